@@ -1,0 +1,5 @@
+#pragma once
+// The toolkit's umbrella header: everything an application or game needs.
+
+// Headless core
+#include "core/ofLog.h"
