@@ -1,0 +1,25 @@
+#pragma once
+// Placeholder pictures that show the name of the object they stand for.
+
+#include <cstdint>
+#include <string>
+
+struct Rgba {
+    uint8_t r = 255, g = 255, b = 255, a = 255;
+};
+
+enum class PlaceholderShape {
+    Rectangle,  // fills the whole picture
+    Rounded,    // rounded corners are transparent
+    Disc,       // a disc; everything outside it is transparent
+};
+
+// Writes a picture of w x h pixels: the shape in `fill`, a darker border and
+// `label` centred in black or white, whichever reads better. ".png" files keep
+// transparency; ".jpg" files are flattened onto black.
+void writePlaceholderImage(const std::string& path, int w, int h, const std::string& label, Rgba fill,
+                           PlaceholderShape shape = PlaceholderShape::Rounded);
+
+// A horizontal strip of `frames` pictures, each labelled with its frame number,
+// for animated sprites (frame size = w).
+void writeSpriteStrip(const std::string& path, int w, int h, int frames, const std::string& label, Rgba fill);
