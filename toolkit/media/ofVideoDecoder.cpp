@@ -1,0 +1,205 @@
+#include "ofVideoDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+std::string avError(int code) {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {0};
+  av_strerror(code, text, sizeof(text));
+  return text;
+}
+
+}  // namespace
+
+ofVideoDecoder::~ofVideoDecoder() { close(); }
+
+void ofVideoDecoder::close() {
+  if (scaler_) sws_freeContext(scaler_);
+  scaler_ = nullptr;
+  if (packet_) av_packet_free(&packet_);
+  if (decoded_) av_frame_free(&decoded_);
+  if (codec_) avcodec_free_context(&codec_);
+  if (format_) avformat_close_input(&format_);
+  stream_ = -1;
+  width_ = height_ = 0;
+  duration_ = frameRate_ = timeBase_ = startTime_ = 0;
+  totalFrames_ = 0;
+  hasAudio_ = false;
+  draining_ = ended_ = hasHeld_ = false;
+  held_ = ofVideoFrame();
+}
+
+bool ofVideoDecoder::open(const std::string& path, std::string& error) {
+  close();
+  int ret = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
+  if (ret < 0) {
+    error = avError(ret);
+    format_ = nullptr;
+    return false;
+  }
+  // FFmpeg renders text files as terminal pictures; a text file is not a movie.
+  if (format_->iformat && std::strcmp(format_->iformat->name, "tty") == 0) {
+    error = "not a movie";
+    close();
+    return false;
+  }
+  ret = avformat_find_stream_info(format_, nullptr);
+  if (ret < 0) {
+    error = avError(ret);
+    close();
+    return false;
+  }
+  const AVCodec* decoder = nullptr;
+  stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  if (stream_ < 0 || !decoder) {
+    error = "no video stream";
+    close();
+    return false;
+  }
+  AVStream* st = format_->streams[stream_];
+  if (st->disposition & AV_DISPOSITION_ATTACHED_PIC) {  // cover art of a sound file
+    error = "no video stream";
+    close();
+    return false;
+  }
+  codec_ = avcodec_alloc_context3(decoder);
+  if (!codec_ || avcodec_parameters_to_context(codec_, st->codecpar) < 0) {
+    error = "cannot set up the decoder";
+    close();
+    return false;
+  }
+  codec_->thread_count = 2;
+  ret = avcodec_open2(codec_, decoder, nullptr);
+  if (ret < 0) {
+    error = avError(ret);
+    close();
+    return false;
+  }
+  decoded_ = av_frame_alloc();
+  packet_ = av_packet_alloc();
+  width_ = codec_->width;
+  height_ = codec_->height;
+  if (width_ <= 0 || height_ <= 0) {
+    error = "the video has no size";
+    close();
+    return false;
+  }
+  timeBase_ = av_q2d(st->time_base);
+  startTime_ = st->start_time != AV_NOPTS_VALUE ? st->start_time * timeBase_ : 0.0;
+  AVRational rate = av_guess_frame_rate(format_, st, nullptr);
+  frameRate_ = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
+  if (st->duration != AV_NOPTS_VALUE && st->duration > 0) {
+    duration_ = st->duration * timeBase_;
+  } else if (format_->duration != AV_NOPTS_VALUE && format_->duration > 0) {
+    duration_ = double(format_->duration) / AV_TIME_BASE;
+  }
+  totalFrames_ = st->nb_frames > 0 ? int(st->nb_frames) : int(std::lround(duration_ * frameRate_));
+  if (duration_ <= 0 && totalFrames_ > 0) duration_ = totalFrames_ / frameRate_;
+  for (unsigned i = 0; i < format_->nb_streams; ++i) {
+    if (format_->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) hasAudio_ = true;
+  }
+  return true;
+}
+
+void ofVideoDecoder::convert(ofVideoFrame& frame) {
+  frame.width = width_;
+  frame.height = height_;
+  frame.rgb.resize(size_t(width_) * height_ * 3);
+  scaler_ = sws_getCachedContext(scaler_, decoded_->width, decoded_->height, AVPixelFormat(decoded_->format),
+                                 width_, height_, AV_PIX_FMT_RGB24, SWS_BILINEAR | SWS_ACCURATE_RND, nullptr,
+                                 nullptr, nullptr);
+  if (!scaler_) {
+    std::fill(frame.rgb.begin(), frame.rgb.end(), 0);
+    return;
+  }
+  uint8_t* dst[4] = {frame.rgb.data(), nullptr, nullptr, nullptr};
+  int dstStride[4] = {width_ * 3, 0, 0, 0};
+  sws_scale(scaler_, decoded_->data, decoded_->linesize, 0, decoded_->height, dst, dstStride);
+}
+
+bool ofVideoDecoder::decodeOne(ofVideoFrame& frame) {
+  if (!codec_) return false;
+  for (;;) {
+    int ret = avcodec_receive_frame(codec_, decoded_);
+    if (ret == 0) {
+      int64_t pts = decoded_->best_effort_timestamp;
+      double previous = frame.time;
+      frame.time = pts != AV_NOPTS_VALUE ? pts * timeBase_ - startTime_ : previous + 1.0 / frameRate_;
+      frame.duration = 1.0 / frameRate_;
+      convert(frame);
+      av_frame_unref(decoded_);
+      return true;
+    }
+    if (ret == AVERROR_EOF) {
+      ended_ = true;
+      return false;
+    }
+    if (ret != AVERROR(EAGAIN) || draining_) return false;
+    ret = av_read_frame(format_, packet_);
+    if (ret < 0) {  // end of file: let the decoder give up what it holds
+      avcodec_send_packet(codec_, nullptr);
+      draining_ = true;
+      continue;
+    }
+    if (packet_->stream_index == stream_) avcodec_send_packet(codec_, packet_);
+    av_packet_unref(packet_);
+  }
+}
+
+bool ofVideoDecoder::nextFrame(ofVideoFrame& frame) {
+  if (hasHeld_) {
+    frame = std::move(held_);
+    held_ = ofVideoFrame();
+    hasHeld_ = false;
+    return true;
+  }
+  return decodeOne(frame);
+}
+
+bool ofVideoDecoder::seek(double seconds, ofVideoFrame& frame) {
+  if (!codec_) return false;
+  if (seconds < 0) seconds = 0;
+  int64_t target = int64_t(std::floor((seconds + startTime_) / timeBase_));
+  if (av_seek_frame(format_, stream_, target, AVSEEK_FLAG_BACKWARD) < 0) {
+    // Some files only seek to their start: begin there and decode forward.
+    av_seek_frame(format_, stream_, int64_t(startTime_ / timeBase_), AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
+  }
+  avcodec_flush_buffers(codec_);
+  draining_ = ended_ = false;
+  hasHeld_ = false;
+  held_ = ofVideoFrame();
+
+  // Frame times carry rounding; a quarter frame of slack keeps a seek to a
+  // frame's exact start on that frame.
+  const double slack = 0.25 / frameRate_;
+  ofVideoFrame best, next;
+  bool haveBest = false;
+  while (decodeOne(next)) {
+    if (next.time <= seconds + slack) {
+      std::swap(best, next);  // no copy of the picture
+      next.time = best.time;
+      haveBest = true;
+      continue;
+    }
+    if (!haveBest) {  // the target lies before the first picture: show the first
+      best = std::move(next);
+      haveBest = true;
+      break;
+    }
+    held_ = std::move(next);
+    hasHeld_ = true;
+    break;
+  }
+  if (!haveBest) return false;
+  frame = std::move(best);
+  return true;
+}
