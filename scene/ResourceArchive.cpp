@@ -1,0 +1,163 @@
+#include "scene/ResourceArchive.h"
+
+#include <Poco/Exception.h>
+#include <Poco/File.h>
+#include <Poco/Zip/Compress.h>
+#include <Poco/Zip/ZipArchive.h>
+#include <Poco/Zip/ZipManipulator.h>
+#include <Poco/Zip/ZipStream.h>
+
+#include <algorithm>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "ofLog.h"
+#include "ofPathResolve.h"
+
+namespace {
+
+// Archive paths come with "\" separators and letter case as content and
+// callers write them; the toolkit's path layer maps them onto the disk.
+std::string filePath(const std::string& path) { return ofResolvePath(path); }
+
+// Every zip archive, an empty one included, ends with an end-of-central-
+// directory record (at most 64 KiB of comment after it). The zip library
+// reads any stream without complaint, so this tells archives from other files.
+bool hasEndOfCentralDirectory(std::ifstream& in) {
+  const std::streamoff kRecord = 22;
+  const std::streamoff kLongestTail = kRecord + 0xFFFF;
+  in.clear();
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  if (size < kRecord) return false;
+  std::streamoff tail = std::min(size, kLongestTail);
+  std::string bytes(static_cast<size_t>(tail), '\0');
+  in.seekg(size - tail);
+  in.read(&bytes[0], tail);
+  bool found = in && bytes.rfind(std::string("PK\x05\x06", 4)) != std::string::npos;
+  in.clear();
+  in.seekg(0);
+  return found;
+}
+
+}  // namespace
+
+ResourceArchive::ResourceArchive() = default;
+
+ResourceArchive::~ResourceArchive() {
+  // Queued files that were never written are dropped with the writer.
+  writer.reset();
+  zipDirectory.reset();
+  if (stream.is_open()) stream.close();
+}
+
+std::string ResourceArchive::entryName(const std::string& name) {
+  std::string result = name;
+  std::replace(result.begin(), result.end(), '\\', '/');
+  return result;
+}
+
+bool ResourceArchive::openArchive(const std::string& path, bool reopen) {
+  if (path == openPath && !reopen && zipDirectory) return true;
+  zipDirectory.reset();
+  openPath.clear();
+  if (stream.is_open()) stream.close();
+  stream.clear();
+  stream.open(filePath(path), std::ios::in | std::ios::binary);
+  if (!stream.is_open()) return false;
+  if (!hasEndOfCentralDirectory(stream)) {
+    ofLogWarning("ResourceArchive") << "not a zip archive: " << path;
+    stream.close();
+    return false;
+  }
+  try {
+    zipDirectory.reset(new Poco::Zip::ZipArchive(stream));
+  } catch (const Poco::Exception& e) {
+    ofLogWarning("ResourceArchive") << "not a readable zip archive: " << path << " (" << e.displayText() << ")";
+    stream.close();
+    return false;
+  } catch (const std::exception& e) {
+    ofLogWarning("ResourceArchive") << "not a readable zip archive: " << path << " (" << e.what() << ")";
+    stream.close();
+    return false;
+  }
+  openPath = path;
+  return true;
+}
+
+ofBuffer ResourceArchive::readFile(const std::string& name) {
+  ofBuffer buffer;
+  if (!zipDirectory) return buffer;
+  auto header = zipDirectory->findHeader(entryName(name));
+  if (header == zipDirectory->headerEnd()) return buffer;
+
+  for (int attempt = 0; attempt <= kCrcRetries; ++attempt) {
+    try {
+      stream.clear();
+      Poco::Zip::ZipInputStream entry(stream, header->second, true);
+      std::string bytes((std::istreambuf_iterator<char>(entry)), std::istreambuf_iterator<char>());
+      if (entry.crcValid() && bytes.size() == header->second.getUncompressedSize()) {
+        buffer.set(bytes.data(), bytes.size());
+        return buffer;
+      }
+    } catch (const std::exception&) {
+      // A damaged entry: read it again, then give up on it.
+    }
+  }
+  ofLogWarning("ResourceArchive") << "damaged entry " << name << " in " << openPath;
+  stream.clear();
+  return ofBuffer();
+}
+
+bool ResourceArchive::createArchive(const std::string& path) {
+  std::string file = filePath(path);
+  try {
+    if (!Poco::File(file).exists()) {
+      std::ofstream out(file, std::ios::out | std::ios::binary | std::ios::trunc);
+      if (!out.is_open()) return false;
+      Poco::Zip::Compress empty(out, true);
+      empty.close();
+      out.close();
+      if (!out) return false;
+    }
+    writer.reset(new Poco::Zip::ZipManipulator(file, false));
+  } catch (const std::exception& e) {
+    ofLogWarning("ResourceArchive") << "cannot create " << path << ": " << e.what();
+    writer.reset();
+    return false;
+  }
+  queued.clear();
+  openPath = path;
+  return true;
+}
+
+void ResourceArchive::addFile(const std::string& file, const std::string& name) {
+  if (!writer) return;
+  std::string entry = entryName(name);
+  if (!queued.insert(entry).second) return;  // the first file queued under a name stays
+  try {
+    // A missing file cannot be cached; queueing it would make the whole
+    // archive fail to write.
+    Poco::File source(filePath(file));
+    if (!source.exists() || !source.isFile()) return;
+    writer->addFile(entry, filePath(file), Poco::Zip::ZipCommon::CM_DEFLATE,
+                    Poco::Zip::ZipCommon::CL_SUPERFAST);
+  } catch (const std::exception&) {
+    // Already in the archive, or otherwise not addable: the cache simply
+    // goes without it and the file is read from disk.
+  }
+}
+
+void ResourceArchive::finalizeArchive() {
+  if (!writer) return;
+  try {
+    writer->commit();
+  } catch (const Poco::Exception& e) {
+    std::cout << "error finalizeArchive: " << e.displayText() << std::endl;
+  } catch (const std::exception& e) {
+    std::cout << "error finalizeArchive: " << e.what() << std::endl;
+  }
+  writer.reset();
+  queued.clear();
+}

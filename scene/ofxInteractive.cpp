@@ -1,0 +1,200 @@
+#include "scene/ofxInteractive.h"
+
+#include <iostream>
+
+#include "ofAppRunner.h"
+#include "ofFileUtils.h"
+#include "ofGraphics.h"
+#include "ofxXmlSettings.h"
+#include "scene/ResourceArchive.h"
+#include "scene/SceneXmlSource.h"
+#include "scene/ofxBlurShader.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+
+ofxInteractive::ofxInteractive() : archive(new ResourceArchive()) {}
+
+ofxInteractive::~ofxInteractive() {
+  waitForThread();
+  deleteLayers();
+  blur.reset();
+  archive.reset();  // an archive still being created is discarded
+}
+
+std::string ofxInteractive::cacheNameFor(const std::string& scenePath) {
+  size_t dot = scenePath.rfind('.');
+  return (dot == std::string::npos ? scenePath : scenePath.substr(0, dot)) + ".zip";
+}
+
+void ofxInteractive::load(const std::string& scenePath) {
+  // A scene loaded again must not let the previous loader thread go on with
+  // layers that are about to be deleted, nor reuse an archive whose state
+  // (open, being created, written) belongs to the previous load.
+  waitForThread();
+  archive.reset(new ResourceArchive());
+  path = scenePath;
+  loaded = false;
+  cacheCreated = false;
+  objectTotal = 0;
+  objectsLoaded = 0;
+  progress = LoadingProgress();
+
+  std::string cacheName = cacheNameFor(scenePath);
+  ResourceArchive* passedOn = nullptr;
+  if (ofFile::doesFileExist(cacheName)) {
+    if (archive->openArchive(ofToDataPath(cacheName), false)) passedOn = archive.get();
+  } else {
+    archive->setCreating(true);
+    if (archive->createArchive(ofToDataPath(cacheName))) {
+      cacheCreated = true;
+      passedOn = archive.get();
+    } else {
+      std::cout << "NO CREATE ARCHIVE!" << std::endl;
+    }
+  }
+  ofxXmlSettings xml;
+  loadSceneXml(xml, scenePath, passedOn);
+
+  xml.pushTag("ofxInteractive");
+  deleteLayers();
+  valid = xml.pushTag("layers");
+  for (int i = 0; i < xml.getNumTags("layer"); ++i) {
+    layers.push_back(new ofxInteractiveLayer(xml.getValue("layer", std::string(), i), passedOn));
+  }
+  layerCount = static_cast<int>(layers.size());
+  xml.popTag();
+  nativeWidth = xml.getAttribute("native_resolution", "w", 1024);
+  nativeHeight = xml.getAttribute("native_resolution", "h", 768);
+  position.set(static_cast<float>(xml.getAttribute("currentPos", "x", 0.0)),
+               static_cast<float>(xml.getAttribute("currentPos", "y", 0.0)),
+               static_cast<float>(xml.getAttribute("currentPos", "z", 0.0)));
+  xml.popTag();
+
+  screenWidth = ofGetScreenWidth();
+  screenHeight = ofGetScreenHeight();
+  viewport = ofRectangle(0, 0, static_cast<float>(nativeWidth), static_cast<float>(nativeHeight));
+  viewport.scaleTo(ofRectangle(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)));
+
+  blurStartLayer = -1;
+  blurEndLayer = -1;
+  blur.reset(new ofxBlurShader());
+  blur->setup(static_cast<float>(nativeWidth), static_cast<float>(nativeHeight));
+
+  nextLayer = 0;
+  if (!valid) {
+    // Nothing will ever be updated: whoever waits for this scene goes on.
+    loaded = true;
+    ofLogError("ofxInteractive") << "scene not loaded: " << scenePath;
+  }
+  startThread();
+}
+
+void ofxInteractive::threadedFunction() {
+  ofSetCurrentThreadLowestPriority();
+  for (ofxInteractiveLayer* layer : layers) layer->loadResources();
+}
+
+void ofxInteractive::update() {
+  if (!valid) return;
+  if (loaded) {
+    for (ofxInteractiveLayer* layer : layers) layer->update();
+  } else {
+    if (nextLayer < layers.size() && layers[nextLayer]->createNextResource()) ++nextLayer;
+    objectTotal = 0;
+    objectsLoaded = 0;
+    for (ofxInteractiveLayer* layer : layers) {
+      for (ofxInteractiveObject* object : layer->getObjects()) {
+        ++objectTotal;
+        if (object->isLoaded()) ++objectsLoaded;
+      }
+    }
+    if (loadingScreen == nullptr) loaded = objectsLoaded == objectTotal;
+  }
+  if (loaded && cacheCreated) {
+    // Every object has signalled, so every file is queued; the thread is at
+    // its end and no longer touches the archive.
+    waitForThread();
+    archive->finalizeArchive();
+    cacheCreated = false;
+  }
+}
+
+bool ofxInteractive::updateLoadingScreen() {
+  float fraction = objectTotal > 0 ? static_cast<float>(objectsLoaded) / static_cast<float>(objectTotal) : 1.0f;
+  bool finished = progress.step(fraction, ofGetElapsedTimef());
+  if (loadingScreen != nullptr) {
+    // A loading screen without its bar still counts; it only shows nothing moving.
+    ofxInteractiveObject* bar = loadingScreen->getObject("load", "progress");
+    ofxInteractiveObject* right = loadingScreen->getObject("load", "right");
+    if (bar != nullptr) {
+      bar->setTargetScale(ofVec3f(progress.value, 1, 1), false);
+      bar->setPivotAlignment(0, 1);
+      if (right != nullptr) {
+        ofVec3f base = right->getBasePosition();
+        right->setTargetPosition(ofVec3f(progress.value * bar->getSize().x + base.x, base.y, base.z), false);
+      }
+    }
+    loadingScreen->update();
+  }
+  if (finished) loaded = true;
+  return finished;
+}
+
+void ofxInteractive::drawLoadingScreen() {
+  if (loadingScreen != nullptr) loadingScreen->draw();
+}
+
+void ofxInteractive::draw() {
+  if (!valid || !loaded) return;
+  // A blur range that does not close inside the layer list would leave the
+  // drawing redirected into the blur's buffer.
+  bool blurring = blur && blurStartLayer >= 0 && blurStartLayer <= blurEndLayer && blurEndLayer < layerCount;
+  ofPushMatrix();
+  ofTranslate(position.x, position.y, position.z);
+  for (int i = 0; i < layerCount; ++i) {
+    if (blurring && i == blurStartLayer) blur->begin(blurAmount, blurIterations);
+    layers[i]->draw();
+    if (blurring && i == blurEndLayer) {
+      blur->end();
+      ofSetColor(255);
+      blur->draw(0, 0, static_cast<float>(nativeWidth), static_cast<float>(nativeHeight));
+    }
+  }
+  ofPopMatrix();
+}
+
+ofxInteractiveLayer* ofxInteractive::getLayer(const std::string& name) const {
+  for (ofxInteractiveLayer* layer : layers) {
+    if (layer->getName() == name) return layer;
+  }
+  return nullptr;
+}
+
+ofxInteractiveObject* ofxInteractive::getObject(const std::string& layerName, const std::string& objectName) const {
+  ofxInteractiveLayer* layer = getLayer(layerName);
+  return layer == nullptr ? nullptr : layer->getObject(objectName);
+}
+
+void ofxInteractive::resize(int width, int height) {
+  screenWidth = width;
+  screenHeight = height;
+  viewport.scaleTo(ofRectangle(0, 0, static_cast<float>(width), static_cast<float>(height)));
+}
+
+void ofxInteractive::setSoundEnabled(bool enabled) {
+  for (ofxInteractiveLayer* layer : layers) {
+    for (ofxInteractiveObject* object : layer->getObjects()) object->setVolumeFactor(enabled ? 1.0f : 0.0f);
+  }
+}
+
+void ofxInteractive::clearLayers() {
+  waitForThread();
+  deleteLayers();
+}
+
+void ofxInteractive::deleteLayers() {
+  for (ofxInteractiveLayer* layer : layers) delete layer;
+  layers.clear();
+  layerCount = 0;
+  nextLayer = 0;
+}

@@ -1,0 +1,129 @@
+#pragma once
+// A scene: an ordered list of layers read from one scene XML file, each layer
+// with its objects.
+//
+// load() parses every scene, layer and object file at once on the caller's
+// thread and starts a loader thread of the scene's own (lowest priority), which
+// reads the objects' resource files. Meanwhile the owner calls update() every
+// frame; each call finishes at most one object on the main thread, in file
+// order, so the frame loop never stalls. Without a loading screen the scene is
+// loaded in the update that finds every object loaded; with one attached,
+// updateLoadingScreen() decides.
+//
+// Zip cache: the first load of "X\game.xml" packs every XML, image and sound
+// file it reads into the data folder's "X\game.zip"; later loads read them
+// from there (falling back to disk per file). Videos, fonts and SVG pictures
+// are never cached.
+//
+// A scene whose file is missing or has no "layers" element is invalid: it is
+// neither updated nor drawn, and it counts as loaded at once so that a caller
+// waiting for it goes on.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ofRectangle.h"
+#include "ofThread.h"
+#include "ofVec3f.h"
+#include "scene/LoadingProgress.h"
+
+class ofxBlurShader;
+class ofxInteractiveLayer;
+class ofxInteractiveObject;
+class ResourceArchive;
+
+class ofxInteractive : public ofThread {
+ public:
+  ofxInteractive();
+  ~ofxInteractive() override;
+  ofxInteractive(const ofxInteractive&) = delete;
+  ofxInteractive& operator=(const ofxInteractive&) = delete;
+
+  // Reads the scene (a data-folder path such as "AmusingShapes\game.xml") and
+  // all its layer and object files, then starts the loader thread. Loading a
+  // scene object again first waits for its running loader thread.
+  void load(const std::string& path);
+
+  // Once per frame on the main thread (see above). May be called more than
+  // once per frame: each call eases once more.
+  void update();
+  bool isLoaded() const { return loaded; }
+  // Every layer, in file order, translated by the scene's position; the
+  // layers from blurStartLayer to blurEndLayer through the blur.
+  void draw();
+
+  // Attaches an already loaded scene as this scene's loading screen (not owned).
+  void setLoadingScreen(ofxInteractive* screen) { loadingScreen = screen; }
+  ofxInteractive* getLoadingScreen() const { return loadingScreen; }
+  // Once per frame while this scene loads, after update(): moves the loading
+  // screen's bar ("progress" and "right" of its layer "load"), updates the
+  // loading screen, and returns true (marking this scene loaded) once the bar
+  // has completed.
+  bool updateLoadingScreen();
+  void drawLoadingScreen();
+
+  std::vector<ofxInteractiveLayer*>& getLayers() { return layers; }
+  ofxInteractiveLayer* getLayer(const std::string& name) const;
+  ofxInteractiveObject* getObject(const std::string& layerName, const std::string& objectName) const;
+
+  int getNativeWidth() const { return nativeWidth; }
+  int getNativeHeight() const { return nativeHeight; }
+  // Screen size and the native frame fitted into it (aspect kept, centred).
+  void resize(int width, int height);
+  ofRectangle getViewport() const { return viewport; }
+  int getScreenWidth() const { return screenWidth; }
+  int getScreenHeight() const { return screenHeight; }
+  ofVec3f getPosition() const { return position; }
+
+  // Counts made by the last update while loading: all objects, and how many
+  // of them are loaded.
+  int getObjectTotal() const { return objectTotal; }
+  int getObjectsLoaded() const { return objectsLoaded; }
+
+  // Volume factor 1 (enabled) or 0 on every object of every layer.
+  void setSoundEnabled(bool enabled);
+  // Deletes every layer with its objects. Waits for a running loader first.
+  void clearLayers();
+
+  bool isValid() const { return valid; }
+  const LoadingProgress& getProgress() const { return progress; }
+  ResourceArchive* getArchive() const { return archive.get(); }
+  ofxBlurShader* getBlur() const { return blur.get(); }
+  const std::string& getPath() const { return path; }
+
+  // Zip cache name of a scene path: the path up to its last "." and ".zip".
+  static std::string cacheNameFor(const std::string& scenePath);
+
+  // Blur settings for the owner to set after load(); -1 blurs nothing.
+  int blurStartLayer = -1;
+  int blurEndLayer = -1;
+  float blurAmount = 0.0f;
+  int blurIterations = 0;
+
+ protected:
+  void threadedFunction() override;
+
+ private:
+  void deleteLayers();
+
+  ofxInteractive* loadingScreen = nullptr;
+  std::unique_ptr<ofxBlurShader> blur;
+  int objectTotal = 0;
+  int objectsLoaded = 0;
+  unsigned nextLayer = 0;
+  int layerCount = 0;
+  bool valid = false;
+  std::vector<ofxInteractiveLayer*> layers;
+  int nativeWidth = 1024;
+  int nativeHeight = 768;
+  int screenWidth = 0;
+  int screenHeight = 0;
+  ofRectangle viewport;
+  ofVec3f position;
+  bool loaded = false;
+  LoadingProgress progress;
+  std::unique_ptr<ResourceArchive> archive;
+  bool cacheCreated = false;
+  std::string path;
+};

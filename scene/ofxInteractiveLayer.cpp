@@ -1,0 +1,108 @@
+#include "scene/ofxInteractiveLayer.h"
+
+#include "ofGraphics.h"
+#include "ofxXmlSettings.h"
+#include "scene/SceneEasing.h"
+#include "scene/SceneXmlSource.h"
+#include "scene/ofxInteractiveObject.h"
+
+ofxInteractiveLayer::ofxInteractiveLayer(const std::string& path, ResourceArchive* archive) {
+  if (!path.empty()) loadXml(path, archive);
+}
+
+ofxInteractiveLayer::~ofxInteractiveLayer() { deleteObjects(); }
+
+void ofxInteractiveLayer::deleteObjects() {
+  for (ofxInteractiveObject* object : objects) delete object;
+  objects.clear();
+  objectCount = 0;
+  nextObject = 0;
+}
+
+void ofxInteractiveLayer::loadXml(const std::string& path, ResourceArchive* archive) {
+  xmlPath = path;
+  ofxXmlSettings xml;
+  loadSceneXml(xml, xmlPath, archive);
+
+  valid = xml.pushTag("ofxInteractiveLayer");
+  if (!valid) errorText += "_!BAD CONFIG FILE!_";
+  name = xml.getValue("name", std::string());
+  if (name.empty()) {
+    valid = false;
+    errorText += "_!NO NAME FOR LAYER!_";
+  }
+  depthTest = xml.getAttribute("depthTest", "active", 0) != 0;
+  basePosition.set(static_cast<float>(xml.getAttribute("currentPos", "x", 0.0)),
+                   static_cast<float>(xml.getAttribute("currentPos", "y", 0.0)),
+                   static_cast<float>(xml.getAttribute("currentPos", "z", 0.0)));
+  position = targetPosition = pivot = basePosition;
+  rotation.set(static_cast<float>(xml.getAttribute("rotate", "x", 0.0)),
+               static_cast<float>(xml.getAttribute("rotate", "y", 0.0)),
+               static_cast<float>(xml.getAttribute("rotate", "z", 0.0)));
+  baseRotation = targetRotation = rotation;
+  parallaxLayer = xml.getValue("type", std::string()) == "parallax_layer";
+
+  deleteObjects();
+  // Without an "objects" element the entries directly under the root are
+  // taken, and leaving "objects" below then leaves the root itself.
+  xml.pushTag("objects");
+  for (int i = 0; i < xml.getNumTags("obj"); ++i) {
+    objects.push_back(new ofxInteractiveObject(xml.getValue("obj", std::string(), i), archive));
+  }
+  objectCount = static_cast<int>(objects.size());
+  xml.popTag();
+  lerpSpeed = static_cast<float>(xml.getValue("speedLerpAnimation", 0.0)) / 1000.0f;
+  xml.popTag();
+}
+
+ofxInteractiveObject* ofxInteractiveLayer::getObject(const std::string& objectName) const {
+  for (ofxInteractiveObject* object : objects) {
+    if (object->getName() == objectName) return object;
+  }
+  return nullptr;
+}
+
+void ofxInteractiveLayer::update() {
+  if (!valid) return;
+  for (int i = 0; i < objectCount; ++i) objects[i]->update();
+  frameFactor = sceneFrameFactor();
+  float t = sceneEasingAmount(frameFactor, lerpSpeed);
+  position = sceneEase(position, targetPosition, t);
+  rotation = sceneEase(rotation, targetRotation, t);
+}
+
+void ofxInteractiveLayer::draw() {
+  if (!valid) return;
+  if (depthTest) ofEnableDepthTest();
+  ofPushMatrix();
+  ofTranslate(position.x, position.y, position.z);
+  ofTranslate(pivot.x, pivot.y, pivot.z);
+  ofRotateX(rotation.x);
+  ofRotateY(rotation.y);
+  ofRotateZ(rotation.z);
+  ofTranslate(-pivot.x, -pivot.y, -pivot.z);
+  for (int i = 0; i < objectCount; ++i) objects[i]->draw();
+  ofPopMatrix();
+  if (depthTest) ofDisableDepthTest();
+}
+
+void ofxInteractiveLayer::loadResources() {
+  for (ofxInteractiveObject* object : objects) object->loadResource();
+}
+
+bool ofxInteractiveLayer::createNextResource() {
+  if (nextObject >= objects.size()) return true;
+  ofxInteractiveObject* object = objects[nextObject];
+  object->createResource();
+  if (object->isLoaded()) ++nextObject;
+  return false;
+}
+
+void ofxInteractiveLayer::setTargetPosition(const ofVec3f& value) { targetPosition = value; }
+void ofxInteractiveLayer::setPosition(const ofVec3f& value) { position = value; }
+
+void ofxInteractiveLayer::setRotation(const ofVec3f& newPivot, const ofVec3f& value, bool alsoTarget) {
+  pivot = newPivot;
+  rotation = value;
+  if (alsoTarget) targetRotation = value;
+}

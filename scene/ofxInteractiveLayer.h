@@ -1,0 +1,85 @@
+#pragma once
+// A named group of scene objects with one transform of its own.
+//
+// Each layer has its own XML file listing its objects in drawing order. A layer
+// can be moved and rotated as a whole, eased like objects, and can switch the
+// depth test on while its objects draw. The layer owns its objects.
+
+#include <string>
+#include <vector>
+
+#include "ofVec3f.h"
+
+class ofxInteractiveObject;
+class ofxXmlSettings;
+class ResourceArchive;
+
+class ofxInteractiveLayer {
+ public:
+  // Reads the layer file (a data-folder path) and constructs every listed
+  // object with the same archive; no resources are loaded yet.
+  explicit ofxInteractiveLayer(const std::string& xmlPath = std::string(), ResourceArchive* archive = nullptr);
+  ~ofxInteractiveLayer();
+  ofxInteractiveLayer(const ofxInteractiveLayer&) = delete;
+  ofxInteractiveLayer& operator=(const ofxInteractiveLayer&) = delete;
+
+  std::string getName() const { return name; }
+  std::vector<ofxInteractiveObject*>& getObjects() { return objects; }
+  // The first object in file order with exactly that name, or null.
+  ofxInteractiveObject* getObject(const std::string& objectName) const;
+
+  // Per frame: every object's easing step, then the layer's own.
+  void update();
+  // Depth test when asked for, the layer's transform, every object in order.
+  void draw();
+
+  // Loader-thread step: every object's loadResource, in order.
+  void loadResources();
+  // Main-thread step: creates the next object's resources. True (doing
+  // nothing) once every object is created.
+  bool createNextResource();
+
+  void setTargetPosition(const ofVec3f& position);
+  void setTargetPosition(float x, float y, float z) { setTargetPosition(ofVec3f(x, y, z)); }
+  void setPosition(const ofVec3f& position);
+  void setPosition(float x, float y, float z) { setPosition(ofVec3f(x, y, z)); }
+  // Pivot and drawn rotation at once; the target rotation too with alsoTarget.
+  void setRotation(const ofVec3f& pivot, const ofVec3f& rotation, bool alsoTarget);
+  void setRotation(const ofVec3f& pivot, float x, float y, float z, bool alsoTarget) {
+    setRotation(pivot, ofVec3f(x, y, z), alsoTarget);
+  }
+
+  ofVec3f getPivot() const { return pivot; }
+  ofVec3f getRotation() const { return rotation; }
+  ofVec3f getTargetRotation() const { return targetRotation; }
+  ofVec3f getBasePosition() const { return basePosition; }
+  ofVec3f getPosition() const { return position; }
+  ofVec3f getTargetPosition() const { return targetPosition; }
+  bool isValid() const { return valid; }
+  const std::string& getErrorText() const { return errorText; }
+  const std::string& getXmlPath() const { return xmlPath; }
+  bool getDepthTest() const { return depthTest; }
+  bool isParallaxLayer() const { return parallaxLayer; }
+  float getLerpSpeed() const { return lerpSpeed; }
+  int getObjectCount() const { return objectCount; }
+  unsigned getNextObject() const { return nextObject; }
+
+ private:
+  void loadXml(const std::string& path, ResourceArchive* archive);
+  void deleteObjects();
+
+  bool valid = false;
+  std::string errorText;
+  std::string name;
+  std::string xmlPath;
+  ofVec3f basePosition, position, targetPosition;
+  std::vector<ofxInteractiveObject*> objects;
+  bool depthTest = false;
+  int objectCount = 0;
+  float lerpSpeed = 0.0f;
+  float frameFactor = 1.0f;
+  bool parallaxLayer = false;
+  ofVec3f pivot;
+  ofVec3f baseRotation, rotation, targetRotation;
+  unsigned nextObject = 0;
+};

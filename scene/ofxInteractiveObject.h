@@ -1,0 +1,254 @@
+#pragma once
+// One visible or audible thing of a scene: an image, a video, a sound, a font
+// text, an SVG picture, an animated sprite strip or only a touch area, with
+// its own small XML file and a set of eased properties.
+//
+// Built in three steps, which a loading scene spreads over two threads:
+//   1. the constructor reads the object file (caller's thread);
+//   2. loadResource() reads the resource file into memory (loader thread, no
+//      GL work) and then signals the object's auto-reset event;
+//   3. createResource() (main thread) takes that event, creates textures,
+//      players, fonts and SVG pictures and marks the object loaded.
+// A caller that builds an object on its own calls the three in a row on one
+// thread; createResource() then completes at once.
+//
+// Every value has three roles: base (from the file), drawn (position, scale,
+// rotation, colour) and target. Games and animations set targets; update()
+// eases the drawn values toward them by (60 / fps) x speedLerpAnimation/1000
+// per frame (see SceneEasing.h). Setters with `jump` set the drawn value too.
+//
+// An object whose file is missing or incomplete stays in its layer, invalid,
+// with error markers in getErrorText(); it counts as loaded but is never
+// updated or drawn.
+
+#include <Poco/Event.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ofColor.h"
+#include "ofRectangle.h"
+#include "ofVec2f.h"
+#include "ofVec3f.h"
+#include "scene/ofxInteractiveResourceType.h"
+#include "scene/ofxLumivexGestureInteractiveArea.h"
+
+class ofImage;
+class ofVideoPlayer;
+class ofSoundPlayer;
+class ofxFTGLFont;
+class ofxSvg;
+class ofxXmlSettings;
+class ResourceArchive;
+class VideoMask;
+
+class ofxInteractiveObject {
+ public:
+  // Reads the object file (a data-folder path) when the path is not empty;
+  // the archive is the scene's zip cache (not owned; may be null).
+  explicit ofxInteractiveObject(const std::string& xmlPath = std::string(), ResourceArchive* archive = nullptr);
+  virtual ~ofxInteractiveObject();
+  ofxInteractiveObject(const ofxInteractiveObject&) = delete;
+  ofxInteractiveObject& operator=(const ofxInteractiveObject&) = delete;
+
+  // Resource steps (see above).
+  void loadResource();
+  void createResource();
+  bool isLoaded() const { return loaded; }
+
+  // Per frame: the easing step. Nothing for an invalid object.
+  void update();
+  // Draws with the object's blend mode, colour and transform.
+  void draw();
+  // Only the resource at (x, y), sized w by h, or at natural size when neither
+  // is positive; no colour, blend mode or transform of the object.
+  void drawAt(int x, int y, int w = 0, int h = 0);
+  // The w by h block of the image starting at pixel (sx, sy), at (x, y) in the
+  // object's own frame, with the object's blend mode, colour and transform.
+  void drawSubsection(int x, int y, int sx, int sy, int w, int h);
+
+  // Whether the scene point touches the object: rotation buttons by distance
+  // to their centre (also records the point and the touched state), opacity
+  // buttons and sprites by the alpha of the image pixel under the point,
+  // every other kind strictly inside the hit rectangle.
+  bool hitTest(float x, float y);
+  // Natural size of the resource; (0, 0) without one.
+  ofVec2f getSize() const;
+
+  // Playback of videos, video masks and sounds; other kinds ignore these.
+  void play();
+  void stop();
+  bool isFinished() const;
+  float getPlaybackPosition() const;
+  // The player volume becomes the object's volume x factor (mute: 0).
+  void setVolumeFactor(float factor);
+
+  // Setters.
+  void setTargetPosition(const ofVec3f& position, bool jump = false);
+  void setTargetPosition(float x, float y, float z, bool jump = false);
+  void setPosition(const ofVec3f& position);
+  void setPosition(float x, float y, float z = 0);
+  void setBasePosition(const ofVec3f& position);
+  void setTargetScale(const ofVec3f& scale, bool jump = false);
+  void setTargetScale(float x, float y, float z, bool jump = false);
+  void setTargetRotation(const ofVec3f& rotation, bool jump = false);
+  void setTargetRotation(float x, float y, float z, bool jump = false);
+  void setTargetColor(const ofColor& color, bool jump = false);
+  void setColor(const ofColor& color);
+  void setPivot(const ofVec3f& pivot);
+  // 0 left/top, 1 centre, 2 right/bottom of the natural size; other values
+  // leave that axis alone.
+  void setPivotAlignment(int horizontal, int vertical);
+  void setHitRect(const ofRectangle& rect);
+  void setText(const std::wstring& text);
+
+  // Getters (copies).
+  std::string getName() const { return name; }
+  ofxInteractiveResourceType getType() const { return type; }
+  ofVec3f getPosition() const { return position; }
+  ofVec3f getTargetPosition() const { return targetPosition; }
+  ofVec3f getBasePosition() const { return basePosition; }
+  ofVec3f getScale() const { return scale; }
+  ofVec3f getTargetScale() const { return targetScale; }
+  ofVec3f getBaseScale() const { return baseScale; }
+  ofVec3f getRotation() const { return rotation; }
+  ofVec3f getTargetRotation() const { return targetRotation; }
+  ofVec3f getBaseRotation() const { return baseRotation; }
+  ofVec3f getPivot() const { return pivot; }
+  ofColor getColor() const { return color; }
+  ofColor getTargetColor() const { return targetColor; }
+  ofColor getBaseColor() const { return baseColor; }
+  ofColor getPaintingColor() const { return paintingColor; }
+  ofVec3f getPaintingNumberPos() const { return paintingNumberPos; }
+  ofxLumivexGestureInteractiveArea& getGestureArea() { return gestureArea; }
+
+  bool isValid() const { return valid; }
+  const std::string& getErrorText() const { return errorText; }
+  const std::string& getFileName() const { return fileName; }
+  const std::string& getXmlPath() const { return xmlPath; }
+  int getBlendMode() const { return blendMode; }
+  float getLerpSpeed() const { return lerpSpeed; }
+  float getFrameFactor() const { return frameFactor; }
+  ofRectangle getHitRect() const { return hitRect; }
+  float getRadius() const { return radius; }
+  int getMaxAngleDeviation() const { return maxAngleDeviation; }
+  bool isTouched() const { return touched; }
+  float getVolume() const { return volume; }
+  bool getAutoPlay() const { return autoPlay; }
+  bool getLoopPlayback() const { return loopPlayback; }
+  bool getMultiPlay() const { return multiPlay; }
+  float getStartPosition() const { return startPosition; }
+  bool getUseCompression() const { return useCompression; }
+  bool getUseSvgOpacity() const { return useSvgOpacity; }
+  bool getParallaxOn() const { return parallaxOn; }
+  float getParallaxMaxOffsetX() const { return parallaxMaxOffsetX; }
+  float getParallaxValue() const { return parallaxValue; }
+  bool getUseChromaKey() const { return useChromaKey; }
+  ofColor getChromaKeyColor() const { return chromaKeyColor; }
+  int getHitWidth() const { return hitWidth; }
+  int getHitHeight() const { return hitHeight; }
+
+  // Font objects: the font (null until created) and the text.
+  ofxFTGLFont* getFont() const { return font.get(); }
+  float getFontSize() const { return fontSize; }
+  const std::wstring& getText() const { return text; }
+
+  // Animation sprites: the strip image holds frameCount frames of frameSize
+  // pixels side by side. Only frame getCurrentFrame() is shown and
+  // hit-tested; the timing values are kept for callers that step frames.
+  ofImage* getImage() const { return image.get(); }
+  int getFrameSize() const { return frameSize; }
+  int getFrameCount() const { return frameCount; }
+  int getFrameDuration() const { return frameDuration; }
+  int getCurrentFrame() const { return currentFrame; }
+  void setCurrentFrame(int frame);
+  int64_t getNextFrameTime() const { return nextFrameTime; }
+  int getFrameDirection() const { return frameDirection; }
+  bool getPlayOnlyForward() const { return playOnlyForward; }
+  bool getLoopAnimation() const { return loopAnimation; }
+
+  ofVideoPlayer* getVideoPlayer() const { return videoPlayer.get(); }
+  ofSoundPlayer* getSoundPlayer() const { return soundPlayer.get(); }
+  ofxSvg* getSvg() const { return svg.get(); }
+  VideoMask* getVideoMask() const { return videoMask.get(); }
+
+  // How often an image is read again from disk after the first attempt
+  // before the program gives up.
+  static const int kImageRetries = 5;
+
+ private:
+  void loadXml(const std::string& path, ResourceArchive* resourceArchive);
+  void readXmlValues(ofxXmlSettings& xml);
+  void loadImageResource();
+  void loadSoundResource();
+  void uploadImage();
+  void createKindResource();
+  void drawResource();
+  void beginTransform();
+  void endTransform();
+  bool hasImagePixels() const;
+  bool alphaHit(float x, float y) const;
+
+  ResourceArchive* archive = nullptr;
+  bool valid = false;
+  std::string errorText;
+  std::string name;
+  std::string fileName;
+  std::string xmlPath;
+
+  ofVec3f basePosition, position, targetPosition;
+  ofVec3f baseScale, scale, targetScale;
+  ofVec3f baseRotation, rotation, targetRotation;
+  ofColor baseColor = ofColor(255, 255, 255, 255);
+  ofColor color = ofColor(255, 255, 255, 255);
+  ofColor targetColor = ofColor(255, 255, 255, 255);
+  ofColor paintingColor = ofColor(255, 255, 255, 255);
+  ofVec3f paintingNumberPos;
+  ofVec3f pivot;
+  float lerpSpeed = 0.0f;
+  float frameFactor = 1.0f;
+  ofxInteractiveResourceType type = RESOURCE_NONE;
+  int blendMode = 0;
+
+  std::unique_ptr<ofImage> image;
+  std::unique_ptr<ofVideoPlayer> videoPlayer;
+  std::unique_ptr<ofSoundPlayer> soundPlayer;
+  std::unique_ptr<ofxFTGLFont> font;
+  std::unique_ptr<ofxSvg> svg;
+  std::unique_ptr<VideoMask> videoMask;
+
+  bool useCompression = false;
+  bool useSvgOpacity = false;
+  bool parallaxOn = false;
+  float parallaxMaxOffsetX = 0.0f;
+  float parallaxValue = 0.0f;
+  int hitWidth = 0;
+  int hitHeight = 0;
+  ofRectangle hitRect = ofRectangle(0, 0, 0, 0);
+  bool autoPlay = false;
+  bool loopPlayback = false;
+  float volume = 0.5f;
+  float startPosition = 0.0f;
+  bool multiPlay = false;
+  ofxLumivexGestureInteractiveArea gestureArea;
+  int maxAngleDeviation = 45;
+  float radius = 0.0f;
+  bool touched = false;
+  ofVec2f touchPoint;
+  bool loaded = false;
+  Poco::Event resourceEvent{Poco::Event::EVENT_AUTORESET};
+  bool imageFailed = false;  // written by loadResource before the event is set
+  bool useChromaKey = false;
+  ofColor chromaKeyColor = ofColor(255, 255, 255, 255);
+  float fontSize = 0.0f;
+  std::wstring text;
+  int frameSize = -1;
+  int frameCount = 0;
+  int currentFrame = 0;
+  int frameDuration = -1;
+  int64_t nextFrameTime = 0;
+  int frameDirection = 1;
+  bool playOnlyForward = false;
+  bool loopAnimation = true;
+};

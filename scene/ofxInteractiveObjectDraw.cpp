@@ -1,0 +1,163 @@
+// Drawing a scene object.
+#include "ofGraphics.h"
+#include "ofImage.h"
+#include "ofVideoPlayer.h"
+#include "ofxFTGLFont.h"
+#include "ofxSvg.h"
+#include "scene/VideoMask.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace {
+
+bool drawsNothing(ofxInteractiveResourceType type) { return type == RESOURCE_SOUND || type == RESOURCE_MUSIC; }
+
+}  // namespace
+
+void ofxInteractiveObject::beginTransform() {
+  ofEnableBlendMode(blendMode);
+  ofSetColor(color);
+  ofPushMatrix();
+  float parallax = parallaxOn ? (parallaxValue - 0.5f) * 2.0f * parallaxMaxOffsetX : 0.0f;
+  ofTranslate(position.x + parallax, position.y, position.z);
+  ofTranslate(pivot.x, pivot.y, pivot.z);
+  ofScale(scale.x, scale.y, scale.z);
+  ofTranslate(-pivot.x, -pivot.y, -pivot.z);
+  ofTranslate(pivot.x, pivot.y, pivot.z);
+  ofRotateX(rotation.x);
+  ofRotateY(rotation.y);
+  ofRotateZ(rotation.z);
+  ofTranslate(-pivot.x, -pivot.y, -pivot.z);
+}
+
+void ofxInteractiveObject::endTransform() {
+  ofSetColor(255);
+  ofPopMatrix();
+  ofDisableAlphaBlending();
+}
+
+void ofxInteractiveObject::drawResource() {
+  switch (type) {
+    case RESOURCE_VIDEO:
+      if (videoPlayer) videoPlayer->draw(0, 0);
+      break;
+    case RESOURCE_IMAGE:
+    case RESOURCE_OPACITY_BUTTON:
+    case RESOURCE_ROTATION_BUTTON:
+      if (image) image->draw(0, 0);
+      break;
+    case RESOURCE_ANIMATION_SPRITE:
+      if (image && frameSize > 0) {
+        float h = image->getHeight();
+        image->drawSubsection(0, 0, static_cast<float>(frameSize), h,
+                              static_cast<float>(currentFrame * frameSize), 0);
+      }
+      break;
+    case RESOURCE_SVG_IMAGE:
+      if (svg && color.a > 0) {
+        if (useSvgOpacity) {
+          svg->draw();
+        } else {
+          svg->drawInColor(color);
+        }
+      }
+      break;
+    case RESOURCE_VIDEO_MASK:
+      if (videoMask) videoMask->draw(0, 0);
+      break;
+    case RESOURCE_FONT:
+      if (font) font->drawString(text, 0, 0);
+      break;
+    default:
+      break;
+  }
+}
+
+void ofxInteractiveObject::draw() {
+  if (!valid || drawsNothing(type)) return;
+  beginTransform();
+  drawResource();
+  endTransform();
+}
+
+void ofxInteractiveObject::drawAt(int x, int y, int w, int h) {
+  if (!valid || drawsNothing(type)) return;
+  bool sized = w > 0 || h > 0;
+  float fx = static_cast<float>(x);
+  float fy = static_cast<float>(y);
+  switch (type) {
+    case RESOURCE_VIDEO:
+      if (videoPlayer) {
+        if (sized) {
+          videoPlayer->draw(fx, fy, static_cast<float>(w), static_cast<float>(h));
+        } else {
+          videoPlayer->draw(fx, fy);
+        }
+      }
+      break;
+    case RESOURCE_IMAGE:
+    case RESOURCE_OPACITY_BUTTON:
+    case RESOURCE_ROTATION_BUTTON:
+      if (image) {
+        if (sized) {
+          image->draw(fx, fy, static_cast<float>(w), static_cast<float>(h));
+        } else {
+          image->draw(fx, fy);
+        }
+      }
+      break;
+    case RESOURCE_ANIMATION_SPRITE:
+      if (image && frameSize > 0) {
+        float frameHeight = image->getHeight();
+        float sx = static_cast<float>(currentFrame * frameSize);
+        if (sized) {
+          image->drawSubsection(fx, fy, static_cast<float>(w), static_cast<float>(h), sx, 0,
+                                static_cast<float>(frameSize), frameHeight);
+        } else {
+          image->drawSubsection(fx, fy, static_cast<float>(frameSize), frameHeight, sx, 0);
+        }
+      }
+      break;
+    case RESOURCE_VIDEO_MASK:
+      if (videoMask) {
+        if (sized) {
+          videoMask->draw(x, y, w, h);
+        } else {
+          videoMask->draw(x, y);
+        }
+      }
+      break;
+    case RESOURCE_FONT:
+      if (font) font->drawString(text, fx, fy);
+      break;
+    case RESOURCE_SVG_IMAGE:
+      // Pictures keep their own coordinates and colours here.
+      if (svg) svg->draw();
+      break;
+    default:
+      break;
+  }
+}
+
+void ofxInteractiveObject::drawSubsection(int x, int y, int sx, int sy, int w, int h) {
+  if (!valid || drawsNothing(type) || color.a == 0) return;
+  beginTransform();
+  switch (type) {
+    case RESOURCE_VIDEO:
+      if (videoPlayer) videoPlayer->draw(0, 0);
+      break;
+    case RESOURCE_IMAGE:
+    case RESOURCE_OPACITY_BUTTON:
+    case RESOURCE_ROTATION_BUTTON:
+      if (image) {
+        image->drawSubsection(static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                              static_cast<float>(h), static_cast<float>(sx), static_cast<float>(sy));
+      }
+      break;
+    case RESOURCE_VIDEO_MASK:
+      if (videoMask) videoMask->draw(0, 0);
+      break;
+    default:
+      break;
+  }
+  endTransform();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Helpers for the scene tests: temporary data folders, small fixture files
+// (XML, PNG) and outside programs used as oracles.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// A new empty folder under the system's temporary folder.
+std::string makeTempFolder(const std::string& tag);
+void writeTextFile(const std::string& path, const std::string& text);
+std::string readTextFile(const std::string& path);
+
+// Writes an 8-bit RGBA PNG; colour(x, y) gives 0xRRGGBBAA. Encoded here with
+// zlib so fixtures do not depend on the image code under test.
+void writePng(const std::string& path, int width, int height, const std::function<uint32_t(int, int)>& colour);
+// A PNG filled with one colour.
+void writeSolidPng(const std::string& path, int width, int height, uint32_t rgba);
+
+// Runs a shell command; returns its exit status.
+int runCommand(const std::string& command);
+// Runs Debian's Python on the script with one argument; returns its standard
+// output. The test fails when the script does.
+std::string runPython(const std::string& script, const std::string& argument);

@@ -1,0 +1,153 @@
+// The zip cache, checked against outside readers: Info-ZIP's `unzip -t` and
+// Python's zipfile.
+#include <gtest/gtest.h>
+
+#include <Poco/Zip/ZipArchive.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "scene/ResourceArchive.h"
+#include "tests/scene/SceneTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class ResourceArchiveTest : public ::testing::Test {
+ protected:
+  void SetUp() override { dir = makeTempFolder("archive"); }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::string file(const std::string& name, const std::string& content) {
+    std::string path = (fs::path(dir) / name).string();
+    fs::create_directories(fs::path(path).parent_path());
+    writeTextFile(path, content);
+    return path;
+  }
+
+  std::string dir;
+};
+
+}  // namespace
+
+TEST_F(ResourceArchiveTest, WrittenArchivePassesUnzipAndPythonZipfile) {
+  std::string zip = (fs::path(dir) / "cache.zip").string();
+  std::string scene = file("src/scene.xml", "<ofxInteractive><layers/></ofxInteractive>");
+  std::string picture = file("src/img/a.png", std::string(5000, 'x') + "end");
+
+  ResourceArchive archive;
+  archive.setCreating(true);
+  ASSERT_TRUE(archive.createArchive(zip));
+  ASSERT_TRUE(fs::exists(zip));  // an empty archive is on disk from the start
+  archive.addFile(scene, "Game\\game.xml");
+  archive.addFile(picture, "Game\\img\\a.png");
+  archive.addFile(picture, "Game/img/a.png");        // queued twice, stored once
+  archive.addFile(scene, "Game\\img\\a.png");        // a second file for a queued name is ignored
+  archive.addFile(dir + "/missing.wav", "Game\\missing.wav");  // cannot be cached
+  archive.finalizeArchive();
+
+  EXPECT_EQ(runCommand("unzip -tq '" + zip + "' > /dev/null"), 0);
+  std::string listing = runPython(
+      "import zipfile,sys\n"
+      "z = zipfile.ZipFile(sys.argv[1])\n"
+      "assert z.testzip() is None\n"
+      "for i in sorted(z.infolist(), key=lambda i: i.filename):\n"
+      "    if i.is_dir(): continue\n"
+      "    print(i.filename, i.file_size, i.compress_type == zipfile.ZIP_DEFLATED)\n"
+      "print(z.read('Game/img/a.png')[-3:].decode())\n",
+      zip);
+  EXPECT_EQ(listing, "Game/game.xml 42 True\nGame/img/a.png 5003 True\nend\n");
+}
+
+TEST_F(ResourceArchiveTest, ReadsEntriesOfAnArchiveMadeByPython) {
+  std::string zip = (fs::path(dir) / "made.zip").string();
+  runPython(
+      "import zipfile,sys\n"
+      "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+      "    z.writestr('AmusingShapes/load.xml', '<a>' + 'b' * 3000 + '</a>')\n"
+      "    z.writestr('stored.txt', 'plain', compress_type=zipfile.ZIP_STORED)\n",
+      zip);
+
+  ResourceArchive archive;
+  EXPECT_EQ(archive.getZipDirectory(), nullptr);
+  EXPECT_TRUE(archive.readFile("AmusingShapes\\load.xml").empty());  // nothing open yet
+  ASSERT_TRUE(archive.openArchive(zip, false));
+  ASSERT_NE(archive.getZipDirectory(), nullptr);
+
+  ofBuffer xml = archive.readFile("AmusingShapes\\load.xml");  // "\" counts as "/"
+  EXPECT_EQ(xml.getText(), "<a>" + std::string(3000, 'b') + "</a>");
+  EXPECT_EQ(archive.readFile("stored.txt").getText(), "plain");
+  EXPECT_TRUE(archive.readFile("amusingshapes/load.xml").empty());  // entry names are exact
+  EXPECT_TRUE(archive.readFile("nothing.xml").empty());
+  // The same path again without reopen does nothing.
+  EXPECT_TRUE(archive.openArchive(zip, false));
+  EXPECT_EQ(archive.readFile("stored.txt").getText(), "plain");
+}
+
+TEST_F(ResourceArchiveTest, DamagedEntryCountsAsMissing) {
+  std::string zip = (fs::path(dir) / "damaged.zip").string();
+  runPython(
+      "import zipfile,sys\n"
+      "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_STORED) as z:\n"
+      "    z.writestr('good.txt', 'good content')\n"
+      "    z.writestr('bad.txt', 'BAD CONTENT HERE')\n"
+      "data = bytearray(open(sys.argv[1], 'rb').read())\n"
+      "at = data.find(b'BAD CONTENT')\n"
+      "data[at] = ord('X')\n"
+      "open(sys.argv[1], 'wb').write(data)\n",
+      zip);
+  ResourceArchive archive;
+  ASSERT_TRUE(archive.openArchive(zip, false));
+  EXPECT_TRUE(archive.readFile("bad.txt").empty());  // fails its CRC check every time
+  EXPECT_EQ(archive.readFile("good.txt").getText(), "good content");
+}
+
+TEST_F(ResourceArchiveTest, UnreadableArchivesDoNotOpen) {
+  ResourceArchive archive;
+  EXPECT_FALSE(archive.openArchive(dir + "/absent.zip", false));
+  std::string junk = file("junk.zip", "this is not a zip archive at all");
+  EXPECT_FALSE(archive.openArchive(junk, false));
+  EXPECT_EQ(archive.getZipDirectory(), nullptr);
+  EXPECT_FALSE(archive.createArchive(dir + "/no/such/folder/cache.zip"));
+}
+
+TEST_F(ResourceArchiveTest, FinalizingAddsToTheEntriesAlreadyThere) {
+  std::string zip = (fs::path(dir) / "grow.zip").string();
+  std::string first = file("one.txt", "one");
+  std::string second = file("two.txt", "two");
+  {
+    ResourceArchive archive;
+    ASSERT_TRUE(archive.createArchive(zip));
+    archive.addFile(first, "one.txt");
+    archive.finalizeArchive();
+  }
+  {
+    ResourceArchive archive;
+    ASSERT_TRUE(archive.createArchive(zip));  // exists: kept, opened for adding
+    archive.addFile(first, "one.txt");         // already in the archive: ignored
+    archive.addFile(second, "two.txt");
+    archive.finalizeArchive();
+  }
+  EXPECT_EQ(runPython("import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1])\n"
+                      "print(sorted((n, z.read(n).decode()) for n in z.namelist()))\n",
+                      zip),
+            "[('one.txt', 'one'), ('two.txt', 'two')]\n");
+}
+
+TEST_F(ResourceArchiveTest, UnwrittenArchiveStaysEmptyAndQueuedFilesAreDropped) {
+  std::string zip = (fs::path(dir) / "cut.zip").string();
+  {
+    ResourceArchive archive;
+    ASSERT_TRUE(archive.createArchive(zip));
+    archive.addFile(file("one.txt", "one"), "one.txt");
+  }  // destroyed before finalizeArchive, as when the program ends mid-load
+  EXPECT_EQ(runPython("import zipfile,sys\nprint(len(zipfile.ZipFile(sys.argv[1]).namelist()))\n", zip), "0\n");
+  ResourceArchive reader;
+  ASSERT_TRUE(reader.openArchive(zip, false));
+  EXPECT_TRUE(reader.readFile("one.txt").empty());
+}
