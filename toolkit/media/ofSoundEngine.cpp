@@ -1,13 +1,13 @@
 #include "ofSoundEngine.h"
 
 #include "ofLog.h"
+#include "ofLoopClock.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
 
 #include <atomic>
-#include <chrono>
 #include <cmath>
 
 namespace {
@@ -67,11 +67,7 @@ ofSoundEngine& ofSoundEngine::instance() {
   return *engine;
 }
 
-uint64_t ofSoundEngine::nowMillis() {
-  using namespace std::chrono;
-  static const steady_clock::time_point start = steady_clock::now();
-  return uint64_t(duration_cast<milliseconds>(steady_clock::now() - start).count());
-}
+uint64_t ofSoundEngine::nowMillis() { return ofLoopClock::get().getElapsedMillis(); }
 
 ofSoundEngine::ofSoundEngine() : voices_(kVoiceCount) {}
 

@@ -35,11 +35,12 @@ struct ofSoundVoiceParams {
 
 class ofSoundEngine {
  public:
-  static const int kVoiceCount = 32;
+  static constexpr int kVoiceCount = 32;
 
   static ofSoundEngine& instance();
 
-  // Milliseconds of the clock that drives voice timelines.
+  // Milliseconds of the loop clock, which drives voice timelines (a test's
+  // manual clock moves sounds along with it).
   static uint64_t nowMillis();
 
   // True when an audio device is open (tries to open one on first call).

@@ -1,0 +1,79 @@
+// Real output: OpenAL Soft's wave-file device records what the player sends
+// to the speakers, so tones played (and panned) must land in that file.
+
+#include "ofSoundEngine.h"
+#include "ofSoundPlayer.h"
+#include "sound_tone.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+std::string tempPath(const std::string& name) { return ::testing::TempDir() + "tesmira_wave_" + name; }
+
+void playToEnd(ofSoundPlayer& player) {
+  player.play();
+  ASSERT_TRUE(player.isPlaying());
+  while (player.isPlaying()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));  // let the device mix it out
+}
+
+TEST(SoundWaveOutput, PannedTonesLandInTheWaveFile) {
+  const std::string outPath = tempPath("out.wav");
+  const std::string confPath = tempPath("alsoft.conf");
+  std::remove(outPath.c_str());
+  {
+    std::ofstream conf(confPath);
+    conf << "[general]\ndrivers=wave\nfrequency=44100\nchannels=stereo\n[wave]\nfile=" << outPath << "\n";
+  }
+  setenv("ALSOFT_CONF", confPath.c_str(), 1);
+  unsetenv("ALSOFT_DRIVERS");
+  ASSERT_TRUE(ofSoundEngine::instance().hasDevice());
+
+  const std::string low = tempPath("440.wav"), high = tempPath("880.wav");
+  ASSERT_TRUE(tone::write(low, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, tone::sine(44100, 0.3, 440)));
+  ASSERT_TRUE(tone::write(high, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, tone::sine(44100, 0.3, 880)));
+  ofSoundPlayer left, right;
+  ASSERT_TRUE(left.load(low));
+  ASSERT_TRUE(right.load(high));
+  left.setPan(-1);
+  right.setPan(1);
+  playToEnd(left);
+  playToEnd(right);
+  ofSoundShutdown();  // finishes the file
+
+  SF_INFO info{};
+  SNDFILE* f = sf_open(outPath.c_str(), SFM_READ, &info);
+  ASSERT_NE(f, nullptr) << sf_strerror(nullptr);
+  ASSERT_EQ(info.channels, 2);
+  ASSERT_EQ(info.samplerate, 44100);
+  std::vector<float> interleaved(size_t(info.frames) * 2);
+  sf_readf_float(f, interleaved.data(), info.frames);
+  sf_close(f);
+  ASSERT_GT(info.frames, 44100 * 0.6);  // both tones' worth of output
+
+  std::vector<float> l(size_t(info.frames)), r(size_t(info.frames));
+  for (size_t i = 0; i < l.size(); ++i) {
+    l[i] = interleaved[2 * i];
+    r[i] = interleaved[2 * i + 1];
+  }
+  const double l440 = tone::power(l, 0, l.size(), 440, 44100);
+  const double r440 = tone::power(r, 0, r.size(), 440, 44100);
+  const double l880 = tone::power(l, 0, l.size(), 880, 44100);
+  const double r880 = tone::power(r, 0, r.size(), 880, 44100);
+  const double l660 = tone::power(l, 0, l.size(), 660, 44100);
+  // A 0.3 s tone in a longer file still stands far above silence and other notes.
+  EXPECT_GT(l440, 0.01);
+  EXPECT_GT(r880, 0.01);
+  EXPECT_GT(l440, 20 * l660);
+  // Panning keeps each tone on its own side.
+  EXPECT_GT(l440, 5 * r440);
+  EXPECT_GT(r880, 5 * l880);
+}
+
+}  // namespace
