@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "ofEvents.h"
+#include "ofEvent.h"
 #include "scene/Animation.h"
 #include "scene/AnimationSeq.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "ofUtils.h"
+#include "ofLoopClock.h"
 #include "scene/AnimationFile.h"
 
 int64_t AnimationSeq::now() { return static_cast<int64_t>(ofGetElapsedTimeMillis()); }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "ofAppRunner.h"
+#include "ofLoopClock.h"
 
 float sceneFrameFactor() { return 60.0f / ofGetFrameRate(); }
 

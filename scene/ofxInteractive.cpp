@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "ofAppRunner.h"
+#include "ofLoopClock.h"
 #include "ofFileUtils.h"
 #include "ofGraphics.h"
 #include "ofxXmlSettings.h"
@@ -90,7 +90,7 @@ void ofxInteractive::load(const std::string& scenePath) {
 }
 
 void ofxInteractive::threadedFunction() {
-  ofSetCurrentThreadLowestPriority();
+  ofSetCurrentThreadPriorityLowest();
   for (ofxInteractiveLayer* layer : layers) layer->loadResources();
 }
 

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <vector>
 
+#include "ofDataPath.h"
+
 namespace fs = std::filesystem;
 
 std::string makeTempFolder(const std::string& tag) {
@@ -104,4 +106,63 @@ std::string runPython(const std::string& script, const std::string& argument) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "python failed: " << script;
   fs::remove_all(fs::path(scriptPath).parent_path());
   return output;
+}
+
+TempDataFolder::TempDataFolder(const std::string& tag) : root(makeTempFolder(tag)), previousRoot(ofGetDataPathRoot()) {
+  ofSetDataPathRoot(root + "/");
+}
+
+TempDataFolder::~TempDataFolder() {
+  ofSetDataPathRoot(previousRoot);
+  fs::remove_all(root);
+}
+
+std::string TempDataFolder::file(const std::string& relative) const {
+  std::string name = relative;
+  for (char& c : name) {
+    if (c == '\\') c = '/';
+  }
+  return root + "/" + name;
+}
+
+void TempDataFolder::write(const std::string& relative, const std::string& text) const {
+  writeTextFile(file(relative), text);
+}
+
+void TempDataFolder::png(const std::string& relative, int width, int height, uint32_t rgba) const {
+  writeSolidPng(file(relative), width, height, rgba);
+}
+
+class LogRecorder::Channel : public ofBaseLoggerChannel {
+ public:
+  void log(ofLogLevel level, const std::string& module, const std::string& message) override {
+    std::lock_guard<std::mutex> lock(mutex);
+    lines.push_back(ofFormatLogLine(level, module, message));
+  }
+  mutable std::mutex mutex;
+  std::vector<std::string> lines;
+};
+
+LogRecorder::LogRecorder()
+    : channel(std::make_shared<Channel>()), previous(ofGetLoggerChannel()), previousLevel(ofGetLogLevel()) {
+  ofSetLoggerChannel(channel);
+  ofSetLogLevel(OF_LOG_VERBOSE);
+}
+
+LogRecorder::~LogRecorder() {
+  ofSetLoggerChannel(previous);
+  ofSetLogLevel(previousLevel);
+}
+
+std::vector<std::string> LogRecorder::lines() const {
+  std::lock_guard<std::mutex> lock(channel->mutex);
+  return channel->lines;
+}
+
+int LogRecorder::count(const std::string& text) const {
+  int found = 0;
+  for (const std::string& line : lines()) {
+    if (line.find(text) != std::string::npos) ++found;
+  }
+  return found;
 }

@@ -4,7 +4,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <vector>
+
+#include "ofLog.h"
 
 // A new empty folder under the system's temporary folder.
 std::string makeTempFolder(const std::string& tag);
@@ -22,3 +27,40 @@ int runCommand(const std::string& command);
 // Runs Debian's Python on the script with one argument; returns its standard
 // output. The test fails when the script does.
 std::string runPython(const std::string& script, const std::string& argument);
+
+// A temporary folder that is the toolkit's data folder for the object's
+// lifetime (the previous root comes back afterwards).
+class TempDataFolder {
+ public:
+  explicit TempDataFolder(const std::string& tag);
+  ~TempDataFolder();
+  TempDataFolder(const TempDataFolder&) = delete;
+  TempDataFolder& operator=(const TempDataFolder&) = delete;
+
+  const std::string& path() const { return root; }
+  // Absolute path of a data-relative name ("\" allowed).
+  std::string file(const std::string& relative) const;
+  // Writes a data-relative file.
+  void write(const std::string& relative, const std::string& text) const;
+  void png(const std::string& relative, int width, int height, uint32_t rgba) const;
+
+ private:
+  std::string root;
+  std::string previousRoot;
+};
+
+// Collects every log line ("[level] module: message") while it lives.
+class LogRecorder {
+ public:
+  LogRecorder();
+  ~LogRecorder();
+  std::vector<std::string> lines() const;
+  // Lines that contain the text.
+  int count(const std::string& text) const;
+
+ private:
+  class Channel;
+  std::shared_ptr<Channel> channel;
+  std::shared_ptr<ofBaseLoggerChannel> previous;
+  ofLogLevel previousLevel;
+};
