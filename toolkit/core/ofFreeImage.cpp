@@ -1,0 +1,237 @@
+#include "ofFreeImage.h"
+
+#include "ofLog.h"
+
+#include <FreeImage.h>
+
+#include <cstring>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+void logFreeImageMessage(FREE_IMAGE_FORMAT format, const char* message) {
+  const char* name = format == FIF_UNKNOWN ? nullptr : FreeImage_GetFormatFromFIF(format);
+  ofLogWarning("ofImage") << "FreeImage" << (name ? std::string(" (") + name + ")" : std::string()) << ": "
+                          << (message ? message : "");
+}
+
+void initialiseOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    FreeImage_Initialise(FALSE);  // reference counted: harmless when already done
+    FreeImage_SetOutputMessage(logFreeImageMessage);
+  });
+}
+
+struct BitmapDeleter {
+  void operator()(FIBITMAP* bitmap) const {
+    if (bitmap != nullptr) FreeImage_Unload(bitmap);
+  }
+};
+using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
+
+struct MemoryDeleter {
+  void operator()(FIMEMORY* memory) const {
+    if (memory != nullptr) FreeImage_CloseMemory(memory);
+  }
+};
+using Memory = std::unique_ptr<FIMEMORY, MemoryDeleter>;
+
+// Brings any bitmap to 8-bit grey (MINISBLACK), 24-bit or 32-bit.
+Bitmap toStandardLayout(FIBITMAP* source) {
+  const FREE_IMAGE_TYPE type = FreeImage_GetImageType(source);
+  switch (type) {
+    case FIT_BITMAP:
+      break;
+    case FIT_UINT16:
+      return Bitmap(FreeImage_ConvertTo8Bits(source));
+    case FIT_RGB16:
+      return Bitmap(FreeImage_ConvertTo24Bits(source));
+    case FIT_RGBA16:
+      return Bitmap(FreeImage_ConvertTo32Bits(source));
+    default: {
+      Bitmap standard(FreeImage_ConvertToStandardType(source, TRUE));
+      if (!standard) return nullptr;
+      return toStandardLayout(standard.get());
+    }
+  }
+
+  const unsigned bpp = FreeImage_GetBPP(source);
+  const FREE_IMAGE_COLOR_TYPE colorType = FreeImage_GetColorType(source);
+  const bool transparent = FreeImage_IsTransparent(source) != FALSE;
+  if (bpp == 32) {
+    if (colorType == FIC_RGBALPHA) return Bitmap(FreeImage_Clone(source));
+    return Bitmap(FreeImage_ConvertTo24Bits(source));
+  }
+  if (bpp == 24) return Bitmap(FreeImage_Clone(source));
+  if (bpp <= 8) {
+    if (transparent) return Bitmap(FreeImage_ConvertTo32Bits(source));
+    if (colorType == FIC_MINISBLACK && bpp == 8) return Bitmap(FreeImage_Clone(source));
+    if (colorType == FIC_MINISBLACK || colorType == FIC_MINISWHITE) {
+      return Bitmap(FreeImage_ConvertToGreyscale(source));
+    }
+    return Bitmap(FreeImage_ConvertTo24Bits(source));
+  }
+  return Bitmap(FreeImage_ConvertTo24Bits(source));  // 16-bit 555/565
+}
+
+// Bitmap (bottom-up rows, BGR order on this machine) -> top-down RGB(A)/grey.
+bool fromBitmap(FIBITMAP* source, ofPixels& out) {
+  Bitmap standard = toStandardLayout(source);
+  if (!standard) return false;
+  FIBITMAP* bitmap = standard.get();
+  const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
+  const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
+  const int channels = static_cast<int>(FreeImage_GetBPP(bitmap) / 8);
+  if (width <= 0 || height <= 0) return false;
+  out.allocate(width, height, channels);
+  if (!out.isAllocated()) return false;
+  unsigned char* dst = out.getPixels();
+  for (int y = 0; y < height; ++y) {
+    const BYTE* row = FreeImage_GetScanLine(bitmap, height - 1 - y);
+    unsigned char* line = dst + static_cast<std::size_t>(y) * width * channels;
+    if (channels == 1) {
+      std::memcpy(line, row, width);
+      continue;
+    }
+    for (int x = 0; x < width; ++x) {
+      const BYTE* p = row + x * channels;
+      unsigned char* q = line + x * channels;
+      q[0] = p[FI_RGBA_RED];
+      q[1] = p[FI_RGBA_GREEN];
+      q[2] = p[FI_RGBA_BLUE];
+      if (channels == 4) q[3] = p[FI_RGBA_ALPHA];
+    }
+  }
+  return true;
+}
+
+Bitmap toBitmap(const ofPixels& pixels) {
+  const int width = pixels.getWidth(), height = pixels.getHeight(), channels = pixels.getNumChannels();
+  if (!pixels.isAllocated()) return nullptr;
+  Bitmap bitmap(FreeImage_Allocate(width, height, channels * 8, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
+                                   FI_RGBA_BLUE_MASK));
+  if (!bitmap) return nullptr;
+  if (channels == 1) {
+    RGBQUAD* palette = FreeImage_GetPalette(bitmap.get());
+    for (int i = 0; i < 256; ++i) {
+      palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = static_cast<BYTE>(i);
+      palette[i].rgbReserved = 0;
+    }
+  }
+  const unsigned char* src = pixels.getPixels();
+  for (int y = 0; y < height; ++y) {
+    BYTE* row = FreeImage_GetScanLine(bitmap.get(), height - 1 - y);
+    const unsigned char* line = src + static_cast<std::size_t>(y) * width * channels;
+    if (channels == 1) {
+      std::memcpy(row, line, width);
+      continue;
+    }
+    for (int x = 0; x < width; ++x) {
+      const unsigned char* p = line + x * channels;
+      BYTE* q = row + x * channels;
+      q[FI_RGBA_RED] = p[0];
+      q[FI_RGBA_GREEN] = p[1];
+      q[FI_RGBA_BLUE] = p[2];
+      if (channels == 4) q[FI_RGBA_ALPHA] = p[3];
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+bool ofFreeImageDecode(const unsigned char* data, std::size_t size, const std::string& nameHint, ofPixels& out,
+                       std::string& error) {
+  initialiseOnce();
+  out.clear();
+  if (data == nullptr || size == 0) {
+    error = "no data";
+    return false;
+  }
+  Memory memory(FreeImage_OpenMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size)));
+  if (!memory) {
+    error = "out of memory";
+    return false;
+  }
+  FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
+  if (format == FIF_UNKNOWN && !nameHint.empty()) format = FreeImage_GetFIFFromFilename(nameHint.c_str());
+  if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
+    error = "unknown image format";
+    return false;
+  }
+  int flags = 0;
+  if (format == FIF_JPEG) flags = JPEG_ACCURATE;
+  if (format == FIF_PNG) flags = PNG_IGNOREGAMMA;  // the stored values, exactly
+  Bitmap bitmap(FreeImage_LoadFromMemory(format, memory.get(), flags));
+  if (!bitmap) {
+    error = std::string("cannot decode the ") + FreeImage_GetFormatFromFIF(format) + " data";
+    return false;
+  }
+  if (!fromBitmap(bitmap.get(), out)) {
+    error = "unsupported pixel layout";
+    out.clear();
+    return false;
+  }
+  return true;
+}
+
+int ofFreeImageFormatFromFileName(const std::string& fileName) {
+  initialiseOnce();
+  const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(fileName.c_str());
+  return format == FIF_UNKNOWN ? -1 : static_cast<int>(format);
+}
+
+bool ofFreeImageEncode(const ofPixels& pixels, int formatId, int jpegQuality, std::vector<unsigned char>& out,
+                       std::string& error) {
+  initialiseOnce();
+  out.clear();
+  const FREE_IMAGE_FORMAT format = static_cast<FREE_IMAGE_FORMAT>(formatId);
+  if (formatId < 0 || !FreeImage_FIFSupportsWriting(format)) {
+    error = "the format cannot be written";
+    return false;
+  }
+  Bitmap bitmap = toBitmap(pixels);
+  if (!bitmap) {
+    error = "no pixels";
+    return false;
+  }
+  // 32 bits would pass for JPEG, but as CMYK: JPEG gets RGB without alpha.
+  const bool dropAlpha = format == FIF_JPEG && pixels.getNumChannels() == 4;
+  if (dropAlpha || !FreeImage_FIFSupportsExportBPP(format, FreeImage_GetBPP(bitmap.get()))) {
+    Bitmap converted(FreeImage_ConvertTo24Bits(bitmap.get()));
+    if (!converted || !FreeImage_FIFSupportsExportBPP(format, 24)) {
+      error = "the format cannot hold these pixels";
+      return false;
+    }
+    bitmap = std::move(converted);
+  }
+  Memory memory(FreeImage_OpenMemory(nullptr, 0));
+  const int flags = format == FIF_JPEG ? jpegQuality : 0;
+  if (!memory || !FreeImage_SaveToMemory(format, bitmap.get(), memory.get(), flags)) {
+    error = "encoding failed";
+    return false;
+  }
+  BYTE* bytes = nullptr;
+  DWORD length = 0;
+  if (!FreeImage_AcquireMemory(memory.get(), &bytes, &length) || bytes == nullptr) {
+    error = "encoding failed";
+    return false;
+  }
+  out.assign(bytes, bytes + length);
+  return true;
+}
+
+bool ofFreeImageRescale(const ofPixels& in, int width, int height, bool bicubic, ofPixels& out) {
+  initialiseOnce();
+  Bitmap bitmap = toBitmap(in);
+  if (!bitmap) return false;
+  Bitmap scaled(FreeImage_Rescale(bitmap.get(), width, height, bicubic ? FILTER_BICUBIC : FILTER_BILINEAR));
+  if (!scaled) return false;
+  ofPixels result;
+  if (!fromBitmap(scaled.get(), result)) return false;
+  if (result.getNumChannels() != in.getNumChannels()) result.setNumChannels(in.getNumChannels());
+  out = std::move(result);
+  return true;
+}
