@@ -123,6 +123,12 @@ std::uint64_t ofFile::getSize() const {
   return ec ? 0 : static_cast<std::uint64_t>(size);
 }
 
+fs::file_time_type ofFile::getLastWriteTime() const {
+  std::error_code ec;
+  const fs::file_time_type time = fs::last_write_time(resolvedPath_, ec);
+  return ec ? fs::file_time_type::min() : time;
+}
+
 ofBuffer ofFile::readToBuffer() const {
   std::ifstream in(resolvedPath_, std::ios::binary);
   ofBuffer buffer;

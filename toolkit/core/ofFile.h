@@ -9,6 +9,7 @@
 #include "ofBuffer.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 class ofFile {
@@ -38,6 +39,9 @@ class ofFile {
   bool isDirectory() const;
   // Bytes; 0 for a missing file.
   std::uint64_t getSize() const;
+  // The time of the last write (file_time_type's epoch; compare, don't
+  // print); the smallest value for a missing file.
+  std::filesystem::file_time_type getLastWriteTime() const;
 
   // The whole file (empty when unreadable).
   ofBuffer readToBuffer() const;

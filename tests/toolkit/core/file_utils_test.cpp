@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -204,6 +205,14 @@ TEST_F(FileUtilsTest, FilesExistCopyMoveRemove) {
   ofFile more("sprites/new.txt", ofFile::Append);
   EXPECT_TRUE(more.writeFromBuffer(ofBuffer(std::string("def"))));
   EXPECT_EQ(readFile(root / "data/Sprites/new.txt"), "abcdef");
+}
+
+TEST_F(FileUtilsTest, LastWriteTimeOrdersFiles) {
+  writeFile(root / "data/maps/old.zip", "1");
+  writeFile(root / "data/maps/new.zip", "2");
+  fs::last_write_time(root / "data/maps/old.zip", fs::file_time_type::clock::now() - std::chrono::hours(2));
+  EXPECT_LT(ofFile("maps/old.zip").getLastWriteTime(), ofFile("maps/new.zip").getLastWriteTime());
+  EXPECT_EQ(ofFile("maps/none.zip").getLastWriteTime(), fs::file_time_type::min());
 }
 
 TEST_F(FileUtilsTest, Buffers) {
