@@ -1,5 +1,7 @@
 #include "platform/process/ProcessList.h"
 
+#include "ofTextConversions.h"
+
 #include <dirent.h>
 #include <unistd.h>
 
@@ -38,30 +40,6 @@ std::string firstArgument(uint32_t pid) {
 std::string baseName(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string narrow(const std::wstring& text) {
-    // Executable names are compared byte-wise; encode the wide name as UTF-8.
-    std::string out;
-    for (wchar_t wc : text) {
-        uint32_t c = static_cast<uint32_t>(wc);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
 }
 
 // Ids of every process in /proc, ascending; false when /proc cannot be read.
@@ -124,11 +102,11 @@ std::vector<uint32_t> findProcessIds(const std::string& name) {
 }
 
 bool findProcessIds(const std::wstring& name, std::vector<uint32_t>& ids) {
-    return findProcessIds(narrow(name), ids);
+    return findProcessIds(wideToUtf8(name), ids);
 }
 
 std::vector<uint32_t> findProcessIds(const std::wstring& name) {
-    return findProcessIds(narrow(name));
+    return findProcessIds(wideToUtf8(name));
 }
 
 std::string getModuleFilePath() {

@@ -1,0 +1,38 @@
+#pragma once
+// Turns XInput2 touch events (begin, update, end with a touch number and a
+// window position) into touch points, and makes the primary touch act as the
+// mouse: the window system stops emulating the pointer for a client that
+// takes touches, yet the menu and several games take taps as mouse input.
+//
+// The primary touch is the one that began while no other touch was down.
+// It moves the mouse to its point and presses button 0; its updates drag; its
+// end releases.
+
+#include "platform/touch/TouchIdMap.h"
+#include "platform/touch/TouchPoint.h"
+
+#include <cstdint>
+#include <functional>
+
+enum class MouseAction { Moved, Pressed, Dragged, Released };
+
+struct TouchSinks {
+    std::function<void(const TouchPoint&)> touch;
+    std::function<void(MouseAction, int x, int y, int button)> mouse;
+};
+
+class TouchTranslator {
+public:
+    explicit TouchTranslator(TouchSinks sinks) : sinks_(std::move(sinks)) {}
+
+    // One XInput2 touch event: `evtype` is XI_TouchBegin, XI_TouchUpdate or
+    // XI_TouchEnd, `detail` the system's touch number, (x, y) the event
+    // position relative to the window (fractions are truncated).
+    void handle(int evtype, uint32_t detail, double x, double y);
+
+private:
+    TouchSinks sinks_;
+    TouchIdMap ids_;
+    bool hasPrimary_ = false;
+    uint32_t primary_ = 0;
+};
