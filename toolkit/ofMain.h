@@ -23,3 +23,9 @@
 #include "core/ofMutex.h"
 #include "core/ofAutoResetEvent.h"
 #include "core/ofThread.h"
+
+// Headless core: files, paths, text conversions, XML settings, pixels, images
+#include "core/ofFileUtils.h"
+#include "core/ofxXmlSettings.h"
+#include "core/ofPixels.h"
+#include "core/ofImage.h"
