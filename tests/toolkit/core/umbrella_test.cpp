@@ -17,7 +17,7 @@ TEST(UmbrellaTest, CorePartsWorkTogether) {
   EXPECT_EQ(mover.last, target);
   EXPECT_EQ(ofToString(target), "1, 2, 3");
   EXPECT_EQ(ofToString(ofRectangle(0, 0, 1920, 1080)), "0, 0, 1920, 1080");
-  const int red = 300;  // keeps its low 8 bits
+  int red = 300;  // keeps its low 8 bits
   EXPECT_EQ(ofToString(ofColor(red, 2, 3)), "44, 2, 3, 255");
   EXPECT_FLOAT_EQ(float(PI), 3.14159265f);
 }
