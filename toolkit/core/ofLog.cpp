@@ -1,5 +1,7 @@
 #include "ofLog.h"
 
+#include "ofDataPath.h"
+
 #include <atomic>
 #include <cstdarg>
 #include <vector>
@@ -105,7 +107,7 @@ std::shared_ptr<ofBaseLoggerChannel> ofGetLoggerChannel() {
 }
 
 bool ofLogToFile(const std::string& path, bool append) {
-  auto channel = std::make_shared<ofFileLoggerChannel>(path, append);
+  auto channel = std::make_shared<ofFileLoggerChannel>(ofToDataPath(path), append);
   if (!channel->isOpen()) {
     ofLogError("ofLog") << "cannot open log file " << path;
     return false;

@@ -75,8 +75,10 @@ ofLogLevel ofGetLogLevel();
 
 void ofSetLoggerChannel(std::shared_ptr<ofBaseLoggerChannel> channel);
 std::shared_ptr<ofBaseLoggerChannel> ofGetLoggerChannel();
-// Sends every later log line of the process to the file (UTF-8 path). Returns
-// false, and keeps the current channel, when the file cannot be opened.
+// Sends every later log line of the process to the file. The path goes
+// through ofToDataPath: "\" separators are normalised, an absolute path stays
+// where it points, a relative one is taken in the data folder. Returns false,
+// and keeps the current channel, when the file cannot be opened.
 bool ofLogToFile(const std::string& path, bool append = false);
 void ofLogToConsole();
 

@@ -1,8 +1,11 @@
 #include "ofLog.h"
 
+#include "ofDataPath.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -97,6 +100,19 @@ TEST_F(LogTest, FileChannelAppendsOrTruncatesAndKeepsUtf8) {
   ofLogToConsole();
   EXPECT_EQ(readFile(path), "[notice] fresh\n");
   std::remove(path.c_str());
+}
+
+TEST_F(LogTest, RelativeFilePathsLiveInTheDataFolder) {
+  const std::string root = std::string(TESMIRA_BINARY_DIR) + "/log_test_data/";
+  std::filesystem::create_directories(root + "logs");
+  const std::string previousRoot = ofGetDataPathRoot();
+  ofSetDataPathRoot(root);
+  ASSERT_TRUE(ofLogToFile("logs\\ftp.log", false));
+  ofLogWarning("FTP") << "relative";
+  ofLogToConsole();
+  ofSetDataPathRoot(previousRoot);
+  EXPECT_EQ(readFile(root + "logs/ftp.log"), "[warning] FTP: relative\n");
+  std::filesystem::remove_all(root);
 }
 
 TEST_F(LogTest, UnopenableFileKeepsCurrentChannel) {
