@@ -108,6 +108,14 @@ bool ChildProcess::wait(int timeoutMs) {
     return true;
 }
 
+void ChildProcess::reset() {
+    if (pid_ > 0 && !ended_) reap(false);
+    pid_ = -1;
+    ended_ = false;
+    exitCode_ = -1;
+    error_.clear();
+}
+
 void ChildProcess::end(int graceMs) {
     if (!isRunning()) return;
     kill(pid_, SIGTERM);

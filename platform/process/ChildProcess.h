@@ -28,6 +28,9 @@ public:
     // Asks the child to end (SIGTERM), then ends it (SIGKILL) after `graceMs`.
     void end(int graceMs = 1000);
 
+    // Forgets an ended child (reaping it first), so started() is false again.
+    void reset();
+
     pid_t pid() const { return pid_; }
     bool started() const { return pid_ > 0; }
     // Exit code once ended: the code it returned, or 128 + signal number.
