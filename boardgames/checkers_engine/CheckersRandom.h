@@ -1,6 +1,7 @@
 #pragma once
-// The 15-bit random numbers (0 to 32767) of weak play. The source can be
-// replaced, for example by the application's shared source or by a test.
+// The 15-bit random numbers (0 to 32767) of weak play. They come from the
+// application's rand()-compatible source (ofRand15, seeded with ofSeedRand15)
+// unless a test puts a source of its own in its place.
 
 #include <functional>
 
@@ -8,11 +9,8 @@ namespace boardgames {
 
 using CheckersRandomSource = std::function<int()>;
 
-// Replaces the source; an empty function restores the built-in one.
+// Replaces the source; an empty function restores the application's one.
 void checkersSetRandomSource(CheckersRandomSource source);
-
-// Restarts the built-in source from `seed`.
-void checkersSeedRandom(unsigned seed);
 
 // The next number, 0 to 32767.
 int checkersRandom();

@@ -66,7 +66,7 @@ inline std::vector<std::string> generatedTexts() {
 }
 
 // Every test starts from the start position with no dialog shown, the real
-// clock, the built-in random numbers and the default remaining time, and puts
+// clock, the application's random numbers and the default remaining time, and puts
 // those back afterwards.
 class CheckersTest : public ::testing::Test {
 protected:

@@ -6,6 +6,7 @@
 #include "boardgames/checkers_engine/CheckersEngine.h"
 #include "boardgames/checkers_engine/CheckersPlay.h"
 #include "boardgames/checkers_engine/CheckersSearch.h"
+#include "ofRandom.h"
 
 namespace checkers_test {
 namespace {
@@ -133,7 +134,7 @@ TEST_F(SearchTest, WeakModeForgetsTheBestScoreNineTimesInTen) {
 
 TEST_F(SearchTest, WeakModeStatisticsUnderAFixedSeed) {
     auto playWeakSearches = [this](unsigned seed) {
-        checkersSeedRandom(seed);
+        ofSeedRand15(seed);
         std::map<std::string, int> chosen;
         for (int i = 0; i < 60; ++i) {
             checkersSetStartPosition();
