@@ -67,6 +67,42 @@ inline ::testing::AssertionResult samePosition(const chess::ChessPosition& a, co
     return ::testing::AssertionSuccess();
 }
 
+// FEN of the engine position, written here from the board independently of the engine.
+inline std::string fenOf(const chess::ChessPosition& p) {
+    static const char kWhite[] = "KQRBNP";
+    static const char kBlack[] = "kqrbnp";
+    std::string fen;
+    for (int rank = 7; rank >= 0; --rank) {
+        int empty = 0;
+        for (int file = 0; file < 8; ++file) {
+            const int sq = rank * 16 + file;
+            if (p.pieces[sq] == chess::EMPTY) {
+                ++empty;
+                continue;
+            }
+            if (empty)
+                fen += std::to_string(empty);
+            empty = 0;
+            fen += p.colors[sq] == chess::WHITE ? kWhite[p.pieces[sq]] : kBlack[p.pieces[sq]];
+        }
+        if (empty)
+            fen += std::to_string(empty);
+        if (rank)
+            fen += '/';
+    }
+    fen += p.stm == chess::WHITE ? " w " : " b ";
+    std::string castling;
+    if (p.castle & 1) castling += 'K';
+    if (p.castle & 2) castling += 'Q';
+    if (p.castle & 4) castling += 'k';
+    if (p.castle & 8) castling += 'q';
+    fen += castling.empty() ? "-" : castling;
+    fen += ' ';
+    fen += p.ep == -1 ? "-" : chess::chessSquareText(p.ep);
+    fen += ' ' + std::to_string(p.ply) + " 1";
+    return fen;
+}
+
 // A clock that only moves when told to.
 struct ManualClock {
     uint64_t now = 1000000;

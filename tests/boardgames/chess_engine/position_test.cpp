@@ -8,47 +8,12 @@
 
 using namespace chess;
 using chess_test::ChessEngineTest;
+using chess_test::fenOf;
 using chess_test::samePosition;
 
 namespace {
 
 const char* const kKiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
-
-// FEN of the engine position, written here from the board independently of the engine.
-std::string fenOf(const ChessPosition& p) {
-    static const char kWhite[] = "KQRBNP";
-    static const char kBlack[] = "kqrbnp";
-    std::string fen;
-    for (int rank = 7; rank >= 0; --rank) {
-        int empty = 0;
-        for (int file = 0; file < 8; ++file) {
-            const int sq = rank * 16 + file;
-            if (p.pieces[sq] == EMPTY) {
-                ++empty;
-                continue;
-            }
-            if (empty)
-                fen += std::to_string(empty);
-            empty = 0;
-            fen += p.colors[sq] == WHITE ? kWhite[p.pieces[sq]] : kBlack[p.pieces[sq]];
-        }
-        if (empty)
-            fen += std::to_string(empty);
-        if (rank)
-            fen += '/';
-    }
-    fen += p.stm == WHITE ? " w " : " b ";
-    std::string castling;
-    if (p.castle & 1) castling += 'K';
-    if (p.castle & 2) castling += 'Q';
-    if (p.castle & 4) castling += 'k';
-    if (p.castle & 8) castling += 'q';
-    fen += castling.empty() ? "-" : castling;
-    fen += ' ';
-    fen += p.ep == -1 ? "-" : chessSquareText(p.ep);
-    fen += ' ' + std::to_string(p.ply) + " 1";
-    return fen;
-}
 
 // Sums and keys recomputed from the board alone.
 struct Recomputed {
