@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -58,6 +59,11 @@ struct ofSoundEngine::Voice {
   ofSoundVoiceTimeline timeline;
   ofSoundVoiceParams params;
   ALuint source = 0;  // 0 while the voice is silent
+  bool streaming = false;
+  int streamChannels = 0;
+  int streamRate = 0;
+  std::vector<ALuint> streamBuffers;  // queued on the source, oldest first
+  std::vector<int64_t> streamFrames;  // frames in each of them
 };
 
 ofSoundEngine& ofSoundEngine::instance() {
@@ -144,7 +150,8 @@ ofSoundEngine::Voice* ofSoundEngine::findLocked(ofSoundVoiceHandle voice) {
 void ofSoundEngine::releaseLocked(Voice& v) {
   if (v.source != 0) {
     alSourceStop(v.source);
-    alSourcei(v.source, AL_BUFFER, 0);
+    alSourcei(v.source, AL_BUFFER, 0);  // also empties a stream's queue
+    if (!v.streamBuffers.empty()) alDeleteBuffers(ALsizei(v.streamBuffers.size()), v.streamBuffers.data());
   }
   v = Voice();
 }
@@ -158,8 +165,8 @@ void ofSoundEngine::reclaimFinishedLocked(uint64_t now) {
 void ofSoundEngine::applyPanLocked(Voice& v) {
   if (v.source == 0) return;
   float pan = v.params.pan < -1 ? -1 : (v.params.pan > 1 ? 1 : v.params.pan);
-  ALint channels = 1;
-  alGetBufferi(v.buffer->id(), AL_CHANNELS, &channels);
+  ALint channels = v.streaming ? v.streamChannels : 1;
+  if (!v.streaming) alGetBufferi(v.buffer->id(), AL_CHANNELS, &channels);
   if (channels == 1) {
     // A point on a unit circle in front of the listener, left to right.
     alSource3f(v.source, AL_POSITION, pan, 0.0f, -std::sqrt(1.0f - pan * pan));
@@ -172,26 +179,103 @@ void ofSoundEngine::applyPanLocked(Voice& v) {
   }
 }
 
+int ofSoundEngine::takeSlotLocked(uint64_t now) {
+  reclaimFinishedLocked(now);
+  for (int i = 0; i < int(voices_.size()); ++i) {
+    if (!voices_[i].busy) return i;
+  }
+  int slot = 0;  // all busy: the oldest voice gives way
+  for (int i = 1; i < int(voices_.size()); ++i) {
+    if (voices_[i].startOrder < voices_[slot].startOrder) slot = i;
+  }
+  releaseLocked(voices_[slot]);
+  return slot;
+}
+
+ofSoundVoiceHandle ofSoundEngine::startStream(const void* owner, int channels, int sampleRate,
+                                              const ofSoundVoiceParams& params) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (channels < 1 || channels > 2 || sampleRate <= 0) return {};
+  const uint64_t now = nowMillis();
+  const int slot = takeSlotLocked(now);
+  Voice& v = voices_[slot];
+  v.busy = true;
+  v.owner = owner;
+  v.serial = nextSerial_++;
+  v.startOrder = v.serial;
+  v.startedMs = now;
+  v.params = params;
+  v.params.loop = false;
+  v.streaming = true;
+  v.streamChannels = channels;
+  v.streamRate = sampleRate;
+  // An endless timeline: a stream ends only when it is stopped.
+  v.timeline = ofSoundVoiceTimeline(INT64_MAX / 4, sampleRate, now);
+  v.timeline.setSpeed(params.speed, now);
+  openDeviceLocked();
+  if (device_) {
+    v.source = device_->sources[slot];
+    alSourcei(v.source, AL_BUFFER, 0);
+    alSourcef(v.source, AL_GAIN, params.volume < 0 ? 0.0f : params.volume);
+    alSourcef(v.source, AL_PITCH, params.speed > 0 ? params.speed : 1.0f);
+    alSourcei(v.source, AL_LOOPING, AL_FALSE);
+    applyPanLocked(v);
+  }
+  return {slot, v.serial};
+}
+
+void ofSoundEngine::recycleStreamBuffersLocked(Voice& v) {
+  ALint processed = 0;
+  alGetSourcei(v.source, AL_BUFFERS_PROCESSED, &processed);
+  if (processed <= 0) return;
+  std::vector<ALuint> done(static_cast<size_t>(processed));
+  alSourceUnqueueBuffers(v.source, processed, done.data());
+  alDeleteBuffers(processed, done.data());
+  v.streamBuffers.erase(v.streamBuffers.begin(), v.streamBuffers.begin() + processed);
+  v.streamFrames.erase(v.streamFrames.begin(), v.streamFrames.begin() + processed);
+}
+
+void ofSoundEngine::queueStream(ofSoundVoiceHandle voice, const int16_t* samples, size_t frames) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Voice* v = findLocked(voice);
+  if (!v || !v->streaming || v->source == 0 || frames == 0) return;
+  recycleStreamBuffersLocked(*v);
+  alGetError();
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, v->streamChannels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples,
+               ALsizei(frames * size_t(v->streamChannels) * sizeof(int16_t)), v->streamRate);
+  alSourceQueueBuffers(v->source, 1, &buffer);
+  if (alGetError() != AL_NO_ERROR) {
+    alDeleteBuffers(1, &buffer);
+    return;
+  }
+  v->streamBuffers.push_back(buffer);
+  v->streamFrames.push_back(int64_t(frames));
+  ALint state = 0;
+  alGetSourcei(v->source, AL_SOURCE_STATE, &state);
+  // Start, or restart after running dry, unless held.
+  if (state != AL_PLAYING && !v->timeline.paused() && v->timeline.speed() > 0) alSourcePlay(v->source);
+}
+
+int64_t ofSoundEngine::streamBacklog(ofSoundVoiceHandle voice) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  Voice* v = findLocked(voice);
+  if (!v || !v->streaming || v->source == 0) return 0;
+  recycleStreamBuffersLocked(*v);
+  int64_t frames = 0;
+  for (int64_t f : v->streamFrames) frames += f;
+  ALint offset = 0;
+  alGetSourcei(v->source, AL_SAMPLE_OFFSET, &offset);
+  return frames - offset;
+}
+
 ofSoundVoiceHandle ofSoundEngine::start(const void* owner, const std::shared_ptr<ofSoundEngineBuffer>& buffer,
                                         const ofSoundVoiceParams& params, double startFrame) {
   std::lock_guard<std::mutex> lock(mutex_);
   if (!buffer || buffer->frames() <= 0) return {};
   const uint64_t now = nowMillis();
-  reclaimFinishedLocked(now);
-  int slot = -1;
-  for (int i = 0; i < int(voices_.size()); ++i) {
-    if (!voices_[i].busy) {
-      slot = i;
-      break;
-    }
-  }
-  if (slot < 0) {  // all busy: the oldest voice gives way
-    slot = 0;
-    for (int i = 1; i < int(voices_.size()); ++i) {
-      if (voices_[i].startOrder < voices_[slot].startOrder) slot = i;
-    }
-    releaseLocked(voices_[slot]);
-  }
+  const int slot = takeSlotLocked(now);
   Voice& v = voices_[slot];
   v.busy = true;
   v.owner = owner;
@@ -283,6 +367,7 @@ void ofSoundEngine::setLoop(ofSoundVoiceHandle voice, bool loop) {
   std::lock_guard<std::mutex> lock(mutex_);
   Voice* v = findLocked(voice);
   if (!v) return;
+  if (v->streaming) return;
   v->params.loop = loop;
   v->timeline.setLoop(loop, nowMillis());
   if (v->source != 0) alSourcei(v->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
@@ -292,6 +377,7 @@ void ofSoundEngine::setFrame(ofSoundVoiceHandle voice, double frame) {
   std::lock_guard<std::mutex> lock(mutex_);
   Voice* v = findLocked(voice);
   if (!v) return;
+  if (v->streaming) return;
   const uint64_t now = nowMillis();
   v->timeline.setFrame(frame, now);
   if (v->source != 0) alSourcei(v->source, AL_SAMPLE_OFFSET, ALint(v->timeline.frameAt(now)));

@@ -54,6 +54,14 @@ class ofSoundEngine {
   ofSoundVoiceHandle start(const void* owner, const std::shared_ptr<ofSoundEngineBuffer>& buffer,
                            const ofSoundVoiceParams& params, double startFrame = 0);
 
+  // Starts a voice fed piece by piece (a movie's sound): 16-bit interleaved
+  // samples handed to queueStream() play one after another. It never ends by
+  // itself; stop it when done. Without a device the samples are dropped.
+  ofSoundVoiceHandle startStream(const void* owner, int channels, int sampleRate, const ofSoundVoiceParams& params);
+  void queueStream(ofSoundVoiceHandle voice, const int16_t* samples, size_t frames);
+  // Samples queued but not yet played, in frames (0 without a device).
+  int64_t streamBacklog(ofSoundVoiceHandle voice);
+
   bool isActive(ofSoundVoiceHandle voice);  // started, not finished, not stopped
   void stop(ofSoundVoiceHandle voice);
   void stopOwner(const void* owner);
@@ -80,6 +88,8 @@ class ofSoundEngine {
   ofSoundEngine();
   ~ofSoundEngine();
   bool openDeviceLocked();
+  int takeSlotLocked(uint64_t now);
+  void recycleStreamBuffersLocked(Voice& v);
   Voice* findLocked(ofSoundVoiceHandle voice);
   void reclaimFinishedLocked(uint64_t now);
   void applyPanLocked(Voice& v);

@@ -4,9 +4,11 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/imgutils.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -23,6 +25,12 @@ std::string avError(int code) {
 ofVideoDecoder::~ofVideoDecoder() { close(); }
 
 void ofVideoDecoder::close() {
+  if (resampler_) swr_free(&resampler_);
+  if (audioFrame_) av_frame_free(&audioFrame_);
+  if (audioCodec_) avcodec_free_context(&audioCodec_);
+  audioStream_ = -1;
+  audioTimeBase_ = audioFloor_ = 0;
+  audio_.clear();
   if (scaler_) sws_freeContext(scaler_);
   scaler_ = nullptr;
   if (packet_) av_packet_free(&packet_);
@@ -33,7 +41,6 @@ void ofVideoDecoder::close() {
   width_ = height_ = 0;
   duration_ = frameRate_ = timeBase_ = startTime_ = 0;
   totalFrames_ = 0;
-  hasAudio_ = false;
   draining_ = ended_ = hasHeld_ = false;
   held_ = ofVideoFrame();
 }
@@ -104,10 +111,70 @@ bool ofVideoDecoder::open(const std::string& path, std::string& error) {
   }
   totalFrames_ = st->nb_frames > 0 ? int(st->nb_frames) : int(std::lround(duration_ * frameRate_));
   if (duration_ <= 0 && totalFrames_ > 0) duration_ = totalFrames_ / frameRate_;
-  for (unsigned i = 0; i < format_->nb_streams; ++i) {
-    if (format_->streams[i]->codecpar->codec_type == AVMEDIA_TYPE_AUDIO) hasAudio_ = true;
-  }
+  openAudio();  // a movie whose sound cannot be decoded still shows its pictures
   return true;
+}
+
+bool ofVideoDecoder::openAudio() {
+  const AVCodec* decoder = nullptr;
+  int index = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, stream_, &decoder, 0);
+  if (index < 0 || !decoder) return false;
+  AVStream* st = format_->streams[index];
+  AVCodecContext* ctx = avcodec_alloc_context3(decoder);
+  if (!ctx || avcodec_parameters_to_context(ctx, st->codecpar) < 0 || avcodec_open2(ctx, decoder, nullptr) < 0) {
+    avcodec_free_context(&ctx);
+    return false;
+  }
+  AVChannelLayout stereo;
+  av_channel_layout_default(&stereo, ofVideoAudioChunk::kChannels);
+  SwrContext* swr = nullptr;
+  if (swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, ofVideoAudioChunk::kSampleRate, &ctx->ch_layout,
+                          ctx->sample_fmt, ctx->sample_rate, 0, nullptr) < 0 ||
+      swr_init(swr) < 0) {
+    swr_free(&swr);
+    avcodec_free_context(&ctx);
+    return false;
+  }
+  audioCodec_ = ctx;
+  resampler_ = swr;
+  audioFrame_ = av_frame_alloc();
+  audioStream_ = index;
+  audioTimeBase_ = av_q2d(st->time_base);
+  return true;
+}
+
+void ofVideoDecoder::decodeAudio(AVPacket* packet) {
+  if (avcodec_send_packet(audioCodec_, packet) < 0) return;
+  while (avcodec_receive_frame(audioCodec_, audioFrame_) == 0) {
+    ofVideoAudioChunk chunk;
+    int64_t pts = audioFrame_->best_effort_timestamp;
+    chunk.time = pts != AV_NOPTS_VALUE ? pts * audioTimeBase_ - startTime_
+                                       : (audio_.empty() ? audioFloor_ : audio_.back().time);
+    int capacity = swr_get_out_samples(resampler_, audioFrame_->nb_samples);
+    chunk.samples.resize(size_t(std::max(capacity, 0)) * ofVideoAudioChunk::kChannels);
+    uint8_t* out[1] = {reinterpret_cast<uint8_t*>(chunk.samples.data())};
+    int frames = swr_convert(resampler_, out, capacity, const_cast<const uint8_t**>(audioFrame_->extended_data),
+                             audioFrame_->nb_samples);
+    av_frame_unref(audioFrame_);
+    if (frames <= 0) continue;
+    chunk.samples.resize(size_t(frames) * ofVideoAudioChunk::kChannels);
+    // Drop what lies before a seek's target, to the sample.
+    double end = chunk.time + double(frames) / ofVideoAudioChunk::kSampleRate;
+    if (end <= audioFloor_) continue;
+    if (chunk.time < audioFloor_) {
+      size_t skip = size_t((audioFloor_ - chunk.time) * ofVideoAudioChunk::kSampleRate);
+      chunk.samples.erase(chunk.samples.begin(),
+                          chunk.samples.begin() + std::min(chunk.samples.size(), skip * ofVideoAudioChunk::kChannels));
+      chunk.time = audioFloor_;
+    }
+    if (!chunk.samples.empty()) audio_.push_back(std::move(chunk));
+  }
+}
+
+std::vector<ofVideoAudioChunk> ofVideoDecoder::takeAudio() {
+  std::vector<ofVideoAudioChunk> out;
+  out.swap(audio_);
+  return out;
 }
 
 void ofVideoDecoder::convert(ofVideoFrame& frame) {
@@ -151,6 +218,7 @@ bool ofVideoDecoder::decodeOne(ofVideoFrame& frame) {
       continue;
     }
     if (packet_->stream_index == stream_) avcodec_send_packet(codec_, packet_);
+    else if (packet_->stream_index == audioStream_ && audioCodec_) decodeAudio(packet_);
     av_packet_unref(packet_);
   }
 }
@@ -174,6 +242,12 @@ bool ofVideoDecoder::seek(double seconds, ofVideoFrame& frame) {
     av_seek_frame(format_, stream_, int64_t(startTime_ / timeBase_), AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
   }
   avcodec_flush_buffers(codec_);
+  if (audioCodec_) {
+    avcodec_flush_buffers(audioCodec_);
+    swr_init(resampler_);  // forget samples held from before
+    audio_.clear();
+    audioFloor_ = seconds;
+  }
   draining_ = ended_ = false;
   hasHeld_ = false;
   held_ = ofVideoFrame();

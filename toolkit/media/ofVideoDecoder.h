@@ -5,12 +5,14 @@
 #include "ofVideoFrame.h"
 
 #include <string>
+#include <vector>
 
 struct AVFormatContext;
 struct AVCodecContext;
 struct AVFrame;
 struct AVPacket;
 struct SwsContext;
+struct SwrContext;
 
 class ofVideoDecoder {
  public:
@@ -29,7 +31,10 @@ class ofVideoDecoder {
   double getDuration() const { return duration_; }      // seconds
   double getFrameRate() const { return frameRate_; }    // frames per second
   int getTotalFrames() const { return totalFrames_; }
-  bool hasAudio() const { return hasAudio_; }
+  bool hasAudio() const { return audioCodec_ != nullptr; }
+  // Sound decoded while reading pictures (nextFrame, seek), in order; after a
+  // seek it starts at the seek's time.
+  std::vector<ofVideoAudioChunk> takeAudio();
 
   // The next picture in display order; false at the end of the movie.
   bool nextFrame(ofVideoFrame& frame);
@@ -40,6 +45,8 @@ class ofVideoDecoder {
  private:
   bool decodeOne(ofVideoFrame& frame);  // ignores any frame kept by seek
   void convert(ofVideoFrame& frame);
+  bool openAudio();
+  void decodeAudio(AVPacket* packet);
 
   AVFormatContext* format_ = nullptr;
   AVCodecContext* codec_ = nullptr;
@@ -51,7 +58,13 @@ class ofVideoDecoder {
   double duration_ = 0, frameRate_ = 0;
   double timeBase_ = 0, startTime_ = 0;
   int totalFrames_ = 0;
-  bool hasAudio_ = false;
+  AVCodecContext* audioCodec_ = nullptr;
+  AVFrame* audioFrame_ = nullptr;
+  SwrContext* resampler_ = nullptr;
+  int audioStream_ = -1;
+  double audioTimeBase_ = 0;
+  double audioFloor_ = 0;  // sound before this time (a seek's target) is dropped
+  std::vector<ofVideoAudioChunk> audio_;
   bool draining_ = false;
   bool ended_ = false;
   ofVideoFrame held_;  // read past during a seek, returned next

@@ -16,3 +16,11 @@ struct ofVideoFrame {
   // Time on the unwrapped clock of a looping movie.
   double lapTime(double movieDuration) const { return lap * movieDuration + time; }
 };
+
+// A stretch of a movie's sound, resampled for the sound engine.
+struct ofVideoAudioChunk {
+  static constexpr int kSampleRate = 44100;
+  static constexpr int kChannels = 2;
+  double time = 0;               // start, seconds from the movie's start
+  std::vector<int16_t> samples;  // interleaved stereo
+};
