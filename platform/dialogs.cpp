@@ -78,7 +78,7 @@ void printQuestion(const std::string& text, const std::string& caption, bool ans
 
 }  // namespace
 
-void showMessageBox(const std::string& text, const std::string& caption) {
+void showMessageBox(const std::string& text, const std::string& caption, DialogIcon icon) {
     if (DialogSink* sink = installedSink.load()) {
         sink->messageBox(text, caption);
         return;
@@ -89,7 +89,8 @@ void showMessageBox(const std::string& text, const std::string& caption) {
     }
     // A box closed by its OK button is the only sure sign that it was seen;
     // zenity also ends with 1 when it cannot open the display.
-    if (runZenity(zenityArguments("--info", text, caption)) != kZenityAccepted) {
+    const char* kind = icon == DialogIcon::Error ? "--error" : icon == DialogIcon::Warning ? "--warning" : "--info";
+    if (runZenity(zenityArguments(kind, text, caption)) != kZenityAccepted) {
         printMessage(text, caption);
     }
 }

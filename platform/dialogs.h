@@ -17,8 +17,12 @@
 
 namespace platform {
 
-// Shows `text` in a modal box titled `caption`; returns once it is closed.
-void showMessageBox(const std::string& text, const std::string& caption);
+enum class DialogIcon { Information, Warning, Error };
+
+// Shows `text` in a modal box titled `caption` with the given icon; returns
+// once it is closed.
+void showMessageBox(const std::string& text, const std::string& caption,
+                    DialogIcon icon = DialogIcon::Information);
 
 // Asks `text` in a modal yes/no box titled `caption`; true for yes.
 bool askYesNo(const std::string& text, const std::string& caption);

@@ -58,11 +58,12 @@ void createWorkFolder() {
     std::string path = getWorkFolderPath();
     if (isDirectory(path)) return;
     if (!makeFolders(path.substr(0, path.size() - 1))) {
-        platform::showMessageBox("Не удалось создать рабочую папку!", "Ошибка");
+        platform::showMessageBox("Не удалось создать рабочую папку!", "Ошибка", platform::DialogIcon::Error);
         std::fflush(nullptr);
         _exit(1);
     }
     if (!setFullAccess(path)) {
-        platform::showMessageBox("Не удалось задать разрешения для рабочей папки!", "Предупреждение");
+        platform::showMessageBox("Не удалось задать разрешения для рабочей папки!", "Предупреждение",
+                                 platform::DialogIcon::Warning);
     }
 }
