@@ -21,16 +21,11 @@
 #include <mutex>
 #include <string>
 
+#include "launcher/FtpAccount.h"
 #include "ofEvent.h"
 #include "ofThread.h"
 
 class FtpClient;
-
-struct FtpAccount {
-  std::string user = "quarngames";
-  std::string password;
-  std::uint16_t port = 21;
-};
 
 class FtpDownloader : public ofThread {
  public:

@@ -8,6 +8,7 @@ as "PORT <n>". Scripted faults make it behave like a difficult server:
   --cut-times K          ... on the first K downloads (default 1)
   --damage-times K       serve the first K downloads with one byte changed
   --retr-reply TEXT      answer every "RETR" with TEXT (e.g. "451 busy")
+  --throttle BYTES       send at most BYTES per second
   --log FILE             append every command received ("PASS" hidden)
 """
 
@@ -17,7 +18,7 @@ import logging
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, FileProducer, _FileReadWriteError
+from pyftpdlib.handlers import FTPHandler, FileProducer, ThrottledDTPHandler, _FileReadWriteError
 from pyftpdlib.servers import FTPServer
 
 
@@ -31,6 +32,7 @@ def main():
     parser.add_argument("--cut-times", type=int, default=1)
     parser.add_argument("--damage-times", type=int, default=0)
     parser.add_argument("--retr-reply", default="")
+    parser.add_argument("--throttle", type=int, default=0)
     parser.add_argument("--log", default="")
     options = parser.parse_args()
 
@@ -108,6 +110,10 @@ def main():
     authorizer = DummyAuthorizer()
     authorizer.add_user(options.user, options.password, options.root, perm="elr")
     Handler.authorizer = authorizer
+    if options.throttle > 0:
+        class Throttled(ThrottledDTPHandler):
+            write_limit = options.throttle
+        Handler.dtp_handler = Throttled
     # sendfile() would bypass the producers that script the faults.
     Handler.use_sendfile = False
     Handler.auth_failed_timeout = 0.01
