@@ -62,7 +62,7 @@ class ResourceArchive {
   // An entry name as stored: every "\" turned into "/".
   static std::string entryName(const std::string& name);
   // How often a damaged entry is read again before it counts as missing.
-  static const int kCrcRetries = 3;
+  static constexpr int kCrcRetries = 3;
 
  private:
   std::ifstream stream;

@@ -2,7 +2,9 @@
 
 #include <iostream>
 
+#include "ofLog.h"
 #include "ofLoopClock.h"
+#include "ofAppRunner.h"
 #include "ofFileUtils.h"
 #include "ofGraphics.h"
 #include "ofxXmlSettings.h"
@@ -152,12 +154,20 @@ void ofxInteractive::draw() {
   ofPushMatrix();
   ofTranslate(position.x, position.y, position.z);
   for (int i = 0; i < layerCount; ++i) {
-    if (blurring && i == blurStartLayer) blur->begin(blurAmount, blurIterations);
+    if (blurring && i == blurStartLayer) {
+      blur->begin(blurAmount, blurIterations);
+      // Each frame blurs this frame's layers only: left over from the last
+      // frame, the blurred picture would be blurred again and smear.
+      ofClear(0, 0, 0, 0);
+    }
     layers[i]->draw();
     if (blurring && i == blurEndLayer) {
       blur->end();
+      // Over the layers below it, not in place of them.
+      ofEnableAlphaBlending();
       ofSetColor(255);
       blur->draw(0, 0, static_cast<float>(nativeWidth), static_cast<float>(nativeHeight));
+      ofDisableAlphaBlending();
     }
   }
   ofPopMatrix();

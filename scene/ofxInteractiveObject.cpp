@@ -50,7 +50,7 @@ void ofxInteractiveObject::update() {
 }
 
 bool ofxInteractiveObject::hasImagePixels() const {
-  return image && image->getPixels().getWidth() > 0 && image->getPixels().getHeight() > 0;
+  return image && image->getPixelsRef().isAllocated();
 }
 
 bool ofxInteractiveObject::alphaHit(float x, float y) const {
@@ -61,7 +61,7 @@ bool ofxInteractiveObject::alphaHit(float x, float y) const {
   int h = static_cast<int>(image->getHeight());
   if (px < 0 || px > w - 1 || py < 0 || py > h - 1) return false;
   if (!hasImagePixels()) return false;
-  const ofPixels& pixels = image->getPixels();
+  const ofPixels& pixels = image->getPixelsRef();
   int column = px;
   if (type == RESOURCE_ANIMATION_SPRITE) column += currentFrame * frameSize;
   if (column < 0 || column >= static_cast<int>(pixels.getWidth()) || py >= static_cast<int>(pixels.getHeight())) {

@@ -175,7 +175,7 @@ class ofxInteractiveObject {
 
   // How often an image is read again from disk after the first attempt
   // before the program gives up.
-  static const int kImageRetries = 5;
+  static constexpr int kImageRetries = 5;
 
  private:
   void loadXml(const std::string& path, ResourceArchive* resourceArchive);

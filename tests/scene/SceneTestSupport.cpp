@@ -84,6 +84,36 @@ void writeSolidPng(const std::string& path, int width, int height, uint32_t rgba
   writePng(path, width, height, [rgba](int, int) { return rgba; });
 }
 
+namespace {
+
+void appendLittle(std::string& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+}  // namespace
+
+void writeWav(const std::string& path, int sampleRate, int samples) {
+  std::string data;
+  for (int i = 0; i < samples; ++i) {
+    int16_t sample = static_cast<int16_t>((i % 40 < 20) ? 2000 : -2000);
+    appendLittle(data, static_cast<uint16_t>(sample), 2);
+  }
+  std::string wav = "RIFF";
+  appendLittle(wav, static_cast<uint32_t>(36 + data.size()), 4);
+  wav += "WAVEfmt ";
+  appendLittle(wav, 16, 4);
+  appendLittle(wav, 1, 2);  // PCM
+  appendLittle(wav, 1, 2);  // mono
+  appendLittle(wav, static_cast<uint32_t>(sampleRate), 4);
+  appendLittle(wav, static_cast<uint32_t>(sampleRate * 2), 4);
+  appendLittle(wav, 2, 2);
+  appendLittle(wav, 16, 2);
+  wav += "data";
+  appendLittle(wav, static_cast<uint32_t>(data.size()), 4);
+  wav += data;
+  writeTextFile(path, wav);
+}
+
 int runCommand(const std::string& command) {
   int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -22,6 +22,9 @@ void writePng(const std::string& path, int width, int height, const std::functio
 // A PNG filled with one colour.
 void writeSolidPng(const std::string& path, int width, int height, uint32_t rgba);
 
+// A short 16-bit mono PCM WAV file (a quiet tone).
+void writeWav(const std::string& path, int sampleRate, int samples);
+
 // Runs a shell command; returns its exit status.
 int runCommand(const std::string& command);
 // Runs Debian's Python on the script with one argument; returns its standard

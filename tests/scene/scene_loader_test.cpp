@@ -1,0 +1,284 @@
+// Scenes: the loader thread, one object per frame, the loading bar and the
+// zip cache (checked with Python's zipfile).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ofLoopClock.h"
+#include "ofSoundPlayer.h"
+#include "scene/ResourceArchive.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+#include "tests/scene/SceneFixtures.h"
+#include "tests/scene/SceneTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Updates until the scene is loaded (bounded); returns the number of updates.
+int updateUntilLoaded(ofxInteractive& scene, int limit = 5000) {
+  int updates = 0;
+  while (!scene.isLoaded() && updates < limit) {
+    scene.update();
+    ++updates;
+  }
+  return updates;
+}
+
+class SceneLoaderTest : public ::testing::Test {
+ protected:
+  SceneLoaderTest() : data("loader"), clock(0) {
+    clock.fixFrameRate(60);
+    // Game\game.xml: layers "back" (image, sound) and "front" (two opacity
+    // buttons, a font that is never cached).
+    data.png("Game\\img\\back.png", 16, 8, 0xFF202020);
+    data.png("Game\\img\\a.png", 4, 4, 0xFFFFFFFF);
+    data.png("Game\\img\\b.png", 6, 2, 0x00FF00FF);
+    writeWav(data.file("Game\\snd\\click.wav"), 8000, 400);
+    data.write("Game\\obj\\back.xml", objectXml("background", "image", "Game\\img\\back.png"));
+    data.write("Game\\obj\\click.xml", objectXml("click", "sound", "Game\\snd\\click.wav", "<sound volume=\"1\"/>"));
+    data.write("Game\\obj\\a.xml", objectXml("a", "opacity_button", "Game\\img\\a.png", "<currentPos x=\"100\"/>"));
+    data.write("Game\\obj\\b.xml", objectXml("b", "opacity_button", "Game\\img\\b.png"));
+    data.write("Game\\obj\\b2.xml", objectXml("b2", "image", "Game\\img\\b.png"));  // the same image again
+    data.write("Game\\obj\\label.xml", objectXml("label", "font", "Game\\fonts\\none.ttf", "<font size=\"20\" text=\"x\"/>"));
+    data.write("Game\\layers\\back.xml", layerXml("back", {"Game\\obj\\back.xml", "Game\\obj\\click.xml"}));
+    data.write("Game\\layers\\front.xml",
+               layerXml("front", {"Game\\obj\\a.xml", "Game\\obj\\b.xml", "Game\\obj\\b2.xml", "Game\\obj\\label.xml"}));
+    data.write("Game\\game.xml", sceneXml({"Game\\layers\\back.xml", "Game\\layers\\front.xml"},
+                                          "<native_resolution w=\"1920\" h=\"1080\"/><currentPos x=\"5\" y=\"6\"/>"));
+  }
+
+  std::vector<std::string> zipEntries(const std::string& relative) {
+    std::string listing = runPython(
+        "import zipfile,sys\nz=zipfile.ZipFile(sys.argv[1])\nassert z.testzip() is None\n"
+        "print('\\n'.join(sorted(n for n in z.namelist() if not n.endswith('/'))))\n",
+        data.file(relative));
+    std::vector<std::string> names;
+    size_t start = 0;
+    while (start < listing.size()) {
+      size_t end = listing.find('\n', start);
+      if (end > start) names.push_back(listing.substr(start, end - start));
+      start = end + 1;
+    }
+    return names;
+  }
+
+  TempDataFolder data;
+  ofManualClock clock;
+};
+
+}  // namespace
+
+TEST_F(SceneLoaderTest, ReadsLayersAndFinishesOneObjectPerFrame) {
+  ofxInteractive scene;
+  scene.load("Game\\game.xml");
+  EXPECT_TRUE(scene.isValid());
+  EXPECT_FALSE(scene.isLoaded());
+  EXPECT_EQ(scene.getNativeWidth(), 1920);
+  EXPECT_EQ(scene.getNativeHeight(), 1080);
+  EXPECT_EQ(scene.getPosition(), ofVec3f(5, 6, 0));
+  ASSERT_EQ(scene.getLayers().size(), 2u);
+  EXPECT_EQ(scene.blurStartLayer, -1);
+  EXPECT_EQ(scene.blurEndLayer, -1);
+
+  int previous = 0;
+  int updates = 0;
+  while (!scene.isLoaded() && updates < 5000) {
+    scene.update();
+    ++updates;
+    ASSERT_LE(scene.getObjectsLoaded(), previous + 1) << "more than one object finished in one frame";
+    previous = scene.getObjectsLoaded();
+  }
+  ASSERT_TRUE(scene.isLoaded());
+  EXPECT_EQ(scene.getObjectTotal(), 6);
+  EXPECT_EQ(scene.getObjectsLoaded(), 6);
+  // Six objects, and each layer costs one more update once its objects are done.
+  EXPECT_GE(updates, 7);
+
+  ASSERT_NE(scene.getObject("front", "a"), nullptr);
+  EXPECT_EQ(scene.getObject("front", "a")->getSize(), ofVec2f(4, 4));
+  EXPECT_TRUE(scene.getObject("front", "a")->hitTest(101, 1));
+  EXPECT_EQ(scene.getObject("front", "zzz"), nullptr);
+  EXPECT_EQ(scene.getObject("nolayer", "a"), nullptr);
+  EXPECT_EQ(scene.getLayer("back"), scene.getLayers()[0]);
+
+  scene.setSoundEnabled(false);
+  EXPECT_FLOAT_EQ(scene.getObject("back", "click")->getSoundPlayer()->getVolume(), 0.0f);
+  scene.setSoundEnabled(true);
+  EXPECT_FLOAT_EQ(scene.getObject("back", "click")->getSoundPlayer()->getVolume(), 1.0f);
+}
+
+TEST_F(SceneLoaderTest, FirstLoadWritesTheCacheAndTheSecondReadsIt) {
+  {
+    ofxInteractive scene;
+    scene.load("Game\\game.xml");
+    updateUntilLoaded(scene);
+    ASSERT_TRUE(scene.isLoaded());
+  }
+  // Every XML, image and sound file; the font is not cached, the shared
+  // image is stored once.
+  EXPECT_EQ(zipEntries("Game/game.zip"),
+            (std::vector<std::string>{"Game/game.xml", "Game/img/a.png", "Game/img/b.png", "Game/img/back.png",
+                                      "Game/layers/back.xml", "Game/layers/front.xml", "Game/obj/a.xml",
+                                      "Game/obj/b.xml", "Game/obj/b2.xml", "Game/obj/back.xml",
+                                      "Game/obj/click.xml", "Game/obj/label.xml", "Game/snd/click.wav"}));
+  EXPECT_EQ(runCommand("unzip -tq '" + data.file("Game/game.zip") + "' > /dev/null"), 0);
+
+  // Without the disk files the scene still loads, entirely from the cache,
+  // and the cache is not written again.
+  auto written = fs::last_write_time(data.file("Game/game.zip"));
+  std::string bytes = readTextFile(data.file("Game/game.zip"));
+  fs::remove_all(data.file("Game/obj"));
+  fs::remove_all(data.file("Game/layers"));
+  fs::remove_all(data.file("Game/img"));
+  fs::remove_all(data.file("Game/snd"));
+  fs::remove(data.file("Game/game.xml"));
+  ofxInteractive again;
+  again.load("Game\\game.xml");
+  updateUntilLoaded(again);
+  ASSERT_TRUE(again.isLoaded());
+  EXPECT_EQ(again.getNativeWidth(), 1920);
+  ASSERT_NE(again.getObject("back", "background"), nullptr);
+  EXPECT_EQ(again.getObject("back", "background")->getSize(), ofVec2f(16, 8));
+  EXPECT_TRUE(again.getObject("back", "click")->getSoundPlayer()->isLoaded());  // from memory
+  EXPECT_EQ(fs::last_write_time(data.file("Game/game.zip")), written);
+  EXPECT_EQ(readTextFile(data.file("Game/game.zip")), bytes);
+}
+
+TEST_F(SceneLoaderTest, EntryMissingFromTheCacheIsReadFromDisk) {
+  {
+    ofxInteractive scene;
+    scene.load("Game\\game.xml");
+    updateUntilLoaded(scene);
+  }
+  runPython(
+      "import zipfile,sys\n"
+      "src = zipfile.ZipFile(sys.argv[1]).infolist()\n"
+      "data = {i.filename: zipfile.ZipFile(sys.argv[1]).read(i.filename) for i in src}\n"
+      "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+      "    for name, content in data.items():\n"
+      "        if name != 'Game/img/back.png': z.writestr(name, content)\n",
+      data.file("Game/game.zip"));
+  data.png("Game\\img\\back.png", 9, 3, 0xFFFFFFFF);  // changed on disk since
+  ofxInteractive scene;
+  scene.load("Game\\game.xml");
+  updateUntilLoaded(scene);
+  EXPECT_EQ(scene.getObject("back", "background")->getSize(), ofVec2f(9, 3));
+}
+
+TEST_F(SceneLoaderTest, SameSceneObjectLoadedTwiceInOneRun) {
+  ofxInteractive scene;
+  scene.load("Game\\game.xml");
+  updateUntilLoaded(scene);
+  ASSERT_TRUE(fs::exists(data.file("Game/game.zip")));
+  fs::remove_all(data.file("Game/img"));  // the second load must read the cache
+  scene.load("Game\\game.xml");
+  EXPECT_FALSE(scene.isLoaded());
+  updateUntilLoaded(scene);
+  ASSERT_TRUE(scene.isLoaded());
+  EXPECT_EQ(scene.getObject("front", "b")->getSize(), ofVec2f(6, 2));
+}
+
+TEST_F(SceneLoaderTest, LoadingAgainWhileTheLoaderRuns) {
+  ofxInteractive scene;
+  for (int i = 0; i < 5; ++i) scene.load("Game\\game.xml");  // each waits for the previous loader
+  updateUntilLoaded(scene);
+  ASSERT_TRUE(scene.isLoaded());
+  EXPECT_EQ(scene.getObjectsLoaded(), 6);
+  EXPECT_EQ(scene.getObject("front", "a")->getSize(), ofVec2f(4, 4));
+}
+
+TEST_F(SceneLoaderTest, InvalidAndEmptyScenes) {
+  ofxInteractive missing;
+  missing.load("Nothing\\game.xml");
+  EXPECT_FALSE(missing.isValid());
+  EXPECT_TRUE(missing.isLoaded());  // nobody waits forever for it
+  EXPECT_EQ(missing.getNativeWidth(), 1024);
+  EXPECT_EQ(missing.getNativeHeight(), 768);
+  missing.update();
+  missing.draw();
+
+  data.write("Empty\\layer.xml", layerXml("nothing", {}));
+  data.write("Empty\\game.xml", sceneXml({"Empty\\layer.xml"}));
+  ofxInteractive empty;
+  empty.load("Empty\\game.xml");
+  EXPECT_EQ(empty.getNativeWidth(), 1024);
+  empty.update();
+  EXPECT_TRUE(empty.isLoaded());  // no objects: loaded in its first update
+}
+
+TEST_F(SceneLoaderTest, LoadingScreenFinishesAfterFourStepsAtOne) {
+  data.png("Load\\bar.png", 200, 10, 0xFFFFFFFF);
+  data.write("Load\\progress.xml", objectXml("progress", "image", "Load\\bar.png",
+                                             "<currentPos x=\"50\" y=\"500\"/><speedLerpAnimation>1000</speedLerpAnimation>"));
+  data.write("Load\\right.xml", objectXml("right", "image", "Load\\bar.png",
+                                          "<currentPos x=\"50\" y=\"490\"/><speedLerpAnimation>1000</speedLerpAnimation>"));
+  data.write("Load\\layer.xml", layerXml("load", {"Load\\progress.xml", "Load\\right.xml"}));
+  data.write("Load\\load.xml", sceneXml({"Load\\layer.xml"}));
+  ofxInteractive screen;
+  screen.load("Load\\load.xml");
+  updateUntilLoaded(screen);
+  ASSERT_TRUE(screen.isLoaded());
+
+  ofxInteractive scene;
+  scene.setLoadingScreen(&screen);
+  scene.load("Game\\game.xml");
+  int stepsAtOne = 0;
+  float lastValue = 0.0f;
+  for (int frame = 0; frame < 5000 && !scene.isLoaded(); ++frame) {
+    clock.stepFrame(60);
+    scene.update();
+    bool finished = scene.updateLoadingScreen();
+    float value = scene.getProgress().value;
+    ASSERT_GE(value, lastValue);  // the bar never goes back
+    ASSERT_LE(value, static_cast<float>(scene.getObjectsLoaded()) / scene.getObjectTotal() + 1e-6f);
+    lastValue = value;
+    stepsAtOne = value >= 1.0f ? stepsAtOne + 1 : 0;
+    EXPECT_EQ(finished, stepsAtOne >= 4);
+    EXPECT_EQ(scene.isLoaded(), finished);
+  }
+  ASSERT_TRUE(scene.isLoaded());
+  EXPECT_EQ(stepsAtOne, 4);
+  // The bar is scaled from its left edge and its end cap follows it.
+  ofxInteractiveObject* bar = screen.getObject("load", "progress");
+  EXPECT_EQ(bar->getTargetScale(), ofVec3f(1, 1, 1));
+  EXPECT_EQ(bar->getPivot(), ofVec3f(0, 5, 0));
+  EXPECT_EQ(screen.getObject("load", "right")->getTargetPosition(), ofVec3f(250, 490, 0));
+}
+
+TEST(LoadingProgressTest, EasesTowardTheLoadedFractionWithinASecond) {
+  LoadingProgress progress;
+  EXPECT_FALSE(progress.step(0.5f, 10.0f));  // new target at t = 10 s
+  EXPECT_FLOAT_EQ(progress.value, 0.0f);
+  progress.step(0.5f, 10.5f);
+  EXPECT_FLOAT_EQ(progress.value, 0.25f);
+  progress.step(0.5f, 11.0f);
+  EXPECT_FLOAT_EQ(progress.value, 0.5f);  // within a second of the increase
+  progress.step(0.5f, 13.0f);
+  EXPECT_FLOAT_EQ(progress.value, 0.5f);  // never past the target
+  progress.step(1.0f, 13.0f);
+  EXPECT_FALSE(progress.step(1.0f, 14.0f));  // 1st step at 1
+  EXPECT_FALSE(progress.step(1.0f, 14.1f));
+  EXPECT_FALSE(progress.step(1.0f, 14.2f));
+  EXPECT_TRUE(progress.step(1.0f, 14.3f));  // 4th
+}
+
+TEST_F(SceneLoaderTest, ResizeFitsTheNativeFrameIntoTheScreen) {
+  ofxInteractive scene;
+  scene.load("Game\\game.xml");
+  scene.resize(1000, 1000);  // 1920 x 1080 into a square: full width, centred
+  EXPECT_EQ(scene.getScreenWidth(), 1000);
+  EXPECT_NEAR(scene.getViewport().x, 0.0f, 1e-3f);
+  EXPECT_NEAR(scene.getViewport().width, 1000.0f, 1e-3f);
+  EXPECT_NEAR(scene.getViewport().height, 562.5f, 1e-3f);
+  EXPECT_NEAR(scene.getViewport().y, 218.75f, 1e-3f);
+  updateUntilLoaded(scene);
+}
+
+TEST(SceneCacheName, ExtensionReplacedByZip) {
+  EXPECT_EQ(ofxInteractive::cacheNameFor("AmusingShapes\\game.xml"), "AmusingShapes\\game.zip");
+  EXPECT_EQ(ofxInteractive::cacheNameFor("scene"), "scene.zip");
+  EXPECT_EQ(ofxInteractive::cacheNameFor("a.b\\c.d.xml"), "a.b\\c.d.zip");
+}
