@@ -7,6 +7,7 @@
 #include "boardgames/chess_engine/ChessEngineState.h"
 #include "boardgames/chess_engine/ChessMoveText.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -98,7 +99,8 @@ int chessParseCommand(const std::string& rawLine) {
     } else if (startsWith(line, "st")) {
         int seconds = 0;
         if (std::sscanf(line.c_str(), "st %d", &seconds) == 1) {
-            e.timeControl.moveTime = seconds * 1000;
+            const long long ms = static_cast<long long>(seconds) * 1000;
+            e.timeControl.moveTime = static_cast<int>(std::max(-2000000000LL, std::min(2000000000LL, ms)));
             e.timeControl.flags = CHESS_MOVETIME;
         }
     } else if (startsWith(line, "sd")) {
