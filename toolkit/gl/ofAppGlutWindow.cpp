@@ -1,0 +1,482 @@
+#include "ofAppGlutWindow.h"
+
+#include "ofAppRunner.h"
+#include "ofBaseApp.h"
+#include "ofEvents.h"
+#include "ofGLContext.h"
+#include "ofGLHeaders.h"
+#include "ofGraphics.h"
+#include "ofInputState.h"
+#include "ofLog.h"
+#include "ofLoopClock.h"
+#include "ofMainThreadQueue.h"
+#include "ofRenderTarget.h"
+#include "ofX11Keyboard.h"
+
+#include <GL/freeglut.h>
+#include <GL/glx.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// GLUT's callbacks carry no user pointer; there is one window per process.
+ofAppGlutWindow* instance = nullptr;
+
+bool displayHasGlx(std::string& reason) {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) {
+    const char* name = std::getenv("DISPLAY");
+    reason = std::string("cannot open X display \"") + (name ? name : "") + "\"";
+    return false;
+  }
+  int errorBase = 0, eventBase = 0;
+  bool glx = glXQueryExtension(display, &errorBase, &eventBase);
+  XCloseDisplay(display);
+  if (!glx) reason = "the X display has no GLX";
+  return glx;
+}
+
+int glutButton(int button) {
+  switch (button) {
+    case GLUT_LEFT_BUTTON: return OF_MOUSE_BUTTON_LEFT;
+    case GLUT_MIDDLE_BUTTON: return OF_MOUSE_BUTTON_MIDDLE;
+    case GLUT_RIGHT_BUTTON: return OF_MOUSE_BUTTON_RIGHT;
+    default: return button;
+  }
+}
+
+void onDisplay() {}  // frames are drawn by the loop, not on expose
+
+void onReshape(int w, int h) {
+  if (instance) instance->injectWindowResized(w, h);
+}
+
+void onMouse(int button, int state, int x, int y) {
+  if (!instance) return;
+  if (button == 3 || button == 4) {  // the wheel
+    if (state != GLUT_DOWN) return;
+    ofMouseEventArgs args(ofMouseEventArgs::Scrolled, static_cast<float>(x), static_cast<float>(y));
+    args.scrollY = button == 3 ? 1.0f : -1.0f;
+    ofNotifyEvent(ofEvents().mouseScrolled, args);
+    return;
+  }
+  if (state == GLUT_DOWN) {
+    instance->injectMousePressed(x, y, glutButton(button));
+  } else {
+    instance->injectMouseReleased(x, y, glutButton(button));
+  }
+}
+
+int lastDragButton = OF_MOUSE_BUTTON_LEFT;
+
+void onMotion(int x, int y) {
+  if (instance) instance->injectMouseDragged(x, y, lastDragButton);
+}
+
+void onPassiveMotion(int x, int y) {
+  if (instance) instance->injectMouseMoved(x, y);
+}
+
+void onEntry(int state) {
+  ofMouseEventArgs args(state == GLUT_ENTERED ? ofMouseEventArgs::Entered : ofMouseEventArgs::Exited,
+                        static_cast<float>(ofGetMouseX()), static_cast<float>(ofGetMouseY()));
+  ofNotifyEvent(state == GLUT_ENTERED ? ofEvents().mouseEntered : ofEvents().mouseExited, args);
+}
+
+// The window manager's close (or the window going away) ends the process
+// at once, whatever runs; this is what the programs promise.
+void onClose() { ofEndProcess(0); }
+
+typedef int (*SwapIntervalMesa)(unsigned int);
+typedef int (*SwapIntervalSgi)(int);
+typedef void (*SwapIntervalExt)(Display*, GLXDrawable, int);
+
+}  // namespace
+
+ofAppGlutWindow::ofAppGlutWindow() = default;
+
+ofAppGlutWindow::~ofAppGlutWindow() {
+  if (instance == this) instance = nullptr;
+}
+
+bool ofAppGlutWindow::setup(int width, int height, ofWindowMode mode) {
+  if (glutWindow_ != 0) return true;
+  // freeglut ends the process on a missing display; check first and report.
+  std::string reason;
+  if (!displayHasGlx(reason)) {
+    ofLogError("ofAppGlutWindow") << reason;
+    return false;
+  }
+  ofMarkMainThread();
+  if (glutGet(GLUT_INIT_STATE) == 0) {
+    int argc = 1;
+    char name[] = "Tesmira";
+    char* argv[] = {name, nullptr};
+    glutInit(&argc, argv);
+  }
+  glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
+  // No multisampling: picking reads single pixels back from this buffer.
+  glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
+  glutInitWindowSize(width > 0 ? width : 1, height > 0 ? height : 1);
+  glutWindow_ = glutCreateWindow("");
+  instance = this;
+  mode_ = mode;
+  width_ = width;
+  height_ = height;
+  ofSetWindowRenderTargetSize(width_, height_);
+
+  display_ = glXGetCurrentDisplay();
+  x11Window_ = static_cast<unsigned long>(glXGetCurrentDrawable());
+  if (!ofIsGLReady()) {
+    ofLogError("ofAppGlutWindow") << "the window has no usable GL context";
+  }
+
+  glutDisplayFunc(onDisplay);
+  glutReshapeFunc(onReshape);
+  glutMouseFunc(onMouse);
+  glutMotionFunc(onMotion);
+  glutPassiveMotionFunc(onPassiveMotion);
+  glutEntryFunc(onEntry);
+  glutCloseFunc(onClose);
+  // Keys are read from X11 directly (ofX11Keyboard), so GLUT gets no key
+  // callbacks and ignores key events.
+
+  keyboard_ = std::make_unique<ofX11Keyboard>();
+  keyboard_->open(display_, x11Window_);
+
+  if (mode == OF_FULLSCREEN || mode == OF_GAME_MODE) glutFullScreen();
+  return true;
+}
+
+void ofAppGlutWindow::setTouchBridge(std::shared_ptr<ofTouchBridge> bridge) {
+  bridge_ = std::move(bridge);
+  if (bridge_ && appStarted_) bridge_->attach(*this);
+}
+
+void ofAppGlutWindow::startApp(ofBaseApp* app) {
+  ofMarkMainThread();
+  app_ = app;
+  if (app_) {
+    ofAddListener(ofEvents().messageEvent, app_, &ofBaseApp::gotMessage);
+    ofAddListener(ofEvents().fileDragEvent, app_, &ofBaseApp::dragEvent);
+  }
+  appStarted_ = true;
+  if (bridge_) bridge_->attach(*this);
+  if (glutWindow_ != 0) glutSetWindow(glutWindow_);
+  ofLoopClock::get().resetFrames();
+  if (app_) app_->setup();
+  ofEventArgs args;
+  ofNotifyEvent(ofEvents().setup, args);
+}
+
+void ofAppGlutWindow::runAppViaInfiniteLoop(ofBaseApp* app) {
+  startApp(app);
+  for (;;) runFrame();
+}
+
+void ofAppGlutWindow::runFrame() {
+  ofLoopClock& clock = ofLoopClock::get();
+  clock.beginFrame();
+
+  if (glutWindow_ != 0) {
+    glutMainLoopEvent();
+    if (keyboard_) {
+      for (const ofKeyStroke& stroke : keyboard_->takeStrokes()) dispatchKeyStroke(stroke);
+    }
+  }
+  if (bridge_) bridge_->poll(*this);
+  ofDrainMainThreadQueue();
+
+  if (app_) app_->update();
+  ofEventArgs args;
+  ofNotifyEvent(ofEvents().update, args);
+
+  draw();
+
+  clock.endFrame();
+  if (exitRequested_) finishExit();
+  clock.waitForNextFrame();
+}
+
+void ofAppGlutWindow::draw() {
+  if (glutWindow_ != 0) glutSetWindow(glutWindow_);
+  ofViewport();
+  ofSetupScreen();
+  if (ofGetBackgroundAuto()) ofClear(ofGetBackgroundColor());
+  if (app_) app_->draw();
+  ofEventArgs args;
+  ofNotifyEvent(ofEvents().draw, args);
+  if (glutWindow_ != 0) glutSwapBuffers();
+}
+
+void ofAppGlutWindow::requestExit(int status) {
+  exitRequested_ = true;
+  exitStatus_ = status;
+}
+
+void ofAppGlutWindow::finishExit() {
+  if (app_) app_->exit();
+  ofEventArgs args;
+  ofNotifyEvent(ofEvents().exit, args);
+  ofEndProcess(exitStatus_);
+}
+
+// ---- input ------------------------------------------------------------------
+
+void ofAppGlutWindow::dispatchKeyStroke(const ofKeyStroke& stroke) {
+  if (stroke.pressed) {
+    injectKeyPressed(stroke.key, stroke.codepoint, stroke.keycode);
+  } else {
+    injectKeyReleased(stroke.key, stroke.codepoint, stroke.keycode);
+  }
+}
+
+void ofAppGlutWindow::injectKeyPressed(int key, unsigned int codepoint, int keycode) {
+  if (key == OF_KEY_ESC && escapeQuits_) {
+    ofExit(0);
+    return;
+  }
+  ofInputState::get().key(key, true);
+  if (app_) app_->keyPressed(key);
+  ofKeyEventArgs args(ofKeyEventArgs::Pressed, key);
+  args.codepoint = codepoint;
+  args.keycode = keycode;
+  ofNotifyEvent(ofEvents().keyPressed, args);
+}
+
+void ofAppGlutWindow::injectKeyReleased(int key, unsigned int codepoint, int keycode) {
+  ofInputState::get().key(key, false);
+  if (app_) app_->keyReleased(key);
+  ofKeyEventArgs args(ofKeyEventArgs::Released, key);
+  args.codepoint = codepoint;
+  args.keycode = keycode;
+  ofNotifyEvent(ofEvents().keyReleased, args);
+}
+
+void ofAppGlutWindow::injectMousePressed(int x, int y, int button) {
+  ofInputState::get().mouseMovedTo(x, y);
+  ofInputState::get().mouseButton(button, true);
+  lastButton_ = button;
+  lastDragButton = button;
+  if (app_) {
+    app_->mouseX = x;
+    app_->mouseY = y;
+    app_->mousePressed(x, y, button);
+  }
+  ofMouseEventArgs args(ofMouseEventArgs::Pressed, static_cast<float>(x), static_cast<float>(y), button);
+  ofNotifyEvent(ofEvents().mousePressed, args);
+}
+
+void ofAppGlutWindow::injectMouseReleased(int x, int y, int button) {
+  ofInputState::get().mouseMovedTo(x, y);
+  ofInputState::get().mouseButton(button, false);
+  if (app_) {
+    app_->mouseX = x;
+    app_->mouseY = y;
+    app_->mouseReleased(x, y, button);
+  }
+  ofMouseEventArgs args(ofMouseEventArgs::Released, static_cast<float>(x), static_cast<float>(y), button);
+  ofNotifyEvent(ofEvents().mouseReleased, args);
+}
+
+void ofAppGlutWindow::injectMouseDragged(int x, int y, int button) {
+  ofInputState::get().mouseMovedTo(x, y);
+  if (app_) {
+    app_->mouseX = x;
+    app_->mouseY = y;
+    app_->mouseDragged(x, y, button);
+  }
+  ofMouseEventArgs args(ofMouseEventArgs::Dragged, static_cast<float>(x), static_cast<float>(y), button);
+  ofNotifyEvent(ofEvents().mouseDragged, args);
+}
+
+void ofAppGlutWindow::injectMouseMoved(int x, int y) {
+  ofInputState::get().mouseMovedTo(x, y);
+  if (app_) {
+    app_->mouseX = x;
+    app_->mouseY = y;
+    app_->mouseMoved(x, y);
+  }
+  ofMouseEventArgs args(ofMouseEventArgs::Moved, static_cast<float>(x), static_cast<float>(y), 0);
+  ofNotifyEvent(ofEvents().mouseMoved, args);
+}
+
+void ofAppGlutWindow::injectTouchDown(int id, int x, int y) {
+  if (app_) app_->touchDown(id, x, y);
+  ofTouchEventArgs args(ofTouchEventArgs::down, static_cast<float>(x), static_cast<float>(y), id);
+  ofNotifyEvent(ofEvents().touchDown, args);
+}
+
+void ofAppGlutWindow::injectTouchMoved(int id, int x, int y) {
+  if (app_) app_->touchMoved(id, x, y);
+  ofTouchEventArgs args(ofTouchEventArgs::move, static_cast<float>(x), static_cast<float>(y), id);
+  ofNotifyEvent(ofEvents().touchMoved, args);
+}
+
+void ofAppGlutWindow::injectTouchUp(int id, int x, int y) {
+  if (app_) app_->touchUp(id, x, y);
+  ofTouchEventArgs args(ofTouchEventArgs::up, static_cast<float>(x), static_cast<float>(y), id);
+  ofNotifyEvent(ofEvents().touchUp, args);
+}
+
+void ofAppGlutWindow::injectWindowResized(int width, int height) {
+  width_ = width;
+  height_ = height;
+  ofSetWindowRenderTargetSize(width, height);
+  if (app_) app_->windowResized(width, height);
+  ofResizeEventArgs args(width, height);
+  ofNotifyEvent(ofEvents().windowResized, args);
+}
+
+// ---- window calls: run on the main loop ----------------------------------------
+
+void ofAppGlutWindow::setWindowTitle(const std::string& title) {
+  ofRunOnMainThread([this, title] {
+    if (glutWindow_ == 0) return;
+    glutSetWindow(glutWindow_);
+    glutSetWindowTitle(title.c_str());
+    // GLUT's title is Latin-1; window managers read the UTF-8 one from here.
+    Atom netWmName = XInternAtom(display_, "_NET_WM_NAME", False);
+    Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
+    XChangeProperty(display_, x11Window_, netWmName, utf8, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(title.data()),
+                    static_cast<int>(title.size()));
+    XFlush(display_);
+  });
+}
+
+void ofAppGlutWindow::setWindowPosition(int x, int y) {
+  ofRunOnMainThread([this, x, y] {
+    if (glutWindow_ == 0) return;
+    glutSetWindow(glutWindow_);
+    glutPositionWindow(x, y);
+  });
+}
+
+void ofAppGlutWindow::setWindowShape(int width, int height) {
+  ofRunOnMainThread([this, width, height] {
+    if (glutWindow_ == 0) return;
+    glutSetWindow(glutWindow_);
+    glutReshapeWindow(width > 0 ? width : 1, height > 0 ? height : 1);
+  });
+}
+
+void ofAppGlutWindow::showCursor() {
+  ofRunOnMainThread([this] {
+    if (glutWindow_ == 0) return;
+    glutSetWindow(glutWindow_);
+    glutSetCursor(GLUT_CURSOR_LEFT_ARROW);
+  });
+}
+
+void ofAppGlutWindow::hideCursor() {
+  ofRunOnMainThread([this] {
+    if (glutWindow_ == 0) return;
+    glutSetWindow(glutWindow_);
+    glutSetCursor(GLUT_CURSOR_NONE);
+  });
+}
+
+void ofAppGlutWindow::setFullscreen(bool fullscreen) {
+  ofRunOnMainThread([this, fullscreen] {
+    if (glutWindow_ == 0) return;
+    glutSetWindow(glutWindow_);
+    if (fullscreen && mode_ == OF_WINDOW) {
+      glutFullScreen();
+      mode_ = OF_FULLSCREEN;
+    } else if (!fullscreen && mode_ != OF_WINDOW) {
+      glutLeaveFullScreen();
+      mode_ = OF_WINDOW;
+    }
+  });
+}
+
+void ofAppGlutWindow::toggleFullscreen() { setFullscreen(mode_ == OF_WINDOW); }
+
+void ofAppGlutWindow::setVerticalSync(bool sync) {
+  ofRunOnMainThread([this, sync] {
+    if (glutWindow_ == 0) return;
+    glutSetWindow(glutWindow_);
+    auto ext = reinterpret_cast<SwapIntervalExt>(
+        glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalEXT")));
+    if (ext) {
+      ext(display_, static_cast<GLXDrawable>(x11Window_), sync ? 1 : 0);
+      return;
+    }
+    auto mesa = reinterpret_cast<SwapIntervalMesa>(
+        glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalMESA")));
+    if (mesa) {
+      mesa(sync ? 1 : 0);
+      return;
+    }
+    auto sgi = reinterpret_cast<SwapIntervalSgi>(
+        glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalSGI")));
+    if (sgi && sync) sgi(1);  // SGI's call cannot switch it off
+  });
+}
+
+void ofAppGlutWindow::iconify() {
+  ofRunOnMainThread([this] {
+    if (glutWindow_ == 0) return;
+    glutSetWindow(glutWindow_);
+    glutIconifyWindow();
+  });
+}
+
+void ofAppGlutWindow::restore() {
+  ofRunOnMainThread([this] {
+    if (glutWindow_ == 0) return;
+    glutSetWindow(glutWindow_);
+    glutShowWindow();
+    XMapRaised(display_, x11Window_);
+    XFlush(display_);
+  });
+}
+
+void ofAppGlutWindow::show() {
+  ofRunOnMainThread([this] {
+    if (glutWindow_ == 0) return;
+    glutSetWindow(glutWindow_);
+    glutShowWindow();
+  });
+}
+
+void ofAppGlutWindow::hide() {
+  ofRunOnMainThread([this] {
+    if (glutWindow_ == 0) return;
+    glutSetWindow(glutWindow_);
+    glutHideWindow();
+  });
+}
+
+void ofAppGlutWindow::raise() {
+  ofRunOnMainThread([this] {
+    if (glutWindow_ == 0) return;
+    XRaiseWindow(display_, x11Window_);
+    XFlush(display_);
+  });
+}
+
+int ofAppGlutWindow::getWindowPositionX() const {
+  if (glutWindow_ == 0) return 0;
+  glutSetWindow(glutWindow_);
+  return glutGet(GLUT_WINDOW_X);
+}
+
+int ofAppGlutWindow::getWindowPositionY() const {
+  if (glutWindow_ == 0) return 0;
+  glutSetWindow(glutWindow_);
+  return glutGet(GLUT_WINDOW_Y);
+}
+
+int ofAppGlutWindow::getScreenWidth() const {
+  return glutWindow_ != 0 ? glutGet(GLUT_SCREEN_WIDTH) : 1920;
+}
+
+int ofAppGlutWindow::getScreenHeight() const {
+  return glutWindow_ != 0 ? glutGet(GLUT_SCREEN_HEIGHT) : 1080;
+}

@@ -1,0 +1,128 @@
+#pragma once
+// The application window and main loop, over classic GLUT (freeglut) with a
+// GL compatibility context (GLSL 1.20 and the fixed-function pipeline).
+//
+//   ofSetupOpenGL(660, 555, OF_WINDOW);   // see ofAppRunner.h
+//   ofRunApp(new MyApp());                // never returns
+//
+// One frame of the loop, on the main thread:
+//   1. GLUT's events: mouse buttons and motion, resize, close;
+//   2. keys, read from X11 with UTF-8 lookup (ofX11Keyboard.h), so Cyrillic
+//      letters arrive as their code points;
+//   3. the touch bridge's poll (ofTouchBridge.h);
+//   4. the callables other threads posted (ofMainThreadQueue.h);
+//   5. update: the app's update, then ofEvents().update;
+//   6. draw: viewport and screen set-up for the window, clear to the
+//      background colour (unless ofSetBackgroundAuto(false)), the app's draw,
+//      then ofEvents().draw, and the buffer swap;
+//   7. the wait that holds the frame rate set with ofSetFrameRate.
+// Each input goes to the app's slot first, then to the ofEvents() event, and
+// updates the state behind ofGetMouseX/ofGetKeyPressed (ofInputState.h).
+// ESC ends the app through ofExit(0) unless ofSetEscapeQuitsApp(false).
+// Closing the window (the window manager's close) ends the process at once
+// with exit code 0; nothing is torn down first.
+//
+// Window calls may come from any thread: they are run on the main loop.
+
+#include "ofGLConstants.h"
+#include "ofTouchBridge.h"
+
+#include <memory>
+#include <string>
+
+class ofBaseApp;
+class ofX11Keyboard;
+struct ofKeyStroke;
+typedef struct _XDisplay Display;
+
+class ofAppGlutWindow {
+ public:
+  ofAppGlutWindow();
+  ~ofAppGlutWindow();
+  ofAppGlutWindow(const ofAppGlutWindow&) = delete;
+  ofAppGlutWindow& operator=(const ofAppGlutWindow&) = delete;
+
+  // Opens the window. False (and logged) when there is no X display with GLX.
+  bool setup(int width, int height, ofWindowMode mode = OF_WINDOW);
+  bool isSetup() const { return glutWindow_ != 0; }
+
+  // setup of the app and then frames until the process ends.
+  [[noreturn]] void runAppViaInfiniteLoop(ofBaseApp* app);
+  // The two halves of that loop, for tests and tools: startApp subscribes
+  // the app to the messages, attaches the touch bridge and calls setup;
+  // runFrame runs one frame (steps 1 to 7 above).
+  void startApp(ofBaseApp* app);
+  void runFrame();
+  ofBaseApp* getApp() const { return app_; }
+
+  // ---- the window (any thread) ----
+  void setWindowTitle(const std::string& title);  // UTF-8
+  void setWindowPosition(int x, int y);
+  void setWindowShape(int width, int height);
+  void showCursor();
+  void hideCursor();
+  void setFullscreen(bool fullscreen);
+  void toggleFullscreen();
+  void setVerticalSync(bool sync);
+  void iconify();
+  void restore();  // out of the iconified state, shown
+  void show();
+  void hide();
+  void raise();
+
+  // ---- state (main thread) ----
+  int getWidth() const { return width_; }
+  int getHeight() const { return height_; }
+  int getWindowPositionX() const;
+  int getWindowPositionY() const;
+  int getScreenWidth() const;
+  int getScreenHeight() const;
+  ofWindowMode getWindowMode() const { return mode_; }
+  void setEscapeQuitsApp(bool quits) { escapeQuits_ = quits; }
+  bool getEscapeQuitsApp() const { return escapeQuits_; }
+
+  // ---- input from outside GLUT (main thread) ----
+  void setTouchBridge(std::shared_ptr<ofTouchBridge> bridge);
+  // The app's touch slot with (id, x, y), then the ofEvents() touch event
+  // whose record carries id, x and y.
+  void injectTouchDown(int id, int x, int y);
+  void injectTouchMoved(int id, int x, int y);
+  void injectTouchUp(int id, int x, int y);
+  void injectMousePressed(int x, int y, int button);
+  void injectMouseReleased(int x, int y, int button);
+  void injectMouseDragged(int x, int y, int button);
+  void injectMouseMoved(int x, int y);
+  // A key press or release; codepoint is the typed character (0 for none).
+  void injectKeyPressed(int key, unsigned int codepoint = 0, int keycode = 0);
+  void injectKeyReleased(int key, unsigned int codepoint = 0, int keycode = 0);
+  // The window's resize handling (GLUT calls it; tests may too).
+  void injectWindowResized(int width, int height);
+
+  // ---- native handles, for the platform layer ----
+  Display* getX11Display() const { return display_; }
+  unsigned long getX11Window() const { return x11Window_; }
+  int getGlutWindowId() const { return glutWindow_; }
+
+  // Asks the loop to end after the current frame with `status` (ofExit).
+  void requestExit(int status);
+  bool isExitRequested() const { return exitRequested_; }
+
+ private:
+  void dispatchKeyStroke(const ofKeyStroke& stroke);
+  void draw();
+  [[noreturn]] void finishExit();
+
+  ofBaseApp* app_ = nullptr;
+  int glutWindow_ = 0;
+  Display* display_ = nullptr;
+  unsigned long x11Window_ = 0;
+  int width_ = 0, height_ = 0;
+  ofWindowMode mode_ = OF_WINDOW;
+  bool escapeQuits_ = true;
+  int lastButton_ = 0;
+  bool exitRequested_ = false;
+  int exitStatus_ = 0;
+  bool appStarted_ = false;
+  std::unique_ptr<ofX11Keyboard> keyboard_;
+  std::shared_ptr<ofTouchBridge> bridge_;
+};

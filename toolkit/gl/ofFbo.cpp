@@ -1,0 +1,226 @@
+#include "ofFbo.h"
+
+#include "ofGLContext.h"
+#include "ofGLFormats.h"
+#include "ofGraphics.h"
+#include "ofLog.h"
+#include "ofRenderTarget.h"
+
+#include <utility>
+
+ofFbo::ofFbo() = default;
+
+ofFbo::~ofFbo() { release(); }
+
+ofFbo::ofFbo(ofFbo&& other) noexcept { *this = std::move(other); }
+
+ofFbo& ofFbo::operator=(ofFbo&& other) noexcept {
+  if (this == &other) return *this;
+  release();
+  settings_ = other.settings_;
+  framebuffer_ = std::exchange(other.framebuffer_, 0);
+  depthStencilBuffer_ = std::exchange(other.depthStencilBuffer_, 0);
+  colorTexture_ = other.colorTexture_;
+  depthTexture_ = other.depthTexture_;
+  other.colorTexture_.clear();
+  other.depthTexture_.clear();
+  allocated_ = std::exchange(other.allocated_, false);
+  beginDepth_ = 0;
+  return *this;
+}
+
+bool ofFbo::checkGLSupport() {
+  return ofIsGLReady() && (GLEW_VERSION_3_0 || GLEW_ARB_framebuffer_object);
+}
+
+void ofFbo::release() {
+  if (ofIsGLReady()) {
+    if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
+    if (depthStencilBuffer_ != 0) glDeleteRenderbuffers(1, &depthStencilBuffer_);
+  }
+  framebuffer_ = 0;
+  depthStencilBuffer_ = 0;
+  colorTexture_.clear();
+  depthTexture_.clear();
+  allocated_ = false;
+}
+
+void ofFbo::clear() {
+  release();
+  settings_ = Settings();
+}
+
+bool ofFbo::isAllocated() const { return allocated_; }
+
+void ofFbo::allocate(int width, int height, int internalformat, int numSamples) {
+  Settings settings;
+  settings.width = width;
+  settings.height = height;
+  settings.internalformat = internalformat;
+  settings.numSamples = numSamples;
+  allocate(settings);
+}
+
+void ofFbo::allocate(const Settings& settings) {
+  release();
+  settings_ = settings;
+  if (settings.width <= 0 || settings.height <= 0) {
+    ofLogError("ofFbo") << "allocate: bad size " << settings.width << "x" << settings.height;
+    return;
+  }
+  if (settings.numSamples > 0) {
+    ofLogVerbose("ofFbo") << "multisampling is not offered; drawing without";
+  }
+
+  // The colour texture records its size even in null mode, so getTexture()
+  // answers sizes headless.
+  ofTextureData colorData;
+  colorData.textureTarget = settings.textureTarget;
+  colorData.glInternalFormat = settings.internalformat;
+  colorData.width = static_cast<float>(settings.width);
+  colorData.height = static_cast<float>(settings.height);
+  colorData.wrapModeHorizontal = settings.wrapModeHorizontal;
+  colorData.wrapModeVertical = settings.wrapModeVertical;
+  colorData.minFilter = settings.minFilter;
+  colorData.magFilter = settings.maxFilter;
+  colorTexture_.allocate(colorData);
+  if (!checkGLSupport()) return;
+
+  glGenFramebuffers(1, &framebuffer_);
+  GLint previous = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, settings.textureTarget,
+                         colorTexture_.getTextureId(), 0);
+
+  if (settings.useDepth || settings.useStencil) {
+    // A stencil buffer has to share the packed 24+8 storage with depth:
+    // separate stencil attachments are not reliably supported.
+    const bool packed = settings.useStencil;
+    const GLint format = packed ? GL_DEPTH24_STENCIL8
+                                : ofGetGLInternalFormat(settings.depthStencilInternalFormat);
+    const GLenum attachment = packed ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
+    if (settings.depthStencilAsTexture) {
+      ofTextureData depthData;
+      depthData.textureTarget = settings.textureTarget;
+      depthData.glInternalFormat = format;
+      depthData.width = static_cast<float>(settings.width);
+      depthData.height = static_cast<float>(settings.height);
+      depthData.wrapModeHorizontal = settings.wrapModeHorizontal;
+      depthData.wrapModeVertical = settings.wrapModeVertical;
+      depthData.minFilter = GL_NEAREST;
+      depthData.magFilter = GL_NEAREST;
+      depthTexture_.allocate(depthData);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, settings.textureTarget,
+                             depthTexture_.getTextureId(), 0);
+    } else {
+      glGenRenderbuffers(1, &depthStencilBuffer_);
+      glBindRenderbuffer(GL_RENDERBUFFER, depthStencilBuffer_);
+      glRenderbufferStorage(GL_RENDERBUFFER, format, settings.width, settings.height);
+      glBindRenderbuffer(GL_RENDERBUFFER, 0);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, depthStencilBuffer_);
+    }
+  }
+
+  GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+  if (status != GL_FRAMEBUFFER_COMPLETE) {
+    ofLogError("ofFbo") << "frame buffer " << settings.width << "x" << settings.height
+                        << " is incomplete (status 0x" << std::hex << status << ")";
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    release();
+    return;
+  }
+  allocated_ = true;
+
+  // Start from transparent black rather than whatever the memory held.
+  GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  GLfloat clearColor[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
+  GLint viewport[4];
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  glViewport(0, 0, settings.width, settings.height);
+  glClearColor(0, 0, 0, 0);
+  glClearDepth(1.0);
+  glClearStencil(0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glClearColor(clearColor[0], clearColor[1], clearColor[2], clearColor[3]);
+  glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  if (scissor) glEnable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+void ofFbo::begin(bool setupScreen) {
+  ofRenderTarget target;
+  target.framebuffer = allocated_ ? framebuffer_ : 0;
+  target.width = settings_.width;
+  target.height = settings_.height;
+  target.isFbo = true;
+  if (!allocated_ && ofIsGLReady()) {
+    // Drawing into a buffer that failed to allocate must not land in the
+    // window: keep the bookkeeping and draw nowhere.
+    ofLogWarning("ofFbo") << "begin on a frame buffer that is not allocated";
+  }
+  ofPushRenderTarget(target);
+  ++beginDepth_;
+  if (!allocated_ && ofIsGLReady()) {
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_FALSE);
+  }
+  if (setupScreen) ofSetupScreen();
+}
+
+void ofFbo::end() {
+  if (beginDepth_ == 0) {
+    ofLogWarning("ofFbo") << "end without begin";
+    return;
+  }
+  --beginDepth_;
+  if (!allocated_ && ofIsGLReady()) {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+  }
+  ofPopRenderTarget();
+}
+
+void ofFbo::draw(float x, float y) const { draw(x, y, getWidth(), getHeight()); }
+
+void ofFbo::draw(float x, float y, float width, float height) const {
+  if (!allocated_) return;
+  colorTexture_.draw(x, y, width, height);
+}
+
+void ofFbo::readToRGBA(std::vector<unsigned char>& rgba) const {
+  rgba.assign(static_cast<size_t>(settings_.width > 0 ? settings_.width : 0) *
+                  (settings_.height > 0 ? settings_.height : 0) * 4,
+              0);
+  if (!allocated_ || !ofIsGLReady()) return;
+  GLint previous = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glReadBuffer(GL_COLOR_ATTACHMENT0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  // Rows come out from row 0 up, and row 0 is the picture's top.
+  glReadPixels(0, 0, settings_.width, settings_.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+}
+
+void ofFbo::readToPixels(ofPixels& pixels) const {
+  std::vector<unsigned char> rgba;
+  readToRGBA(rgba);
+  const int w = settings_.width > 0 ? settings_.width : 0;
+  const int h = settings_.height > 0 ? settings_.height : 0;
+  const bool rgb = ofGetGLFormatFromInternal(ofGetGLInternalFormat(settings_.internalformat)) == GL_RGB;
+  pixels.allocate(w, h, rgb ? 3 : 4);
+  if (w == 0 || h == 0) return;
+  unsigned char* out = pixels.getData();
+  if (!rgb) {
+    std::copy(rgba.begin(), rgba.end(), out);
+    return;
+  }
+  for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n; ++i) {
+    out[i * 3 + 0] = rgba[i * 4 + 0];
+    out[i * 3 + 1] = rgba[i * 4 + 1];
+    out[i * 3 + 2] = rgba[i * 4 + 2];
+  }
+}
