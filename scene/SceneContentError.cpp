@@ -3,10 +3,10 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <iostream>
 #include <mutex>
 
 #include "ofLog.h"
+#include "platform/dialogs.h"
 
 const char* const kContentErrorText = "Ошибка загрузки контента!";
 const char* const kContentErrorCaption = "Error";
@@ -18,21 +18,12 @@ std::mutex& handlersMutex() {
   static std::mutex mutex;
   return mutex;
 }
-ContentErrorBox& installedBox() {
-  static ContentErrorBox box;
-  return box;
-}
 ContentErrorExit& installedExit() {
   static ContentErrorExit onExit;
   return onExit;
 }
 
 }  // namespace
-
-void setContentErrorBox(ContentErrorBox box) {
-  std::lock_guard<std::mutex> lock(handlersMutex());
-  installedBox() = std::move(box);
-}
 
 void setContentErrorExit(ContentErrorExit onExit) {
   std::lock_guard<std::mutex> lock(handlersMutex());
@@ -41,18 +32,12 @@ void setContentErrorExit(ContentErrorExit onExit) {
 
 void reportFatalContentError(const std::string& fileName) {
   ofLogFatalError("ofxInteractiveObject") << "image not loaded: " << fileName;
-  ContentErrorBox box;
   ContentErrorExit onExit;
   {
     std::lock_guard<std::mutex> lock(handlersMutex());
-    box = installedBox();
     onExit = installedExit();
   }
-  if (box) {
-    box(kContentErrorText, kContentErrorCaption);
-  } else {
-    std::cerr << kContentErrorCaption << ": " << kContentErrorText << std::endl;
-  }
+  platform::showMessageBox(kContentErrorText, kContentErrorCaption, platform::DialogIcon::Error);
   if (onExit) {
     onExit(kContentErrorExitCode);
     return;

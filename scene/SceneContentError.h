@@ -10,8 +10,8 @@
 // draws and then ends the process at once, without running destructors that
 // might touch GL or other threads' objects.
 //
-// The box itself belongs to the platform layer: the application installs it
-// with setContentErrorBox. Without one the text goes to standard error.
+// The box is the platform layer's message box (standard error where no box
+// can be shown).
 
 #include <functional>
 #include <string>
@@ -20,11 +20,8 @@ extern const char* const kContentErrorText;     // "Ошибка загрузк�
 extern const char* const kContentErrorCaption;  // "Error"
 extern const int kContentErrorExitCode;         // 1
 
-using ContentErrorBox = std::function<void(const std::string& text, const std::string& caption)>;
 using ContentErrorExit = std::function<void(int exitCode)>;
 
-// Replaces the box (null restores the standard-error fallback).
-void setContentErrorBox(ContentErrorBox box);
 // Replaces how the process ends (tests); null restores the immediate exit.
 void setContentErrorExit(ContentErrorExit onExit);
 

@@ -148,13 +148,13 @@ void ofxInteractiveObject::stop() {
 }
 
 bool ofxInteractiveObject::isFinished() const {
-  // A player that does not exist has nothing left to play: whoever waits for
-  // it goes on.
+  // A player that does not exist or holds no movie has nothing left to
+  // play: whoever waits for it goes on.
   switch (type) {
     case RESOURCE_VIDEO:
-      return !videoPlayer || videoPlayer->getPosition() == 1.0f;
+      return !videoPlayer || !videoPlayer->isLoaded() || videoPlayer->getPosition() == 1.0f;
     case RESOURCE_VIDEO_MASK:
-      return !videoMask || videoMask->getMainVideo().getPosition() == 1.0f;
+      return !videoMask || !videoMask->getMainVideo().isLoaded() || videoMask->getMainVideo().getPosition() == 1.0f;
     case RESOURCE_SOUND:
       return !soundPlayer || !soundPlayer->isPlaying();
     default:

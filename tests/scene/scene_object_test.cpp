@@ -7,6 +7,7 @@
 #include "ofImage.h"
 #include "ofLoopClock.h"
 #include "ofSoundPlayer.h"
+#include "platform/dialogs.h"
 #include "scene/ResourceArchive.h"
 #include "scene/SceneContentError.h"
 #include "scene/ofxInteractiveObject.h"
@@ -413,16 +414,19 @@ TEST_F(SceneObjectTest, ImageFromTheArchiveOnlyAndFallbackToDisk) {
 }
 
 TEST_F(SceneObjectTest, UnreadableImageIsRetriedThenEndsTheProgram) {
-  // Counted without ending the test: the box and the end are replaced.
-  std::vector<std::string> boxes;
+  // Counted without ending the test: the box is recorded, the end replaced.
+  platform::DialogRecorder boxes;
+  platform::ScopedDialogSink sink(boxes);
   int exitCode = -1;
-  setContentErrorBox([&](const std::string& text, const std::string& caption) { boxes.push_back(caption + ": " + text); });
   setContentErrorExit([&](int code) { exitCode = code; });
   {
     // Without an archive: five reads from disk.
     LogRecorder log;
     auto object = make(objectXml("o", "image", "img\\missing.png"));
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Error: Ошибка загрузки контента!"}));
+    ASSERT_EQ(boxes.calls.size(), 1u);
+    EXPECT_EQ(boxes.calls[0].text, "Ошибка загрузки контента!");
+    EXPECT_EQ(boxes.calls[0].caption, "Error");
+    EXPECT_FALSE(boxes.calls[0].question);
     EXPECT_EQ(exitCode, 1);
     EXPECT_EQ(log.count("img/missing.png"), ofxInteractiveObject::kImageRetries);
   }
@@ -436,10 +440,9 @@ TEST_F(SceneObjectTest, UnreadableImageIsRetriedThenEndsTheProgram) {
     ofxInteractiveObject object("obj.xml", &archive);
     object.loadResource();
     object.createResource();
-    EXPECT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes.calls.size(), 2u);
     EXPECT_EQ(log.count("img/missing.png"), ofxInteractiveObject::kImageRetries + 1);
   }
-  setContentErrorBox(nullptr);
   setContentErrorExit(nullptr);
 }
 
@@ -448,11 +451,13 @@ TEST_F(SceneObjectTest, UnreadableImageEndsTheProcessWithAnErrorCode) {
   data.write("obj.xml", objectXml("o", "image", "img\\missing.png"));
   EXPECT_EXIT(
       {
+        platform::DialogRecorder boxes;  // no box on the tester's screen
+        platform::ScopedDialogSink sink(boxes);
         ofxInteractiveObject object("obj.xml", nullptr);
         object.loadResource();
         object.createResource();
       },
-      ::testing::ExitedWithCode(1), "Ошибка загрузки контента!");
+      ::testing::ExitedWithCode(1), "image not loaded: img.missing.png");
 }
 
 TEST_F(SceneObjectTest, CyrillicPathsAndPathsOutsideTheDataFolder) {
