@@ -41,8 +41,12 @@ class UpdateExchange {
 
   // Subscribes to the HTTP client's responses and starts its worker.
   void start();
-  // Stops the worker; a reply still on its way is dropped.
+  // Stops the worker (waiting for an exchange under way, at most its
+  // time-outs); a reply still on its way is dropped.
   void stop();
+  // Drops whatever reply comes for the requests sent so far, without waiting
+  // (the skip button: the main program starts, no list is read any more).
+  void cancelPendingRequest() { requestPending_ = false; }
 
   // Builds and queues one request: sets requestPending, stores the time,
   // logs "Send request message!". Main thread.

@@ -143,3 +143,15 @@ TEST_F(ExchangeTest, TheSavedListIsReadWithoutTheServer) {
   EXPECT_EQ(exchange->lockPlan().plan.downloadList.size(), 1u);
   EXPECT_TRUE(requests().empty());
 }
+
+TEST_F(ExchangeTest, AReplyAfterCancellingIsNeverRead) {
+  startServer("list", kList, "0.2");
+  exchange->sendUpdateRequest("tesmira");
+  exchange->cancelPendingRequest();
+  for (int i = 0; i < 200 && requests().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_FALSE(exchange->takeReplyArrived());
+  EXPECT_FALSE(exchange->isFinishRequested());
+  EXPECT_FALSE(tree.logged("Start response http server"));
+  EXPECT_EQ(fileops::kindOf(tree.folders.workFile("update.xml")), fileops::EntryKind::Missing);
+}
