@@ -1,0 +1,14 @@
+#pragma once
+// Lets shapes outlive their world safely: each live world is registered with
+// a weak reference, so a shape whose world has gone drops its body pointer
+// instead of touching freed memory.
+
+#include <box2d/box2d.h>
+
+#include <memory>
+
+void ofxBox2dRegisterWorld(const std::shared_ptr<b2World>& world);
+void ofxBox2dUnregisterWorld(b2World* world);
+// The registered world behind a raw pointer; empty when it is not (or no
+// longer) a world of an ofxBox2d.
+std::weak_ptr<b2World> ofxBox2dFindWorld(b2World* world);
