@@ -1,9 +1,12 @@
-// Real output: OpenAL Soft's wave-file device records what the player sends
-// to the speakers, so tones played (and panned) must land in that file.
+// Real output: OpenAL Soft's wave-file device records what the players send
+// to the speakers, so tones played (and panned), and a movie's sound track,
+// must land in that file.
 
 #include "ofSoundEngine.h"
 #include "ofSoundPlayer.h"
+#include "ofVideoPlayer.h"
 #include "sound_tone.h"
+#include "video_clip_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +48,20 @@ TEST(SoundWaveOutput, PannedTonesLandInTheWaveFile) {
   right.setPan(1);
   playToEnd(left);
   playToEnd(right);
+
+  // A movie's sound track goes out too while the movie plays.
+  const std::string moviePath = tempPath("tone.mov");
+  ASSERT_TRUE(clip::write(moviePath, 32, 32, 10, 4, 660));  // 0.4 s
+  ofVideoPlayer movie;
+  ASSERT_TRUE(movie.load(moviePath));
+  movie.setLoopState(OF_LOOP_NONE);
+  movie.play();
+  while (!movie.getIsMovieDone()) {
+    movie.update();
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  movie.close();
   ofSoundShutdown();  // finishes the file
 
   SF_INFO info{};
@@ -55,7 +72,7 @@ TEST(SoundWaveOutput, PannedTonesLandInTheWaveFile) {
   std::vector<float> interleaved(size_t(info.frames) * 2);
   sf_readf_float(f, interleaved.data(), info.frames);
   sf_close(f);
-  ASSERT_GT(info.frames, 44100 * 0.6);  // both tones' worth of output
+  ASSERT_GT(info.frames, 44100 * 1.0);  // both tones' and the movie's worth of output
 
   std::vector<float> l(size_t(info.frames)), r(size_t(info.frames));
   for (size_t i = 0; i < l.size(); ++i) {
@@ -66,11 +83,17 @@ TEST(SoundWaveOutput, PannedTonesLandInTheWaveFile) {
   const double r440 = tone::power(r, 0, r.size(), 440, 44100);
   const double l880 = tone::power(l, 0, l.size(), 880, 44100);
   const double r880 = tone::power(r, 0, r.size(), 880, 44100);
-  const double l660 = tone::power(l, 0, l.size(), 660, 44100);
+  const double l550 = tone::power(l, 0, l.size(), 550, 44100);
   // A 0.3 s tone in a longer file still stands far above silence and other notes.
   EXPECT_GT(l440, 0.01);
   EXPECT_GT(r880, 0.01);
-  EXPECT_GT(l440, 20 * l660);
+  EXPECT_GT(l440, 20 * l550);
+  // The movie's tone, in the middle.
+  const double l660 = tone::power(l, 0, l.size(), 660, 44100);
+  const double r660 = tone::power(r, 0, r.size(), 660, 44100);
+  EXPECT_GT(l660, 0.01);
+  EXPECT_GT(r660, 0.01);
+  EXPECT_NEAR(l660 / r660, 1.0, 0.2);
   // Panning keeps each tone on its own side.
   EXPECT_GT(l440, 5 * r440);
   EXPECT_GT(r880, 5 * l880);
