@@ -54,3 +54,7 @@
 #include "gl/ofInputState.h"
 #include "gl/ofMainThreadQueue.h"
 #include "gl/ofOffscreenContext.h"
+
+// Media: sound and movie players (silent and undrawn without a device or context)
+#include "media/ofSoundPlayer.h"
+#include "media/ofVideoPlayer.h"
