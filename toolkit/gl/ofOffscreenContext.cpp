@@ -18,6 +18,7 @@
 namespace {
 
 int hiddenWindow = 0;
+constexpr int kWindowSize = 256;
 
 bool haveGlxDisplay(std::string* why) {
   Display* display = XOpenDisplay(nullptr);
@@ -53,12 +54,14 @@ bool ofOffscreenContext::make(std::string* why) {
     }
     glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
-    glutInitWindowSize(64, 64);
+    glutInitWindowSize(kWindowSize, kWindowSize);
     hiddenWindow = glutCreateWindow("offscreen");
     glutDisplayFunc(noDisplay);
     glutHideWindow();
   }
   glutSetWindow(hiddenWindow);
+  // Drawing "to the window" here means the hidden window's own buffer.
+  if (ofGetRenderTargetDepth() == 0) ofSetWindowRenderTargetSize(kWindowSize, kWindowSize);
   if (!ofIsGLReady()) {
     if (why) *why = "the GL context cannot be used";
     return false;

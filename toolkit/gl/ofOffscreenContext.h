@@ -11,8 +11,9 @@
 //   });
 //   px.getColor(5, 5);   // red; row 0 is the top
 //
-// When the program window exists already (ofSetupOpenGL), its context is
-// used instead.
+// The hidden window is 256x256; drawing to "the window" without a frame
+// buffer goes to its back buffer (see ofReadCurrentTargetPixels). When the
+// program window exists already (ofSetupOpenGL), its context is used instead.
 
 #include "ofPixels.h"
 

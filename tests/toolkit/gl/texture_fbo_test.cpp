@@ -1,0 +1,359 @@
+// Textures, images and frame buffers drawn and read back: 1:1 drawing of
+// every format, sub-sections, the image's GL half, frame buffer row order
+// and scissor boxes, nesting, and storage formats.
+
+#include "gl_test_support.h"
+
+#include "ofFbo.h"
+#include "ofGLHeaders.h"
+#include "ofGLImageTexture.h"
+#include "ofImage.h"
+#include "ofRenderTarget.h"
+#include "ofTexture.h"
+
+#include <vector>
+
+namespace {
+
+// A picture where every pixel differs: r = x * 17, g = y * 29, b = x ^ y, a
+// = 255 (or 200 + x for an alpha picture).
+ofPixels pattern(int w, int h, int channels) {
+  ofPixels px;
+  px.allocate(w, h, channels);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      unsigned char* p = px.getData() + (static_cast<size_t>(y) * w + x) * channels;
+      if (channels == 1) {
+        p[0] = static_cast<unsigned char>(x * 17 + y * 3);
+        continue;
+      }
+      p[0] = static_cast<unsigned char>(x * 17);
+      p[1] = static_cast<unsigned char>(y * 29);
+      p[2] = static_cast<unsigned char>(x ^ y);
+      if (channels == 4) p[3] = static_cast<unsigned char>(200 + x);
+    }
+  }
+  return px;
+}
+
+Rgba expectedAt(const ofPixels& src, int x, int y) {
+  ofColor c = src.getColor(x, y);
+  if (src.getNumChannels() == 1) return {c.r, c.r, c.r, 255};
+  return {c.r, c.g, c.b, c.a};
+}
+
+class TextureTest : public GLTest {};
+
+struct FormatCase {
+  int channels;
+  bool arb;
+};
+
+class TextureFormatTest : public GLTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(TextureFormatTest, DrawnOneToOne) {
+  const FormatCase c = GetParam();
+  const ofPixels src = pattern(13, 7, c.channels);  // odd row lengths: alignment
+  ofTexture tex;
+  tex.allocate(src, c.arb);
+  ASSERT_TRUE(tex.isAllocated());
+  EXPECT_EQ(tex.getTextureTarget(), c.arb ? GLenum(GL_TEXTURE_RECTANGLE_ARB) : GLenum(GL_TEXTURE_2D));
+  EXPECT_EQ(tex.getWidth(), 13);
+  ofPixels px = ofRenderToPixels(30, 20, [&] {
+    ofSetColor(255);
+    tex.draw(5, 3);
+  });
+  for (int y = 0; y < 7; ++y) {
+    for (int x = 0; x < 13; ++x) {
+      ASSERT_EQ(at(px, x + 5, y + 3), expectedAt(src, x, y)) << "pixel " << x << "," << y;
+    }
+  }
+  EXPECT_EQ(at(px, 4, 3).a, 0);
+  EXPECT_EQ(at(px, 18, 3).a, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, TextureFormatTest,
+                         ::testing::Values(FormatCase{4, true}, FormatCase{3, true}, FormatCase{1, true},
+                                           FormatCase{4, false}, FormatCase{3, false}));
+
+TEST_F(TextureTest, SubsectionDrawsThePartStartingAtTheSourcePixel) {
+  const ofPixels src = pattern(16, 8, 4);
+  ofTexture tex;
+  tex.allocate(src);
+  ofPixels px = ofRenderToPixels(20, 20, [&] {
+    tex.drawSubsection(2, 2, 4, 3, 9, 5);  // the 4x3 part at (9, 5)
+  });
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(at(px, 2 + x, 2 + y), expectedAt(src, 9 + x, 5 + y));
+  }
+  EXPECT_EQ(at(px, 6, 2).a, 0);
+}
+
+TEST_F(TextureTest, StretchedSubsection) {
+  const ofPixels src = pattern(8, 8, 4);
+  ofTexture tex;
+  tex.allocate(src);
+  tex.setTextureMinMagFilter(GL_NEAREST, GL_NEAREST);
+  ofPixels px = ofRenderToPixels(20, 20, [&] {
+    tex.drawSubsection(0, 0, 8, 8, 2, 2, 2, 2);  // 2x2 source pixels to 8x8
+  });
+  EXPECT_EQ(at(px, 1, 1), expectedAt(src, 2, 2));
+  EXPECT_EQ(at(px, 6, 6), expectedAt(src, 3, 3));
+  EXPECT_EQ(at(px, 6, 1), expectedAt(src, 3, 2));
+}
+
+TEST_F(TextureTest, TintedByTheColour) {
+  ofPixels white;
+  white.allocate(4, 4, 4);
+  white.set(255);
+  ofTexture tex;
+  tex.allocate(white);
+  ofPixels px = ofRenderToPixels(4, 4, [&] {
+    ofSetColor(255, 128, 0, 255);
+    tex.draw(0, 0);
+  });
+  EXPECT_TRUE(near(at(px, 2, 2), {255, 128, 0, 255}));
+}
+
+TEST_F(TextureTest, ReadBackAndReload) {
+  const ofPixels src = pattern(9, 5, 4);
+  ofTexture tex;
+  tex.allocate(src);
+  ofPixels back;
+  tex.readToPixels(back);
+  ASSERT_EQ(back.getWidth(), 9);
+  for (int y = 0; y < 5; ++y)
+    for (int x = 0; x < 9; ++x) ASSERT_EQ(at(back, x, y), expectedAt(src, x, y));
+  // Loading a larger picture grows the storage.
+  const ofPixels bigger = pattern(12, 6, 4);
+  tex.loadData(bigger);
+  EXPECT_EQ(tex.getWidth(), 12);
+  tex.readToPixels(back);
+  EXPECT_EQ(at(back, 11, 5), expectedAt(bigger, 11, 5));
+}
+
+TEST_F(TextureTest, CopiesShareOneTexture) {
+  ofTexture a;
+  a.allocate(4, 4, GL_RGBA);
+  GLuint id = a.getTextureId();
+  {
+    ofTexture b = a;
+    EXPECT_EQ(b.getTextureId(), id);
+  }
+  EXPECT_TRUE(glIsTexture(id));  // still held by a
+  a.clear();
+  EXPECT_FALSE(glIsTexture(id));
+}
+
+TEST_F(TextureTest, ImageUploadsDrawsAndKeepsTheTextureWithoutPixels) {
+  ofImage image(pattern(10, 6, 4));
+  image.update();
+  ASSERT_NE(image.getTexture(), nullptr);
+  ASSERT_NE(ofGetImageTexture(image), nullptr);
+  image.freePixels();
+  EXPECT_EQ(image.getWidth(), 10);
+  EXPECT_EQ(image.getHeight(), 6);
+  const ofPixels src = pattern(10, 6, 4);
+  ofPixels px = ofRenderToPixels(30, 20, [&] {
+    image.draw(1, 2);
+    image.drawSubsection(15, 2, 3, 2, 4, 1);
+  });
+  EXPECT_EQ(at(px, 1, 2), expectedAt(src, 0, 0));
+  EXPECT_EQ(at(px, 10, 7), expectedAt(src, 9, 5));
+  EXPECT_EQ(at(px, 15, 2), expectedAt(src, 4, 1));
+  EXPECT_EQ(at(px, 17, 3), expectedAt(src, 6, 2));
+}
+
+TEST_F(TextureTest, ImageDrawnAtAGivenSize) {
+  ofPixels red;
+  red.allocate(2, 2, 3);
+  for (int i = 0; i < 4; ++i) red.getData()[i * 3] = 255;
+  ofImage image(red);
+  ofPixels px = ofRenderToPixels(20, 20, [&] { image.draw(0, 0, 10, 10); });
+  EXPECT_EQ(at(px, 9, 9), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(at(px, 10, 10).a, 0);
+}
+
+class FboTest : public GLTest {};
+
+// Row 0 of a frame buffer is the top of its picture: a band drawn at the top
+// is at the start of the read-back rows, and a scissor box given in drawing
+// coordinates clips exactly that rectangle.
+TEST_F(FboTest, RowsRunTopDownAndScissorBoxesAreDrawingRectangles) {
+  ofFbo fbo;
+  fbo.allocate(64, 48, GL_RGBA);
+  fbo.begin();
+  ofClear(0, 0, 0, 0);
+  ofSetColor(255, 0, 0);
+  ofDrawRectangle(0, 0, 64, 4);  // a red band along the top
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(10, 20, 30, 8);      // x 10..39, y 20..27 in drawing coordinates
+  ofSetColor(0, 255, 0);
+  ofDrawRectangle(0, 0, 64, 48);
+  glDisable(GL_SCISSOR_TEST);
+  fbo.end();
+  ofPixels px;
+  fbo.readToPixels(px);
+  EXPECT_EQ(at(px, 30, 0), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(at(px, 30, 3), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(at(px, 30, 4).a, 0);
+  EXPECT_EQ(at(px, 10, 20), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(at(px, 39, 27), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(at(px, 9, 20).a, 0);
+  EXPECT_EQ(at(px, 40, 27).a, 0);
+  EXPECT_EQ(at(px, 10, 19).a, 0);
+  EXPECT_EQ(at(px, 10, 28).a, 0);
+}
+
+// The window's rows run the other way (GL's own): a scissor box there counts
+// from the bottom. Drawing the frame buffer into the window shows it the
+// right way up.
+TEST_F(FboTest, DrawnIntoTheWindowTheRightWayUp) {
+  ofFbo fbo;
+  fbo.allocate(32, 16, GL_RGBA);
+  fbo.begin();
+  ofClear(0, 0, 0, 255);
+  ofSetColor(255, 0, 0);
+  ofDrawRectangle(0, 0, 32, 4);  // top band
+  fbo.end();
+
+  ofViewport();
+  ofSetupScreen();
+  ofClear(0, 0, 255, 255);
+  ofSetColor(255);
+  fbo.draw(0, 0);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 4, 4);  // the window's bottom-left corner
+  ofClear(0, 255, 0, 255);
+  glDisable(GL_SCISSOR_TEST);
+  ofPixels window = ofReadCurrentTargetPixels();
+  const int h = window.getHeight();
+  ASSERT_GE(h, 20);
+  EXPECT_EQ(at(window, 5, 1), (Rgba{255, 0, 0, 255}));    // band at the top
+  EXPECT_EQ(at(window, 5, 10), (Rgba{0, 0, 0, 255}));     // rest of the buffer
+  EXPECT_EQ(at(window, 5, 17), (Rgba{0, 0, 255, 255}));   // below it: background
+  EXPECT_EQ(at(window, 1, h - 2), (Rgba{0, 255, 0, 255})); // scissor: bottom-left
+}
+
+TEST_F(FboTest, BeginDoesNotClearAndNestedBuffersRestoreTheirParent) {
+  ofFbo outer, inner;
+  outer.allocate(64, 48, GL_RGBA);
+  inner.allocate(16, 16, GL_RGBA);
+  outer.begin();
+  ofClear(0, 0, 0, 255);
+  ofSetColor(255, 0, 0);
+  ofDrawRectangle(0, 0, 8, 8);
+  inner.begin();
+  ofClear(0, 0, 255, 255);
+  ofSetColor(0, 255, 0);
+  ofDrawRectangle(8, 8, 8, 8);   // inner's own bottom-right quarter
+  EXPECT_EQ(ofGetCurrentViewport(), ofRectangle(0, 0, 16, 16));
+  inner.end();
+  EXPECT_EQ(ofGetCurrentViewport(), ofRectangle(0, 0, 64, 48));
+  ofSetColor(255, 255, 0);
+  ofDrawRectangle(56, 40, 8, 8); // outer's bottom-right corner: matrices are outer's again
+  ofSetColor(255);
+  inner.draw(20, 10);
+  outer.end();
+  // begin again without clearing keeps what is there
+  outer.begin();
+  outer.end();
+
+  ofPixels px;
+  outer.readToPixels(px);
+  EXPECT_EQ(at(px, 2, 2), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(at(px, 60, 44), (Rgba{255, 255, 0, 255}));
+  EXPECT_EQ(at(px, 22, 12), (Rgba{0, 0, 255, 255}));   // inner's top-left: blue
+  EXPECT_EQ(at(px, 33, 23), (Rgba{0, 255, 0, 255}));   // inner's bottom-right: green
+  EXPECT_EQ(at(px, 40, 5), (Rgba{0, 0, 0, 255}));
+  ofPixels innerPx;
+  inner.readToPixels(innerPx);
+  EXPECT_EQ(at(innerPx, 12, 12), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(ofGetRenderTargetDepth(), 0);
+}
+
+TEST_F(FboTest, AllocatedClearedAndRgbReadsThreeChannels) {
+  ofFbo fbo;
+  fbo.allocate(8, 8, GL_RGB);
+  ofPixels px;
+  fbo.readToPixels(px);
+  EXPECT_EQ(px.getNumChannels(), 3);
+  EXPECT_EQ(at(px, 4, 4), (Rgba{0, 0, 0, 255}));
+  ofFbo rgba;
+  rgba.allocate(8, 8);
+  rgba.readToPixels(px);
+  EXPECT_EQ(at(px, 4, 4), (Rgba{0, 0, 0, 0}));
+}
+
+TEST_F(FboTest, StorageFormatsAndDepthStencil) {
+  struct Case {
+    GLint internal;
+    bool depth, stencil, depthAsTexture;
+    GLenum target;
+  };
+  const Case cases[] = {
+      {GL_RGBA16, true, true, false, GL_TEXTURE_RECTANGLE_ARB},
+      {GL_RGBA32F, false, false, false, GL_TEXTURE_RECTANGLE_ARB},
+      {GL_RGBA16F, true, false, true, GL_TEXTURE_2D},
+      {GL_RGB, true, true, true, GL_TEXTURE_2D},
+  };
+  for (const Case& c : cases) {
+    ofFbo::Settings s;
+    s.width = 20;
+    s.height = 10;
+    s.internalformat = c.internal;
+    s.useDepth = c.depth;
+    s.useStencil = c.stencil;
+    s.depthStencilAsTexture = c.depthAsTexture;
+    s.textureTarget = c.target;
+    ofFbo fbo;
+    fbo.allocate(s);
+    ASSERT_TRUE(fbo.isAllocated()) << std::hex << c.internal;
+    EXPECT_EQ(fbo.getTexture().getTextureTarget(), c.target);
+    if (c.depthAsTexture) {
+      EXPECT_TRUE(fbo.getDepthTexture().isAllocated());
+    }
+  }
+}
+
+TEST_F(FboTest, FloatStorageKeepsValuesAboveOne) {
+  ofFbo fbo;
+  fbo.allocate(4, 4, GL_RGBA32F);
+  fbo.begin();
+  glClearColor(2.5f, -1.0f, 0.25f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  GLfloat value[4];
+  glReadPixels(1, 1, 1, 1, GL_RGBA, GL_FLOAT, value);
+  fbo.end();
+  EXPECT_FLOAT_EQ(value[0], 2.5f);
+  EXPECT_FLOAT_EQ(value[1], -1.0f);
+}
+
+TEST_F(FboTest, StencilTestMasksDrawing) {
+  ofFbo::Settings s;
+  s.width = 20;
+  s.height = 20;
+  s.useDepth = true;
+  s.useStencil = true;
+  ofFbo fbo;
+  fbo.allocate(s);
+  fbo.begin();
+  ofClear(0, 0, 0, 0);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, 1, 0xff);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  ofDrawRectangle(0, 0, 10, 20);  // mark the left half
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glStencilFunc(GL_EQUAL, 1, 0xff);
+  ofSetColor(255);
+  ofDrawRectangle(0, 0, 20, 20);
+  glDisable(GL_STENCIL_TEST);
+  fbo.end();
+  ofPixels px;
+  fbo.readToPixels(px);
+  EXPECT_EQ(at(px, 5, 10).r, 255);
+  EXPECT_EQ(at(px, 15, 10).a, 0);
+}
+
+}  // namespace
