@@ -1,0 +1,37 @@
+#pragma once
+// Creates effects by their type names. The games register their classes when
+// the program starts; a type nobody registered is unknown.
+
+#include "app/effects/InteractiveEffect.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class EffectFactory {
+public:
+    using Creator = std::function<std::unique_ptr<InteractiveEffect>()>;
+
+    enum class Attachment { First, SecondOnly };
+
+    struct Registration {
+        Creator create;
+        Attachment attachment = Attachment::First;
+        bool showsPause = false;  // the effect sends "show_pause" when it starts
+    };
+
+    void registerType(const std::string& effectType, Registration registration);
+    template <class Effect>
+    void registerClass(const std::string& effectType, Attachment attachment = Attachment::First,
+                       bool showsPause = false) {
+        registerType(effectType, {[] { return std::unique_ptr<InteractiveEffect>(new Effect()); }, attachment,
+                                  showsPause});
+    }
+
+    // Null when the type is unknown.
+    const Registration* find(const std::string& effectType) const;
+
+private:
+    std::map<std::string, Registration> registry_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// The touch bridge of both programs: finger touches on the window become the
+// application's touch slots and the toolkit's touch events, in window pixels,
+// and the first finger also acts as the mouse.
+//
+// The window calls attach once its X window exists and poll once per frame
+// before the application's update. attach also marks the window with this
+// process's id (_NET_WM_PID), by which the launcher recognises the game's window.
+
+#include "ofTouchBridge.h"
+#include "platform/touch/XInputTouchSource.h"
+
+#include <memory>
+
+class MyTouchEngine : public ofTouchBridge {
+public:
+    MyTouchEngine();
+
+    void attach(ofAppGlutWindow& window) override;
+    void poll(ofAppGlutWindow& window) override;
+
+    // One touch report: the application's slot, then the toolkit event.
+    // Dropped while no window is attached (before the loop starts).
+    virtual void touchDown(int id, int x, int y);
+    virtual void touchMoved(int id, int x, int y);
+    virtual void touchUp(int id, int x, int y);
+
+    bool receivesTouches() const { return source_ && source_->attached(); }
+
+private:
+    void deliverMouse(MouseAction action, int x, int y, int button);
+
+    ofAppGlutWindow* window_ = nullptr;
+    std::unique_ptr<XInputTouchSource> source_;
+};
+
+// The process-wide bridge, created with the window.
+extern std::shared_ptr<MyTouchEngine> touchEngine;
