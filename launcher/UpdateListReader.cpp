@@ -22,6 +22,15 @@ bool sameHost(const std::string& a, const std::string& b) {
 
 bool holdsLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
+// Text from the list as it may appear in a log line: control characters
+// become "?", so a list cannot write log records of its own.
+std::string printable(std::string text) {
+  for (char& c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  }
+  return text;
+}
+
 // The digits after an optional sign and leading white space, as C's number
 // readers take them; `negative` tells the sign.
 std::string leadingDigits(const std::string& text, bool& negative) {
@@ -94,7 +103,7 @@ UpdateListOutcome UpdateListReader::parseUpdateList(ofxXmlSettings& xml, UpdateP
     const int count = haveFiles ? xml.getNumTags("file") : 0;
 
     std::string refusal;
-    if (!isAllowedHost(host)) refusal = "FTP host \"" + host + "\" is not an allowed host";
+    if (!isAllowedHost(host)) refusal = "FTP host \"" + printable(host) + "\" is not an allowed host";
     for (int i = 0; i < count && refusal.empty(); ++i) {
       if (holdsLineBreak(xml.getAttribute("file", "serverPath", std::string(), i))) {
         refusal = "a server path holds a line break";
@@ -122,7 +131,7 @@ UpdateListOutcome UpdateListReader::parseUpdateList(ofxXmlSettings& xml, UpdateP
       ResolvedClientPath resolved;
       std::string error;
       if (!resolveClientPath(entry.clientPath, context_.folders, resolved, error)) {
-        log_.addLogMessage("Entry refused, " + error + ": " + entry.clientPath);
+        log_.addLogMessage("Entry refused, " + error + ": " + printable(entry.clientPath));
         continue;
       }
       entry.localPath = resolved.localPath;

@@ -232,10 +232,12 @@ TEST_F(DownloaderTest, ReconnectWaitsForTheDelay) {
 TEST_F(DownloaderTest, AStoppedDownloadReportsNothing) {
   startServer({"--throttle", "20000"});
   downloader->startDownload("pub/file.bin", staging, crcOf(remote));
-  while (downloader->getProgressBytes() == 0) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (downloader->getProgressBytes() == 0 && std::chrono::steady_clock::now() < deadline) {
     downloader->update();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  ASSERT_GT(downloader->getProgressBytes(), 0);
   downloader->startDownload("pub/other.bin", staging, 1);  // refused while one runs
   downloader->stopThread();
   downloader->waitForThread(false);

@@ -171,13 +171,15 @@ TEST_F(UpdateListTest, HostileEntriesAreSkippedAndNothingLandsOutside) {
       fileElement("../../etc/passwd", "1"),
       fileElement("PROGRAMDATA/../../etc/passwd", "1"),
       fileElement("data\\..\\..\\x", "1"),
+      fileElement("data/a&#10;LOG_2019.3.7_9:5:3_[[forged]]", "1", "1", "/pub/a"),
       fileElement("data/ok.png", "1"),
   }));
   ASSERT_EQ(outcome, UpdateListOutcome::Read);
   EXPECT_EQ(downloadPaths(), std::vector<std::string>{tree.folders.exeFolder + "/data/ok.png"});
   int refusals = 0;
   for (const std::string& m : tree.messages()) refusals += m.rfind("Entry refused, ", 0) == 0;
-  EXPECT_EQ(refusals, 4);
+  EXPECT_EQ(refusals, 5);
+  for (const std::string& m : tree.messages()) EXPECT_NE(m, "forged");
   EXPECT_EQ(plan.folderMap.size(), 1u);
 }
 
