@@ -151,3 +151,22 @@ TEST_F(ResourceArchiveTest, UnwrittenArchiveStaysEmptyAndQueuedFilesAreDropped) 
   ASSERT_TRUE(reader.openArchive(zip, false));
   EXPECT_TRUE(reader.readFile("one.txt").empty());
 }
+
+TEST_F(ResourceArchiveTest, FailedWriteIsReportedAndKeepsTheOldArchive) {
+  std::string zip = (fs::path(dir) / "kept.zip").string();
+  std::string vanishing = file("vanishing.txt", "here at queueing time");
+  ResourceArchive archive;
+  ASSERT_TRUE(archive.createArchive(zip));
+  archive.addFile(file("one.txt", "one"), "one.txt");
+  archive.addFile(vanishing, "vanishing.txt");
+  fs::remove(vanishing);  // gone by the time the archive is written
+  testing::internal::CaptureStdout();
+  archive.finalizeArchive();
+  std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(printed.rfind("error finalizeArchive: ", 0), 0u) << printed;
+  // The file stays as createArchive left it: a valid archive without entries.
+  EXPECT_EQ(runPython("import zipfile,sys\nprint(len(zipfile.ZipFile(sys.argv[1]).namelist()))\n", zip), "0\n");
+  testing::internal::CaptureStdout();
+  archive.finalizeArchive();  // nothing left to write
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
