@@ -47,6 +47,8 @@
 #include "gl/ofCamera.h"
 #include "gl/ofLight.h"
 #include "gl/ofTrueTypeFont.h"
+#include "gl/ofxFTGLFont.h"
+#include "gl/ofxFTGLSimpleLayout.h"
 #include "gl/ofBaseApp.h"
 #include "gl/ofTouchBridge.h"
 #include "gl/ofAppGlutWindow.h"

@@ -19,10 +19,14 @@ bool loadFailed = false;
 bool ofIsGLReady() {
   GLXContext current = glXGetCurrentContext();
   if (current == nullptr) return false;
-  // One main thread draws, so this lock is uncontended; it only guards the
-  // rare case of a second thread with a context of its own.
+  // Every draw call asks; the answer for the context this thread saw last
+  // is kept without taking the lock.
+  thread_local GLXContext checked = nullptr;
+  thread_local bool checkedReady = false;
+  if (current == checked) return checkedReady;
   std::lock_guard<std::mutex> lock(loadMutex);
-  if (current == loadedFor) return !loadFailed;
+  checked = current;
+  if (current == loadedFor) return checkedReady = !loadFailed;
   // The entry points GLEW loads are the same for every context of one
   // driver, but loading again for a new context is cheap and keeps the
   // extension flags right if the driver differs.
@@ -36,11 +40,11 @@ bool ofIsGLReady() {
   if (loadFailed) {
     ofLogError("ofGL") << "cannot load the GL entry points: "
                        << reinterpret_cast<const char*>(glewGetErrorString(result));
-    return false;
+    return checkedReady = false;
   }
   // Images can be drawn from now on.
   ofInstallImageTextureFactory();
-  return true;
+  return checkedReady = true;
 }
 
 bool ofGLLoadFailed() {
