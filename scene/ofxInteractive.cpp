@@ -177,6 +177,9 @@ ofxInteractiveLayer* ofxInteractive::getLayer(const std::string& name) const {
   for (ofxInteractiveLayer* layer : layers) {
     if (layer->getName() == name) return layer;
   }
+  if (reportedMissing.insert(name).second) {
+    ofLogWarning("ofxInteractive") << "no layer \"" << name << "\" in scene " << path;
+  }
   return nullptr;
 }
 

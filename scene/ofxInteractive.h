@@ -20,6 +20,7 @@
 // waiting for it goes on.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ class ofxInteractive : public ofThread {
   void drawLoadingScreen();
 
   std::vector<ofxInteractiveLayer*>& getLayers() { return layers; }
+  // Lookups by exact name; null for a name the scene lacks, which is logged
+  // once per name.
   ofxInteractiveLayer* getLayer(const std::string& name) const;
   ofxInteractiveObject* getObject(const std::string& layerName, const std::string& objectName) const;
 
@@ -126,4 +129,5 @@ class ofxInteractive : public ofThread {
   std::unique_ptr<ResourceArchive> archive;
   bool cacheCreated = false;
   std::string path;
+  mutable std::set<std::string> reportedMissing;
 };

@@ -1,6 +1,7 @@
 #include "scene/ofxInteractiveLayer.h"
 
 #include "ofGraphics.h"
+#include "ofLog.h"
 #include "ofxXmlSettings.h"
 #include "scene/SceneEasing.h"
 #include "scene/SceneXmlSource.h"
@@ -55,11 +56,20 @@ void ofxInteractiveLayer::loadXml(const std::string& path, ResourceArchive* arch
   xml.popTag();
 }
 
-ofxInteractiveObject* ofxInteractiveLayer::getObject(const std::string& objectName) const {
+ofxInteractiveObject* ofxInteractiveLayer::findObject(const std::string& objectName) const {
   for (ofxInteractiveObject* object : objects) {
     if (object->getName() == objectName) return object;
   }
   return nullptr;
+}
+
+ofxInteractiveObject* ofxInteractiveLayer::getObject(const std::string& objectName) const {
+  ofxInteractiveObject* object = findObject(objectName);
+  if (object == nullptr && reportedMissing.insert(objectName).second) {
+    ofLogWarning("ofxInteractiveLayer") << "no object \"" << objectName << "\" in layer \"" << name << "\" ("
+                                        << xmlPath << ")";
+  }
+  return object;
 }
 
 void ofxInteractiveLayer::update() {

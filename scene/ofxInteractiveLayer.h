@@ -5,6 +5,7 @@
 // can be moved and rotated as a whole, eased like objects, and can switch the
 // depth test on while its objects draw. The layer owns its objects.
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,11 @@ class ofxInteractiveLayer {
 
   std::string getName() const { return name; }
   std::vector<ofxInteractiveObject*>& getObjects() { return objects; }
-  // The first object in file order with exactly that name, or null.
+  // The first object in file order with exactly that name, or null (a name
+  // the layer lacks is logged once).
   ofxInteractiveObject* getObject(const std::string& objectName) const;
+  // The same without the log, for callers that look for optional objects.
+  ofxInteractiveObject* findObject(const std::string& objectName) const;
 
   // Per frame: every object's easing step, then the layer's own.
   void update();
@@ -82,4 +86,5 @@ class ofxInteractiveLayer {
   ofVec3f pivot;
   ofVec3f baseRotation, rotation, targetRotation;
   unsigned nextObject = 0;
+  mutable std::set<std::string> reportedMissing;
 };

@@ -100,8 +100,17 @@ TEST_F(SceneLoaderTest, ReadsLayersAndFinishesOneObjectPerFrame) {
   ASSERT_NE(scene.getObject("front", "a"), nullptr);
   EXPECT_EQ(scene.getObject("front", "a")->getSize(), ofVec2f(4, 4));
   EXPECT_TRUE(scene.getObject("front", "a")->hitTest(101, 1));
-  EXPECT_EQ(scene.getObject("front", "zzz"), nullptr);
-  EXPECT_EQ(scene.getObject("nolayer", "a"), nullptr);
+  {
+    LogRecorder log;  // a name the content lacks is logged once
+    EXPECT_EQ(scene.getObject("front", "zzz"), nullptr);
+    EXPECT_EQ(scene.getObject("front", "zzz"), nullptr);
+    EXPECT_EQ(scene.getObject("nolayer", "a"), nullptr);
+    EXPECT_EQ(scene.getObject("nolayer", "b"), nullptr);
+    EXPECT_EQ(log.count("no object \"zzz\" in layer \"front\""), 1);
+    EXPECT_EQ(log.count("no layer \"nolayer\""), 1);
+    EXPECT_EQ(scene.getLayer("front")->findObject("zzz"), nullptr);
+    EXPECT_EQ(log.lines().size(), 2u);
+  }
   EXPECT_EQ(scene.getLayer("back"), scene.getLayers()[0]);
 
   scene.setSoundEnabled(false);
