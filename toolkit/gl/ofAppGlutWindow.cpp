@@ -229,13 +229,13 @@ void ofAppGlutWindow::finishExit() {
 
 void ofAppGlutWindow::dispatchKeyStroke(const ofKeyStroke& stroke) {
   if (stroke.pressed) {
-    injectKeyPressed(stroke.key, stroke.codepoint, stroke.keycode);
+    injectKeyPressed(stroke.key, stroke.codepoint, stroke.keycode, stroke.repeat);
   } else {
     injectKeyReleased(stroke.key, stroke.codepoint, stroke.keycode);
   }
 }
 
-void ofAppGlutWindow::injectKeyPressed(int key, unsigned int codepoint, int keycode) {
+void ofAppGlutWindow::injectKeyPressed(int key, unsigned int codepoint, int keycode, bool repeat) {
   if (key == OF_KEY_ESC && escapeQuits_) {
     ofExit(0);
     return;
@@ -245,6 +245,7 @@ void ofAppGlutWindow::injectKeyPressed(int key, unsigned int codepoint, int keyc
   ofKeyEventArgs args(ofKeyEventArgs::Pressed, key);
   args.codepoint = codepoint;
   args.keycode = keycode;
+  args.isRepeat = repeat;
   ofNotifyEvent(ofEvents().keyPressed, args);
 }
 

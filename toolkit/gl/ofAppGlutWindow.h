@@ -92,8 +92,9 @@ class ofAppGlutWindow {
   void injectMouseReleased(int x, int y, int button);
   void injectMouseDragged(int x, int y, int button);
   void injectMouseMoved(int x, int y);
-  // A key press or release; codepoint is the typed character (0 for none).
-  void injectKeyPressed(int key, unsigned int codepoint = 0, int keycode = 0);
+  // A key press or release; codepoint is the typed character (0 for none),
+  // repeat marks a press of a key that is held already.
+  void injectKeyPressed(int key, unsigned int codepoint = 0, int keycode = 0, bool repeat = false);
   void injectKeyReleased(int key, unsigned int codepoint = 0, int keycode = 0);
   // The window's resize handling (GLUT calls it; tests may too).
   void injectWindowResized(int width, int height);

@@ -2,7 +2,9 @@
 // Enumerations shared by the drawing and window parts. Key codes and mouse
 // button numbers live in ofKeyCodes.h: character keys arrive as their Unicode
 // code point (Cyrillic letters as U+0410..U+044F), keys without a character
-// as the OF_KEY_ codes from 256 up.
+// as the OF_KEY_ codes from 256 up. A few Latin Extended-A letters
+// (U+0101..U+010C, U+0164..U+016C) share numbers with those codes; nothing in
+// this system types them.
 
 #include "ofKeyCodes.h"
 

@@ -67,6 +67,9 @@ int ofKeyFromKeysym(unsigned long keysym) {
     case XK_Home: case XK_KP_Home: return OF_KEY_HOME;
     case XK_End: case XK_KP_End: return OF_KEY_END;
     case XK_Insert: case XK_KP_Insert: return OF_KEY_INSERT;
+    case XK_Shift_L: case XK_Shift_R: return OF_KEY_SHIFT;
+    case XK_Control_L: case XK_Control_R: return OF_KEY_CONTROL;
+    case XK_Alt_L: case XK_Alt_R: case XK_Meta_L: case XK_Meta_R: return OF_KEY_ALT;
     default: break;
   }
   if (keysym >= XK_F1 && keysym <= XK_F12) {
@@ -201,7 +204,9 @@ std::vector<ofKeyStroke> ofX11Keyboard::translate(XEvent& event) {
       stroke.key = special >= 0 ? special : static_cast<int>(ofUnicodeFromKeysym(keysym));
       if (stroke.key == 0) return strokes;
     }
-    if (stroke.key < 256 || stroke.key > OF_KEY_INSERT) stroke.codepoint = stroke.key;
+    if (stroke.key < 256 || (stroke.key > OF_KEY_INSERT && stroke.key < OF_KEY_SHIFT)) {
+      stroke.codepoint = static_cast<uint32_t>(stroke.key);
+    }
     strokes.push_back(stroke);
     return strokes;
   }
@@ -228,11 +233,14 @@ std::vector<ofKeyStroke> ofX11Keyboard::translate(XEvent& event) {
     if (codepoint != 0) text = wideToUtf8(std::wstring(1, static_cast<wchar_t>(codepoint)));
   }
 
+  // With the server's detectable auto-repeat a held key sends presses only.
+  const bool repeat = heldKeys_.count(keycode) > 0;
   int special = ofKeyFromKeysym(keysym);
   if (special >= 0) {
     ofKeyStroke stroke;
     stroke.key = special;
     stroke.keycode = keycode;
+    stroke.repeat = repeat;
     // Keys with a control character keep it as their character too.
     if (special < 256) stroke.codepoint = static_cast<uint32_t>(special);
     heldKeys_[keycode] = special;
@@ -245,6 +253,7 @@ std::vector<ofKeyStroke> ofX11Keyboard::translate(XEvent& event) {
     stroke.key = static_cast<int>(c);
     stroke.codepoint = static_cast<uint32_t>(c);
     stroke.keycode = keycode;
+    stroke.repeat = repeat;
     heldKeys_[keycode] = stroke.key;
     strokes.push_back(stroke);
   }

@@ -26,10 +26,11 @@ struct ofKeyStroke {
   int key = 0;              // code point or OF_KEY_ code
   uint32_t codepoint = 0;   // the character (0 for keys without one)
   int keycode = 0;          // X key code
+  bool repeat = false;      // a press of a key that is held already
 };
 
 // OF_KEY_ code for a keysym of a key without a character (arrows, page keys,
-// function keys, Return, Escape ...); -1 for other keysyms.
+// function keys, Return, Escape, Shift, Control, Alt ...); -1 for others.
 int ofKeyFromKeysym(unsigned long keysym);
 // The character a keysym stands for (Latin-1, Cyrillic and the 0x01000000
 // Unicode range); 0 when it stands for none.

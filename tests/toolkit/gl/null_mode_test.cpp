@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cwctype>
 #include <thread>
 
 namespace {
@@ -198,6 +200,18 @@ TEST(NullModeTest, InputStateAnswersWhatWasRecorded) {
   input.releaseAll();
   EXPECT_FALSE(ofGetKeyPressed());
   EXPECT_FALSE(ofGetMousePressed());
+}
+
+// "rus" asks for the Russian UTF-8 locale and falls back to C.UTF-8; either
+// way Cyrillic letters count as letters afterwards (name boxes rely on it).
+TEST(NullModeTest, CharacterTypeLocale) {
+  const std::string set = ofSetCharacterTypeLocale("rus");
+  EXPECT_TRUE(set == "ru_RU.UTF-8" || set == "C.UTF-8") << set;
+  EXPECT_TRUE(std::iswalpha(L'ж'));
+  EXPECT_TRUE(std::iswalpha(L'Ё'));
+  EXPECT_FALSE(std::iswalpha(L'7'));
+  EXPECT_EQ(ofSetCharacterTypeLocale("no_SUCH.locale"), "C.UTF-8");
+  std::setlocale(LC_CTYPE, "C");
 }
 
 TEST(NullModeTest, TasksPostedFromOtherThreadsRunOnTheMainLoop) {

@@ -263,8 +263,15 @@ TEST_F(WindowTest, KeysArriveAsCodePointsAndSpecialCodes) {
   ASSERT_TRUE(runUntil([&] { return a.keysDown.size() >= 5; }));
   EXPECT_EQ(a.keysDown, (std::vector<int>{0x0436, 0x0416, 'a', OF_KEY_LEFT, OF_KEY_PAGE_DOWN}));
   EXPECT_EQ(codepoints, (std::vector<unsigned int>{0x0436, 0x0416, 'a', 0, 0}));
+  codepoints.clear();
   EXPECT_TRUE(ofGetKeyPressed(OF_KEY_LEFT));
   EXPECT_TRUE(ofGetKeyPressed(0x0416));
+
+  std::vector<bool> repeats;
+  auto onRepeat = ofEvents().keyPressed.newListener([&](ofKeyEventArgs& e) { repeats.push_back(e.isRepeat); });
+  sender.key(KeyPress, left);  // held: a repeat
+  ASSERT_TRUE(runUntil([&] { return !repeats.empty(); }));
+  EXPECT_TRUE(repeats.front());
 
   sender.key(KeyRelease, left);
   sender.key(KeyRelease, zhe);  // shift is up now: still the key its press gave
