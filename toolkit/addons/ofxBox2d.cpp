@@ -91,6 +91,7 @@ void ofxBox2d::createBounds(float x, float y, float w, float h) {
 void ofxBox2d::update() {
   if (!world_) return;
   world_->Step(1.0f / fps_, velocityIterations_, positionIterations_);
+  ofxBox2dDestroyDeferred(world_.get());
 }
 
 int ofxBox2d::getBodyCount() const { return world_ ? world_->GetBodyCount() : 0; }

@@ -11,8 +11,8 @@
 //   world.update();                                    // once per frame
 //
 // Contact events are raised synchronously inside update(), during the world
-// step, on the caller's thread. Bodies cannot be created or destroyed from a
-// contact listener (Box2D ignores that while it steps).
+// step, on the caller's thread. A shape destroyed from a contact listener
+// loses its body right after the step; bodies cannot be created there.
 
 #include "ofEvent.h"
 #include "ofRectangle.h"

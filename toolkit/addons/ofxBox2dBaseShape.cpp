@@ -181,7 +181,14 @@ void ofxBox2dBaseShape::addRepulsionForce(float x, float y, float amount) { addA
 void ofxBox2dBaseShape::destroy() {
   if (b2Body* b = liveBody()) {
     b2World* w = b->GetWorld();
-    if (!w->IsLocked()) w->DestroyBody(b);
+    if (w->IsLocked()) {
+      // Inside a step (a contact listener): Box2D refuses now, so the body
+      // goes right after the step; it no longer names this shape.
+      b->GetUserData().pointer = 0;
+      ofxBox2dDeferDestroy(w, b);
+    } else {
+      w->DestroyBody(b);
+    }
   }
   body_ = nullptr;
   rawWorld_ = nullptr;

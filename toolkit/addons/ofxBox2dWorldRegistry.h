@@ -12,3 +12,8 @@ void ofxBox2dUnregisterWorld(b2World* world);
 // The registered world behind a raw pointer; empty when it is not (or no
 // longer) a world of an ofxBox2d.
 std::weak_ptr<b2World> ofxBox2dFindWorld(b2World* world);
+
+// Bodies whose shapes were destroyed while their world was stepping (from a
+// contact listener); the world's owner destroys them right after the step.
+void ofxBox2dDeferDestroy(b2World* world, b2Body* body);
+void ofxBox2dDestroyDeferred(b2World* world);

@@ -221,6 +221,30 @@ TEST_F(Box2dTest, DensityZeroIsStaticAndDestroyRemovesTheBody) {
   EXPECT_EQ(ball.getPosition(), ofVec2f());
 }
 
+TEST_F(Box2dTest, ShapesDestroyedFromAContactListenerGoAfterTheStep) {
+  ofxBox2dCircle ball, target;
+  ball.setPhysics(1, 0, 0);
+  target.setPhysics(1, 0, 0);
+  ball.setup(world, 100, 100, 10);
+  target.setup(world, 140, 100, 10);
+  ball.setVelocity(10, 0);
+  struct Eater {
+    ofxBox2dCircle* victim;
+    int calls = 0;
+    void onStart(ofxBox2dContactArgs&) {
+      ++calls;
+      victim->destroy();
+    }
+  } eater{&target};
+  ofAddListener(world.contactStartEvents, &eater, &Eater::onStart);
+  step(30);
+  ofRemoveListener(world.contactStartEvents, &eater, &Eater::onStart);
+  EXPECT_EQ(eater.calls, 1);
+  EXPECT_FALSE(target.isBody());
+  EXPECT_EQ(world.getBodyCount(), 1);
+  EXPECT_GT(ball.getPosition().x, 150);  // nothing left in its way
+}
+
 TEST(Box2dLifetime, ShapesSurviveTheirWorld) {
   ofxBox2dCircle ball;
   {
