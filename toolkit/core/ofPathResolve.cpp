@@ -1,5 +1,6 @@
 #include "ofPathResolve.h"
 
+#include "ofStringUtils.h"
 #include "ofTextConversions.h"
 
 #include <dirent.h>
@@ -21,21 +22,6 @@ wchar_t foldCase(wchar_t c) {
   if (c >= 0x0410 && c <= 0x042F) return c + 32;              // А..Я
   if (c >= 0x0400 && c <= 0x040F) return c + 80;              // Ѐ..Џ (Ё among them)
   return c;
-}
-
-std::vector<std::string> splitComponents(const std::string& normalized) {
-  std::vector<std::string> parts;
-  std::string current;
-  for (char c : normalized) {
-    if (c == '/') {
-      if (!current.empty()) parts.push_back(current);
-      current.clear();
-    } else {
-      current += c;
-    }
-  }
-  if (!current.empty()) parts.push_back(current);
-  return parts;
 }
 
 // The entry of `folder` whose name equals `name` ignoring case; "" when none.
@@ -86,7 +72,7 @@ std::string ofResolvePath(const std::string& path) {
 
   const bool absolute = normalized[0] == '/';
   const bool trailingSlash = normalized.size() > 1 && normalized.back() == '/';
-  const std::vector<std::string> parts = splitComponents(normalized);
+  const std::vector<std::string> parts = ofSplitString(normalized, "/", true);
 
   std::string resolved = absolute ? "/" : "";
   bool matching = true;  // false once a component matched nothing

@@ -3,6 +3,7 @@
 #include "ofDataPath.h"
 #include "ofLog.h"
 #include "ofPathResolve.h"
+#include "ofStringUtils.h"
 
 #include <unistd.h>
 
@@ -13,21 +14,6 @@
 #include <iterator>
 
 namespace {
-
-std::vector<std::string> splitTag(const std::string& tag) {
-  std::vector<std::string> parts;
-  std::string current;
-  for (char c : tag) {
-    if (c == ':') {
-      if (!current.empty()) parts.push_back(current);
-      current.clear();
-    } else {
-      current += c;
-    }
-  }
-  if (!current.empty()) parts.push_back(current);
-  return parts;
-}
 
 const char* skipSpace(const char* s) {
   while (*s == ' ' || *s == '\t' || *s == '\n' || *s == '\r' || *s == '\f' || *s == '\v') ++s;
@@ -296,7 +282,7 @@ int ofxXmlSettings::getPushLevel() const { return static_cast<int>(levels_.size(
 
 const TiXmlElement* ofxXmlSettings::find(const std::string& tag, int which) const {
   if (which < 0) return nullptr;
-  const std::vector<std::string> parts = splitTag(tag);
+  const std::vector<std::string> parts = ofSplitString(tag, ":", true);
   if (parts.empty()) return nullptr;
   const TiXmlNode* node = currentNode();
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
@@ -315,7 +301,7 @@ TiXmlElement* ofxXmlSettings::find(const std::string& tag, int which) {
 }
 
 std::pair<TiXmlElement*, int> ofxXmlSettings::append(const std::string& tag) {
-  const std::vector<std::string> parts = splitTag(tag);
+  const std::vector<std::string> parts = ofSplitString(tag, ":", true);
   if (parts.empty()) return {nullptr, -1};
   TiXmlNode* node = currentNode();
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
@@ -338,7 +324,7 @@ std::pair<TiXmlElement*, int> ofxXmlSettings::findOrAppend(const std::string& ta
 }
 
 int ofxXmlSettings::getNumTags(const std::string& tag) const {
-  const std::vector<std::string> parts = splitTag(tag);
+  const std::vector<std::string> parts = ofSplitString(tag, ":", true);
   if (parts.empty()) return 0;
   const TiXmlNode* node = currentNode();
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
