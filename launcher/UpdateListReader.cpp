@@ -22,6 +22,16 @@ bool sameHost(const std::string& a, const std::string& b) {
 
 bool holdsLineBreak(const std::string& text) { return text.find_first_of("\r\n") != std::string::npos; }
 
+// A shared library the launcher may load: "libx.so" or a versioned "libx.so.1".
+// Only the file name counts, so a folder or a picture with ".so" somewhere in
+// its name is not taken for one.
+bool isSharedLibrary(const std::string& path) {
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  const std::string suffix = ".so";
+  return (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) ||
+         name.find(".so.") != std::string::npos;
+}
+
 // Text from the list as it may appear in a log line: control characters
 // become "?", so a list cannot write log records of its own.
 std::string printable(std::string text) {
@@ -145,11 +155,11 @@ UpdateListOutcome UpdateListReader::parseUpdateList(ofxXmlSettings& xml, UpdateP
           earlier.swap(plan.downloadList);
           plan.totalBytes = 0;
           for (const UpdateFileEntry& queued : earlier) {
-            if (queued.localPath.find(".dll") != std::string::npos) plan.queueFileForDownload(queued, log_);
+            if (isSharedLibrary(queued.localPath)) plan.queueFileForDownload(queued, log_);
           }
           plan.queueFileForDownload(entry, log_);
         } else if (plan.launcherUpdate) {
-          if (entry.localPath.find(".dll") != std::string::npos) plan.queueFileForDownload(entry, log_);
+          if (isSharedLibrary(entry.localPath)) plan.queueFileForDownload(entry, log_);
         } else {
           plan.queueFileForDownload(entry, log_);
         }

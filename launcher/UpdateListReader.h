@@ -11,8 +11,8 @@
 // For every listed file it works out the local and staging paths, compares
 // the local file's CRC-32 with the listed one, queues differing files for
 // download and groups every listed file by folder. A list naming a new
-// launcher executable fetches only that executable and the ".dll" files in
-// this pass; the restarted launcher fetches the rest.
+// launcher executable fetches only that executable and the shared libraries
+// (".so" files) in this pass; the restarted launcher fetches the rest.
 //
 // The list comes over plain HTTP, so before anything is acted on the FTP host
 // must be one of the allowed hosts and no server path may hold a line break;

@@ -121,15 +121,15 @@ TEST_F(UpdateListTest, ADocumentWithoutTheListRootListsNothing) {
 TEST_F(UpdateListTest, ANewLauncherComesFirstWithTheLibrariesOnly) {
   const auto outcome = read(updateList({
       fileElement("data/a.png", "1", "1"),
-      fileElement("b.dll", "1", "2"),
+      fileElement("libb.so", "1", "2"),
       fileElement("launcher", "1", "4"),
-      fileElement("data/c.png", "1", "8"),
-      fileElement("lib/d.dll", "1", "16"),
+      fileElement("data/c.sounds.png", "1", "8"),
+      fileElement("lib/libd.so.2", "1", "16"),
   }));
   ASSERT_EQ(outcome, UpdateListOutcome::Read);
   const std::string exe = tree.folders.exeFolder;
   EXPECT_TRUE(plan.launcherUpdate);
-  EXPECT_EQ(downloadPaths(), (std::vector<std::string>{exe + "/b.dll", exe + "/launcher", exe + "/lib/d.dll"}));
+  EXPECT_EQ(downloadPaths(), (std::vector<std::string>{exe + "/libb.so", exe + "/launcher", exe + "/lib/libd.so.2"}));
   EXPECT_EQ(plan.totalBytes, 2 + 4 + 16);
   EXPECT_TRUE(tree.logged("Need download Launcher!"));
   // Files left for the next pass are still protected from the clean-up.
