@@ -2,6 +2,7 @@
 // Writes the deterministic sample data folder the programs run on.
 
 #include "tools/app_shell/AppShellContent.h"
+#include "tools/launcher/LauncherContent.h"
 
 #include <cstdio>
 #include <exception>
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     try {
         ContentFolder folder(argv[1]);
         writeAppShellContent(folder);
+        writeLauncherContent(folder);
         std::printf("Sample content written to %s\n", argv[1]);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make-sample-content: %s\n", e.what());
