@@ -133,6 +133,41 @@ bool clickWindow(XWindowId window, int x, int y) {
   return true;
 }
 
+// Where a top-level window lies on the screen, its size and title.
+struct WindowLook {
+  int x = 0, y = 0, width = 0, height = 0;
+  std::string title;
+};
+
+WindowLook lookAt(XWindowId window) {
+  WindowLook look;
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return look;
+  XWindowAttributes attributes;
+  if (XGetWindowAttributes(display, window, &attributes)) {
+    Window child;
+    XTranslateCoordinates(display, window, DefaultRootWindow(display), 0, 0, &look.x, &look.y, &child);
+    look.width = attributes.width;
+    look.height = attributes.height;
+  }
+  char* name = nullptr;
+  if (XFetchName(display, window, &name) && name != nullptr) {
+    look.title = name;
+    XFree(name);
+  }
+  XCloseDisplay(display);
+  return look;
+}
+
+// Asks the window system for another size, as a user dragging an edge would.
+void resizeWindow(XWindowId window, int width, int height) {
+  if (Display* display = XOpenDisplay(nullptr)) {
+    XResizeWindow(display, window, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(display, False);
+    XCloseDisplay(display);
+  }
+}
+
 struct LauncherRun {
   pid_t pid = -1;
   int exitCode = -1;  // 128 + signal for a killed one
@@ -409,6 +444,18 @@ TEST_F(LauncherEndToEnd, TheSkipButtonStartsTheGameInTheMiddleOfADownload) {
       << context();
   const XWindowId window = findProcessWindow(static_cast<std::uint32_t>(run.pid));
   ASSERT_NE(window, 0u) << "the launcher's window carries its process id";
+  // 670 x 410, centred on the 1920 x 1080 screen, titled; a resize is undone.
+  const WindowLook look = lookAt(window);
+  EXPECT_EQ(look.title, "Game Launcher");
+  EXPECT_EQ(look.width, 670);
+  EXPECT_EQ(look.height, 410);
+  EXPECT_EQ(look.x, 1920 / 2 - 670 / 2);
+  EXPECT_EQ(look.y, 1080 / 2 - 410 / 2);
+  resizeWindow(window, 800, 600);
+  EXPECT_TRUE(waitFor([&] {
+    const WindowLook now = lookAt(window);
+    return now.width == 670 && now.height == 410;
+  }, 3000)) << lookAt(window).width << " x " << lookAt(window).height;
   ASSERT_TRUE(clickWindow(window, 200, 320));
   ASSERT_TRUE(waitForEnd(run, 10000));
   EXPECT_EQ(run.exitCode, 0) << context();
