@@ -8,3 +8,15 @@ std::string driverWarningText(const std::string& supportContact, const std::stri
          "\t\t\t\n" + "Если нужна помощь, обратитесь в нашу поддержку:" + "\n" + supportContact + "\n\n" +
          "Установленный драйвер: OpenGL " + glVersion + " " + glVendor + " " + glRenderer;
 }
+
+bool openGlVersionAtLeast2(const std::string& versionString) {
+  std::size_t i = 0;
+  int major = 0;
+  bool digits = false;
+  while (i < versionString.size() && versionString[i] >= '0' && versionString[i] <= '9') {
+    if (major < 1000) major = major * 10 + (versionString[i] - '0');
+    digits = true;
+    ++i;
+  }
+  return digits && i < versionString.size() && versionString[i] == '.' && major >= 2;
+}

@@ -29,7 +29,7 @@ std::string glString(GLenum name) {
   return text != nullptr ? reinterpret_cast<const char*>(text) : "";
 }
 
-bool openGl2Available() { return ofIsGLReady() && GLEW_VERSION_2_0; }
+bool openGl2Available() { return ofIsGLReady() && openGlVersionAtLeast2(glString(GL_VERSION)); }
 
 }  // namespace
 
@@ -77,7 +77,8 @@ int launcherMain(int argc, char** argv) {
     platform::showMessageBox(driverWarningText(startup.settings.supportContact, glString(GL_VERSION),
                                                glString(GL_VENDOR), glString(GL_RENDERER)),
                              kDriverWarningCaption);
-    return 1;
+    // At once: the window system's clean-up at exit would report success.
+    ofEndProcess(1);
   }
   ofRunApp(new LauncherApp(std::move(startup)));
 }

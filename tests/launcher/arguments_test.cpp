@@ -107,3 +107,12 @@ TEST(DriverWarningTest, NamesTheProblemTheHelpAndTheDriver) {
             "Если нужна помощь, обратитесь в нашу поддержку:\nhelp@example.com\n\n"
             "Установленный драйвер: OpenGL 1.4 (2.1 Mesa 22.3.6) Mesa llvmpipe");
 }
+
+TEST(DriverWarningTest, OpenGlTwoOrLaterIsReadFromTheVersionString) {
+  for (const char* good : {"2.0", "2.1 Mesa 22.3.6", "4.5 (Compatibility Profile) Mesa 22.3.6", "10.0.1"}) {
+    EXPECT_TRUE(openGlVersionAtLeast2(good)) << good;
+  }
+  for (const char* bad : {"1.4 Mesa 22.3.6", "1.1", "", "2", "OpenGL ES 3.2", " 3.0", "x.y"}) {
+    EXPECT_FALSE(openGlVersionAtLeast2(bad)) << bad;
+  }
+}

@@ -618,6 +618,23 @@ TEST_F(LauncherEndToEnd, AGameThatEndsBeforeItHasAWindowIsALaunchError) {
   EXPECT_NE(output.find("Ошибка запуска приложения. Возможно, не установлен драйвер видеокарты"), std::string::npos);
 }
 
+TEST_F(LauncherEndToEnd, WithoutOpenGlTwoTheDriverWarningIsShownInstead) {
+  startPeers(listOf({offer("/pub/a.png", "data/pics/a.png", "new")}));
+  setenv("MESA_GL_VERSION_OVERRIDE", "1.4", 1);  // Mesa then offers an older context
+  const LauncherRun run = runLauncher();
+  unsetenv("MESA_GL_VERSION_OVERRIDE");
+  EXPECT_EQ(run.exitCode, 1) << context();
+  const std::string output = readWholeFile(root.file("launcher.out"));
+  EXPECT_NE(output.find("[message box] Внимание: При запуске программы произошла ошибка.\t\t\t"), std::string::npos)
+      << output;
+  EXPECT_NE(output.find("обратитесь в нашу поддержку:\nhelp@example.com\n\nУстановленный драйвер: OpenGL 1.4 "),
+            std::string::npos)
+      << output;
+  EXPECT_FALSE(exists(workFolder + "/logLauncher.log"));  // nothing logged
+  EXPECT_EQ(requests(), "");
+  EXPECT_TRUE(gameStarts().empty());
+}
+
 TEST_F(LauncherEndToEnd, ASecondLauncherStartedByHandEndsAtOnce) {
   startPeers(listOf({offer("/pub/big.bin", "data/pics/big.bin", std::string(2000000, 'b'))}),
              {"--throttle", "100000"});
