@@ -263,7 +263,7 @@ class LauncherEndToEnd : public ::testing::Test {
       const std::string entry = *e;
       const std::string name = entry.substr(0, entry.find('='));
       if (name == "TESMIRA_PROGRAMDATA" || name == "TESMIRA_DIALOG_ANSWER" || name == "TESMIRA_LOCK_DIR" ||
-          name == "TESMIRA_LAUNCHER_SETTINGS" || name == "STUB_GAME_RECORD" || name == "PKEXEC_UID") {
+          name == "TESMIRA_LAUNCHER_SETTINGS" || name == "STUB_GAME_RECORD") {
         continue;
       }
       env.push_back(entry);
@@ -616,6 +616,25 @@ TEST_F(LauncherEndToEnd, AGameThatEndsBeforeItHasAWindowIsALaunchError) {
   EXPECT_TRUE(logged("Launch game error!"));
   const std::string output = readWholeFile(root.file("launcher.out"));
   EXPECT_NE(output.find("Ошибка запуска приложения. Возможно, не установлен драйвер видеокарты"), std::string::npos);
+}
+
+TEST_F(LauncherEndToEnd, ALauncherWithRaisedRightsStartsTheGameAsTheUserWhoAskedForThem) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root";
+  startPeers(listOf({offer("/pub/a.png", "data/pics/a.png", "old picture A")}));
+  // pkexec names the user who asked for the raised rights.
+  const int fd = open(root.file("game.log").c_str(), O_WRONLY | O_CREAT, 0666);
+  close(fd);
+  chmod(root.file("game.log").c_str(), 0666);
+  setenv("PKEXEC_UID", "65534", 1);
+  LauncherRun run = startLauncher("yes");
+  unsetenv("PKEXEC_UID");
+  ASSERT_TRUE(waitForEnd(run));
+  EXPECT_EQ(run.exitCode, 0) << context();
+  expectGameStartedWithWindow();
+  const std::vector<std::string> starts = gameStarts();
+  ASSERT_FALSE(starts.empty());
+  EXPECT_NE(starts[0].find(" uid=65534 "), std::string::npos) << starts[0];
+  EXPECT_NE(starts[0].find(" programdata=" + root.file("pd") + " "), std::string::npos) << starts[0];
 }
 
 TEST_F(LauncherEndToEnd, WithoutOpenGlTwoTheDriverWarningIsShownInstead) {
