@@ -1,6 +1,7 @@
 #include "launcher/LinuxLauncherSystem.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -11,6 +12,19 @@
 #include "ofAppRunner.h"
 #include "platform/process/ProcessList.h"
 #include "platform/x11/ProcessWindow.h"
+
+namespace {
+
+// The user's session folder (sound and session bus live there); pkexec clears
+// the variable that names it, so it is found again by its usual place.
+std::string sessionFolderOf(const GameUser& user) {
+  const std::string folder = "/run/user/" + std::to_string(user.uid);
+  struct stat info;
+  if (::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == user.uid) return folder;
+  return std::string();
+}
+
+}  // namespace
 
 LinuxLauncherSystem::LinuxLauncherSystem(LinuxLauncherSystemConfig config, LogFile& log)
     : config_(std::move(config)), log_(log) {}
@@ -47,6 +61,8 @@ bool LinuxLauncherSystem::startGame() {
   std::vector<std::string> environment;
   if (user.differsFromProcess()) {
     environment = {"HOME=" + user.home, "USER=" + user.name, "LOGNAME=" + user.name, "SHELL=" + user.shell};
+    const std::string sessionFolder = sessionFolderOf(user);
+    if (!sessionFolder.empty()) environment.push_back("XDG_RUNTIME_DIR=" + sessionFolder);
   }
   if (!config_.programDataBase.empty()) environment.push_back("TESMIRA_PROGRAMDATA=" + config_.programDataBase);
   const std::string program = config_.exeFolder + "/" + config_.gameExeName;
