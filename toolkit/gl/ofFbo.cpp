@@ -152,20 +152,25 @@ void ofFbo::allocate(const Settings& settings) {
 
 void ofFbo::begin(bool setupScreen) {
   ofRenderTarget target;
-  target.framebuffer = allocated_ ? framebuffer_ : 0;
+  target.framebuffer = framebuffer_;
   target.width = settings_.width;
   target.height = settings_.height;
   target.isFbo = true;
-  if (!allocated_ && ofIsGLReady()) {
-    // Drawing into a buffer that failed to allocate must not land in the
-    // window: keep the bookkeeping and draw nowhere.
+  // Drawing into a buffer that failed to allocate must not land anywhere:
+  // the bookkeeping goes on, the bound buffer stays, and writes are masked.
+  const bool masked = !allocated_ && ofIsGLReady();
+  if (masked) {
     ofLogWarning("ofFbo") << "begin on a frame buffer that is not allocated";
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    target.framebuffer = static_cast<GLuint>(bound);
   }
   ofPushRenderTarget(target);
   ++beginDepth_;
-  if (!allocated_ && ofIsGLReady()) {
+  if (masked) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_FALSE);
+    glStencilMask(0);
   }
   if (setupScreen) ofSetupScreen();
 }
@@ -179,6 +184,7 @@ void ofFbo::end() {
   if (!allocated_ && ofIsGLReady()) {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
+    glStencilMask(~0u);
   }
   ofPopRenderTarget();
 }

@@ -272,6 +272,26 @@ TEST_F(FboTest, BeginDoesNotClearAndNestedBuffersRestoreTheirParent) {
   EXPECT_EQ(ofGetRenderTargetDepth(), 0);
 }
 
+TEST_F(FboTest, DrawingIntoAnUnallocatedBufferChangesNothing) {
+  ofFbo outer, broken;
+  outer.allocate(8, 8, GL_RGBA);
+  broken.allocate(0, 0, GL_RGBA);  // logged, not allocated
+  EXPECT_FALSE(broken.isAllocated());
+  outer.begin();
+  ofClear(255, 0, 0, 255);
+  broken.begin();
+  ofClear(0, 255, 0, 255);
+  ofSetColor(0, 0, 255);
+  ofDrawRectangle(0, 0, 8, 8);
+  broken.end();
+  ofDrawRectangle(0, 0, 2, 2);  // writes work again after end
+  outer.end();
+  ofPixels px;
+  outer.readToPixels(px);
+  EXPECT_EQ(at(px, 5, 5), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(at(px, 1, 1), (Rgba{0, 0, 255, 255}));
+}
+
 TEST_F(FboTest, AllocatedClearedAndRgbReadsThreeChannels) {
   ofFbo fbo;
   fbo.allocate(8, 8, GL_RGB);
