@@ -330,6 +330,26 @@ TEST_F(WindowTest, WindowCallsFromOtherThreadsRunOnTheLoop) {
   XFree(data);
 }
 
+// Calls that depend on the window manager or the driver must not upset a
+// bare X server (no window manager, no real vertical retrace).
+TEST_F(WindowTest, WindowManagerCallsAreHarmlessWithoutOne) {
+  ofSetVerticalSync(true);
+  ofSetWindowPosition(10, 20);
+  ofHideCursor();
+  ofIconifyWindow();
+  runFrames(2);
+  ofRestoreWindow();
+  ofRaiseWindow();
+  ofShowCursor();
+  ofSetVerticalSync(false);
+  runFrames(2);
+  Sender sender;
+  XWindowAttributes attributes;
+  ASSERT_TRUE(XGetWindowAttributes(sender.display(), window()->getX11Window(), &attributes));
+  EXPECT_EQ(attributes.map_state, IsViewable);
+  EXPECT_EQ(ofGetWindowMode(), OF_WINDOW);
+}
+
 class ScriptedBridge : public ofTouchBridge {
  public:
   bool attached = false;
