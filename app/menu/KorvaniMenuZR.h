@@ -1,0 +1,95 @@
+#pragma once
+// The main menu: a scene with a logo intro, the game buttons, a heading, a
+// close button and the robot mascot, on two pages that slide horizontally
+// (the main page and the information page the mascot opens).
+//
+// The scene is drawn into a frame buffer of its native size, which is drawn
+// fitted into the screen; mouse positions are mapped back into the scene's
+// frame through the same rectangle. When a game button's click animation
+// ends, buttonEvent carries the button's game name ("button_game_chess"
+// gives "chess").
+//
+// States: 0 created -> 1 intro (first update after the scene has loaded) ->
+// main screen appearing (the logo animation ended, or any key) -> 5 shown
+// (the close button has appeared; input counts from here) -> 6 hidden while
+// a game runs -> 5 again when it closes.
+
+#include "app/menu/BolvikZR.h"
+#include "app/menu/MainMenu.h"
+#include "app/menu/PageSlide.h"
+#include "ofFbo.h"
+#include "ofRectangle.h"
+#include "scene/AnimationPlayer.h"
+#include "scene/ofxInteractive.h"
+
+#include <functional>
+#include <string>
+
+class ofxInteractiveLayer;
+
+class KorvaniMenuZR : public MainMenu {
+public:
+    KorvaniMenuZR();
+    ~KorvaniMenuZR() override;
+
+    void update() override;
+    void draw() override;
+    void keyPressed(int key) override;
+    void mousePressed(int x, int y, int button) override;
+    void mouseReleased(int x, int y, int button) override;
+    void mouseDragged(int x, int y, int button) override;
+
+    void show() override { state = kShown; }
+    void hide() override { state = kHidden; }
+    bool isShown() const override { return state == kShown; }
+    void setPauseVisible(bool visible) override;
+    void setLabLoading(bool on) override;
+    ofRectangle getScreenRect() const override { return screenRect; }
+
+    void startIntro();
+    void skipIntro();
+    void showMainScreen();
+    void slideToPage(int p);
+    void setSlideTarget(float s);
+    void updateSlide();
+    // Starts the click of every opacity button of the layer under the scene
+    // point that is opaque enough, while the slide is at rest.
+    void clickButtonAt(ofxInteractiveLayer* layer, float x, float y);
+    // A window position in the scene's frame.
+    ofVec2f toScene(int x, int y) const;
+
+    // How the process ends when the close button's click has finished. The
+    // default ends it at once with exit code 0 (output flushed, nothing torn
+    // down: loader threads may still run); tests replace it.
+    std::function<void()> endProcess;
+
+    static constexpr int kCreated = 0, kIntro = 1, kShown = 5, kHidden = 6;
+    // Steps of the intro (subState).
+    static constexpr int kIntroLogo = 0, kAppearing = 1, kInteractive = 2;
+
+    BolvikZR mascot;
+    ofxInteractive scene;
+    ofFbo fbo;
+    PageSlide pages;
+    float pressX = 0, lastX = 0;
+    int subState = kIntroLogo;
+    int state = kCreated;
+    bool introStarted = false;
+    ofxInteractiveLayer* mainLayer = nullptr;
+    ofxInteractiveLayer* buttonsLayer = nullptr;
+    ofRectangle screenRect;
+    AnimationPlayer player;
+
+private:
+    void setup();
+    bool takesInput() const { return state == kShown && subState == kInteractive; }
+    void onAnimationUpdate(Animation& animation);
+    void onAnimationEnd(Animation& animation);
+    void onInfoClick(std::string& text);
+    void scaleButtonTexts(const std::string& buttonName, float v);
+    void playSound(ofxInteractiveLayer* layer, const std::string& name);
+
+    // The mascot's parts were moved with the page and must be put back once
+    // the page is home again.
+    bool mascotMoved = false;
+};
