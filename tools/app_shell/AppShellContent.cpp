@@ -262,8 +262,10 @@ void writeOptionsPanel(const ContentFolder& folder, const std::string& name) {
         showScale("show_btn_close"), showScale("show_btn_close2"), showScale("show_category"),
         {"hideGamesOptions", {{1, 0}, {0, 0.4f, "EASE_IN"}}},
         {"clickCategoryButton", {{1, 0}, {1.2f, 0.15f}, {1, 0.3f}}},
-        {"buttonSlideClick", {{0, 0}, {0.1f, 0.1f}, {0, 0.2f}}},
-        {"buttonPlayBangScale", {{0, 0}, {0.15f, 0.1f}, {0, 0.25f}}},
+        // The panel adds these values to the button's scale frame by frame:
+        // a swell and an equal shrink leave the button its size.
+        {"buttonSlideClick", {{0, 0}, {0.02f, 0.05f}, {0, 0.1f}, {-0.02f, 0.15f}, {0, 0.2f}}},
+        {"buttonPlayBangScale", {{0, 0}, {0.03f, 0.06f}, {0, 0.12f}, {-0.03f, 0.18f}, {0, 0.24f}}},
         {"buttonPlayBangOpacity", {{255, 0}, {150, 0.1f}, {255, 0.25f}}},
     });
 }
