@@ -206,4 +206,12 @@ bool listFolder(const std::string& givenPath, std::vector<ListedItem>& items) {
   return true;
 }
 
+int openSharedLog(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0664);
+  if (fd < 0) return -1;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && info.st_uid == ::geteuid() && (info.st_mode & 0777) != 0664) ::fchmod(fd, 0664);
+  return fd;
+}
+
 }  // namespace fileops

@@ -43,6 +43,12 @@ bool removeTree(const std::string& path);
 // is replaced, not followed).
 bool writeFileAtomically(const std::string& path, const std::string& bytes, mode_t mode);
 
+// Opens a log for appending, creating it when missing; never through a link.
+// A log this process owns is made group-writable (0664), so the launcher run
+// by another member of the working folder's group can append to it too.
+// Returns the descriptor, or -1.
+int openSharedLog(const std::string& path);
+
 struct ListedItem {
   std::string name;
   EntryKind kind;

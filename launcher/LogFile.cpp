@@ -1,5 +1,7 @@
 #include "launcher/LogFile.h"
 
+#include "launcher/FileOps.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,7 +52,7 @@ std::string LogFile::formatRecordLine(const std::tm& t, const std::string& messa
 
 void LogFile::addLogMessage(const std::string& message) {
   std::lock_guard<std::mutex> lock(mutex_);
-  const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int fd = fileops::openSharedLog(path_);
   if (fd < 0) {
     printLine("addLogMessage() FAILED");
     return;

@@ -1,12 +1,14 @@
 #include "launcher/SafeFileLoggerChannel.h"
 
+#include "launcher/FileOps.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 
 SafeFileLoggerChannel::SafeFileLoggerChannel(const std::string& path) : path_(path) {
-  fd_ = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  fd_ = fileops::openSharedLog(path);
 }
 
 SafeFileLoggerChannel::~SafeFileLoggerChannel() {

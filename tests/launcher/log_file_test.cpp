@@ -72,6 +72,21 @@ TEST(LogFileSafety, NeverFollowsASymbolicLinkAtItsPath) {
   EXPECT_EQ(readWholeFile(victim), "precious");
 }
 
+TEST(LogFileSafety, GroupMembersCanAppendUnderAnyUmask) {
+  // The working folder is shared through its group: a launcher run by another
+  // member (or elevated) must not leave a log the others cannot append to.
+  TempFolder folder;
+  const mode_t previous = ::umask(077);
+  LogFile log;
+  log.init(folder.file("logLauncher.log"));
+  log.setEchoToConsole(false);
+  log.addLogMessage("shared");
+  ::umask(previous);
+  struct stat info;
+  ASSERT_EQ(::stat(folder.file("logLauncher.log").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0664u);
+}
+
 TEST(LogFileThreads, RecordsNeverInterleave) {
   TempFolder folder;
   LogFile log;
