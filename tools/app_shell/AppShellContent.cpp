@@ -112,7 +112,7 @@ void writeMainMenu(const ContentFolder& folder) {
     LayerDesc main("main");
     ObjectDesc background = ObjectDesc::image("mainBackground", 0, 0, 1920, 1080, Rgba{225, 235, 250, 255});
     background.shape = PlaceholderShape::Rectangle;
-    background.label = "Tesmira";
+    background.label = " ";
     background.colour.a = 0;
     main.objects.push_back(background);
     ObjectDesc logo = ObjectDesc::image("logo", 660, 340, 600, 400, kYellow);
@@ -163,30 +163,30 @@ void writeMainMenu(const ContentFolder& folder) {
     buttons.objects.push_back(ObjectDesc::sound("sound_click_button", 1046, 80));
 
     LayerDesc bolvik("bolvik");
-    ObjectDesc body = ObjectDesc::button("body", 1560, 700, 240, 300, kGrey);
+    ObjectDesc body = ObjectDesc::button("body", 1660, 760, 200, 270, kGrey);
     body.label = "robot";
     bolvik.objects.push_back(body);
     for (const char* eye : {"eyeLeft", "eyeRight"}) {
-        ObjectDesc e = ObjectDesc::button(eye, eye[3] == 'L' ? 1610 : 1700, 760, 50, 50, kWhite);
+        ObjectDesc e = ObjectDesc::button(eye, eye[3] == 'L' ? 1700 : 1770, 810, 50, 50, kWhite);
         e.shape = PlaceholderShape::Disc;
         e.label = "o";
         e.colour.a = 0;
         bolvik.objects.push_back(e);
     }
-    ObjectDesc mouth = ObjectDesc::image("mouth", 1640, 860, 80, 30, kRed);
+    ObjectDesc mouth = ObjectDesc::image("mouth", 1720, 900, 80, 30, kRed);
     mouth.colour.a = 0;
     bolvik.objects.push_back(mouth);
-    ObjectDesc info = ObjectDesc::button("button_info", 1740, 680, 80, 80, kBlue);
+    ObjectDesc info = ObjectDesc::button("button_info", 1830, 740, 70, 70, kBlue);
     info.label = "i";
     info.shape = PlaceholderShape::Disc;
     bolvik.objects.push_back(info);
     for (int i = 0; i < 3; ++i) {
-        ObjectDesc fire = ObjectDesc::image("fire_" + std::to_string(i), 1590 + i * 60.0f, 1000, 40, 40, kOrange);
+        ObjectDesc fire = ObjectDesc::image("fire_" + std::to_string(i), 1690 + i * 55.0f, 1038, 36, 36, kOrange);
         fire.shape = PlaceholderShape::Disc;
         fire.colour.a = 0;
         bolvik.objects.push_back(fire);
     }
-    ObjectDesc light = ObjectDesc::image("light", 1655, 650, 50, 50, kYellow);
+    ObjectDesc light = ObjectDesc::image("light", 1735, 712, 50, 46, kYellow);
     light.shape = PlaceholderShape::Disc;
     bolvik.objects.push_back(light);
     bolvik.objects.push_back(ObjectDesc::sound("show_bolvik", 440, 1200));
