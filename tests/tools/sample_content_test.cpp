@@ -52,6 +52,14 @@ TEST(SampleContent, TwoRunsWriteTheSameBytes) {
     EXPECT_EQ(first, second);
 }
 
+TEST(SampleContent, RewritingASceneDropsItsStaleCache) {
+    Generated g;
+    fs::path cache = g.data() / "mainMenuZR/game.zip";
+    std::ofstream(cache) << "an old cache";
+    writeAppShellContent(ContentFolder(g.data().string()));
+    EXPECT_FALSE(fs::exists(cache));
+}
+
 TEST(SampleContent, EffectListOffersEveryFactoryTypeOnce) {
     Generated g;
     TiXmlDocument doc;

@@ -4,6 +4,7 @@
 
 #include <tinyxml.h>
 
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 
@@ -144,6 +145,9 @@ ObjectDesc ObjectDesc::sound(const std::string& name, double hz, int ms) {
 
 void writeScene(const ContentFolder& folder, const SceneDesc& scene) {
     const std::string dir = folderOf(scene.xmlPath);
+    // The programs read a scene from the zip cache beside it once that exists
+    // and never compare it with the files; a rewritten scene drops its cache.
+    std::filesystem::remove(folder.prepare(scene.xmlPath.substr(0, scene.xmlPath.find_last_of('.')) + ".zip"));
     TiXmlDocument doc;
     doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
     TiXmlElement* root = new TiXmlElement("ofxInteractive");

@@ -59,7 +59,8 @@ struct SceneDesc {
     std::vector<LayerDesc> layers;
 };
 
-// Writes the scene, its layers, objects and resources.
+// Writes the scene, its layers, objects and resources, and removes the
+// scene's zip cache so the programs read the new files.
 void writeScene(const ContentFolder& folder, const SceneDesc& scene);
 
 struct KeyPoint {
