@@ -4,6 +4,7 @@
 
 #include "gl_test_support.h"
 
+#include "ofImage.h"
 #include "ofTrueTypeFont.h"
 #include "ofxFTGLFont.h"
 #include "ofxFTGLSimpleLayout.h"
@@ -180,6 +181,49 @@ TEST_F(FontTest, TrueTypeTextDrawnWhereTheBoundingBoxSays) {
       font.drawString(text, 15, 40);
     });
     EXPECT_TRUE(inkMatchesBox(inkBox(px, 10), box, 1)) << text;
+  }
+}
+
+// Share of the text's box that is inked: letters leave most of it empty,
+// glyphs drawn as filled quads cover all of it.
+float inkedShare(const ofPixels& px, const ofRectangle& box) {
+  int inked = 0, total = 0;
+  for (int y = int(box.getTop()); y < int(box.getBottom()); ++y) {
+    for (int x = int(box.getLeft()); x < int(box.getRight()); ++x) {
+      ++total;
+      if (px.getColor(x, y).a > 128) ++inked;
+    }
+  }
+  return total ? float(inked) / total : 0.f;
+}
+
+TEST_F(FontTest, EveryGlyphIsALetterNotABoxWhateverTheBlending) {
+  ofTrueTypeFont trueType;
+  ASSERT_TRUE(trueType.load(kSans, 28, true));
+  ofxFTGLFont ftgl;
+  ASSERT_TRUE(ftgl.loadFont(kSans, 28));
+  // A picture drawn first leaves its texture state behind, as on any screen.
+  ofImage picture;
+  picture.allocate(16, 16, OF_IMAGE_COLOR_ALPHA);
+  for (bool blending : {true, false}) {
+    for (int which = 0; which < 2; ++which) {
+      const std::string text = "Microbes";
+      const ofRectangle box = which == 0 ? trueType.getStringBoundingBox(text, 10, 50)
+                                         : ftgl.getStringBoundingBox(text, 10, 50);
+      ofPixels px = ofRenderToPixels(360, 100, [&] {
+        if (blending) ofEnableAlphaBlending();
+        else ofDisableAlphaBlending();
+        ofSetColor(255);
+        picture.draw(300, 0);
+        if (which == 0) trueType.drawString(text, 10, 50);
+        else ftgl.drawString(text, 10, 50);
+      });
+      // The last letter alone, to catch glyphs after the first drawn as boxes.
+      ofRectangle tail(box.getRight() - box.width / 8, box.y, box.width / 8, box.height);
+      EXPECT_LT(inkedShare(px, box), 0.6f) << (which ? "FTGL" : "TrueType") << " blending " << blending;
+      EXPECT_LT(inkedShare(px, tail), 0.75f) << (which ? "FTGL" : "TrueType") << " blending " << blending;
+      EXPECT_GT(inkedShare(px, box), 0.05f) << (which ? "FTGL" : "TrueType") << " blending " << blending;
+    }
   }
 }
 
