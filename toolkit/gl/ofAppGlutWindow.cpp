@@ -15,9 +15,11 @@
 
 #include <GL/freeglut.h>
 #include <GL/glx.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 
@@ -87,9 +89,16 @@ void onEntry(int state) {
   ofNotifyEvent(state == GLUT_ENTERED ? ofEvents().mouseEntered : ofEvents().mouseExited, args);
 }
 
+// Set once the process is ending normally (main returned or exit() was
+// called); the window then goes away as part of that end, with its code.
+std::atomic<bool> processEnding{false};
+
 // The window manager's close (or the window going away) ends the process
-// at once, whatever runs; this is what the programs promise.
-void onClose() { ofEndProcess(0); }
+// at once, whatever runs; this is what the programs promise. A window torn
+// down while the process already ends must not replace its exit code with 0.
+void onClose() {
+  if (!processEnding.load()) ofEndProcess(0);
+}
 
 typedef int (*SwapIntervalMesa)(unsigned int);
 typedef int (*SwapIntervalSgi)(int);
@@ -118,6 +127,10 @@ bool ofAppGlutWindow::setup(int width, int height, ofWindowMode mode) {
     char* argv[] = {name, nullptr};
     glutInit(&argc, argv);
   }
+  // Registered after the window toolkit's own handlers and this window's
+  // construction, so it runs before they tear the window down at exit.
+  static const bool endingHandler = std::atexit([] { processEnding.store(true); }) == 0;
+  (void)endingHandler;
   glutSetOption(GLUT_ACTION_ON_WINDOW_CLOSE, GLUT_ACTION_CONTINUE_EXECUTION);
   // No multisampling: picking reads single pixels back from this buffer.
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);

@@ -450,6 +450,18 @@ TEST(WindowEndTest, EscapeEndsTheAppThroughItsExit) {
       ::testing::ExitedWithCode(0), "app exit called");
 }
 
+TEST(WindowEndTest, AnOrdinaryExitKeepsItsCodeWhenTheWindowGoesWithIt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // The window is torn down as the process ends; that must not turn a failure into 0.
+  EXPECT_EXIT(
+      {
+        app();
+        window()->runFrame();
+        std::exit(5);
+      },
+      ::testing::ExitedWithCode(5), "");
+}
+
 TEST(WindowEndTest, OfExitEndsWithTheGivenStatus) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
