@@ -163,36 +163,3 @@ void TempDataFolder::png(const std::string& relative, int width, int height, uin
   writeSolidPng(file(relative), width, height, rgba);
 }
 
-class LogRecorder::Channel : public ofBaseLoggerChannel {
- public:
-  void log(ofLogLevel level, const std::string& module, const std::string& message) override {
-    std::lock_guard<std::mutex> lock(mutex);
-    lines.push_back(ofFormatLogLine(level, module, message));
-  }
-  mutable std::mutex mutex;
-  std::vector<std::string> lines;
-};
-
-LogRecorder::LogRecorder()
-    : channel(std::make_shared<Channel>()), previous(ofGetLoggerChannel()), previousLevel(ofGetLogLevel()) {
-  ofSetLoggerChannel(channel);
-  ofSetLogLevel(OF_LOG_VERBOSE);
-}
-
-LogRecorder::~LogRecorder() {
-  ofSetLoggerChannel(previous);
-  ofSetLogLevel(previousLevel);
-}
-
-std::vector<std::string> LogRecorder::lines() const {
-  std::lock_guard<std::mutex> lock(channel->mutex);
-  return channel->lines;
-}
-
-int LogRecorder::count(const std::string& text) const {
-  int found = 0;
-  for (const std::string& line : lines()) {
-    if (line.find(text) != std::string::npos) ++found;
-  }
-  return found;
-}

@@ -2,6 +2,8 @@
 // Helpers for the scene tests: temporary data folders, small fixture files
 // (XML, PNG) and outside programs used as oracles.
 
+#include "tests/support/LogRecorder.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -52,18 +54,3 @@ class TempDataFolder {
   std::string previousRoot;
 };
 
-// Collects every log line ("[level] module: message") while it lives.
-class LogRecorder {
- public:
-  LogRecorder();
-  ~LogRecorder();
-  std::vector<std::string> lines() const;
-  // Lines that contain the text.
-  int count(const std::string& text) const;
-
- private:
-  class Channel;
-  std::shared_ptr<Channel> channel;
-  std::shared_ptr<ofBaseLoggerChannel> previous;
-  ofLogLevel previousLevel;
-};

@@ -2,6 +2,7 @@
 // uniforms of every kind, textures on units, fragment-only programs over the
 // fixed-function vertex stage, files by base name, and error reports.
 
+#include "tests/support/LogRecorder.h"
 #include "gl_test_support.h"
 
 #include "ofFbo.h"
@@ -18,21 +19,6 @@
 #include <vector>
 
 namespace {
-
-struct Line {
-  ofLogLevel level;
-  std::string module, message;
-};
-
-class CaptureChannel : public ofBaseLoggerChannel {
- public:
-  void log(ofLogLevel level, const std::string& module, const std::string& message) override {
-    std::lock_guard<std::mutex> lock(mutex);
-    lines.push_back({level, module, message});
-  }
-  std::mutex mutex;
-  std::vector<Line> lines;
-};
 
 class ShaderTest : public GLTest {
  protected:
@@ -181,14 +167,13 @@ TEST_F(ShaderTest, NestedProgramsRestoreTheOuterOne) {
 }
 
 TEST_F(ShaderTest, CompileErrorsAreLoggedWithTheFileName) {
-  auto capture = std::make_shared<CaptureChannel>();
-  ofSetLoggerChannel(capture);
+  LogRecorder log;
   const std::string bad = write("broken.frag", "void main() { gl_FragColor = nonsense; }\n");
   ofShader shader;
   EXPECT_FALSE(shader.load("", bad));
   EXPECT_FALSE(shader.isLoaded());
   bool named = false;
-  for (const Line& line : capture->lines) {
+  for (const LogRecorder::Entry& line : log.entries()) {
     if (line.level == OF_LOG_ERROR && line.message.find("broken.frag") != std::string::npos &&
         line.message.find("GL_FRAGMENT_SHADER") != std::string::npos) {
       named = true;
@@ -206,12 +191,11 @@ TEST_F(ShaderTest, CompileErrorsAreLoggedWithTheFileName) {
 }
 
 TEST_F(ShaderTest, MissingFileAndLinkErrorsAreLogged) {
-  auto capture = std::make_shared<CaptureChannel>();
-  ofSetLoggerChannel(capture);
+  LogRecorder log;
   ofShader shader;
   EXPECT_FALSE(shader.load((dir / "absent").string()));
-  ASSERT_FALSE(capture->lines.empty());
-  EXPECT_NE(capture->lines.front().message.find("absent.vert"), std::string::npos);
+  ASSERT_FALSE(log.entries().empty());
+  EXPECT_NE(log.entries().front().message.find("absent.vert"), std::string::npos);
   // A vertex stage without main compiles but does not link.
   ofShader unlinked;
   ASSERT_TRUE(unlinked.setupShaderFromSource(GL_VERTEX_SHADER, "void helper() {}\n"));

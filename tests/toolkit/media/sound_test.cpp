@@ -1,6 +1,7 @@
 // The sound player without an audio device: decoding from files and memory,
 // and playing state that follows the loop clock (a manual clock here).
 
+#include "tests/support/LogRecorder.h"
 #include "ofBuffer.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
@@ -26,14 +27,6 @@ ofBuffer readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return ofBuffer(in);
 }
-
-class CapturingChannel : public ofBaseLoggerChannel {
- public:
-  void log(ofLogLevel level, const std::string& module, const std::string& message) override {
-    lines.push_back(ofFormatLogLine(level, module, message));
-  }
-  std::vector<std::string> lines;
-};
 
 // A one-second 440 Hz tone at 8000 frames per second.
 class SoundTest : public ::testing::Test {
@@ -112,9 +105,7 @@ TEST_F(SoundTest, BufferLoadsLikeThePathAndReplacesTheSound) {
 }
 
 TEST_F(SoundTest, BadBuffersFailWithTheLogLine) {
-  auto channel = std::make_shared<CapturingChannel>();
-  std::shared_ptr<ofBaseLoggerChannel> previous = ofGetLoggerChannel();
-  ofSetLoggerChannel(channel);
+  LogRecorder log;
   ofSoundPlayer player;
   ASSERT_TRUE(player.load(wavPath));
   const std::vector<ofBuffer> bad = {ofBuffer(), ofBuffer(std::string("RIFF but not really a wave file"))};
@@ -125,9 +116,8 @@ TEST_F(SoundTest, BadBuffersFailWithTheLogLine) {
     EXPECT_FALSE(player.isPlaying());
     EXPECT_EQ(player.getPosition(), 0.0f);
   }
-  ofSetLoggerChannel(previous);
-  ASSERT_EQ(channel->lines.size(), 2u);
-  for (const std::string& line : channel->lines) {
+  ASSERT_EQ(log.lines().size(), 2u);
+  for (const std::string& line : log.lines()) {
     EXPECT_EQ(line, "[error] ofFmodSoundPlayer: Could not load sound file from buffer");
   }
 }
