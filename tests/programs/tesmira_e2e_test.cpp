@@ -58,11 +58,11 @@ protected:
         root = mkdtemp(pattern);
         fs::copy_file(kBin / "Tesmira", root / "Tesmira");
         fs::create_directories(root / "lab");
-        fs::copy_file(fs::path(TESMIRA_BINARY_DIR) / "tests" / "stub_window", root / "lab" / "lab");
+        fs::copy_file(STUB_WINDOW, root / "lab" / "lab");
         ASSERT_EQ(run((kBin / "make-sample-content").string() + " " + (root / "data").string() + " >/dev/null"), 0);
         setenv("TESMIRA_PROGRAMDATA", (root / "programdata").c_str(), 1);
         setenv("TESMIRA_LOCK_DIR", root.c_str(), 1);
-        setenv("TESMIRA_STUB_LIFETIME_MS", "2500", 1);
+        setenv("STUB_GAME_LIFETIME_MS", "2500", 1);
         setenv("TESMIRA_DIALOG_ANSWER", "no", 1);
     }
     void TearDown() override {
