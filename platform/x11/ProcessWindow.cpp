@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <unistd.h>
 
+#include <mutex>
+
 namespace {
 
 bool windowPid(Display* display, Window window, Atom pidAtom, uint32_t& pid) {
@@ -43,9 +45,16 @@ void collect(Display* display, Window window, Atom pidAtom, uint32_t pid, std::v
 // Windows can vanish while the tree is walked; such errors are expected.
 int ignoreErrors(Display*, XErrorEvent*) { return 0; }
 
+// The lookup runs every frame while a program's window is awaited, so it
+// keeps one connection of its own instead of opening one per call.
+std::mutex g_searchMutex;
+Display* g_searchDisplay = nullptr;
+
 std::vector<XWindowId> search(uint32_t pid, bool firstOnly) {
     std::vector<XWindowId> out;
-    Display* display = XOpenDisplay(nullptr);
+    std::lock_guard<std::mutex> lock(g_searchMutex);
+    if (!g_searchDisplay) g_searchDisplay = XOpenDisplay(nullptr);
+    Display* display = g_searchDisplay;
     if (!display) return out;
     XErrorHandler previous = XSetErrorHandler(ignoreErrors);
     Atom pidAtom = XInternAtom(display, "_NET_WM_PID", True);
@@ -56,7 +65,6 @@ std::vector<XWindowId> search(uint32_t pid, bool firstOnly) {
     }
     XSync(display, False);
     XSetErrorHandler(previous);
-    XCloseDisplay(display);
     return out;
 }
 
