@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "launcher/LauncherFolders.h"
 #include "launcher/LogFile.h"
 

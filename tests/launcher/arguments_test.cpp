@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "launcher/DriverWarning.h"
 #include "launcher/ElevatedRestart.h"
 #include "launcher/LauncherArguments.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "launcher/Crc32.h"
 
 TEST(Crc32, CheckValueAndEmptyInput) {

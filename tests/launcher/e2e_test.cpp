@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "PeerProcess.h"
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "platform/x11/ProcessWindow.h"
 #include "tools/launcher/LauncherContent.h"
 

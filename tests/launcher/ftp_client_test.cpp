@@ -4,7 +4,7 @@
 #include <string>
 
 #include "PeerProcess.h"
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "platform/ftp/FtpClient.h"
 
 namespace {

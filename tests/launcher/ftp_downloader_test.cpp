@@ -11,7 +11,7 @@
 #include <zlib.h>
 
 #include "PeerProcess.h"
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "launcher/FileOps.h"
 #include "launcher/FtpDownloader.h"
 #include "ofLog.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <thread>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "launcher/GameProcess.h"
 #include "launcher/GameUser.h"
 #include "launcher/LinuxLauncherSystem.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <thread>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "launcher/HandOver.h"
 
 namespace {

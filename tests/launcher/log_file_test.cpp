@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "launcher/LogFile.h"
 
 TEST(LogFileRecord, LineFormatWithoutLeadingZeros) {

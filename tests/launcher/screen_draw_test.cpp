@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "launcher/LauncherScreen.h"
 #include "ofDataPath.h"
 #include "ofGraphics.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "LauncherTestTree.h"
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "launcher/HostAndPort.h"
 #include "launcher/InternetProbe.h"
 #include "launcher/LauncherSettings.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 #include "launcher/LauncherScreen.h"
 #include "launcher/SkipButton.h"
 #include "ofDataPath.h"

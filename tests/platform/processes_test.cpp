@@ -4,6 +4,7 @@
 #include "platform/process/ChildProcess.h"
 #include "platform/process/ProcessList.h"
 #include "platform/process/SingleInstance.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct TempFolder {
-    fs::path path;
-    TempFolder() {
-        char pattern[] = "/tmp/tesmira-platform-XXXXXX";
-        path = mkdtemp(pattern);
-    }
-    ~TempFolder() { fs::remove_all(path); }
-};
 
 // A sleeper with a unique executable name, so the listing can be checked exactly.
 fs::path makeSleeper(const fs::path& folder, const std::string& name) {
@@ -43,7 +35,7 @@ bool contains(const std::vector<uint32_t>& ids, pid_t pid) {
 TEST(ProcessList, FindsAChildByItsExactExecutableName) {
     TempFolder tmp;
     std::string name = "tsm_sleeper_" + std::to_string(getpid());
-    fs::path exe = makeSleeper(tmp.path, name);
+    fs::path exe = makeSleeper(fs::path(tmp.path()), name);
     ChildProcess child;
     ASSERT_TRUE(child.start(exe.string(), {"30"})) << child.error();
 
@@ -100,7 +92,7 @@ TEST(ChildProcess, ReportsExitCodesAndReapsEndedChildren) {
 
 TEST(ChildProcess, ArgumentsAreNeverInterpretedByAShell) {
     TempFolder tmp;
-    fs::path marker = tmp.path / "marker";
+    fs::path marker = fs::path(tmp.path()) / "marker";
     ChildProcess child;
     // If a shell saw this, it would create the marker file.
     ASSERT_TRUE(child.start("/bin/echo", {"; touch " + marker.string()}));
@@ -118,7 +110,7 @@ TEST(ChildProcess, MissingProgramFailsToStartWithAReason) {
 TEST(ChildProcess, StartsInTheGivenFolderAndEndsOnRequest) {
     TempFolder tmp;
     ChildProcess pwd;
-    ASSERT_TRUE(pwd.start("/bin/sh", {"-c", "test \"$(pwd -P)\" = \"" + fs::canonical(tmp.path).string() + "\""}, tmp.path.string()));
+    ASSERT_TRUE(pwd.start("/bin/sh", {"-c", "test \"$(pwd -P)\" = \"" + fs::canonical(fs::path(tmp.path())).string() + "\""}, fs::path(tmp.path()).string()));
     pwd.wait();
     EXPECT_EQ(pwd.exitCode(), 0);
 
@@ -132,7 +124,7 @@ TEST(ChildProcess, StartsInTheGivenFolderAndEndsOnRequest) {
 
 TEST(SingleInstance, SecondHolderOfTheSameNameIsRefusedUntilTheFirstEnds) {
     TempFolder tmp;
-    setenv("TESMIRA_LOCK_DIR", tmp.path.c_str(), 1);
+    setenv("TESMIRA_LOCK_DIR", fs::path(tmp.path()).c_str(), 1);
     {
         SingleInstance first("Tesmira");
         EXPECT_FALSE(first.anotherIsRunning());
@@ -148,13 +140,13 @@ TEST(SingleInstance, SecondHolderOfTheSameNameIsRefusedUntilTheFirstEnds) {
 
 TEST(SingleInstance, LockHeldByAnotherProcessIsSeen) {
     TempFolder tmp;
-    fs::path lock = tmp.path / "tesmira-Tesmira.lock";
+    fs::path lock = fs::path(tmp.path()) / "tesmira-Tesmira.lock";
     ChildProcess holder;
     // One process that holds the lock on its own descriptor, so ending it frees the lock.
     ASSERT_TRUE(holder.start("/bin/sh", {"-c", "exec 9>'" + lock.string() + "'; /usr/bin/flock 9 && exec /bin/sleep 30"}));
     for (int i = 0; i < 200 && !fs::exists(lock); ++i) usleep(10000);
     usleep(100000);
-    setenv("TESMIRA_LOCK_DIR", tmp.path.c_str(), 1);
+    setenv("TESMIRA_LOCK_DIR", fs::path(tmp.path()).c_str(), 1);
     SingleInstance mine("Tesmira");
     EXPECT_TRUE(mine.anotherIsRunning());
     unsetenv("TESMIRA_LOCK_DIR");

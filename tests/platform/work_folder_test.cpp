@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/folders/WorkFolder.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+// A temporary ProgramData folder for the working folder to live in.
 struct ProgramData {
-    fs::path path;
-    ProgramData() {
-        char pattern[] = "/tmp/tesmira-programdata-XXXXXX";
-        path = mkdtemp(pattern);
-        setenv("TESMIRA_PROGRAMDATA", path.c_str(), 1);
-    }
-    ~ProgramData() {
-        unsetenv("TESMIRA_PROGRAMDATA");
-        fs::remove_all(path);
-    }
+    TempFolder folder;
+    fs::path path{folder.path()};
+    ProgramData() { setenv("TESMIRA_PROGRAMDATA", path.c_str(), 1); }
+    ~ProgramData() { unsetenv("TESMIRA_PROGRAMDATA"); }
 };
 mode_t modeOf(const std::string& p) {
     struct stat st;

@@ -2,6 +2,7 @@
 // for the application shell.
 
 #include "app/effects/EffectTypes.h"
+#include "tests/support/TempFolder.h"
 #include "tools/app_shell/AppShellContent.h"
 
 #include <gtest/gtest.h>
@@ -33,13 +34,9 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
 }
 
 struct Generated {
-    fs::path root;
-    Generated() {
-        char pattern[] = "/tmp/tesmira-content-XXXXXX";
-        root = mkdtemp(pattern);
-        writeAppShellContent(ContentFolder((root / "data").string()));
-    }
-    ~Generated() { fs::remove_all(root); }
+    TempFolder folder;
+    fs::path root{folder.path()};
+    Generated() { writeAppShellContent(ContentFolder((root / "data").string())); }
     fs::path data() const { return root / "data"; }
 };
 

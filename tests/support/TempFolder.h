@@ -10,7 +10,7 @@
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tesmira-launcher-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "tesmira-test-XXXXXX").string();
     char* made = mkdtemp(pattern.data());
     path_ = made ? made : "";
   }
