@@ -59,12 +59,7 @@ int main(int argc, char** argv) {
     const int savedStdout = ::dup(1);
     const int nothing = ::open("/dev/null", O_WRONLY);
     ::dup2(nothing, 1);
-    chessInitConsole();
-    chessInitEngine();
-    chessInitZobrist();
-    chessAllocHashTable(uint64_t(1) << 26);
-    chessAllocHashTable2(uint64_t(1) << 24);
-    chessAllocHashTable3(uint64_t(1) << 25);
+    chessStartUp();
 
     uint64_t totalLeaves = 0;
     double totalPerftTime = 0;

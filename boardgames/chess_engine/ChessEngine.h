@@ -31,6 +31,9 @@ void chessAllocHashTable2(uint64_t bytes);   // pawn-structure table
 void chessAllocHashTable3(uint64_t bytes);   // evaluation table
 void chessLoadBookAndStart();
 void chessReadSettings();
+// The steps above up to the book, with the table sizes the game uses
+// (64 MiB main, 16 MiB pawn, 32 MiB evaluation).
+void chessStartUp();
 
 // --- Position ---------------------------------------------------------------
 int chessSetFen(const std::string& fen);

@@ -40,4 +40,13 @@ void chessAllocHashTable(uint64_t bytes) { theChessEngine.hashTables.main.resize
 void chessAllocHashTable2(uint64_t bytes) { theChessEngine.hashTables.pawn.resize(bytes); }
 void chessAllocHashTable3(uint64_t bytes) { theChessEngine.hashTables.eval.resize(bytes); }
 
+void chessStartUp() {
+    chessInitConsole();
+    chessInitEngine();
+    chessInitZobrist();
+    chessAllocHashTable(uint64_t(1) << 26);
+    chessAllocHashTable2(uint64_t(1) << 24);
+    chessAllocHashTable3(uint64_t(1) << 25);
+}
+
 }  // namespace chess

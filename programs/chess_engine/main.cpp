@@ -19,12 +19,7 @@ int main() {
     auto input = std::make_shared<StdinLineReader>(0);
     chessSetInputSource(input);
 
-    chessInitConsole();
-    chessInitEngine();
-    chessInitZobrist();
-    chessAllocHashTable(uint64_t(1) << 26);
-    chessAllocHashTable2(uint64_t(1) << 24);
-    chessAllocHashTable3(uint64_t(1) << 25);
+    chessStartUp();
     chessLoadBookAndStart();
     chessSetFen(CHESS_START_FEN);
 
