@@ -144,14 +144,17 @@ void UpdateWorkflow::handleReply() {
   }
 }
 
-void UpdateWorkflow::startCurrentDownload(bool logIt) {
-  UpdateFileEntry current;
-  const bool any = withPlan([&](UpdatePlan& plan) {
+bool UpdateWorkflow::currentDownload(UpdateFileEntry& entry) {
+  return withPlan([&](UpdatePlan& plan) {
     if (plan.downloadList.empty()) return false;
-    current = plan.downloadList.back();
+    entry = plan.downloadList.back();
     return true;
   });
-  if (!any) return;
+}
+
+void UpdateWorkflow::startCurrentDownload(bool logIt) {
+  UpdateFileEntry current;
+  if (!currentDownload(current)) return;
   parts_.downloads.startDownload(current.serverPath, current.stagingPath, current.crc);
   if (logIt) parts_.log.addLogMessage("File to download: " + current.stagingPath);
 }
@@ -159,12 +162,7 @@ void UpdateWorkflow::startCurrentDownload(bool logIt) {
 void UpdateWorkflow::onDownloadState(FtpDownloader::DownloadState state) {
   if (gameStarted_ || ended_) return;  // skipped: the pass is over
   UpdateFileEntry current;
-  const bool any = withPlan([&](UpdatePlan& plan) {
-    if (plan.downloadList.empty()) return false;
-    current = plan.downloadList.back();
-    return true;
-  });
-  if (!any) return;
+  if (!currentDownload(current)) return;
   switch (state) {
     case FtpDownloader::FileAccessError:
       parts_.log.addLogMessage("FILE ACCESS ERROR: " + current.stagingPath);

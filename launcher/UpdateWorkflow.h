@@ -90,6 +90,8 @@ class UpdateWorkflow {
   // new lists in under it).
   template <class Fn>
   auto withPlan(Fn fn);
+  // The file being downloaded: the last of the download list; false when it is empty.
+  bool currentDownload(UpdateFileEntry& entry);
 
   UpdateWorkflowParts parts_;
   std::string productId_;
