@@ -27,254 +27,256 @@ const uint64_t kLabShrinkDelayMs = 1500;
 }  // namespace
 
 KorvaniApp::KorvaniApp(EffectFactory& factory) : factory_(factory) {
-    endProcess = [](int code) {
-        // Ending at once, nothing torn down: threads may still run, and a
-        // display mode changed at start-up goes back first.
-        restoreDisplayMode();
-        std::fflush(nullptr);
-        _exit(code);
-    };
+  endProcess = [](int code) {
+    // Ending at once, nothing torn down: threads may still run, and a
+    // display mode changed at start-up goes back first.
+    restoreDisplayMode();
+    std::fflush(nullptr);
+    _exit(code);
+  };
 }
 
 KorvaniApp::~KorvaniApp() {
-    unsubscribeTouchEvents();
-    if (menu) ofRemoveListener(menu->buttonEvent, this, &KorvaniApp::onMenuEvent);
+  unsubscribeTouchEvents();
+  if (menu) ofRemoveListener(menu->buttonEvent, this, &KorvaniApp::onMenuEvent);
 }
 
 void KorvaniApp::setup() {
-    currentEffect.reset();
-    setupDone = false;
-    ofSetWindowTitle("Korvani");
-    createWorkFolder();
-    labShownTime = 0;
+  currentEffect.reset();
+  setupDone = false;
+  ofSetWindowTitle("Korvani");
+  createWorkFolder();
+  labShownTime = 0;
 }
 
 void KorvaniApp::setupApp() {
-    int sw = ofGetScreenWidth(), sh = ofGetScreenHeight();
-    ofSetWindowPosition(0, 0);
-    ofSetWindowShape(sw + 1, sh + 1);
-    if (ofAppGlutWindow* window = ofGetWindowPtr()) makeBorderless(window->getX11Display(), window->getX11Window());
-    ofBackground(0, 0, 0, 255);
-    subscribeTouchEvents();
-    keepDisplayAwake();
-    effects.defaultEffect = 0;
-    effects.load(ofToDataPath(effectListPath));
-    if (makeMenu) menu = makeMenu();
-    if (menu) ofAddListener(menu->buttonEvent, this, &KorvaniApp::onMenuEvent);
-    ofSetVerticalSync(true);
-    ofSetEscapeQuitsApp(false);
-    closeRequested = false;
-    versionFont_.reset(new ofxFTGLFont());
-    versionFont_->loadFont("GUI/HelveticaNeueCyr-Bold.otf", 16, true, false, false, 0, 72);
-    ignorePresses = false;
+  int sw = ofGetScreenWidth(), sh = ofGetScreenHeight();
+  ofSetWindowPosition(0, 0);
+  ofSetWindowShape(sw + 1, sh + 1);
+  if (ofAppGlutWindow* window = ofGetWindowPtr()) makeBorderless(window->getX11Display(), window->getX11Window());
+  ofBackground(0, 0, 0, 255);
+  subscribeTouchEvents();
+  keepDisplayAwake();
+  effects.defaultEffect = 0;
+  effects.load(ofToDataPath(effectListPath));
+  if (makeMenu) menu = makeMenu();
+  if (menu) ofAddListener(menu->buttonEvent, this, &KorvaniApp::onMenuEvent);
+  ofSetVerticalSync(true);
+  ofSetEscapeQuitsApp(false);
+  closeRequested = false;
+  versionFont_.reset(new ofxFTGLFont());
+  versionFont_->loadFont("GUI/HelveticaNeueCyr-Bold.otf", 16, true, false, false, 0, 72);
+  ignorePresses = false;
 }
 
 void KorvaniApp::update() {
-    if (!setupDone) {
-        setupApp();
-        setupDone = true;
-    }
-    updateApp();
+  if (!setupDone) {
+    setupApp();
+    setupDone = true;
+  }
+  updateApp();
 }
 
 void KorvaniApp::watchLab() {
-    if (!labWindow) {
-        // The window of the program we started, found by its process id.
-        labWindow = findProcessWindow(static_cast<uint32_t>(labProcess.pid()));
-        if (labWindow) labShownTime = ofGetElapsedTimeMillis();
-    }
-    if (labShownTime != 0 && ofGetElapsedTimeMillis() - labShownTime > kLabShrinkDelayMs) {
-        labShownTime = 0;
-        ofSetWindowShape(1, 1);
-        if (menu) menu->setLabLoading(false);
-    }
-    if (!labProcess.isRunning()) {
-        ofSetWindowShape(ofGetScreenWidth() + 1, ofGetScreenHeight() + 1);
-        ofShowWindow();
-        std::cout << "LAB EXIT!" << std::endl;
-        labProcess.reset();
-        labWindow = 0;
-        labShownTime = 0;
-        ofRaiseWindow();
-        if (menu) menu->show();
-    }
+  if (!labWindow) {
+    // The window of the program we started, found by its process id.
+    labWindow = findProcessWindow(static_cast<uint32_t>(labProcess.pid()));
+    if (labWindow) labShownTime = ofGetElapsedTimeMillis();
+  }
+  if (labShownTime != 0 && ofGetElapsedTimeMillis() - labShownTime > kLabShrinkDelayMs) {
+    labShownTime = 0;
+    ofSetWindowShape(1, 1);
+    if (menu) menu->setLabLoading(false);
+  }
+  if (!labProcess.isRunning()) {
+    ofSetWindowShape(ofGetScreenWidth() + 1, ofGetScreenHeight() + 1);
+    ofShowWindow();
+    std::cout << "LAB EXIT!" << std::endl;
+    labProcess.reset();
+    labWindow = 0;
+    labShownTime = 0;
+    ofRaiseWindow();
+    if (menu) menu->show();
+  }
 }
 
 void KorvaniApp::closeEffect() {
-    closeRequested = false;
-    if (!currentEffect) return;
-    currentEffect.reset();
-    if (menu) menu->show();
-    ofSendMessage("hide_pause");
+  closeRequested = false;
+  if (!currentEffect) return;
+  currentEffect.reset();
+  if (menu) menu->show();
+  ofSendMessage("hide_pause");
 }
 
 void KorvaniApp::updateApp() {
-    if (labProcess.started()) {
-        watchLab();
-        if (labWindow) return;
+  if (labProcess.started()) {
+    watchLab();
+    if (labWindow) return;
+  }
+  if (closeRequested) closeEffect();
+  if (menu) menu->update();
+  if (currentEffect) {
+    currentEffect->updateInteraction();
+    currentEffect->update();
+  }
+  for (auto& entry : touchesDown) {
+    if (currentEffect && currentEffect->getName() == "germs_game") {
+      currentEffect->mousePressed(static_cast<int>(entry.second.x), static_cast<int>(entry.second.y), 7);
     }
-    if (closeRequested) closeEffect();
-    if (menu) menu->update();
-    if (currentEffect) {
-        currentEffect->updateInteraction();
-        currentEffect->update();
-    }
-    for (auto& entry : touchesDown) {
-        if (currentEffect && currentEffect->getName() == "germs_game") {
-            currentEffect->mousePressed(static_cast<int>(entry.second.x), static_cast<int>(entry.second.y), 7);
-        }
-    }
-    touchesDown.clear();
+  }
+  touchesDown.clear();
 }
 
 void KorvaniApp::draw() {
-    if (setupDone) drawApp();
+  if (setupDone) drawApp();
 }
 
 void KorvaniApp::drawApp() {
-    if (currentEffect) {
-        currentEffect->draw();
-        return;
-    }
-    if (!menu) return;
-    menu->draw();
-    if (!menu->isShown() || !versionFont_) return;
-    ofSetColor(255);
-    ofRectangle box = versionFont_->getStringBoundingBox(kVersionText, 0, 0);
-    ofRectangle screen = menu->getScreenRect();
-    versionFont_->drawString(kVersionText, screen.getMaxX() - box.width - 30, screen.getMaxY() - box.height);
-    ofSetColor(255);
+  if (currentEffect) {
+    currentEffect->draw();
+    return;
+  }
+  if (!menu) return;
+  menu->draw();
+  if (!menu->isShown() || !versionFont_) return;
+  ofSetColor(255);
+  ofRectangle box = versionFont_->getStringBoundingBox(kVersionText, 0, 0);
+  ofRectangle screen = menu->getScreenRect();
+  versionFont_->drawString(kVersionText, screen.getMaxX() - box.width - 30, screen.getMaxY() - box.height);
+  ofSetColor(255);
 }
 
 void KorvaniApp::windowResized(int w, int h) {
-    // While the laboratory runs the window is shrunk on purpose.
-    if (w > 0 && setupDone && !labProcess.started()) ofSetWindowShape(ofGetScreenWidth() + 1, ofGetScreenHeight() + 1);
-    if (currentEffect) currentEffect->windowResized(w, h);
+  // While the laboratory runs the window is shrunk on purpose.
+  if (w > 0 && setupDone && !labProcess.started()) ofSetWindowShape(ofGetScreenWidth() + 1, ofGetScreenHeight() + 1);
+  if (currentEffect) currentEffect->windowResized(w, h);
 }
 
 void KorvaniApp::keyPressed(int key) {
-    if (!setupDone) return;
-    if (menu) menu->keyPressed(key);
-    if (key == kEscape) {
-        if (!currentEffect) {
-            endProcess(0);
-            return;
-        }
-        closeRequested = true;
+  if (!setupDone) return;
+  if (menu) menu->keyPressed(key);
+  if (key == kEscape) {
+    if (!currentEffect) {
+      endProcess(0);
+      return;
     }
-    if (currentEffect) currentEffect->keyPressed(key);
+    closeRequested = true;
+  }
+  if (currentEffect) currentEffect->keyPressed(key);
 }
 
 void KorvaniApp::keyReleased(int key) {
-    if (currentEffect) currentEffect->keyReleased(key);
+  if (currentEffect) currentEffect->keyReleased(key);
 }
 
 void KorvaniApp::mouseMoved(int x, int y) {
-    if (currentEffect) currentEffect->mouseMoved(x, y);
+  if (currentEffect) currentEffect->mouseMoved(x, y);
 }
 
 void KorvaniApp::mouseDragged(int x, int y, int button) {
-    if (!setupDone) return;
-    if (currentEffect) currentEffect->mouseDragged(x, y, button);
-    if (menu) menu->mouseDragged(x, y, button);
+  if (!setupDone) return;
+  if (currentEffect) currentEffect->mouseDragged(x, y, button);
+  if (menu) menu->mouseDragged(x, y, button);
 }
 
 void KorvaniApp::mousePressed(int x, int y, int button) {
-    if (!setupDone || ignorePresses) return;
-    if (currentEffect) currentEffect->mousePressed(x, y, button);
-    if (menu) menu->mousePressed(x, y, button);
+  if (!setupDone || ignorePresses) return;
+  if (currentEffect) currentEffect->mousePressed(x, y, button);
+  if (menu) menu->mousePressed(x, y, button);
 }
 
 void KorvaniApp::mouseReleased(int x, int y, int button) {
-    if (!setupDone) return;
-    ignorePresses = false;
-    if (currentEffect) currentEffect->mouseReleased(x, y, button);
-    if (menu) menu->mouseReleased(x, y, button);
+  if (!setupDone) return;
+  ignorePresses = false;
+  if (currentEffect) currentEffect->mouseReleased(x, y, button);
+  if (menu) menu->mouseReleased(x, y, button);
 }
 
 void KorvaniApp::gotMessage(ofMessage msg) {
-    if (msg.message == "exit") {
-        closeRequested = true;
-        if (currentEffect && currentEffect->handlesExit()) closeRequested = false;
-        if (closeRequested && (ofGetMousePressed(-1) || !tracker.getBlobs().empty())) ignorePresses = true;
-    } else if (msg.message == "show_pause") {
-        if (menu) menu->setPauseVisible(true);
-    } else if (msg.message == "hide_pause") {
-        if (menu) menu->setPauseVisible(false);
-    }
+  if (msg.message == "exit") {
+    closeRequested = true;
+    if (currentEffect && currentEffect->handlesExit()) closeRequested = false;
+    if (closeRequested && (ofGetMousePressed(-1) || !tracker.getBlobs().empty())) ignorePresses = true;
+  } else if (msg.message == "show_pause") {
+    if (menu) menu->setPauseVisible(true);
+  } else if (msg.message == "hide_pause") {
+    if (menu) menu->setPauseVisible(false);
+  }
 }
 
 void KorvaniApp::onMenuEvent(std::string& name) {
-    startEffect(name);
-    if (currentEffect && menu) menu->hide();
+  startEffect(name);
+  if (currentEffect && menu) menu->hide();
 }
 
 void KorvaniApp::startEffect(const std::string& buttonName) {
-    const std::string path = ofToDataPath(effectListPath);
-    for (const EffectEntry& entry : effects.effects) {
-        std::cout << entry.buttonName << std::endl;
-        if (entry.buttonName != buttonName) continue;
-        EffectDetails details;
-        if (!readEffectDetails(path, entry.index, details)) return;  // the file changed under us
-        currentEffect.reset();
-        if (details.effectType == "lab") {
-            launchLab();
-            continue;
-        }
-        const EffectFactory::Registration* type = factory_.find(details.effectType);
-        if (!type) {
-            std::cout << "ERROR: Unknown effect. Ignoring." << std::endl;
-            continue;
-        }
-        std::unique_ptr<InteractiveEffect> effect = type->create();
-        if (type->attachment == EffectFactory::Attachment::SecondOnly) effect->setSecondTracker(&tracker);
-        else effect->setTracker(&tracker);
-        if (type->showsPause) ofSendMessage("show_pause");
-        effect->loadSettings(details.settings);
-        effect->keyboardShortcut = details.keyboardShortcut;
-        effect->setName(details.effectType);
-        currentEffect = std::move(effect);
+  const std::string path = ofToDataPath(effectListPath);
+  for (const EffectEntry& entry : effects.effects) {
+    std::cout << entry.buttonName << std::endl;
+    if (entry.buttonName != buttonName) continue;
+    EffectDetails details;
+    if (!readEffectDetails(path, entry.index, details)) return;  // the file changed under us
+    currentEffect.reset();
+    if (details.effectType == "lab") {
+      launchLab();
+      continue;
     }
-    ofSetFrameRate(90);
+    const EffectFactory::Registration* type = factory_.find(details.effectType);
+    if (!type) {
+      std::cout << "ERROR: Unknown effect. Ignoring." << std::endl;
+      continue;
+    }
+    std::unique_ptr<InteractiveEffect> effect = type->create();
+    if (type->attachment == EffectFactory::Attachment::SecondOnly)
+      effect->setSecondTracker(&tracker);
+    else
+      effect->setTracker(&tracker);
+    if (type->showsPause) ofSendMessage("show_pause");
+    effect->loadSettings(details.settings);
+    effect->keyboardShortcut = details.keyboardShortcut;
+    effect->setName(details.effectType);
+    currentEffect = std::move(effect);
+  }
+  ofSetFrameRate(90);
 }
 
 void KorvaniApp::launchLab() {
-    std::string program = labProgramPath.empty() ? ofFilePath::getCurrentExeDir() + "lab/lab" : labProgramPath;
-    if (!labProcess.start(program)) {
-        ofLogNotice("KorvaniApp") << "laboratory not started: " << program << ": " << labProcess.error();
-        return;
-    }
-    labWindow = 0;
-    labShownTime = 0;
-    if (menu) {
-        menu->setLabLoading(true);
-        menu->hide();
-    }
+  std::string program = labProgramPath.empty() ? ofFilePath::getCurrentExeDir() + "lab/lab" : labProgramPath;
+  if (!labProcess.start(program)) {
+    ofLogNotice("KorvaniApp") << "laboratory not started: " << program << ": " << labProcess.error();
+    return;
+  }
+  labWindow = 0;
+  labShownTime = 0;
+  if (menu) {
+    menu->setLabLoading(true);
+    menu->hide();
+  }
 }
 
 void KorvaniApp::subscribeTouchEvents() {
-    if (touchSubscribed_) return;
-    ofAddListener(ofEvents().touchDown, this, &KorvaniApp::onTouchDown);
-    ofAddListener(ofEvents().touchMoved, this, &KorvaniApp::onTouchMoved);
-    ofAddListener(ofEvents().touchUp, this, &KorvaniApp::onTouchUp);
-    ofAddListener(ofEvents().touchDoubleTap, this, &KorvaniApp::ignoreTouch);
-    ofAddListener(ofEvents().touchCancelled, this, &KorvaniApp::ignoreTouch);
-    touchSubscribed_ = true;
+  if (touchSubscribed_) return;
+  ofAddListener(ofEvents().touchDown, this, &KorvaniApp::onTouchDown);
+  ofAddListener(ofEvents().touchMoved, this, &KorvaniApp::onTouchMoved);
+  ofAddListener(ofEvents().touchUp, this, &KorvaniApp::onTouchUp);
+  ofAddListener(ofEvents().touchDoubleTap, this, &KorvaniApp::ignoreTouch);
+  ofAddListener(ofEvents().touchCancelled, this, &KorvaniApp::ignoreTouch);
+  touchSubscribed_ = true;
 }
 
 void KorvaniApp::unsubscribeTouchEvents() {
-    if (!touchSubscribed_) return;
-    ofRemoveListener(ofEvents().touchDown, this, &KorvaniApp::onTouchDown);
-    ofRemoveListener(ofEvents().touchMoved, this, &KorvaniApp::onTouchMoved);
-    ofRemoveListener(ofEvents().touchUp, this, &KorvaniApp::onTouchUp);
-    ofRemoveListener(ofEvents().touchDoubleTap, this, &KorvaniApp::ignoreTouch);
-    ofRemoveListener(ofEvents().touchCancelled, this, &KorvaniApp::ignoreTouch);
-    touchSubscribed_ = false;
+  if (!touchSubscribed_) return;
+  ofRemoveListener(ofEvents().touchDown, this, &KorvaniApp::onTouchDown);
+  ofRemoveListener(ofEvents().touchMoved, this, &KorvaniApp::onTouchMoved);
+  ofRemoveListener(ofEvents().touchUp, this, &KorvaniApp::onTouchUp);
+  ofRemoveListener(ofEvents().touchDoubleTap, this, &KorvaniApp::ignoreTouch);
+  ofRemoveListener(ofEvents().touchCancelled, this, &KorvaniApp::ignoreTouch);
+  touchSubscribed_ = false;
 }
 
 void KorvaniApp::onTouchDown(ofTouchEventArgs& touch) {
-    touchesDown.emplace(touch.id, ofPoint(touch.x, touch.y, 0));  // the first position of an id stays
-    tracker.touchDown(touch.id, touch.x, touch.y);
+  touchesDown.emplace(touch.id, ofPoint(touch.x, touch.y, 0));  // the first position of an id stays
+  tracker.touchDown(touch.id, touch.x, touch.y);
 }
 
 void KorvaniApp::onTouchMoved(ofTouchEventArgs& touch) { tracker.touchMoved(touch.id, touch.x, touch.y); }

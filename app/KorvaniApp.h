@@ -20,64 +20,64 @@
 class ofxFTGLFont;
 
 class KorvaniApp : public ofBaseApp {
-public:
-    explicit KorvaniApp(EffectFactory& factory);
-    ~KorvaniApp() override;
+ public:
+  explicit KorvaniApp(EffectFactory& factory);
+  ~KorvaniApp() override;
 
-    void setup() override;
-    void update() override;
-    void draw() override;
-    void windowResized(int w, int h) override;
-    void keyPressed(int key) override;
-    void keyReleased(int key) override;
-    void mouseMoved(int x, int y) override;
-    void mouseDragged(int x, int y, int button) override;
-    void mousePressed(int x, int y, int button) override;
-    void mouseReleased(int x, int y, int button) override;
-    void gotMessage(ofMessage msg) override;
+  void setup() override;
+  void update() override;
+  void draw() override;
+  void windowResized(int w, int h) override;
+  void keyPressed(int key) override;
+  void keyReleased(int key) override;
+  void mouseMoved(int x, int y) override;
+  void mouseDragged(int x, int y, int button) override;
+  void mousePressed(int x, int y, int button) override;
+  void mouseReleased(int x, int y, int button) override;
+  void gotMessage(ofMessage msg) override;
 
-    void setupApp();
-    void updateApp();
-    void drawApp();
-    void onMenuEvent(std::string& name);
-    void startEffect(const std::string& buttonName);
-    void launchLab();
+  void setupApp();
+  void updateApp();
+  void drawApp();
+  void onMenuEvent(std::string& name);
+  void startEffect(const std::string& buttonName);
+  void launchLab();
 
-    void onTouchDown(ofTouchEventArgs& touch);
-    void onTouchMoved(ofTouchEventArgs& touch);
-    void onTouchUp(ofTouchEventArgs& touch);
+  void onTouchDown(ofTouchEventArgs& touch);
+  void onTouchMoved(ofTouchEventArgs& touch);
+  void onTouchUp(ofTouchEventArgs& touch);
 
-    // How the menu is made (the program supplies the main menu; tests a fake)
-    // and how the process ends (tests replace it).
-    std::function<std::unique_ptr<MainMenu>()> makeMenu;
-    std::function<void(int)> endProcess;
-    // Where "settings_fx.xml" and the laboratory program are found.
-    std::string effectListPath = "settings_fx.xml";
-    std::string labProgramPath;  // default: "lab/lab" beside the executable
+  // How the menu is made (the program supplies the main menu; tests a fake)
+  // and how the process ends (tests replace it).
+  std::function<std::unique_ptr<MainMenu>()> makeMenu;
+  std::function<void(int)> endProcess;
+  // Where "settings_fx.xml" and the laboratory program are found.
+  std::string effectListPath = "settings_fx.xml";
+  std::string labProgramPath;  // default: "lab/lab" beside the executable
 
-    // State the routing depends on; read by tests.
-    bool setupDone = false;
-    bool closeRequested = false;
-    bool ignorePresses = false;
-    blobTracker tracker;
-    EffectList effects;
-    std::unique_ptr<InteractiveEffect> currentEffect;
-    std::unique_ptr<MainMenu> menu;
-    std::map<int, ofPoint> touchesDown;
-    ChildProcess labProcess;
-    unsigned long labWindow = 0;
-    uint64_t labShownTime = 0;
+  // State the routing depends on; read by tests.
+  bool setupDone = false;
+  bool closeRequested = false;
+  bool ignorePresses = false;
+  blobTracker tracker;
+  EffectList effects;
+  std::unique_ptr<InteractiveEffect> currentEffect;
+  std::unique_ptr<MainMenu> menu;
+  std::map<int, ofPoint> touchesDown;
+  ChildProcess labProcess;
+  unsigned long labWindow = 0;
+  uint64_t labShownTime = 0;
 
-private:
-    void subscribeTouchEvents();
-    void unsubscribeTouchEvents();
-    void watchLab();
-    void closeEffect();
-    void ignoreTouch(ofTouchEventArgs&) {}
+ private:
+  void subscribeTouchEvents();
+  void unsubscribeTouchEvents();
+  void watchLab();
+  void closeEffect();
+  void ignoreTouch(ofTouchEventArgs&) {}
 
-    EffectFactory& factory_;
-    std::unique_ptr<ofxFTGLFont> versionFont_;
-    bool touchSubscribed_ = false;
+  EffectFactory& factory_;
+  std::unique_ptr<ofxFTGLFont> versionFont_;
+  bool touchSubscribed_ = false;
 };
 
 // "v " followed by the version number.

@@ -12,7 +12,7 @@
 
 class BigInt {
  public:
-  BigInt();  // 0
+  BigInt();                                  // 0
   explicit BigInt(const std::string& text);  // same rules as fromDecimal
   explicit BigInt(std::uint32_t value);
   BigInt(const BigInt& other);

@@ -45,8 +45,8 @@ std::string CipherKey::encryptBlocks(const std::string& text, int blockLength) c
     result += block.powMod(exponent, modulus).toString();
     result += ' ';
   }
-  while (!result.empty() && (result.back() == ' ' || result.back() == '\t' || result.back() == '\n' ||
-                             result.back() == '\r')) {
+  while (!result.empty() &&
+         (result.back() == ' ' || result.back() == '\t' || result.back() == '\n' || result.back() == '\r')) {
     result.pop_back();
   }
   return result;

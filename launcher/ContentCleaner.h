@@ -36,8 +36,7 @@ class ContentCleaner {
 
   // The content of a folder the list reaches; `entry` holds the files listed
   // directly in it (none when only deeper folders are listed).
-  void removeUnlistedFiles(const std::string& folder, const FolderMap& map,
-                           const std::vector<UpdateFileEntry>* entry);
+  void removeUnlistedFiles(const std::string& folder, const FolderMap& map, const std::vector<UpdateFileEntry>* entry);
 
  private:
   void cleanupTopFolder(const std::string& top, const FolderMap& map);

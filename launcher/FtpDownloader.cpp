@@ -248,8 +248,7 @@ void FtpDownloader::runDownload() {
 
   // A transfer the server did not complete, or one shorter than the file, was
   // cut: keep the part and resume it, rather than judge an unfinished file.
-  const std::int64_t stored =
-      ::stat(localPath_.c_str(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
+  const std::int64_t stored = ::stat(localPath_.c_str(), &info) == 0 ? static_cast<std::int64_t>(info.st_size) : 0;
   if (!transferComplete || (remoteSize > 0 && stored < remoteSize)) {
     ofLogWarning() << "ERROR InternetReadFile!!!";
     if (client_->isConnected() && !transferComplete) client_->close();

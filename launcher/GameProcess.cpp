@@ -34,10 +34,14 @@ void markOpenFilesCloseOnExec() {
 
 const char* stageText(int stage) {
   switch (stage) {
-    case 1: return "cannot change to the user's groups";
-    case 2: return "cannot change to the user";
-    case 3: return "cannot enter the working folder";
-    default: return "cannot run the program";
+    case 1:
+      return "cannot change to the user's groups";
+    case 2:
+      return "cannot change to the user";
+    case 3:
+      return "cannot enter the working folder";
+    default:
+      return "cannot run the program";
   }
 }
 
@@ -115,8 +119,7 @@ bool GameProcess::start(const std::string& program, const std::string& workingFo
   if (got > 0) {
     error_ = std::string(stageText(codes[0])) + ": " + std::strerror(codes[1]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     ended_ = true;  // the child ends right after its report
     exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return false;

@@ -78,8 +78,8 @@ void LauncherApp::buildUpdateParts(const std::string& workFolder) {
     exchange_->start();
   }
 
-  installer_ = std::make_unique<UpdateInstaller>(
-      InstallContext{folders, startup_.launcherExePath, settings.gameExeName}, log_);
+  installer_ =
+      std::make_unique<UpdateInstaller>(InstallContext{folders, startup_.launcherExePath, settings.gameExeName}, log_);
   cleaner_ = std::make_unique<ContentCleaner>(folders, log_);
   savedList_ = std::make_unique<SavedUpdateList>(folders.workFile("update.xml"));
 
@@ -93,8 +93,8 @@ void LauncherApp::buildUpdateParts(const std::string& workFolder) {
   systemConfig.settingsPath = startup_.settingsPath;
   system_ = std::make_unique<LinuxLauncherSystem>(systemConfig, log_);
 
-  workflow_ = std::make_unique<UpdateWorkflow>(UpdateWorkflowParts{
-      log_, screen_, *system_, *downloads_, *installer_, *cleaner_, *savedList_, exchange_.get()});
+  workflow_ = std::make_unique<UpdateWorkflow>(
+      UpdateWorkflowParts{log_, screen_, *system_, *downloads_, *installer_, *cleaner_, *savedList_, exchange_.get()});
 }
 
 void LauncherApp::update() {

@@ -22,10 +22,10 @@
 
 struct LauncherArguments {
   bool withoutArguments = true;
-  std::string firstArgument;     // as given (written out by the hand-over)
-  std::uint32_t handOverPid = 0;  // 0: no hand-over
-  std::string programDataBase;   // validated --programdata, or empty
-  std::string settingsPath;      // validated --settings, or empty
+  std::string firstArgument;       // as given (written out by the hand-over)
+  std::uint32_t handOverPid = 0;   // 0: no hand-over
+  std::string programDataBase;     // validated --programdata, or empty
+  std::string settingsPath;        // validated --settings, or empty
   std::vector<std::string> notes;  // what was ignored, and why
 
   static LauncherArguments parse(const std::vector<std::string>& arguments);  // without argv[0]

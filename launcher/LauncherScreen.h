@@ -25,7 +25,7 @@ class LauncherScreen {
 
   static constexpr int kWidth = 670;
   static constexpr int kHeight = 410;
-  static constexpr float kCentreX = 335;       // the middle of the window
+  static constexpr float kCentreX = 335;  // the middle of the window
   static constexpr float kProgressCentreY = 205;
   static constexpr float kSkipX = 182;
   static constexpr float kSkipY = 300;

@@ -100,8 +100,7 @@ LauncherSettings::LoadResult LauncherSettings::load(const std::string& path, Lau
   if (settings.ftpHosts.empty() && !web.host.empty()) settings.ftpHosts.push_back(web.host);
 
   std::string keyError;
-  if (!CipherKey::fromDecimal(text("requestKeyExponent"), text("requestKeyModulus"), settings.requestKey,
-                              keyError)) {
+  if (!CipherKey::fromDecimal(text("requestKeyExponent"), text("requestKeyModulus"), settings.requestKey, keyError)) {
     result.errors.push_back("request key: " + keyError);
   }
 
@@ -117,10 +116,10 @@ LauncherSettings::LoadResult LauncherSettings::load(const std::string& path, Lau
     const char* tag;
     int* field;
   };
-  for (const Number& n : {Number{"scramblerRange", &settings.scrambler.range},
-                          Number{"scramblerOffset", &settings.scrambler.offset},
-                          Number{"scramblerDivisor", &settings.scrambler.divisor},
-                          Number{"scramblerMultiplier", &settings.scrambler.multiplier}}) {
+  for (const Number& n :
+       {Number{"scramblerRange", &settings.scrambler.range}, Number{"scramblerOffset", &settings.scrambler.offset},
+        Number{"scramblerDivisor", &settings.scrambler.divisor},
+        Number{"scramblerMultiplier", &settings.scrambler.multiplier}}) {
     if (!xml.tagExists(n.tag)) continue;
     long value = 0;
     if (parsePositive(text(n.tag), 1000000, value)) {

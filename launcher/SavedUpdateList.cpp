@@ -15,12 +15,11 @@ void SavedUpdateList::removeIfTooOld(LogFile& log, std::int64_t nowMicros) {
   struct stat info;
   if (::lstat(path_.c_str(), &info) != 0) return;
   if (nowMicros == 0) {
-    nowMicros = std::chrono::duration_cast<std::chrono::microseconds>(
-                    std::chrono::system_clock::now().time_since_epoch())
-                    .count();
+    nowMicros =
+        std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
   }
-  const std::int64_t modified =
-      static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000 + info.st_mtim.tv_nsec / 1000;
+  const std::int64_t modified = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000 + info.st_mtim.tv_nsec / 1000;
   const std::int64_t age = nowMicros - modified;
   if (age >= kMaxAgeMicros || age < 0) {
     log.addLogMessage("Update xml is too old, will remove it");

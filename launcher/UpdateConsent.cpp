@@ -8,8 +8,7 @@
 std::string formatDownloadMegabytes(std::int64_t bytes) {
   const float megabytes = static_cast<float>(static_cast<double>(bytes) / 1048576.0);
   char text[64];
-  const std::to_chars_result result =
-      std::to_chars(text, text + sizeof text, megabytes, std::chars_format::fixed, 2);
+  const std::to_chars_result result = std::to_chars(text, text + sizeof text, megabytes, std::chars_format::fixed, 2);
   return result.ec == std::errc() ? std::string(text, result.ptr) : std::string("0.00");
 }
 

@@ -166,8 +166,7 @@ void UpdateWorkflow::onDownloadState(FtpDownloader::DownloadState state) {
   switch (state) {
     case FtpDownloader::FileAccessError:
       parts_.log.addLogMessage("FILE ACCESS ERROR: " + current.stagingPath);
-      platform::showMessageBox("Невозможно создать файл: " + current.stagingPath + "\n" + kRestartHint,
-                               kErrorCaption);
+      platform::showMessageBox("Невозможно создать файл: " + current.stagingPath + "\n" + kRestartHint, kErrorCaption);
       return;
     case FtpDownloader::BadCrc:
       parts_.log.addLogMessage("FILE BAD CRC. need new request: " + current.stagingPath);

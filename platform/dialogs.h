@@ -21,48 +21,47 @@ enum class DialogIcon { Information, Warning, Error };
 
 // Shows `text` in a modal box titled `caption` with the given icon; returns
 // once it is closed.
-void showMessageBox(const std::string& text, const std::string& caption,
-                    DialogIcon icon = DialogIcon::Information);
+void showMessageBox(const std::string& text, const std::string& caption, DialogIcon icon = DialogIcon::Information);
 
 // Asks `text` in a modal yes/no box titled `caption`; true for yes.
 bool askYesNo(const std::string& text, const std::string& caption);
 
 // Receives the dialogs while installed with ScopedDialogSink.
 class DialogSink {
-public:
-    virtual ~DialogSink() = default;
-    virtual void messageBox(const std::string& text, const std::string& caption) = 0;
-    virtual bool yesNo(const std::string& text, const std::string& caption) = 0;
+ public:
+  virtual ~DialogSink() = default;
+  virtual void messageBox(const std::string& text, const std::string& caption) = 0;
+  virtual bool yesNo(const std::string& text, const std::string& caption) = 0;
 };
 
 // Sends every dialog to `sink` while it lives, then restores the route that
 // was in place before. Scopes nest; the sink must outlive the scope.
 class ScopedDialogSink {
-public:
-    explicit ScopedDialogSink(DialogSink& sink);
-    ~ScopedDialogSink();
-    ScopedDialogSink(const ScopedDialogSink&) = delete;
-    ScopedDialogSink& operator=(const ScopedDialogSink&) = delete;
+ public:
+  explicit ScopedDialogSink(DialogSink& sink);
+  ~ScopedDialogSink();
+  ScopedDialogSink(const ScopedDialogSink&) = delete;
+  ScopedDialogSink& operator=(const ScopedDialogSink&) = delete;
 
-private:
-    DialogSink* previous_;
+ private:
+  DialogSink* previous_;
 };
 
 // A sink that writes down every call and answers questions with `answer`.
 class DialogRecorder : public DialogSink {
-public:
-    struct Call {
-        bool question;  // askYesNo rather than showMessageBox
-        std::string text;
-        std::string caption;
-    };
+ public:
+  struct Call {
+    bool question;  // askYesNo rather than showMessageBox
+    std::string text;
+    std::string caption;
+  };
 
-    explicit DialogRecorder(bool answer = false) : answer(answer) {}
-    void messageBox(const std::string& text, const std::string& caption) override;
-    bool yesNo(const std::string& text, const std::string& caption) override;
+  explicit DialogRecorder(bool answer = false) : answer(answer) {}
+  void messageBox(const std::string& text, const std::string& caption) override;
+  bool yesNo(const std::string& text, const std::string& caption) override;
 
-    bool answer;
-    std::vector<Call> calls;
+  bool answer;
+  std::vector<Call> calls;
 };
 
 }  // namespace platform

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-Animation::Animation(const std::string& instanceName, const AnimationSeq& sequence,
-                     ofxInteractiveObject* object)
+Animation::Animation(const std::string& instanceName, const AnimationSeq& sequence, ofxInteractiveObject* object)
     : name(instanceName), seq(sequence), target(object) {
   seq.play();
 }

@@ -46,12 +46,18 @@ double exponentialSigmoid(double x, double steepness) {
 
 double shapedValue(int curve, double x, const AnimationCurveParameters& p) {
   switch (curve) {
-    case EASE_IN_EASE_OUT: return easeInOut(x);
-    case EASE_IN: return 1.0 - std::cos(kPi * 0.5 * x);
-    case EASE_OUT: return std::sin(kPi * 0.5 * x);
-    case EARLY_LINEAR: return ramp(x, 0.0, 0.5);
-    case LATE_LINEAR: return ramp(x, 0.5, 1.0);
-    case VERY_LATE_LINEAR: return ramp(x, 0.75, 1.0);
+    case EASE_IN_EASE_OUT:
+      return easeInOut(x);
+    case EASE_IN:
+      return 1.0 - std::cos(kPi * 0.5 * x);
+    case EASE_OUT:
+      return std::sin(kPi * 0.5 * x);
+    case EARLY_LINEAR:
+      return ramp(x, 0.0, 0.5);
+    case LATE_LINEAR:
+      return ramp(x, 0.5, 1.0);
+    case VERY_LATE_LINEAR:
+      return ramp(x, 0.75, 1.0);
     case OBJECT_DROP: {
       // Falls with growing speed, lands at 3/4 of the time and rebounds once.
       const double landing = 0.75;
@@ -69,12 +75,18 @@ double shapedValue(int curve, double x, const AnimationCurveParameters& p) {
       const double k = 3.0;
       return 0.5 + 0.5 * std::sinh(k * (2.0 * x - 1.0)) / std::sinh(k);
     }
-    case EARLY_SQUARE: return x < 0.25 ? 0.0 : 1.0;
-    case SQUARE: return x < 0.5 ? 0.0 : 1.0;
-    case LATE_SQUARE: return x < 0.75 ? 0.0 : 1.0;
-    case BLINK_5: return blink(x, 10, 1.0);
-    case BLINK_3: return blink(x, 6, 1.0);
-    case BLINK_2: return blink(x, 4, 1.0);
+    case EARLY_SQUARE:
+      return x < 0.25 ? 0.0 : 1.0;
+    case SQUARE:
+      return x < 0.5 ? 0.0 : 1.0;
+    case LATE_SQUARE:
+      return x < 0.75 ? 0.0 : 1.0;
+    case BLINK_5:
+      return blink(x, 10, 1.0);
+    case BLINK_3:
+      return blink(x, 6, 1.0);
+    case BLINK_2:
+      return blink(x, 4, 1.0);
     case BLINK_AND_FADE_1:
     case BLINK_AND_FADE_2:
     case BLINK_AND_FADE_3: {
@@ -83,20 +95,27 @@ double shapedValue(int curve, double x, const AnimationCurveParameters& p) {
       if (x < 0.5) return blink(x, 2 * blinks, 0.5);
       return ramp(x, 0.5, 1.0);
     }
-    case LATE_EASE_IN_EASE_OUT: return x < 0.5 ? 0.0 : easeInOut(ramp(x, 0.5, 1.0));
-    case VERY_LATE_EASE_IN_EASE_OUT: return x < 0.75 ? 0.0 : easeInOut(ramp(x, 0.75, 1.0));
-    case QUADRATIC_EASE_IN: return x * x;
-    case QUADRATIC_EASE_OUT: return 1.0 - (1.0 - x) * (1.0 - x);
+    case LATE_EASE_IN_EASE_OUT:
+      return x < 0.5 ? 0.0 : easeInOut(ramp(x, 0.5, 1.0));
+    case VERY_LATE_EASE_IN_EASE_OUT:
+      return x < 0.75 ? 0.0 : easeInOut(ramp(x, 0.75, 1.0));
+    case QUADRATIC_EASE_IN:
+      return x * x;
+    case QUADRATIC_EASE_OUT:
+      return 1.0 - (1.0 - x) * (1.0 - x);
     case EARLY_QUADRATIC_EASE_OUT: {
       if (x >= 0.5) return 1.0;
       double f = 1.0 - 2.0 * x;
       return 1.0 - f * f;
     }
-    case QUADRATIC_BEZIER_PARAM: return quadraticBezier(x, p.bezierA, p.bezierB);
-    case EXPONENTIAL_SIGMOID_PARAM: return exponentialSigmoid(x, p.sigmoidSteepness);
+    case QUADRATIC_BEZIER_PARAM:
+      return quadraticBezier(x, p.bezierA, p.bezierB);
+    case EXPONENTIAL_SIGMOID_PARAM:
+      return exponentialSigmoid(x, p.sigmoidSteepness);
     case LINEAR:
     case NUM_ANIM_CURVES:
-    default: return x;
+    default:
+      return x;
   }
 }
 

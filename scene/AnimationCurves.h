@@ -60,5 +60,4 @@ int curveFromName(const std::string& name);
 
 // The curve's value at fraction x. x is clamped to 0..1 first. Unknown curve
 // numbers (7, 27 and anything outside the table) give x itself.
-float animationCurveValue(int curve, float x,
-                          const AnimationCurveParameters& parameters = AnimationCurveParameters());
+float animationCurveValue(int curve, float x, const AnimationCurveParameters& parameters = AnimationCurveParameters());

@@ -52,8 +52,8 @@ bool AnimationFile::readEntry(const std::string& element, const std::string& nam
   entry.autoStart = xml->getAttribute(element, "autoStart", 0, found) == 1;
   if (!(entry.speed > 0.0f)) {
     // A zero or negative speed would make every time infinite or negative.
-    ofLogWarning("OF") << "animation \"" << name << "\" in " << fileName << " has speed "
-                       << entry.speed << ", played at speed 1";
+    ofLogWarning("OF") << "animation \"" << name << "\" in " << fileName << " has speed " << entry.speed
+                       << ", played at speed 1";
     entry.speed = 1.0f;
   }
 

@@ -25,8 +25,8 @@ extern const char* const kAnimationSeq3DElement;  // "animationSeq3D"
 
 struct AnimationFileEntry {
   std::string name;
-  bool repeat = false;     // only the attribute value 1 repeats
-  float speed = 1.0f;      // non-positive speeds are read as 1 (logged)
+  bool repeat = false;  // only the attribute value 1 repeats
+  float speed = 1.0f;   // non-positive speeds are read as 1 (logged)
   float scale = 1.0f;
   bool autoStart = false;  // only the attribute value 1 starts at once
   // One keyframe list per axis (1, 2 or 3 axes), all with the same times.
@@ -50,8 +50,7 @@ class AnimationFile {
 
   // Reads the last entry of the kind with that name; axisCount is 1 for
   // "animationSeq", 2 and 3 for the others. False when there is none.
-  bool readEntry(const std::string& element, const std::string& name, int axisCount,
-                 AnimationFileEntry& entry);
+  bool readEntry(const std::string& element, const std::string& name, int axisCount, AnimationFileEntry& entry);
 
  private:
   std::unique_ptr<ofxXmlSettings> xml;

@@ -36,8 +36,7 @@ void AnimationPlayer::add(const Animation& animation) {
   animations.push_back(record);
 }
 
-void AnimationPlayer::add(const std::string& instanceName, const AnimationSeq& seq,
-                          ofxInteractiveObject* target) {
+void AnimationPlayer::add(const std::string& instanceName, const AnimationSeq& seq, ofxInteractiveObject* target) {
   add(Animation(instanceName, seq, target));
 }
 

@@ -37,8 +37,7 @@ class AnimationPlayer {
   // Starts a copy of the template under the instance name. A missing template
   // logs "Not found animation: " and starts nothing. Nothing checks for a
   // running record of the same instance name: both run side by side.
-  void play(const std::string& instanceName, const std::string& templateName,
-            ofxInteractiveObject* target = nullptr);
+  void play(const std::string& instanceName, const std::string& templateName, ofxInteractiveObject* target = nullptr);
 
   // Appends a record built from the given one (which starts its sequence).
   void add(const Animation& animation);

@@ -25,8 +25,7 @@ void AnimationSeq::loadFromEntry(const AnimationFileEntry& entry, int axis) {
   setKeyframes(hasAxis ? entry.axes[axis] : none, entry.repeat, entry.autoStart);
 }
 
-void AnimationSeq::setKeyframes(const std::vector<AnimationKeyframe>& list, bool repeatRun,
-                                bool autoStart) {
+void AnimationSeq::setKeyframes(const std::vector<AnimationKeyframe>& list, bool repeatRun, bool autoStart) {
   std::vector<AnimationKeyframe> kept;
   std::set<int> times;
   for (const AnimationKeyframe& keyframe : list) {

@@ -141,8 +141,7 @@ void ResourceArchive::addFile(const std::string& file, const std::string& name) 
     // archive fail to write.
     Poco::File source(filePath(file));
     if (!source.exists() || !source.isFile()) return;
-    writer->addFile(entry, filePath(file), Poco::Zip::ZipCommon::CM_DEFLATE,
-                    Poco::Zip::ZipCommon::CL_SUPERFAST);
+    writer->addFile(entry, filePath(file), Poco::Zip::ZipCommon::CM_DEFLATE, Poco::Zip::ZipCommon::CL_SUPERFAST);
   } catch (const std::exception&) {
     // Already in the archive, or otherwise not addable: the cache simply
     // goes without it and the file is read from disk.

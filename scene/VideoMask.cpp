@@ -97,8 +97,7 @@ void VideoMask::compose() {
   compositeShader.setUniform3f("keyColor", chromaKeyColor.r / 255.0f, chromaKeyColor.g / 255.0f,
                                chromaKeyColor.b / 255.0f);
   if (!keyedByColor && maskVideo.isLoaded() && videoWidth > 0 && videoHeight > 0) {
-    compositeShader.setUniform2f("maskScale", maskVideo.getWidth() / videoWidth,
-                                 maskVideo.getHeight() / videoHeight);
+    compositeShader.setUniform2f("maskScale", maskVideo.getWidth() / videoWidth, maskVideo.getHeight() / videoHeight);
     compositeShader.setUniformTexture("mask", maskVideo.getTexture(), 1);
   }
   compositeShader.setUniform1i("picture", 0);

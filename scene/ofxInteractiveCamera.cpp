@@ -47,8 +47,7 @@ void ofxInteractiveCamera::setQuaternionOrientation(const ofQuaternion& q) {
 
 void ofxInteractiveCamera::setEulerOrientation(const ofVec3f& degrees) {
   eulerAngles = degrees;
-  orientationQuat = ofQuaternion(degrees.x, ofVec3f(1, 0, 0), degrees.y, ofVec3f(0, 1, 0), degrees.z,
-                                 ofVec3f(0, 0, 1));
+  orientationQuat = ofQuaternion(degrees.x, ofVec3f(1, 0, 0), degrees.y, ofVec3f(0, 1, 0), degrees.z, ofVec3f(0, 0, 1));
   setOrientation(degrees);
 }
 
@@ -76,12 +75,30 @@ void ofxInteractiveCamera::controlStep() {
   if (controlsEnabled && translationEnabled) {
     bool moved = false;
     float boomSign = invertBoom ? -1.0f : 1.0f;
-    if (keyHeld('w', OF_KEY_UP)) { dolly(-speed); moved = true; }
-    if (keyHeld('s', OF_KEY_DOWN)) { dolly(speed); moved = true; }
-    if (keyHeld('a', OF_KEY_LEFT)) { truck(-speed); moved = true; }
-    if (keyHeld('d', OF_KEY_RIGHT)) { truck(speed); moved = true; }
-    if (keyHeld('c', OF_KEY_PAGE_DOWN)) { boom(-speed * boomSign); moved = true; }
-    if (keyHeld('e', OF_KEY_PAGE_UP)) { boom(speed * boomSign); moved = true; }
+    if (keyHeld('w', OF_KEY_UP)) {
+      dolly(-speed);
+      moved = true;
+    }
+    if (keyHeld('s', OF_KEY_DOWN)) {
+      dolly(speed);
+      moved = true;
+    }
+    if (keyHeld('a', OF_KEY_LEFT)) {
+      truck(-speed);
+      moved = true;
+    }
+    if (keyHeld('d', OF_KEY_RIGHT)) {
+      truck(speed);
+      moved = true;
+    }
+    if (keyHeld('c', OF_KEY_PAGE_DOWN)) {
+      boom(-speed * boomSign);
+      moved = true;
+    }
+    if (keyHeld('e', OF_KEY_PAGE_UP)) {
+      boom(speed * boomSign);
+      moved = true;
+    }
     if (moved) lookTarget = getPosition() + getLookAtDir();
   }
 

@@ -34,8 +34,7 @@ void ofxInteractiveCameraManager::applyEntry(ofxInteractiveCamera& camera) {
   auto locationValue = [&](const char* tag, const char* attribute) {
     return static_cast<float>(inLocation ? xml.getAttribute(tag, attribute, 100.0) : 100.0);
   };
-  camera.setPosition(locationValue("position", "x"), locationValue("position", "y"),
-                     locationValue("position", "z"));
+  camera.setPosition(locationValue("position", "x"), locationValue("position", "y"), locationValue("position", "z"));
   if (inLocation && xml.tagExists("qOrientation")) {
     camera.setQuaternionOrientation(ofQuaternion(static_cast<float>(xml.getAttribute("qOrientation", "x", 1.0)),
                                                  static_cast<float>(xml.getAttribute("qOrientation", "y", 1.0)),

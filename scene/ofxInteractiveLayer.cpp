@@ -66,8 +66,8 @@ ofxInteractiveObject* ofxInteractiveLayer::findObject(const std::string& objectN
 ofxInteractiveObject* ofxInteractiveLayer::getObject(const std::string& objectName) const {
   ofxInteractiveObject* object = findObject(objectName);
   if (object == nullptr && reportedMissing.insert(objectName).second) {
-    ofLogWarning("ofxInteractiveLayer") << "no object \"" << objectName << "\" in layer \"" << name << "\" ("
-                                        << xmlPath << ")";
+    ofLogWarning("ofxInteractiveLayer") << "no object \"" << objectName << "\" in layer \"" << name << "\" (" << xmlPath
+                                        << ")";
   }
   return object;
 }

@@ -49,9 +49,7 @@ void ofxInteractiveObject::update() {
   }
 }
 
-bool ofxInteractiveObject::hasImagePixels() const {
-  return image && image->getPixelsRef().isAllocated();
-}
+bool ofxInteractiveObject::hasImagePixels() const { return image && image->getPixelsRef().isAllocated(); }
 
 bool ofxInteractiveObject::alphaHit(float x, float y) const {
   if (!image) return false;

@@ -48,8 +48,7 @@ void ofxInteractiveObject::drawResource() {
     case RESOURCE_ANIMATION_SPRITE:
       if (image && frameSize > 0) {
         float h = image->getHeight();
-        image->drawSubsection(0, 0, static_cast<float>(frameSize), h,
-                              static_cast<float>(currentFrame * frameSize), 0);
+        image->drawSubsection(0, 0, static_cast<float>(frameSize), h, static_cast<float>(currentFrame * frameSize), 0);
       }
       break;
     case RESOURCE_SVG_IMAGE:

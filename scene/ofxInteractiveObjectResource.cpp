@@ -112,8 +112,8 @@ void ofxInteractiveObject::createKindResource() {
         frameCount = static_cast<int>(image->getWidth()) / frameSize;
       } else {
         frameCount = 0;
-        ofLogError("ofxInteractiveObject") << name << ": frame_size " << frameSize
-                                           << " gives no frames; the sprite shows nothing";
+        ofLogError("ofxInteractiveObject")
+            << name << ": frame_size " << frameSize << " gives no frames; the sprite shows nothing";
       }
       nextFrameTime = static_cast<int64_t>(ofGetElapsedTimeMillis()) +
                       static_cast<int64_t>(ofRandom(0.0f, static_cast<float>(frameDuration)));

@@ -10,28 +10,27 @@
 #include <string>
 
 class EffectFactory {
-public:
-    using Creator = std::function<std::unique_ptr<InteractiveEffect>()>;
+ public:
+  using Creator = std::function<std::unique_ptr<InteractiveEffect>()>;
 
-    enum class Attachment { First, SecondOnly };
+  enum class Attachment { First, SecondOnly };
 
-    struct Registration {
-        Creator create;
-        Attachment attachment = Attachment::First;
-        bool showsPause = false;  // the effect sends "show_pause" when it starts
-    };
+  struct Registration {
+    Creator create;
+    Attachment attachment = Attachment::First;
+    bool showsPause = false;  // the effect sends "show_pause" when it starts
+  };
 
-    void registerType(const std::string& effectType, Registration registration);
-    template <class Effect>
-    void registerClass(const std::string& effectType, Attachment attachment = Attachment::First,
-                       bool showsPause = false) {
-        registerType(effectType, {[] { return std::unique_ptr<InteractiveEffect>(new Effect()); }, attachment,
-                                  showsPause});
-    }
+  void registerType(const std::string& effectType, Registration registration);
+  template <class Effect>
+  void registerClass(const std::string& effectType, Attachment attachment = Attachment::First,
+                     bool showsPause = false) {
+    registerType(effectType, {[] { return std::unique_ptr<InteractiveEffect>(new Effect()); }, attachment, showsPause});
+  }
 
-    // Null when the type is unknown.
-    const Registration* find(const std::string& effectType) const;
+  // Null when the type is unknown.
+  const Registration* find(const std::string& effectType) const;
 
-private:
-    std::map<std::string, Registration> registry_;
+ private:
+  std::map<std::string, Registration> registry_;
 };

@@ -7,24 +7,24 @@
 #include <vector>
 
 struct EffectEntry {
-    int keyboardShortcut = 0;
-    int index = 0;  // position among the "effect" elements of the file
-    std::string buttonName;
+  int keyboardShortcut = 0;
+  int index = 0;  // position among the "effect" elements of the file
+  std::string buttonName;
 };
 
 struct EffectList {
-    std::vector<EffectEntry> effects;
-    int defaultEffect = 0;
+  std::vector<EffectEntry> effects;
+  int defaultEffect = 0;
 
-    // Reads the list; a missing or unreadable file gives an empty list.
-    void load(const std::string& path);
+  // Reads the list; a missing or unreadable file gives an empty list.
+  void load(const std::string& path);
 };
 
 // One entry as read back from the file when it starts.
 struct EffectDetails {
-    std::string effectType;
-    std::string settings;
-    int keyboardShortcut = 0;
+  std::string effectType;
+  std::string settings;
+  int keyboardShortcut = 0;
 };
 
 // Reads entry number `index` of the file; false when it is no longer there.

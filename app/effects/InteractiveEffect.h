@@ -10,53 +10,53 @@
 #include <string>
 
 class InteractiveEffect {
-public:
-    InteractiveEffect() = default;
-    // Detaches from both trackers: after this no tracker event reaches the effect.
-    virtual ~InteractiveEffect();
-    InteractiveEffect(const InteractiveEffect&) = delete;
-    InteractiveEffect& operator=(const InteractiveEffect&) = delete;
+ public:
+  InteractiveEffect() = default;
+  // Detaches from both trackers: after this no tracker event reaches the effect.
+  virtual ~InteractiveEffect();
+  InteractiveEffect(const InteractiveEffect&) = delete;
+  InteractiveEffect& operator=(const InteractiveEffect&) = delete;
 
-    virtual void loadSettings(std::string settings) { (void)settings; }
-    virtual void updateInteraction() {}
-    virtual void update() {}
-    virtual void draw() {}
-    virtual void blobAdded(ofxCvBlob& blob) { (void)blob; }
-    virtual void blobMoved(ofxCvBlob& blob) { (void)blob; }
-    virtual void blobRemoved(ofxCvBlob& blob) { (void)blob; }
-    virtual void keyPressed(int key) { (void)key; }
-    virtual void keyReleased(int key) { (void)key; }
-    virtual void mousePressed(int x, int y, int button) { (void)x, (void)y, (void)button; }
-    virtual void mouseReleased(int x, int y, int button) { (void)x, (void)y, (void)button; }
-    virtual void mouseMoved(int x, int y) { (void)x, (void)y; }
-    virtual void mouseDragged(int x, int y, int button) { (void)x, (void)y, (void)button; }
-    // Nothing in the program calls these three; they exist for effects that
-    // take touches directly.
-    virtual void touchDown(ofTouchEventArgs& touch) { (void)touch; }
-    virtual void touchMoved(ofTouchEventArgs& touch) { (void)touch; }
-    virtual void touchUp(ofTouchEventArgs& touch) { (void)touch; }
-    virtual void windowResized(int width, int height) { (void)width, (void)height; }
-    // True when the effect deals with the "exit" message itself.
-    virtual bool handlesExit() { return false; }
+  virtual void loadSettings(std::string settings) { (void)settings; }
+  virtual void updateInteraction() {}
+  virtual void update() {}
+  virtual void draw() {}
+  virtual void blobAdded(ofxCvBlob& blob) { (void)blob; }
+  virtual void blobMoved(ofxCvBlob& blob) { (void)blob; }
+  virtual void blobRemoved(ofxCvBlob& blob) { (void)blob; }
+  virtual void keyPressed(int key) { (void)key; }
+  virtual void keyReleased(int key) { (void)key; }
+  virtual void mousePressed(int x, int y, int button) { (void)x, (void)y, (void)button; }
+  virtual void mouseReleased(int x, int y, int button) { (void)x, (void)y, (void)button; }
+  virtual void mouseMoved(int x, int y) { (void)x, (void)y; }
+  virtual void mouseDragged(int x, int y, int button) { (void)x, (void)y, (void)button; }
+  // Nothing in the program calls these three; they exist for effects that
+  // take touches directly.
+  virtual void touchDown(ofTouchEventArgs& touch) { (void)touch; }
+  virtual void touchMoved(ofTouchEventArgs& touch) { (void)touch; }
+  virtual void touchUp(ofTouchEventArgs& touch) { (void)touch; }
+  virtual void windowResized(int width, int height) { (void)width, (void)height; }
+  // True when the effect deals with the "exit" message itself.
+  virtual bool handlesExit() { return false; }
 
-    // Attaches a tracker: its added, removed and moved events reach blobAdded,
-    // blobRemoved and blobMoved. Attaching the same tracker again does not
-    // double the calls; an earlier tracker is not detached.
-    void setTracker(blobTracker* t);
-    void setSecondTracker(blobTracker* t);
+  // Attaches a tracker: its added, removed and moved events reach blobAdded,
+  // blobRemoved and blobMoved. Attaching the same tracker again does not
+  // double the calls; an earlier tracker is not detached.
+  void setTracker(blobTracker* t);
+  void setSecondTracker(blobTracker* t);
 
-    std::string getName() const { return name; }
-    void setName(const std::string& n) { name = n; }
+  std::string getName() const { return name; }
+  void setName(const std::string& n) { name = n; }
 
-    int keyboardShortcut = 0;
-    // Not owned. An owner may store a tracker here without subscribing, to
-    // pass it on to a child effect.
-    blobTracker* tracker = nullptr;
-    blobTracker* secondTracker = nullptr;
-    std::string name;
-    ofRectangle area;  // set and used by the effects themselves
+  int keyboardShortcut = 0;
+  // Not owned. An owner may store a tracker here without subscribing, to
+  // pass it on to a child effect.
+  blobTracker* tracker = nullptr;
+  blobTracker* secondTracker = nullptr;
+  std::string name;
+  ofRectangle area;  // set and used by the effects themselves
 
-private:
-    void subscribe(blobTracker* t);
-    void unsubscribe(blobTracker* t);
+ private:
+  void subscribe(blobTracker* t);
+  void unsubscribe(blobTracker* t);
 };

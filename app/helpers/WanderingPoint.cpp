@@ -6,22 +6,24 @@
 #include <cmath>
 
 ofVec2f WanderingPoint::randomTarget() const {
-    return ofVec2f(ofRandom(centerX - halfWidth, centerX + halfWidth),
-                   ofRandom(centerY - halfHeight, centerY + halfHeight));
+  return ofVec2f(ofRandom(centerX - halfWidth, centerX + halfWidth),
+                 ofRandom(centerY - halfHeight, centerY + halfHeight));
 }
 
 ofVec2f WanderingPoint::update() {
-    if (std::hypot(targetX - x, targetY - y) < 2) {
-        ofVec2f t = randomTarget();
-        targetX = t.x;
-        targetY = t.y;
-    }
-    float step = 60.f / ofGetFrameRate() * speed;
-    auto move = [step](float& v, float target) {
-        if (target > v) v += step;
-        else if (target < v) v -= step;
-    };
-    move(x, targetX);
-    move(y, targetY);
-    return ofVec2f(x, y);
+  if (std::hypot(targetX - x, targetY - y) < 2) {
+    ofVec2f t = randomTarget();
+    targetX = t.x;
+    targetY = t.y;
+  }
+  float step = 60.f / ofGetFrameRate() * speed;
+  auto move = [step](float& v, float target) {
+    if (target > v)
+      v += step;
+    else if (target < v)
+      v -= step;
+  };
+  move(x, targetX);
+  move(y, targetY);
+  return ofVec2f(x, y);
 }

@@ -5,8 +5,8 @@
 #include "app/input/ofxKalman.h"
 
 struct TrackedBlob {
-    int id = 0;       // the touch id
-    ofxCvBlob blob;   // the blob as last reported
-    int reserved = 0;
-    ofxKalman filterX, filterY;
+  int id = 0;      // the touch id
+  ofxCvBlob blob;  // the blob as last reported
+  int reserved = 0;
+  ofxKalman filterX, filterY;
 };

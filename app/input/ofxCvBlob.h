@@ -8,13 +8,13 @@
 #include <vector>
 
 struct ofxCvBlob {
-    int id = 0;
-    float area = 0;    // contour area; 0 for touch blobs
-    float length = 0;  // contour length; 0 for touch blobs
-    ofRectangle boundingRect;  // in a 640 x 480 camera frame
-    ofPoint centroid;          // normalised to 0..1 of the screen, z = 0
-    ofPoint displacement;      // change of centroid since the previous report
-    bool hole = false;
-    std::vector<ofPoint> pts;  // contour, normalised like centroid
-    int nPts = 0;
+  int id = 0;
+  float area = 0;            // contour area; 0 for touch blobs
+  float length = 0;          // contour length; 0 for touch blobs
+  ofRectangle boundingRect;  // in a 640 x 480 camera frame
+  ofPoint centroid;          // normalised to 0..1 of the screen, z = 0
+  ofPoint displacement;      // change of centroid since the previous report
+  bool hole = false;
+  std::vector<ofPoint> pts;  // contour, normalised like centroid
+  int nPts = 0;
 };

@@ -3,7 +3,7 @@
 // so that tracked records have the layout the effects expect.
 
 class ofxKalman {
-public:
-    virtual ~ofxKalman() = default;
-    float state[8] = {0, 0, 0, 0, 0, 0, 0, 0};
+ public:
+  virtual ~ofxKalman() = default;
+  float state[8] = {0, 0, 0, 0, 0, 0, 0, 0};
 };

@@ -27,191 +27,191 @@ int64_t randomMillis(float from, float to) { return static_cast<int64_t>(ofRando
 }  // namespace
 
 BolvikZR::BolvikZR() {
-    ofAddListener(player.updateEvent, this, &BolvikZR::onAnimationUpdate);
-    ofAddListener(player.endEvent, this, &BolvikZR::onAnimationEnd);
+  ofAddListener(player.updateEvent, this, &BolvikZR::onAnimationUpdate);
+  ofAddListener(player.endEvent, this, &BolvikZR::onAnimationEnd);
 }
 
 BolvikZR::~BolvikZR() {
-    ofRemoveListener(player.updateEvent, this, &BolvikZR::onAnimationUpdate);
-    ofRemoveListener(player.endEvent, this, &BolvikZR::onAnimationEnd);
+  ofRemoveListener(player.updateEvent, this, &BolvikZR::onAnimationUpdate);
+  ofRemoveListener(player.endEvent, this, &BolvikZR::onAnimationEnd);
 }
 
 ofxInteractiveObject* BolvikZR::part(const std::string& name) const { return requireObject(layer, name); }
 
 void BolvikZR::setup(ofxInteractive* menuScene) {
-    scene = menuScene;
-    layer = scene == nullptr ? nullptr : requireLayer(*scene, "bolvik");
-    player.load(kAnimationFile);
-    startSignals();
+  scene = menuScene;
+  layer = scene == nullptr ? nullptr : requireLayer(*scene, "bolvik");
+  player.load(kAnimationFile);
+  startSignals();
 
-    clock = nowMillis();
-    blinkTime = clock;
-    lookTime = clock;
-    blinkInterval = randomMillis(1000, 2000);
-    lookInterval = randomMillis(1000, 2000);
-    talking = false;
-    shown = false;
+  clock = nowMillis();
+  blinkTime = clock;
+  lookTime = clock;
+  blinkInterval = randomMillis(1000, 2000);
+  lookInterval = randomMillis(1000, 2000);
+  talking = false;
+  shown = false;
 
-    if (ofxInteractiveObject* eye = part("eyeLeft")) eyeLeftRest = eye->getBasePosition();
-    if (ofxInteractiveObject* eye = part("eyeRight")) eyeRightRest = eye->getBasePosition();
+  if (ofxInteractiveObject* eye = part("eyeLeft")) eyeLeftRest = eye->getBasePosition();
+  if (ofxInteractiveObject* eye = part("eyeRight")) eyeRightRest = eye->getBasePosition();
 
-    player.play("offset_y_repeat", "offsetYRepeat");
-    player.play("light_flickering", "lightFlickering");
+  player.play("offset_y_repeat", "offsetYRepeat");
+  player.play("light_flickering", "lightFlickering");
 
-    if (layer != nullptr) {
-        for (ofxInteractiveObject* object : layer->getObjects()) object->setTargetPosition(object->getBasePosition(), true);
-    }
-    light = part("light");
+  if (layer != nullptr) {
+    for (ofxInteractiveObject* object : layer->getObjects()) object->setTargetPosition(object->getBasePosition(), true);
+  }
+  light = part("light");
 }
 
 void BolvikZR::startSignals() {
-    player.play("signal1_opacity", "fire2Anim", part("fire_2"));
-    player.play("signal2_opacity", "fire1Anim", part("fire_1"));
-    player.play("signal3_opacity", "fire0Anim", part("fire_0"));
+  player.play("signal1_opacity", "fire2Anim", part("fire_2"));
+  player.play("signal2_opacity", "fire1Anim", part("fire_1"));
+  player.play("signal3_opacity", "fire0Anim", part("fire_0"));
 }
 
 void BolvikZR::update() {
-    player.update();
-    clock = nowMillis();
-    if (clock - blinkTime > blinkInterval && shown) {
-        blinkInterval = randomMillis(700, 7000);
-        blinkTime = clock;
-        ofxInteractiveObject* eyeLeft = part("eyeLeft");
-        bool eyesStillGrowing = eyeLeft != nullptr && eyeLeft->getScale().x < kTalkingEyeScale;
-        if (!(talking && eyesStillGrowing)) {
-            player.play("eye_left_yscale", "eyeLidAnim", eyeLeft);
-            player.play("eye_right_yscale", "eyeLidAnim", part("eyeRight"));
-        }
+  player.update();
+  clock = nowMillis();
+  if (clock - blinkTime > blinkInterval && shown) {
+    blinkInterval = randomMillis(700, 7000);
+    blinkTime = clock;
+    ofxInteractiveObject* eyeLeft = part("eyeLeft");
+    bool eyesStillGrowing = eyeLeft != nullptr && eyeLeft->getScale().x < kTalkingEyeScale;
+    if (!(talking && eyesStillGrowing)) {
+      player.play("eye_left_yscale", "eyeLidAnim", eyeLeft);
+      player.play("eye_right_yscale", "eyeLidAnim", part("eyeRight"));
     }
-    if (clock - lookTime > lookInterval && !talking && shown) lookAt(ofRandom(0, 1360), ofRandom(340, 740));
+  }
+  if (clock - lookTime > lookInterval && !talking && shown) lookAt(ofRandom(0, 1360), ofRandom(340, 740));
 }
 
 void BolvikZR::lookAt(float x, float y) {
-    auto aim = [&](const char* name, const ofVec3f& rest) {
-        ofxInteractiveObject* eye = part(name);
-        if (eye == nullptr) return;
-        eye->setTargetPosition(ofMap(x, 0, 1920, rest.x - kEyeTravel, rest.x + kEyeTravel),
-                               ofMap(y, 0, 1080, rest.y - kEyeTravel, rest.y + kEyeTravel), 0);
-    };
-    aim("eyeLeft", eyeLeftRest);
-    aim("eyeRight", eyeRightRest);
-    lookInterval = randomMillis(1000, 4000);
-    lookTime = clock;
+  auto aim = [&](const char* name, const ofVec3f& rest) {
+    ofxInteractiveObject* eye = part(name);
+    if (eye == nullptr) return;
+    eye->setTargetPosition(ofMap(x, 0, 1920, rest.x - kEyeTravel, rest.x + kEyeTravel),
+                           ofMap(y, 0, 1080, rest.y - kEyeTravel, rest.y + kEyeTravel), 0);
+  };
+  aim("eyeLeft", eyeLeftRest);
+  aim("eyeRight", eyeRightRest);
+  lookInterval = randomMillis(1000, 4000);
+  lookTime = clock;
 }
 
 void BolvikZR::talk() {
-    if (talking) return;
-    talking = true;
-    lookAt(kAheadX, kAheadY);
-    player.play("mouth_opacity", "mouthAnim", part("mouth"));
+  if (talking) return;
+  talking = true;
+  lookAt(kAheadX, kAheadY);
+  player.play("mouth_opacity", "mouthAnim", part("mouth"));
 }
 
 void BolvikZR::stopTalking() {
-    if (!talking) return;
-    talking = false;
-    lookAt(kAheadX, kAheadY);
-    player.stop("mouth_opacity");
-    if (ofxInteractiveObject* mouth = part("mouth")) mouth->setTargetColor(whiteWithAlpha(0));
+  if (!talking) return;
+  talking = false;
+  lookAt(kAheadX, kAheadY);
+  player.stop("mouth_opacity");
+  if (ofxInteractiveObject* mouth = part("mouth")) mouth->setTargetColor(whiteWithAlpha(0));
 }
 
 void BolvikZR::setHoverOffset(float y) {
-    if (layer == nullptr) return;
-    layer->setTargetPosition(0, y, 0);
-    layer->setPosition(0, y, 0);
+  if (layer == nullptr) return;
+  layer->setTargetPosition(0, y, 0);
+  layer->setPosition(0, y, 0);
 }
 
 void BolvikZR::show() {
-    if (shown) return;
-    if (ofxInteractiveObject* info = part("button_info")) info->setPivotAlignment(1, 1);
-    player.play("show_robot", "showRobot");
-    for (const char* name : {"eyeLeft", "eyeRight"}) {
-        if (ofxInteractiveObject* eye = part(name)) eye->setTargetColor(whiteWithAlpha(255));
-    }
+  if (shown) return;
+  if (ofxInteractiveObject* info = part("button_info")) info->setPivotAlignment(1, 1);
+  player.play("show_robot", "showRobot");
+  for (const char* name : {"eyeLeft", "eyeRight"}) {
+    if (ofxInteractiveObject* eye = part(name)) eye->setTargetColor(whiteWithAlpha(255));
+  }
 }
 
 void BolvikZR::mousePressed(int x, int y, int button) {
-    (void)button;
-    if (!talking) lookAt(static_cast<float>(x), static_cast<float>(y));
+  (void)button;
+  if (!talking) lookAt(static_cast<float>(x), static_cast<float>(y));
 }
 
 void BolvikZR::mouseReleased(int x, int y, int button) {
-    (void)button;
-    if (layer == nullptr) return;
-    float px = static_cast<float>(x), py = static_cast<float>(y);
-    for (ofxInteractiveObject* object : layer->getObjects()) {
-        if (!hitsInLayer(*object, layer, px, py)) continue;
-        if (object->getType() != RESOURCE_OPACITY_BUTTON || !(object->getScale().x > 0)) continue;
-        const std::string name = object->getName();
-        if (name != "body") {
-            if (player.isPlaying(name + "_click") || talking) continue;
-            player.play(name + "_click", "clickButton", object);
-            if (!contains(name, "eye")) playClickSound();
-            continue;
-        }
-        // A sound the content lacks has nothing left to play.
-        ofxInteractiveObject* voice = part("show_bolvik");
-        bool voiceFinished = voice == nullptr || voice->isFinished();
-        ofxInteractiveObject* info = part("button_info");
-        bool onInfo = info != nullptr && hitsInLayer(*info, layer, px, py);
-        if (voiceFinished && !onInfo && !talking) {
-            if (voice != nullptr) voice->play();
-            talk();
-            player.play("talking", "talkingRobot");
-        }
+  (void)button;
+  if (layer == nullptr) return;
+  float px = static_cast<float>(x), py = static_cast<float>(y);
+  for (ofxInteractiveObject* object : layer->getObjects()) {
+    if (!hitsInLayer(*object, layer, px, py)) continue;
+    if (object->getType() != RESOURCE_OPACITY_BUTTON || !(object->getScale().x > 0)) continue;
+    const std::string name = object->getName();
+    if (name != "body") {
+      if (player.isPlaying(name + "_click") || talking) continue;
+      player.play(name + "_click", "clickButton", object);
+      if (!contains(name, "eye")) playClickSound();
+      continue;
     }
+    // A sound the content lacks has nothing left to play.
+    ofxInteractiveObject* voice = part("show_bolvik");
+    bool voiceFinished = voice == nullptr || voice->isFinished();
+    ofxInteractiveObject* info = part("button_info");
+    bool onInfo = info != nullptr && hitsInLayer(*info, layer, px, py);
+    if (voiceFinished && !onInfo && !talking) {
+      if (voice != nullptr) voice->play();
+      talk();
+      player.play("talking", "talkingRobot");
+    }
+  }
 }
 
 void BolvikZR::playClickSound() {
-    if (scene == nullptr) return;
-    if (ofxInteractiveObject* sound = requireObject(*scene, "buttons", "sound_click_button")) sound->play();
+  if (scene == nullptr) return;
+  if (ofxInteractiveObject* sound = requireObject(*scene, "buttons", "sound_click_button")) sound->play();
 }
 
 void BolvikZR::onAnimationUpdate(Animation& animation) {
-    const std::string& name = animation.name;
-    float v = animation.seq.getValue();
-    ofxInteractiveObject* target = animation.target;
-    if (name == "light_flickering" && light != nullptr) light->setTargetColor(whiteWithAlpha(v), true);
-    if (name == "offset_y_repeat") setHoverOffset(v);
-    if (contains(name, "_click") && target != nullptr) jumpScale(*target, v);
-    if (contains(name, "_opacity") && target != nullptr) target->setTargetColor(whiteWithAlpha(v));
-    if (name == "show_robot") placeEyesOnShow(v);
-    if (contains(name, "_scale") && target != nullptr) jumpScale(*target, v);
-    if (contains(name, "_yscale") && target != nullptr) {
-        ofVec3f s = target->getScale();
-        target->setTargetScale(s.x, talking ? v * 1.1f : v, s.z, true);
-    }
+  const std::string& name = animation.name;
+  float v = animation.seq.getValue();
+  ofxInteractiveObject* target = animation.target;
+  if (name == "light_flickering" && light != nullptr) light->setTargetColor(whiteWithAlpha(v), true);
+  if (name == "offset_y_repeat") setHoverOffset(v);
+  if (contains(name, "_click") && target != nullptr) jumpScale(*target, v);
+  if (contains(name, "_opacity") && target != nullptr) target->setTargetColor(whiteWithAlpha(v));
+  if (name == "show_robot") placeEyesOnShow(v);
+  if (contains(name, "_scale") && target != nullptr) jumpScale(*target, v);
+  if (contains(name, "_yscale") && target != nullptr) {
+    ofVec3f s = target->getScale();
+    target->setTargetScale(s.x, talking ? v * 1.1f : v, s.z, true);
+  }
 }
 
 // The robot grows from nothing to slightly over full size; the eyes come out
 // of the body's centre toward their own places as it grows.
 void BolvikZR::placeEyesOnShow(float v) {
-    if (layer == nullptr) return;
-    for (ofxInteractiveObject* object : layer->getObjects()) jumpScale(*object, v);
-    ofxInteractiveObject* body = part("body");
-    if (body == nullptr) return;
-    ofVec3f bodyCentre = body->getBasePosition() + ofVec3f(body->getSize().x / 2, body->getSize().y / 2, 0);
-    for (ofxInteractiveObject* object : layer->getObjects()) {
-        if (!contains(object->getName(), "eye")) continue;
-        ofVec2f half = object->getSize() / 2;
-        ofVec3f base = object->getBasePosition();
-        ofVec3f centre = base + ofVec3f(half.x, half.y, 0);
-        ofVec3f place(ofMap(v, 0, kShownScale, bodyCentre.x, centre.x) - half.x * v - 11,
-                      ofMap(v, 0, kShownScale, bodyCentre.y, centre.y) - half.y * v - 11, base.z);
-        object->setTargetPosition(place, true);
-    }
+  if (layer == nullptr) return;
+  for (ofxInteractiveObject* object : layer->getObjects()) jumpScale(*object, v);
+  ofxInteractiveObject* body = part("body");
+  if (body == nullptr) return;
+  ofVec3f bodyCentre = body->getBasePosition() + ofVec3f(body->getSize().x / 2, body->getSize().y / 2, 0);
+  for (ofxInteractiveObject* object : layer->getObjects()) {
+    if (!contains(object->getName(), "eye")) continue;
+    ofVec2f half = object->getSize() / 2;
+    ofVec3f base = object->getBasePosition();
+    ofVec3f centre = base + ofVec3f(half.x, half.y, 0);
+    ofVec3f place(ofMap(v, 0, kShownScale, bodyCentre.x, centre.x) - half.x * v - 11,
+                  ofMap(v, 0, kShownScale, bodyCentre.y, centre.y) - half.y * v - 11, base.z);
+    object->setTargetPosition(place, true);
+  }
 }
 
 void BolvikZR::onAnimationEnd(Animation& animation) {
-    const std::string& name = animation.name;
-    if (name == "signal3_opacity") startSignals();
-    if (name == "button_info_click") {
-        std::string text = "button_info_click";
-        ofNotifyEvent(infoEvent, text);
-    }
-    if (name == "show_robot") {
-        shown = true;
-        blinkInterval = 100;
-        lookAt(kAheadX, kAheadY);
-    }
-    if (name == "talking") stopTalking();
+  const std::string& name = animation.name;
+  if (name == "signal3_opacity") startSignals();
+  if (name == "button_info_click") {
+    std::string text = "button_info_click";
+    ofNotifyEvent(infoEvent, text);
+  }
+  if (name == "show_robot") {
+    shown = true;
+    blinkInterval = 100;
+    lookAt(kAheadX, kAheadY);
+  }
+  if (name == "talking") stopTalking();
 }

@@ -24,50 +24,50 @@ class ofxInteractiveLayer;
 class ofxInteractiveObject;
 
 class BolvikZR {
-public:
-    BolvikZR();
-    ~BolvikZR();
-    BolvikZR(const BolvikZR&) = delete;
-    BolvikZR& operator=(const BolvikZR&) = delete;
+ public:
+  BolvikZR();
+  ~BolvikZR();
+  BolvikZR(const BolvikZR&) = delete;
+  BolvikZR& operator=(const BolvikZR&) = delete;
 
-    // Once, with the menu's scene (its objects exist, their pictures may
-    // still be loading).
-    void setup(ofxInteractive* menuScene);
-    // Every frame; the animation listeners run inside.
-    void update();
-    // The robot appears (once).
-    void show();
-    void lookAt(float x, float y);
-    void talk();
-    void stopTalking();
-    // Puts the layer at (0, y, 0) at once.
-    void setHoverOffset(float y);
-    void mousePressed(int x, int y, int button);
-    void mouseReleased(int x, int y, int button);
-    // The part of that name, or null (logged once when missing).
-    ofxInteractiveObject* part(const std::string& name) const;
+  // Once, with the menu's scene (its objects exist, their pictures may
+  // still be loading).
+  void setup(ofxInteractive* menuScene);
+  // Every frame; the animation listeners run inside.
+  void update();
+  // The robot appears (once).
+  void show();
+  void lookAt(float x, float y);
+  void talk();
+  void stopTalking();
+  // Puts the layer at (0, y, 0) at once.
+  void setHoverOffset(float y);
+  void mousePressed(int x, int y, int button);
+  void mouseReleased(int x, int y, int button);
+  // The part of that name, or null (logged once when missing).
+  ofxInteractiveObject* part(const std::string& name) const;
 
-    // Milliseconds of the loop clock; 64-bit so a kiosk running for weeks
-    // never sees the clock wrap.
-    int64_t blinkTime = 0;
-    int64_t clock = 0;
-    int64_t blinkInterval = 0;
-    int64_t lookTime = 0;
-    int64_t lookInterval = 0;
-    bool shown = false;
-    // Raised with "button_info_click" when the information button's click ends.
-    ofEvent<std::string> infoEvent;
-    ofxInteractiveObject* light = nullptr;
-    AnimationPlayer player;
-    ofxInteractive* scene = nullptr;
-    ofxInteractiveLayer* layer = nullptr;
-    ofVec3f eyeLeftRest, eyeRightRest;
-    bool talking = false;
+  // Milliseconds of the loop clock; 64-bit so a kiosk running for weeks
+  // never sees the clock wrap.
+  int64_t blinkTime = 0;
+  int64_t clock = 0;
+  int64_t blinkInterval = 0;
+  int64_t lookTime = 0;
+  int64_t lookInterval = 0;
+  bool shown = false;
+  // Raised with "button_info_click" when the information button's click ends.
+  ofEvent<std::string> infoEvent;
+  ofxInteractiveObject* light = nullptr;
+  AnimationPlayer player;
+  ofxInteractive* scene = nullptr;
+  ofxInteractiveLayer* layer = nullptr;
+  ofVec3f eyeLeftRest, eyeRightRest;
+  bool talking = false;
 
-private:
-    void startSignals();
-    void onAnimationUpdate(Animation& animation);
-    void onAnimationEnd(Animation& animation);
-    void placeEyesOnShow(float v);
-    void playClickSound();
+ private:
+  void startSignals();
+  void onAnimationUpdate(Animation& animation);
+  void onAnimationEnd(Animation& animation);
+  void placeEyesOnShow(float v);
+  void playClickSound();
 };

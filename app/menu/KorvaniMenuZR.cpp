@@ -25,10 +25,10 @@ constexpr float kSwipeShare = 0.1f;
 
 // One animation that builds the main screen: template, instance, layer, object.
 struct ShowStep {
-    const char* templateName;
-    const char* instance;
-    const char* layer;
-    const char* object;
+  const char* templateName;
+  const char* instance;
+  const char* layer;
+  const char* object;
 };
 
 // In the order they start; the chess button's sound runs under the checkers
@@ -49,8 +49,8 @@ const ShowStep kMainScreenSteps[] = {
 };
 
 bool isSoundCue(const std::string& name) {
-    return name == "show_scale_lab_sound" || name == "show_scale_robby_sound" ||
-           name == "show_scale_checkers_sound" || name == "show_scale_close_sound";
+  return name == "show_scale_lab_sound" || name == "show_scale_robby_sound" || name == "show_scale_checkers_sound" ||
+         name == "show_scale_close_sound";
 }
 
 void jumpToPlace(ofxInteractiveObject& object, float x, float y) { object.setTargetPosition(x, y, 0, true); }
@@ -58,242 +58,244 @@ void jumpToPlace(ofxInteractiveObject& object, float x, float y) { object.setTar
 }  // namespace
 
 KorvaniMenuZR::KorvaniMenuZR() : endProcess([] { ofEndProcess(0); }) {
-    ofAddListener(player.updateEvent, this, &KorvaniMenuZR::onAnimationUpdate);
-    ofAddListener(player.endEvent, this, &KorvaniMenuZR::onAnimationEnd);
-    setup();
+  ofAddListener(player.updateEvent, this, &KorvaniMenuZR::onAnimationUpdate);
+  ofAddListener(player.endEvent, this, &KorvaniMenuZR::onAnimationEnd);
+  setup();
 }
 
 KorvaniMenuZR::~KorvaniMenuZR() {
-    ofRemoveListener(mascot.infoEvent, this, &KorvaniMenuZR::onInfoClick);
-    ofRemoveListener(player.updateEvent, this, &KorvaniMenuZR::onAnimationUpdate);
-    ofRemoveListener(player.endEvent, this, &KorvaniMenuZR::onAnimationEnd);
+  ofRemoveListener(mascot.infoEvent, this, &KorvaniMenuZR::onInfoClick);
+  ofRemoveListener(player.updateEvent, this, &KorvaniMenuZR::onAnimationUpdate);
+  ofRemoveListener(player.endEvent, this, &KorvaniMenuZR::onAnimationEnd);
 }
 
 void KorvaniMenuZR::setup() {
-    state = kCreated;
-    scene.load(kSceneFile);
-    fbo.allocate(scene.getNativeWidth(), scene.getNativeHeight(), GL_RGBA);
-    mainLayer = requireLayer(scene, "main");
-    buttonsLayer = requireLayer(scene, "buttons");
-    mascot.setup(&scene);
-    ofAddListener(mascot.infoEvent, this, &KorvaniMenuZR::onInfoClick);
-    pages = PageSlide();
-    pressX = 0;
-    introStarted = false;
-    screenRect = fitFrame(static_cast<float>(scene.getNativeWidth()), static_cast<float>(scene.getNativeHeight()),
-                          static_cast<float>(ofGetScreenWidth()), static_cast<float>(ofGetScreenHeight()));
-    subState = kIntroLogo;
-    player.load(kAnimationFile);
+  state = kCreated;
+  scene.load(kSceneFile);
+  fbo.allocate(scene.getNativeWidth(), scene.getNativeHeight(), GL_RGBA);
+  mainLayer = requireLayer(scene, "main");
+  buttonsLayer = requireLayer(scene, "buttons");
+  mascot.setup(&scene);
+  ofAddListener(mascot.infoEvent, this, &KorvaniMenuZR::onInfoClick);
+  pages = PageSlide();
+  pressX = 0;
+  introStarted = false;
+  screenRect = fitFrame(static_cast<float>(scene.getNativeWidth()), static_cast<float>(scene.getNativeHeight()),
+                        static_cast<float>(ofGetScreenWidth()), static_cast<float>(ofGetScreenHeight()));
+  subState = kIntroLogo;
+  player.load(kAnimationFile);
 }
 
 void KorvaniMenuZR::update() {
-    scene.update();
-    if (!scene.isLoaded()) return;
-    if (!introStarted) {
-        introStarted = true;
-        startIntro();
-    }
-    updateSlide();
-    mascot.update();
-    player.update();
+  scene.update();
+  if (!scene.isLoaded()) return;
+  if (!introStarted) {
+    introStarted = true;
+    startIntro();
+  }
+  updateSlide();
+  mascot.update();
+  player.update();
 }
 
 void KorvaniMenuZR::startIntro() {
-    state = kIntro;
-    player.play("show_logo1", "showLogo1", requireObject(mainLayer, "logo"));
+  state = kIntro;
+  player.play("show_logo1", "showLogo1", requireObject(mainLayer, "logo"));
 }
 
 void KorvaniMenuZR::skipIntro() {
-    if (state != kIntro || subState != kIntroLogo) return;
-    showMainScreen();
-    if (ofxInteractiveObject* logo = requireObject(mainLayer, "logo")) logo->setTargetColor(whiteWithAlpha(0), true);
+  if (state != kIntro || subState != kIntroLogo) return;
+  showMainScreen();
+  if (ofxInteractiveObject* logo = requireObject(mainLayer, "logo")) logo->setTargetColor(whiteWithAlpha(0), true);
 }
 
 void KorvaniMenuZR::showMainScreen() {
-    subState = kAppearing;
-    playSound(mainLayer, "sound_logo2");
-    for (const ShowStep& step : kMainScreenSteps) {
-        ofxInteractiveLayer* layer = std::string(step.layer) == "main" ? mainLayer : buttonsLayer;
-        player.play(step.instance, step.templateName, requireObject(layer, step.object));
-    }
+  subState = kAppearing;
+  playSound(mainLayer, "sound_logo2");
+  for (const ShowStep& step : kMainScreenSteps) {
+    ofxInteractiveLayer* layer = std::string(step.layer) == "main" ? mainLayer : buttonsLayer;
+    player.play(step.instance, step.templateName, requireObject(layer, step.object));
+  }
 }
 
 void KorvaniMenuZR::keyPressed(int key) {
-    (void)key;
-    skipIntro();
+  (void)key;
+  skipIntro();
 }
 
 void KorvaniMenuZR::playSound(ofxInteractiveLayer* layer, const std::string& name) {
-    if (ofxInteractiveObject* sound = requireObject(layer, name)) sound->play();
+  if (ofxInteractiveObject* sound = requireObject(layer, name)) sound->play();
 }
 
 void KorvaniMenuZR::onAnimationUpdate(Animation& animation) {
-    const std::string& name = animation.name;
-    float v = animation.seq.getValue();
-    ofxInteractiveObject* target = animation.target;
-    if (target == nullptr) return;
-    if (name == "show_logo1" && subState == kIntroLogo) target->setTargetColor(whiteWithAlpha(v), true);
-    if (contains(name, "position_y")) {
-        ofVec3f p = target->getPosition();
-        target->setTargetPosition(p.x, v, p.z, true);
-    }
-    if (contains(name, "show_opacity")) target->setTargetColor(whiteWithAlpha(v), true);
-    if (contains(name, "show_scale")) {
-        jumpScale(*target, v);
-        scaleButtonTexts(target->getName(), v);
-    }
-    if (contains(name, "_click")) jumpScale(*target, v);
+  const std::string& name = animation.name;
+  float v = animation.seq.getValue();
+  ofxInteractiveObject* target = animation.target;
+  if (target == nullptr) return;
+  if (name == "show_logo1" && subState == kIntroLogo) target->setTargetColor(whiteWithAlpha(v), true);
+  if (contains(name, "position_y")) {
+    ofVec3f p = target->getPosition();
+    target->setTargetPosition(p.x, v, p.z, true);
+  }
+  if (contains(name, "show_opacity")) target->setTargetColor(whiteWithAlpha(v), true);
+  if (contains(name, "show_scale")) {
+    jumpScale(*target, v);
+    scaleButtonTexts(target->getName(), v);
+  }
+  if (contains(name, "_click")) jumpScale(*target, v);
 }
 
 // A button's captions grow with it. Content names them in one of three ways:
 // "_1text"/"_2text", "_text1"/"_text2", or "_text" (with an optional "_text2").
 void KorvaniMenuZR::scaleButtonTexts(const std::string& buttonName, float v) {
-    auto scale = [&](const char* ending) {
-        ofxInteractiveObject* text = optionalObject(buttonsLayer, buttonName + ending);
-        if (text != nullptr) jumpScale(*text, v);
-        return text != nullptr;
-    };
-    bool first = scale("_1text");
-    bool second = scale("_2text");
-    if (first || second) return;
-    if (!scale("_text1")) scale("_text");
-    scale("_text2");
+  auto scale = [&](const char* ending) {
+    ofxInteractiveObject* text = optionalObject(buttonsLayer, buttonName + ending);
+    if (text != nullptr) jumpScale(*text, v);
+    return text != nullptr;
+  };
+  bool first = scale("_1text");
+  bool second = scale("_2text");
+  if (first || second) return;
+  if (!scale("_text1")) scale("_text");
+  scale("_text2");
 }
 
 void KorvaniMenuZR::onAnimationEnd(Animation& animation) {
-    const std::string& name = animation.name;
-    ofxInteractiveObject* target = animation.target;
-    if (name == "show_logo1" && subState == kIntroLogo) showMainScreen();
-    if (isSoundCue(name) && target != nullptr) target->play();
-    if (contains(name, "button_game") && target != nullptr) {
-        std::string button = target->getName();
-        if (button.compare(0, kGameButtonPrefix.size(), kGameButtonPrefix) == 0) {
-            std::string game = button.substr(kGameButtonPrefix.size());
-            ofNotifyEvent(buttonEvent, game);
-        }
+  const std::string& name = animation.name;
+  ofxInteractiveObject* target = animation.target;
+  if (name == "show_logo1" && subState == kIntroLogo) showMainScreen();
+  if (isSoundCue(name) && target != nullptr) target->play();
+  if (contains(name, "button_game") && target != nullptr) {
+    std::string button = target->getName();
+    if (button.compare(0, kGameButtonPrefix.size(), kGameButtonPrefix) == 0) {
+      std::string game = button.substr(kGameButtonPrefix.size());
+      ofNotifyEvent(buttonEvent, game);
     }
-    if (name == "button_close_click" && endProcess) endProcess();
-    if (contains(name, "button_return_click")) slideToPage(0);
-    if (name == "show_position_y_headtext") {
-        if (ofxInteractiveObject* head = requireObject(buttonsLayer, "head_text")) head->setBasePosition(head->getPosition());
-        mascot.show();
-    }
-    if (name == "show_scale_close") {
-        subState = kInteractive;
-        state = kShown;
-    }
+  }
+  if (name == "button_close_click" && endProcess) endProcess();
+  if (contains(name, "button_return_click")) slideToPage(0);
+  if (name == "show_position_y_headtext") {
+    if (ofxInteractiveObject* head = requireObject(buttonsLayer, "head_text"))
+      head->setBasePosition(head->getPosition());
+    mascot.show();
+  }
+  if (name == "show_scale_close") {
+    subState = kInteractive;
+    state = kShown;
+  }
 }
 
 void KorvaniMenuZR::onInfoClick(std::string& text) {
-    if (text == "button_info_click") slideToPage(1);
+  if (text == "button_info_click") slideToPage(1);
 }
 
 void KorvaniMenuZR::setSlideTarget(float s) { pages.setSlideTarget(s); }
 
 void KorvaniMenuZR::slideToPage(int p) {
-    pages.slideToPage(p);
-    bool info = pages.page == 1;
-    if (ofxInteractiveObject* back = requireObject(mainLayer, "button_return")) back->setTargetColor(whiteWithAlpha(info ? 255 : 0));
-    if (ofxInteractiveObject* button = mascot.part("button_info")) button->setTargetColor(whiteWithAlpha(info ? 0 : 255));
+  pages.slideToPage(p);
+  bool info = pages.page == 1;
+  if (ofxInteractiveObject* back = requireObject(mainLayer, "button_return"))
+    back->setTargetColor(whiteWithAlpha(info ? 255 : 0));
+  if (ofxInteractiveObject* button = mascot.part("button_info")) button->setTargetColor(whiteWithAlpha(info ? 0 : 255));
 }
 
 void KorvaniMenuZR::updateSlide() {
-    if (subState != kInteractive) return;
-    pages.step(60.0f / ofGetFrameRate());
-    if (buttonsLayer != nullptr) {
-        for (ofxInteractiveObject* object : buttonsLayer->getObjects()) {
-            ofVec3f rest = object->getBasePosition();
-            jumpToPlace(*object, rest.x + pages.offset, rest.y);
-        }
+  if (subState != kInteractive) return;
+  pages.step(60.0f / ofGetFrameRate());
+  if (buttonsLayer != nullptr) {
+    for (ofxInteractiveObject* object : buttonsLayer->getObjects()) {
+      ofVec3f rest = object->getBasePosition();
+      jumpToPlace(*object, rest.x + pages.offset, rest.y);
     }
-    // The robot travels with the page while it is away from home, and is put
-    // back on its place once, in the frame the page snaps home.
-    if (mascot.layer == nullptr || !(pages.offset < 0 || mascotMoved)) return;
-    float shift = pages.offset < 0 ? pages.offset : 0.0f;
-    for (ofxInteractiveObject* object : mascot.layer->getObjects()) {
-        ofVec3f rest = object->getBasePosition();
-        jumpToPlace(*object, rest.x + shift, rest.y);
-    }
-    mascotMoved = pages.offset < 0;
+  }
+  // The robot travels with the page while it is away from home, and is put
+  // back on its place once, in the frame the page snaps home.
+  if (mascot.layer == nullptr || !(pages.offset < 0 || mascotMoved)) return;
+  float shift = pages.offset < 0 ? pages.offset : 0.0f;
+  for (ofxInteractiveObject* object : mascot.layer->getObjects()) {
+    ofVec3f rest = object->getBasePosition();
+    jumpToPlace(*object, rest.x + shift, rest.y);
+  }
+  mascotMoved = pages.offset < 0;
 }
 
 ofVec2f KorvaniMenuZR::toScene(int x, int y) const {
-    return mapToFrame(screenRect, static_cast<float>(scene.getNativeWidth()), static_cast<float>(scene.getNativeHeight()),
-                      x, y);
+  return mapToFrame(screenRect, static_cast<float>(scene.getNativeWidth()), static_cast<float>(scene.getNativeHeight()),
+                    x, y);
 }
 
 void KorvaniMenuZR::mousePressed(int x, int y, int button) {
-    if (!takesInput()) return;
-    ofVec2f p = toScene(x, y);
-    pressX = lastX = p.x;
-    if (pages.offset == 0) mascot.mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), button);
+  if (!takesInput()) return;
+  ofVec2f p = toScene(x, y);
+  pressX = lastX = p.x;
+  if (pages.offset == 0) mascot.mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), button);
 }
 
 void KorvaniMenuZR::mouseDragged(int x, int y, int button) {
-    (void)button;
-    if (!takesInput()) return;
-    ofVec2f p = toScene(x, y);
-    float d = p.x - lastX;
-    pages.slide -= ofMap(d, -1920, 1920, -0.1f, 0.1f);
-    if (pages.slide < 0) pages.slide = 0;
-    setSlideTarget(pages.slide);
-    lastX = p.x;
+  (void)button;
+  if (!takesInput()) return;
+  ofVec2f p = toScene(x, y);
+  float d = p.x - lastX;
+  pages.slide -= ofMap(d, -1920, 1920, -0.1f, 0.1f);
+  if (pages.slide < 0) pages.slide = 0;
+  setSlideTarget(pages.slide);
+  lastX = p.x;
 }
 
 void KorvaniMenuZR::mouseReleased(int x, int y, int button) {
-    if (!takesInput()) return;
-    ofVec2f p = toScene(x, y);
-    clickButtonAt(buttonsLayer, p.x, p.y);
-    clickButtonAt(mainLayer, p.x, p.y);
-    if (pages.offset == 0) mascot.mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), button);
-    int page = pages.page;
-    if (std::fabs(pressX - p.x) > kSwipeShare * static_cast<float>(scene.getNativeWidth())) page += pressX > p.x ? 1 : -1;
-    slideToPage(page);
+  if (!takesInput()) return;
+  ofVec2f p = toScene(x, y);
+  clickButtonAt(buttonsLayer, p.x, p.y);
+  clickButtonAt(mainLayer, p.x, p.y);
+  if (pages.offset == 0) mascot.mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), button);
+  int page = pages.page;
+  if (std::fabs(pressX - p.x) > kSwipeShare * static_cast<float>(scene.getNativeWidth())) page += pressX > p.x ? 1 : -1;
+  slideToPage(page);
 }
 
 void KorvaniMenuZR::clickButtonAt(ofxInteractiveLayer* layer, float x, float y) {
-    if (layer == nullptr || !pages.atRest()) return;
-    for (ofxInteractiveObject* object : layer->getObjects()) {
-        if (object->getType() != RESOURCE_OPACITY_BUTTON || !hitsInLayer(*object, layer, x, y)) continue;
-        if (object->getColor().a <= kMinimumClickAlpha) continue;
-        std::string click = object->getName() + "_click";
-        if (player.isPlaying(click)) continue;
-        player.play(click, "clickButton", object);
-        playSound(buttonsLayer, "sound_click_button");
-    }
+  if (layer == nullptr || !pages.atRest()) return;
+  for (ofxInteractiveObject* object : layer->getObjects()) {
+    if (object->getType() != RESOURCE_OPACITY_BUTTON || !hitsInLayer(*object, layer, x, y)) continue;
+    if (object->getColor().a <= kMinimumClickAlpha) continue;
+    std::string click = object->getName() + "_click";
+    if (player.isPlaying(click)) continue;
+    player.play(click, "clickButton", object);
+    playSound(buttonsLayer, "sound_click_button");
+  }
 }
 
 void KorvaniMenuZR::setPauseVisible(bool visible) {
-    if (ofxInteractiveObject* left = requireObject(scene, "pause", "pause_left")) {
-        left->setTargetPosition(visible ? 0.0f : -53.0f, 486, 0);
-    }
-    if (ofxInteractiveObject* right = requireObject(scene, "pause", "pause_right")) {
-        right->setTargetPosition(visible ? 1867.0f : 1920.0f, 486, 0);
-    }
+  if (ofxInteractiveObject* left = requireObject(scene, "pause", "pause_left")) {
+    left->setTargetPosition(visible ? 0.0f : -53.0f, 486, 0);
+  }
+  if (ofxInteractiveObject* right = requireObject(scene, "pause", "pause_right")) {
+    right->setTargetPosition(visible ? 1867.0f : 1920.0f, 486, 0);
+  }
 }
 
 void KorvaniMenuZR::setLabLoading(bool on) {
-    ofxInteractiveObject* indicator = requireObject(buttonsLayer, "lab_load");
-    if (indicator == nullptr) return;
-    if (on) {
-        indicator->setTargetColor(whiteWithAlpha(255));
-    } else {
-        indicator->setTargetColor(whiteWithAlpha(0), true);
-    }
+  ofxInteractiveObject* indicator = requireObject(buttonsLayer, "lab_load");
+  if (indicator == nullptr) return;
+  if (on) {
+    indicator->setTargetColor(whiteWithAlpha(255));
+  } else {
+    indicator->setTargetColor(whiteWithAlpha(0), true);
+  }
 }
 
 void KorvaniMenuZR::draw() {
-    float width = static_cast<float>(scene.getNativeWidth());
-    float height = static_cast<float>(scene.getNativeHeight());
-    ofSetColor(255);
-    fbo.begin();
-    ofDrawRectangle(0, 0, width, height);
-    if (scene.isLoaded()) {
-        scene.draw();
-        // The return button lies over the mascot and the second page.
-        if (ofxInteractiveObject* back = optionalObject(mainLayer, "button_return")) back->draw();
-    }
-    fbo.end();
-    ofSetColor(255);
-    fbo.draw(screenRect.x, screenRect.y, screenRect.width, screenRect.height);
+  float width = static_cast<float>(scene.getNativeWidth());
+  float height = static_cast<float>(scene.getNativeHeight());
+  ofSetColor(255);
+  fbo.begin();
+  ofDrawRectangle(0, 0, width, height);
+  if (scene.isLoaded()) {
+    scene.draw();
+    // The return button lies over the mascot and the second page.
+    if (ofxInteractiveObject* back = optionalObject(mainLayer, "button_return")) back->draw();
+  }
+  fbo.end();
+  ofSetColor(255);
+  fbo.draw(screenRect.x, screenRect.y, screenRect.width, screenRect.height);
 }

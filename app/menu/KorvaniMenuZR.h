@@ -28,68 +28,68 @@
 class ofxInteractiveLayer;
 
 class KorvaniMenuZR : public MainMenu {
-public:
-    KorvaniMenuZR();
-    ~KorvaniMenuZR() override;
+ public:
+  KorvaniMenuZR();
+  ~KorvaniMenuZR() override;
 
-    void update() override;
-    void draw() override;
-    void keyPressed(int key) override;
-    void mousePressed(int x, int y, int button) override;
-    void mouseReleased(int x, int y, int button) override;
-    void mouseDragged(int x, int y, int button) override;
+  void update() override;
+  void draw() override;
+  void keyPressed(int key) override;
+  void mousePressed(int x, int y, int button) override;
+  void mouseReleased(int x, int y, int button) override;
+  void mouseDragged(int x, int y, int button) override;
 
-    void show() override { state = kShown; }
-    void hide() override { state = kHidden; }
-    bool isShown() const override { return state == kShown; }
-    void setPauseVisible(bool visible) override;
-    void setLabLoading(bool on) override;
-    ofRectangle getScreenRect() const override { return screenRect; }
+  void show() override { state = kShown; }
+  void hide() override { state = kHidden; }
+  bool isShown() const override { return state == kShown; }
+  void setPauseVisible(bool visible) override;
+  void setLabLoading(bool on) override;
+  ofRectangle getScreenRect() const override { return screenRect; }
 
-    void startIntro();
-    void skipIntro();
-    void showMainScreen();
-    void slideToPage(int p);
-    void setSlideTarget(float s);
-    void updateSlide();
-    // Starts the click of every opacity button of the layer under the scene
-    // point that is opaque enough, while the slide is at rest.
-    void clickButtonAt(ofxInteractiveLayer* layer, float x, float y);
-    // A window position in the scene's frame.
-    ofVec2f toScene(int x, int y) const;
+  void startIntro();
+  void skipIntro();
+  void showMainScreen();
+  void slideToPage(int p);
+  void setSlideTarget(float s);
+  void updateSlide();
+  // Starts the click of every opacity button of the layer under the scene
+  // point that is opaque enough, while the slide is at rest.
+  void clickButtonAt(ofxInteractiveLayer* layer, float x, float y);
+  // A window position in the scene's frame.
+  ofVec2f toScene(int x, int y) const;
 
-    // How the process ends when the close button's click has finished. The
-    // default ends it at once with exit code 0 (output flushed, nothing torn
-    // down: loader threads may still run); tests replace it.
-    std::function<void()> endProcess;
+  // How the process ends when the close button's click has finished. The
+  // default ends it at once with exit code 0 (output flushed, nothing torn
+  // down: loader threads may still run); tests replace it.
+  std::function<void()> endProcess;
 
-    static constexpr int kCreated = 0, kIntro = 1, kShown = 5, kHidden = 6;
-    // Steps of the intro (subState).
-    static constexpr int kIntroLogo = 0, kAppearing = 1, kInteractive = 2;
+  static constexpr int kCreated = 0, kIntro = 1, kShown = 5, kHidden = 6;
+  // Steps of the intro (subState).
+  static constexpr int kIntroLogo = 0, kAppearing = 1, kInteractive = 2;
 
-    BolvikZR mascot;
-    ofxInteractive scene;
-    ofFbo fbo;
-    PageSlide pages;
-    float pressX = 0, lastX = 0;
-    int subState = kIntroLogo;
-    int state = kCreated;
-    bool introStarted = false;
-    ofxInteractiveLayer* mainLayer = nullptr;
-    ofxInteractiveLayer* buttonsLayer = nullptr;
-    ofRectangle screenRect;
-    AnimationPlayer player;
+  BolvikZR mascot;
+  ofxInteractive scene;
+  ofFbo fbo;
+  PageSlide pages;
+  float pressX = 0, lastX = 0;
+  int subState = kIntroLogo;
+  int state = kCreated;
+  bool introStarted = false;
+  ofxInteractiveLayer* mainLayer = nullptr;
+  ofxInteractiveLayer* buttonsLayer = nullptr;
+  ofRectangle screenRect;
+  AnimationPlayer player;
 
-private:
-    void setup();
-    bool takesInput() const { return state == kShown && subState == kInteractive; }
-    void onAnimationUpdate(Animation& animation);
-    void onAnimationEnd(Animation& animation);
-    void onInfoClick(std::string& text);
-    void scaleButtonTexts(const std::string& buttonName, float v);
-    void playSound(ofxInteractiveLayer* layer, const std::string& name);
+ private:
+  void setup();
+  bool takesInput() const { return state == kShown && subState == kInteractive; }
+  void onAnimationUpdate(Animation& animation);
+  void onAnimationEnd(Animation& animation);
+  void onInfoClick(std::string& text);
+  void scaleButtonTexts(const std::string& buttonName, float v);
+  void playSound(ofxInteractiveLayer* layer, const std::string& name);
 
-    // The mascot's parts were moved with the page and must be put back once
-    // the page is home again.
-    bool mascotMoved = false;
+  // The mascot's parts were moved with the page and must be put back once
+  // the page is home again.
+  bool mascotMoved = false;
 };

@@ -10,15 +10,15 @@
 #include <string>
 
 class MainMenu : public InteractiveEffect {
-public:
-    // Raised with a game name ("chess", "lab", ...) when a game button's click ends.
-    ofEvent<std::string> buttonEvent;
+ public:
+  // Raised with a game name ("chess", "lab", ...) when a game button's click ends.
+  ofEvent<std::string> buttonEvent;
 
-    virtual void show() = 0;
-    virtual void hide() = 0;
-    virtual bool isShown() const = 0;
-    virtual void setPauseVisible(bool visible) = 0;
-    virtual void setLabLoading(bool on) = 0;
-    // The scene's native frame fitted into the screen.
-    virtual ofRectangle getScreenRect() const = 0;
+  virtual void show() = 0;
+  virtual void hide() = 0;
+  virtual bool isShown() const = 0;
+  virtual void setPauseVisible(bool visible) = 0;
+  virtual void setLabLoading(bool on) = 0;
+  // The scene's native frame fitted into the screen.
+  virtual ofRectangle getScreenRect() const = 0;
 };

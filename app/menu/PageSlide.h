@@ -8,20 +8,20 @@
 // targets by a lerp plus a constant step and snap once close enough.
 
 class PageSlide {
-public:
-    // The targets for a slide position: 0 main page, 0.5 information page
-    // (values outside come from dragging and are not clamped).
-    void setSlideTarget(float s);
-    // Clamps the page to 0..1 and aims the slide at it.
-    void slideToPage(int p);
-    // One frame's easing with k = 60 / frame rate.
-    void step(float k);
-    bool atRest() const { return settle == settleTarget; }
+ public:
+  // The targets for a slide position: 0 main page, 0.5 information page
+  // (values outside come from dragging and are not clamped).
+  void setSlideTarget(float s);
+  // Clamps the page to 0..1 and aims the slide at it.
+  void slideToPage(int p);
+  // One frame's easing with k = 60 / frame rate.
+  void step(float k);
+  bool atRest() const { return settle == settleTarget; }
 
-    int page = 0;
-    float slide = 0;
-    float settle = 0, settleTarget = 0;
-    float offset = 0, offsetTarget = 0;
+  int page = 0;
+  float slide = 0;
+  float settle = 0, settleTarget = 0;
+  float offset = 0, offsetTarget = 0;
 };
 
 // One easing step: snaps when closer than `snap`; otherwise lerps by 0.04 k

@@ -19,8 +19,7 @@ class ofxInteractiveObject;
 ofxInteractiveLayer* requireLayer(ofxInteractive& scene, const std::string& layerName);
 // The object of the layer, or null (logged once). A null layer gives null.
 ofxInteractiveObject* requireObject(ofxInteractiveLayer* layer, const std::string& objectName);
-ofxInteractiveObject* requireObject(ofxInteractive& scene, const std::string& layerName,
-                                    const std::string& objectName);
+ofxInteractiveObject* requireObject(ofxInteractive& scene, const std::string& layerName, const std::string& objectName);
 // The object, or null without a log: for objects the content may leave out.
 ofxInteractiveObject* optionalObject(ofxInteractiveLayer* layer, const std::string& objectName);
 

@@ -7,11 +7,10 @@
 
 namespace {
 
-const char* const kCategories[] = {"btn_category_birds",       "btn_category_domestic_animals",
-                                   "btn_category_wild_animals", "btn_category_house_electro",
-                                   "btn_category_music",        "btn_category_hot_animals",
-                                   "btn_category_toys",         "btn_category_transport",
-                                   "btn_category_tools"};
+const char* const kCategories[] = {
+    "btn_category_birds", "btn_category_domestic_animals", "btn_category_wild_animals", "btn_category_house_electro",
+    "btn_category_music", "btn_category_hot_animals",      "btn_category_toys",         "btn_category_transport",
+    "btn_category_tools"};
 const std::string kCategoryPrefix = "btn_category_";
 const std::string kShowPrefix = "show_";  // also the length of "hide_"
 
@@ -23,253 +22,254 @@ constexpr float kHoverScale = 1.1f;
 }  // namespace
 
 GamesOptions::GamesOptions() {
-    ofAddListener(player.updateEvent, this, &GamesOptions::onAnimationUpdate);
-    ofAddListener(player.endEvent, this, &GamesOptions::onAnimationEnd);
+  ofAddListener(player.updateEvent, this, &GamesOptions::onAnimationUpdate);
+  ofAddListener(player.endEvent, this, &GamesOptions::onAnimationEnd);
 }
 
 GamesOptions::~GamesOptions() {
-    ofRemoveListener(player.updateEvent, this, &GamesOptions::onAnimationUpdate);
-    ofRemoveListener(player.endEvent, this, &GamesOptions::onAnimationEnd);
+  ofRemoveListener(player.updateEvent, this, &GamesOptions::onAnimationUpdate);
+  ofRemoveListener(player.endEvent, this, &GamesOptions::onAnimationEnd);
 }
 
 void GamesOptions::setup(const std::string& panelName) {
-    active = false;
-    sounds = SoundButtons::instance();
-    playerCount = 2;
-    timeLimit = 0;
-    started = false;
-    name = panelName;
-    scene.load("GUI/gameOptions/" + name + "/layers.xml");
-    buttonsLayer = requireLayer(scene, "games_menu_buttons");
-    player.load("gui/gameOptions/" + name + "/animations.xml");
+  active = false;
+  sounds = SoundButtons::instance();
+  playerCount = 2;
+  timeLimit = 0;
+  started = false;
+  name = panelName;
+  scene.load("GUI/gameOptions/" + name + "/layers.xml");
+  buttonsLayer = requireLayer(scene, "games_menu_buttons");
+  player.load("gui/gameOptions/" + name + "/animations.xml");
 
-    buttons.clear();
-    wander.clear();
-    if (buttonsLayer != nullptr) buttons = buttonsLayer->getObjects();
-    for (ofxInteractiveObject* b : buttons) {
-        WanderingPoint point;
-        point.centerX = point.x = b->getPosition().x;
-        point.centerY = point.y = b->getPosition().y;
-        point.halfWidth = point.halfHeight = kWanderHalfSize;
-        point.speed = kWanderSpeed;
-        ofVec2f target = point.randomTarget();
-        point.targetX = target.x;
-        point.targetY = target.y;
-        wander.push_back(point);
-    }
-    backgroundFraction = 1;
-    locked = false;
+  buttons.clear();
+  wander.clear();
+  if (buttonsLayer != nullptr) buttons = buttonsLayer->getObjects();
+  for (ofxInteractiveObject* b : buttons) {
+    WanderingPoint point;
+    point.centerX = point.x = b->getPosition().x;
+    point.centerY = point.y = b->getPosition().y;
+    point.halfWidth = point.halfHeight = kWanderHalfSize;
+    point.speed = kWanderSpeed;
+    ofVec2f target = point.randomTarget();
+    point.targetX = target.x;
+    point.targetY = target.y;
+    wander.push_back(point);
+  }
+  backgroundFraction = 1;
+  locked = false;
 }
 
 bool GamesOptions::update() {
-    scene.update();
-    if (!scene.isLoaded()) return false;
-    if (!started) {
-        started = true;
-        scene.setSoundEnabled(soundEnabled);
-    }
-    player.update();
-    for (size_t i = 0; i < buttons.size(); ++i) {
-        if (contains(buttons[i]->getName(), "category")) continue;
-        ofVec2f p = wander[i].update();
-        buttons[i]->setTargetPosition(p.x, p.y, buttons[i]->getPosition().z, true);
-    }
-    return true;
+  scene.update();
+  if (!scene.isLoaded()) return false;
+  if (!started) {
+    started = true;
+    scene.setSoundEnabled(soundEnabled);
+  }
+  player.update();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    if (contains(buttons[i]->getName(), "category")) continue;
+    ofVec2f p = wander[i].update();
+    buttons[i]->setTargetPosition(p.x, p.y, buttons[i]->getPosition().z, true);
+  }
+  return true;
 }
 
 void GamesOptions::draw() {
-    if (scene.isLoaded()) scene.draw();
+  if (scene.isLoaded()) scene.draw();
 }
 
 ofxInteractiveObject* GamesOptions::button(const std::string& buttonName) const {
-    return requireObject(buttonsLayer, buttonName);
+  return requireObject(buttonsLayer, buttonName);
 }
 
 ofxInteractiveObject* GamesOptions::optionalButton(const std::string& buttonName) const {
-    return optionalObject(buttonsLayer, buttonName);
+  return optionalObject(buttonsLayer, buttonName);
 }
 
 void GamesOptions::hideAtOnce(const char* buttonName) {
-    if (ofxInteractiveObject* b = button(buttonName)) jumpAlpha(*b, 0);
+  if (ofxInteractiveObject* b = button(buttonName)) jumpAlpha(*b, 0);
 }
 
 void GamesOptions::showCategories() {
-    hideAtOnce("btn_repeat_sound");
-    for (const char* category : kCategories) player.play("show_category", "show_category", button(category));
+  hideAtOnce("btn_repeat_sound");
+  for (const char* category : kCategories) player.play("show_category", "show_category", button(category));
 }
 
 void GamesOptions::showInitial() {
-    if (name == "WarmUp") {
-        for (const char* step : {"show_btn_one_player_0", "show_btn_two_player_1", "show_btn_time_inf_1",
-                                 "show_btn_time_60_0", "show_btn_time_30_0", "show_btn_run_game", "showBackground"}) {
-            player.play(step, step);
-        }
-        for (const char* hidden :
-             {"btn_one_player_1", "btn_two_player_0", "btn_time_inf_0", "btn_time_60_1", "btn_time_30_1"}) {
-            hideAtOnce(hidden);
-        }
+  if (name == "WarmUp") {
+    for (const char* step : {"show_btn_one_player_0", "show_btn_two_player_1", "show_btn_time_inf_1",
+                             "show_btn_time_60_0", "show_btn_time_30_0", "show_btn_run_game", "showBackground"}) {
+      player.play(step, step);
     }
-    player.play("show_btn_close", "show_btn_close");
-    if (name == "GuessSound") showCategories();
+    for (const char* hidden :
+         {"btn_one_player_1", "btn_two_player_0", "btn_time_inf_0", "btn_time_60_1", "btn_time_30_1"}) {
+      hideAtOnce(hidden);
+    }
+  }
+  player.play("show_btn_close", "show_btn_close");
+  if (name == "GuessSound") showCategories();
 }
 
 void GamesOptions::show() {
-    locked = false;
-    player.play("show_btn_close", "show_btn_close2");
-    for (ofxInteractiveObject* b : buttons) jumpAlpha(*b, 255);
-    if (name == "WarmUp") {
-        player.play("showBackground", "showBackground");
-        player.play("show_btn_run_game", "show_btn_run_game2");
-        bool two = playerCount == 2;
-        hideAtOnce(two ? "btn_one_player_1" : "btn_one_player_0");
-        hideAtOnce(two ? "btn_two_player_0" : "btn_two_player_1");
-        struct TimeOption {
-            int seconds;
-            const char* off;
-            const char* on;
-        };
-        const TimeOption options[] = {{60, "btn_time_60_0", "btn_time_60_1"},
-                                      {30, "btn_time_30_0", "btn_time_30_1"},
-                                      {0, "btn_time_inf_0", "btn_time_inf_1"}};
-        for (const TimeOption& option : options) hideAtOnce(option.seconds == timeLimit ? option.off : option.on);
-    }
-    if (name == "GuessSound") showCategories();
+  locked = false;
+  player.play("show_btn_close", "show_btn_close2");
+  for (ofxInteractiveObject* b : buttons) jumpAlpha(*b, 255);
+  if (name == "WarmUp") {
+    player.play("showBackground", "showBackground");
+    player.play("show_btn_run_game", "show_btn_run_game2");
+    bool two = playerCount == 2;
+    hideAtOnce(two ? "btn_one_player_1" : "btn_one_player_0");
+    hideAtOnce(two ? "btn_two_player_0" : "btn_two_player_1");
+    struct TimeOption {
+      int seconds;
+      const char* off;
+      const char* on;
+    };
+    const TimeOption options[] = {{60, "btn_time_60_0", "btn_time_60_1"},
+                                  {30, "btn_time_30_0", "btn_time_30_1"},
+                                  {0, "btn_time_inf_0", "btn_time_inf_1"}};
+    for (const TimeOption& option : options) hideAtOnce(option.seconds == timeLimit ? option.off : option.on);
+  }
+  if (name == "GuessSound") showCategories();
 }
 
 void GamesOptions::hide() {
-    player.play("hideGamesOptions", "hideGamesOptions");
-    active = false;
+  player.play("hideGamesOptions", "hideGamesOptions");
+  active = false;
 }
 
 void GamesOptions::mousePressed(int x, int y) {
-    if (!takesInput()) return;
-    float px = static_cast<float>(x), py = static_cast<float>(y);
-    for (ofxInteractiveObject* b : buttons) {
-        if (b->getType() != RESOURCE_OPACITY_BUTTON || !hitsInLayer(*b, buttonsLayer, px, py)) continue;
-        if (b->getTargetColor().a == 0) continue;
-        const std::string buttonName = b->getName();
-        bool unselected = contains(buttonName, "_0");
-        bool selected = contains(buttonName, "_1");
-        if (!unselected && !selected) {
-            if (contains(buttonName, "category")) {
-                player.play("clickCategoryButton", "clickCategoryButton", b);
-                locked = true;
-                sounds->play("button_click");
-            } else if (contains(buttonName, "slide")) {
-                player.play(buttonName + "_clicked_scale", "buttonSlideClick", b);
-                sounds->play("button_click");
-            } else {
-                player.play(buttonName + "_clicked_scale", "buttonPlayBangScale", b);
-                player.play(buttonName + "_clicked_opacity", "buttonPlayBangOpacity", b);
-                sounds->playRandom("bang");
-            }
-        } else if (unselected) {
-            pressToggle(*b);
-        }
-        // The selected image of a toggle changes nothing.
+  if (!takesInput()) return;
+  float px = static_cast<float>(x), py = static_cast<float>(y);
+  for (ofxInteractiveObject* b : buttons) {
+    if (b->getType() != RESOURCE_OPACITY_BUTTON || !hitsInLayer(*b, buttonsLayer, px, py)) continue;
+    if (b->getTargetColor().a == 0) continue;
+    const std::string buttonName = b->getName();
+    bool unselected = contains(buttonName, "_0");
+    bool selected = contains(buttonName, "_1");
+    if (!unselected && !selected) {
+      if (contains(buttonName, "category")) {
+        player.play("clickCategoryButton", "clickCategoryButton", b);
+        locked = true;
+        sounds->play("button_click");
+      } else if (contains(buttonName, "slide")) {
+        player.play(buttonName + "_clicked_scale", "buttonSlideClick", b);
+        sounds->play("button_click");
+      } else {
+        player.play(buttonName + "_clicked_scale", "buttonPlayBangScale", b);
+        player.play(buttonName + "_clicked_opacity", "buttonPlayBangOpacity", b);
+        sounds->playRandom("bang");
+      }
+    } else if (unselected) {
+      pressToggle(*b);
     }
+    // The selected image of a toggle changes nothing.
+  }
 }
 
 // An unselected toggle image was pressed: the group's selected image gives
 // way to its unselected twin, and this one to its selected twin.
 void GamesOptions::pressToggle(ofxInteractiveObject& pressed) {
-    sounds->playRandom("bang");
-    const char* group = contains(pressed.getName(), "player") ? "player" : "time";
-    for (ofxInteractiveObject* b : buttons) {
-        const std::string other = b->getName();
-        if (contains(other, group) && contains(other, "_1") && b->getTargetColor().a != 0) {
-            turnToggle(*b, false);
-            break;
-        }
+  sounds->playRandom("bang");
+  const char* group = contains(pressed.getName(), "player") ? "player" : "time";
+  for (ofxInteractiveObject* b : buttons) {
+    const std::string other = b->getName();
+    if (contains(other, group) && contains(other, "_1") && b->getTargetColor().a != 0) {
+      turnToggle(*b, false);
+      break;
     }
-    turnToggle(pressed, true);
-    playerCount = shownAtFull("btn_two_player_1") ? 2 : 1;
-    timeLimit = shownAtFull("btn_time_30_1") ? 30 : shownAtFull("btn_time_60_1") ? 60 : 0;
+  }
+  turnToggle(pressed, true);
+  playerCount = shownAtFull("btn_two_player_1") ? 2 : 1;
+  timeLimit = shownAtFull("btn_time_30_1") ? 30 : shownAtFull("btn_time_60_1") ? 60 : 0;
 }
 
 // The image fades out and its twin (the same name ending in "1" when turned
 // on, "0" when turned off) takes its place and fades in.
 void GamesOptions::turnToggle(ofxInteractiveObject& image, bool on) {
-    image.setTargetColor(withAlpha(image.getTargetColor(), 0));
-    std::string twinName = image.getName();
-    if (twinName.empty()) return;
-    twinName.back() = on ? '1' : '0';
-    ofxInteractiveObject* twin = button(twinName);
-    if (twin == nullptr) return;
-    twin->setTargetPosition(image.getPosition(), true);
-    twin->setTargetColor(withAlpha(twin->getTargetColor(), 255));
+  image.setTargetColor(withAlpha(image.getTargetColor(), 0));
+  std::string twinName = image.getName();
+  if (twinName.empty()) return;
+  twinName.back() = on ? '1' : '0';
+  ofxInteractiveObject* twin = button(twinName);
+  if (twin == nullptr) return;
+  twin->setTargetPosition(image.getPosition(), true);
+  twin->setTargetColor(withAlpha(twin->getTargetColor(), 255));
 }
 
 bool GamesOptions::shownAtFull(const char* buttonName) const {
-    ofxInteractiveObject* b = optionalButton(buttonName);
-    return b != nullptr && b->getTargetColor().a == 255;
+  ofxInteractiveObject* b = optionalButton(buttonName);
+  return b != nullptr && b->getTargetColor().a == 255;
 }
 
 void GamesOptions::mouseMoved(int x, int y) {
-    if (!takesInput()) return;
-    float px = static_cast<float>(x), py = static_cast<float>(y);
-    for (ofxInteractiveObject* b : buttons) {
-        bool hovered = b->getType() == RESOURCE_OPACITY_BUTTON && hitsInLayer(*b, buttonsLayer, px, py);
-        float s = hovered ? kHoverScale : 1.0f;
-        b->setTargetScale(s, s, s);
-    }
+  if (!takesInput()) return;
+  float px = static_cast<float>(x), py = static_cast<float>(y);
+  for (ofxInteractiveObject* b : buttons) {
+    bool hovered = b->getType() == RESOURCE_OPACITY_BUTTON && hitsInLayer(*b, buttonsLayer, px, py);
+    float s = hovered ? kHoverScale : 1.0f;
+    b->setTargetScale(s, s, s);
+  }
 }
 
 void GamesOptions::onAnimationUpdate(Animation& animation) {
-    const std::string& instance = animation.name;
-    float v = animation.seq.getValue();
-    ofxInteractiveObject* target = animation.target;
-    if (instance == "showBackground") {
-        if (ofxInteractiveObject* text = requireObject(scene, "games_menu_background", "background_text_obj")) {
-            jumpAlpha(*text, v);
-        }
-        backgroundFraction = v / 255;
+  const std::string& instance = animation.name;
+  float v = animation.seq.getValue();
+  ofxInteractiveObject* target = animation.target;
+  if (instance == "showBackground") {
+    if (ofxInteractiveObject* text = requireObject(scene, "games_menu_background", "background_text_obj")) {
+      jumpAlpha(*text, v);
     }
-    if (contains(instance, "show_btn") || contains(instance, "hide_btn")) {
-        std::string buttonName = instance.substr(kShowPrefix.size());
-        if (ofxInteractiveObject* b = button(buttonName)) jumpScale(*b, v);
-        if (contains(instance, "show_btn")) {
-            if (ofxInteractiveObject* text = optionalButton(buttonName + "_text")) jumpScale(*text, v);
-        }
+    backgroundFraction = v / 255;
+  }
+  if (contains(instance, "show_btn") || contains(instance, "hide_btn")) {
+    std::string buttonName = instance.substr(kShowPrefix.size());
+    if (ofxInteractiveObject* b = button(buttonName)) jumpScale(*b, v);
+    if (contains(instance, "show_btn")) {
+      if (ofxInteractiveObject* text = optionalButton(buttonName + "_text")) jumpScale(*text, v);
     }
-    if (contains(instance, "show_category") && target != nullptr) jumpScale(*target, v);
-    if (instance == "hideGamesOptions") {
-        backgroundFraction = v;
-        for (ofxInteractiveObject* b : buttons) {
-            if (b->getName() == "btn_repeat_sound") continue;
-            jumpAlpha(*b, static_cast<float>(static_cast<int>(b->getColor().a * v)));
-        }
-        if (name == "WarmUp") {
-            player.stop("showBackground");
-            if (ofxInteractiveObject* text = requireObject(scene, "games_menu_background", "background_text_obj")) {
-                jumpAlpha(*text, 0);
-            }
-        }
+  }
+  if (contains(instance, "show_category") && target != nullptr) jumpScale(*target, v);
+  if (instance == "hideGamesOptions") {
+    backgroundFraction = v;
+    for (ofxInteractiveObject* b : buttons) {
+      if (b->getName() == "btn_repeat_sound") continue;
+      jumpAlpha(*b, static_cast<float>(static_cast<int>(b->getColor().a * v)));
     }
-    if (contains(instance, "_clicked_scale") && target != nullptr) {
-        jumpScale(*target, target->getScale().x + v);
-        if (ofxInteractiveObject* text = optionalButton(target->getName() + "_text")) jumpScale(*text, text->getScale().x + v);
+    if (name == "WarmUp") {
+      player.stop("showBackground");
+      if (ofxInteractiveObject* text = requireObject(scene, "games_menu_background", "background_text_obj")) {
+        jumpAlpha(*text, 0);
+      }
     }
-    if (instance == "clickCategoryButton" && target != nullptr) jumpScale(*target, v);
-    if (contains(instance, "_clicked_opacity") && target != nullptr) {
-        jumpAlpha(*target, v);
-        if (ofxInteractiveObject* text = optionalButton(target->getName() + "_text")) jumpAlpha(*text, v);
-    }
+  }
+  if (contains(instance, "_clicked_scale") && target != nullptr) {
+    jumpScale(*target, target->getScale().x + v);
+    if (ofxInteractiveObject* text = optionalButton(target->getName() + "_text"))
+      jumpScale(*text, text->getScale().x + v);
+  }
+  if (instance == "clickCategoryButton" && target != nullptr) jumpScale(*target, v);
+  if (contains(instance, "_clicked_opacity") && target != nullptr) {
+    jumpAlpha(*target, v);
+    if (ofxInteractiveObject* text = optionalButton(target->getName() + "_text")) jumpAlpha(*text, v);
+  }
 }
 
 void GamesOptions::onAnimationEnd(Animation& animation) {
-    const std::string& instance = animation.name;
-    ofxInteractiveObject* target = animation.target;
-    if (contains(instance, "show_btn_close")) active = true;
-    if (contains(instance, "_clicked_scale") && target != nullptr && target->getName() == "btn_run_game") {
-        hide();
-        std::string text = "runGame";
-        ofNotifyEvent(event, text);
-    }
-    if (instance == "clickCategoryButton" && target != nullptr && contains(target->getName(), "category")) {
-        const std::string button = target->getName();
-        std::string category = button.size() > kCategoryPrefix.size() ? button.substr(kCategoryPrefix.size()) : "";
-        std::string text = "runGameCatergory" + category;
-        ofNotifyEvent(event, text);
-    }
+  const std::string& instance = animation.name;
+  ofxInteractiveObject* target = animation.target;
+  if (contains(instance, "show_btn_close")) active = true;
+  if (contains(instance, "_clicked_scale") && target != nullptr && target->getName() == "btn_run_game") {
+    hide();
+    std::string text = "runGame";
+    ofNotifyEvent(event, text);
+  }
+  if (instance == "clickCategoryButton" && target != nullptr && contains(target->getName(), "category")) {
+    const std::string button = target->getName();
+    std::string category = button.size() > kCategoryPrefix.size() ? button.substr(kCategoryPrefix.size()) : "";
+    std::string text = "runGameCatergory" + category;
+    ofNotifyEvent(event, text);
+  }
 }

@@ -26,61 +26,61 @@ class ofxInteractiveObject;
 class SoundButtons;
 
 class GamesOptions {
-public:
-    GamesOptions();
-    ~GamesOptions();
-    GamesOptions(const GamesOptions&) = delete;
-    GamesOptions& operator=(const GamesOptions&) = delete;
+ public:
+  GamesOptions();
+  ~GamesOptions();
+  GamesOptions(const GamesOptions&) = delete;
+  GamesOptions& operator=(const GamesOptions&) = delete;
 
-    // Starts loading the panel "GUI/gameOptions/<panelName>/"; the scene
-    // finishes loading over the next updates.
-    void setup(const std::string& panelName);
-    // Once per frame; false while the scene is still loading.
-    bool update();
-    void draw();
-    // The first appearance after the game has loaded, with the panel's
-    // default choices (two players, no time limit).
-    void showInitial();
-    // Appears again with the current choices.
-    void show();
-    void hide();
-    void mousePressed(int x, int y);
-    void mousePressed(int x, int y, int button) {
-        (void)button;
-        mousePressed(x, y);
-    }
-    void mouseMoved(int x, int y);
+  // Starts loading the panel "GUI/gameOptions/<panelName>/"; the scene
+  // finishes loading over the next updates.
+  void setup(const std::string& panelName);
+  // Once per frame; false while the scene is still loading.
+  bool update();
+  void draw();
+  // The first appearance after the game has loaded, with the panel's
+  // default choices (two players, no time limit).
+  void showInitial();
+  // Appears again with the current choices.
+  void show();
+  void hide();
+  void mousePressed(int x, int y);
+  void mousePressed(int x, int y, int button) {
+    (void)button;
+    mousePressed(x, y);
+  }
+  void mouseMoved(int x, int y);
 
-    bool isActive() const { return active; }
-    ofxInteractiveLayer* getButtonsLayer() const { return buttonsLayer; }
+  bool isActive() const { return active; }
+  ofxInteractiveLayer* getButtonsLayer() const { return buttonsLayer; }
 
-    ofxInteractive scene;
-    ofxInteractiveLayer* buttonsLayer = nullptr;
-    std::vector<WanderingPoint> wander;  // one per button, in the order of `buttons`
-    std::vector<ofxInteractiveObject*> buttons;
-    ofEvent<std::string> event;
-    int playerCount = 2;
-    int timeLimit = 0;  // seconds; 0 none
-    SoundButtons* sounds = nullptr;
-    AnimationPlayer player;
-    // Whether the panel's own sound objects are audible; applied once the
-    // scene has loaded.
-    bool soundEnabled = true;
-    bool started = false;
-    bool locked = false;
-    std::string name;
-    bool active = false;
-    float backgroundFraction = 1;
+  ofxInteractive scene;
+  ofxInteractiveLayer* buttonsLayer = nullptr;
+  std::vector<WanderingPoint> wander;  // one per button, in the order of `buttons`
+  std::vector<ofxInteractiveObject*> buttons;
+  ofEvent<std::string> event;
+  int playerCount = 2;
+  int timeLimit = 0;  // seconds; 0 none
+  SoundButtons* sounds = nullptr;
+  AnimationPlayer player;
+  // Whether the panel's own sound objects are audible; applied once the
+  // scene has loaded.
+  bool soundEnabled = true;
+  bool started = false;
+  bool locked = false;
+  std::string name;
+  bool active = false;
+  float backgroundFraction = 1;
 
-private:
-    bool takesInput() const { return started && active && !locked; }
-    ofxInteractiveObject* button(const std::string& buttonName) const;
-    ofxInteractiveObject* optionalButton(const std::string& buttonName) const;
-    void hideAtOnce(const char* buttonName);
-    void showCategories();
-    void pressToggle(ofxInteractiveObject& pressed);
-    void turnToggle(ofxInteractiveObject& image, bool on);
-    bool shownAtFull(const char* buttonName) const;
-    void onAnimationUpdate(Animation& animation);
-    void onAnimationEnd(Animation& animation);
+ private:
+  bool takesInput() const { return started && active && !locked; }
+  ofxInteractiveObject* button(const std::string& buttonName) const;
+  ofxInteractiveObject* optionalButton(const std::string& buttonName) const;
+  void hideAtOnce(const char* buttonName);
+  void showCategories();
+  void pressToggle(ofxInteractiveObject& pressed);
+  void turnToggle(ofxInteractiveObject& image, bool on);
+  bool shownAtFull(const char* buttonName) const;
+  void onAnimationUpdate(Animation& animation);
+  void onAnimationEnd(Animation& animation);
 };

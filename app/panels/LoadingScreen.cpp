@@ -18,27 +18,27 @@ LoadingScreen::LoadingScreen() = default;
 LoadingScreen::~LoadingScreen() = default;
 
 void LoadingScreen::setup(const std::string& sceneFile, const std::string& fontFile) {
-    scene.load(sceneFile);
-    layer = requireLayer(scene, "video_load");
-    font.reset(new ofxFTGLFont());
-    font->loadFont(fontFile, kFontSize, true, false, false, 0, 72);
-    waitForScene(scene);
-    textOffsetY = 0;
+  scene.load(sceneFile);
+  layer = requireLayer(scene, "video_load");
+  font.reset(new ofxFTGLFont());
+  font->loadFont(fontFile, kFontSize, true, false, false, 0, 72);
+  waitForScene(scene);
+  textOffsetY = 0;
 }
 
 std::string LoadingScreen::percentText(float percent) { return ofToString(percent) + "%"; }
 
 ofVec2f LoadingScreen::textPosition(const ofRectangle& box) const {
-    return ofVec2f(kMiddleX - box.width / 2 + 7,
-                   kMiddleY - box.height / 2 + kFontSize / 2 + 5 + static_cast<float>(textOffsetY));
+  return ofVec2f(kMiddleX - box.width / 2 + 7,
+                 kMiddleY - box.height / 2 + kFontSize / 2 + 5 + static_cast<float>(textOffsetY));
 }
 
 void LoadingScreen::draw(float percent) {
-    if (layer != nullptr) {
-        for (ofxInteractiveObject* object : layer->getObjects()) object->draw();
-    }
-    if (!font) return;
-    std::wstring text = wide(percentText(percent));
-    ofVec2f at = textPosition(font->getStringBoundingBox(text, 0, 0));
-    font->drawString(text, at.x, at.y);
+  if (layer != nullptr) {
+    for (ofxInteractiveObject* object : layer->getObjects()) object->draw();
+  }
+  if (!font) return;
+  std::wstring text = wide(percentText(percent));
+  ofVec2f at = textPosition(font->getStringBoundingBox(text, 0, 0));
+  font->drawString(text, at.x, at.y);
 }

@@ -14,29 +14,29 @@ class ofxFTGLFont;
 class ofxInteractiveLayer;
 
 class LoadingScreen {
-public:
-    LoadingScreen();
-    ~LoadingScreen();
-    LoadingScreen(const LoadingScreen&) = delete;
-    LoadingScreen& operator=(const LoadingScreen&) = delete;
+ public:
+  LoadingScreen();
+  ~LoadingScreen();
+  LoadingScreen(const LoadingScreen&) = delete;
+  LoadingScreen& operator=(const LoadingScreen&) = delete;
 
-    // Loads the scene and the font (size 24) and returns once the scene has
-    // loaded, so the screen is complete from the first frame.
-    void setup(const std::string& sceneFile, const std::string& fontFile);
-    void draw(float percent);
+  // Loads the scene and the font (size 24) and returns once the scene has
+  // loaded, so the screen is complete from the first frame.
+  void setup(const std::string& sceneFile, const std::string& fontFile);
+  void draw(float percent);
 
-    // The text drawn for a percentage: the number in its plain form and "%"
-    // (45 gives "45%", 45.5 gives "45.5%").
-    static std::string percentText(float percent);
-    // Where the text goes (left end of its baseline) for a text whose
-    // bounding box at (0, 0) is `box`: centred on the layout's middle, 7
-    // pixels right and 5 down, plus the vertical offset.
-    ofVec2f textPosition(const ofRectangle& box) const;
+  // The text drawn for a percentage: the number in its plain form and "%"
+  // (45 gives "45%", 45.5 gives "45.5%").
+  static std::string percentText(float percent);
+  // Where the text goes (left end of its baseline) for a text whose
+  // bounding box at (0, 0) is `box`: centred on the layout's middle, 7
+  // pixels right and 5 down, plus the vertical offset.
+  ofVec2f textPosition(const ofRectangle& box) const;
 
-    static constexpr int kFontSize = 24;
+  static constexpr int kFontSize = 24;
 
-    ofxInteractive scene;
-    ofxInteractiveLayer* layer = nullptr;
-    std::unique_ptr<ofxFTGLFont> font;
-    int textOffsetY = 0;  // added to the text's y position
+  ofxInteractive scene;
+  ofxInteractiveLayer* layer = nullptr;
+  std::unique_ptr<ofxFTGLFont> font;
+  int textOffsetY = 0;  // added to the text's y position
 };

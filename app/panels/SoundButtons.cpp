@@ -17,40 +17,40 @@ SoundButtons* theInstance = nullptr;
 // Registered only once the scene has loaded, that is after the sound players
 // the scene uses came into being, so it runs before they are torn down.
 void destroyInstance() {
-    delete theInstance;
-    theInstance = nullptr;
+  delete theInstance;
+  theInstance = nullptr;
 }
 
 }  // namespace
 
 SoundButtons* SoundButtons::instance() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        theInstance = new SoundButtons();
-        theInstance->load();
-        std::atexit(destroyInstance);
-    });
-    return theInstance;
+  static std::once_flag once;
+  std::call_once(once, [] {
+    theInstance = new SoundButtons();
+    theInstance->load();
+    std::atexit(destroyInstance);
+  });
+  return theInstance;
 }
 
 void SoundButtons::load() {
-    scene.load("GUI/sounds/sound_layers.xml");
-    waitForScene(scene);
-    layer = requireLayer(scene, "layer_sound_buttons");
+  scene.load("GUI/sounds/sound_layers.xml");
+  waitForScene(scene);
+  layer = requireLayer(scene, "layer_sound_buttons");
 }
 
 void SoundButtons::play(const std::string& name) {
-    if (ofxInteractiveObject* sound = optionalObject(layer, name)) sound->play();
+  if (ofxInteractiveObject* sound = optionalObject(layer, name)) sound->play();
 }
 
 void SoundButtons::playRandom(const std::string& text) {
-    if (layer == nullptr) return;
-    std::vector<ofxInteractiveObject*> matching;
-    for (ofxInteractiveObject* object : layer->getObjects()) {
-        if (contains(object->getName(), text.c_str())) matching.push_back(object);
-    }
-    if (matching.empty()) return;
-    size_t index = static_cast<size_t>(ofRandom(0, static_cast<float>(matching.size())));
-    if (index >= matching.size()) index = matching.size() - 1;  // a float draw may round up to the end
-    matching[index]->play();
+  if (layer == nullptr) return;
+  std::vector<ofxInteractiveObject*> matching;
+  for (ofxInteractiveObject* object : layer->getObjects()) {
+    if (contains(object->getName(), text.c_str())) matching.push_back(object);
+  }
+  if (matching.empty()) return;
+  size_t index = static_cast<size_t>(ofRandom(0, static_cast<float>(matching.size())));
+  if (index >= matching.size()) index = matching.size() - 1;  // a float draw may round up to the end
+  matching[index]->play();
 }

@@ -21,13 +21,13 @@ using namespace chess;
 namespace {
 
 double seconds(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 struct PerftRun {
-    const char* name;
-    const char* fen;
-    int depth;
+  const char* name;
+  const char* fen;
+  int depth;
 };
 
 const PerftRun kPerft[] = {
@@ -50,55 +50,56 @@ const char* const kSearchPositions[] = {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int searchDepth = argc > 1 ? std::atoi(argv[1]) : 8;
-    chessSetInputSource(std::make_shared<ChessQuietInput>());
+  const int searchDepth = argc > 1 ? std::atoi(argv[1]) : 8;
+  chessSetInputSource(std::make_shared<ChessQuietInput>());
 
-    // The engine's own output (start-up notes, progress lines) goes nowhere;
-    // the results are printed at the end.
-    std::fflush(stdout);
-    const int savedStdout = ::dup(1);
-    const int nothing = ::open("/dev/null", O_WRONLY);
-    ::dup2(nothing, 1);
-    chessStartUp();
+  // The engine's own output (start-up notes, progress lines) goes nowhere;
+  // the results are printed at the end.
+  std::fflush(stdout);
+  const int savedStdout = ::dup(1);
+  const int nothing = ::open("/dev/null", O_WRONLY);
+  ::dup2(nothing, 1);
+  chessStartUp();
 
-    uint64_t totalLeaves = 0;
-    double totalPerftTime = 0;
-    char lines[4096] = {0};
-    size_t used = 0;
-    for (const PerftRun& run : kPerft) {
-        chessSetFen(run.fen);
-        const auto start = std::chrono::steady_clock::now();
-        const uint64_t leaves = chessPerft(run.depth);
-        const double elapsed = seconds(start);
-        totalLeaves += leaves;
-        totalPerftTime += elapsed;
-        used += std::snprintf(lines + used, sizeof(lines) - used, "perft %-10s depth %d: %12" PRIu64 " leaves %7.3f s %6.2f M leaves/s\n",
-                              run.name, run.depth, leaves, elapsed, leaves / elapsed / 1e6);
-    }
+  uint64_t totalLeaves = 0;
+  double totalPerftTime = 0;
+  char lines[4096] = {0};
+  size_t used = 0;
+  for (const PerftRun& run : kPerft) {
+    chessSetFen(run.fen);
+    const auto start = std::chrono::steady_clock::now();
+    const uint64_t leaves = chessPerft(run.depth);
+    const double elapsed = seconds(start);
+    totalLeaves += leaves;
+    totalPerftTime += elapsed;
+    used += std::snprintf(lines + used, sizeof(lines) - used,
+                          "perft %-10s depth %d: %12" PRIu64 " leaves %7.3f s %6.2f M leaves/s\n", run.name, run.depth,
+                          leaves, elapsed, leaves / elapsed / 1e6);
+  }
 
-    uint64_t totalNodes = 0;
-    double totalSearchTime = 0;
-    // Searches as a UCI client asks for them; in that mode the move found is not played.
-    chessParseUci("uci");
-    for (const char* fen : kSearchPositions) {
-        chessSetFen(fen);
-        chessParseUci("go depth " + std::to_string(searchDepth));
-        chessResetStop();
-        const auto start = std::chrono::steady_clock::now();
-        chessThink(0, 0);
-        const double elapsed = seconds(start);
-        totalNodes += theChessEngine.search.nodes;
-        totalSearchTime += elapsed;
-        used += std::snprintf(lines + used, sizeof(lines) - used, "search depth %d: %10" PRIu64 " nodes %7.3f s %6.2f M nodes/s\n",
-                              searchDepth, theChessEngine.search.nodes, elapsed,
-                              theChessEngine.search.nodes / elapsed / 1e6);
-    }
+  uint64_t totalNodes = 0;
+  double totalSearchTime = 0;
+  // Searches as a UCI client asks for them; in that mode the move found is not played.
+  chessParseUci("uci");
+  for (const char* fen : kSearchPositions) {
+    chessSetFen(fen);
+    chessParseUci("go depth " + std::to_string(searchDepth));
+    chessResetStop();
+    const auto start = std::chrono::steady_clock::now();
+    chessThink(0, 0);
+    const double elapsed = seconds(start);
+    totalNodes += theChessEngine.search.nodes;
+    totalSearchTime += elapsed;
+    used += std::snprintf(lines + used, sizeof(lines) - used,
+                          "search depth %d: %10" PRIu64 " nodes %7.3f s %6.2f M nodes/s\n", searchDepth,
+                          theChessEngine.search.nodes, elapsed, theChessEngine.search.nodes / elapsed / 1e6);
+  }
 
-    std::fflush(stdout);
-    ::dup2(savedStdout, 1);
-    ::close(nothing);
-    std::printf("%s", lines);
-    std::printf("perft total : %.2f M leaves/s\n", totalLeaves / totalPerftTime / 1e6);
-    std::printf("search total: %.2f M nodes/s\n", totalNodes / totalSearchTime / 1e6);
-    return 0;
+  std::fflush(stdout);
+  ::dup2(savedStdout, 1);
+  ::close(nothing);
+  std::printf("%s", lines);
+  std::printf("perft total : %.2f M leaves/s\n", totalLeaves / totalPerftTime / 1e6);
+  std::printf("search total: %.2f M nodes/s\n", totalNodes / totalSearchTime / 1e6);
+  return 0;
 }

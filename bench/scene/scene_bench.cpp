@@ -64,7 +64,8 @@ void writeScene(const fs::path& root, int objects) {
       pixels.allocate(128, 128, 4);
       for (int y = 0; y < 128; ++y) {
         for (int x = 0; x < 128; ++x) {
-          pixels.setColor(x, y, ofColor((x + i * 7) & 255, (y + i * 13) & 255, (x ^ y) & 255, (x + y) < 200 ? 255 : 128));
+          pixels.setColor(x, y,
+                          ofColor((x + i * 7) & 255, (y + i * 13) & 255, (x ^ y) & 255, (x + y) < 200 ? 255 : 128));
         }
       }
       ofSaveImage(pixels, (root / "Bench/img" / ("p" + id + ".png")).string());
@@ -174,10 +175,10 @@ int main(int argc, char** argv) {
   std::printf("scene of %d image objects (128x128 RGBA), %s\n", objects,
               gl ? "GL context (textures uploaded, frames drawn into a 1920x1080 frame buffer)"
                  : "no display: null mode (no textures, draw calls are no-ops)");
-  std::printf("cold load (no cache, cache written):  median %8.1f ms over %d runs, %d updates\n", median(cold),
-              runs, coldUpdates);
-  std::printf("load from the zip cache:              median %8.1f ms over %d runs, %d updates\n", median(cached),
-              runs, cachedUpdates);
+  std::printf("cold load (no cache, cache written):  median %8.1f ms over %d runs, %d updates\n", median(cold), runs,
+              coldUpdates);
+  std::printf("load from the zip cache:              median %8.1f ms over %d runs, %d updates\n", median(cached), runs,
+              cachedUpdates);
   std::printf("cache size: %.1f KiB\n", fs::exists(cache) ? fs::file_size(cache) / 1024.0 : 0.0);
   std::sort(frameTimes.begin(), frameTimes.end());
   double sum = 0;

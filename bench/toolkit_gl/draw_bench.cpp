@@ -136,17 +136,23 @@ int main(int argc, char** argv) {
   std::printf("%8s  %22s  %22s\n", "quads", "per quad", "one mesh");
   for (int count : counts) {
     const std::vector<Quad> quads = makeQuads(count);
-    const double perQuad = measure(fbo, [&] {
-      for (const Quad& q : quads) sprite.draw(q.x, q.y, q.size, q.size);
-    }, 2.0);
+    const double perQuad = measure(
+        fbo,
+        [&] {
+          for (const Quad& q : quads) sprite.draw(q.x, q.y, q.size, q.size);
+        },
+        2.0);
     ofVboMesh mesh = makeMesh(quads);
-    const double oneMesh = measure(fbo, [&] {
-      sprite.bind();
-      mesh.draw();
-      sprite.unbind();
-    }, 2.0);
-    std::printf("%8d  %9.1f fps %6.2f ms  %9.1f fps %6.2f ms\n", count, perQuad, 1000.0 / perQuad,
-                oneMesh, 1000.0 / oneMesh);
+    const double oneMesh = measure(
+        fbo,
+        [&] {
+          sprite.bind();
+          mesh.draw();
+          sprite.unbind();
+        },
+        2.0);
+    std::printf("%8d  %9.1f fps %6.2f ms  %9.1f fps %6.2f ms\n", count, perQuad, 1000.0 / perQuad, oneMesh,
+                1000.0 / oneMesh);
   }
   return 0;
 }

@@ -53,7 +53,7 @@ int checkersCellFromText(const std::string& text);
 
 // The rank on which a man of `side` is crowned.
 inline bool checkersIsFarRank(int cell, int side) {
-    return side == kCheckersWhite ? cell >= 5 && cell <= 8 : cell >= 36 && cell <= 39;
+  return side == kCheckersWhite ? cell >= 5 && cell <= 8 : cell >= 36 && cell <= 39;
 }
 
 // Recounts checkersPieceCount from the board.

@@ -11,31 +11,31 @@
 namespace boardgames {
 
 class CheckersCaptureChain {
-public:
-    CheckersCaptureChain(int side, int startCell);
+ public:
+  CheckersCaptureChain(int side, int startCell);
 
-    // Appends the chains of the piece on the start cell; returns their number.
-    int generate();
+  // Appends the chains of the piece on the start cell; returns their number.
+  int generate();
 
-private:
-    // A man's jump from `from` along `direction`; true when one exists.
-    bool manJump(int from, int direction);
-    // A king's flying jump from `from` along `direction`; true when one exists.
-    bool kingJump(int from, int direction);
+ private:
+  // A man's jump from `from` along `direction`; true when one exists.
+  bool manJump(int from, int direction);
+  // A king's flying jump from `from` along `direction`; true when one exists.
+  bool kingJump(int from, int direction);
 
-    void take(int cell);
-    void release(int cell);
-    void emit(int to);
+  void take(int cell);
+  void release(int cell);
+  void emit(int to);
 
-    int side_;
-    int opponent_;
-    int start_;
-    int crown_ = 0;
-    int capturedCount_ = 0;
-    int captured_[kCheckersCaptureRecord] = {};
-    int capturedValue_[kCheckersCaptureRecord] = {};
-    CheckersPath path_ = {};
-    int emitted_ = 0;
+  int side_;
+  int opponent_;
+  int start_;
+  int crown_ = 0;
+  int capturedCount_ = 0;
+  int captured_[kCheckersCaptureRecord] = {};
+  int capturedValue_[kCheckersCaptureRecord] = {};
+  CheckersPath path_ = {};
+  int emitted_ = 0;
 };
 
 }  // namespace boardgames

@@ -9,23 +9,23 @@
 namespace boardgames {
 
 bool CheckersEngine::isMoveLegal(const std::string& text) const {
-    CheckersMove move;
-    return checkersFindMove(text, move);
+  CheckersMove move;
+  return checkersFindMove(text, move);
 }
 
 bool CheckersEngine::makeMove(const std::string& text) {
-    CheckersMove move;
-    if (!checkersFindMove(text, move)) return false;
-    checkersPlayMove(move, 0);
-    return true;
+  CheckersMove move;
+  if (!checkersFindMove(text, move)) return false;
+  checkersPlayMove(move, 0);
+  return true;
 }
 
 std::string CheckersEngine::thinkMove(bool weak) {
-    checkersSetRemainingTime(remainingTimeMs_);
-    CheckersMove move = checkersSearch(weak);
-    if (move.from == 0) return "";
-    checkersPlayMove(move, 0);
-    return checkersMoveToText(move);
+  checkersSetRemainingTime(remainingTimeMs_);
+  CheckersMove move = checkersSearch(weak);
+  if (move.from == 0) return "";
+  checkersPlayMove(move, 0);
+  return checkersMoveToText(move);
 }
 
 }  // namespace boardgames

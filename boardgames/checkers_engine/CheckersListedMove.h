@@ -11,10 +11,10 @@
 namespace boardgames {
 
 struct CheckersListedMove {
-    std::string text;
-    std::vector<std::string> landings;  // landing squares in order, the final square last
-    int step = 0;            // landings already shown (the screen counts them)
-    bool candidate = true;   // the screen clears it for moves that no longer match the taps
+  std::string text;
+  std::vector<std::string> landings;  // landing squares in order, the final square last
+  int step = 0;                       // landings already shown (the screen counts them)
+  bool candidate = true;              // the screen clears it for moves that no longer match the taps
 };
 
 // Appends every legal move of the side to move, in generation order.

@@ -14,8 +14,8 @@ extern CheckersMove* checkersMoveEnd;  // behind the last move in use
 
 // Appends a move, or returns nullptr when the stack is full.
 inline CheckersMove* checkersPushMove() {
-    if (checkersMoveEnd == checkersMoveStack + kCheckersMoveStackSize) return nullptr;
-    return checkersMoveEnd++;
+  if (checkersMoveEnd == checkersMoveStack + kCheckersMoveStackSize) return nullptr;
+  return checkersMoveEnd++;
 }
 
 }  // namespace boardgames

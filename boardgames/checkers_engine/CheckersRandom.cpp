@@ -11,7 +11,7 @@ CheckersRandomSource source = ofRand15;
 }  // namespace
 
 void checkersSetRandomSource(CheckersRandomSource newSource) {
-    source = newSource ? std::move(newSource) : CheckersRandomSource(ofRand15);
+  source = newSource ? std::move(newSource) : CheckersRandomSource(ofRand15);
 }
 
 int checkersRandom() { return source(); }

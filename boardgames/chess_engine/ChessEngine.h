@@ -17,18 +17,18 @@
 namespace chess {
 
 extern const char* const CHESS_START_FEN;
-extern const char* const CHESS_ENGINE_NAME;      // "Tesmira Chess"
+extern const char* const CHESS_ENGINE_NAME;  // "Tesmira Chess"
 extern const char* const CHESS_ENGINE_SHORT_NAME;
-extern const char* const CHESS_ENGINE_VERSION;   // "1.1"
+extern const char* const CHESS_ENGINE_VERSION;  // "1.1"
 extern const char* const CHESS_ENGINE_AUTHOR;
 
 // --- Start-up, in the order the chess screen runs it ----------------------
 void chessInitConsole();
 void chessInitEngine();
 void chessInitZobrist();
-void chessAllocHashTable(uint64_t bytes);    // main table
-void chessAllocHashTable2(uint64_t bytes);   // pawn-structure table
-void chessAllocHashTable3(uint64_t bytes);   // evaluation table
+void chessAllocHashTable(uint64_t bytes);   // main table
+void chessAllocHashTable2(uint64_t bytes);  // pawn-structure table
+void chessAllocHashTable3(uint64_t bytes);  // evaluation table
 void chessLoadBookAndStart();
 void chessReadSettings();
 // The steps above up to the book, with the table sizes the game uses
@@ -77,7 +77,7 @@ int chessParseXboard(const std::string& line);
 int chessParseUci(const std::string& line);
 // Hands a line to the interpreter of the current protocol mode.
 int chessDispatchLine(const std::string& line);
-int chessProtocolMode();   // 0 console, 1 xboard, 2 UCI
+int chessProtocolMode();  // 0 console, 1 xboard, 2 UCI
 
 // --- What the surroundings provide --------------------------------------------
 // The input channel the search polls (default: none, so a search stops after

@@ -12,8 +12,8 @@ namespace chess {
 namespace {
 
 struct SettingKey {
-    const char* key;
-    int ChessEvalSettings::*field;
+  const char* key;
+  int ChessEvalSettings::*field;
 };
 
 // Compared in this order; the first key that prefixes a line reads it.
@@ -47,38 +47,34 @@ const SettingKey kSettingKeys[] = {
 
 // The five piece values live in the value table, indexed by piece code.
 int* pieceValueSlot(ChessEvalSettings& settings, size_t keyIndex) {
-    static const int kCodes[] = {PAWN, KNIGHT, BISHOP, ROOK, QUEEN};
-    return &settings.pieceValue[kCodes[keyIndex]];
+  static const int kCodes[] = {PAWN, KNIGHT, BISHOP, ROOK, QUEEN};
+  return &settings.pieceValue[kCodes[keyIndex]];
 }
 
 }  // namespace
 
 void ChessEvalSettings::readLine(const char* line) {
-    if (line[0] == ';')
-        return;
-    for (size_t i = 0; i < sizeof(kSettingKeys) / sizeof(kSettingKeys[0]); ++i) {
-        const SettingKey& entry = kSettingKeys[i];
-        if (std::strncmp(line, entry.key, std::strlen(entry.key)) != 0)
-            continue;
-        const std::string format = std::string(entry.key) + " %d";
-        int value = 0;
-        if (std::sscanf(line, format.c_str(), &value) == 1) {
-            int* slot = entry.field ? &(this->*entry.field) : pieceValueSlot(*this, i);
-            *slot = value;
-        }
-        return;
+  if (line[0] == ';') return;
+  for (size_t i = 0; i < sizeof(kSettingKeys) / sizeof(kSettingKeys[0]); ++i) {
+    const SettingKey& entry = kSettingKeys[i];
+    if (std::strncmp(line, entry.key, std::strlen(entry.key)) != 0) continue;
+    const std::string format = std::string(entry.key) + " %d";
+    int value = 0;
+    if (std::sscanf(line, format.c_str(), &value) == 1) {
+      int* slot = entry.field ? &(this->*entry.field) : pieceValueSlot(*this, i);
+      *slot = value;
     }
+    return;
+  }
 }
 
 void ChessEvalSettings::readLines(std::istream& in) {
-    std::string line;
-    while (readTextLine(in, line))
-        readLine(line.c_str());
+  std::string line;
+  while (readTextLine(in, line)) readLine(line.c_str());
 }
 
 void ChessEvalSettings::separateBishopFromKnight() {
-    if (pieceValue[BISHOP] == pieceValue[KNIGHT])
-        pieceValue[BISHOP] += 1;
+  if (pieceValue[BISHOP] == pieceValue[KNIGHT]) pieceValue[BISHOP] += 1;
 }
 
 }  // namespace chess

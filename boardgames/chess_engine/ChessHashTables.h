@@ -16,76 +16,73 @@ constexpr uint8_t CHESS_HASH_LOWER = 2;
 // disabled and every probe misses. Sizing starts with every entry zero.
 template <typename Entry>
 class ChessHashTable {
-public:
-    static_assert(sizeof(Entry) == 16, "hash entries are 16 bytes");
+ public:
+  static_assert(sizeof(Entry) == 16, "hash entries are 16 bytes");
 
-    void resize(uint64_t bytes) {
-        entries_.reset();
-        mask_ = 0;
-        size_ = 0;
-        uint64_t count = bytes / sizeof(Entry);
-        if (count == 0)
-            return;
-        uint64_t power = 1;
-        while (power * 2 <= count)
-            power *= 2;
-        // A table the machine cannot hold is left disabled rather than ending the process.
-        entries_.reset(new (std::nothrow) Entry[power]());
-        if (!entries_)
-            return;
-        size_ = power;
-        mask_ = power - 1;
-    }
+  void resize(uint64_t bytes) {
+    entries_.reset();
+    mask_ = 0;
+    size_ = 0;
+    uint64_t count = bytes / sizeof(Entry);
+    if (count == 0) return;
+    uint64_t power = 1;
+    while (power * 2 <= count) power *= 2;
+    // A table the machine cannot hold is left disabled rather than ending the process.
+    entries_.reset(new (std::nothrow) Entry[power]());
+    if (!entries_) return;
+    size_ = power;
+    mask_ = power - 1;
+  }
 
-    bool enabled() const { return size_ != 0; }
-    uint64_t entryCount() const { return size_; }
-    uint64_t byteSize() const { return size_ * sizeof(Entry); }
+  bool enabled() const { return size_ != 0; }
+  uint64_t entryCount() const { return size_; }
+  uint64_t byteSize() const { return size_ * sizeof(Entry); }
 
-    Entry& slot(uint64_t key) { return entries_[static_cast<uint32_t>(key) & mask_]; }
-    const Entry* slotAddress(uint64_t key) const {
-        return enabled() ? &entries_[static_cast<uint32_t>(key) & mask_] : nullptr;
-    }
+  Entry& slot(uint64_t key) { return entries_[static_cast<uint32_t>(key) & mask_]; }
+  const Entry* slotAddress(uint64_t key) const {
+    return enabled() ? &entries_[static_cast<uint32_t>(key) & mask_] : nullptr;
+  }
 
-private:
-    std::unique_ptr<Entry[]> entries_;
-    uint64_t mask_ = 0;
-    uint64_t size_ = 0;
+ private:
+  std::unique_ptr<Entry[]> entries_;
+  uint64_t mask_ = 0;
+  uint64_t size_ = 0;
 };
 
 struct ChessMainEntry {
-    uint64_t key;
-    int32_t value;
-    uint8_t depth;
-    uint8_t flag;
-    uint8_t bestId;
-    uint8_t pad;
+  uint64_t key;
+  int32_t value;
+  uint8_t depth;
+  uint8_t flag;
+  uint8_t bestId;
+  uint8_t pad;
 };
 
 struct ChessValueEntry {
-    uint64_t key;
-    int32_t value;
-    int32_t pad;
+  uint64_t key;
+  int32_t value;
+  int32_t pad;
 };
 
 // Result of a main-table probe: the stored move id comes with any entry of
 // the same key, the value only when it settles the window.
 struct ChessProbe {
-    bool hasMove = false;
-    int moveId = -1;
-    bool hasValue = false;
-    int value = 0;
+  bool hasMove = false;
+  int moveId = -1;
+  bool hasValue = false;
+  int value = 0;
 };
 
 struct ChessHashTables {
-    ChessHashTable<ChessMainEntry> main;
-    ChessHashTable<ChessValueEntry> pawn;
-    ChessHashTable<ChessValueEntry> eval;
+  ChessHashTable<ChessMainEntry> main;
+  ChessHashTable<ChessValueEntry> pawn;
+  ChessHashTable<ChessValueEntry> eval;
 
-    ChessProbe probeMain(uint64_t key, int depth, int alpha, int beta);
-    void storeMain(uint64_t key, int depth, int value, uint8_t flag, int bestId);
+  ChessProbe probeMain(uint64_t key, int depth, int alpha, int beta);
+  void storeMain(uint64_t key, int depth, int value, uint8_t flag, int bestId);
 
-    bool probeValue(ChessHashTable<ChessValueEntry>& table, uint64_t key, int& value);
-    void storeValue(ChessHashTable<ChessValueEntry>& table, uint64_t key, int value);
+  bool probeValue(ChessHashTable<ChessValueEntry>& table, uint64_t key, int& value);
+  void storeValue(ChessHashTable<ChessValueEntry>& table, uint64_t key, int value);
 };
 
 }  // namespace chess

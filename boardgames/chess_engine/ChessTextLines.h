@@ -9,11 +9,9 @@ namespace chess {
 // end ("\n" or "\r\n"). A long line stays one line: cutting it into pieces
 // would make its tail look like a line of its own.
 inline bool readTextLine(std::istream& in, std::string& line) {
-    if (!std::getline(in, line))
-        return false;
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return true;
+  if (!std::getline(in, line)) return false;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return true;
 }
 
 }  // namespace chess

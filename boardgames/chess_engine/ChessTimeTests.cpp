@@ -12,125 +12,104 @@ namespace chess {
 namespace {
 
 uint64_t elapsedMs() {
-    const ChessSearchState& s = theChessEngine.search;
-    const uint64_t now = chessNowMs();
-    return now > s.startTime ? now - s.startTime : 0;
+  const ChessSearchState& s = theChessEngine.search;
+  const uint64_t now = chessNowMs();
+  return now > s.startTime ? now - s.startTime : 0;
 }
 
 bool startsWith(const std::string& line, const char* prefix) {
-    return line.compare(0, std::strlen(prefix), prefix) == 0;
+  return line.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
 }  // namespace
 
 void chessResetStop() {
-    theChessEngine.search.stop = 0;
-    theChessEngine.search.state = CHESS_STATE_SEARCHING;
+  theChessEngine.search.stop = 0;
+  theChessEngine.search.state = CHESS_STATE_SEARCHING;
 }
 
 void chessSetMoveTime(int topLevel) {
-    ChessEngine& e = theChessEngine;
-    ChessTimeControl& tc = e.timeControl;
-    ChessSearchState& s = e.search;
-    if (tc.flags & (CHESS_DEPTH | CHESS_NODES | CHESS_INFINITE))
-        return;
-    int64_t base = 0;
-    if (tc.flags & CHESS_MOVETIME) {
-        base = tc.moveTime;
-    } else {
-        // A move count below one would divide by zero.
-        int moves = (tc.flags & CHESS_MOVESTOGO) ? tc.movesToGo + 2 : 24;
-        if (moves < 1)
-            moves = 1;
-        for (int colour = 0; colour < 2; ++colour) {
-            if (tc.time[colour] < 0)
-                tc.time[colour] = 0;
-            if (tc.inc[colour] < 0)
-                tc.inc[colour] = 0;
-        }
-        if (tc.flags & CHESS_TIME)
-            base = tc.time[s.myside] / moves;
-        if (tc.flags & CHESS_INC)
-            base += tc.inc[s.myside];
+  ChessEngine& e = theChessEngine;
+  ChessTimeControl& tc = e.timeControl;
+  ChessSearchState& s = e.search;
+  if (tc.flags & (CHESS_DEPTH | CHESS_NODES | CHESS_INFINITE)) return;
+  int64_t base = 0;
+  if (tc.flags & CHESS_MOVETIME) {
+    base = tc.moveTime;
+  } else {
+    // A move count below one would divide by zero.
+    int moves = (tc.flags & CHESS_MOVESTOGO) ? tc.movesToGo + 2 : 24;
+    if (moves < 1) moves = 1;
+    for (int colour = 0; colour < 2; ++colour) {
+      if (tc.time[colour] < 0) tc.time[colour] = 0;
+      if (tc.inc[colour] < 0) tc.inc[colour] = 0;
     }
-    const int64_t margin = topLevel ? 1000 : 500;
-    s.timeAlloc = base > margin ? static_cast<int>(base - margin) : -1;
+    if (tc.flags & CHESS_TIME) base = tc.time[s.myside] / moves;
+    if (tc.flags & CHESS_INC) base += tc.inc[s.myside];
+  }
+  const int64_t margin = topLevel ? 1000 : 500;
+  s.timeAlloc = base > margin ? static_cast<int>(base - margin) : -1;
 }
 
 bool chessLineSafeDuringSearch(const std::string& line) {
-    return line == "stop" || line == "ponderhit" || line == "isready" || line == "quit" ||
-           startsWith(line, "debug") || line == "post" || line == "nopost" || line == "hint";
+  return line == "stop" || line == "ponderhit" || line == "isready" || line == "quit" || startsWith(line, "debug") ||
+         line == "post" || line == "nopost" || line == "hint";
 }
 
 void chessPollInput() {
-    ChessEngine& e = theChessEngine;
-    ChessSearchState& s = e.search;
-    ChessInputSource& input = *e.input;
-    const bool pending = input.hasInput();
-    if (s.state != CHESS_STATE_IDLE && !pending)
-        return;
-    if (s.state == CHESS_STATE_SEARCHING) {
-        s.state = CHESS_STATE_IDLE;
-        return;
-    }
-    // Pondering, or already told to stop: obey the line. A read is only tried
-    // when something is there, so the search never waits on the channel.
-    std::string line;
-    if (!pending || !input.readLine(line))
-        return;
-    if (!chessLineSafeDuringSearch(line)) {
-        // Lines that change the position or the limits wait for the search to end.
-        input.unreadLine(line);
-        s.state = CHESS_STATE_IDLE;
-        return;
-    }
-    chessDispatchLine(line);
+  ChessEngine& e = theChessEngine;
+  ChessSearchState& s = e.search;
+  ChessInputSource& input = *e.input;
+  const bool pending = input.hasInput();
+  if (s.state != CHESS_STATE_IDLE && !pending) return;
+  if (s.state == CHESS_STATE_SEARCHING) {
+    s.state = CHESS_STATE_IDLE;
+    return;
+  }
+  // Pondering, or already told to stop: obey the line. A read is only tried
+  // when something is there, so the search never waits on the channel.
+  std::string line;
+  if (!pending || !input.readLine(line)) return;
+  if (!chessLineSafeDuringSearch(line)) {
+    // Lines that change the position or the limits wait for the search to end.
+    input.unreadLine(line);
+    s.state = CHESS_STATE_IDLE;
+    return;
+  }
+  chessDispatchLine(line);
 }
 
 bool chessTimeUpAtRoot() {
-    ChessEngine& e = theChessEngine;
-    ChessSearchState& s = e.search;
-    const ChessTimeControl& tc = e.timeControl;
-    if (s.stop)
-        return true;
-    chessPollInput();
-    if (s.state == CHESS_STATE_IDLE)
-        return true;
-    if (tc.flags & CHESS_INFINITE)
-        return false;
-    if (tc.flags & CHESS_DEPTH)
-        return s.depth > tc.depth;
-    if (tc.flags & CHESS_NODES)
-        return s.nodes > tc.nodes;
-    const int64_t elapsed = static_cast<int64_t>(elapsedMs());
-    if (tc.flags & CHESS_MOVETIME)
-        return elapsed > s.timeAlloc;
-    return 2 * elapsed > s.timeAlloc;
+  ChessEngine& e = theChessEngine;
+  ChessSearchState& s = e.search;
+  const ChessTimeControl& tc = e.timeControl;
+  if (s.stop) return true;
+  chessPollInput();
+  if (s.state == CHESS_STATE_IDLE) return true;
+  if (tc.flags & CHESS_INFINITE) return false;
+  if (tc.flags & CHESS_DEPTH) return s.depth > tc.depth;
+  if (tc.flags & CHESS_NODES) return s.nodes > tc.nodes;
+  const int64_t elapsed = static_cast<int64_t>(elapsedMs());
+  if (tc.flags & CHESS_MOVETIME) return elapsed > s.timeAlloc;
+  return 2 * elapsed > s.timeAlloc;
 }
 
 bool chessTimeUp() {
-    ChessEngine& e = theChessEngine;
-    ChessSearchState& s = e.search;
-    const ChessTimeControl& tc = e.timeControl;
-    // The first iteration always completes.
-    if (s.depth <= 1)
-        return false;
-    chessPollInput();
-    if (s.state == CHESS_STATE_IDLE)
-        return true;
-    if (tc.flags & CHESS_INFINITE)
-        return false;
-    if (tc.flags & CHESS_DEPTH)
-        return s.depth > tc.depth;
-    if (tc.flags & CHESS_NODES)
-        return s.nodes > tc.nodes;
-    const int64_t elapsed = static_cast<int64_t>(elapsedMs());
-    if (tc.flags & CHESS_MOVETIME)
-        return elapsed > tc.moveTime;
-    if (elapsed <= s.timeAlloc)
-        return false;
-    return ((tc.flags & CHESS_MOVESTOGO) && tc.movesToGo <= 5) || elapsed >= 2 * static_cast<int64_t>(s.timeAlloc) ||
-           s.timeAlloc <= 5000;
+  ChessEngine& e = theChessEngine;
+  ChessSearchState& s = e.search;
+  const ChessTimeControl& tc = e.timeControl;
+  // The first iteration always completes.
+  if (s.depth <= 1) return false;
+  chessPollInput();
+  if (s.state == CHESS_STATE_IDLE) return true;
+  if (tc.flags & CHESS_INFINITE) return false;
+  if (tc.flags & CHESS_DEPTH) return s.depth > tc.depth;
+  if (tc.flags & CHESS_NODES) return s.nodes > tc.nodes;
+  const int64_t elapsed = static_cast<int64_t>(elapsedMs());
+  if (tc.flags & CHESS_MOVETIME) return elapsed > tc.moveTime;
+  if (elapsed <= s.timeAlloc) return false;
+  return ((tc.flags & CHESS_MOVESTOGO) && tc.movesToGo <= 5) || elapsed >= 2 * static_cast<int64_t>(s.timeAlloc) ||
+         s.timeAlloc <= 5000;
 }
 
 }  // namespace chess

@@ -58,8 +58,7 @@ void FtpClient::drop() {
   try {
     if (session_->dataOpen) session_->data.close();
     session_->cut();
-  } catch (const Poco::Exception&) {
-  }
+  } catch (const Poco::Exception&) {}
   session_.reset();
 }
 
@@ -73,8 +72,7 @@ void FtpClient::close() {
       session_->readReply(response);  // the transfer's closing reply
     }
     session_->close();  // "QUIT"
-  } catch (const Poco::Exception&) {
-  }
+  } catch (const Poco::Exception&) {}
   drop();
 }
 
@@ -183,8 +181,7 @@ FtpClient::OpenResult FtpClient::openDownload(const std::string& path, std::uint
   if (!Session::positivePreliminary(status)) {
     try {
       session_->data.close();
-    } catch (const Poco::Exception&) {
-    }
+    } catch (const Poco::Exception&) {}
     session_->dataOpen = false;
     return OpenResult::Refused;
   }

@@ -11,16 +11,16 @@
 #include <string>
 
 class SingleInstance {
-public:
-    explicit SingleInstance(const std::string& executableName);
-    ~SingleInstance();
-    SingleInstance(const SingleInstance&) = delete;
-    SingleInstance& operator=(const SingleInstance&) = delete;
+ public:
+  explicit SingleInstance(const std::string& executableName);
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // True when another instance of this executable name runs.
-    bool anotherIsRunning() const { return another_; }
+  // True when another instance of this executable name runs.
+  bool anotherIsRunning() const { return another_; }
 
-private:
-    int fd_ = -1;
-    bool another_ = false;
+ private:
+  int fd_ = -1;
+  bool another_ = false;
 };

@@ -7,48 +7,62 @@
 std::shared_ptr<MyTouchEngine> touchEngine;
 
 MyTouchEngine::MyTouchEngine() {
-    source_.reset(new XInputTouchSource(TouchSinks{
-        [this](const TouchPoint& p) {
-            switch (p.phase) {
-            case TouchPhase::Down: touchDown(p.id, p.x, p.y); break;
-            case TouchPhase::Moved: touchMoved(p.id, p.x, p.y); break;
-            case TouchPhase::Up: touchUp(p.id, p.x, p.y); break;
-            }
-        },
-        [this](MouseAction a, int x, int y, int button) { deliverMouse(a, x, y, button); }}));
+  source_.reset(new XInputTouchSource(
+      TouchSinks{[this](const TouchPoint& p) {
+                   switch (p.phase) {
+                     case TouchPhase::Down:
+                       touchDown(p.id, p.x, p.y);
+                       break;
+                     case TouchPhase::Moved:
+                       touchMoved(p.id, p.x, p.y);
+                       break;
+                     case TouchPhase::Up:
+                       touchUp(p.id, p.x, p.y);
+                       break;
+                   }
+                 },
+                 [this](MouseAction a, int x, int y, int button) { deliverMouse(a, x, y, button); }}));
 }
 
 void MyTouchEngine::attach(ofAppGlutWindow& window) {
-    window_ = &window;
-    setWindowProcessId(window.getX11Display(), window.getX11Window());
-    if (!source_->attach(window.getX11Window())) {
-        ofLogNotice("MyTouchEngine") << "no touch input on this display; taps arrive as mouse input";
-    }
+  window_ = &window;
+  setWindowProcessId(window.getX11Display(), window.getX11Window());
+  if (!source_->attach(window.getX11Window())) {
+    ofLogNotice("MyTouchEngine") << "no touch input on this display; taps arrive as mouse input";
+  }
 }
 
 void MyTouchEngine::poll(ofAppGlutWindow& window) {
-    window_ = &window;
-    source_->poll();
+  window_ = &window;
+  source_->poll();
 }
 
 void MyTouchEngine::touchDown(int id, int x, int y) {
-    if (window_) window_->injectTouchDown(id, x, y);
+  if (window_) window_->injectTouchDown(id, x, y);
 }
 
 void MyTouchEngine::touchMoved(int id, int x, int y) {
-    if (window_) window_->injectTouchMoved(id, x, y);
+  if (window_) window_->injectTouchMoved(id, x, y);
 }
 
 void MyTouchEngine::touchUp(int id, int x, int y) {
-    if (window_) window_->injectTouchUp(id, x, y);
+  if (window_) window_->injectTouchUp(id, x, y);
 }
 
 void MyTouchEngine::deliverMouse(MouseAction action, int x, int y, int button) {
-    if (!window_) return;
-    switch (action) {
-    case MouseAction::Moved: window_->injectMouseMoved(x, y); break;
-    case MouseAction::Pressed: window_->injectMousePressed(x, y, button); break;
-    case MouseAction::Dragged: window_->injectMouseDragged(x, y, button); break;
-    case MouseAction::Released: window_->injectMouseReleased(x, y, button); break;
-    }
+  if (!window_) return;
+  switch (action) {
+    case MouseAction::Moved:
+      window_->injectMouseMoved(x, y);
+      break;
+    case MouseAction::Pressed:
+      window_->injectMousePressed(x, y, button);
+      break;
+    case MouseAction::Dragged:
+      window_->injectMouseDragged(x, y, button);
+      break;
+    case MouseAction::Released:
+      window_->injectMouseReleased(x, y, button);
+      break;
+  }
 }

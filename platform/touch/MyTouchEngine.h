@@ -13,25 +13,25 @@
 #include <memory>
 
 class MyTouchEngine : public ofTouchBridge {
-public:
-    MyTouchEngine();
+ public:
+  MyTouchEngine();
 
-    void attach(ofAppGlutWindow& window) override;
-    void poll(ofAppGlutWindow& window) override;
+  void attach(ofAppGlutWindow& window) override;
+  void poll(ofAppGlutWindow& window) override;
 
-    // One touch report: the application's slot, then the toolkit event.
-    // Dropped while no window is attached (before the loop starts).
-    virtual void touchDown(int id, int x, int y);
-    virtual void touchMoved(int id, int x, int y);
-    virtual void touchUp(int id, int x, int y);
+  // One touch report: the application's slot, then the toolkit event.
+  // Dropped while no window is attached (before the loop starts).
+  virtual void touchDown(int id, int x, int y);
+  virtual void touchMoved(int id, int x, int y);
+  virtual void touchUp(int id, int x, int y);
 
-    bool receivesTouches() const { return source_ && source_->attached(); }
+  bool receivesTouches() const { return source_ && source_->attached(); }
 
-private:
-    void deliverMouse(MouseAction action, int x, int y, int button);
+ private:
+  void deliverMouse(MouseAction action, int x, int y, int button);
 
-    ofAppGlutWindow* window_ = nullptr;
-    std::unique_ptr<XInputTouchSource> source_;
+  ofAppGlutWindow* window_ = nullptr;
+  std::unique_ptr<XInputTouchSource> source_;
 };
 
 // The process-wide bridge, created with the window.

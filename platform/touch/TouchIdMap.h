@@ -10,18 +10,18 @@
 #include <set>
 
 class TouchIdMap {
-public:
-    static constexpr int kFirstId = 1000;
+ public:
+  static constexpr int kFirstId = 1000;
 
-    // The id for a touch that begins (a new one when the system id is unknown).
-    int begin(uint32_t systemId);
-    // The id of a running touch; -1 when unknown.
-    int find(uint32_t systemId) const;
-    // Ends the touch and frees its id; returns it, or -1 when unknown.
-    int end(uint32_t systemId);
-    size_t active() const { return ids_.size(); }
+  // The id for a touch that begins (a new one when the system id is unknown).
+  int begin(uint32_t systemId);
+  // The id of a running touch; -1 when unknown.
+  int find(uint32_t systemId) const;
+  // Ends the touch and frees its id; returns it, or -1 when unknown.
+  int end(uint32_t systemId);
+  size_t active() const { return ids_.size(); }
 
-private:
-    std::map<uint32_t, int> ids_;
-    std::set<int> used_;
+ private:
+  std::map<uint32_t, int> ids_;
+  std::set<int> used_;
 };

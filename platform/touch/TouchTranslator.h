@@ -17,22 +17,22 @@
 enum class MouseAction { Moved, Pressed, Dragged, Released };
 
 struct TouchSinks {
-    std::function<void(const TouchPoint&)> touch;
-    std::function<void(MouseAction, int x, int y, int button)> mouse;
+  std::function<void(const TouchPoint&)> touch;
+  std::function<void(MouseAction, int x, int y, int button)> mouse;
 };
 
 class TouchTranslator {
-public:
-    explicit TouchTranslator(TouchSinks sinks) : sinks_(std::move(sinks)) {}
+ public:
+  explicit TouchTranslator(TouchSinks sinks) : sinks_(std::move(sinks)) {}
 
-    // One XInput2 touch event: `evtype` is XI_TouchBegin, XI_TouchUpdate or
-    // XI_TouchEnd, `detail` the system's touch number, (x, y) the event
-    // position relative to the window (fractions are truncated).
-    void handle(int evtype, uint32_t detail, double x, double y);
+  // One XInput2 touch event: `evtype` is XI_TouchBegin, XI_TouchUpdate or
+  // XI_TouchEnd, `detail` the system's touch number, (x, y) the event
+  // position relative to the window (fractions are truncated).
+  void handle(int evtype, uint32_t detail, double x, double y);
 
-private:
-    TouchSinks sinks_;
-    TouchIdMap ids_;
-    bool hasPrimary_ = false;
-    uint32_t primary_ = 0;
+ private:
+  TouchSinks sinks_;
+  TouchIdMap ids_;
+  bool hasPrimary_ = false;
+  uint32_t primary_ = 0;
 };

@@ -9,20 +9,20 @@
 #include <memory>
 
 class XInputTouchSource {
-public:
-    explicit XInputTouchSource(TouchSinks sinks);
-    ~XInputTouchSource();
-    XInputTouchSource(const XInputTouchSource&) = delete;
-    XInputTouchSource& operator=(const XInputTouchSource&) = delete;
+ public:
+  explicit XInputTouchSource(TouchSinks sinks);
+  ~XInputTouchSource();
+  XInputTouchSource(const XInputTouchSource&) = delete;
+  XInputTouchSource& operator=(const XInputTouchSource&) = delete;
 
-    // Selects touch events on `window` (an X window id). False when the
-    // server has no XInput 2.2 or the window cannot be used; touches then
-    // simply never arrive and input comes as mouse events.
-    bool attach(unsigned long window);
-    void poll();
-    bool attached() const;
+  // Selects touch events on `window` (an X window id). False when the
+  // server has no XInput 2.2 or the window cannot be used; touches then
+  // simply never arrive and input comes as mouse events.
+  bool attach(unsigned long window);
+  void poll();
+  bool attached() const;
 
-private:
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
 };

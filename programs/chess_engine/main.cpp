@@ -12,26 +12,24 @@
 #include <memory>
 
 int main() {
-    using namespace chess;
-    // The client must see every answer at once.
-    std::setvbuf(stdout, nullptr, _IONBF, 0);
+  using namespace chess;
+  // The client must see every answer at once.
+  std::setvbuf(stdout, nullptr, _IONBF, 0);
 
-    auto input = std::make_shared<StdinLineReader>(0);
-    chessSetInputSource(input);
+  auto input = std::make_shared<StdinLineReader>(0);
+  chessSetInputSource(input);
 
-    chessStartUp();
-    chessLoadBookAndStart();
-    chessSetFen(CHESS_START_FEN);
+  chessStartUp();
+  chessLoadBookAndStart();
+  chessSetFen(CHESS_START_FEN);
 
-    std::string line;
-    while (input->readLine(line)) {
-        const int request = chessDispatchLine(line);
-        if (request == 0)
-            continue;
-        chessResetStop();
-        if (request == CHESS_REQUEST_PONDER)
-            chessSetPondering();
-        chessThink(0, 0);
-    }
-    return 0;
+  std::string line;
+  while (input->readLine(line)) {
+    const int request = chessDispatchLine(line);
+    if (request == 0) continue;
+    chessResetStop();
+    if (request == CHESS_REQUEST_PONDER) chessSetPondering();
+    chessThink(0, 0);
+  }
+  return 0;
 }

@@ -5,9 +5,9 @@
 #include <vector>
 
 struct StartupOptions {
-    bool sizeGiven = false;   // "-r" with a width and a height
-    int width = 0, height = 0;
-    bool printDesktop = false;  // at most two arguments: the desktop size is printed and checked
+  bool sizeGiven = false;  // "-r" with a width and a height
+  int width = 0, height = 0;
+  bool printDesktop = false;  // at most two arguments: the desktop size is printed and checked
 };
 
 // argv[0] is the program. "-r" needs both numbers to be positive: "-r abc def"

@@ -11,126 +11,126 @@
 namespace {
 
 struct Recorder : InteractiveEffect {
-    std::vector<std::pair<char, ofxCvBlob>> seen;
-    blobTracker* watched = nullptr;
-    size_t listedDuringRemove = 0;
-    void blobAdded(ofxCvBlob& b) override { seen.push_back({'a', b}); }
-    void blobMoved(ofxCvBlob& b) override { seen.push_back({'m', b}); }
-    void blobRemoved(ofxCvBlob& b) override {
-        seen.push_back({'r', b});
-        if (watched) listedDuringRemove = watched->getBlobs().size();
-    }
+  std::vector<std::pair<char, ofxCvBlob>> seen;
+  blobTracker* watched = nullptr;
+  size_t listedDuringRemove = 0;
+  void blobAdded(ofxCvBlob& b) override { seen.push_back({'a', b}); }
+  void blobMoved(ofxCvBlob& b) override { seen.push_back({'m', b}); }
+  void blobRemoved(ofxCvBlob& b) override {
+    seen.push_back({'r', b});
+    if (watched) listedDuringRemove = watched->getBlobs().size();
+  }
 };
 
 blobTracker screen1080() {
-    blobTracker t;
-    t.setScreenSize(1920, 1080);
-    return t;
+  blobTracker t;
+  t.setScreenSize(1920, 1080);
+  return t;
 }
 
 }  // namespace
 
 TEST(BlobTracker, TouchBecomesANormalisedBlobWithAFourPointContour) {
-    ofxCvBlob b = blobTracker::makeBlob(5, 960, 540, 1920, 1080);
-    EXPECT_EQ(b.id, 5);
-    EXPECT_FLOAT_EQ(b.centroid.x, 0.5f);
-    EXPECT_FLOAT_EQ(b.centroid.y, 0.5f);
-    EXPECT_FLOAT_EQ(b.centroid.z, 0.f);
-    EXPECT_FLOAT_EQ(b.boundingRect.x, 313.6f);
-    EXPECT_FLOAT_EQ(b.boundingRect.y, 235.2f);
-    EXPECT_FLOAT_EQ(b.boundingRect.width, 12.8f);
-    EXPECT_FLOAT_EQ(b.boundingRect.height, 12.8f);
-    ASSERT_EQ(b.nPts, 4);
-    ASSERT_EQ(b.pts.size(), 4u);
-    const float expected[4][2] = {{0.49f, 0.5f}, {0.5f, 0.49f}, {0.51f, 0.5f}, {0.5f, 0.51f}};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_FLOAT_EQ(b.pts[i].x, expected[i][0]);
-        EXPECT_FLOAT_EQ(b.pts[i].y, expected[i][1]);
-    }
-    EXPECT_EQ(b.area, 0);
-    EXPECT_FALSE(b.hole);
+  ofxCvBlob b = blobTracker::makeBlob(5, 960, 540, 1920, 1080);
+  EXPECT_EQ(b.id, 5);
+  EXPECT_FLOAT_EQ(b.centroid.x, 0.5f);
+  EXPECT_FLOAT_EQ(b.centroid.y, 0.5f);
+  EXPECT_FLOAT_EQ(b.centroid.z, 0.f);
+  EXPECT_FLOAT_EQ(b.boundingRect.x, 313.6f);
+  EXPECT_FLOAT_EQ(b.boundingRect.y, 235.2f);
+  EXPECT_FLOAT_EQ(b.boundingRect.width, 12.8f);
+  EXPECT_FLOAT_EQ(b.boundingRect.height, 12.8f);
+  ASSERT_EQ(b.nPts, 4);
+  ASSERT_EQ(b.pts.size(), 4u);
+  const float expected[4][2] = {{0.49f, 0.5f}, {0.5f, 0.49f}, {0.51f, 0.5f}, {0.5f, 0.51f}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FLOAT_EQ(b.pts[i].x, expected[i][0]);
+    EXPECT_FLOAT_EQ(b.pts[i].y, expected[i][1]);
+  }
+  EXPECT_EQ(b.area, 0);
+  EXPECT_FALSE(b.hole);
 }
 
 TEST(BlobTracker, MoveReportsDisplacementAndRecordKeepsOldBlobDuringEvent) {
-    blobTracker t = screen1080();
-    Recorder effect;
-    effect.setTracker(&t);
-    t.touchDown(1, 960, 540);
-    float centroidDuringMove = -1;
-    struct Peek {
-        blobTracker* t;
-        float* out;
-        void onMove(ofxCvBlob&) { *out = t->getBlobs()[0].blob.centroid.x; }
-    } peek{&t, &centroidDuringMove};
-    ofAddListener(t.blobMovedEvent, &peek, &Peek::onMove);
-    t.touchMoved(1, 1152, 540);
-    ofRemoveListener(t.blobMovedEvent, &peek, &Peek::onMove);
+  blobTracker t = screen1080();
+  Recorder effect;
+  effect.setTracker(&t);
+  t.touchDown(1, 960, 540);
+  float centroidDuringMove = -1;
+  struct Peek {
+    blobTracker* t;
+    float* out;
+    void onMove(ofxCvBlob&) { *out = t->getBlobs()[0].blob.centroid.x; }
+  } peek{&t, &centroidDuringMove};
+  ofAddListener(t.blobMovedEvent, &peek, &Peek::onMove);
+  t.touchMoved(1, 1152, 540);
+  ofRemoveListener(t.blobMovedEvent, &peek, &Peek::onMove);
 
-    ASSERT_EQ(effect.seen.size(), 2u);
-    EXPECT_EQ(effect.seen[1].first, 'm');
-    EXPECT_FLOAT_EQ(effect.seen[1].second.centroid.x, 0.6f);
-    EXPECT_NEAR(effect.seen[1].second.displacement.x, 0.1f, 1e-6);
-    EXPECT_FLOAT_EQ(effect.seen[1].second.displacement.y, 0.f);
-    EXPECT_FLOAT_EQ(centroidDuringMove, 0.5f);
-    EXPECT_FLOAT_EQ(t.getBlobs()[0].blob.centroid.x, 0.6f);
+  ASSERT_EQ(effect.seen.size(), 2u);
+  EXPECT_EQ(effect.seen[1].first, 'm');
+  EXPECT_FLOAT_EQ(effect.seen[1].second.centroid.x, 0.6f);
+  EXPECT_NEAR(effect.seen[1].second.displacement.x, 0.1f, 1e-6);
+  EXPECT_FLOAT_EQ(effect.seen[1].second.displacement.y, 0.f);
+  EXPECT_FLOAT_EQ(centroidDuringMove, 0.5f);
+  EXPECT_FLOAT_EQ(t.getBlobs()[0].blob.centroid.x, 0.6f);
 }
 
 TEST(BlobTracker, UnknownIdsRaiseNothingAndDuplicatesAddressTheLaterRecord) {
-    blobTracker t = screen1080();
-    Recorder effect;
-    effect.setTracker(&t);
-    t.touchMoved(9, 10, 10);
-    t.touchUp(9, 10, 10);
-    EXPECT_TRUE(effect.seen.empty());
+  blobTracker t = screen1080();
+  Recorder effect;
+  effect.setTracker(&t);
+  t.touchMoved(9, 10, 10);
+  t.touchUp(9, 10, 10);
+  EXPECT_TRUE(effect.seen.empty());
 
-    t.touchDown(1, 100, 100);
-    t.touchDown(1, 200, 200);  // repeated down without a lift
-    t.touchMoved(1, 300, 300);
-    EXPECT_FLOAT_EQ(t.getBlobs()[0].blob.centroid.x, 100.f / 1920);
-    EXPECT_FLOAT_EQ(t.getBlobs()[1].blob.centroid.x, 300.f / 1920);
-    t.touchUp(1, 300, 300);
-    ASSERT_EQ(t.getBlobs().size(), 1u);
-    EXPECT_FLOAT_EQ(t.getBlobs()[0].blob.centroid.x, 100.f / 1920);
+  t.touchDown(1, 100, 100);
+  t.touchDown(1, 200, 200);  // repeated down without a lift
+  t.touchMoved(1, 300, 300);
+  EXPECT_FLOAT_EQ(t.getBlobs()[0].blob.centroid.x, 100.f / 1920);
+  EXPECT_FLOAT_EQ(t.getBlobs()[1].blob.centroid.x, 300.f / 1920);
+  t.touchUp(1, 300, 300);
+  ASSERT_EQ(t.getBlobs().size(), 1u);
+  EXPECT_FLOAT_EQ(t.getBlobs()[0].blob.centroid.x, 100.f / 1920);
 }
 
 TEST(BlobTracker, LiftedTouchIsListedDuringRemoveAndLaterRecordsMoveUp) {
-    blobTracker t = screen1080();
-    Recorder effect;
-    effect.watched = &t;
-    effect.setTracker(&t);
-    t.touchDown(1, 100, 100);
-    t.touchDown(2, 500, 500);
-    t.touchUp(1, 120, 100);
-    EXPECT_EQ(effect.listedDuringRemove, 2u);
-    ASSERT_EQ(t.getBlobs().size(), 1u);
-    EXPECT_EQ(t.getBlobs()[0].id, 2);
-    EXPECT_EQ(effect.seen.back().first, 'r');
-    EXPECT_FLOAT_EQ(effect.seen.back().second.displacement.x, 0.f);
+  blobTracker t = screen1080();
+  Recorder effect;
+  effect.watched = &t;
+  effect.setTracker(&t);
+  t.touchDown(1, 100, 100);
+  t.touchDown(2, 500, 500);
+  t.touchUp(1, 120, 100);
+  EXPECT_EQ(effect.listedDuringRemove, 2u);
+  ASSERT_EQ(t.getBlobs().size(), 1u);
+  EXPECT_EQ(t.getBlobs()[0].id, 2);
+  EXPECT_EQ(effect.seen.back().first, 'r');
+  EXPECT_FLOAT_EQ(effect.seen.back().second.displacement.x, 0.f);
 }
 
 TEST(InteractiveEffect, AttachmentsDeliverOnceAndEndWithTheEffect) {
-    blobTracker t = screen1080();
-    auto first = std::make_unique<Recorder>();
-    first->setTracker(&t);
-    first->setTracker(&t);  // twice: still one call per event
-    Recorder second;
-    second.setSecondTracker(&t);  // second tracker only, like the paint effect
-    Recorder unattached;
-    t.touchDown(3, 10, 10);
-    EXPECT_EQ(first->seen.size(), 1u);
-    EXPECT_EQ(second.seen.size(), 1u);
-    EXPECT_TRUE(unattached.seen.empty());
-    first.reset();
-    t.touchMoved(3, 20, 20);  // must not reach the deleted effect
-    EXPECT_EQ(second.seen.size(), 2u);
+  blobTracker t = screen1080();
+  auto first = std::make_unique<Recorder>();
+  first->setTracker(&t);
+  first->setTracker(&t);  // twice: still one call per event
+  Recorder second;
+  second.setSecondTracker(&t);  // second tracker only, like the paint effect
+  Recorder unattached;
+  t.touchDown(3, 10, 10);
+  EXPECT_EQ(first->seen.size(), 1u);
+  EXPECT_EQ(second.seen.size(), 1u);
+  EXPECT_TRUE(unattached.seen.empty());
+  first.reset();
+  t.touchMoved(3, 20, 20);  // must not reach the deleted effect
+  EXPECT_EQ(second.seen.size(), 2u);
 }
 
 TEST(InteractiveEffect, DefaultsDoNothingAndLetExitClose) {
-    InteractiveEffect plain;
-    EXPECT_FALSE(plain.handlesExit());
-    EXPECT_EQ(plain.keyboardShortcut, 0);
-    EXPECT_EQ(plain.tracker, nullptr);
-    EXPECT_TRUE(plain.getName().empty());
-    plain.setName("fish");
-    EXPECT_EQ(plain.getName(), "fish");
+  InteractiveEffect plain;
+  EXPECT_FALSE(plain.handlesExit());
+  EXPECT_EQ(plain.keyboardShortcut, 0);
+  EXPECT_EQ(plain.tracker, nullptr);
+  EXPECT_TRUE(plain.getName().empty());
+  plain.setName("fish");
+  EXPECT_EQ(plain.getName(), "fish");
 }

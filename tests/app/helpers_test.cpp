@@ -14,116 +14,119 @@
 
 namespace {
 std::string writeTemp(const std::string& text) {
-    char name[] = "/tmp/tesmira-fx-XXXXXX";
-    int fd = mkstemp(name);
-    close(fd);
-    std::ofstream(name) << text;
-    return name;
+  char name[] = "/tmp/tesmira-fx-XXXXXX";
+  int fd = mkstemp(name);
+  close(fd);
+  std::ofstream(name) << text;
+  return name;
 }
 }  // namespace
 
 TEST(EffectList, ReadsRootlessEntriesInFileOrder) {
-    std::string path = writeTemp(
-        "<default>3</default>"
-        "<effect><keyboardShortcut>7</keyboardShortcut><buttonName>chess</buttonName>"
-        "<effectType>fish</effectType><settings>fish.xml</settings></effect>"
-        "<effect><buttonName>chess</buttonName><effectType>chess</effectType></effect>"
-        "<effect><keyboardShortcut>x</keyboardShortcut></effect>");
-    EffectList list;
-    list.load(path);
-    EXPECT_EQ(list.defaultEffect, 3);
-    ASSERT_EQ(list.effects.size(), 3u);
-    EXPECT_EQ(list.effects[0].keyboardShortcut, 7);
-    EXPECT_EQ(list.effects[0].buttonName, "chess");
-    EXPECT_EQ(list.effects[1].index, 1);
-    EXPECT_EQ(list.effects[1].keyboardShortcut, 0);
-    EXPECT_EQ(list.effects[2].keyboardShortcut, 0);  // not a number
-    EXPECT_EQ(list.effects[2].buttonName, "");
+  std::string path = writeTemp(
+      "<default>3</default>"
+      "<effect><keyboardShortcut>7</keyboardShortcut><buttonName>chess</buttonName>"
+      "<effectType>fish</effectType><settings>fish.xml</settings></effect>"
+      "<effect><buttonName>chess</buttonName><effectType>chess</effectType></effect>"
+      "<effect><keyboardShortcut>x</keyboardShortcut></effect>");
+  EffectList list;
+  list.load(path);
+  EXPECT_EQ(list.defaultEffect, 3);
+  ASSERT_EQ(list.effects.size(), 3u);
+  EXPECT_EQ(list.effects[0].keyboardShortcut, 7);
+  EXPECT_EQ(list.effects[0].buttonName, "chess");
+  EXPECT_EQ(list.effects[1].index, 1);
+  EXPECT_EQ(list.effects[1].keyboardShortcut, 0);
+  EXPECT_EQ(list.effects[2].keyboardShortcut, 0);  // not a number
+  EXPECT_EQ(list.effects[2].buttonName, "");
 
-    EffectDetails d;
-    ASSERT_TRUE(readEffectDetails(path, 0, d));
-    EXPECT_EQ(d.effectType, "fish");
-    EXPECT_EQ(d.settings, "fish.xml");
-    EXPECT_FALSE(readEffectDetails(path, 3, d));
-    std::remove(path.c_str());
+  EffectDetails d;
+  ASSERT_TRUE(readEffectDetails(path, 0, d));
+  EXPECT_EQ(d.effectType, "fish");
+  EXPECT_EQ(d.settings, "fish.xml");
+  EXPECT_FALSE(readEffectDetails(path, 3, d));
+  std::remove(path.c_str());
 
-    EffectList missing;
-    missing.load("/nonexistent/settings_fx.xml");
-    EXPECT_TRUE(missing.effects.empty());
-    EXPECT_EQ(missing.defaultEffect, 0);
+  EffectList missing;
+  missing.load("/nonexistent/settings_fx.xml");
+  EXPECT_TRUE(missing.effects.empty());
+  EXPECT_EQ(missing.defaultEffect, 0);
 }
 
 TEST(EffectFactory, KnowsOnlyRegisteredTypesExactly) {
-    EffectFactory factory;
-    struct Fish : InteractiveEffect {};
-    factory.registerClass<Fish>("fish");
-    factory.registerClass<Fish>("paint", EffectFactory::Attachment::SecondOnly);
-    ASSERT_NE(factory.find("fish"), nullptr);
-    EXPECT_NE(factory.find("fish")->create(), nullptr);
-    EXPECT_EQ(factory.find("paint")->attachment, EffectFactory::Attachment::SecondOnly);
-    EXPECT_EQ(factory.find("Fish"), nullptr);
-    EXPECT_EQ(factory.find("fis"), nullptr);
+  EffectFactory factory;
+  struct Fish : InteractiveEffect {};
+  factory.registerClass<Fish>("fish");
+  factory.registerClass<Fish>("paint", EffectFactory::Attachment::SecondOnly);
+  ASSERT_NE(factory.find("fish"), nullptr);
+  EXPECT_NE(factory.find("fish")->create(), nullptr);
+  EXPECT_EQ(factory.find("paint")->attachment, EffectFactory::Attachment::SecondOnly);
+  EXPECT_EQ(factory.find("Fish"), nullptr);
+  EXPECT_EQ(factory.find("fis"), nullptr);
 }
 
 TEST(RandomInt, CoversTheClosedRange) {
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(randomInt(3, 3), 3);
-    std::set<int> seen;
-    for (int i = 0; i < 1000; ++i) {
-        int v = randomInt(-2, 2);
-        EXPECT_GE(v, -2);
-        EXPECT_LE(v, 2);
-        seen.insert(v);
-    }
-    EXPECT_EQ(seen.size(), 5u);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(randomInt(3, 3), 3);
+  std::set<int> seen;
+  for (int i = 0; i < 1000; ++i) {
+    int v = randomInt(-2, 2);
+    EXPECT_GE(v, -2);
+    EXPECT_LE(v, 2);
+    seen.insert(v);
+  }
+  EXPECT_EQ(seen.size(), 5u);
 }
 
 TEST(WanderingPoint, FixedStepScalesWithFrameRateAndOvershoots) {
-    ofManualClock clock;
-    struct Case { float fps; float expectedStep; };
-    for (Case c : {Case{60, 0.5f}, Case{30, 1.0f}}) {
-        clock.fixFrameRate(c.fps);
-        WanderingPoint p;
-        p.centerX = p.centerY = 100;
-        p.x = p.y = 100;
-        p.halfWidth = p.halfHeight = 14;
-        p.speed = 0.5f;
-        p.targetX = 110;
-        p.targetY = 90;
-        ofVec2f v = p.update();
-        EXPECT_FLOAT_EQ(v.x, 100 + c.expectedStep);
-        EXPECT_FLOAT_EQ(v.y, 100 - c.expectedStep);
-    }
-    // Closer than one step on an axis: it passes the target and turns back.
-    clock.fixFrameRate(60);
+  ofManualClock clock;
+  struct Case {
+    float fps;
+    float expectedStep;
+  };
+  for (Case c : {Case{60, 0.5f}, Case{30, 1.0f}}) {
+    clock.fixFrameRate(c.fps);
     WanderingPoint p;
-    p.centerX = p.centerY = 0;
-    p.halfWidth = p.halfHeight = 100;
-    p.speed = 4;
-    p.x = 0;
-    p.targetX = 1;
-    p.y = 0;
-    p.targetY = 50;
-    p.update();
-    EXPECT_FLOAT_EQ(p.x, 4);
-    p.update();
-    EXPECT_FLOAT_EQ(p.x, 0);
+    p.centerX = p.centerY = 100;
+    p.x = p.y = 100;
+    p.halfWidth = p.halfHeight = 14;
+    p.speed = 0.5f;
+    p.targetX = 110;
+    p.targetY = 90;
+    ofVec2f v = p.update();
+    EXPECT_FLOAT_EQ(v.x, 100 + c.expectedStep);
+    EXPECT_FLOAT_EQ(v.y, 100 - c.expectedStep);
+  }
+  // Closer than one step on an axis: it passes the target and turns back.
+  clock.fixFrameRate(60);
+  WanderingPoint p;
+  p.centerX = p.centerY = 0;
+  p.halfWidth = p.halfHeight = 100;
+  p.speed = 4;
+  p.x = 0;
+  p.targetX = 1;
+  p.y = 0;
+  p.targetY = 50;
+  p.update();
+  EXPECT_FLOAT_EQ(p.x, 4);
+  p.update();
+  EXPECT_FLOAT_EQ(p.x, 0);
 }
 
 TEST(WanderingPoint, TakesANewTargetWhenWithinTwoPixels) {
-    WanderingPoint p;
-    p.centerX = 500;
-    p.centerY = 300;
-    p.halfWidth = 14;
-    p.halfHeight = 14;
-    p.speed = 0.1f;
-    p.x = 500;
-    p.y = 300;
-    p.targetX = 501;
-    p.targetY = 300;
-    p.update();
-    EXPECT_FALSE(p.targetX == 501 && p.targetY == 300);
-    EXPECT_GE(p.targetX, 486);
-    EXPECT_LE(p.targetX, 514);
-    EXPECT_GE(p.targetY, 286);
-    EXPECT_LE(p.targetY, 314);
+  WanderingPoint p;
+  p.centerX = 500;
+  p.centerY = 300;
+  p.halfWidth = 14;
+  p.halfHeight = 14;
+  p.speed = 0.1f;
+  p.x = 500;
+  p.y = 300;
+  p.targetX = 501;
+  p.targetY = 300;
+  p.update();
+  EXPECT_FALSE(p.targetX == 501 && p.targetY == 300);
+  EXPECT_GE(p.targetX, 486);
+  EXPECT_LE(p.targetX, 514);
+  EXPECT_GE(p.targetY, 286);
+  EXPECT_LE(p.targetY, 314);
 }

@@ -19,53 +19,65 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Log {
-    std::vector<std::string> lines;
-    void add(const std::string& s) { lines.push_back(s); }
-    bool has(const std::string& s) const { return std::find(lines.begin(), lines.end(), s) != lines.end(); }
+  std::vector<std::string> lines;
+  void add(const std::string& s) { lines.push_back(s); }
+  bool has(const std::string& s) const { return std::find(lines.begin(), lines.end(), s) != lines.end(); }
 };
 
 Log* g_log = nullptr;
 
 struct FakeMenu : MainMenu {
-    bool shown = true;
-    void show() override { shown = true; g_log->add("menu show"); }
-    void hide() override { shown = false; g_log->add("menu hide"); }
-    bool isShown() const override { return shown; }
-    void setPauseVisible(bool v) override { g_log->add(v ? "pause shown" : "pause hidden"); }
-    void setLabLoading(bool on) override { g_log->add(on ? "lab loading on" : "lab loading off"); }
-    ofRectangle getScreenRect() const override { return ofRectangle(0, 0, 1920, 1080); }
-    void keyPressed(int key) override { g_log->add("menu key " + std::to_string(key)); }
-    void mousePressed(int x, int y, int b) override { g_log->add("menu press " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(b)); }
-    void mouseReleased(int, int, int) override { g_log->add("menu release"); }
-    void mouseDragged(int, int, int) override { g_log->add("menu drag"); }
-    void mouseMoved(int, int) override { g_log->add("menu move"); }
+  bool shown = true;
+  void show() override {
+    shown = true;
+    g_log->add("menu show");
+  }
+  void hide() override {
+    shown = false;
+    g_log->add("menu hide");
+  }
+  bool isShown() const override { return shown; }
+  void setPauseVisible(bool v) override { g_log->add(v ? "pause shown" : "pause hidden"); }
+  void setLabLoading(bool on) override { g_log->add(on ? "lab loading on" : "lab loading off"); }
+  ofRectangle getScreenRect() const override { return ofRectangle(0, 0, 1920, 1080); }
+  void keyPressed(int key) override { g_log->add("menu key " + std::to_string(key)); }
+  void mousePressed(int x, int y, int b) override {
+    g_log->add("menu press " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(b));
+  }
+  void mouseReleased(int, int, int) override { g_log->add("menu release"); }
+  void mouseDragged(int, int, int) override { g_log->add("menu drag"); }
+  void mouseMoved(int, int) override { g_log->add("menu move"); }
 };
 
 // Records what reaches it, under its type name.
 template <int Kind>
 struct Recorder : InteractiveEffect {
-    static const char* kind() {
-        const char* names[] = {"fish", "chess", "paint", "demo", "germs", "stay"};
-        return names[Kind];
-    }
-    Recorder() { g_log->add(std::string("create ") + kind()); }
-    ~Recorder() override { g_log->add(std::string("delete ") + kind()); }
-    void loadSettings(std::string s) override { g_log->add(std::string(kind()) + " settings '" + s + "'"); }
-    void keyPressed(int key) override { g_log->add(std::string(kind()) + " key " + std::to_string(key)); }
-    void mousePressed(int x, int y, int b) override {
-        g_log->add(std::string(kind()) + " press " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(b));
-    }
-    void mouseReleased(int, int, int) override { g_log->add(std::string(kind()) + " release"); }
-    void mouseMoved(int, int) override { g_log->add(std::string(kind()) + " move"); }
-    void blobAdded(ofxCvBlob&) override { g_log->add(std::string(kind()) + " blob"); }
-    void windowResized(int w, int h) override { g_log->add(std::string(kind()) + " resized " + std::to_string(w) + "x" + std::to_string(h)); }
-    bool handlesExit() override { return Kind == 5; }
+  static const char* kind() {
+    const char* names[] = {"fish", "chess", "paint", "demo", "germs", "stay"};
+    return names[Kind];
+  }
+  Recorder() { g_log->add(std::string("create ") + kind()); }
+  ~Recorder() override { g_log->add(std::string("delete ") + kind()); }
+  void loadSettings(std::string s) override { g_log->add(std::string(kind()) + " settings '" + s + "'"); }
+  void keyPressed(int key) override { g_log->add(std::string(kind()) + " key " + std::to_string(key)); }
+  void mousePressed(int x, int y, int b) override {
+    g_log->add(std::string(kind()) + " press " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(b));
+  }
+  void mouseReleased(int, int, int) override { g_log->add(std::string(kind()) + " release"); }
+  void mouseMoved(int, int) override { g_log->add(std::string(kind()) + " move"); }
+  void blobAdded(ofxCvBlob&) override { g_log->add(std::string(kind()) + " blob"); }
+  void windowResized(int w, int h) override {
+    g_log->add(std::string(kind()) + " resized " + std::to_string(w) + "x" + std::to_string(h));
+  }
+  bool handlesExit() override { return Kind == 5; }
 };
 
 const char* kEffects =
     "<default>0</default>"
-    "<effect><keyboardShortcut>4</keyboardShortcut><buttonName>chess</buttonName><effectType>fish</effectType><settings>f</settings></effect>"
-    "<effect><keyboardShortcut>5</keyboardShortcut><buttonName>chess</buttonName><effectType>chess</effectType><settings>c</settings></effect>"
+    "<effect><keyboardShortcut>4</keyboardShortcut><buttonName>chess</buttonName><effectType>fish</"
+    "effectType><settings>f</settings></effect>"
+    "<effect><keyboardShortcut>5</keyboardShortcut><buttonName>chess</buttonName><effectType>chess</"
+    "effectType><settings>c</settings></effect>"
     "<effect><buttonName>paint</buttonName><effectType>paint</effectType></effect>"
     "<effect><buttonName>demo</buttonName><effectType>particlesDemo</effectType></effect>"
     "<effect><buttonName>germs</buttonName><effectType>germs_game</effectType></effect>"
@@ -74,201 +86,203 @@ const char* kEffects =
     "<effect><buttonName>lab</buttonName><effectType>lab</effectType></effect>";
 
 class KorvaniAppTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        g_log = &log;
-        char pattern[] = "/tmp/tesmira-app-XXXXXX";
-        dir = mkdtemp(pattern);
-        std::ofstream(dir / "settings_fx.xml") << kEffects;
-        setenv("TESMIRA_PROGRAMDATA", (dir / "programdata").c_str(), 1);
-        factory.registerClass<Recorder<0>>("fish");
-        factory.registerClass<Recorder<1>>("chess");
-        factory.registerClass<Recorder<2>>("paint", EffectFactory::Attachment::SecondOnly);
-        factory.registerClass<Recorder<3>>("particlesDemo", EffectFactory::Attachment::First, true);
-        factory.registerClass<Recorder<4>>("germs_game");
-        factory.registerClass<Recorder<5>>("stay");
-        app.reset(new KorvaniApp(factory));
-        app->effectListPath = (dir / "settings_fx.xml").string();
-        app->makeMenu = [] { return std::unique_ptr<MainMenu>(new FakeMenu()); };
-        app->endProcess = [this](int code) { ended = code; };
-        app->tracker.setScreenSize(1920, 1080);
-        messages = ofEvents().messageEvent.newListener([this](ofMessage& m) {
-            log.add("message " + m.message);
-            app->gotMessage(m);
-        });
-        app->setup();
-        app->update();  // first update: the application set-up
-        log.lines.clear();
-    }
-    void TearDown() override {
-        app.reset();
-        unsetenv("TESMIRA_PROGRAMDATA");
-        fs::remove_all(dir);
-        g_log = nullptr;
-    }
-    std::string startAndCapture(const std::string& button) {
-        ::testing::internal::CaptureStdout();
-        app->startEffect(button);
-        return ::testing::internal::GetCapturedStdout();
-    }
+ protected:
+  void SetUp() override {
+    g_log = &log;
+    char pattern[] = "/tmp/tesmira-app-XXXXXX";
+    dir = mkdtemp(pattern);
+    std::ofstream(dir / "settings_fx.xml") << kEffects;
+    setenv("TESMIRA_PROGRAMDATA", (dir / "programdata").c_str(), 1);
+    factory.registerClass<Recorder<0>>("fish");
+    factory.registerClass<Recorder<1>>("chess");
+    factory.registerClass<Recorder<2>>("paint", EffectFactory::Attachment::SecondOnly);
+    factory.registerClass<Recorder<3>>("particlesDemo", EffectFactory::Attachment::First, true);
+    factory.registerClass<Recorder<4>>("germs_game");
+    factory.registerClass<Recorder<5>>("stay");
+    app.reset(new KorvaniApp(factory));
+    app->effectListPath = (dir / "settings_fx.xml").string();
+    app->makeMenu = [] { return std::unique_ptr<MainMenu>(new FakeMenu()); };
+    app->endProcess = [this](int code) { ended = code; };
+    app->tracker.setScreenSize(1920, 1080);
+    messages = ofEvents().messageEvent.newListener([this](ofMessage& m) {
+      log.add("message " + m.message);
+      app->gotMessage(m);
+    });
+    app->setup();
+    app->update();  // first update: the application set-up
+    log.lines.clear();
+  }
+  void TearDown() override {
+    app.reset();
+    unsetenv("TESMIRA_PROGRAMDATA");
+    fs::remove_all(dir);
+    g_log = nullptr;
+  }
+  std::string startAndCapture(const std::string& button) {
+    ::testing::internal::CaptureStdout();
+    app->startEffect(button);
+    return ::testing::internal::GetCapturedStdout();
+  }
 
-    Log log;
-    fs::path dir;
-    EffectFactory factory;
-    std::unique_ptr<KorvaniApp> app;
-    int ended = -1;
-    ofEventListener messages;
+  Log log;
+  fs::path dir;
+  EffectFactory factory;
+  std::unique_ptr<KorvaniApp> app;
+  int ended = -1;
+  ofEventListener messages;
 };
 
 }  // namespace
 
 TEST_F(KorvaniAppTest, EveryMatchingEntryRunsAndTheLastOneStays) {
-    std::string out = startAndCapture("chess");
-    EXPECT_EQ(out.substr(0, 12), "chess\nchess\n") << "every button name is printed";
-    EXPECT_NE(out.find("lab\n"), std::string::npos);
-    std::vector<std::string> expected = {"create fish", "fish settings 'f'", "delete fish", "create chess", "chess settings 'c'"};
-    EXPECT_EQ(log.lines, expected);
-    ASSERT_TRUE(app->currentEffect);
-    EXPECT_EQ(app->currentEffect->getName(), "chess");
-    EXPECT_EQ(app->currentEffect->keyboardShortcut, 5);
-    EXPECT_EQ(ofGetTargetFrameRate(), 90);
+  std::string out = startAndCapture("chess");
+  EXPECT_EQ(out.substr(0, 12), "chess\nchess\n") << "every button name is printed";
+  EXPECT_NE(out.find("lab\n"), std::string::npos);
+  std::vector<std::string> expected = {"create fish", "fish settings 'f'", "delete fish", "create chess",
+                                       "chess settings 'c'"};
+  EXPECT_EQ(log.lines, expected);
+  ASSERT_TRUE(app->currentEffect);
+  EXPECT_EQ(app->currentEffect->getName(), "chess");
+  EXPECT_EQ(app->currentEffect->keyboardShortcut, 5);
+  EXPECT_EQ(ofGetTargetFrameRate(), 90);
 }
 
 TEST_F(KorvaniAppTest, UnknownTypeAndCaseMismatchStartNothing) {
-    std::string out = startAndCapture("odd");
-    EXPECT_NE(out.find("ERROR: Unknown effect. Ignoring.\n"), std::string::npos);
-    EXPECT_FALSE(app->currentEffect);
-    startAndCapture("Chess");
-    EXPECT_FALSE(app->currentEffect);
+  std::string out = startAndCapture("odd");
+  EXPECT_NE(out.find("ERROR: Unknown effect. Ignoring.\n"), std::string::npos);
+  EXPECT_FALSE(app->currentEffect);
+  startAndCapture("Chess");
+  EXPECT_FALSE(app->currentEffect);
 }
 
 TEST_F(KorvaniAppTest, PaintTakesBlobsAsSecondTrackerAndDemoShowsPauseBeforeSettings) {
-    startAndCapture("paint");
-    ASSERT_TRUE(app->currentEffect);
-    EXPECT_EQ(app->currentEffect->tracker, nullptr);
-    EXPECT_EQ(app->currentEffect->secondTracker, &app->tracker);
-    ofTouchEventArgs touch(ofTouchEventArgs::down, 100, 100, 1001);
-    app->onTouchDown(touch);
-    EXPECT_TRUE(log.has("paint blob"));
+  startAndCapture("paint");
+  ASSERT_TRUE(app->currentEffect);
+  EXPECT_EQ(app->currentEffect->tracker, nullptr);
+  EXPECT_EQ(app->currentEffect->secondTracker, &app->tracker);
+  ofTouchEventArgs touch(ofTouchEventArgs::down, 100, 100, 1001);
+  app->onTouchDown(touch);
+  EXPECT_TRUE(log.has("paint blob"));
 
-    log.lines.clear();
-    startAndCapture("demo");
-    auto pause = std::find(log.lines.begin(), log.lines.end(), "message show_pause");
-    auto settings = std::find(log.lines.begin(), log.lines.end(), "demo settings ''");
-    ASSERT_NE(pause, log.lines.end());
-    ASSERT_NE(settings, log.lines.end());
-    EXPECT_LT(pause, settings);
-    EXPECT_TRUE(log.has("pause shown"));
+  log.lines.clear();
+  startAndCapture("demo");
+  auto pause = std::find(log.lines.begin(), log.lines.end(), "message show_pause");
+  auto settings = std::find(log.lines.begin(), log.lines.end(), "demo settings ''");
+  ASSERT_NE(pause, log.lines.end());
+  ASSERT_NE(settings, log.lines.end());
+  EXPECT_LT(pause, settings);
+  EXPECT_TRUE(log.has("pause shown"));
 }
 
 TEST_F(KorvaniAppTest, EscapeEndsWithoutAGameAndClosesAGameAtTheNextUpdate) {
-    startAndCapture("chess");
-    log.lines.clear();
-    app->keyPressed(27);
-    EXPECT_EQ(ended, -1);
-    EXPECT_TRUE(log.has("menu key 27"));
-    EXPECT_TRUE(log.has("chess key 27")) << "the game still receives ESC";
-    EXPECT_TRUE(app->currentEffect);
-    app->update();
-    EXPECT_FALSE(app->currentEffect);
-    EXPECT_TRUE(log.has("delete chess"));
-    EXPECT_TRUE(log.has("menu show"));
-    EXPECT_TRUE(log.has("pause hidden"));
-    app->keyPressed(27);
-    EXPECT_EQ(ended, 0);
+  startAndCapture("chess");
+  log.lines.clear();
+  app->keyPressed(27);
+  EXPECT_EQ(ended, -1);
+  EXPECT_TRUE(log.has("menu key 27"));
+  EXPECT_TRUE(log.has("chess key 27")) << "the game still receives ESC";
+  EXPECT_TRUE(app->currentEffect);
+  app->update();
+  EXPECT_FALSE(app->currentEffect);
+  EXPECT_TRUE(log.has("delete chess"));
+  EXPECT_TRUE(log.has("menu show"));
+  EXPECT_TRUE(log.has("pause hidden"));
+  app->keyPressed(27);
+  EXPECT_EQ(ended, 0);
 }
 
 TEST_F(KorvaniAppTest, ExitIsConsumedByAGameThatHandlesIt) {
-    startAndCapture("stay");
-    ofSendMessage("exit");
-    app->update();
-    EXPECT_TRUE(app->currentEffect);
-    startAndCapture("chess");
-    ofSendMessage("exit");
-    app->update();
-    EXPECT_FALSE(app->currentEffect);
-    ofSendMessage("exit");  // no game: only the flag, cleared at the next update
-    app->update();
-    EXPECT_FALSE(app->closeRequested);
+  startAndCapture("stay");
+  ofSendMessage("exit");
+  app->update();
+  EXPECT_TRUE(app->currentEffect);
+  startAndCapture("chess");
+  ofSendMessage("exit");
+  app->update();
+  EXPECT_FALSE(app->currentEffect);
+  ofSendMessage("exit");  // no game: only the flag, cleared at the next update
+  app->update();
+  EXPECT_FALSE(app->closeRequested);
 }
 
 TEST_F(KorvaniAppTest, ExitWhileAFingerIsDownDropsTheNextPressUntilARelease) {
-    startAndCapture("chess");
-    ofTouchEventArgs touch(ofTouchEventArgs::down, 100, 100, 1000);
-    app->onTouchDown(touch);
-    ofSendMessage("exit");
-    EXPECT_TRUE(app->ignorePresses);
-    app->update();
-    log.lines.clear();
-    app->mousePressed(10, 10, 0);
-    EXPECT_TRUE(log.lines.empty());
-    app->mouseReleased(10, 10, 0);
-    EXPECT_FALSE(app->ignorePresses);
-    EXPECT_TRUE(log.has("menu release"));
-    app->mousePressed(10, 10, 0);
-    EXPECT_TRUE(log.has("menu press 10,10 0"));
+  startAndCapture("chess");
+  ofTouchEventArgs touch(ofTouchEventArgs::down, 100, 100, 1000);
+  app->onTouchDown(touch);
+  ofSendMessage("exit");
+  EXPECT_TRUE(app->ignorePresses);
+  app->update();
+  log.lines.clear();
+  app->mousePressed(10, 10, 0);
+  EXPECT_TRUE(log.lines.empty());
+  app->mouseReleased(10, 10, 0);
+  EXPECT_FALSE(app->ignorePresses);
+  EXPECT_TRUE(log.has("menu release"));
+  app->mousePressed(10, 10, 0);
+  EXPECT_TRUE(log.has("menu press 10,10 0"));
 }
 
 TEST_F(KorvaniAppTest, InputGoesToTheGameFirstAndMovesOnlyToTheGame) {
-    startAndCapture("fish");
-    app->currentEffect.reset();
-    startAndCapture("chess");
-    log.lines.clear();
-    app->mousePressed(5, 6, 0);
-    app->mouseMoved(7, 8);
-    app->keyPressed('a');
-    std::vector<std::string> expected = {"chess press 5,6 0", "menu press 5,6 0", "chess move", "menu key 97", "chess key 97"};
-    EXPECT_EQ(log.lines, expected);
+  startAndCapture("fish");
+  app->currentEffect.reset();
+  startAndCapture("chess");
+  log.lines.clear();
+  app->mousePressed(5, 6, 0);
+  app->mouseMoved(7, 8);
+  app->keyPressed('a');
+  std::vector<std::string> expected = {"chess press 5,6 0", "menu press 5,6 0", "chess move", "menu key 97",
+                                       "chess key 97"};
+  EXPECT_EQ(log.lines, expected);
 }
 
 TEST_F(KorvaniAppTest, GermsGameGetsOnePressPerTouchDownInIdOrder) {
-    startAndCapture("germs");
-    log.lines.clear();
-    ofTouchEventArgs b(ofTouchEventArgs::down, 300, 400, 1002);
-    ofTouchEventArgs a(ofTouchEventArgs::down, 100, 200, 1001);
-    ofTouchEventArgs again(ofTouchEventArgs::down, 900, 900, 1001);
-    app->onTouchDown(b);
-    app->onTouchDown(a);
-    app->onTouchDown(again);  // same id in one frame keeps its first position
-    log.lines.clear();
-    app->update();
-    std::vector<std::string> expected = {"germs press 100,200 7", "germs press 300,400 7"};
-    EXPECT_EQ(log.lines, expected);
-    log.lines.clear();
-    app->update();
-    EXPECT_TRUE(log.lines.empty());
+  startAndCapture("germs");
+  log.lines.clear();
+  ofTouchEventArgs b(ofTouchEventArgs::down, 300, 400, 1002);
+  ofTouchEventArgs a(ofTouchEventArgs::down, 100, 200, 1001);
+  ofTouchEventArgs again(ofTouchEventArgs::down, 900, 900, 1001);
+  app->onTouchDown(b);
+  app->onTouchDown(a);
+  app->onTouchDown(again);  // same id in one frame keeps its first position
+  log.lines.clear();
+  app->update();
+  std::vector<std::string> expected = {"germs press 100,200 7", "germs press 300,400 7"};
+  EXPECT_EQ(log.lines, expected);
+  log.lines.clear();
+  app->update();
+  EXPECT_TRUE(log.lines.empty());
 }
 
 TEST_F(KorvaniAppTest, ZeroWidthResizeIsForwardedWithoutResizingTheWindow) {
-    startAndCapture("chess");
-    log.lines.clear();
-    app->windowResized(0, 0);
-    EXPECT_TRUE(log.has("chess resized 0x0"));
+  startAndCapture("chess");
+  log.lines.clear();
+  app->windowResized(0, 0);
+  EXPECT_TRUE(log.has("chess resized 0x0"));
 }
 
 TEST_F(KorvaniAppTest, LaboratoryHidesTheMenuAndItsEndBringsItBack) {
-    fs::path lab = dir / "lab";
-    std::ofstream(lab) << "#!/bin/sh\nexit 0\n";
-    fs::permissions(lab, fs::perms::owner_all);
-    app->labProgramPath = lab.string();
-    startAndCapture("lab");
-    EXPECT_FALSE(app->currentEffect);
-    EXPECT_TRUE(log.has("lab loading on"));
-    EXPECT_TRUE(log.has("menu hide"));
-    ASSERT_TRUE(app->labProcess.started());
-    app->labProcess.wait(5000);
-    log.lines.clear();
-    ::testing::internal::CaptureStdout();
-    app->update();
-    std::string out = ::testing::internal::GetCapturedStdout();
-    EXPECT_NE(out.find("LAB EXIT!\n"), std::string::npos);
-    EXPECT_TRUE(log.has("menu show"));
-    EXPECT_FALSE(app->labProcess.started());
+  fs::path lab = dir / "lab";
+  std::ofstream(lab) << "#!/bin/sh\nexit 0\n";
+  fs::permissions(lab, fs::perms::owner_all);
+  app->labProgramPath = lab.string();
+  startAndCapture("lab");
+  EXPECT_FALSE(app->currentEffect);
+  EXPECT_TRUE(log.has("lab loading on"));
+  EXPECT_TRUE(log.has("menu hide"));
+  ASSERT_TRUE(app->labProcess.started());
+  app->labProcess.wait(5000);
+  log.lines.clear();
+  ::testing::internal::CaptureStdout();
+  app->update();
+  std::string out = ::testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("LAB EXIT!\n"), std::string::npos);
+  EXPECT_TRUE(log.has("menu show"));
+  EXPECT_FALSE(app->labProcess.started());
 }
 
 TEST_F(KorvaniAppTest, MissingLaboratoryChangesNothing) {
-    app->labProgramPath = (dir / "no-lab").string();
-    startAndCapture("lab");
-    EXPECT_FALSE(log.has("menu hide"));
-    EXPECT_FALSE(app->labProcess.started());
+  app->labProgramPath = (dir / "no-lab").string();
+  startAndCapture("lab");
+  EXPECT_FALSE(log.has("menu hide"));
+  EXPECT_FALSE(app->labProcess.started());
 }

@@ -12,246 +12,246 @@ namespace {
 class MainMenuTest : public MenuFixture {};
 
 TEST_F(MainMenuTest, IntroFadesTheLogoAndEndsInTheInteractiveMenu) {
-    EXPECT_EQ(menu->state, KorvaniMenuZR::kIntro);
-    EXPECT_EQ(menu->subState, KorvaniMenuZR::kIntroLogo);
-    ofxInteractiveObject* logo = object("main", "logo");
-    frames(30);
-    EXPECT_GT(logo->getColor().a, 0);
-    // No input during the intro.
-    tap(centre("buttons", "button_game_chess"));
-    EXPECT_FALSE(playing("button_game_chess_click"));
+  EXPECT_EQ(menu->state, KorvaniMenuZR::kIntro);
+  EXPECT_EQ(menu->subState, KorvaniMenuZR::kIntroLogo);
+  ofxInteractiveObject* logo = object("main", "logo");
+  frames(30);
+  EXPECT_GT(logo->getColor().a, 0);
+  // No input during the intro.
+  tap(centre("buttons", "button_game_chess"));
+  EXPECT_FALSE(playing("button_game_chess_click"));
 
-    ASSERT_TRUE(until([&] { return menu->subState == KorvaniMenuZR::kAppearing; }));
-    EXPECT_FALSE(menu->isShown());
-    showMenu();
-    EXPECT_EQ(menu->state, KorvaniMenuZR::kShown);
-    // The heading has come down and rests where it stopped.
-    ofxInteractiveObject* head = object("buttons", "head_text");
-    EXPECT_FLOAT_EQ(head->getBasePosition().y, 60);
-    EXPECT_FLOAT_EQ(head->getPosition().y, 60);
-    for (const char* button : {"button_game_lab", "button_game_robby", "button_game_checkers", "button_game_chess"}) {
-        EXPECT_FLOAT_EQ(object("buttons", button)->getScale().x, 1) << button;
-    }
-    EXPECT_FLOAT_EQ(object("main", "button_close")->getScale().x, 1);
+  ASSERT_TRUE(until([&] { return menu->subState == KorvaniMenuZR::kAppearing; }));
+  EXPECT_FALSE(menu->isShown());
+  showMenu();
+  EXPECT_EQ(menu->state, KorvaniMenuZR::kShown);
+  // The heading has come down and rests where it stopped.
+  ofxInteractiveObject* head = object("buttons", "head_text");
+  EXPECT_FLOAT_EQ(head->getBasePosition().y, 60);
+  EXPECT_FLOAT_EQ(head->getPosition().y, 60);
+  for (const char* button : {"button_game_lab", "button_game_robby", "button_game_checkers", "button_game_chess"}) {
+    EXPECT_FLOAT_EQ(object("buttons", button)->getScale().x, 1) << button;
+  }
+  EXPECT_FLOAT_EQ(object("main", "button_close")->getScale().x, 1);
 }
 
 TEST_F(MainMenuTest, AnyKeySkipsTheIntroAtOnce) {
-    frames(10);
-    menu->keyPressed('q');
-    EXPECT_EQ(menu->subState, KorvaniMenuZR::kAppearing);
-    EXPECT_EQ(object("main", "logo")->getColor().a, 0);
-    frame();
-    EXPECT_EQ(object("main", "logo")->getColor().a, 0);  // the logo animation no longer shows it
-    // The main screen takes 1.4 s to appear, far less than the 2.2 s logo.
-    ASSERT_TRUE(until([&] { return menu->isShown(); }, 100));
+  frames(10);
+  menu->keyPressed('q');
+  EXPECT_EQ(menu->subState, KorvaniMenuZR::kAppearing);
+  EXPECT_EQ(object("main", "logo")->getColor().a, 0);
+  frame();
+  EXPECT_EQ(object("main", "logo")->getColor().a, 0);  // the logo animation no longer shows it
+  // The main screen takes 1.4 s to appear, far less than the 2.2 s logo.
+  ASSERT_TRUE(until([&] { return menu->isShown(); }, 100));
 }
 
 TEST_F(MainMenuTest, GameStartsWhenTheClickAnimationEndsAndASecondTapIsIgnored) {
-    showMenu();
-    ofVec2f chess = centre("buttons", "button_game_chess");
-    tap(chess);
-    EXPECT_TRUE(playing("button_game_chess_click"));
-    EXPECT_TRUE(games.empty());
-    frames(3);
-    tap(chess);
-    EXPECT_EQ(running(menu->player, "button_game_chess_click"), 1);
-    ASSERT_TRUE(until([&] { return !games.empty(); }, 60));
-    EXPECT_EQ(games, std::vector<std::string>{"chess"});
-    frames(60);
-    EXPECT_EQ(games.size(), 1u);
+  showMenu();
+  ofVec2f chess = centre("buttons", "button_game_chess");
+  tap(chess);
+  EXPECT_TRUE(playing("button_game_chess_click"));
+  EXPECT_TRUE(games.empty());
+  frames(3);
+  tap(chess);
+  EXPECT_EQ(running(menu->player, "button_game_chess_click"), 1);
+  ASSERT_TRUE(until([&] { return !games.empty(); }, 60));
+  EXPECT_EQ(games, std::vector<std::string>{"chess"});
+  frames(60);
+  EXPECT_EQ(games.size(), 1u);
 }
 
 TEST_F(MainMenuTest, ButtonsReactOnlyWhenMoreOpaqueThan99) {
-    showMenu();
-    struct Case {
-        int alpha;
-        bool reacts;
-    };
-    for (Case c : {Case{0, false}, Case{99, false}, Case{100, true}, Case{255, true}}) {
-        ofxInteractiveObject* lab = object("buttons", "button_game_lab");
-        lab->setTargetColor(ofColor(255, 255, 255, static_cast<unsigned char>(c.alpha)), true);
-        tap(centre("buttons", "button_game_lab"));
-        EXPECT_EQ(playing("button_game_lab_click"), c.reacts) << "alpha " << c.alpha;
-        ASSERT_TRUE(until([&] { return !playing("button_game_lab_click"); }));
-    }
-    EXPECT_EQ(games, (std::vector<std::string>{"lab", "lab"}));
+  showMenu();
+  struct Case {
+    int alpha;
+    bool reacts;
+  };
+  for (Case c : {Case{0, false}, Case{99, false}, Case{100, true}, Case{255, true}}) {
+    ofxInteractiveObject* lab = object("buttons", "button_game_lab");
+    lab->setTargetColor(ofColor(255, 255, 255, static_cast<unsigned char>(c.alpha)), true);
+    tap(centre("buttons", "button_game_lab"));
+    EXPECT_EQ(playing("button_game_lab_click"), c.reacts) << "alpha " << c.alpha;
+    ASSERT_TRUE(until([&] { return !playing("button_game_lab_click"); }));
+  }
+  EXPECT_EQ(games, (std::vector<std::string>{"lab", "lab"}));
 }
 
 TEST_F(MainMenuTest, SwipesChangeThePageByOneAndStayInRange) {
-    showMenu();
-    struct Step {
-        float from, to;
-        int page;
-    };
-    // A tenth of the 1920-pixel frame is 192 pixels.
-    const Step steps[] = {
-        {1500, 1320, 0},   // too short
-        {1500, 1300, 1},   // left: next page
-        {1500, 1000, 1},   // left again: still the last page
-        {1000, 1150, 1},   // too short
-        {1000, 1500, 0},   // right: back
-        {1000, 1600, 0},   // right again: still the first page
-    };
-    for (const Step& s : steps) {
-        swipe(s.from, s.to);
-        EXPECT_EQ(menu->pages.page, s.page) << s.from << " -> " << s.to;
-        waitForRest();
-        EXPECT_FLOAT_EQ(menu->pages.offset, s.page == 1 ? -1920.0f : 0.0f);
-    }
+  showMenu();
+  struct Step {
+    float from, to;
+    int page;
+  };
+  // A tenth of the 1920-pixel frame is 192 pixels.
+  const Step steps[] = {
+      {1500, 1320, 0},  // too short
+      {1500, 1300, 1},  // left: next page
+      {1500, 1000, 1},  // left again: still the last page
+      {1000, 1150, 1},  // too short
+      {1000, 1500, 0},  // right: back
+      {1000, 1600, 0},  // right again: still the first page
+  };
+  for (const Step& s : steps) {
+    swipe(s.from, s.to);
+    EXPECT_EQ(menu->pages.page, s.page) << s.from << " -> " << s.to;
+    waitForRest();
+    EXPECT_FLOAT_EQ(menu->pages.offset, s.page == 1 ? -1920.0f : 0.0f);
+  }
 }
 
 TEST_F(MainMenuTest, ButtonsAreInertUntilTheSlideHasSettled) {
-    showMenu();
-    ofxInteractiveObject* fish = object("buttons", "button_game_fish");
-    float restX = fish->getBasePosition().x;
-    swipe(1500, 1000);
-    ASSERT_EQ(menu->pages.page, 1);
-    frame();
-    ofVec2f onPageOne(restX - 1920 + fish->getSize().x / 2, fish->getBasePosition().y + fish->getSize().y / 2);
-    tap(onPageOne);
-    EXPECT_FALSE(playing("button_game_fish_click"));
-    waitForRest();
-    EXPECT_FLOAT_EQ(fish->getPosition().x, restX - 1920);
-    tap(onPageOne);
-    EXPECT_TRUE(playing("button_game_fish_click"));
-    ASSERT_TRUE(until([&] { return !games.empty(); }, 60));
-    EXPECT_EQ(games, std::vector<std::string>{"fish"});
+  showMenu();
+  ofxInteractiveObject* fish = object("buttons", "button_game_fish");
+  float restX = fish->getBasePosition().x;
+  swipe(1500, 1000);
+  ASSERT_EQ(menu->pages.page, 1);
+  frame();
+  ofVec2f onPageOne(restX - 1920 + fish->getSize().x / 2, fish->getBasePosition().y + fish->getSize().y / 2);
+  tap(onPageOne);
+  EXPECT_FALSE(playing("button_game_fish_click"));
+  waitForRest();
+  EXPECT_FLOAT_EQ(fish->getPosition().x, restX - 1920);
+  tap(onPageOne);
+  EXPECT_TRUE(playing("button_game_fish_click"));
+  ASSERT_TRUE(until([&] { return !games.empty(); }, 60));
+  EXPECT_EQ(games, std::vector<std::string>{"fish"});
 }
 
 TEST_F(MainMenuTest, HiddenMenuIgnoresInput) {
-    showMenu();
-    menu->hide();
-    EXPECT_FALSE(menu->isShown());
-    tap(centre("buttons", "button_game_chess"));
-    swipe(1500, 1000);
-    frames(30);
-    EXPECT_FALSE(playing("button_game_chess_click"));
-    EXPECT_EQ(menu->pages.page, 0);
-    EXPECT_FLOAT_EQ(menu->pages.offsetTarget, 0);
-    menu->show();
-    tap(centre("buttons", "button_game_chess"));
-    EXPECT_TRUE(playing("button_game_chess_click"));
+  showMenu();
+  menu->hide();
+  EXPECT_FALSE(menu->isShown());
+  tap(centre("buttons", "button_game_chess"));
+  swipe(1500, 1000);
+  frames(30);
+  EXPECT_FALSE(playing("button_game_chess_click"));
+  EXPECT_EQ(menu->pages.page, 0);
+  EXPECT_FLOAT_EQ(menu->pages.offsetTarget, 0);
+  menu->show();
+  tap(centre("buttons", "button_game_chess"));
+  EXPECT_TRUE(playing("button_game_chess_click"));
 }
 
 TEST_F(MainMenuTest, CloseButtonEndsTheProcessWhenItsClickEnds) {
-    showMenu();
-    tap(centre("main", "button_close"));
-    EXPECT_TRUE(playing("button_close_click"));
-    EXPECT_EQ(processEnds, 0);
-    ASSERT_TRUE(until([&] { return processEnds > 0; }, 60));
-    EXPECT_EQ(processEnds, 1);
-    EXPECT_TRUE(games.empty());
+  showMenu();
+  tap(centre("main", "button_close"));
+  EXPECT_TRUE(playing("button_close_click"));
+  EXPECT_EQ(processEnds, 0);
+  ASSERT_TRUE(until([&] { return processEnds > 0; }, 60));
+  EXPECT_EQ(processEnds, 1);
+  EXPECT_TRUE(games.empty());
 }
 
 TEST_F(MainMenuTest, InformationButtonOpensPageOneAndReturnButtonComesBack) {
-    showMenu();
-    ASSERT_TRUE(until([&] { return menu->mascot.shown; }));
-    ofVec2f info = centre("bolvik", "button_info");
-    tap(info);
-    EXPECT_TRUE(menu->mascot.player.isPlaying("button_info_click"));
-    // The information button lies on the body: no speech from this tap.
-    EXPECT_FALSE(menu->mascot.talking);
-    ASSERT_TRUE(until([&] { return menu->pages.page == 1; }, 60));
-    waitForRest();
-    ofxInteractiveObject* back = object("main", "button_return");
-    ASSERT_TRUE(until([&] { return back->getColor().a > 99; }));
-    EXPECT_EQ(back->getTargetColor().a, 255);
-    EXPECT_EQ(object("bolvik", "button_info")->getTargetColor().a, 0);
-    tap(centre("main", "button_return"));
-    ASSERT_TRUE(until([&] { return menu->pages.page == 0; }, 60));
-    waitForRest();
-    EXPECT_EQ(back->getTargetColor().a, 0);
-    // The robot is back on its place after travelling with the page.
-    for (ofxInteractiveObject* part : menu->scene.getLayer("bolvik")->getObjects()) {
-        if (part->getName().find("eye") != std::string::npos) continue;  // the eyes follow the gaze
-        EXPECT_FLOAT_EQ(part->getPosition().x, part->getBasePosition().x) << part->getName();
-    }
+  showMenu();
+  ASSERT_TRUE(until([&] { return menu->mascot.shown; }));
+  ofVec2f info = centre("bolvik", "button_info");
+  tap(info);
+  EXPECT_TRUE(menu->mascot.player.isPlaying("button_info_click"));
+  // The information button lies on the body: no speech from this tap.
+  EXPECT_FALSE(menu->mascot.talking);
+  ASSERT_TRUE(until([&] { return menu->pages.page == 1; }, 60));
+  waitForRest();
+  ofxInteractiveObject* back = object("main", "button_return");
+  ASSERT_TRUE(until([&] { return back->getColor().a > 99; }));
+  EXPECT_EQ(back->getTargetColor().a, 255);
+  EXPECT_EQ(object("bolvik", "button_info")->getTargetColor().a, 0);
+  tap(centre("main", "button_return"));
+  ASSERT_TRUE(until([&] { return menu->pages.page == 0; }, 60));
+  waitForRest();
+  EXPECT_EQ(back->getTargetColor().a, 0);
+  // The robot is back on its place after travelling with the page.
+  for (ofxInteractiveObject* part : menu->scene.getLayer("bolvik")->getObjects()) {
+    if (part->getName().find("eye") != std::string::npos) continue;  // the eyes follow the gaze
+    EXPECT_FLOAT_EQ(part->getPosition().x, part->getBasePosition().x) << part->getName();
+  }
 }
 
 TEST_F(MainMenuTest, PauseTabsAndLaboratoryIndicator) {
-    showMenu();
-    menu->setPauseVisible(true);
-    EXPECT_EQ(object("pause", "pause_left")->getTargetPosition(), ofVec3f(0, 486, 0));
-    EXPECT_EQ(object("pause", "pause_right")->getTargetPosition(), ofVec3f(1867, 486, 0));
-    EXPECT_EQ(object("pause", "pause_left")->getPosition().x, -53);  // eased, not jumped
-    menu->setPauseVisible(false);
-    EXPECT_EQ(object("pause", "pause_left")->getTargetPosition(), ofVec3f(-53, 486, 0));
-    EXPECT_EQ(object("pause", "pause_right")->getTargetPosition(), ofVec3f(1920, 486, 0));
+  showMenu();
+  menu->setPauseVisible(true);
+  EXPECT_EQ(object("pause", "pause_left")->getTargetPosition(), ofVec3f(0, 486, 0));
+  EXPECT_EQ(object("pause", "pause_right")->getTargetPosition(), ofVec3f(1867, 486, 0));
+  EXPECT_EQ(object("pause", "pause_left")->getPosition().x, -53);  // eased, not jumped
+  menu->setPauseVisible(false);
+  EXPECT_EQ(object("pause", "pause_left")->getTargetPosition(), ofVec3f(-53, 486, 0));
+  EXPECT_EQ(object("pause", "pause_right")->getTargetPosition(), ofVec3f(1920, 486, 0));
 
-    ofxInteractiveObject* lab = object("buttons", "lab_load");
-    menu->setLabLoading(true);
-    EXPECT_EQ(lab->getTargetColor().a, 255);
-    EXPECT_EQ(lab->getColor().a, 0);
-    frames(20);
-    EXPECT_GT(lab->getColor().a, 0);
-    menu->setLabLoading(false);
-    EXPECT_EQ(lab->getColor().a, 0);
-    EXPECT_EQ(lab->getTargetColor().a, 0);
+  ofxInteractiveObject* lab = object("buttons", "lab_load");
+  menu->setLabLoading(true);
+  EXPECT_EQ(lab->getTargetColor().a, 255);
+  EXPECT_EQ(lab->getColor().a, 0);
+  frames(20);
+  EXPECT_GT(lab->getColor().a, 0);
+  menu->setLabLoading(false);
+  EXPECT_EQ(lab->getColor().a, 0);
+  EXPECT_EQ(lab->getTargetColor().a, 0);
 }
 
 TEST(MenuFrameMapping, MapsThroughTheFittedRectangleOnBothAxes) {
-    struct Case {
-        float screenW, screenH;
-        int x, y;
-        float sceneX, sceneY;
-    };
-    const Case cases[] = {
-        {1920, 1080, 0, 0, 0, 0},
-        {1920, 1080, 1919, 1079, 1919, 1079},
-        {1280, 720, 640, 360, 960, 540},
-        {1280, 720, 641, 361, 961, 541},    // 961.5 and 541.5 truncated
-        {2560, 1080, 320, 0, 0, 0},         // bars left and right
-        {2560, 1080, 2240, 1080, 1920, 1080},
-        {2560, 1080, 1280, 540, 960, 540},
-        {1920, 1200, 960, 60, 960, 0},      // bars above and below
-        {1920, 1200, 0, 1140, 0, 1080},
-    };
-    for (const Case& c : cases) {
-        ofRectangle fitted = fitFrame(1920, 1080, c.screenW, c.screenH);
-        ofVec2f p = mapToFrame(fitted, 1920, 1080, c.x, c.y);
-        EXPECT_FLOAT_EQ(p.x, c.sceneX) << c.screenW << "x" << c.screenH << " at " << c.x << "," << c.y;
-        EXPECT_FLOAT_EQ(p.y, c.sceneY) << c.screenW << "x" << c.screenH << " at " << c.x << "," << c.y;
-    }
+  struct Case {
+    float screenW, screenH;
+    int x, y;
+    float sceneX, sceneY;
+  };
+  const Case cases[] = {
+      {1920, 1080, 0, 0, 0, 0},
+      {1920, 1080, 1919, 1079, 1919, 1079},
+      {1280, 720, 640, 360, 960, 540},
+      {1280, 720, 641, 361, 961, 541},  // 961.5 and 541.5 truncated
+      {2560, 1080, 320, 0, 0, 0},       // bars left and right
+      {2560, 1080, 2240, 1080, 1920, 1080},
+      {2560, 1080, 1280, 540, 960, 540},
+      {1920, 1200, 960, 60, 960, 0},  // bars above and below
+      {1920, 1200, 0, 1140, 0, 1080},
+  };
+  for (const Case& c : cases) {
+    ofRectangle fitted = fitFrame(1920, 1080, c.screenW, c.screenH);
+    ofVec2f p = mapToFrame(fitted, 1920, 1080, c.x, c.y);
+    EXPECT_FLOAT_EQ(p.x, c.sceneX) << c.screenW << "x" << c.screenH << " at " << c.x << "," << c.y;
+    EXPECT_FLOAT_EQ(p.y, c.sceneY) << c.screenW << "x" << c.screenH << " at " << c.x << "," << c.y;
+  }
 }
 
 TEST(MenuPageSlide, PagesAndTargets) {
-    PageSlide slide;
-    slide.slideToPage(5);
-    EXPECT_EQ(slide.page, 1);
-    EXPECT_FLOAT_EQ(slide.slide, 0.5f);
-    EXPECT_FLOAT_EQ(slide.settleTarget, -272.5f);
-    EXPECT_FLOAT_EQ(slide.offsetTarget, -1920);
-    slide.slideToPage(-2);
-    EXPECT_EQ(slide.page, 0);
-    EXPECT_FLOAT_EQ(slide.settleTarget, 0);
-    EXPECT_FLOAT_EQ(slide.offsetTarget, 0);
+  PageSlide slide;
+  slide.slideToPage(5);
+  EXPECT_EQ(slide.page, 1);
+  EXPECT_FLOAT_EQ(slide.slide, 0.5f);
+  EXPECT_FLOAT_EQ(slide.settleTarget, -272.5f);
+  EXPECT_FLOAT_EQ(slide.offsetTarget, -1920);
+  slide.slideToPage(-2);
+  EXPECT_EQ(slide.page, 0);
+  EXPECT_FLOAT_EQ(slide.settleTarget, 0);
+  EXPECT_FLOAT_EQ(slide.offsetTarget, 0);
 }
 
 TEST(MenuPageSlide, ComesToRestExactlyAtAnyFrameRate) {
-    for (float fps : {240.0f, 60.0f, 30.0f, 20.0f, 10.0f, 5.0f}) {
-        PageSlide slide;
-        slide.slideToPage(1);
-        float k = 60.0f / fps;
-        int frames = 0;
-        while (!(slide.atRest() && slide.offset == slide.offsetTarget) && frames < 10000) {
-            slide.step(k);
-            ++frames;
-        }
-        EXPECT_LT(frames, 10000) << fps << " fps";
-        EXPECT_FLOAT_EQ(slide.offset, -1920) << fps << " fps";
-        // Once at rest it stays there.
-        slide.step(k);
-        EXPECT_TRUE(slide.atRest()) << fps << " fps";
+  for (float fps : {240.0f, 60.0f, 30.0f, 20.0f, 10.0f, 5.0f}) {
+    PageSlide slide;
+    slide.slideToPage(1);
+    float k = 60.0f / fps;
+    int frames = 0;
+    while (!(slide.atRest() && slide.offset == slide.offsetTarget) && frames < 10000) {
+      slide.step(k);
+      ++frames;
     }
+    EXPECT_LT(frames, 10000) << fps << " fps";
+    EXPECT_FLOAT_EQ(slide.offset, -1920) << fps << " fps";
+    // Once at rest it stays there.
+    slide.step(k);
+    EXPECT_TRUE(slide.atRest()) << fps << " fps";
+  }
 }
 
 TEST(MenuPageSlide, EasingAt60FpsFollowsLerpPlusStep) {
-    // 100 away: 96 after the lerp, 95 after the constant step.
-    EXPECT_FLOAT_EQ(easeToward(-100, 0, 2, 1, 1), -95);
-    EXPECT_FLOAT_EQ(easeToward(100, 0, 2, 1, 1), 95);
-    EXPECT_FLOAT_EQ(easeToward(1.9f, 0, 2, 1, 1), 0);  // snaps below the threshold
-    EXPECT_FLOAT_EQ(easeToward(-20, 0, 12, 10, 1), -9.2f);
-    EXPECT_FLOAT_EQ(easeToward(-11, 0, 12, 10, 1), 0);
+  // 100 away: 96 after the lerp, 95 after the constant step.
+  EXPECT_FLOAT_EQ(easeToward(-100, 0, 2, 1, 1), -95);
+  EXPECT_FLOAT_EQ(easeToward(100, 0, 2, 1, 1), 95);
+  EXPECT_FLOAT_EQ(easeToward(1.9f, 0, 2, 1, 1), 0);  // snaps below the threshold
+  EXPECT_FLOAT_EQ(easeToward(-20, 0, 12, 10, 1), -9.2f);
+  EXPECT_FLOAT_EQ(easeToward(-11, 0, 12, 10, 1), 0);
 }
 
 }  // namespace

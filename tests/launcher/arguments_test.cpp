@@ -20,10 +20,10 @@ TEST(LauncherArgumentsTest, WithoutArgumentsTheLauncherWasStartedByHand) {
 TEST(LauncherArgumentsTest, TheRestartsArgumentsAreReadBack) {
   TempFolder folder;
   const std::string settings = folder.write("launcher.xml", "<launcher/>");
-  const RestartCommand command = buildRestartCommand({"/opt/tesmira/launcher/launcher", 43981, false, folder.path(),
-                                                      settings});
-  const LauncherArguments read = LauncherArguments::parse(
-      std::vector<std::string>(command.arguments.begin() + 1, command.arguments.end()));
+  const RestartCommand command =
+      buildRestartCommand({"/opt/tesmira/launcher/launcher", 43981, false, folder.path(), settings});
+  const LauncherArguments read =
+      LauncherArguments::parse(std::vector<std::string>(command.arguments.begin() + 1, command.arguments.end()));
   EXPECT_FALSE(read.withoutArguments);
   EXPECT_EQ(read.firstArgument, "0000ABCD");
   EXPECT_EQ(read.handOverPid, 43981u);
@@ -65,8 +65,8 @@ TEST(LauncherArgumentsTest, NormalAbsolutePaths) {
   for (const char* good : {"/var/lib", "/a", "/opt/tesmira/launcher.xml", "/with space/x"}) {
     EXPECT_TRUE(isNormalAbsolutePath(good)) << good;
   }
-  for (const char* bad : {"", "/", "var/lib", "/var//lib", "/var/lib/", "/var/./lib", "/var/../etc", "/a\\b",
-                          "/a\tb", "/a\x7f"}) {
+  for (const char* bad :
+       {"", "/", "var/lib", "/var//lib", "/var/lib/", "/var/./lib", "/var/../etc", "/a\\b", "/a\tb", "/a\x7f"}) {
     EXPECT_FALSE(isNormalAbsolutePath(bad)) << bad;
   }
 }

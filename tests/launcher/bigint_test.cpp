@@ -37,7 +37,7 @@ TEST(BigIntText, ReadsAndWritesDecimalText) {
     const char* written;
   };
   const Case cases[] = {
-      {"000123", "123"}, {"-0", "0"},     {"000", "0"},   {"+", "0"},
+      {"000123", "123"}, {"-0", "0"},         {"000", "0"},  {"+", "0"},
       {"-", "0"},        {"-000450", "-450"}, {"+77", "77"}, {"98765432109876543210", "98765432109876543210"},
   };
   for (const Case& c : cases) {
@@ -60,7 +60,7 @@ TEST(BigIntCapacity, FollowsTheGrowthRule) {
   EXPECT_EQ(BigInt().capacity(), 10);
   EXPECT_EQ(BigInt::fromDecimal("12345678901234567").capacity(), static_cast<int>(17 * 1.6 + 1));
   BigInt target = BigInt::fromDecimal("123456789012345678901234567890");  // capacity 49
-  target = BigInt(7u);  // 4 x 1 < 49: shrinks
+  target = BigInt(7u);                                                    // 4 x 1 < 49: shrinks
   EXPECT_EQ(target.capacity(), 2);
   EXPECT_EQ(target.toString(), "7");
 }

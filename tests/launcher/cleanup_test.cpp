@@ -33,23 +33,23 @@ TEST_F(CleanupTest, KeepsExactlyWhatTheListNames) {
   list("data/listed/sub/b.png");
   list("data/onlydeep/inner/c.png");
   list("lab/tools/lab.dat");
-  file("data/top.txt");                       // directly in data/: stays
-  file("data/listed/unlisted.png");           // listed folder: deleted
-  file("data/listed/A.PNG");                  // differs only in letter case: deleted
-  file("data/listed/.hidden");                // hidden: stays
-  file("data/listed/deep/x/y.png");           // unreached deeper folder: removed whole
-  file("data/listed/sub/other.png");          // deleted
-  file("data/onlydeep/loose.png");            // reached only through a deeper folder: deleted
-  file("data/unreached/u.png");               // first-level folder not reached: stays
-  file("data/listedX/v.png");                 // a name that merely begins like a listed folder
-  file("lab/tools/old.dat");                  // deleted
-  file("lab/other/keep.dat");                 // first-level, not reached: stays
+  file("data/top.txt");               // directly in data/: stays
+  file("data/listed/unlisted.png");   // listed folder: deleted
+  file("data/listed/A.PNG");          // differs only in letter case: deleted
+  file("data/listed/.hidden");        // hidden: stays
+  file("data/listed/deep/x/y.png");   // unreached deeper folder: removed whole
+  file("data/listed/sub/other.png");  // deleted
+  file("data/onlydeep/loose.png");    // reached only through a deeper folder: deleted
+  file("data/unreached/u.png");       // first-level folder not reached: stays
+  file("data/listedX/v.png");         // a name that merely begins like a listed folder
+  file("lab/tools/old.dat");          // deleted
+  file("lab/other/keep.dat");         // first-level, not reached: stays
 
   ContentCleaner(tree.folders, tree.log).cleanupContentFolders(map);
 
-  for (const char* kept : {"data/listed/a.png", "data/listed/sub/b.png", "data/onlydeep/inner/c.png",
-                           "lab/tools/lab.dat", "data/top.txt", "data/listed/.hidden", "data/unreached/u.png",
-                           "data/listedX/v.png", "lab/other/keep.dat"}) {
+  for (const char* kept :
+       {"data/listed/a.png", "data/listed/sub/b.png", "data/onlydeep/inner/c.png", "lab/tools/lab.dat", "data/top.txt",
+        "data/listed/.hidden", "data/unreached/u.png", "data/listedX/v.png", "lab/other/keep.dat"}) {
     EXPECT_TRUE(exists(kept)) << kept;
   }
   for (const char* gone : {"data/listed/unlisted.png", "data/listed/A.PNG", "data/listed/deep",
@@ -77,10 +77,10 @@ TEST_F(CleanupTest, NeverFollowsLinksOutOfTheTree) {
   ContentCleaner(tree.folders, tree.log).cleanupContentFolders(map);
 
   EXPECT_EQ(readWholeFile(outside), "precious");
-  EXPECT_FALSE(exists("data/listed/linkdir"));   // removed as a link
+  EXPECT_FALSE(exists("data/listed/linkdir"));  // removed as a link
   EXPECT_FALSE(exists("data/listed/linkfile"));
   EXPECT_FALSE(exists("data/listed/deep"));
-  EXPECT_TRUE(exists("data/toplink"));           // first level: only folders are looked at
+  EXPECT_TRUE(exists("data/toplink"));  // first level: only folders are looked at
   EXPECT_TRUE(exists("data/listed/a.png"));
 }
 

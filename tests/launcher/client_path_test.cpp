@@ -49,21 +49,21 @@ TEST(ClientPath, LeadingDotSlashIsDroppedOnce) {
 
 TEST(ClientPath, RefusesEveryWayOutOfItsRoot) {
   const char* hostile[] = {
-      "/etc/passwd",                   // absolute
-      "../../etc/passwd",              // climbs above the parent folder
-      "data/../../x",                  // climbs above the launcher folder
-      "PROGRAMDATA/../x",              // climbs above the working folder
-      "PROGRAMDATA/a/../../../../x",   //
-      "..",                            // the parent itself
-      "../",                           // empty segment after the parent
-      "data\\..\\..\\x",               // backslashes
-      "data//x",                       // empty segment
-      "data/x/",                       // trailing slash
-      "data/a\nb",                     // control character
-      "data/a\x7f",                    //
-      "data/..",                       // names the root, not a file
-      "PROGRAMDATA/",                  //
-      "",                              //
+      "/etc/passwd",                  // absolute
+      "../../etc/passwd",             // climbs above the parent folder
+      "data/../../x",                 // climbs above the launcher folder
+      "PROGRAMDATA/../x",             // climbs above the working folder
+      "PROGRAMDATA/a/../../../../x",  //
+      "..",                           // the parent itself
+      "../",                          // empty segment after the parent
+      "data\\..\\..\\x",              // backslashes
+      "data//x",                      // empty segment
+      "data/x/",                      // trailing slash
+      "data/a\nb",                    // control character
+      "data/a\x7f",                   //
+      "data/..",                      // names the root, not a file
+      "PROGRAMDATA/",                 //
+      "",                             //
   };
   for (const char* path : hostile) {
     ResolvedClientPath resolved;

@@ -37,7 +37,8 @@ TEST(Crc32, FilesAgreeWithZlibAndUnreadableFilesGiveZero) {
     std::string bytes(length, '\0');
     for (auto& b : bytes) b = static_cast<char>(random());
     const std::string path = folder.write("f" + std::to_string(length), bytes);
-    EXPECT_EQ(computeFileCrc32(path), crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(length)));
+    EXPECT_EQ(computeFileCrc32(path),
+              crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(length)));
   }
   EXPECT_EQ(computeFileCrc32(folder.write("empty", "")), 0u);
   EXPECT_EQ(computeFileCrc32(folder.file("missing")), 0u);

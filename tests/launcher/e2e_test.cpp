@@ -224,12 +224,12 @@ class LauncherEndToEnd : public ::testing::Test {
                   const std::string& serverMode = "list") {
     root.write("server/reply.xml", list);
     server = std::make_unique<PeerProcess>(
-        "update_server.py", std::vector<std::string>{"--d", kPrivateExponent, "--n", kModulus, "--mode", serverMode,
-                                                     "--reply", root.file("server/reply.xml"), "--log",
-                                                     root.file("server/requests.log")});
+        "update_server.py",
+        std::vector<std::string>{"--d", kPrivateExponent, "--n", kModulus, "--mode", serverMode, "--reply",
+                                 root.file("server/reply.xml"), "--log", root.file("server/requests.log")});
     ASSERT_TRUE(server->running());
-    std::vector<std::string> ftpArguments = {"--root", root.file("ftp"), "--user", kFtpUser, "--password",
-                                             kFtpPassword, "--log", root.file("server/ftp.log")};
+    std::vector<std::string> ftpArguments = {"--root",     root.file("ftp"), "--user", kFtpUser,
+                                             "--password", kFtpPassword,     "--log",  root.file("server/ftp.log")};
     ftpArguments.insert(ftpArguments.end(), ftpOptions.begin(), ftpOptions.end());
     ftp = std::make_unique<PeerProcess>("ftp_peer.py", ftpArguments);
     ASSERT_TRUE(ftp->running());
@@ -240,13 +240,14 @@ class LauncherEndToEnd : public ::testing::Test {
     const std::string webHost = server ? "127.0.0.1:" + std::to_string(server->port()) : "127.0.0.1:9";
     const std::string ftpPort = ftp ? std::to_string(ftp->port()) : "21";
     const std::string path = root.write(
-        "inst/launcher/launcher.xml",
-        "<launcher><webHost>" + webHost + "</webHost><ftpUser>" + kFtpUser + "</ftpUser><ftpPassword>" +
-            kFtpPassword + "</ftpPassword><ftpHosts><host>127.0.0.1</host></ftpHosts>"
-            "<requestKeyExponent>3</requestKeyExponent><requestKeyModulus>" + kModulus +
-            "</requestKeyModulus><probeAddress>" + probeAddress + "</probeAddress><supportContact>help@example.com"
-            "</supportContact><ftpPort>" + ftpPort + "</ftpPort><gameExeName>" + gameName +
-            "</gameExeName></launcher>");
+        "inst/launcher/launcher.xml", "<launcher><webHost>" + webHost + "</webHost><ftpUser>" + kFtpUser +
+                                          "</ftpUser><ftpPassword>" + kFtpPassword +
+                                          "</ftpPassword><ftpHosts><host>127.0.0.1</host></ftpHosts>"
+                                          "<requestKeyExponent>3</requestKeyExponent><requestKeyModulus>" +
+                                          kModulus + "</requestKeyModulus><probeAddress>" + probeAddress +
+                                          "</probeAddress><supportContact>help@example.com"
+                                          "</supportContact><ftpPort>" +
+                                          ftpPort + "</ftpPort><gameExeName>" + gameName + "</gameExeName></launcher>");
     chmod(path.c_str(), 0600);
   }
 
@@ -438,10 +439,8 @@ TEST_F(LauncherEndToEnd, TheSkipButtonStartsTheGameInTheMiddleOfADownload) {
   fs::remove(launcherDir + "/data/launcher/skip.png");
   fs::remove(launcherDir + "/data/launcher/skip_h.png");
   LauncherRun run = startLauncher("yes");
-  ASSERT_TRUE(waitFor([&] { return countLinesStartingWith(ftpCommands(), "RETR /pub/a.png") == 1; }))
-      << context();
-  ASSERT_TRUE(waitFor([&] { return countLinesStartingWith(ftpCommands(), "RETR /pub/big.bin") == 1; }))
-      << context();
+  ASSERT_TRUE(waitFor([&] { return countLinesStartingWith(ftpCommands(), "RETR /pub/a.png") == 1; })) << context();
+  ASSERT_TRUE(waitFor([&] { return countLinesStartingWith(ftpCommands(), "RETR /pub/big.bin") == 1; })) << context();
   const XWindowId window = findProcessWindow(static_cast<std::uint32_t>(run.pid));
   ASSERT_NE(window, 0u) << "the launcher's window carries its process id";
   // 670 x 410, centred on the 1920 x 1080 screen, titled; a resize is undone.
@@ -452,10 +451,13 @@ TEST_F(LauncherEndToEnd, TheSkipButtonStartsTheGameInTheMiddleOfADownload) {
   EXPECT_EQ(look.x, 1920 / 2 - 670 / 2);
   EXPECT_EQ(look.y, 1080 / 2 - 410 / 2);
   resizeWindow(window, 800, 600);
-  EXPECT_TRUE(waitFor([&] {
-    const WindowLook now = lookAt(window);
-    return now.width == 670 && now.height == 410;
-  }, 3000)) << lookAt(window).width << " x " << lookAt(window).height;
+  EXPECT_TRUE(waitFor(
+      [&] {
+        const WindowLook now = lookAt(window);
+        return now.width == 670 && now.height == 410;
+      },
+      3000))
+      << lookAt(window).width << " x " << lookAt(window).height;
   ASSERT_TRUE(clickWindow(window, 200, 320));
   ASSERT_TRUE(waitForEnd(run, 10000));
   EXPECT_EQ(run.exitCode, 0) << context();
@@ -521,10 +523,10 @@ TEST_F(LauncherEndToEnd, AFreshSavedListIsUsedAndAStaleOneIsReplacedByAsking) {
 TEST_F(LauncherEndToEnd, ANewLauncherAndItsLibrariesComeFirstThenTheRestAfterTheRestart) {
   // The new launcher is the same program with a few bytes more.
   const std::string newLauncher = readWholeFile(LAUNCHER_PROGRAM) + "\n# second edition\n";
-  startPeers(listOf({offer("/pub/libfirst.so", "lib/libfirst.so", "library one"),
-                     offer("/pub/a.png", "data/pics/a.png", "new picture A"),
-                     offer("/pub/launcher", "launcher", newLauncher),
-                     offer("/pub/libsecond.so", "lib/libsecond.so", "library two")}));
+  startPeers(
+      listOf({offer("/pub/libfirst.so", "lib/libfirst.so", "library one"),
+              offer("/pub/a.png", "data/pics/a.png", "new picture A"), offer("/pub/launcher", "launcher", newLauncher),
+              offer("/pub/libsecond.so", "lib/libsecond.so", "library two")}));
   LauncherRun first = startLauncher("yes");
   ASSERT_GT(first.pid, 0);
   ASSERT_TRUE(waitForEnd(first, 20000));
@@ -553,8 +555,8 @@ TEST_F(LauncherEndToEnd, ANewLauncherAndItsLibrariesComeFirstThenTheRestAfterThe
   for (const std::string& line : linesOf(ftpCommands())) {
     if (line.rfind("RETR ", 0) == 0) fetched.push_back(line.substr(5));
   }
-  EXPECT_EQ(fetched, (std::vector<std::string>{"/pub/libsecond.so", "/pub/launcher", "/pub/libfirst.so",
-                                               "/pub/a.png"}));
+  EXPECT_EQ(fetched,
+            (std::vector<std::string>{"/pub/libsecond.so", "/pub/launcher", "/pub/libfirst.so", "/pub/a.png"}));
   EXPECT_EQ(readWholeFile(exePath), newLauncher);
   EXPECT_EQ(installed("lib/libfirst.so"), "library one");
   EXPECT_EQ(installed("lib/libsecond.so"), "library two");
@@ -568,12 +570,12 @@ TEST_F(LauncherEndToEnd, ANewLauncherAndItsLibrariesComeFirstThenTheRestAfterThe
 
 TEST_F(LauncherEndToEnd, AHostileListWritesNothingOutsideItsRoots) {
   const std::string absoluteTarget = root.file("absolute.txt");
-  startPeers(listOf({offer("/pub/good.png", "data/pics/good.png", "good"),
-                     offer("/pub/up.txt", "../../escape.txt", "escaped"),
-                     offer("/pub/abs.txt", absoluteTarget, "absolute"),
-                     offer("/pub/pd.txt", "PROGRAMDATA/../../../pd-escape.txt", "escaped"),
-                     offer("/pub/mid.txt", "data/../../../mid-escape.txt", "escaped"),
-                     offer("/pub/win.txt", "data\\..\\..\\win.txt", "escaped")}));
+  startPeers(
+      listOf({offer("/pub/good.png", "data/pics/good.png", "good"), offer("/pub/up.txt", "../../escape.txt", "escaped"),
+              offer("/pub/abs.txt", absoluteTarget, "absolute"),
+              offer("/pub/pd.txt", "PROGRAMDATA/../../../pd-escape.txt", "escaped"),
+              offer("/pub/mid.txt", "data/../../../mid-escape.txt", "escaped"),
+              offer("/pub/win.txt", "data\\..\\..\\win.txt", "escaped")}));
   const std::set<std::string> outsideBefore = [&] {
     std::set<std::string> names;
     for (const auto& item : fs::directory_iterator(root.path())) names.insert(item.path().filename().string());
@@ -655,8 +657,7 @@ TEST_F(LauncherEndToEnd, WithoutOpenGlTwoTheDriverWarningIsShownInstead) {
 }
 
 TEST_F(LauncherEndToEnd, ASecondLauncherStartedByHandEndsAtOnce) {
-  startPeers(listOf({offer("/pub/big.bin", "data/pics/big.bin", std::string(2000000, 'b'))}),
-             {"--throttle", "100000"});
+  startPeers(listOf({offer("/pub/big.bin", "data/pics/big.bin", std::string(2000000, 'b'))}), {"--throttle", "100000"});
   LauncherRun first = startLauncher("yes");
   ASSERT_TRUE(waitFor([&] { return countLinesStartingWith(ftpCommands(), "RETR") == 1; })) << context();
   const auto before = messages().size();

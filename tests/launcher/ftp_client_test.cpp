@@ -19,8 +19,8 @@ struct FtpPeer {
 
   explicit FtpPeer(std::vector<std::string> faults = {}) {
     root.write("files/a.bin", std::string(100000, 'a') + "end");
-    std::vector<std::string> args = {"--root",     root.path(), "--user", kUser, "--password", kPassword,
-                                     "--log",      scratch.file("commands.log")};
+    std::vector<std::string> args = {"--root",     root.path(), "--user", kUser,
+                                     "--password", kPassword,   "--log",  scratch.file("commands.log")};
     args.insert(args.end(), faults.begin(), faults.end());
     server = std::make_unique<PeerProcess>("ftp_peer.py", args);
   }
@@ -86,8 +86,7 @@ TEST(FtpClient, ReportsRefusalsAndBadLogins) {
   EXPECT_EQ(client.lastReply().code, 550);
   EXPECT_NE(client.lastReply().text.find("550"), std::string::npos);
   // A path with a line break never reaches the server as two commands.
-  EXPECT_EQ(client.openDownload("files/a.bin\r\nDELE files/a.bin", 0, restAccepted),
-            FtpClient::OpenResult::Refused);
+  EXPECT_EQ(client.openDownload("files/a.bin\r\nDELE files/a.bin", 0, restAccepted), FtpClient::OpenResult::Refused);
   EXPECT_TRUE(client.isConnected());
   EXPECT_EQ(peer.commands().find("DELE"), std::string::npos);
 }

@@ -29,8 +29,8 @@ std::string contentOf(size_t length) {
 }
 
 std::uint32_t crcOf(const std::string& bytes) {
-  return static_cast<std::uint32_t>(crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()),
-                                          static_cast<uInt>(bytes.size())));
+  return static_cast<std::uint32_t>(
+      crc32(0L, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
 }
 
 size_t count(const std::string& text, const std::string& word) {
@@ -54,8 +54,8 @@ class DownloaderTest : public ::testing::Test {
   }
 
   void startServer(std::vector<std::string> faults = {}) {
-    std::vector<std::string> args = {"--root", serverRoot.path(), "--user", kUser, "--password", kPassword,
-                                     "--log", local.file("commands.log")};
+    std::vector<std::string> args = {"--root",     serverRoot.path(), "--user", kUser,
+                                     "--password", kPassword,         "--log",  local.file("commands.log")};
     args.insert(args.end(), faults.begin(), faults.end());
     server = std::make_unique<PeerProcess>("ftp_peer.py", args);
     ASSERT_TRUE(server->running());
@@ -118,8 +118,8 @@ TEST_F(DownloaderTest, DownloadsIntoANewStagingFolder) {
   const std::string log = ftpLog();
   for (const std::string& line : std::vector<std::string>{
            "[notice] starting download thread", "[notice] now will check CRC, for file: " + staging,
-        "[notice] now will connect to FTP", "[notice] begin download", "[notice] joining thread...",
-        "[notice] download success!!!"}) {
+           "[notice] now will connect to FTP", "[notice] begin download", "[notice] joining thread...",
+           "[notice] download success!!!"}) {
     EXPECT_NE(log.find(line + "\n"), std::string::npos) << line << "\n" << log;
   }
   EXPECT_EQ(log.find(kPassword), std::string::npos);

@@ -76,8 +76,8 @@ TEST_F(GameProcessTest, RunsInItsFolderWithTheGivenEnvironmentAndNoneOfOurFiles)
       << process.error();
   ASSERT_TRUE(waitUntilEnded(process));
   EXPECT_EQ(process.exitCode(), 0);
-  EXPECT_EQ(record(), std::to_string(getuid()) + "\n" + folder.path() + "\nfrom the launcher\n" +
-                          std::getenv("HOME") + "\nclosed\n");
+  EXPECT_EQ(record(), std::to_string(getuid()) + "\n" + folder.path() + "\nfrom the launcher\n" + std::getenv("HOME") +
+                          "\nclosed\n");
   close(57);
   close(fd);
 }
@@ -90,8 +90,8 @@ TEST_F(GameProcessTest, AnotherUserGetsTheirOwnIdentityAndCannotGetRootBack) {
   EXPECT_EQ(user.uid, kNobody);
   EXPECT_TRUE(user.differsFromProcess());
   GameProcess process;
-  ASSERT_TRUE(process.start(game, folder.path(), &user,
-                            {"GAME_RECORD=" + folder.file("out/record"), "HOME=" + user.home}))
+  ASSERT_TRUE(
+      process.start(game, folder.path(), &user, {"GAME_RECORD=" + folder.file("out/record"), "HOME=" + user.home}))
       << process.error();
   ASSERT_TRUE(waitUntilEnded(process));
   EXPECT_EQ(record(), std::to_string(kNobody) + "\n" + folder.path() + "\n\n" + user.home + "\nclosed\n");

@@ -64,9 +64,8 @@ TEST(HandOverArgument, IsTheProcessIdInEightHexDigits) {
     std::uint32_t pid;
   };
   for (const Case c : {Case{"0000ABCD", 43981}, Case{"abcd", 43981}, Case{"00400000", 4194304},
-                       Case{"FFFFFFFF", 0xFFFFFFFFu}, Case{"0", 0}, Case{"00000000", 0}, Case{"", 0},
-                       Case{"12G4", 0}, Case{"0x1234", 0}, Case{"123456789", 0}, Case{" 1234", 0},
-                       Case{"--settings", 0}}) {
+                       Case{"FFFFFFFF", 0xFFFFFFFFu}, Case{"0", 0}, Case{"00000000", 0}, Case{"", 0}, Case{"12G4", 0},
+                       Case{"0x1234", 0}, Case{"123456789", 0}, Case{" 1234", 0}, Case{"--settings", 0}}) {
     EXPECT_EQ(parseHandOverArgument(c.text), c.pid) << '"' << c.text << '"';
   }
 }

@@ -51,8 +51,8 @@ TEST_F(InstallTest, MovesFilesIntoPlaceAndKeepsModes) {
   ASSERT_TRUE(installer().installDownloadedFiles(list, needRestart));
   EXPECT_FALSE(needRestart);
   EXPECT_EQ(readWholeFile(exe + "/data/old.txt"), "new");
-  EXPECT_EQ(modeOf(exe + "/data/old.txt"), 0600);   // the replaced file's mode
-  EXPECT_EQ(modeOf(exe + "/Tesmira"), 0755);         // a new executable
+  EXPECT_EQ(modeOf(exe + "/data/old.txt"), 0600);  // the replaced file's mode
+  EXPECT_EQ(modeOf(exe + "/Tesmira"), 0755);       // a new executable
   EXPECT_EQ(modeOf(tree.root.path() + "/inst/lab/lab"), 0755);
   EXPECT_EQ(modeOf(exe + "/data/deep/new/n.png"), 0644);
   EXPECT_EQ(readWholeFile(tree.folders.workFolder + "/Robby/maps/a.zip"), "zip");
@@ -146,7 +146,7 @@ TEST(RenameListTest, ActsOnlyOnMovedAsideFilesOfThisInstallation) {
       tree.write("work/Robby/maps/a.zip_old", "x"),
   };
   const std::vector<std::string> protectedFiles = {
-      tree.write("outside/victim_old", "x"),     // outside every root
+      tree.write("outside/victim_old", "x"),        // outside every root
       tree.write("inst/launcher/data/a.png", "x"),  // not a moved-aside name
   };
   RenameList list;

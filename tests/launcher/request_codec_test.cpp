@@ -42,7 +42,7 @@ TEST(CipherKeyTest, CubesEveryBlockBelowALargeModulus) {
   const CipherKey k = key("3", "10000000000000061");
   const std::string cipher = k.encryptBlocks(buildUpdateRequestMessage("tesmira"), 2);
   const std::vector<unsigned long long> blocks = {8795, 25959, 30068, 25712, 29793, 8805,
-                                                  8748, 25972, 28019, 29289, 8801, 8285};
+                                                  8748, 25972, 28019, 29289, 8801,  8285};
   const std::vector<std::string> numbers = splitOnSpaces(cipher);
   ASSERT_EQ(numbers.size(), 12u) << cipher;
   for (size_t i = 0; i < blocks.size(); ++i) {
@@ -54,7 +54,7 @@ TEST(CipherKeyTest, CubesEveryBlockBelowALargeModulus) {
 
 TEST(CipherKeyTest, ShortLastBlockAndSignedBytes) {
   const CipherKey k = key("1", "18446744073709551617");  // 2^64 + 1: values pass unchanged
-  EXPECT_EQ(k.encryptBlocks("ab", 2), "25185 32");            // "ab", then " " alone
+  EXPECT_EQ(k.encryptBlocks("ab", 2), "25185 32");       // "ab", then " " alone
   // 0xFF counts as -1: -1 + 256 * 32 as a 64-bit sum.
   EXPECT_EQ(k.encryptBlocks("\xff", 2), std::to_string(-1 + 256 * 32));
   EXPECT_EQ(k.encryptBlocks("\xff\xff", 2), std::to_string(static_cast<unsigned long long>(-1 - 256)) + " 32");
@@ -65,9 +65,14 @@ TEST(CipherKeyTest, RefusesKeysThatCannotCarryTheRequest) {
     const char* exponent;
     const char* modulus;
   };
-  const Case bad[] = {{"", "10000000000000061"}, {"3", ""},    {"x", "10000000000000061"},
-                      {"0", "10000000000000061"}, {"-3", "10000000000000061"}, {"3", "65535"},
-                      {"3", "0"},                 {"3", "-10000000000000061"}};
+  const Case bad[] = {{"", "10000000000000061"},
+                      {"3", ""},
+                      {"x", "10000000000000061"},
+                      {"0", "10000000000000061"},
+                      {"-3", "10000000000000061"},
+                      {"3", "65535"},
+                      {"3", "0"},
+                      {"3", "-10000000000000061"}};
   for (const Case& c : bad) {
     CipherKey k;
     std::string error;
@@ -116,15 +121,15 @@ TEST(Scrambler, FreshFactorsLieInTheirRangeAndTheLastNumberCarriesThem) {
 
 TEST(Scrambler, UnusableRepliesGiveAnEmptyText) {
   const char* unusable[] = {
-      "",                // no space at all
-      "12500",           // a factor but no byte
-      "812.5 abc",       // factor 0
-      "812.5 -12500",    // negative factor
-      "812.5 inf",       // infinite factor
-      "812.5 nan",       // not a number
-      "3400 12500",      // 272: no byte
-      "-100 12500",      // -8: no byte
-      "812.5 1e-320",    // factor rounds to a denormal: the byte would be huge
+      "",              // no space at all
+      "12500",         // a factor but no byte
+      "812.5 abc",     // factor 0
+      "812.5 -12500",  // negative factor
+      "812.5 inf",     // infinite factor
+      "812.5 nan",     // not a number
+      "3400 12500",    // 272: no byte
+      "-100 12500",    // -8: no byte
+      "812.5 1e-320",  // factor rounds to a denormal: the byte would be huge
   };
   for (const char* text : unusable) {
     EXPECT_EQ(unscrambleMessage(text), "") << text;

@@ -64,7 +64,8 @@ TEST(LauncherSettingsTest, EveryValueCanBeSet) {
       std::string("<webHost>127.0.0.1:5000</webHost><ftpUser>tester</ftpUser><ftpPasswordFile>") + passwordFile +
           "</ftpPasswordFile><ftpHosts><host>a.example</host><host>b.example</host></ftpHosts>" + kKey +
           "<probeAddress>[::1]:443</probeAddress><supportContact>+7 000 000</supportContact><ftpPort>2121</ftpPort>"
-          "<scramblerRange>10</scramblerRange><scramblerOffset>5</scramblerOffset><scramblerDivisor>2</scramblerDivisor>"
+          "<scramblerRange>10</scramblerRange><scramblerOffset>5</scramblerOffset><scramblerDivisor>2</"
+          "scramblerDivisor>"
           "<scramblerMultiplier>7</scramblerMultiplier><gameExeName>Game</gameExeName>",
       s);
   ASSERT_TRUE(result.valid);
@@ -126,8 +127,8 @@ TEST(LauncherSettingsTest, WarnsWhenThePasswordIsReadableByOthers) {
   EXPECT_TRUE(result.warnings.empty());
   const std::string passwordFile = folder.write("pw", "pw");
   chmod(passwordFile.c_str(), 0604);
-  result = loadText(folder, std::string("<webHost>h</webHost><ftpPasswordFile>") + passwordFile +
-                                "</ftpPasswordFile>" + kKey,
+  result = loadText(folder,
+                    std::string("<webHost>h</webHost><ftpPasswordFile>") + passwordFile + "</ftpPasswordFile>" + kKey,
                     s, 0644);
   EXPECT_TRUE(mentions(result.warnings, passwordFile));
 }
@@ -148,12 +149,18 @@ TEST(HostAndPortTest, Forms) {
     int port;
   };
   const Case cases[] = {
-      {"example.com", true, "example.com", 80},  {"example.com:8080", true, "example.com", 8080},
-      {"[::1]:443", true, "::1", 443},           {"[::1]", true, "::1", 80},
-      {"", false, "", 0},                        {":80", false, "", 0},
-      {"h:0", false, "", 0},                     {"h:65536", false, "", 0},
-      {"h:", false, "", 0},                      {"::1", false, "", 0},
-      {"h/x", false, "", 0},                     {"a b", false, "", 0},
+      {"example.com", true, "example.com", 80},
+      {"example.com:8080", true, "example.com", 8080},
+      {"[::1]:443", true, "::1", 443},
+      {"[::1]", true, "::1", 80},
+      {"", false, "", 0},
+      {":80", false, "", 0},
+      {"h:0", false, "", 0},
+      {"h:65536", false, "", 0},
+      {"h:", false, "", 0},
+      {"::1", false, "", 0},
+      {"h/x", false, "", 0},
+      {"a b", false, "", 0},
       {"user@h", false, "", 0},
   };
   for (const Case& c : cases) {

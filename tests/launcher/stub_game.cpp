@@ -39,8 +39,8 @@ void record(const std::string& line) {
 int main() {
   char cwd[4096] = "";
   if (getcwd(cwd, sizeof cwd) == nullptr) cwd[0] = '\0';
-  const std::string started = "pid=" + std::to_string(getpid()) + " uid=" + std::to_string(getuid()) +
-                              " cwd=" + cwd + " programdata=" + environment("TESMIRA_PROGRAMDATA");
+  const std::string started = "pid=" + std::to_string(getpid()) + " uid=" + std::to_string(getuid()) + " cwd=" + cwd +
+                              " programdata=" + environment("TESMIRA_PROGRAMDATA");
   if (environment("STUB_GAME_EXIT_AT_ONCE") == "1") {
     record(started + " window=none");
     return 3;

@@ -31,8 +31,8 @@ class ExchangeTest : public ::testing::Test {
   void startServer(const std::string& mode, const std::string& list = kList, const std::string& delay = "0") {
     tree.write("server/reply.xml", list);
     server = std::make_unique<PeerProcess>(
-        "update_server.py", std::vector<std::string>{"--d", kPrivateExponent, "--n", kModulus, "--mode", mode, "--reply",
-                                                     tree.root.file("server/reply.xml"), "--log",
+        "update_server.py", std::vector<std::string>{"--d", kPrivateExponent, "--n", kModulus, "--mode", mode,
+                                                     "--reply", tree.root.file("server/reply.xml"), "--log",
                                                      tree.root.file("server/requests.log"), "--delay", delay});
     ASSERT_TRUE(server->running());
     UpdateExchangeSettings settings;
@@ -108,9 +108,10 @@ TEST_F(ExchangeTest, RepliesThatAreNoListEndTheCheck) {
 }
 
 TEST_F(ExchangeTest, AListFromAnUnknownFtpHostIsRefused) {
-  startServer("list",
-              "<UPDATE_DATA_LIST><SERVER host=\"ftp://evil.example.net/\"/><CURRENT_FILES>"
-              "<file serverPath=\"/x\" clientPath=\"data/x\" crc=\"1\" size=\"1\"/></CURRENT_FILES></UPDATE_DATA_LIST>");
+  startServer(
+      "list",
+      "<UPDATE_DATA_LIST><SERVER host=\"ftp://evil.example.net/\"/><CURRENT_FILES>"
+      "<file serverPath=\"/x\" clientPath=\"data/x\" crc=\"1\" size=\"1\"/></CURRENT_FILES></UPDATE_DATA_LIST>");
   exchange->sendUpdateRequest("tesmira");
   EXPECT_FALSE(waitForOutcome());
   EXPECT_TRUE(exchange->lockPlan().plan.folderMap.empty());

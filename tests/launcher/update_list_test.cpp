@@ -53,10 +53,9 @@ TEST_F(UpdateListTest, ResolvesPathsAndQueuesOnlyChangedFiles) {
   const auto outcome = read(updateList({
       fileElement("./data/same.txt", kCrc123456789),
       fileElement("data/changed.txt", "-873187034", "9"),  // the signed form of the same CRC
-      fileElement("data/missing-empty.txt", "0"),           // missing and empty both have CRC 0
-      fileElement("../lab/x.dat", "1", "100"),
-      fileElement("PROGRAMDATA/Robby/maps/a.zip", "2", "1000"),
-      fileElement("", "3"),                                  // counts for nothing
+      fileElement("data/missing-empty.txt", "0"),          // missing and empty both have CRC 0
+      fileElement("../lab/x.dat", "1", "100"), fileElement("PROGRAMDATA/Robby/maps/a.zip", "2", "1000"),
+      fileElement("", "3"),  // counts for nothing
   }));
   ASSERT_EQ(outcome, UpdateListOutcome::Read);
   const std::string exe = tree.folders.exeFolder;
@@ -160,8 +159,7 @@ TEST_F(UpdateListTest, RefusesListsFromUnknownHostsOrWithCommandInjection) {
   }
   EXPECT_TRUE(servers.empty());
   // A listed host of another letter case is the same host; the port is ignored.
-  EXPECT_EQ(read(updateList({fileElement("data/a", "1")}, "ftp://MIRROR.example.com:2121/x")),
-            UpdateListOutcome::Read);
+  EXPECT_EQ(read(updateList({fileElement("data/a", "1")}, "ftp://MIRROR.example.com:2121/x")), UpdateListOutcome::Read);
   EXPECT_EQ(servers, std::vector<std::string>{"mirror.example.com"});
 }
 

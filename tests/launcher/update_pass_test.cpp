@@ -73,7 +73,8 @@ TEST(UpdatePass, DownloadsInstallsAndCleansWithinItsRoots) {
   tree.write("server/reply.xml", list);
 
   PeerProcess ftp("ftp_peer.py", {"--root", tree.root.file("ftp"), "--user", "quarngames", "--password", "k3y9x0a1b2"});
-  PeerProcess web("update_server.py", {"--d", kPrivateExponent, "--n", kModulus, "--reply", tree.root.file("server/reply.xml")});
+  PeerProcess web("update_server.py",
+                  {"--d", kPrivateExponent, "--n", kModulus, "--reply", tree.root.file("server/reply.xml")});
   ASSERT_TRUE(ftp.running());
   ASSERT_TRUE(web.running());
 

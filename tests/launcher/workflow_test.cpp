@@ -302,7 +302,7 @@ TEST_P(ConsentTest, FollowsTheRightsTheStartAndTheAnswer) {
   EXPECT_EQ(tree.logged("Got files to update, need admin rights"), c.restarts);
   EXPECT_EQ(downloads.started.size(), c.downloads ? 1u : 0u);
   EXPECT_EQ(workflow->isGameStarted(), c.gameStarts);
-  EXPECT_EQ(screen.getState(), c.downloads     ? LauncherScreen::Updating
+  EXPECT_EQ(screen.getState(), c.downloads    ? LauncherScreen::Updating
                                : c.gameStarts ? LauncherScreen::Starting
                                               : LauncherScreen::Checking);
   // A refused update cleans nothing up.
@@ -393,7 +393,7 @@ TEST_F(WorkflowTest, ABadOrMissingFileAsksTheServerAgainAndTheNewListStartsOver)
     frame();
     const std::string staging = exe("data/update/data/pics/a.png");
     EXPECT_TRUE(tree.logged(state == FtpDownloader::BadCrc ? "FILE BAD CRC. need new request: " + staging
-                                                            : "FILE DOES NOT EXIST. need new request: " + staging));
+                                                           : "FILE DOES NOT EXIST. need new request: " + staging));
     EXPECT_EQ(countLogged("Send request message!"), requestsBefore + 1);
     EXPECT_TRUE(exchange.isRequestPending());
     replyList({fileEntry("/srv/a2.png", "data/pics/a.png", crcOf("new a"), 10)});

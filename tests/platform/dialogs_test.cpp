@@ -18,167 +18,165 @@ namespace {
 
 // Sets environment variables for one test and puts the old values back.
 class EnvironmentGuard {
-public:
-    void set(const char* name, const std::string& value) {
-        remember(name);
-        setenv(name, value.c_str(), 1);
+ public:
+  void set(const char* name, const std::string& value) {
+    remember(name);
+    setenv(name, value.c_str(), 1);
+  }
+  void unset(const char* name) {
+    remember(name);
+    unsetenv(name);
+  }
+  ~EnvironmentGuard() {
+    for (const auto& [name, value] : saved_) {
+      if (value.first)
+        setenv(name.c_str(), value.second.c_str(), 1);
+      else
+        unsetenv(name.c_str());
     }
-    void unset(const char* name) {
-        remember(name);
-        unsetenv(name);
-    }
-    ~EnvironmentGuard() {
-        for (const auto& [name, value] : saved_) {
-            if (value.first) setenv(name.c_str(), value.second.c_str(), 1);
-            else unsetenv(name.c_str());
-        }
-    }
+  }
 
-private:
-    void remember(const char* name) {
-        if (saved_.count(name)) return;
-        const char* old = std::getenv(name);
-        saved_[name] = {old != nullptr, old ? old : ""};
-    }
-    std::map<std::string, std::pair<bool, std::string>> saved_;
+ private:
+  void remember(const char* name) {
+    if (saved_.count(name)) return;
+    const char* old = std::getenv(name);
+    saved_[name] = {old != nullptr, old ? old : ""};
+  }
+  std::map<std::string, std::pair<bool, std::string>> saved_;
 };
 
 class DialogsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        env.unset("TESMIRA_DIALOG_ANSWER");
-        env.unset("WAYLAND_DISPLAY");
-        folder = fs::temp_directory_path() /
-                 ("tesmira_dialogs_" + std::to_string(getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+ protected:
+  void SetUp() override {
+    env.unset("TESMIRA_DIALOG_ANSWER");
+    env.unset("WAYLAND_DISPLAY");
+    folder = fs::temp_directory_path() / ("tesmira_dialogs_" + std::to_string(getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
 
-    // A stand-in zenity on PATH: writes its arguments, NUL-separated, to a file
-    // and ends with the code given in FAKE_ZENITY_EXIT.
-    void installFakeZenity(int exitCode) {
-        fs::path script = folder / "zenity";
-        std::ofstream(script) << "#!/bin/sh\n"
-                                 "printf '%s\\0' \"$@\" > \"$FAKE_ZENITY_ARGS\"\n"
-                                 "exit \"$FAKE_ZENITY_EXIT\"\n";
-        chmod(script.c_str(), 0755);
-        env.set("PATH", folder.string());
-        env.set("DISPLAY", ":77");
-        env.set("FAKE_ZENITY_ARGS", (folder / "args").string());
-        env.set("FAKE_ZENITY_EXIT", std::to_string(exitCode));
-    }
+  // A stand-in zenity on PATH: writes its arguments, NUL-separated, to a file
+  // and ends with the code given in FAKE_ZENITY_EXIT.
+  void installFakeZenity(int exitCode) {
+    fs::path script = folder / "zenity";
+    std::ofstream(script) << "#!/bin/sh\n"
+                             "printf '%s\\0' \"$@\" > \"$FAKE_ZENITY_ARGS\"\n"
+                             "exit \"$FAKE_ZENITY_EXIT\"\n";
+    chmod(script.c_str(), 0755);
+    env.set("PATH", folder.string());
+    env.set("DISPLAY", ":77");
+    env.set("FAKE_ZENITY_ARGS", (folder / "args").string());
+    env.set("FAKE_ZENITY_EXIT", std::to_string(exitCode));
+  }
 
-    std::vector<std::string> fakeZenityArguments() {
-        std::ifstream in(folder / "args", std::ios::binary);
-        std::vector<std::string> arguments;
-        std::string argument;
-        while (std::getline(in, argument, '\0')) arguments.push_back(argument);
-        return arguments;
-    }
+  std::vector<std::string> fakeZenityArguments() {
+    std::ifstream in(folder / "args", std::ios::binary);
+    std::vector<std::string> arguments;
+    std::string argument;
+    while (std::getline(in, argument, '\0')) arguments.push_back(argument);
+    return arguments;
+  }
 
-    EnvironmentGuard env;
-    fs::path folder;
+  EnvironmentGuard env;
+  fs::path folder;
 };
 
 TEST_F(DialogsTest, RecorderReceivesCallsAndNestedScopesRestoreTheRoute) {
-    platform::DialogRecorder outer(true);
-    platform::ScopedDialogSink outerScope(outer);
-    {
-        platform::DialogRecorder inner(false);
-        platform::ScopedDialogSink innerScope(inner);
-        showMessageBox("text one", "caption one");
-        EXPECT_FALSE(askYesNo("question", "caption two"));
-        ASSERT_EQ(inner.calls.size(), 2u);
-        EXPECT_FALSE(inner.calls[0].question);
-        EXPECT_EQ(inner.calls[0].text, "text one");
-        EXPECT_EQ(inner.calls[0].caption, "caption one");
-        EXPECT_TRUE(inner.calls[1].question);
-        EXPECT_EQ(inner.calls[1].caption, "caption two");
-    }
-    EXPECT_TRUE(askYesNo("again", "c"));
-    ASSERT_EQ(outer.calls.size(), 1u);
-    EXPECT_EQ(outer.calls[0].text, "again");
+  platform::DialogRecorder outer(true);
+  platform::ScopedDialogSink outerScope(outer);
+  {
+    platform::DialogRecorder inner(false);
+    platform::ScopedDialogSink innerScope(inner);
+    showMessageBox("text one", "caption one");
+    EXPECT_FALSE(askYesNo("question", "caption two"));
+    ASSERT_EQ(inner.calls.size(), 2u);
+    EXPECT_FALSE(inner.calls[0].question);
+    EXPECT_EQ(inner.calls[0].text, "text one");
+    EXPECT_EQ(inner.calls[0].caption, "caption one");
+    EXPECT_TRUE(inner.calls[1].question);
+    EXPECT_EQ(inner.calls[1].caption, "caption two");
+  }
+  EXPECT_TRUE(askYesNo("again", "c"));
+  ASSERT_EQ(outer.calls.size(), 1u);
+  EXPECT_EQ(outer.calls[0].text, "again");
 }
 
 TEST_F(DialogsTest, PresetAnswerAnswersWithoutShowingAndPrints) {
-    installFakeZenity(0);  // would record a call if it were started
-    struct Case {
-        const char* preset;
-        bool answer;
-    };
-    for (Case c : {Case{"yes", true}, Case{"no", false}}) {
-        env.set("TESMIRA_DIALOG_ANSWER", c.preset);
-        ::testing::internal::CaptureStderr();
-        EXPECT_EQ(askYesNo("Save the game?", "Exit"), c.answer) << c.preset;
-        showMessageBox("Board text", "Notice");
-        std::string printed = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(printed.find("Save the game?"), std::string::npos) << printed;
-        EXPECT_NE(printed.find("Board text"), std::string::npos) << printed;
-        EXPECT_NE(printed.find("Notice"), std::string::npos) << printed;
-    }
-    EXPECT_FALSE(fs::exists(folder / "args"));
+  installFakeZenity(0);  // would record a call if it were started
+  struct Case {
+    const char* preset;
+    bool answer;
+  };
+  for (Case c : {Case{"yes", true}, Case{"no", false}}) {
+    env.set("TESMIRA_DIALOG_ANSWER", c.preset);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(askYesNo("Save the game?", "Exit"), c.answer) << c.preset;
+    showMessageBox("Board text", "Notice");
+    std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("Save the game?"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Board text"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Notice"), std::string::npos) << printed;
+  }
+  EXPECT_FALSE(fs::exists(folder / "args"));
 }
 
 TEST_F(DialogsTest, ZenityGetsTheTextsAsSeparateArgumentsWithoutAShell) {
-    installFakeZenity(0);
-    const std::string text = "a \"quoted\" $(touch " + (folder / "ran").string() +
-                             ") `x` ; & <b>bold</b>\nsecond line";
-    EXPECT_TRUE(askYesNo(text, "Caption with 'quotes'"));
-    EXPECT_EQ(fakeZenityArguments(),
-              (std::vector<std::string>{"--question", "--no-markup",
-                                        "--title=Caption with 'quotes'", "--text=" + text}));
-    EXPECT_FALSE(fs::exists(folder / "ran"));
+  installFakeZenity(0);
+  const std::string text = "a \"quoted\" $(touch " + (folder / "ran").string() + ") `x` ; & <b>bold</b>\nsecond line";
+  EXPECT_TRUE(askYesNo(text, "Caption with 'quotes'"));
+  EXPECT_EQ(fakeZenityArguments(),
+            (std::vector<std::string>{"--question", "--no-markup", "--title=Caption with 'quotes'", "--text=" + text}));
+  EXPECT_FALSE(fs::exists(folder / "ran"));
 
-    ::testing::internal::CaptureStderr();
-    showMessageBox("plain", "Box");
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(fakeZenityArguments(),
-              (std::vector<std::string>{"--info", "--no-markup", "--title=Box", "--text=plain"}));
+  ::testing::internal::CaptureStderr();
+  showMessageBox("plain", "Box");
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(fakeZenityArguments(), (std::vector<std::string>{"--info", "--no-markup", "--title=Box", "--text=plain"}));
 }
 
 TEST_F(DialogsTest, ZenityExitCodesDecideTheAnswer) {
-    struct Case {
-        int exitCode;
-        bool answer;
-        bool printed;  // nobody saw the question, so it went to standard error
-    };
-    for (Case c : {Case{0, true, false}, Case{1, false, false}, Case{5, false, false},
-                   Case{3, false, true}, Case{255, false, true}}) {
-        installFakeZenity(c.exitCode);
-        ::testing::internal::CaptureStderr();
-        EXPECT_EQ(askYesNo("Continue?", "Q"), c.answer) << c.exitCode;
-        std::string printed = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(printed.find("Continue?") != std::string::npos, c.printed) << c.exitCode;
-    }
+  struct Case {
+    int exitCode;
+    bool answer;
+    bool printed;  // nobody saw the question, so it went to standard error
+  };
+  for (Case c : {Case{0, true, false}, Case{1, false, false}, Case{5, false, false}, Case{3, false, true},
+                 Case{255, false, true}}) {
+    installFakeZenity(c.exitCode);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(askYesNo("Continue?", "Q"), c.answer) << c.exitCode;
+    std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.find("Continue?") != std::string::npos, c.printed) << c.exitCode;
+  }
 }
 
 TEST_F(DialogsTest, MessageBoxNotConfirmedByZenityIsAlsoPrinted) {
-    installFakeZenity(1);  // what zenity returns when it cannot open the display
-    ::testing::internal::CaptureStderr();
-    showMessageBox("lost?", "Box");
-    EXPECT_NE(::testing::internal::GetCapturedStderr().find("lost?"), std::string::npos);
+  installFakeZenity(1);  // what zenity returns when it cannot open the display
+  ::testing::internal::CaptureStderr();
+  showMessageBox("lost?", "Box");
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("lost?"), std::string::npos);
 }
 
 TEST_F(DialogsTest, WithoutDisplayOrZenityDialogsGoToStandardError) {
-    struct Case {
-        const char* name;
-        bool display;
-        bool zenity;
-    };
-    for (Case c : {Case{"no display", false, true}, Case{"no zenity", true, false}}) {
-        installFakeZenity(0);
-        if (!c.display) env.unset("DISPLAY");
-        if (!c.zenity) env.set("PATH", (folder / "empty").string());
-        ::testing::internal::CaptureStderr();
-        showMessageBox("Unknown thing", "Caption A");
-        EXPECT_FALSE(askYesNo("Really?", "Caption B"));
-        std::string printed = ::testing::internal::GetCapturedStderr();
-        EXPECT_NE(printed.find("Caption A: Unknown thing"), std::string::npos) << c.name;
-        EXPECT_NE(printed.find("Caption B: Really? -> no"), std::string::npos) << c.name;
-        EXPECT_FALSE(fs::exists(folder / "args")) << c.name;
-    }
+  struct Case {
+    const char* name;
+    bool display;
+    bool zenity;
+  };
+  for (Case c : {Case{"no display", false, true}, Case{"no zenity", true, false}}) {
+    installFakeZenity(0);
+    if (!c.display) env.unset("DISPLAY");
+    if (!c.zenity) env.set("PATH", (folder / "empty").string());
+    ::testing::internal::CaptureStderr();
+    showMessageBox("Unknown thing", "Caption A");
+    EXPECT_FALSE(askYesNo("Really?", "Caption B"));
+    std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(printed.find("Caption A: Unknown thing"), std::string::npos) << c.name;
+    EXPECT_NE(printed.find("Caption B: Really? -> no"), std::string::npos) << c.name;
+    EXPECT_FALSE(fs::exists(folder / "args")) << c.name;
+  }
 }
 
 }  // namespace

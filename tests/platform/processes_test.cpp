@@ -20,135 +20,142 @@ namespace {
 
 // A sleeper with a unique executable name, so the listing can be checked exactly.
 fs::path makeSleeper(const fs::path& folder, const std::string& name) {
-    fs::path exe = folder / name;
-    fs::copy_file("/bin/sleep", exe);
-    fs::permissions(exe, fs::perms::owner_all);
-    return exe;
+  fs::path exe = folder / name;
+  fs::copy_file("/bin/sleep", exe);
+  fs::permissions(exe, fs::perms::owner_all);
+  return exe;
 }
 
 bool contains(const std::vector<uint32_t>& ids, pid_t pid) {
-    return std::find(ids.begin(), ids.end(), static_cast<uint32_t>(pid)) != ids.end();
+  return std::find(ids.begin(), ids.end(), static_cast<uint32_t>(pid)) != ids.end();
 }
 
 }  // namespace
 
 TEST(ProcessList, FindsAChildByItsExactExecutableName) {
-    TempFolder tmp;
-    std::string name = "tsm_sleeper_" + std::to_string(getpid());
-    fs::path exe = makeSleeper(fs::path(tmp.path()), name);
-    ChildProcess child;
-    ASSERT_TRUE(child.start(exe.string(), {"30"})) << child.error();
+  TempFolder tmp;
+  std::string name = "tsm_sleeper_" + std::to_string(getpid());
+  fs::path exe = makeSleeper(fs::path(tmp.path()), name);
+  ChildProcess child;
+  ASSERT_TRUE(child.start(exe.string(), {"30"})) << child.error();
 
-    EXPECT_TRUE(contains(findProcessIds(name), child.pid()));
-    std::wstring wide(name.begin(), name.end());
-    std::vector<uint32_t> ids;
-    EXPECT_TRUE(findProcessIds(wide, ids));
-    EXPECT_TRUE(contains(ids, child.pid()));
+  EXPECT_TRUE(contains(findProcessIds(name), child.pid()));
+  std::wstring wide(name.begin(), name.end());
+  std::vector<uint32_t> ids;
+  EXPECT_TRUE(findProcessIds(wide, ids));
+  EXPECT_TRUE(contains(ids, child.pid()));
 
-    // Letter case counts, and a prefix is not a match.
-    std::string upper = name;
-    std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
-    EXPECT_TRUE(findProcessIds(upper).empty());
-    EXPECT_TRUE(findProcessIds(name.substr(0, name.size() - 1)).empty());
+  // Letter case counts, and a prefix is not a match.
+  std::string upper = name;
+  std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+  EXPECT_TRUE(findProcessIds(upper).empty());
+  EXPECT_TRUE(findProcessIds(name.substr(0, name.size() - 1)).empty());
 
-    std::vector<ProcessInfo> list;
-    list.push_back(ProcessInfo{"stale", "stale", "", 1});
-    listProcesses(list);
-    auto it = std::find_if(list.begin(), list.end(), [&](const ProcessInfo& p) { return p.pid == uint32_t(child.pid()); });
-    ASSERT_NE(it, list.end());
-    EXPECT_EQ(it->name, name);
-    EXPECT_EQ(fs::path(it->path), exe);
-    EXPECT_TRUE(it->title.empty());
-    EXPECT_TRUE(std::none_of(list.begin(), list.end(), [](const ProcessInfo& p) { return p.name == "stale"; }));
+  std::vector<ProcessInfo> list;
+  list.push_back(ProcessInfo{"stale", "stale", "", 1});
+  listProcesses(list);
+  auto it =
+      std::find_if(list.begin(), list.end(), [&](const ProcessInfo& p) { return p.pid == uint32_t(child.pid()); });
+  ASSERT_NE(it, list.end());
+  EXPECT_EQ(it->name, name);
+  EXPECT_EQ(fs::path(it->path), exe);
+  EXPECT_TRUE(it->title.empty());
+  EXPECT_TRUE(std::none_of(list.begin(), list.end(), [](const ProcessInfo& p) { return p.name == "stale"; }));
 
-    child.end();
-    EXPECT_FALSE(child.isRunning());
-    EXPECT_FALSE(contains(findProcessIds(name), child.pid()));
+  child.end();
+  EXPECT_FALSE(child.isRunning());
+  EXPECT_FALSE(contains(findProcessIds(name), child.pid()));
 }
 
 TEST(ProcessList, ModulePathIsThisTestProgram) {
-    std::string path = getModuleFilePath();
-    EXPECT_EQ(fs::path(path), fs::canonical("/proc/self/exe"));
+  std::string path = getModuleFilePath();
+  EXPECT_EQ(fs::path(path), fs::canonical("/proc/self/exe"));
 }
 
 TEST(ProcessList, UnreadableProcessIsUnknownNotAMatch) {
-    ProcessInfo info;
-    getProcessInfo(0x7ffffff0u, info);  // no such process
-    EXPECT_EQ(info.name, "<unknown>");
-    EXPECT_EQ(info.path, "<unknown>");
-    EXPECT_TRUE(findProcessIds(std::string("<unknown>")).empty());
+  ProcessInfo info;
+  getProcessInfo(0x7ffffff0u, info);  // no such process
+  EXPECT_EQ(info.name, "<unknown>");
+  EXPECT_EQ(info.path, "<unknown>");
+  EXPECT_TRUE(findProcessIds(std::string("<unknown>")).empty());
 }
 
 TEST(ChildProcess, ReportsExitCodesAndReapsEndedChildren) {
-    struct Case { std::vector<std::string> args; int code; };
-    for (const Case& c : {Case{{"-c", "exit 0"}, 0}, Case{{"-c", "exit 3"}, 3}, Case{{"-c", "kill -9 $$"}, 128 + 9}}) {
-        ChildProcess child;
-        ASSERT_TRUE(child.start("/bin/sh", c.args));
-        EXPECT_TRUE(child.wait(5000));
-        EXPECT_FALSE(child.isRunning());
-        EXPECT_EQ(child.exitCode(), c.code);
-    }
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+  };
+  for (const Case& c : {Case{{"-c", "exit 0"}, 0}, Case{{"-c", "exit 3"}, 3}, Case{{"-c", "kill -9 $$"}, 128 + 9}}) {
+    ChildProcess child;
+    ASSERT_TRUE(child.start("/bin/sh", c.args));
+    EXPECT_TRUE(child.wait(5000));
+    EXPECT_FALSE(child.isRunning());
+    EXPECT_EQ(child.exitCode(), c.code);
+  }
 }
 
 TEST(ChildProcess, ArgumentsAreNeverInterpretedByAShell) {
-    TempFolder tmp;
-    fs::path marker = fs::path(tmp.path()) / "marker";
-    ChildProcess child;
-    // If a shell saw this, it would create the marker file.
-    ASSERT_TRUE(child.start("/bin/echo", {"; touch " + marker.string()}));
-    child.wait();
-    EXPECT_FALSE(fs::exists(marker));
+  TempFolder tmp;
+  fs::path marker = fs::path(tmp.path()) / "marker";
+  ChildProcess child;
+  // If a shell saw this, it would create the marker file.
+  ASSERT_TRUE(child.start("/bin/echo", {"; touch " + marker.string()}));
+  child.wait();
+  EXPECT_FALSE(fs::exists(marker));
 }
 
 TEST(ChildProcess, MissingProgramFailsToStartWithAReason) {
-    ChildProcess child;
-    EXPECT_FALSE(child.start("/nonexistent/lab/lab"));
-    EXPECT_FALSE(child.error().empty());
-    EXPECT_FALSE(child.isRunning());
+  ChildProcess child;
+  EXPECT_FALSE(child.start("/nonexistent/lab/lab"));
+  EXPECT_FALSE(child.error().empty());
+  EXPECT_FALSE(child.isRunning());
 }
 
 TEST(ChildProcess, StartsInTheGivenFolderAndEndsOnRequest) {
-    TempFolder tmp;
-    ChildProcess pwd;
-    ASSERT_TRUE(pwd.start("/bin/sh", {"-c", "test \"$(pwd -P)\" = \"" + fs::canonical(fs::path(tmp.path())).string() + "\""}, fs::path(tmp.path()).string()));
-    pwd.wait();
-    EXPECT_EQ(pwd.exitCode(), 0);
+  TempFolder tmp;
+  ChildProcess pwd;
+  ASSERT_TRUE(pwd.start("/bin/sh",
+                        {"-c", "test \"$(pwd -P)\" = \"" + fs::canonical(fs::path(tmp.path())).string() + "\""},
+                        fs::path(tmp.path()).string()));
+  pwd.wait();
+  EXPECT_EQ(pwd.exitCode(), 0);
 
-    ChildProcess sleeper;
-    ASSERT_TRUE(sleeper.start("/bin/sleep", {"30"}));
-    EXPECT_TRUE(sleeper.isRunning());
-    EXPECT_FALSE(sleeper.wait(0));
-    sleeper.end(500);
-    EXPECT_FALSE(sleeper.isRunning());
+  ChildProcess sleeper;
+  ASSERT_TRUE(sleeper.start("/bin/sleep", {"30"}));
+  EXPECT_TRUE(sleeper.isRunning());
+  EXPECT_FALSE(sleeper.wait(0));
+  sleeper.end(500);
+  EXPECT_FALSE(sleeper.isRunning());
 }
 
 TEST(SingleInstance, SecondHolderOfTheSameNameIsRefusedUntilTheFirstEnds) {
-    TempFolder tmp;
-    setenv("TESMIRA_LOCK_DIR", fs::path(tmp.path()).c_str(), 1);
-    {
-        SingleInstance first("Tesmira");
-        EXPECT_FALSE(first.anotherIsRunning());
-        SingleInstance second("Tesmira");
-        EXPECT_TRUE(second.anotherIsRunning());
-        SingleInstance other("launcher");
-        EXPECT_FALSE(other.anotherIsRunning());
-    }
-    SingleInstance again("Tesmira");
-    EXPECT_FALSE(again.anotherIsRunning());
-    unsetenv("TESMIRA_LOCK_DIR");
+  TempFolder tmp;
+  setenv("TESMIRA_LOCK_DIR", fs::path(tmp.path()).c_str(), 1);
+  {
+    SingleInstance first("Tesmira");
+    EXPECT_FALSE(first.anotherIsRunning());
+    SingleInstance second("Tesmira");
+    EXPECT_TRUE(second.anotherIsRunning());
+    SingleInstance other("launcher");
+    EXPECT_FALSE(other.anotherIsRunning());
+  }
+  SingleInstance again("Tesmira");
+  EXPECT_FALSE(again.anotherIsRunning());
+  unsetenv("TESMIRA_LOCK_DIR");
 }
 
 TEST(SingleInstance, LockHeldByAnotherProcessIsSeen) {
-    TempFolder tmp;
-    fs::path lock = fs::path(tmp.path()) / "tesmira-Tesmira.lock";
-    ChildProcess holder;
-    // One process that holds the lock on its own descriptor, so ending it frees the lock.
-    ASSERT_TRUE(holder.start("/bin/sh", {"-c", "exec 9>'" + lock.string() + "'; /usr/bin/flock 9 && exec /bin/sleep 30"}));
-    for (int i = 0; i < 200 && !fs::exists(lock); ++i) usleep(10000);
-    usleep(100000);
-    setenv("TESMIRA_LOCK_DIR", fs::path(tmp.path()).c_str(), 1);
-    SingleInstance mine("Tesmira");
-    EXPECT_TRUE(mine.anotherIsRunning());
-    unsetenv("TESMIRA_LOCK_DIR");
-    holder.end();
+  TempFolder tmp;
+  fs::path lock = fs::path(tmp.path()) / "tesmira-Tesmira.lock";
+  ChildProcess holder;
+  // One process that holds the lock on its own descriptor, so ending it frees the lock.
+  ASSERT_TRUE(
+      holder.start("/bin/sh", {"-c", "exec 9>'" + lock.string() + "'; /usr/bin/flock 9 && exec /bin/sleep 30"}));
+  for (int i = 0; i < 200 && !fs::exists(lock); ++i) usleep(10000);
+  usleep(100000);
+  setenv("TESMIRA_LOCK_DIR", fs::path(tmp.path()).c_str(), 1);
+  SingleInstance mine("Tesmira");
+  EXPECT_TRUE(mine.anotherIsRunning());
+  unsetenv("TESMIRA_LOCK_DIR");
+  holder.end();
 }

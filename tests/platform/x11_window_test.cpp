@@ -11,28 +11,28 @@
 #include <cstdlib>
 
 TEST(ProcessWindow, FindsMappedAndHiddenWindowsOfThisProcess) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) GTEST_SKIP() << "no X display";
-    Window root = DefaultRootWindow(display);
-    Window shown = XCreateSimpleWindow(display, root, 0, 0, 20, 20, 0, 0, 0);
-    Window hidden = XCreateSimpleWindow(display, root, 0, 0, 20, 20, 0, 0, 0);
-    Window child = XCreateSimpleWindow(display, hidden, 0, 0, 5, 5, 0, 0, 0);
-    (void)child;
-    XMapWindow(display, shown);
-    setWindowProcessId(display, shown);
-    setWindowProcessId(display, hidden);
-    XSync(display, False);
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) GTEST_SKIP() << "no X display";
+  Window root = DefaultRootWindow(display);
+  Window shown = XCreateSimpleWindow(display, root, 0, 0, 20, 20, 0, 0, 0);
+  Window hidden = XCreateSimpleWindow(display, root, 0, 0, 20, 20, 0, 0, 0);
+  Window child = XCreateSimpleWindow(display, hidden, 0, 0, 5, 5, 0, 0, 0);
+  (void)child;
+  XMapWindow(display, shown);
+  setWindowProcessId(display, shown);
+  setWindowProcessId(display, hidden);
+  XSync(display, False);
 
-    std::vector<XWindowId> mine = findProcessWindows(static_cast<uint32_t>(getpid()));
-    EXPECT_NE(std::find(mine.begin(), mine.end(), shown), mine.end());
-    EXPECT_NE(std::find(mine.begin(), mine.end(), hidden), mine.end());
-    XWindowId first = findProcessWindow(static_cast<uint32_t>(getpid()));
-    EXPECT_TRUE(first == shown || first == hidden);
+  std::vector<XWindowId> mine = findProcessWindows(static_cast<uint32_t>(getpid()));
+  EXPECT_NE(std::find(mine.begin(), mine.end(), shown), mine.end());
+  EXPECT_NE(std::find(mine.begin(), mine.end(), hidden), mine.end());
+  XWindowId first = findProcessWindow(static_cast<uint32_t>(getpid()));
+  EXPECT_TRUE(first == shown || first == hidden);
 
-    EXPECT_EQ(findProcessWindow(0x7ffffff0u), 0u);
-    XDestroyWindow(display, shown);
-    XDestroyWindow(display, hidden);
-    XSync(display, False);
-    EXPECT_EQ(findProcessWindow(static_cast<uint32_t>(getpid())), 0u);
-    XCloseDisplay(display);
+  EXPECT_EQ(findProcessWindow(0x7ffffff0u), 0u);
+  XDestroyWindow(display, shown);
+  XDestroyWindow(display, hidden);
+  XSync(display, False);
+  EXPECT_EQ(findProcessWindow(static_cast<uint32_t>(getpid())), 0u);
+  XCloseDisplay(display);
 }

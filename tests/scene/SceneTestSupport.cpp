@@ -64,8 +64,7 @@ void writePng(const std::string& path, int width, int height, const std::functio
   }
   uLongf packedSize = compressBound(raw.size());
   std::string packed(packedSize, '\0');
-  compress(reinterpret_cast<Bytef*>(&packed[0]), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
-           raw.size());
+  compress(reinterpret_cast<Bytef*>(&packed[0]), &packedSize, reinterpret_cast<const Bytef*>(raw.data()), raw.size());
   packed.resize(packedSize);
 
   std::string header;
@@ -162,4 +161,3 @@ void TempDataFolder::write(const std::string& relative, const std::string& text)
 void TempDataFolder::png(const std::string& relative, int width, int height, uint32_t rgba) const {
   writeSolidPng(file(relative), width, height, rgba);
 }
-

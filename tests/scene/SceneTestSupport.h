@@ -53,4 +53,3 @@ class TempDataFolder {
   std::string root;
   std::string previousRoot;
 };
-

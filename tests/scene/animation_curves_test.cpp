@@ -13,19 +13,32 @@ struct NamedCurve {
 };
 
 const NamedCurve kNamedCurves[] = {
-    {"EASE_IN_EASE_OUT", 0},        {"EASE_IN", 1},
-    {"EASE_OUT", 2},                {"LINEAR", 3},
-    {"EARLY_LINEAR", 4},            {"LATE_LINEAR", 5},
-    {"VERY_LATE_LINEAR", 6},        {"OBJECT_DROP", 8},
-    {"TANH", 9},                    {"SINH", 10},
-    {"EARLY_SQUARE", 11},           {"SQUARE", 12},
-    {"LATE_SQUARE", 13},            {"BLINK_5", 14},
-    {"BLINK_3", 15},                {"BLINK_2", 16},
-    {"BLINK_AND_FADE_1", 17},       {"BLINK_AND_FADE_2", 18},
-    {"BLINK_AND_FADE_3", 19},       {"LATE_EASE_IN_EASE_OUT", 20},
-    {"VERY_LATE_EASE_IN_EASE_OUT", 21}, {"QUADRATIC_EASE_IN", 22},
-    {"QUADRATIC_EASE_OUT", 23},     {"EARLY_QUADRATIC_EASE_OUT", 24},
-    {"QUADRATIC_BEZIER_PARAM", 25}, {"EXPONENTIAL_SIGMOID_PARAM", 26},
+    {"EASE_IN_EASE_OUT", 0},
+    {"EASE_IN", 1},
+    {"EASE_OUT", 2},
+    {"LINEAR", 3},
+    {"EARLY_LINEAR", 4},
+    {"LATE_LINEAR", 5},
+    {"VERY_LATE_LINEAR", 6},
+    {"OBJECT_DROP", 8},
+    {"TANH", 9},
+    {"SINH", 10},
+    {"EARLY_SQUARE", 11},
+    {"SQUARE", 12},
+    {"LATE_SQUARE", 13},
+    {"BLINK_5", 14},
+    {"BLINK_3", 15},
+    {"BLINK_2", 16},
+    {"BLINK_AND_FADE_1", 17},
+    {"BLINK_AND_FADE_2", 18},
+    {"BLINK_AND_FADE_3", 19},
+    {"LATE_EASE_IN_EASE_OUT", 20},
+    {"VERY_LATE_EASE_IN_EASE_OUT", 21},
+    {"QUADRATIC_EASE_IN", 22},
+    {"QUADRATIC_EASE_OUT", 23},
+    {"EARLY_QUADRATIC_EASE_OUT", 24},
+    {"QUADRATIC_BEZIER_PARAM", 25},
+    {"EXPONENTIAL_SIGMOID_PARAM", 26},
     {"NUM_ANIM_CURVES", 27},
 };
 
@@ -57,10 +70,24 @@ TEST(AnimationCurves, LinearAndUnnamedNumbersAreTheIdentity) {
 }
 
 TEST(AnimationCurves, EasingCurvesRiseMonotonically) {
-  const int rising[] = {EASE_IN_EASE_OUT, EASE_IN, EASE_OUT, EARLY_LINEAR, LATE_LINEAR, VERY_LATE_LINEAR,
-                        TANH, SINH, EARLY_SQUARE, SQUARE, LATE_SQUARE, LATE_EASE_IN_EASE_OUT,
-                        VERY_LATE_EASE_IN_EASE_OUT, QUADRATIC_EASE_IN, QUADRATIC_EASE_OUT,
-                        EARLY_QUADRATIC_EASE_OUT, QUADRATIC_BEZIER_PARAM, EXPONENTIAL_SIGMOID_PARAM};
+  const int rising[] = {EASE_IN_EASE_OUT,
+                        EASE_IN,
+                        EASE_OUT,
+                        EARLY_LINEAR,
+                        LATE_LINEAR,
+                        VERY_LATE_LINEAR,
+                        TANH,
+                        SINH,
+                        EARLY_SQUARE,
+                        SQUARE,
+                        LATE_SQUARE,
+                        LATE_EASE_IN_EASE_OUT,
+                        VERY_LATE_EASE_IN_EASE_OUT,
+                        QUADRATIC_EASE_IN,
+                        QUADRATIC_EASE_OUT,
+                        EARLY_QUADRATIC_EASE_OUT,
+                        QUADRATIC_BEZIER_PARAM,
+                        EXPONENTIAL_SIGMOID_PARAM};
   for (int curve : rising) {
     float previous = 0.0f;
     for (int i = 1; i <= 1000; ++i) {
@@ -105,9 +132,9 @@ TEST(AnimationCurves, BlinkCurvesBlinkTheirNumberOfTimes) {
     int blinks;
     float span;  // part of the segment that blinks
   };
-  for (Blink b : {Blink{BLINK_5, 5, 1.0f}, Blink{BLINK_3, 3, 1.0f}, Blink{BLINK_2, 2, 1.0f},
-                  Blink{BLINK_AND_FADE_1, 1, 0.5f}, Blink{BLINK_AND_FADE_2, 2, 0.5f},
-                  Blink{BLINK_AND_FADE_3, 3, 0.5f}}) {
+  for (Blink b :
+       {Blink{BLINK_5, 5, 1.0f}, Blink{BLINK_3, 3, 1.0f}, Blink{BLINK_2, 2, 1.0f}, Blink{BLINK_AND_FADE_1, 1, 0.5f},
+        Blink{BLINK_AND_FADE_2, 2, 0.5f}, Blink{BLINK_AND_FADE_3, 3, 0.5f}}) {
     int risingEdges = 0;
     float previous = 0.0f;
     for (int i = 1; i < 10000; ++i) {

@@ -110,8 +110,8 @@ TEST_F(AnimationPlayerTest, RecordReportsItsLastValueTwiceThenEnds) {
   EXPECT_TRUE(player.isPlaying("b_click"));
   frame(1216);  // stopped: reported once more, then removed and ended
   EXPECT_FALSE(player.isPlaying("b_click"));
-  EXPECT_EQ(listener.events, (std::vector<std::string>{"update:b_click:150", "update:b_click:200",
-                                                        "update:b_click:200", "end:b_click"}));
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"update:b_click:150", "update:b_click:200", "update:b_click:200",
+                                                       "end:b_click"}));
 }
 
 TEST_F(AnimationPlayerTest, EndListenerSeesTheRecordGoneAndItsNextStepRunsTheSameFrame) {

@@ -88,7 +88,7 @@ TEST_F(AnimationSeqTest, ReadsPointsSortedConvertedAndDeduplicated) {
   EXPECT_EQ(values(ramp), (std::vector<float>{0, 10, 30}));
 
   AnimationSeq converted = load("converted");
-  EXPECT_EQ(times(converted), (std::vector<int>{0, 617, 1000}));  // speed 2 halves every time
+  EXPECT_EQ(times(converted), (std::vector<int>{0, 617, 1000}));   // speed 2 halves every time
   EXPECT_EQ(values(converted), (std::vector<float>{10, 20, 30}));  // scale 10
   EXPECT_EQ(converted.getKeyframes()[0].curve, EASE_OUT);
   EXPECT_EQ(converted.getKeyframes()[1].curve, EASE_IN_EASE_OUT);  // absent interp
@@ -131,9 +131,8 @@ TEST_F(AnimationSeqTest, PlaysThroughItsSegmentsAndStopsOneUpdateAfterTheEnd) {
     float value;
     bool playing;
   };
-  const Step steps[] = {{5000, 0.0f, true},   {5500, 5.0f, true},   {6000, 10.0f, true},
-                        {6250, 15.0f, true},  {7000, 30.0f, true},  {7001, 30.0f, true},
-                        {7100, 30.0f, false}, {9000, 30.0f, false}};
+  const Step steps[] = {{5000, 0.0f, true},  {5500, 5.0f, true},  {6000, 10.0f, true},  {6250, 15.0f, true},
+                        {7000, 30.0f, true}, {7001, 30.0f, true}, {7100, 30.0f, false}, {9000, 30.0f, false}};
   for (const Step& step : steps) {
     at(step.clock);
     seq.update();
@@ -267,11 +266,11 @@ TEST_F(AnimationSeqTest, AutoStartStartsAtLoadingOnEveryAxis) {
   at(2500);
   space.z.update();
   EXPECT_NEAR(space.z.getValue(), 1.5f, 1e-5f);  // TANH is symmetric about its middle
-  at(3000);  // speed 0.5 doubles the time: half way after one second
+  at(3000);                                      // speed 0.5 doubles the time: half way after one second
   path.x.update();
   path.y.update();
   EXPECT_FLOAT_EQ(path.x.getValue(), 4.0f);  // scale 2: 0 .. 8
-  EXPECT_LT(path.y.getValue(), 30.0f);        // 20 .. 40, easing in
+  EXPECT_LT(path.y.getValue(), 30.0f);       // 20 .. 40, easing in
   EXPECT_GT(path.y.getValue(), 20.0f);
   EXPECT_FALSE(AnimationSeq2D().loadFromXml("anims\\animations.xml", "space"));  // another kind
 }

@@ -77,7 +77,7 @@ TEST_F(CameraTest, ReadsEveryEntryWithItsDefaults) {
 
   ofxInteractiveCamera* quat = manager.getCamera("quat");
   EXPECT_EQ(quat->getOrientationFromFile(), ofQuaternion(0, 0, 0, 1));  // "w" missing: 1
-  EXPECT_TRUE(near(quat->getEulerAngles(), ofVec3f(0, 0, -1)));        // the view direction
+  EXPECT_TRUE(near(quat->getEulerAngles(), ofVec3f(0, 0, -1)));         // the view direction
 }
 
 TEST_F(CameraTest, HeldKeysFlyTheCameraWhileControlsAreOn) {

@@ -46,8 +46,8 @@ TEST_F(ResourceArchiveTest, WrittenArchivePassesUnzipAndPythonZipfile) {
   ASSERT_TRUE(fs::exists(zip));  // an empty archive is on disk from the start
   archive.addFile(scene, "Game\\game.xml");
   archive.addFile(picture, "Game\\img\\a.png");
-  archive.addFile(picture, "Game/img/a.png");        // queued twice, stored once
-  archive.addFile(scene, "Game\\img\\a.png");        // a second file for a queued name is ignored
+  archive.addFile(picture, "Game/img/a.png");                  // queued twice, stored once
+  archive.addFile(scene, "Game\\img\\a.png");                  // a second file for a queued name is ignored
   archive.addFile(dir + "/missing.wav", "Game\\missing.wav");  // cannot be cached
   archive.finalizeArchive();
 
@@ -129,7 +129,7 @@ TEST_F(ResourceArchiveTest, FinalizingAddsToTheEntriesAlreadyThere) {
   {
     ResourceArchive archive;
     ASSERT_TRUE(archive.createArchive(zip));  // exists: kept, opened for adding
-    archive.addFile(first, "one.txt");         // already in the archive: ignored
+    archive.addFile(first, "one.txt");        // already in the archive: ignored
     archive.addFile(second, "two.txt");
     archive.finalizeArchive();
   }

@@ -88,20 +88,24 @@ TEST_F(SceneGLTest, SceneDrawsItsObjectsWithTheirTransformsAndColours) {
   clock.fixFrameRate(60);
   data.png("img\\red.png", 4, 4, 0xFF0000FF);
   data.png("img\\strip.png", 8, 2, 0x00FF00FF);
-  data.write("o\\plain.xml", objectXml("plain", "image", "img\\red.png",
-                                       "<color r=\"255\" g=\"255\" b=\"255\" a=\"255\"/><currentPos x=\"10\" y=\"5\"/>"));
+  data.write("o\\plain.xml",
+             objectXml("plain", "image", "img\\red.png",
+                       "<color r=\"255\" g=\"255\" b=\"255\" a=\"255\"/><currentPos x=\"10\" y=\"5\"/>"));
   data.write("o\\big.xml", objectXml("big", "image", "img\\red.png",
                                      "<color r=\"255\" g=\"255\" b=\"255\" a=\"255\"/><currentPos x=\"20\" y=\"20\"/>"
                                      "<currentScale x=\"2\" y=\"2\"/>"));
   data.write("o\\hidden.xml", objectXml("hidden", "image", "img\\red.png", "<currentPos x=\"40\" y=\"0\"/>"));
-  data.write("o\\tinted.xml", objectXml("tinted", "image", "img\\red.png",
-                                        "<color r=\"128\" g=\"255\" b=\"255\" a=\"255\"/><currentPos x=\"0\" y=\"40\"/>"));
-  data.write("o\\sprite.xml", objectXml("sprite", "animation_sprite", "img\\strip.png",
-                                        "<color r=\"255\" g=\"255\" b=\"255\" a=\"255\"/><currentPos x=\"40\" y=\"40\"/>"
-                                        "<frame_size>4</frame_size>"));
+  data.write("o\\tinted.xml",
+             objectXml("tinted", "image", "img\\red.png",
+                       "<color r=\"128\" g=\"255\" b=\"255\" a=\"255\"/><currentPos x=\"0\" y=\"40\"/>"));
+  data.write("o\\sprite.xml",
+             objectXml("sprite", "animation_sprite", "img\\strip.png",
+                       "<color r=\"255\" g=\"255\" b=\"255\" a=\"255\"/><currentPos x=\"40\" y=\"40\"/>"
+                       "<frame_size>4</frame_size>"));
   data.write("l\\a.xml", layerXml("a", {"o\\plain.xml", "o\\big.xml", "o\\hidden.xml", "o\\tinted.xml"}));
   data.write("l\\b.xml", layerXml("b", {"o\\sprite.xml"}, "<currentPos x=\"3\" y=\"0\"/>"));
-  data.write("s.xml", sceneXml({"l\\a.xml", "l\\b.xml"}, "<native_resolution w=\"64\" h=\"64\"/><currentPos x=\"1\" y=\"0\"/>"));
+  data.write("s.xml",
+             sceneXml({"l\\a.xml", "l\\b.xml"}, "<native_resolution w=\"64\" h=\"64\"/><currentPos x=\"1\" y=\"0\"/>"));
 
   ofxInteractive scene;
   scene.load("s.xml");
@@ -139,8 +143,12 @@ TEST_F(SceneGLTest, BlurRangeSoftensOnlyItsLayers) {
   TempDataFolder data("scene-blur");
   ofManualClock clock(0);
   data.png("img\\block.png", 8, 8, 0xFFFFFFFF);
-  data.write("o\\left.xml", objectXml("left", "image", "img\\block.png", "<color r=\"255\" g=\"255\" b=\"255\" a=\"255\"/><currentPos x=\"4\" y=\"12\"/>"));
-  data.write("o\\right.xml", objectXml("right", "image", "img\\block.png", "<color r=\"255\" g=\"255\" b=\"255\" a=\"255\"/><currentPos x=\"20\" y=\"12\"/>"));
+  data.write("o\\left.xml",
+             objectXml("left", "image", "img\\block.png",
+                       "<color r=\"255\" g=\"255\" b=\"255\" a=\"255\"/><currentPos x=\"4\" y=\"12\"/>"));
+  data.write("o\\right.xml",
+             objectXml("right", "image", "img\\block.png",
+                       "<color r=\"255\" g=\"255\" b=\"255\" a=\"255\"/><currentPos x=\"20\" y=\"12\"/>"));
   data.write("l\\sharp.xml", layerXml("sharp", {"o\\left.xml"}));
   data.write("l\\soft.xml", layerXml("soft", {"o\\right.xml"}));
   data.write("s.xml", sceneXml({"l\\sharp.xml", "l\\soft.xml"}, "<native_resolution w=\"32\" h=\"32\"/>"));
@@ -153,9 +161,9 @@ TEST_F(SceneGLTest, BlurRangeSoftensOnlyItsLayers) {
   scene.blurAmount = 1.0f;
   scene.blurIterations = 1;
   ofPixels px = ofRenderToPixels(32, 32, [&] { scene.draw(); });
-  EXPECT_EQ(px.getColor(3, 15).a, 0);     // the sharp layer's edge stays hard
+  EXPECT_EQ(px.getColor(3, 15).a, 0);  // the sharp layer's edge stays hard
   EXPECT_EQ(px.getColor(4, 15).a, 255);
-  EXPECT_GT(px.getColor(19, 15).a, 0);    // the blurred layer bleeds past its edge
+  EXPECT_GT(px.getColor(19, 15).a, 0);  // the blurred layer bleeds past its edge
   EXPECT_LT(px.getColor(20, 15).a, 255);
 
   scene.blurStartLayer = scene.blurEndLayer = -1;

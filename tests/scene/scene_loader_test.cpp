@@ -42,10 +42,11 @@ class SceneLoaderTest : public ::testing::Test {
     data.write("Game\\obj\\a.xml", objectXml("a", "opacity_button", "Game\\img\\a.png", "<currentPos x=\"100\"/>"));
     data.write("Game\\obj\\b.xml", objectXml("b", "opacity_button", "Game\\img\\b.png"));
     data.write("Game\\obj\\b2.xml", objectXml("b2", "image", "Game\\img\\b.png"));  // the same image again
-    data.write("Game\\obj\\label.xml", objectXml("label", "font", "Game\\fonts\\none.ttf", "<font size=\"20\" text=\"x\"/>"));
+    data.write("Game\\obj\\label.xml",
+               objectXml("label", "font", "Game\\fonts\\none.ttf", "<font size=\"20\" text=\"x\"/>"));
     data.write("Game\\layers\\back.xml", layerXml("back", {"Game\\obj\\back.xml", "Game\\obj\\click.xml"}));
-    data.write("Game\\layers\\front.xml",
-               layerXml("front", {"Game\\obj\\a.xml", "Game\\obj\\b.xml", "Game\\obj\\b2.xml", "Game\\obj\\label.xml"}));
+    data.write("Game\\layers\\front.xml", layerXml("front", {"Game\\obj\\a.xml", "Game\\obj\\b.xml",
+                                                             "Game\\obj\\b2.xml", "Game\\obj\\label.xml"}));
     data.write("Game\\game.xml", sceneXml({"Game\\layers\\back.xml", "Game\\layers\\front.xml"},
                                           "<native_resolution w=\"1920\" h=\"1080\"/><currentPos x=\"5\" y=\"6\"/>"));
   }
@@ -131,8 +132,8 @@ TEST_F(SceneLoaderTest, FirstLoadWritesTheCacheAndTheSecondReadsIt) {
   EXPECT_EQ(zipEntries("Game/game.zip"),
             (std::vector<std::string>{"Game/game.xml", "Game/img/a.png", "Game/img/b.png", "Game/img/back.png",
                                       "Game/layers/back.xml", "Game/layers/front.xml", "Game/obj/a.xml",
-                                      "Game/obj/b.xml", "Game/obj/b2.xml", "Game/obj/back.xml",
-                                      "Game/obj/click.xml", "Game/obj/label.xml", "Game/snd/click.wav"}));
+                                      "Game/obj/b.xml", "Game/obj/b2.xml", "Game/obj/back.xml", "Game/obj/click.xml",
+                                      "Game/obj/label.xml", "Game/snd/click.wav"}));
   EXPECT_EQ(runCommand("unzip -tq '" + data.file("Game/game.zip") + "' > /dev/null"), 0);
 
   // Without the disk files the scene still loads, entirely from the cache,
@@ -220,10 +221,12 @@ TEST_F(SceneLoaderTest, InvalidAndEmptyScenes) {
 
 TEST_F(SceneLoaderTest, LoadingScreenFinishesAfterFourStepsAtOne) {
   data.png("Load\\bar.png", 200, 10, 0xFFFFFFFF);
-  data.write("Load\\progress.xml", objectXml("progress", "image", "Load\\bar.png",
-                                             "<currentPos x=\"50\" y=\"500\"/><speedLerpAnimation>1000</speedLerpAnimation>"));
-  data.write("Load\\right.xml", objectXml("right", "image", "Load\\bar.png",
-                                          "<currentPos x=\"50\" y=\"490\"/><speedLerpAnimation>1000</speedLerpAnimation>"));
+  data.write("Load\\progress.xml",
+             objectXml("progress", "image", "Load\\bar.png",
+                       "<currentPos x=\"50\" y=\"500\"/><speedLerpAnimation>1000</speedLerpAnimation>"));
+  data.write("Load\\right.xml",
+             objectXml("right", "image", "Load\\bar.png",
+                       "<currentPos x=\"50\" y=\"490\"/><speedLerpAnimation>1000</speedLerpAnimation>"));
   data.write("Load\\layer.xml", layerXml("load", {"Load\\progress.xml", "Load\\right.xml"}));
   data.write("Load\\load.xml", sceneXml({"Load\\layer.xml"}));
   ofxInteractive screen;

@@ -78,9 +78,10 @@ TEST_F(SceneObjectTest, ReadsEveryValueOfItsFile) {
 }
 
 TEST_F(SceneObjectTest, DefaultsOfAMinimalFile) {
-  auto object = make("<ofxInteractiveObject><name>n</name><type_resource>sound</type_resource>"
-                     "<fileName>s.wav</fileName></ofxInteractiveObject>",
-                     false);
+  auto object = make(
+      "<ofxInteractiveObject><name>n</name><type_resource>sound</type_resource>"
+      "<fileName>s.wav</fileName></ofxInteractiveObject>",
+      false);
   EXPECT_TRUE(object->isValid());
   EXPECT_EQ(object->getColor(), ofColor(0, 0, 0, 0));  // invisible until a colour is set
   EXPECT_EQ(object->getScale(), ofVec3f(1, 1, 1));
@@ -102,17 +103,23 @@ TEST_F(SceneObjectTest, DefaultsOfAMinimalFile) {
 }
 
 TEST_F(SceneObjectTest, KindsAndBlendModesByExactText) {
-  const std::pair<const char*, ofxInteractiveResourceType> kinds[] = {
-      {"image", RESOURCE_IMAGE},           {"video", RESOURCE_VIDEO},
-      {"sound", RESOURCE_SOUND},           {"music", RESOURCE_MUSIC},
-      {"video_mask", RESOURCE_VIDEO_MASK}, {"color_kinect", RESOURCE_COLOR_KINECT},
-      {"button", RESOURCE_BUTTON},         {"opacity_button", RESOURCE_OPACITY_BUTTON},
-      {"rotation_button", RESOURCE_ROTATION_BUTTON}, {"animation_sprite", RESOURCE_ANIMATION_SPRITE},
-      {"font", RESOURCE_FONT},             {"svg_image", RESOURCE_SVG_IMAGE},
-      {"Image", RESOURCE_NONE},            {"", RESOURCE_NONE},
-      {" image", RESOURCE_NONE}};
+  const std::pair<const char*, ofxInteractiveResourceType> kinds[] = {{"image", RESOURCE_IMAGE},
+                                                                      {"video", RESOURCE_VIDEO},
+                                                                      {"sound", RESOURCE_SOUND},
+                                                                      {"music", RESOURCE_MUSIC},
+                                                                      {"video_mask", RESOURCE_VIDEO_MASK},
+                                                                      {"color_kinect", RESOURCE_COLOR_KINECT},
+                                                                      {"button", RESOURCE_BUTTON},
+                                                                      {"opacity_button", RESOURCE_OPACITY_BUTTON},
+                                                                      {"rotation_button", RESOURCE_ROTATION_BUTTON},
+                                                                      {"animation_sprite", RESOURCE_ANIMATION_SPRITE},
+                                                                      {"font", RESOURCE_FONT},
+                                                                      {"svg_image", RESOURCE_SVG_IMAGE},
+                                                                      {"Image", RESOURCE_NONE},
+                                                                      {"", RESOURCE_NONE},
+                                                                      {" image", RESOURCE_NONE}};
   for (const auto& kind : kinds) EXPECT_EQ(resourceTypeFromText(kind.first), kind.second) << kind.first;
-  const std::pair<const char*, int> modes[] = {{"Alpha", 1}, {"Add", 2},   {"Subtract", 3}, {"Multiply", 4},
+  const std::pair<const char*, int> modes[] = {{"Alpha", 1},  {"Add", 2},   {"Subtract", 3}, {"Multiply", 4},
                                                {"Screen", 5}, {"alpha", 0}, {"", 0},         {"None", 0}};
   for (const auto& mode : modes) EXPECT_EQ(blendModeFromText(mode.first), mode.second) << mode.first;
 }
@@ -173,9 +180,10 @@ TEST_F(SceneObjectTest, KindSpecificValuesOnlyForTheirKind) {
   EXPECT_FLOAT_EQ(sound->getVolume(), 0.7f);
   EXPECT_FALSE(sound->getParallaxOn());  // sounds take no parallax
 
-  auto mask = make(objectXml("m", "video_mask", "intro.mov",
-                             "<video_mask volume=\"0.5\" startPosition=\"0.25\"/><useChromoKey r=\"0\" g=\"260\" b=\"3\"/>"),
-                   false);
+  auto mask =
+      make(objectXml("m", "video_mask", "intro.mov",
+                     "<video_mask volume=\"0.5\" startPosition=\"0.25\"/><useChromoKey r=\"0\" g=\"260\" b=\"3\"/>"),
+           false);
   EXPECT_TRUE(mask->getUseChromaKey());
   EXPECT_EQ(mask->getChromaKeyColor(), ofColor(0, 4, 3, 255));
   EXPECT_FLOAT_EQ(mask->getStartPosition(), 0.25f);
@@ -184,13 +192,13 @@ TEST_F(SceneObjectTest, KindSpecificValuesOnlyForTheirKind) {
   EXPECT_FLOAT_EQ(font->getFontSize(), 24.0f);
   EXPECT_EQ(font->getText(), L"Привет");
 
-  auto rotation = make(objectXml("r", "rotation_button", "r.png", "<rotation_button radius=\"33\" maxAngleDeviation=\"20\"/>"),
-                       false);
+  auto rotation = make(
+      objectXml("r", "rotation_button", "r.png", "<rotation_button radius=\"33\" maxAngleDeviation=\"20\"/>"), false);
   EXPECT_FLOAT_EQ(rotation->getRadius(), 33.0f);
   EXPECT_EQ(rotation->getMaxAngleDeviation(), 20);
-  auto twoElements = make(objectXml("r", "rotation_button", "r.png",
-                                    "<rotation_button radius=\"33\"/><rotation_button radius=\"44\"/>"),
-                          false);
+  auto twoElements = make(
+      objectXml("r", "rotation_button", "r.png", "<rotation_button radius=\"33\"/><rotation_button radius=\"44\"/>"),
+      false);
   EXPECT_FLOAT_EQ(twoElements->getRadius(), 0.0f);  // only a single element counts
 
   auto button = make(objectXml("b", "button", "none", "<currentPos x=\"10\" y=\"20\" w=\"30\" h=\"40\"/>"), false);
@@ -229,18 +237,18 @@ TEST_F(SceneObjectTest, EasingFollowsTheFrameRate) {
     std::vector<float> path;  // x after each update, from 0 toward 100
   };
   const Case cases[] = {
-      {60, 0, {0, 0}},                 // no easing
-      {60, 1000, {100, 100}},          // t = 1 jumps
-      {60, 500, {50, 75, 87.5f}},      // halves the distance
-      {120, 1000, {50, 75}},           // the same file at twice the rate: half the step
-      {60, 1500, {150, 75, 112.5f}},   // t = 1.5 overshoots and settles
-      {30, 1000, {100, 100}},          // t = 2 could never settle: jumps
-      {20, 1000, {100, 100}},          // t = 3 would diverge: jumps
+      {60, 0, {0, 0}},                // no easing
+      {60, 1000, {100, 100}},         // t = 1 jumps
+      {60, 500, {50, 75, 87.5f}},     // halves the distance
+      {120, 1000, {50, 75}},          // the same file at twice the rate: half the step
+      {60, 1500, {150, 75, 112.5f}},  // t = 1.5 overshoots and settles
+      {30, 1000, {100, 100}},         // t = 2 could never settle: jumps
+      {20, 1000, {100, 100}},         // t = 3 would diverge: jumps
   };
   for (const Case& c : cases) {
     clock.fixFrameRate(c.fps);
-    auto object = make(objectXml("o", "button", "x", "<speedLerpAnimation>" + std::to_string(c.speed) +
-                                                         "</speedLerpAnimation>"));
+    auto object =
+        make(objectXml("o", "button", "x", "<speedLerpAnimation>" + std::to_string(c.speed) + "</speedLerpAnimation>"));
     object->setTargetPosition(ofVec3f(100, 0, 0), false);
     for (size_t i = 0; i < c.path.size(); ++i) {
       object->update();
@@ -270,8 +278,9 @@ TEST_F(SceneObjectTest, ColourFadesEndExactlyAtTheirTarget) {
     }
   }
   // An overshooting step saturates instead of wrapping the byte round.
-  auto object = make(objectXml("o", "button", "x",
-                               "<color r=\"200\" g=\"200\" b=\"200\" a=\"200\"/><speedLerpAnimation>1500</speedLerpAnimation>"));
+  auto object =
+      make(objectXml("o", "button", "x",
+                     "<color r=\"200\" g=\"200\" b=\"200\" a=\"200\"/><speedLerpAnimation>1500</speedLerpAnimation>"));
   object->setTargetColor(ofColor(255, 255, 255, 100), false);
   object->update();
   EXPECT_EQ(object->getColor(), ofColor(255, 255, 255, 50));
@@ -300,10 +309,10 @@ TEST_F(SceneObjectTest, OpacityButtonHitsWhereItsImageIsOpaque) {
     float x, y;
     bool hit;
   };
-  const Probe probes[] = {{100, 50, true},  {99.5f, 50, true},   // -0.5 counts as column 0
-                          {101.9f, 51.9f, true}, {102, 50, false}, // transparent half
-                          {104, 50, false}, {100, 52, false},    // at the width / height: outside
-                          {99, 50, false},  {100, 49, false}};
+  const Probe probes[] = {{100, 50, true},       {99.5f, 50, true},  // -0.5 counts as column 0
+                          {101.9f, 51.9f, true}, {102, 50, false},   // transparent half
+                          {104, 50, false},      {100, 52, false},   // at the width / height: outside
+                          {99, 50, false},       {100, 49, false}};
   for (const Probe& p : probes) EXPECT_EQ(button->hitTest(p.x, p.y), p.hit) << p.x << "," << p.y;
 }
 

@@ -19,110 +19,111 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string readAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 std::map<std::string, std::string> snapshot(const fs::path& root) {
-    std::map<std::string, std::string> files;
-    for (const auto& e : fs::recursive_directory_iterator(root)) {
-        if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = readAll(e.path());
-    }
-    return files;
+  std::map<std::string, std::string> files;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = readAll(e.path());
+  }
+  return files;
 }
 
 struct Generated {
-    TempFolder folder;
-    fs::path root{folder.path()};
-    Generated() { writeAppShellContent(ContentFolder((root / "data").string())); }
-    fs::path data() const { return root / "data"; }
+  TempFolder folder;
+  fs::path root{folder.path()};
+  Generated() { writeAppShellContent(ContentFolder((root / "data").string())); }
+  fs::path data() const { return root / "data"; }
 };
 
 }  // namespace
 
 TEST(SampleContent, TwoRunsWriteTheSameBytes) {
-    Generated a, b;
-    auto first = snapshot(a.data()), second = snapshot(b.data());
-    ASSERT_GT(first.size(), 50u);
-    EXPECT_EQ(first, second);
+  Generated a, b;
+  auto first = snapshot(a.data()), second = snapshot(b.data());
+  ASSERT_GT(first.size(), 50u);
+  EXPECT_EQ(first, second);
 }
 
 TEST(SampleContent, RewritingASceneDropsItsStaleCache) {
-    Generated g;
-    fs::path cache = g.data() / "mainMenuZR/game.zip";
-    std::ofstream(cache) << "an old cache";
-    writeAppShellContent(ContentFolder(g.data().string()));
-    EXPECT_FALSE(fs::exists(cache));
+  Generated g;
+  fs::path cache = g.data() / "mainMenuZR/game.zip";
+  std::ofstream(cache) << "an old cache";
+  writeAppShellContent(ContentFolder(g.data().string()));
+  EXPECT_FALSE(fs::exists(cache));
 }
 
 TEST(SampleContent, EffectListOffersEveryFactoryTypeOnce) {
-    Generated g;
-    TiXmlDocument doc;
-    ASSERT_TRUE(doc.LoadFile((g.data() / "settings_fx.xml").string()));
-    std::map<std::string, int> seen;
-    std::vector<std::string> order;
-    for (TiXmlElement* e = doc.FirstChildElement("effect"); e; e = e->NextSiblingElement("effect")) {
-        std::string button = e->FirstChildElement("buttonName")->GetText();
-        std::string type = e->FirstChildElement("effectType")->GetText();
-        EXPECT_EQ(button, type);
-        ++seen[type];
-        order.push_back(type);
-    }
-    EXPECT_EQ(seen.size(), kEffectTypes.size());
-    for (auto type : kEffectTypes) EXPECT_EQ(seen[std::string(type)], 1) << type;
-    ASSERT_GE(order.size(), 4u);
-    EXPECT_EQ(order[0], "chess");
-    EXPECT_EQ(order[3], "lab");
-    // Every entry has a menu button to start it.
-    for (auto type : kEffectTypes) {
-        EXPECT_TRUE(fs::exists(g.data() / "mainMenuZR/objects/buttons" / ("button_game_" + std::string(type) + ".xml"))) << type;
-    }
+  Generated g;
+  TiXmlDocument doc;
+  ASSERT_TRUE(doc.LoadFile((g.data() / "settings_fx.xml").string()));
+  std::map<std::string, int> seen;
+  std::vector<std::string> order;
+  for (TiXmlElement* e = doc.FirstChildElement("effect"); e; e = e->NextSiblingElement("effect")) {
+    std::string button = e->FirstChildElement("buttonName")->GetText();
+    std::string type = e->FirstChildElement("effectType")->GetText();
+    EXPECT_EQ(button, type);
+    ++seen[type];
+    order.push_back(type);
+  }
+  EXPECT_EQ(seen.size(), kEffectTypes.size());
+  for (auto type : kEffectTypes) EXPECT_EQ(seen[std::string(type)], 1) << type;
+  ASSERT_GE(order.size(), 4u);
+  EXPECT_EQ(order[0], "chess");
+  EXPECT_EQ(order[3], "lab");
+  // Every entry has a menu button to start it.
+  for (auto type : kEffectTypes) {
+    EXPECT_TRUE(fs::exists(g.data() / "mainMenuZR/objects/buttons" / ("button_game_" + std::string(type) + ".xml")))
+        << type;
+  }
 }
 
 TEST(SampleContent, OutsideToolsReadEveryFile) {
-    Generated g;
-    // Every XML file parses with Python's parser (root-less files wrapped), every
-    // picture decodes with ImageMagick, every sound is a WAV that Python's wave reads.
-    std::string script =
-        "import sys, pathlib, wave, xml.dom.minidom as m\n"
-        "root = pathlib.Path(sys.argv[1]); n = 0\n"
-        "for p in root.rglob('*.xml'):\n"
-        "    t = p.read_text('utf-8'); t = t.split('?>', 1)[1] if t.startswith('<?xml') else t\n"
-        "    m.parseString('<r>' + t + '</r>'); n += 1\n"
-        "for p in root.rglob('*.wav'):\n"
-        "    w = wave.open(str(p)); assert w.getnframes() > 0 and w.getsampwidth() == 2; n += 1\n"
-        "print(n)\n";
-    fs::path py = g.root / "check.py";
-    std::ofstream(py) << script;
-    EXPECT_EQ(std::system(("/usr/bin/python3 " + py.string() + " " + g.data().string() + " >/dev/null").c_str()), 0);
-    std::string identify = "identify " + (g.data() / "mainMenuZR/img/button_game_chess.png").string() +
-                           " | grep -q 'PNG 320x320'";
-    EXPECT_EQ(std::system(identify.c_str()), 0);
+  Generated g;
+  // Every XML file parses with Python's parser (root-less files wrapped), every
+  // picture decodes with ImageMagick, every sound is a WAV that Python's wave reads.
+  std::string script =
+      "import sys, pathlib, wave, xml.dom.minidom as m\n"
+      "root = pathlib.Path(sys.argv[1]); n = 0\n"
+      "for p in root.rglob('*.xml'):\n"
+      "    t = p.read_text('utf-8'); t = t.split('?>', 1)[1] if t.startswith('<?xml') else t\n"
+      "    m.parseString('<r>' + t + '</r>'); n += 1\n"
+      "for p in root.rglob('*.wav'):\n"
+      "    w = wave.open(str(p)); assert w.getnframes() > 0 and w.getsampwidth() == 2; n += 1\n"
+      "print(n)\n";
+  fs::path py = g.root / "check.py";
+  std::ofstream(py) << script;
+  EXPECT_EQ(std::system(("/usr/bin/python3 " + py.string() + " " + g.data().string() + " >/dev/null").c_str()), 0);
+  std::string identify =
+      "identify " + (g.data() / "mainMenuZR/img/button_game_chess.png").string() + " | grep -q 'PNG 320x320'";
+  EXPECT_EQ(std::system(identify.c_str()), 0);
 }
 
 TEST(SampleContent, VisibleObjectsFollowTheContentRules) {
-    Generated g;
-    // Objects that are eased toward targets need a speed; sounds need a volume;
-    // game buttons are opacity buttons.
-    for (const auto& e : fs::recursive_directory_iterator(g.data())) {
-        if (e.path().extension() != ".xml" || e.path().parent_path().parent_path().filename() != "objects") continue;
-        TiXmlDocument doc;
-        ASSERT_TRUE(doc.LoadFile(e.path().string())) << e.path();
-        TiXmlElement* root = doc.RootElement();
-        ASSERT_NE(root, nullptr);
-        std::string name = root->FirstChildElement("name")->GetText();
-        std::string type = root->FirstChildElement("type_resource")->GetText();
-        EXPECT_GT(std::atoi(root->FirstChildElement("speedLerpAnimation")->GetText()), 0) << name;
-        if (type == "sound") {
-            EXPECT_STREQ(root->FirstChildElement("sound")->Attribute("volume"), "1") << name;
-        }
-        if (name.rfind("button_game_", 0) == 0) {
-            EXPECT_EQ(type, "opacity_button");
-        }
-        const char* file = root->FirstChildElement("fileName")->GetText();
-        ASSERT_NE(file, nullptr) << name;
-        EXPECT_TRUE(fs::exists(g.data() / file)) << file;
+  Generated g;
+  // Objects that are eased toward targets need a speed; sounds need a volume;
+  // game buttons are opacity buttons.
+  for (const auto& e : fs::recursive_directory_iterator(g.data())) {
+    if (e.path().extension() != ".xml" || e.path().parent_path().parent_path().filename() != "objects") continue;
+    TiXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFile(e.path().string())) << e.path();
+    TiXmlElement* root = doc.RootElement();
+    ASSERT_NE(root, nullptr);
+    std::string name = root->FirstChildElement("name")->GetText();
+    std::string type = root->FirstChildElement("type_resource")->GetText();
+    EXPECT_GT(std::atoi(root->FirstChildElement("speedLerpAnimation")->GetText()), 0) << name;
+    if (type == "sound") {
+      EXPECT_STREQ(root->FirstChildElement("sound")->Attribute("volume"), "1") << name;
     }
+    if (name.rfind("button_game_", 0) == 0) {
+      EXPECT_EQ(type, "opacity_button");
+    }
+    const char* file = root->FirstChildElement("fileName")->GetText();
+    ASSERT_NE(file, nullptr) << name;
+    EXPECT_TRUE(fs::exists(g.data() / file)) << file;
+  }
 }

@@ -250,8 +250,10 @@ void ofxAssimpModelLoader::drawMeshes(bool wireframe) const {
       m.textureUploaded = true;
     }
     if (textured) m.texture.bind();
-    if (wireframe) m.mesh.drawWireframe();
-    else m.mesh.draw();
+    if (wireframe)
+      m.mesh.drawWireframe();
+    else
+      m.mesh.draw();
     if (textured) m.texture.unbind();
   }
   glPopAttrib();

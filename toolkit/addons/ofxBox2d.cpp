@@ -76,8 +76,8 @@ void ofxBox2d::createBounds(float x, float y, float w, float h) {
   b2BodyDef def;
   def.type = b2_staticBody;
   bounds_ = world_->CreateBody(&def);
-  const b2Vec2 corners[4] = {ofxBox2dToWorld(x, y), ofxBox2dToWorld(x + w, y),
-                             ofxBox2dToWorld(x + w, y + h), ofxBox2dToWorld(x, y + h)};
+  const b2Vec2 corners[4] = {ofxBox2dToWorld(x, y), ofxBox2dToWorld(x + w, y), ofxBox2dToWorld(x + w, y + h),
+                             ofxBox2dToWorld(x, y + h)};
   for (int i = 0; i < 4; ++i) {
     if (b2Distance(corners[i], corners[(i + 1) % 4]) <= b2_linearSlop) continue;  // flat side
     b2EdgeShape edge;

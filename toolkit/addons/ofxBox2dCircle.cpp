@@ -6,9 +6,7 @@
 
 #include <cmath>
 
-void ofxBox2dCircle::setup(ofxBox2d& world, float x, float y, float radius) {
-  setup(world.getWorld(), x, y, radius);
-}
+void ofxBox2dCircle::setup(ofxBox2d& world, float x, float y, float radius) { setup(world.getWorld(), x, y, radius); }
 
 void ofxBox2dCircle::setup(b2World* world, float x, float y, float radius) {
   radius_ = radius < 0 ? 0 : radius;

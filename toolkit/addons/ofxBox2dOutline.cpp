@@ -13,9 +13,7 @@ double cross(const b2Vec2& o, const b2Vec2& a, const b2Vec2& b) {
   return (double(a.x) - o.x) * (double(b.y) - o.y) - (double(a.y) - o.y) * (double(b.x) - o.x);
 }
 
-double distance(const b2Vec2& a, const b2Vec2& b) {
-  return std::hypot(double(a.x) - b.x, double(a.y) - b.y);
-}
+double distance(const b2Vec2& a, const b2Vec2& b) { return std::hypot(double(a.x) - b.x, double(a.y) - b.y); }
 
 // Nearly straight: the turn is tiny compared with the lengths of both sides.
 bool collinear(const b2Vec2& a, const b2Vec2& b, const b2Vec2& c) {
@@ -116,7 +114,7 @@ bool tryMerge(Piece& a, const Piece& b, const ofxBox2dOutline& pts, int maxVerti
       if (b[j] != v || b[(j + 1) % nb] != u) continue;
       Piece merged;
       for (size_t k = 0; k < na; ++k) merged.push_back(a[(i + 1 + k) % na]);  // v .. u
-      for (size_t k = 2; k < nb; ++k) merged.push_back(b[(j + k) % nb]);     // after u .. before v
+      for (size_t k = 2; k < nb; ++k) merged.push_back(b[(j + k) % nb]);      // after u .. before v
       Piece cleaned;
       if (!convexPiece(merged, pts, cleaned) || int(cleaned.size()) > maxVertices) return false;
       a = cleaned;
@@ -177,8 +175,10 @@ bool ofxBox2dIsConvex(const ofxBox2dOutline& points) {
   for (size_t k = 0; k < n; ++k) {
     double c = cross(points[(k + n - 1) % n], points[k], points[(k + 1) % n]);
     if (c == 0) continue;
-    if (sign == 0) sign = c;
-    else if ((c > 0) != (sign > 0)) return false;
+    if (sign == 0)
+      sign = c;
+    else if ((c > 0) != (sign > 0))
+      return false;
   }
   return sign != 0;
 }

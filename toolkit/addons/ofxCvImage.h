@@ -16,12 +16,7 @@
 
 #include <opencv2/core.hpp>
 
-enum ofxCvInterpolation {
-  CV_INTERP_NEAREST = 0,
-  CV_INTERP_LINEAR = 1,
-  CV_INTERP_CUBIC = 2,
-  CV_INTERP_AREA = 3
-};
+enum ofxCvInterpolation { CV_INTERP_NEAREST = 0, CV_INTERP_LINEAR = 1, CV_INTERP_CUBIC = 2, CV_INTERP_AREA = 3 };
 
 class ofxCvImage {
  public:
@@ -39,7 +34,7 @@ class ofxCvImage {
   // allocates (or re-allocates) to their size.
   void setFromPixels(const ofPixels& pixels);
   void setFromPixels(const unsigned char* data, int w, int h);  // this image's channel count
-  void set(int value);                                         // every channel of every pixel
+  void set(int value);                                          // every channel of every pixel
 
   const ofPixels& getPixels() const;
   ofPixels& getPixelsRef() { return const_cast<ofPixels&>(getPixels()); }

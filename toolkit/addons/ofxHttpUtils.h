@@ -35,7 +35,7 @@ enum ofxHttpMethod { OFX_HTTP_GET, OFX_HTTP_POST };
 struct ofxHttpForm {
   std::string action;  // the address: "http://host[:port]/path"
   ofxHttpMethod method = OFX_HTTP_POST;
-  std::string name;    // for the caller's own use
+  std::string name;                                             // for the caller's own use
   std::vector<std::pair<std::string, std::string>> formFields;  // in the order added
 
   void addFormField(const std::string& id, const std::string& value) { formFields.emplace_back(id, value); }

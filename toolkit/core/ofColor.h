@@ -20,7 +20,9 @@ class ofColor_ {
  public:
   T r, g, b, a;
 
-  static constexpr float limit() { return std::is_floating_point<T>::value ? 1.0f : float(std::numeric_limits<T>::max()); }
+  static constexpr float limit() {
+    return std::is_floating_point<T>::value ? 1.0f : float(std::numeric_limits<T>::max());
+  }
 
   ofColor_() : r(T(limit())), g(T(limit())), b(T(limit())), a(T(limit())) {}  // opaque white
   ofColor_(T gray, T alpha = T(limit())) : r(gray), g(gray), b(gray), a(alpha) {}
@@ -49,8 +51,16 @@ class ofColor_ {
     return c;
   }
 
-  void set(T gray, T alpha = T(limit())) { r = g = b = gray; a = alpha; }
-  void set(T r_, T g_, T b_, T a_ = T(limit())) { r = r_; g = g_; b = b_; a = a_; }
+  void set(T gray, T alpha = T(limit())) {
+    r = g = b = gray;
+    a = alpha;
+  }
+  void set(T r_, T g_, T b_, T a_ = T(limit())) {
+    r = r_;
+    g = g_;
+    b = b_;
+    a = a_;
+  }
   void set(const ofColor_& c) { *this = c; }
   // 0xRRGGBB.
   void setHex(int hex, float alpha = limit()) {
@@ -63,9 +73,21 @@ class ofColor_ {
     return (int(c.r) << 16) | (int(c.g) << 8) | int(c.b);
   }
 
-  void setHue(float hue) { float h, s, v; getHsb(h, s, v); setHsb(hue, s, v, a); }
-  void setSaturation(float saturation) { float h, s, v; getHsb(h, s, v); setHsb(h, saturation, v, a); }
-  void setBrightness(float brightness) { float h, s, v; getHsb(h, s, v); setHsb(h, s, brightness, a); }
+  void setHue(float hue) {
+    float h, s, v;
+    getHsb(h, s, v);
+    setHsb(hue, s, v, a);
+  }
+  void setSaturation(float saturation) {
+    float h, s, v;
+    getHsb(h, s, v);
+    setHsb(h, saturation, v, a);
+  }
+  void setBrightness(float brightness) {
+    float h, s, v;
+    getHsb(h, s, v);
+    setHsb(h, s, brightness, a);
+  }
   void setHsb(float hue, float saturation, float brightness, float alpha = limit()) {
     const float L = limit();
     const float s = std::clamp(saturation / L, 0.0f, 1.0f);
@@ -78,12 +100,36 @@ class ofColor_ {
     const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
     float rr = v, gg = t, bb = p;
     switch (sector) {
-      case 0: rr = v; gg = t; bb = p; break;
-      case 1: rr = q; gg = v; bb = p; break;
-      case 2: rr = p; gg = v; bb = t; break;
-      case 3: rr = p; gg = q; bb = v; break;
-      case 4: rr = t; gg = p; bb = v; break;
-      default: rr = v; gg = p; bb = q; break;
+      case 0:
+        rr = v;
+        gg = t;
+        bb = p;
+        break;
+      case 1:
+        rr = q;
+        gg = v;
+        bb = p;
+        break;
+      case 2:
+        rr = p;
+        gg = v;
+        bb = t;
+        break;
+      case 3:
+        rr = p;
+        gg = q;
+        bb = v;
+        break;
+      case 4:
+        rr = t;
+        gg = p;
+        bb = v;
+        break;
+      default:
+        rr = v;
+        gg = p;
+        bb = q;
+        break;
     }
     r = convert(rr * L);
     g = convert(gg * L);
@@ -99,16 +145,27 @@ class ofColor_ {
     saturation = mx > 0 ? d / mx * L : 0;
     float h = 0;
     if (d > 0) {
-      if (mx == rr) h = (gg - bb) / d;
-      else if (mx == gg) h = 2 + (bb - rr) / d;
-      else h = 4 + (rr - gg) / d;
+      if (mx == rr)
+        h = (gg - bb) / d;
+      else if (mx == gg)
+        h = 2 + (bb - rr) / d;
+      else
+        h = 4 + (rr - gg) / d;
       h /= 6;
       if (h < 0) h += 1;
     }
     hue = h * L;
   }
-  float getHue() const { float h, s, v; getHsb(h, s, v); return h; }
-  float getSaturation() const { float h, s, v; getHsb(h, s, v); return s; }
+  float getHue() const {
+    float h, s, v;
+    getHsb(h, s, v);
+    return h;
+  }
+  float getSaturation() const {
+    float h, s, v;
+    getHsb(h, s, v);
+    return s;
+  }
   float getBrightness() const { return float(std::max({r, g, b})); }
   float getLightness() const { return (float(r) + float(g) + float(b)) / 3.0f; }
 
@@ -121,12 +178,17 @@ class ofColor_ {
   }
   ofColor_ getLerped(const ofColor_& target, float amount) const { return ofColor_(*this).lerp(target, amount); }
   ofColor_& clamp() {
-    r = convert(r); g = convert(g); b = convert(b); a = convert(a);
+    r = convert(r);
+    g = convert(g);
+    b = convert(b);
+    a = convert(a);
     return *this;
   }
   ofColor_ getClamped() const { return ofColor_(*this).clamp(); }
   ofColor_& invert() {
-    r = convert(limit() - r); g = convert(limit() - g); b = convert(limit() - b);
+    r = convert(limit() - r);
+    g = convert(limit() - g);
+    b = convert(limit() - b);
     return *this;
   }
   ofColor_ getInverted() const { return ofColor_(*this).invert(); }
@@ -170,16 +232,26 @@ class ofColor_ {
   ofColor_ rgb(float rr, float gg, float bb) const { return ofColor_(convert(rr), convert(gg), convert(bb), a); }
 };
 
-template <typename T> const ofColor_<T> ofColor_<T>::white{T(limit()), T(limit()), T(limit())};
-template <typename T> const ofColor_<T> ofColor_<T>::gray{T(limit() / 2), T(limit() / 2), T(limit() / 2)};
-template <typename T> const ofColor_<T> ofColor_<T>::black{T(0), T(0), T(0)};
-template <typename T> const ofColor_<T> ofColor_<T>::red{T(limit()), T(0), T(0)};
-template <typename T> const ofColor_<T> ofColor_<T>::green{T(0), T(limit()), T(0)};
-template <typename T> const ofColor_<T> ofColor_<T>::blue{T(0), T(0), T(limit())};
-template <typename T> const ofColor_<T> ofColor_<T>::cyan{T(0), T(limit()), T(limit())};
-template <typename T> const ofColor_<T> ofColor_<T>::magenta{T(limit()), T(0), T(limit())};
-template <typename T> const ofColor_<T> ofColor_<T>::yellow{T(limit()), T(limit()), T(0)};
-template <typename T> const ofColor_<T> ofColor_<T>::orange{T(limit()), T(limit() * 165 / 255), T(0)};
+template <typename T>
+const ofColor_<T> ofColor_<T>::white{T(limit()), T(limit()), T(limit())};
+template <typename T>
+const ofColor_<T> ofColor_<T>::gray{T(limit() / 2), T(limit() / 2), T(limit() / 2)};
+template <typename T>
+const ofColor_<T> ofColor_<T>::black{T(0), T(0), T(0)};
+template <typename T>
+const ofColor_<T> ofColor_<T>::red{T(limit()), T(0), T(0)};
+template <typename T>
+const ofColor_<T> ofColor_<T>::green{T(0), T(limit()), T(0)};
+template <typename T>
+const ofColor_<T> ofColor_<T>::blue{T(0), T(0), T(limit())};
+template <typename T>
+const ofColor_<T> ofColor_<T>::cyan{T(0), T(limit()), T(limit())};
+template <typename T>
+const ofColor_<T> ofColor_<T>::magenta{T(limit()), T(0), T(limit())};
+template <typename T>
+const ofColor_<T> ofColor_<T>::yellow{T(limit()), T(limit()), T(0)};
+template <typename T>
+const ofColor_<T> ofColor_<T>::orange{T(limit()), T(limit() * 165 / 255), T(0)};
 
 typedef ofColor_<unsigned char> ofColor;
 typedef ofColor_<unsigned short> ofShortColor;

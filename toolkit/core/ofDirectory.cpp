@@ -85,9 +85,7 @@ std::size_t ofDirectory::listDir() {
 
 std::string ofDirectory::getName(std::size_t i) const { return i < names_.size() ? names_[i] : std::string(); }
 
-std::string ofDirectory::getPath(std::size_t i) const {
-  return i < files_.size() ? files_[i].path() : std::string();
-}
+std::string ofDirectory::getPath(std::size_t i) const { return i < files_.size() ? files_[i].path() : std::string(); }
 
 std::string ofDirectory::getAbsolutePath(std::size_t i) const {
   return i < files_.size() ? files_[i].getAbsolutePath() : std::string();
@@ -100,8 +98,7 @@ ofFile ofDirectory::getFile(std::size_t i) const { return i < files_.size() ? fi
 void ofDirectory::sort() {
   std::vector<std::size_t> order(files_.size());
   std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [this](std::size_t a, std::size_t b) { return names_[a] < names_[b]; });
+  std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) { return names_[a] < names_[b]; });
   std::vector<ofFile> files;
   std::vector<std::string> names;
   for (std::size_t i : order) {

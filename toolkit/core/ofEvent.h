@@ -115,7 +115,9 @@ template <class Function, class... Args>
 class FunctionListener final : public Listener<Args...> {
  public:
   explicit FunctionListener(Function function) : function_(function) {}
-  bool call(const void* sender, Args&... args) override { return invokeListener(function_, std::tuple<>(), sender, args...); }
+  bool call(const void* sender, Args&... args) override {
+    return invokeListener(function_, std::tuple<>(), sender, args...);
+  }
   bool sameAs(const Listener<Args...>& other) const override {
     auto* o = dynamic_cast<const FunctionListener*>(&other);
     return o && o->function_ == function_;
@@ -130,7 +132,9 @@ template <class Callable, class... Args>
 class CallableListener final : public Listener<Args...> {
  public:
   explicit CallableListener(Callable callable) : callable_(std::move(callable)) {}
-  bool call(const void* sender, Args&... args) override { return invokeListener(callable_, std::tuple<>(), sender, args...); }
+  bool call(const void* sender, Args&... args) override {
+    return invokeListener(callable_, std::tuple<>(), sender, args...);
+  }
   bool sameAs(const Listener<Args...>& other) const override { return &other == this; }
 
  private:
@@ -276,8 +280,8 @@ class ofBaseEvent {
   // Subscribes any callable; it stays subscribed while the returned token lives.
   template <class Callable>
   [[nodiscard]] ofEventListener newListener(Callable callable) {
-    auto listener = std::make_shared<ofEventDetail::CallableListener<std::decay_t<Callable>, Args...>>(
-        std::move(callable));
+    auto listener =
+        std::make_shared<ofEventDetail::CallableListener<std::decay_t<Callable>, Args...>>(std::move(callable));
     state_->add(listener);
     std::weak_ptr<State> weakState = state_;
     const ofEventDetail::Listener<Args...>* raw = listener.get();

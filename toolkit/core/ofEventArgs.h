@@ -19,8 +19,8 @@ class ofKeyEventArgs : public ofEventArgs {
   ofKeyEventArgs(Type type_, int key_) : type(type_), key(key_), keycode(key_) {}
 
   Type type = Pressed;
-  int key = 0;          // character code or OF_KEY_* of the key
-  int keycode = 0;      // the window system's key number
+  int key = 0;      // character code or OF_KEY_* of the key
+  int keycode = 0;  // the window system's key number
   int scancode = 0;
   unsigned int codepoint = 0;  // Unicode code point of the typed character, if any
   bool isRepeat = false;
@@ -33,8 +33,7 @@ class ofMouseEventArgs : public ofEventArgs, public ofVec2f {
   enum Type { Pressed, Moved, Released, Dragged, Scrolled, Entered, Exited };
 
   ofMouseEventArgs() = default;
-  ofMouseEventArgs(Type type_, float x_, float y_, int button_ = 0)
-      : ofVec2f(x_, y_), type(type_), button(button_) {}
+  ofMouseEventArgs(Type type_, float x_, float y_, int button_ = 0) : ofVec2f(x_, y_), type(type_), button(button_) {}
 
   Type type = Pressed;
   int button = 0;  // OF_MOUSE_BUTTON_*

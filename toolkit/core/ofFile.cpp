@@ -22,8 +22,7 @@ fs::path destinationFor(const fs::path& from, const fs::path& to) {
   return to;
 }
 
-bool transfer(const std::string& from, const std::string& to, bool bRelativeToData, bool overwrite,
-              bool move) {
+bool transfer(const std::string& from, const std::string& to, bool bRelativeToData, bool overwrite, bool move) {
   const fs::path source = ofResolveFilePath(from, bRelativeToData);
   std::error_code ec;
   if (!fs::exists(source, ec)) return false;
@@ -98,9 +97,7 @@ std::string ofFile::getBaseName() const { return ofFilePath::getBaseName(resolve
 
 std::string ofFile::getExtension() const { return ofFilePath::getFileExt(resolvedPath_); }
 
-std::string ofFile::getEnclosingDirectory() const {
-  return ofFilePath::getEnclosingDirectory(resolvedPath_, false);
-}
+std::string ofFile::getEnclosingDirectory() const { return ofFilePath::getEnclosingDirectory(resolvedPath_, false); }
 
 bool ofFile::exists() const {
   std::error_code ec;
@@ -180,12 +177,10 @@ bool ofFile::removeFile(const std::string& path, bool bRelativeToData) {
   return fs::remove(resolved, ec) && !ec;
 }
 
-bool ofFile::copyFromTo(const std::string& from, const std::string& to, bool bRelativeToData,
-                        bool overwrite) {
+bool ofFile::copyFromTo(const std::string& from, const std::string& to, bool bRelativeToData, bool overwrite) {
   return transfer(from, to, bRelativeToData, overwrite, false);
 }
 
-bool ofFile::moveFromTo(const std::string& from, const std::string& to, bool bRelativeToData,
-                        bool overwrite) {
+bool ofFile::moveFromTo(const std::string& from, const std::string& to, bool bRelativeToData, bool overwrite) {
   return transfer(from, to, bRelativeToData, overwrite, true);
 }

@@ -42,9 +42,7 @@ std::string ofFilePath::getFileName(const std::string& path) {
   return n.substr(nameStart(n));
 }
 
-std::string ofFilePath::getBaseName(const std::string& path) {
-  return removeExt(getFileName(path));
-}
+std::string ofFilePath::getBaseName(const std::string& path) { return removeExt(getFileName(path)); }
 
 std::string ofFilePath::getEnclosingDirectory(const std::string& path, bool bRelativeToData) {
   std::string n = bRelativeToData ? ofToDataPath(path) : ofNormalizePath(path);
@@ -76,9 +74,7 @@ std::string ofFilePath::addLeadingSlash(const std::string& path) {
   return (!n.empty() && n[0] == '/') ? n : "/" + n;
 }
 
-std::string ofFilePath::getPathForDirectory(const std::string& path) {
-  return addTrailingSlash(path);
-}
+std::string ofFilePath::getPathForDirectory(const std::string& path) { return addTrailingSlash(path); }
 
 bool ofFilePath::isAbsolute(const std::string& path) { return ofPathIsAbsolute(path); }
 

@@ -110,8 +110,8 @@ bool fromBitmap(FIBITMAP* source, ofPixels& out) {
 Bitmap toBitmap(const ofPixels& pixels) {
   const int width = pixels.getWidth(), height = pixels.getHeight(), channels = pixels.getNumChannels();
   if (!pixels.isAllocated()) return nullptr;
-  Bitmap bitmap(FreeImage_Allocate(width, height, channels * 8, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
-                                   FI_RGBA_BLUE_MASK));
+  Bitmap bitmap(
+      FreeImage_Allocate(width, height, channels * 8, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK));
   if (!bitmap) return nullptr;
   if (channels == 1) {
     RGBQUAD* palette = FreeImage_GetPalette(bitmap.get());

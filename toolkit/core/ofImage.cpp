@@ -20,11 +20,16 @@ namespace {
 
 int jpegFlagFor(ofImageQualityType quality) {
   switch (quality) {
-    case OF_IMAGE_QUALITY_BEST: return JPEG_QUALITYSUPERB;
-    case OF_IMAGE_QUALITY_HIGH: return JPEG_QUALITYGOOD;
-    case OF_IMAGE_QUALITY_MEDIUM: return JPEG_QUALITYNORMAL;
-    case OF_IMAGE_QUALITY_LOW: return JPEG_QUALITYAVERAGE;
-    case OF_IMAGE_QUALITY_WORST: return JPEG_QUALITYBAD;
+    case OF_IMAGE_QUALITY_BEST:
+      return JPEG_QUALITYSUPERB;
+    case OF_IMAGE_QUALITY_HIGH:
+      return JPEG_QUALITYGOOD;
+    case OF_IMAGE_QUALITY_MEDIUM:
+      return JPEG_QUALITYNORMAL;
+    case OF_IMAGE_QUALITY_LOW:
+      return JPEG_QUALITYAVERAGE;
+    case OF_IMAGE_QUALITY_WORST:
+      return JPEG_QUALITYBAD;
   }
   return JPEG_QUALITYSUPERB;
 }
@@ -196,9 +201,7 @@ void ofImage::setFromPixels(const unsigned char* data, int width, int height, of
   adoptPixels();
 }
 
-bool ofImage::isAllocated() const {
-  return pixels_.isAllocated() || (texture_ != nullptr && texture_->isAllocated());
-}
+bool ofImage::isAllocated() const { return pixels_.isAllocated() || (texture_ != nullptr && texture_->isAllocated()); }
 
 void ofImage::setColor(int x, int y, const ofColor& color) {
   pixels_.setColor(x, y, color);
@@ -267,8 +270,7 @@ void ofImage::drawSubsection(float x, float y, float width, float height, float 
   drawSubsection(x, y, width, height, sx, sy, width, height);
 }
 
-void ofImage::drawSubsection(float x, float y, float width, float height, float sx, float sy, float sw,
-                             float sh) {
+void ofImage::drawSubsection(float x, float y, float width, float height, float sx, float sy, float sw, float sh) {
   if (prepareTexture()) texture_->drawSubsection(x, y, width, height, sx, sy, sw, sh);
 }
 

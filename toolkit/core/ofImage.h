@@ -46,8 +46,7 @@ enum ofImageFormat {
 // extension (png, jpg/jpeg, bmp, tga, tif...); JPEG drops alpha.
 bool ofLoadImage(ofPixels& pixels, const std::string& path);
 bool ofLoadImage(ofPixels& pixels, const ofBuffer& buffer);
-bool ofSaveImage(const ofPixels& pixels, const std::string& path,
-                 ofImageQualityType quality = OF_IMAGE_QUALITY_BEST);
+bool ofSaveImage(const ofPixels& pixels, const std::string& path, ofImageQualityType quality = OF_IMAGE_QUALITY_BEST);
 bool ofSaveImage(const ofPixels& pixels, ofBuffer& buffer, ofImageFormat format = OF_IMAGE_FORMAT_PNG,
                  ofImageQualityType quality = OF_IMAGE_QUALITY_BEST);
 

@@ -31,8 +31,7 @@ class ofImageTexture {
   virtual void draw(float x, float y, float width, float height) = 0;
   // Draws the source rectangle (sx, sy, sw, sh), in texture pixels, into
   // (x, y, width, height).
-  virtual void drawSubsection(float x, float y, float width, float height, float sx, float sy, float sw,
-                              float sh) = 0;
+  virtual void drawSubsection(float x, float y, float width, float height, float sx, float sy, float sw, float sh) = 0;
   virtual void bind() = 0;
   virtual void unbind() = 0;
 };

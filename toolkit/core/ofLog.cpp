@@ -20,9 +20,7 @@ std::shared_ptr<ofBaseLoggerChannel>& channelSlot() {
   return channel;
 }
 
-bool levelEnabled(ofLogLevel level) {
-  return level != OF_LOG_SILENT && static_cast<int>(level) >= gLogLevel.load();
-}
+bool levelEnabled(ofLogLevel level) { return level != OF_LOG_SILENT && static_cast<int>(level) >= gLogLevel.load(); }
 
 void emit(ofLogLevel level, const std::string& module, const std::string& message) {
   std::shared_ptr<ofBaseLoggerChannel> channel = ofGetLoggerChannel();
@@ -33,12 +31,18 @@ void emit(ofLogLevel level, const std::string& module, const std::string& messag
 
 std::string ofGetLogLevelName(ofLogLevel level) {
   switch (level) {
-    case OF_LOG_VERBOSE: return "verbose";
-    case OF_LOG_NOTICE: return "notice";
-    case OF_LOG_WARNING: return "warning";
-    case OF_LOG_ERROR: return "error";
-    case OF_LOG_FATAL_ERROR: return "fatal";
-    case OF_LOG_SILENT: return "silent";
+    case OF_LOG_VERBOSE:
+      return "verbose";
+    case OF_LOG_NOTICE:
+      return "notice";
+    case OF_LOG_WARNING:
+      return "warning";
+    case OF_LOG_ERROR:
+      return "error";
+    case OF_LOG_FATAL_ERROR:
+      return "fatal";
+    case OF_LOG_SILENT:
+      return "silent";
   }
   return "unknown";
 }
@@ -124,9 +128,7 @@ ofLog::ofLog() : ofLog(OF_LOG_NOTICE, std::string(), true) {}
 
 ofLog::ofLog(ofLogLevel level) : ofLog(level, std::string(), true) {}
 
-ofLog::ofLog(ofLogLevel level, const std::string& message) : ofLog(level, std::string(), true) {
-  setMessage(message);
-}
+ofLog::ofLog(ofLogLevel level, const std::string& message) : ofLog(level, std::string(), true) { setMessage(message); }
 
 ofLog::ofLog(ofLogLevel level, const char* format, ...) : ofLog(level, std::string(), true) {
   if (!enabled_ || !format) return;
@@ -157,20 +159,28 @@ ofLog::~ofLog() {
 
 ofLogVerbose::ofLogVerbose(const std::string& module) : ofLog(OF_LOG_VERBOSE, module, true) {}
 ofLogVerbose::ofLogVerbose(const std::string& module, const std::string& message)
-    : ofLog(OF_LOG_VERBOSE, module, true) { setMessage(message); }
+    : ofLog(OF_LOG_VERBOSE, module, true) {
+  setMessage(message);
+}
 
 ofLogNotice::ofLogNotice(const std::string& module) : ofLog(OF_LOG_NOTICE, module, true) {}
-ofLogNotice::ofLogNotice(const std::string& module, const std::string& message)
-    : ofLog(OF_LOG_NOTICE, module, true) { setMessage(message); }
+ofLogNotice::ofLogNotice(const std::string& module, const std::string& message) : ofLog(OF_LOG_NOTICE, module, true) {
+  setMessage(message);
+}
 
 ofLogWarning::ofLogWarning(const std::string& module) : ofLog(OF_LOG_WARNING, module, true) {}
 ofLogWarning::ofLogWarning(const std::string& module, const std::string& message)
-    : ofLog(OF_LOG_WARNING, module, true) { setMessage(message); }
+    : ofLog(OF_LOG_WARNING, module, true) {
+  setMessage(message);
+}
 
 ofLogError::ofLogError(const std::string& module) : ofLog(OF_LOG_ERROR, module, true) {}
-ofLogError::ofLogError(const std::string& module, const std::string& message)
-    : ofLog(OF_LOG_ERROR, module, true) { setMessage(message); }
+ofLogError::ofLogError(const std::string& module, const std::string& message) : ofLog(OF_LOG_ERROR, module, true) {
+  setMessage(message);
+}
 
 ofLogFatalError::ofLogFatalError(const std::string& module) : ofLog(OF_LOG_FATAL_ERROR, module, true) {}
 ofLogFatalError::ofLogFatalError(const std::string& module, const std::string& message)
-    : ofLog(OF_LOG_FATAL_ERROR, module, true) { setMessage(message); }
+    : ofLog(OF_LOG_FATAL_ERROR, module, true) {
+  setMessage(message);
+}

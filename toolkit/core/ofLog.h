@@ -84,11 +84,10 @@ void ofLogToConsole();
 
 class ofLog {
  public:
-  ofLog();                                                  // notice, no module
+  ofLog();  // notice, no module
   explicit ofLog(ofLogLevel level);
-  ofLog(ofLogLevel level, const std::string& message);     // logs the message as it stands
-  ofLog(ofLogLevel level, const char* format, ...)
-      __attribute__((format(printf, 3, 4)));               // printf style
+  ofLog(ofLogLevel level, const std::string& message);  // logs the message as it stands
+  ofLog(ofLogLevel level, const char* format, ...) __attribute__((format(printf, 3, 4)));  // printf style
   ofLog(const ofLog&) = delete;
   ofLog& operator=(const ofLog&) = delete;
   virtual ~ofLog();

@@ -17,9 +17,7 @@ uint64_t ofSteadyTimeSource::nowNanos() {
           .count());
 }
 
-void ofSteadyTimeSource::sleepNanos(uint64_t nanos) {
-  std::this_thread::sleep_for(std::chrono::nanoseconds(nanos));
-}
+void ofSteadyTimeSource::sleepNanos(uint64_t nanos) { std::this_thread::sleep_for(std::chrono::nanoseconds(nanos)); }
 
 ofLoopClock::ofLoopClock() : source_(std::make_shared<ofSteadyTimeSource>()) { startNanos_ = source_->nowNanos(); }
 
@@ -102,8 +100,8 @@ void ofLoopClock::beginFrame() {
     const double dt = double(now - frameStartNanos_) * 1e-9;
     lastFrameSeconds_ = dt;
     const double instant = 1.0 / dt;
-    measuredRate_ = measuredRate_ > 0 ? float(measuredRate_ * (1.0 - kRateSmoothing) + instant * kRateSmoothing)
-                                      : float(instant);
+    measuredRate_ =
+        measuredRate_ > 0 ? float(measuredRate_ * (1.0 - kRateSmoothing) + instant * kRateSmoothing) : float(instant);
   }
   frameStartNanos_ = now;
   haveFrameStart_ = true;
@@ -147,8 +145,7 @@ void ofLoopClock::resetFrames() {
 
 // ---------------------------------------------------------------------------
 
-ofManualClock::ofManualClock(uint64_t startMillis)
-    : source_(std::make_shared<ofManualTimeSource>(0)) {
+ofManualClock::ofManualClock(uint64_t startMillis) : source_(std::make_shared<ofManualTimeSource>(0)) {
   ofLoopClock& clock = ofLoopClock::get();
   previous_ = clock.getTimeSource();
   previousTargetRate_ = clock.getTargetFrameRate();

@@ -9,11 +9,15 @@ float ofMap(float value, float inputMin, float inputMax, float outputMin, float 
   float out = (value - inputMin) / (inputMax - inputMin) * (outputMax - outputMin) + outputMin;
   if (clamp) {
     if (outputMax < outputMin) {
-      if (out < outputMax) out = outputMax;
-      else if (out > outputMin) out = outputMin;
+      if (out < outputMax)
+        out = outputMax;
+      else if (out > outputMin)
+        out = outputMin;
     } else {
-      if (out > outputMax) out = outputMax;
-      else if (out < outputMin) out = outputMin;
+      if (out > outputMax)
+        out = outputMax;
+      else if (out < outputMin)
+        out = outputMin;
     }
   }
   return out;
@@ -32,9 +36,7 @@ float ofDist(float x1, float y1, float x2, float y2) { return std::sqrt(ofDistSq
 float ofDist(float x1, float y1, float z1, float x2, float y2, float z2) {
   return std::sqrt(ofDistSquared(x1, y1, z1, x2, y2, z2));
 }
-float ofDistSquared(float x1, float y1, float x2, float y2) {
-  return (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1);
-}
+float ofDistSquared(float x1, float y1, float x2, float y2) { return (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1); }
 float ofDistSquared(float x1, float y1, float z1, float x2, float y2, float z2) {
   return (x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1) + (z2 - z1) * (z2 - z1);
 }

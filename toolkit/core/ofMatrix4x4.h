@@ -80,7 +80,11 @@ class ofMatrix4x4 {
   void transpose() { *this = getTransposed(); }
 
   ofVec3f getTranslation() const { return {m_[12], m_[13], m_[14]}; }
-  void setTranslation(const ofVec3f& t) { m_[12] = t.x; m_[13] = t.y; m_[14] = t.z; }
+  void setTranslation(const ofVec3f& t) {
+    m_[12] = t.x;
+    m_[13] = t.y;
+    m_[14] = t.z;
+  }
   ofVec3f getScale() const;
   ofQuaternion getRotate() const;  // of the upper 3x3 with the scale taken out
   // Splits an affine matrix into translation, rotation and scale (no shear).

@@ -18,9 +18,9 @@ bool pathExists(const std::string& path) {
 
 wchar_t foldCase(wchar_t c) {
   if (c >= L'A' && c <= L'Z') return c + 32;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;     // Latin-1 capitals
-  if (c >= 0x0410 && c <= 0x042F) return c + 32;              // А..Я
-  if (c >= 0x0400 && c <= 0x040F) return c + 80;              // Ѐ..Џ (Ё among them)
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;  // Latin-1 capitals
+  if (c >= 0x0410 && c <= 0x042F) return c + 32;           // А..Я
+  if (c >= 0x0400 && c <= 0x040F) return c + 80;           // Ѐ..Џ (Ё among them)
   return c;
 }
 
@@ -52,9 +52,7 @@ std::string ofNormalizePath(const std::string& path) {
   return out;
 }
 
-bool ofPathIsAbsolute(const std::string& path) {
-  return !path.empty() && (path[0] == '/' || path[0] == '\\');
-}
+bool ofPathIsAbsolute(const std::string& path) { return !path.empty() && (path[0] == '/' || path[0] == '\\'); }
 
 bool ofPathNamesEqualIgnoringCase(const std::string& a, const std::string& b) {
   if (a == b) return true;

@@ -7,19 +7,27 @@
 
 int ofGetNumChannelsFromImageType(ofImageType type) {
   switch (type) {
-    case OF_IMAGE_GRAYSCALE: return 1;
-    case OF_IMAGE_COLOR: return 3;
-    case OF_IMAGE_COLOR_ALPHA: return 4;
-    default: return 0;
+    case OF_IMAGE_GRAYSCALE:
+      return 1;
+    case OF_IMAGE_COLOR:
+      return 3;
+    case OF_IMAGE_COLOR_ALPHA:
+      return 4;
+    default:
+      return 0;
   }
 }
 
 ofImageType ofGetImageTypeFromNumChannels(int channels) {
   switch (channels) {
-    case 1: return OF_IMAGE_GRAYSCALE;
-    case 3: return OF_IMAGE_COLOR;
-    case 4: return OF_IMAGE_COLOR_ALPHA;
-    default: return OF_IMAGE_UNDEFINED;
+    case 1:
+      return OF_IMAGE_GRAYSCALE;
+    case 3:
+      return OF_IMAGE_COLOR;
+    case 4:
+      return OF_IMAGE_COLOR_ALPHA;
+    default:
+      return OF_IMAGE_UNDEFINED;
   }
 }
 
@@ -65,9 +73,12 @@ ofColor ofPixels::getColor(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return ofColor(0, 0, 0, 0);
   const unsigned char* p = data_.data() + getPixelIndex(x, y);
   switch (channels_) {
-    case 1: return ofColor(p[0], p[0], p[0], 255);
-    case 3: return ofColor(p[0], p[1], p[2], 255);
-    default: return ofColor(p[0], p[1], p[2], p[3]);
+    case 1:
+      return ofColor(p[0], p[0], p[0], 255);
+    case 3:
+      return ofColor(p[0], p[1], p[2], 255);
+    default:
+      return ofColor(p[0], p[1], p[2], p[3]);
   }
 }
 
@@ -132,8 +143,7 @@ bool ofPixels::resizeTo(ofPixels& destination, ofInterpolationMethod method) con
       const int sy = std::min(height_ - 1, static_cast<int>((y + 0.5) * height_ / height));
       for (int x = 0; x < width; ++x) {
         const int sx = std::min(width_ - 1, static_cast<int>((x + 0.5) * width_ / width));
-        std::memcpy(result.data_.data() + result.getPixelIndex(x, y), data_.data() + getPixelIndex(sx, sy),
-                    channels_);
+        std::memcpy(result.data_.data() + result.getPixelIndex(x, y), data_.data() + getPixelIndex(sx, sy), channels_);
       }
     }
     destination = std::move(result);

@@ -7,12 +7,7 @@
 #include <cstddef>
 #include <vector>
 
-enum ofImageType {
-  OF_IMAGE_GRAYSCALE = 0,
-  OF_IMAGE_COLOR = 1,
-  OF_IMAGE_COLOR_ALPHA = 2,
-  OF_IMAGE_UNDEFINED = 3
-};
+enum ofImageType { OF_IMAGE_GRAYSCALE = 0, OF_IMAGE_COLOR = 1, OF_IMAGE_COLOR_ALPHA = 2, OF_IMAGE_UNDEFINED = 3 };
 
 enum ofInterpolationMethod {
   OF_INTERPOLATE_NEAREST_NEIGHBOR = 1,
@@ -89,8 +84,7 @@ class ofPixels {
   bool pasteInto(ofPixels& destination, int x, int y) const;
 
   bool operator==(const ofPixels& other) const {
-    return width_ == other.width_ && height_ == other.height_ && channels_ == other.channels_ &&
-           data_ == other.data_;
+    return width_ == other.width_ && height_ == other.height_ && channels_ == other.channels_ && data_ == other.data_;
   }
   bool operator!=(const ofPixels& other) const { return !(*this == other); }
 

@@ -9,10 +9,8 @@ constexpr double kRadToDeg = 57.29577951308232;
 
 // Hamilton product p(x)q: turning by q first, then by p.
 ofQuaternion hamilton(const ofQuaternion& p, const ofQuaternion& q) {
-  return {p.w * q.x + p.x * q.w + p.y * q.z - p.z * q.y,
-          p.w * q.y - p.x * q.z + p.y * q.w + p.z * q.x,
-          p.w * q.z + p.x * q.y - p.y * q.x + p.z * q.w,
-          p.w * q.w - p.x * q.x - p.y * q.y - p.z * q.z};
+  return {p.w * q.x + p.x * q.w + p.y * q.z - p.z * q.y, p.w * q.y - p.x * q.z + p.y * q.w + p.z * q.x,
+          p.w * q.z + p.x * q.y - p.y * q.x + p.z * q.w, p.w * q.w - p.x * q.x - p.y * q.y - p.z * q.z};
 }
 
 }  // namespace
@@ -28,8 +26,8 @@ void ofQuaternion::makeRotate(float angle, const ofVec3f& axis) {
   set(float(axis.x * s), float(axis.y * s), float(axis.z * s), float(std::cos(half)));
 }
 
-void ofQuaternion::makeRotate(float angle1, const ofVec3f& axis1, float angle2, const ofVec3f& axis2,
-                              float angle3, const ofVec3f& axis3) {
+void ofQuaternion::makeRotate(float angle1, const ofVec3f& axis1, float angle2, const ofVec3f& axis2, float angle3,
+                              const ofVec3f& axis3) {
   ofQuaternion q1, q2, q3;
   q1.makeRotate(angle1, axis1);
   q2.makeRotate(angle2, axis2);

@@ -33,7 +33,12 @@ class ofQuaternion {
     makeRotate(angle1, axis1, angle2, axis2, angle3, axis3);
   }
 
-  void set(float x_, float y_, float z_, float w_) { x = x_; y = y_; z = z_; w = w_; }
+  void set(float x_, float y_, float z_, float w_) {
+    x = x_;
+    y = y_;
+    z = z_;
+    w = w_;
+  }
   void set(const ofVec4f& v) { set(v.x, v.y, v.z, v.w); }
   ofVec4f asVec4() const { return {x, y, z, w}; }
   ofVec3f asVec3() const { return {x, y, z}; }

@@ -20,9 +20,7 @@ float ofRectangle::getAspectRatio() const { return height == 0 ? 0.0f : std::fab
 
 void ofRectangle::standardize() { *this = getStandardized(); }
 
-ofRectangle ofRectangle::getStandardized() const {
-  return {getMinX(), getMinY(), std::fabs(width), std::fabs(height)};
-}
+ofRectangle ofRectangle::getStandardized() const { return {getMinX(), getMinY(), std::fabs(width), std::fabs(height)}; }
 
 bool ofRectangle::inside(float px, float py) const {
   return px > getMinX() && px < getMaxX() && py > getMinY() && py < getMaxY();
@@ -82,9 +80,12 @@ void ofRectangle::scaleTo(const ofRectangle& target, ofScaleMode mode) {
       const float sx = w > 0 ? tw / w : -1.0f;
       const float sy = h > 0 ? th / h : -1.0f;
       float s;
-      if (sx < 0) s = sy;
-      else if (sy < 0) s = sx;
-      else s = mode == OF_SCALEMODE_FIT ? std::min(sx, sy) : std::max(sx, sy);
+      if (sx < 0)
+        s = sy;
+      else if (sy < 0)
+        s = sx;
+      else
+        s = mode == OF_SCALEMODE_FIT ? std::min(sx, sy) : std::max(sx, sy);
       newW = w * s;
       newH = h * s;
       break;

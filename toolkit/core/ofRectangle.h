@@ -14,10 +14,10 @@
 #include "ofVec3f.h"
 
 enum ofScaleMode {
-  OF_SCALEMODE_FIT = 0,            // keep the aspect, fit inside the target, centred
-  OF_SCALEMODE_FILL = 1,           // keep the aspect, cover the target, centred
-  OF_SCALEMODE_CENTER = 2,         // keep the size, centred on the target
-  OF_SCALEMODE_STRETCH_TO_FILL = 3 // take the target's size and position
+  OF_SCALEMODE_FIT = 0,             // keep the aspect, fit inside the target, centred
+  OF_SCALEMODE_FILL = 1,            // keep the aspect, cover the target, centred
+  OF_SCALEMODE_CENTER = 2,          // keep the size, centred on the target
+  OF_SCALEMODE_STRETCH_TO_FILL = 3  // take the target's size and position
 };
 
 class ofRectangle {
@@ -29,7 +29,12 @@ class ofRectangle {
   ofRectangle(const ofVec3f& pos, float w, float h) : x(pos.x), y(pos.y), width(w), height(h) {}
   ofRectangle(const ofVec3f& p0, const ofVec3f& p1) { set(p0, p1); }
 
-  void set(float x_, float y_, float w, float h) { x = x_; y = y_; width = w; height = h; }
+  void set(float x_, float y_, float w, float h) {
+    x = x_;
+    y = y_;
+    width = w;
+    height = h;
+  }
   void set(const ofVec3f& pos, float w, float h) { set(pos.x, pos.y, w, h); }
   // The rectangle spanned by two corners in any order.
   void set(const ofVec3f& p0, const ofVec3f& p1);
@@ -37,9 +42,15 @@ class ofRectangle {
   void setY(float v) { y = v; }
   void setWidth(float v) { width = v; }
   void setHeight(float v) { height = v; }
-  void setPosition(float px, float py) { x = px; y = py; }
+  void setPosition(float px, float py) {
+    x = px;
+    y = py;
+  }
   void setPosition(const ofVec3f& p) { setPosition(p.x, p.y); }
-  void setSize(float w, float h) { width = w; height = h; }
+  void setSize(float w, float h) {
+    width = w;
+    height = h;
+  }
   void setFromCenter(float cx, float cy, float w, float h) { set(cx - w / 2, cy - h / 2, w, h); }
   void setFromCenter(const ofVec3f& c, float w, float h) { setFromCenter(c.x, c.y, w, h); }
 
@@ -87,13 +98,22 @@ class ofRectangle {
   void growToInclude(const ofVec3f& p) { growToInclude(p.x, p.y); }
   void growToInclude(const ofRectangle& r);
 
-  void translate(float dx, float dy) { x += dx; y += dy; }
+  void translate(float dx, float dy) {
+    x += dx;
+    y += dy;
+  }
   void translate(const ofVec3f& d) { translate(d.x, d.y); }
   void translateX(float dx) { x += dx; }
   void translateY(float dy) { y += dy; }
   // Scales the size; the position stays.
-  void scale(float s) { width *= s; height *= s; }
-  void scale(float sx, float sy) { width *= sx; height *= sy; }
+  void scale(float s) {
+    width *= s;
+    height *= s;
+  }
+  void scale(float sx, float sy) {
+    width *= sx;
+    height *= sy;
+  }
   void scaleWidth(float s) { width *= s; }
   void scaleHeight(float s) { height *= s; }
   // Scales the size about the centre.
@@ -103,13 +123,9 @@ class ofRectangle {
   // centred). A rectangle of zero width and height ends as a point at the
   // target's centre.
   void scaleTo(const ofRectangle& target, ofScaleMode mode = OF_SCALEMODE_FIT);
-  void alignToCenter(const ofRectangle& target) {
-    setFromCenter(target.getCenter(), width, height);
-  }
+  void alignToCenter(const ofRectangle& target) { setFromCenter(target.getCenter(), width, height); }
 
-  bool operator==(const ofRectangle& r) const {
-    return x == r.x && y == r.y && width == r.width && height == r.height;
-  }
+  bool operator==(const ofRectangle& r) const { return x == r.x && y == r.y && width == r.width && height == r.height; }
   bool operator!=(const ofRectangle& r) const { return !(*this == r); }
   ofRectangle operator+(const ofVec3f& p) const { return {x + p.x, y + p.y, width, height}; }
   ofRectangle operator-(const ofVec3f& p) const { return {x - p.x, y - p.y, width, height}; }

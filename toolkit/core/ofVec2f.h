@@ -20,7 +20,10 @@ class ofVec2f {
   ofVec2f(const ofVec3f& v);  // drops z
   ofVec2f(const ofVec4f& v);  // drops z and w
 
-  void set(float x_, float y_) { x = x_; y = y_; }
+  void set(float x_, float y_) {
+    x = x_;
+    y = y_;
+  }
   void set(float scalar) { x = y = scalar; }
   void set(const ofVec2f& v) { *this = v; }
 
@@ -40,18 +43,50 @@ class ofVec2f {
   ofVec2f operator-(const ofVec2f& v) const { return {x - v.x, y - v.y}; }
   ofVec2f operator*(const ofVec2f& v) const { return {x * v.x, y * v.y}; }
   ofVec2f operator/(const ofVec2f& v) const { return {x / v.x, y / v.y}; }
-  ofVec2f& operator+=(const ofVec2f& v) { x += v.x; y += v.y; return *this; }
-  ofVec2f& operator-=(const ofVec2f& v) { x -= v.x; y -= v.y; return *this; }
-  ofVec2f& operator*=(const ofVec2f& v) { x *= v.x; y *= v.y; return *this; }
-  ofVec2f& operator/=(const ofVec2f& v) { x /= v.x; y /= v.y; return *this; }
+  ofVec2f& operator+=(const ofVec2f& v) {
+    x += v.x;
+    y += v.y;
+    return *this;
+  }
+  ofVec2f& operator-=(const ofVec2f& v) {
+    x -= v.x;
+    y -= v.y;
+    return *this;
+  }
+  ofVec2f& operator*=(const ofVec2f& v) {
+    x *= v.x;
+    y *= v.y;
+    return *this;
+  }
+  ofVec2f& operator/=(const ofVec2f& v) {
+    x /= v.x;
+    y /= v.y;
+    return *this;
+  }
   ofVec2f operator+(float f) const { return {x + f, y + f}; }
   ofVec2f operator-(float f) const { return {x - f, y - f}; }
   ofVec2f operator*(float f) const { return {x * f, y * f}; }
   ofVec2f operator/(float f) const { return {x / f, y / f}; }
-  ofVec2f& operator+=(float f) { x += f; y += f; return *this; }
-  ofVec2f& operator-=(float f) { x -= f; y -= f; return *this; }
-  ofVec2f& operator*=(float f) { x *= f; y *= f; return *this; }
-  ofVec2f& operator/=(float f) { x /= f; y /= f; return *this; }
+  ofVec2f& operator+=(float f) {
+    x += f;
+    y += f;
+    return *this;
+  }
+  ofVec2f& operator-=(float f) {
+    x -= f;
+    y -= f;
+    return *this;
+  }
+  ofVec2f& operator*=(float f) {
+    x *= f;
+    y *= f;
+    return *this;
+  }
+  ofVec2f& operator/=(float f) {
+    x /= f;
+    y /= f;
+    return *this;
+  }
   ofVec2f operator-() const { return {-x, -y}; }
 
   float length() const { return std::sqrt(x * x + y * y); }
@@ -63,7 +98,10 @@ class ofVec2f {
   // A zero vector stays zero.
   ofVec2f& normalize() {
     const float len = length();
-    if (len > 0) { x /= len; y /= len; }
+    if (len > 0) {
+      x /= len;
+      y /= len;
+    }
     return *this;
   }
   ofVec2f getNormalized() const { return ofVec2f(*this).normalize(); }
@@ -75,7 +113,10 @@ class ofVec2f {
   }
   ofVec2f getLimited(float max) const { return ofVec2f(*this).limit(max); }
   // Sets the length, keeping the direction (a zero vector stays zero).
-  ofVec2f& scale(float len) { normalize(); return *this *= len; }
+  ofVec2f& scale(float len) {
+    normalize();
+    return *this *= len;
+  }
   ofVec2f getScaled(float len) const { return ofVec2f(*this).scale(len); }
 
   // Turned by angle degrees about the origin or about a pivot.

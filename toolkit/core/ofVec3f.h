@@ -22,7 +22,11 @@ class ofVec3f {
   ofVec3f(const ofVec2f& v) : x(v.x), y(v.y), z(0) {}
   ofVec3f(const ofVec4f& v);  // drops w
 
-  void set(float x_, float y_, float z_ = 0) { x = x_; y = y_; z = z_; }
+  void set(float x_, float y_, float z_ = 0) {
+    x = x_;
+    y = y_;
+    z = z_;
+  }
   void set(float scalar) { x = y = z = scalar; }
   void set(const ofVec3f& v) { *this = v; }
 
@@ -46,18 +50,58 @@ class ofVec3f {
   ofVec3f operator-(const ofVec3f& v) const { return {x - v.x, y - v.y, z - v.z}; }
   ofVec3f operator*(const ofVec3f& v) const { return {x * v.x, y * v.y, z * v.z}; }
   ofVec3f operator/(const ofVec3f& v) const { return {x / v.x, y / v.y, z / v.z}; }
-  ofVec3f& operator+=(const ofVec3f& v) { x += v.x; y += v.y; z += v.z; return *this; }
-  ofVec3f& operator-=(const ofVec3f& v) { x -= v.x; y -= v.y; z -= v.z; return *this; }
-  ofVec3f& operator*=(const ofVec3f& v) { x *= v.x; y *= v.y; z *= v.z; return *this; }
-  ofVec3f& operator/=(const ofVec3f& v) { x /= v.x; y /= v.y; z /= v.z; return *this; }
+  ofVec3f& operator+=(const ofVec3f& v) {
+    x += v.x;
+    y += v.y;
+    z += v.z;
+    return *this;
+  }
+  ofVec3f& operator-=(const ofVec3f& v) {
+    x -= v.x;
+    y -= v.y;
+    z -= v.z;
+    return *this;
+  }
+  ofVec3f& operator*=(const ofVec3f& v) {
+    x *= v.x;
+    y *= v.y;
+    z *= v.z;
+    return *this;
+  }
+  ofVec3f& operator/=(const ofVec3f& v) {
+    x /= v.x;
+    y /= v.y;
+    z /= v.z;
+    return *this;
+  }
   ofVec3f operator+(float f) const { return {x + f, y + f, z + f}; }
   ofVec3f operator-(float f) const { return {x - f, y - f, z - f}; }
   ofVec3f operator*(float f) const { return {x * f, y * f, z * f}; }
   ofVec3f operator/(float f) const { return {x / f, y / f, z / f}; }
-  ofVec3f& operator+=(float f) { x += f; y += f; z += f; return *this; }
-  ofVec3f& operator-=(float f) { x -= f; y -= f; z -= f; return *this; }
-  ofVec3f& operator*=(float f) { x *= f; y *= f; z *= f; return *this; }
-  ofVec3f& operator/=(float f) { x /= f; y /= f; z /= f; return *this; }
+  ofVec3f& operator+=(float f) {
+    x += f;
+    y += f;
+    z += f;
+    return *this;
+  }
+  ofVec3f& operator-=(float f) {
+    x -= f;
+    y -= f;
+    z -= f;
+    return *this;
+  }
+  ofVec3f& operator*=(float f) {
+    x *= f;
+    y *= f;
+    z *= f;
+    return *this;
+  }
+  ofVec3f& operator/=(float f) {
+    x /= f;
+    y /= f;
+    z /= f;
+    return *this;
+  }
   ofVec3f operator-() const { return {-x, -y, -z}; }
 
   float length() const { return std::sqrt(x * x + y * y + z * z); }
@@ -65,9 +109,7 @@ class ofVec3f {
   float distance(const ofVec3f& v) const { return (*this - v).length(); }
   float squareDistance(const ofVec3f& v) const { return (*this - v).lengthSquared(); }
   float dot(const ofVec3f& v) const { return x * v.x + y * v.y + z * v.z; }
-  ofVec3f getCrossed(const ofVec3f& v) const {
-    return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x};
-  }
+  ofVec3f getCrossed(const ofVec3f& v) const { return {y * v.z - z * v.y, z * v.x - x * v.z, x * v.y - y * v.x}; }
   ofVec3f& cross(const ofVec3f& v) { return *this = getCrossed(v); }
   // The unit normal of the plane of this vector and v (zero when parallel).
   ofVec3f getPerpendicular(const ofVec3f& v) const { return getCrossed(v).normalize(); }
@@ -76,7 +118,11 @@ class ofVec3f {
   // A zero vector stays zero.
   ofVec3f& normalize() {
     const float len = length();
-    if (len > 0) { x /= len; y /= len; z /= len; }
+    if (len > 0) {
+      x /= len;
+      y /= len;
+      z /= len;
+    }
     return *this;
   }
   ofVec3f getNormalized() const { return ofVec3f(*this).normalize(); }
@@ -86,7 +132,10 @@ class ofVec3f {
     return *this;
   }
   ofVec3f getLimited(float max) const { return ofVec3f(*this).limit(max); }
-  ofVec3f& scale(float len) { normalize(); return *this *= len; }
+  ofVec3f& scale(float len) {
+    normalize();
+    return *this *= len;
+  }
   ofVec3f getScaled(float len) const { return ofVec3f(*this).scale(len); }
 
   // Unsigned angle between the two vectors, 0..180 degrees (0 if either is zero).
@@ -143,6 +192,4 @@ inline ofVec3f operator-(float f, const ofVec3f& v) { return {f - v.x, f - v.y, 
 inline ofVec3f operator*(float f, const ofVec3f& v) { return v * f; }
 inline ofVec3f operator/(float f, const ofVec3f& v) { return {f / v.x, f / v.y, f / v.z}; }
 
-inline std::ostream& operator<<(std::ostream& os, const ofVec3f& v) {
-  return os << v.x << ", " << v.y << ", " << v.z;
-}
+inline std::ostream& operator<<(std::ostream& os, const ofVec3f& v) { return os << v.x << ", " << v.y << ", " << v.z; }

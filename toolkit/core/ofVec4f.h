@@ -18,7 +18,12 @@ class ofVec4f {
   ofVec4f(const ofVec2f& v) : x(v.x), y(v.y) {}
   ofVec4f(const ofVec3f& v, float w_ = 0) : x(v.x), y(v.y), z(v.z), w(w_) {}
 
-  void set(float x_, float y_, float z_, float w_) { x = x_; y = y_; z = z_; w = w_; }
+  void set(float x_, float y_, float z_, float w_) {
+    x = x_;
+    y = y_;
+    z = z_;
+    w = w_;
+  }
   void set(float scalar) { x = y = z = w = scalar; }
 
   float* getPtr() { return &x; }
@@ -29,8 +34,8 @@ class ofVec4f {
   bool operator==(const ofVec4f& v) const { return x == v.x && y == v.y && z == v.z && w == v.w; }
   bool operator!=(const ofVec4f& v) const { return !(*this == v); }
   bool match(const ofVec4f& v, float tolerance = 0.0001f) const {
-    return std::fabs(x - v.x) < tolerance && std::fabs(y - v.y) < tolerance &&
-           std::fabs(z - v.z) < tolerance && std::fabs(w - v.w) < tolerance;
+    return std::fabs(x - v.x) < tolerance && std::fabs(y - v.y) < tolerance && std::fabs(z - v.z) < tolerance &&
+           std::fabs(w - v.w) < tolerance;
   }
 
   ofVec4f operator+(const ofVec4f& v) const { return {x + v.x, y + v.y, z + v.z, w + v.w}; }
@@ -67,7 +72,10 @@ class ofVec4f {
     if (len2 > max * max && len2 > 0) *this *= max / std::sqrt(len2);
     return *this;
   }
-  ofVec4f& scale(float len) { normalize(); return *this *= len; }
+  ofVec4f& scale(float len) {
+    normalize();
+    return *this *= len;
+  }
   ofVec4f getScaled(float len) const { return ofVec4f(*this).scale(len); }
   ofVec4f& interpolate(const ofVec4f& v, float t) { return *this = *this * (1 - t) + v * t; }
   ofVec4f getInterpolated(const ofVec4f& v, float t) const { return ofVec4f(*this).interpolate(v, t); }

@@ -256,9 +256,7 @@ bool ofxXmlSettings::saveFile() { return fileName_.empty() ? false : saveFile(fi
 
 // ---- levels ----
 
-TiXmlNode* ofxXmlSettings::currentNode() {
-  return levels_.empty() ? static_cast<TiXmlNode*>(&doc) : levels_.back();
-}
+TiXmlNode* ofxXmlSettings::currentNode() { return levels_.empty() ? static_cast<TiXmlNode*>(&doc) : levels_.back(); }
 
 const TiXmlNode* ofxXmlSettings::currentNode() const {
   return levels_.empty() ? static_cast<const TiXmlNode*>(&doc) : levels_.back();
@@ -437,8 +435,8 @@ std::string ofxXmlSettings::getAttribute(const std::string& tag, const std::stri
   return value == nullptr ? defaultValue : std::string(value);
 }
 
-int ofxXmlSettings::setAttributeText(const std::string& tag, const std::string& attribute,
-                                     const std::string& text, int which) {
+int ofxXmlSettings::setAttributeText(const std::string& tag, const std::string& attribute, const std::string& text,
+                                     int which) {
   if (attribute.empty()) return -1;
   const auto [element, index] = findOrAppend(tag, which);
   if (element == nullptr) return -1;
@@ -450,8 +448,7 @@ int ofxXmlSettings::setAttribute(const std::string& tag, const std::string& attr
   return setAttributeText(tag, attribute, formatInt(value), which);
 }
 
-int ofxXmlSettings::setAttribute(const std::string& tag, const std::string& attribute, double value,
-                                 int which) {
+int ofxXmlSettings::setAttribute(const std::string& tag, const std::string& attribute, double value, int which) {
   return setAttributeText(tag, attribute, formatDouble(value), which);
 }
 

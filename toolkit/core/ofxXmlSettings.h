@@ -92,17 +92,15 @@ class ofxXmlSettings {
 
   // ---- attributes ----
   int getAttribute(const std::string& tag, const std::string& attribute, int defaultValue, int which = 0) const;
-  double getAttribute(const std::string& tag, const std::string& attribute, double defaultValue,
-                      int which = 0) const;
-  std::string getAttribute(const std::string& tag, const std::string& attribute,
-                           const std::string& defaultValue, int which = 0) const;
+  double getAttribute(const std::string& tag, const std::string& attribute, double defaultValue, int which = 0) const;
+  std::string getAttribute(const std::string& tag, const std::string& attribute, const std::string& defaultValue,
+                           int which = 0) const;
 
   // Sets an attribute of element `which`, creating the element as setValue
   // does. Returns the element's index.
   int setAttribute(const std::string& tag, const std::string& attribute, int value, int which = 0);
   int setAttribute(const std::string& tag, const std::string& attribute, double value, int which = 0);
-  int setAttribute(const std::string& tag, const std::string& attribute, const std::string& value,
-                   int which = 0);
+  int setAttribute(const std::string& tag, const std::string& attribute, const std::string& value, int which = 0);
 
   int getNumAttributes(const std::string& tag, int which = 0) const;
   bool attributeExists(const std::string& tag, const std::string& attribute, int which = 0) const;
@@ -128,8 +126,7 @@ class ofxXmlSettings {
   std::pair<TiXmlElement*, int> findOrAppend(const std::string& tag, int which);
   std::pair<TiXmlElement*, int> append(const std::string& tag);
   int setText(const std::string& tag, const std::string& text, int which);
-  int setAttributeText(const std::string& tag, const std::string& attribute, const std::string& text,
-                       int which);
+  int setAttributeText(const std::string& tag, const std::string& attribute, const std::string& text, int which);
   bool parse(std::string xml);
   void copyFrom(const ofxXmlSettings& other);
 

@@ -44,10 +44,14 @@ bool displayHasGlx(std::string& reason) {
 
 int glutButton(int button) {
   switch (button) {
-    case GLUT_LEFT_BUTTON: return OF_MOUSE_BUTTON_LEFT;
-    case GLUT_MIDDLE_BUTTON: return OF_MOUSE_BUTTON_MIDDLE;
-    case GLUT_RIGHT_BUTTON: return OF_MOUSE_BUTTON_RIGHT;
-    default: return button;
+    case GLUT_LEFT_BUTTON:
+      return OF_MOUSE_BUTTON_LEFT;
+    case GLUT_MIDDLE_BUTTON:
+      return OF_MOUSE_BUTTON_MIDDLE;
+    case GLUT_RIGHT_BUTTON:
+      return OF_MOUSE_BUTTON_RIGHT;
+    default:
+      return button;
   }
 }
 
@@ -357,8 +361,7 @@ void ofAppGlutWindow::setWindowTitle(const std::string& title) {
     Atom netWmName = XInternAtom(display_, "_NET_WM_NAME", False);
     Atom utf8 = XInternAtom(display_, "UTF8_STRING", False);
     XChangeProperty(display_, x11Window_, netWmName, utf8, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(title.data()),
-                    static_cast<int>(title.size()));
+                    reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
     XFlush(display_);
   });
 }
@@ -415,20 +418,20 @@ void ofAppGlutWindow::setVerticalSync(bool sync) {
   ofRunOnMainThread([this, sync] {
     if (glutWindow_ == 0) return;
     glutSetWindow(glutWindow_);
-    auto ext = reinterpret_cast<SwapIntervalExt>(
-        glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalEXT")));
+    auto ext =
+        reinterpret_cast<SwapIntervalExt>(glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalEXT")));
     if (ext) {
       ext(display_, static_cast<GLXDrawable>(x11Window_), sync ? 1 : 0);
       return;
     }
-    auto mesa = reinterpret_cast<SwapIntervalMesa>(
-        glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalMESA")));
+    auto mesa =
+        reinterpret_cast<SwapIntervalMesa>(glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalMESA")));
     if (mesa) {
       mesa(sync ? 1 : 0);
       return;
     }
-    auto sgi = reinterpret_cast<SwapIntervalSgi>(
-        glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalSGI")));
+    auto sgi =
+        reinterpret_cast<SwapIntervalSgi>(glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalSGI")));
     if (sgi && sync) sgi(1);  // SGI's call cannot switch it off
   });
 }
@@ -487,10 +490,6 @@ int ofAppGlutWindow::getWindowPositionY() const {
   return glutGet(GLUT_WINDOW_Y);
 }
 
-int ofAppGlutWindow::getScreenWidth() const {
-  return glutWindow_ != 0 ? glutGet(GLUT_SCREEN_WIDTH) : 1920;
-}
+int ofAppGlutWindow::getScreenWidth() const { return glutWindow_ != 0 ? glutGet(GLUT_SCREEN_WIDTH) : 1920; }
 
-int ofAppGlutWindow::getScreenHeight() const {
-  return glutWindow_ != 0 ? glutGet(GLUT_SCREEN_HEIGHT) : 1080;
-}
+int ofAppGlutWindow::getScreenHeight() const { return glutWindow_ != 0 ? glutGet(GLUT_SCREEN_HEIGHT) : 1080; }

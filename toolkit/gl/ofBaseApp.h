@@ -19,22 +19,52 @@ class ofBaseApp {
   virtual void draw() {}
   virtual void exit() {}
 
-  virtual void windowResized(int w, int h) { (void)w; (void)h; }
+  virtual void windowResized(int w, int h) {
+    (void)w;
+    (void)h;
+  }
 
   virtual void keyPressed(int key) { (void)key; }
   virtual void keyReleased(int key) { (void)key; }
 
-  virtual void mouseMoved(int x, int y) { (void)x; (void)y; }
-  virtual void mouseDragged(int x, int y, int button) { (void)x; (void)y; (void)button; }
-  virtual void mousePressed(int x, int y, int button) { (void)x; (void)y; (void)button; }
-  virtual void mouseReleased(int x, int y, int button) { (void)x; (void)y; (void)button; }
+  virtual void mouseMoved(int x, int y) {
+    (void)x;
+    (void)y;
+  }
+  virtual void mouseDragged(int x, int y, int button) {
+    (void)x;
+    (void)y;
+    (void)button;
+  }
+  virtual void mousePressed(int x, int y, int button) {
+    (void)x;
+    (void)y;
+    (void)button;
+  }
+  virtual void mouseReleased(int x, int y, int button) {
+    (void)x;
+    (void)y;
+    (void)button;
+  }
 
   virtual void dragEvent(ofDragInfo dragInfo) { (void)dragInfo; }
   virtual void gotMessage(ofMessage msg) { (void)msg; }
 
-  virtual void touchUp(int id, int x, int y) { (void)id; (void)x; (void)y; }
-  virtual void touchMoved(int id, int x, int y) { (void)id; (void)x; (void)y; }
-  virtual void touchDown(int id, int x, int y) { (void)id; (void)x; (void)y; }
+  virtual void touchUp(int id, int x, int y) {
+    (void)id;
+    (void)x;
+    (void)y;
+  }
+  virtual void touchMoved(int id, int x, int y) {
+    (void)id;
+    (void)x;
+    (void)y;
+  }
+  virtual void touchDown(int id, int x, int y) {
+    (void)id;
+    (void)x;
+    (void)y;
+  }
 
   // The pointer position, kept up to date by the loop before each mouse slot.
   int mouseX = 0, mouseY = 0;

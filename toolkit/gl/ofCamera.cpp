@@ -47,8 +47,8 @@ ofMatrix4x4 ofCamera::getProjectionMatrix(const ofRectangle& viewport) const {
   float aspect = forceAspect_ || viewport.height <= 0 ? aspect_ : viewport.width / viewport.height;
   ofMatrix4x4 m;
   if (ortho_) {
-    m.makeOrthoMatrix(-viewport.width / 2, viewport.width / 2, -viewport.height / 2,
-                      viewport.height / 2, nearDist, farDist);
+    m.makeOrthoMatrix(-viewport.width / 2, viewport.width / 2, -viewport.height / 2, viewport.height / 2, nearDist,
+                      farDist);
   } else {
     m.makePerspectiveMatrix(fov_, aspect, nearDist, farDist);
   }
@@ -74,9 +74,7 @@ ofVec3f ofCamera::screenToWorld(const ofVec3f& screen, const ofRectangle& viewpo
   return getModelViewProjectionMatrix(viewport).getInverse().transformPoint(clip);
 }
 
-ofVec3f ofCamera::worldToCamera(const ofVec3f& world) const {
-  return getModelViewMatrix().transformPoint(world);
-}
+ofVec3f ofCamera::worldToCamera(const ofVec3f& world) const { return getModelViewMatrix().transformPoint(world); }
 
 ofVec3f ofCamera::cameraToWorld(const ofVec3f& camera) const {
   return getGlobalTransformMatrix().transformPoint(camera);

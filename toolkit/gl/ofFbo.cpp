@@ -29,9 +29,7 @@ ofFbo& ofFbo::operator=(ofFbo&& other) noexcept {
   return *this;
 }
 
-bool ofFbo::checkGLSupport() {
-  return ofIsGLReady() && (GLEW_VERSION_3_0 || GLEW_ARB_framebuffer_object);
-}
+bool ofFbo::checkGLSupport() { return ofIsGLReady() && (GLEW_VERSION_3_0 || GLEW_ARB_framebuffer_object); }
 
 void ofFbo::release() {
   if (ofIsGLReady()) {
@@ -90,15 +88,13 @@ void ofFbo::allocate(const Settings& settings) {
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, settings.textureTarget,
-                         colorTexture_.getTextureId(), 0);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, settings.textureTarget, colorTexture_.getTextureId(), 0);
 
   if (settings.useDepth || settings.useStencil) {
     // A stencil buffer has to share the packed 24+8 storage with depth:
     // separate stencil attachments are not reliably supported.
     const bool packed = settings.useStencil;
-    const GLint format = packed ? GL_DEPTH24_STENCIL8
-                                : ofGetGLInternalFormat(settings.depthStencilInternalFormat);
+    const GLint format = packed ? GL_DEPTH24_STENCIL8 : ofGetGLInternalFormat(settings.depthStencilInternalFormat);
     const GLenum attachment = packed ? GL_DEPTH_STENCIL_ATTACHMENT : GL_DEPTH_ATTACHMENT;
     if (settings.depthStencilAsTexture) {
       ofTextureData depthData;
@@ -111,8 +107,7 @@ void ofFbo::allocate(const Settings& settings) {
       depthData.minFilter = GL_NEAREST;
       depthData.magFilter = GL_NEAREST;
       depthTexture_.allocate(depthData);
-      glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, settings.textureTarget,
-                             depthTexture_.getTextureId(), 0);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, settings.textureTarget, depthTexture_.getTextureId(), 0);
     } else {
       glGenRenderbuffers(1, &depthStencilBuffer_);
       glBindRenderbuffer(GL_RENDERBUFFER, depthStencilBuffer_);
@@ -124,8 +119,8 @@ void ofFbo::allocate(const Settings& settings) {
 
   GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
   if (status != GL_FRAMEBUFFER_COMPLETE) {
-    ofLogError("ofFbo") << "frame buffer " << settings.width << "x" << settings.height
-                        << " is incomplete (status 0x" << std::hex << status << ")";
+    ofLogError("ofFbo") << "frame buffer " << settings.width << "x" << settings.height << " is incomplete (status 0x"
+                        << std::hex << status << ")";
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     release();
     return;

@@ -33,8 +33,7 @@ bool ofIsGLReady() {
   glewExperimental = GL_TRUE;
   GLenum result = glewInit();
   // glewInit can leave a harmless GL_INVALID_ENUM behind on some drivers.
-  while (glGetError() != GL_NO_ERROR) {
-  }
+  while (glGetError() != GL_NO_ERROR) {}
   loadedFor = current;
   loadFailed = (result != GLEW_OK);
   if (loadFailed) {

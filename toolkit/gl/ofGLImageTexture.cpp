@@ -8,12 +8,10 @@ void ofGLImageTexture::loadData(const ofPixels& pixels) {
   texture_.loadData(pixels);
 }
 
-void ofGLImageTexture::draw(float x, float y, float width, float height) {
-  texture_.draw(x, y, width, height);
-}
+void ofGLImageTexture::draw(float x, float y, float width, float height) { texture_.draw(x, y, width, height); }
 
-void ofGLImageTexture::drawSubsection(float x, float y, float width, float height, float sx,
-                                      float sy, float sw, float sh) {
+void ofGLImageTexture::drawSubsection(float x, float y, float width, float height, float sx, float sy, float sw,
+                                      float sh) {
   texture_.drawSubsection(x, y, width, height, sx, sy, sw, sh);
 }
 

@@ -19,8 +19,7 @@ class ofGLImageTexture : public ofImageTexture {
   float getWidth() const override { return texture_.getWidth(); }
   float getHeight() const override { return texture_.getHeight(); }
   void draw(float x, float y, float width, float height) override;
-  void drawSubsection(float x, float y, float width, float height, float sx, float sy, float sw,
-                      float sh) override;
+  void drawSubsection(float x, float y, float width, float height, float sx, float sy, float sw, float sh) override;
   void bind() override { texture_.bind(); }
   void unbind() override { texture_.unbind(); }
 

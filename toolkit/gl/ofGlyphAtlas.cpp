@@ -29,8 +29,7 @@ bool ofGlyphAtlas::pack(Entry& entry) {
       page.cursorY += page.rowHeight + 1;
       page.rowHeight = 0;
     }
-    return page.cursorY + h + 1 <= static_cast<int>(page.texture.getHeight()) &&
-           page.cursorX + w + 1 <= size;
+    return page.cursorY + h + 1 <= static_cast<int>(page.texture.getHeight()) && page.cursorX + w + 1 <= size;
   };
   Page* target = pages_.empty() ? nullptr : pages_.back().get();
   if (target == nullptr || !fits(*target)) {
@@ -48,8 +47,8 @@ bool ofGlyphAtlas::pack(Entry& entry) {
   }
   std::vector<unsigned char> la(static_cast<size_t>(w) * h * 2);
   for (size_t i = 0, n = static_cast<size_t>(w) * h; i < n; ++i) {
-    la[i * 2] = 255;                       // white, tinted by the colour
-    la[i * 2 + 1] = entry.coverage[i];     // coverage as alpha
+    la[i * 2] = 255;                    // white, tinted by the colour
+    la[i * 2 + 1] = entry.coverage[i];  // coverage as alpha
   }
   target->texture.loadSubData(la.data(), target->cursorX, target->cursorY, w, h, GL_LUMINANCE_ALPHA);
   entry.slot.page = static_cast<int>(pages_.size() - 1);

@@ -15,8 +15,8 @@
 class ofGlyphAtlas {
  public:
   struct Slot {
-    int page = -1;         // texture page, -1 before packing
-    int x = 0, y = 0;      // where in the page
+    int page = -1;     // texture page, -1 before packing
+    int x = 0, y = 0;  // where in the page
     int width = 0, height = 0;
   };
 

@@ -92,9 +92,7 @@ void ofSetColor(const ofColor& color) { ofSetColor(color.r, color.g, color.b, co
 void ofSetColor(const ofColor& color, int alpha) { ofSetColor(color.r, color.g, color.b, alpha); }
 void ofSetColor(const ofFloatColor& color) { ofSetColor(ofColor(color)); }
 
-void ofSetHexColor(int hexColor) {
-  ofSetColor((hexColor >> 16) & 0xff, (hexColor >> 8) & 0xff, hexColor & 0xff, 255);
-}
+void ofSetHexColor(int hexColor) { ofSetColor((hexColor >> 16) & 0xff, (hexColor >> 8) & 0xff, hexColor & 0xff, 255); }
 
 void ofFill() { gs().style.bFill = true; }
 void ofNoFill() { gs().style.bFill = false; }
@@ -105,9 +103,7 @@ void ofSetLineWidth(float width) {
   if (ofIsGLReady()) glLineWidth(width);
 }
 
-void ofSetCircleResolution(int resolution) {
-  gs().style.circleResolution = resolution < 3 ? 3 : resolution;
-}
+void ofSetCircleResolution(int resolution) { gs().style.circleResolution = resolution < 3 ? 3 : resolution; }
 
 void ofSetRectMode(ofRectMode mode) { gs().style.rectMode = mode; }
 ofRectMode ofGetRectMode() { return gs().style.rectMode; }
@@ -291,8 +287,7 @@ void ofViewport(float x, float y, float width, float height, bool vflip) {
   }
   // Window rows count from the bottom, frame buffer rows from the top.
   float glY = (vflip && !target.isFbo) ? target.height - y - height : y;
-  ofSetViewportBox({static_cast<int>(x), static_cast<int>(glY), static_cast<int>(width),
-                    static_cast<int>(height)});
+  ofSetViewportBox({static_cast<int>(x), static_cast<int>(glY), static_cast<int>(width), static_cast<int>(height)});
 }
 
 void ofViewport(const ofRectangle& viewport, bool vflip) {
@@ -303,8 +298,7 @@ ofRectangle ofGetCurrentViewport() {
   const ofRenderTarget& target = ofGetCurrentRenderTarget();
   ofViewportBox box = ofGetViewportBox();
   float y = target.isFbo ? box.y : target.height - box.y - box.height;
-  return ofRectangle(static_cast<float>(box.x), y, static_cast<float>(box.width),
-                     static_cast<float>(box.height));
+  return ofRectangle(static_cast<float>(box.x), y, static_cast<float>(box.width), static_cast<float>(box.height));
 }
 
 int ofGetViewportWidth() { return ofGetViewportBox().width; }
@@ -312,8 +306,7 @@ int ofGetViewportHeight() { return ofGetViewportBox().height; }
 
 void ofSetupScreen() { ofSetupScreenPerspective(); }
 
-void ofSetupScreenPerspective(float width, float height, float fovDegrees, float nearDist,
-                              float farDist) {
+void ofSetupScreenPerspective(float width, float height, float fovDegrees, float nearDist, float farDist) {
   if (!ofIsGLReady()) return;
   if (width <= 0 || height <= 0) {
     ofViewportBox box = ofGetViewportBox();
@@ -414,9 +407,7 @@ void ofDrawCircle(float x, float y, float radius) { drawEllipse(x, y, 0, radius,
 void ofDrawCircle(float x, float y, float z, float radius) { drawEllipse(x, y, z, radius, radius); }
 void ofDrawCircle(const ofVec3f& p, float radius) { drawEllipse(p.x, p.y, p.z, radius, radius); }
 
-void ofDrawEllipse(float x, float y, float width, float height) {
-  drawEllipse(x, y, 0, width / 2, height / 2);
-}
+void ofDrawEllipse(float x, float y, float width, float height) { drawEllipse(x, y, 0, width / 2, height / 2); }
 
 void ofDrawLine(float x1, float y1, float x2, float y2) { ofDrawLine(x1, y1, 0, x2, y2, 0); }
 
@@ -443,6 +434,4 @@ void ofDrawTriangle(const ofVec3f& p1, const ofVec3f& p2, const ofVec3f& p3) {
   glEnd();
 }
 
-void ofDrawBitmapString(const std::string& text, const ofVec3f& p) {
-  ofDrawBitmapString(text, p.x, p.y);
-}
+void ofDrawBitmapString(const std::string& text, const ofVec3f& p) { ofDrawBitmapString(text, p.x, p.y); }

@@ -114,12 +114,11 @@ int ofGetViewportHeight();
 // the viewport, y down; what the loop and ofFbo::begin set up. 0 sizes mean
 // the viewport's; 0 near/far are chosen from the eye distance.
 void ofSetupScreen();
-void ofSetupScreenPerspective(float width = 0, float height = 0, float fovDegrees = 60,
-                              float nearDist = 0, float farDist = 0);
+void ofSetupScreenPerspective(float width = 0, float height = 0, float fovDegrees = 60, float nearDist = 0,
+                              float farDist = 0);
 // Orthographic projection over width x height; y down when vFlip, else up
 // (origin at the bottom left).
-void ofSetupScreenOrtho(float width = 0, float height = 0, bool vFlip = true,
-                        float nearDist = -1, float farDist = 1);
+void ofSetupScreenOrtho(float width = 0, float height = 0, bool vFlip = true, float nearDist = -1, float farDist = 1);
 
 // ---- primitives --------------------------------------------------------------
 void ofDrawRectangle(float x, float y, float w, float h);

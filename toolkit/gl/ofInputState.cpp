@@ -37,10 +37,22 @@ void ofInputState::releaseAll() {
   keys_.clear();
 }
 
-int ofInputState::mouseX() const { std::lock_guard<std::mutex> lock(mutex_); return x_; }
-int ofInputState::mouseY() const { std::lock_guard<std::mutex> lock(mutex_); return y_; }
-int ofInputState::previousMouseX() const { std::lock_guard<std::mutex> lock(mutex_); return previousX_; }
-int ofInputState::previousMouseY() const { std::lock_guard<std::mutex> lock(mutex_); return previousY_; }
+int ofInputState::mouseX() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return x_;
+}
+int ofInputState::mouseY() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return y_;
+}
+int ofInputState::previousMouseX() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return previousX_;
+}
+int ofInputState::previousMouseY() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return previousY_;
+}
 
 bool ofInputState::mousePressed(int button) const {
   std::lock_guard<std::mutex> lock(mutex_);

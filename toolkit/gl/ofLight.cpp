@@ -102,24 +102,42 @@ void ofLight::disable() {
 
 void ofLight::setPointLight() {
   type_ = Type::point;
-  if (enabled_) { applyColors(); applyPosition(); }
+  if (enabled_) {
+    applyColors();
+    applyPosition();
+  }
 }
 
 void ofLight::setDirectional() {
   type_ = Type::directional;
-  if (enabled_) { applyColors(); applyPosition(); }
+  if (enabled_) {
+    applyColors();
+    applyPosition();
+  }
 }
 
 void ofLight::setSpotlight(float cutoffDegrees, float exponent) {
   type_ = Type::spot;
   spotCutoff_ = cutoffDegrees;
   spotExponent_ = exponent;
-  if (enabled_) { applyColors(); applyPosition(); }
+  if (enabled_) {
+    applyColors();
+    applyPosition();
+  }
 }
 
-void ofLight::setAmbientColor(const ofFloatColor& c) { ambient_ = c; if (enabled_) applyColors(); }
-void ofLight::setDiffuseColor(const ofFloatColor& c) { diffuse_ = c; if (enabled_) applyColors(); }
-void ofLight::setSpecularColor(const ofFloatColor& c) { specular_ = c; if (enabled_) applyColors(); }
+void ofLight::setAmbientColor(const ofFloatColor& c) {
+  ambient_ = c;
+  if (enabled_) applyColors();
+}
+void ofLight::setDiffuseColor(const ofFloatColor& c) {
+  diffuse_ = c;
+  if (enabled_) applyColors();
+}
+void ofLight::setSpecularColor(const ofFloatColor& c) {
+  specular_ = c;
+  if (enabled_) applyColors();
+}
 
 void ofLight::setAttenuation(float constant, float linear, float quadratic) {
   attenuation_[0] = constant;

@@ -6,42 +6,66 @@
 
 unsigned int ofGetGLPrimitiveMode(ofPrimitiveMode mode) {
   switch (mode) {
-    case OF_PRIMITIVE_TRIANGLE_STRIP: return GL_TRIANGLE_STRIP;
-    case OF_PRIMITIVE_TRIANGLE_FAN: return GL_TRIANGLE_FAN;
-    case OF_PRIMITIVE_LINES: return GL_LINES;
-    case OF_PRIMITIVE_LINE_STRIP: return GL_LINE_STRIP;
-    case OF_PRIMITIVE_LINE_LOOP: return GL_LINE_LOOP;
-    case OF_PRIMITIVE_POINTS: return GL_POINTS;
+    case OF_PRIMITIVE_TRIANGLE_STRIP:
+      return GL_TRIANGLE_STRIP;
+    case OF_PRIMITIVE_TRIANGLE_FAN:
+      return GL_TRIANGLE_FAN;
+    case OF_PRIMITIVE_LINES:
+      return GL_LINES;
+    case OF_PRIMITIVE_LINE_STRIP:
+      return GL_LINE_STRIP;
+    case OF_PRIMITIVE_LINE_LOOP:
+      return GL_LINE_LOOP;
+    case OF_PRIMITIVE_POINTS:
+      return GL_POINTS;
     case OF_PRIMITIVE_TRIANGLES:
-    default: return GL_TRIANGLES;
+    default:
+      return GL_TRIANGLES;
   }
 }
 
-ofMesh::ofMesh(ofPrimitiveMode mode, const std::vector<ofVec3f>& vertices)
-    : mode_(mode), vertices_(vertices) {}
+ofMesh::ofMesh(ofPrimitiveMode mode, const std::vector<ofVec3f>& vertices) : mode_(mode), vertices_(vertices) {}
 
-void ofMesh::setMode(ofPrimitiveMode mode) { changed(); mode_ = mode; }
-void ofMesh::addVertex(const ofVec3f& v) { changed(); vertices_.push_back(v); }
+void ofMesh::setMode(ofPrimitiveMode mode) {
+  changed();
+  mode_ = mode;
+}
+void ofMesh::addVertex(const ofVec3f& v) {
+  changed();
+  vertices_.push_back(v);
+}
 void ofMesh::addVertices(const std::vector<ofVec3f>& vs) {
   changed();
   vertices_.insert(vertices_.end(), vs.begin(), vs.end());
 }
-void ofMesh::addNormal(const ofVec3f& n) { changed(); normals_.push_back(n); }
+void ofMesh::addNormal(const ofVec3f& n) {
+  changed();
+  normals_.push_back(n);
+}
 void ofMesh::addNormals(const std::vector<ofVec3f>& ns) {
   changed();
   normals_.insert(normals_.end(), ns.begin(), ns.end());
 }
-void ofMesh::addTexCoord(const ofVec2f& t) { changed(); texCoords_.push_back(t); }
+void ofMesh::addTexCoord(const ofVec2f& t) {
+  changed();
+  texCoords_.push_back(t);
+}
 void ofMesh::addTexCoords(const std::vector<ofVec2f>& ts) {
   changed();
   texCoords_.insert(texCoords_.end(), ts.begin(), ts.end());
 }
-void ofMesh::addColor(const ofFloatColor& c) { changed(); colors_.push_back(c); }
+void ofMesh::addColor(const ofFloatColor& c) {
+  changed();
+  colors_.push_back(c);
+}
 void ofMesh::addColors(const std::vector<ofFloatColor>& cs) {
   changed();
   colors_.insert(colors_.end(), cs.begin(), cs.end());
 }
-void ofMesh::addIndex(ofIndexType i) { changed(); indices_.push_back(i); }
+void ofMesh::addIndex(ofIndexType i) {
+  changed();
+  indices_.push_back(i);
+}
 void ofMesh::addIndices(const std::vector<ofIndexType>& is) {
   changed();
   indices_.insert(indices_.end(), is.begin(), is.end());

@@ -64,11 +64,26 @@ class ofMesh {
   bool hasIndices() const { return !indices_.empty(); }
 
   // Writable access counts as a change (ofVboMesh uploads again).
-  std::vector<ofVec3f>& getVertices() { changed(); return vertices_; }
-  std::vector<ofVec3f>& getNormals() { changed(); return normals_; }
-  std::vector<ofVec2f>& getTexCoords() { changed(); return texCoords_; }
-  std::vector<ofFloatColor>& getColors() { changed(); return colors_; }
-  std::vector<ofIndexType>& getIndices() { changed(); return indices_; }
+  std::vector<ofVec3f>& getVertices() {
+    changed();
+    return vertices_;
+  }
+  std::vector<ofVec3f>& getNormals() {
+    changed();
+    return normals_;
+  }
+  std::vector<ofVec2f>& getTexCoords() {
+    changed();
+    return texCoords_;
+  }
+  std::vector<ofFloatColor>& getColors() {
+    changed();
+    return colors_;
+  }
+  std::vector<ofIndexType>& getIndices() {
+    changed();
+    return indices_;
+  }
   const std::vector<ofVec3f>& getVertices() const { return vertices_; }
   const std::vector<ofVec3f>& getNormals() const { return normals_; }
   const std::vector<ofVec2f>& getTexCoords() const { return texCoords_; }
@@ -79,11 +94,26 @@ class ofMesh {
   ofVec3f getCentroid() const;
 
   void clear();
-  void clearVertices() { changed(); vertices_.clear(); }
-  void clearNormals() { changed(); normals_.clear(); }
-  void clearTexCoords() { changed(); texCoords_.clear(); }
-  void clearColors() { changed(); colors_.clear(); }
-  void clearIndices() { changed(); indices_.clear(); }
+  void clearVertices() {
+    changed();
+    vertices_.clear();
+  }
+  void clearNormals() {
+    changed();
+    normals_.clear();
+  }
+  void clearTexCoords() {
+    changed();
+    texCoords_.clear();
+  }
+  void clearColors() {
+    changed();
+    colors_.clear();
+  }
+  void clearIndices() {
+    changed();
+    indices_.clear();
+  }
 
   virtual void draw() const;
   // The same data drawn as lines along the primitive's edges, or as points.

@@ -6,10 +6,7 @@
 ofNode::~ofNode() = default;
 
 ofNode::ofNode(const ofNode& other)
-    : parent_(other.parent_),
-      position_(other.position_),
-      orientation_(other.orientation_),
-      scale_(other.scale_) {}
+    : parent_(other.parent_), position_(other.position_), orientation_(other.orientation_), scale_(other.scale_) {}
 
 ofNode& ofNode::operator=(const ofNode& other) {
   if (this != &other) {
@@ -77,8 +74,8 @@ void ofNode::setOrientationNoCheck(const ofQuaternion& q) {
 void ofNode::setOrientation(const ofQuaternion& q) { setOrientationNoCheck(q); }
 
 void ofNode::setOrientation(const ofVec3f& eulerAngles) {
-  setOrientationNoCheck(ofQuaternion(eulerAngles.x, ofVec3f(1, 0, 0), eulerAngles.y,
-                                     ofVec3f(0, 1, 0), eulerAngles.z, ofVec3f(0, 0, 1)));
+  setOrientationNoCheck(
+      ofQuaternion(eulerAngles.x, ofVec3f(1, 0, 0), eulerAngles.y, ofVec3f(0, 1, 0), eulerAngles.z, ofVec3f(0, 0, 1)));
 }
 
 void ofNode::setGlobalOrientation(const ofQuaternion& q) {

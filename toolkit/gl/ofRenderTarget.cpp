@@ -97,8 +97,7 @@ void ofPopRenderTarget() {
   if (saved.glSaved && ofIsGLReady()) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, saved.drawFramebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, saved.readFramebuffer);
-    glViewport(saved.glViewportBox[0], saved.glViewportBox[1], saved.glViewportBox[2],
-               saved.glViewportBox[3]);
+    glViewport(saved.glViewportBox[0], saved.glViewportBox[1], saved.glViewportBox[2], saved.glViewportBox[3]);
     glMatrixMode(GL_PROJECTION);
     glLoadMatrixf(saved.projection);
     glMatrixMode(GL_MODELVIEW);

@@ -13,10 +13,14 @@ namespace {
 
 const char* stageName(GLenum type) {
   switch (type) {
-    case GL_VERTEX_SHADER: return "GL_VERTEX_SHADER";
-    case GL_FRAGMENT_SHADER: return "GL_FRAGMENT_SHADER";
-    case GL_GEOMETRY_SHADER: return "GL_GEOMETRY_SHADER";
-    default: return "shader";
+    case GL_VERTEX_SHADER:
+      return "GL_VERTEX_SHADER";
+    case GL_FRAGMENT_SHADER:
+      return "GL_FRAGMENT_SHADER";
+    case GL_GEOMETRY_SHADER:
+      return "GL_GEOMETRY_SHADER";
+    default:
+      return "shader";
   }
 }
 
@@ -53,8 +57,7 @@ bool ofShader::load(const std::string& shaderBaseName) {
   return load(shaderBaseName + ".vert", shaderBaseName + ".frag");
 }
 
-bool ofShader::load(const std::string& vertName, const std::string& fragName,
-                    const std::string& geomName) {
+bool ofShader::load(const std::string& vertName, const std::string& fragName, const std::string& geomName) {
   unload();
   if (!ofIsGLReady()) return false;
   bool ok = true;
@@ -72,8 +75,8 @@ bool ofShader::setupShaderFromFile(GLenum type, const std::string& filename) {
   std::string path = ofToDataPath(filename);
   std::string source;
   if (!readText(path, source)) {
-    ofLogError("ofShader") << "setupShaderFromFile(): couldn't load " << stageName(type)
-                           << " shader from \"" << filename << "\"";
+    ofLogError("ofShader") << "setupShaderFromFile(): couldn't load " << stageName(type) << " shader from \""
+                           << filename << "\"";
     return false;
   }
   origins_[type] = filename;
@@ -119,17 +122,14 @@ bool ofShader::checkCompiled(GLuint shader, GLenum type, const std::string& orig
     info.assign(log.data());
   }
   if (status != GL_TRUE) {
-    ofLogError("ofShader") << "\"" << origin << "\": " << stageName(type)
-                           << " failed to compile: " << info;
+    ofLogError("ofShader") << "\"" << origin << "\": " << stageName(type) << " failed to compile: " << info;
     return false;
   }
   if (!info.empty()) ofLogVerbose("ofShader") << "\"" << origin << "\": " << info;
   return true;
 }
 
-void ofShader::bindAttribute(GLuint location, const std::string& name) {
-  attributeBindings_[name] = location;
-}
+void ofShader::bindAttribute(GLuint location, const std::string& name) { attributeBindings_[name] = location; }
 
 bool ofShader::linkProgram() {
   if (!ofIsGLReady()) return false;
@@ -207,15 +207,13 @@ void withProgram(GLuint program, bool inUse, Set set) {
 
 }  // namespace
 
-#define OF_SHADER_SET(call)                                   \
-  GLint location = getUniformLocation(name);                  \
-  if (location < 0) return;                                   \
+#define OF_SHADER_SET(call)                  \
+  GLint location = getUniformLocation(name); \
+  if (location < 0) return;                  \
   withProgram(program_, inUse_, [&] { call; })
 
 void ofShader::setUniform1i(const std::string& name, int v1) { OF_SHADER_SET(glUniform1i(location, v1)); }
-void ofShader::setUniform2i(const std::string& name, int v1, int v2) {
-  OF_SHADER_SET(glUniform2i(location, v1, v2));
-}
+void ofShader::setUniform2i(const std::string& name, int v1, int v2) { OF_SHADER_SET(glUniform2i(location, v1, v2)); }
 void ofShader::setUniform1f(const std::string& name, float v1) { OF_SHADER_SET(glUniform1f(location, v1)); }
 void ofShader::setUniform2f(const std::string& name, float v1, float v2) {
   OF_SHADER_SET(glUniform2f(location, v1, v2));
@@ -227,12 +225,8 @@ void ofShader::setUniform4f(const std::string& name, float v1, float v2, float v
   OF_SHADER_SET(glUniform4f(location, v1, v2, v3, v4));
 }
 void ofShader::setUniform2f(const std::string& name, const ofVec2f& v) { setUniform2f(name, v.x, v.y); }
-void ofShader::setUniform3f(const std::string& name, const ofVec3f& v) {
-  setUniform3f(name, v.x, v.y, v.z);
-}
-void ofShader::setUniform4f(const std::string& name, const ofVec4f& v) {
-  setUniform4f(name, v.x, v.y, v.z, v.w);
-}
+void ofShader::setUniform3f(const std::string& name, const ofVec3f& v) { setUniform3f(name, v.x, v.y, v.z); }
+void ofShader::setUniform4f(const std::string& name, const ofVec4f& v) { setUniform4f(name, v.x, v.y, v.z, v.w); }
 void ofShader::setUniform1fv(const std::string& name, const float* values, int count) {
   OF_SHADER_SET(glUniform1fv(location, count, values));
 }
@@ -249,8 +243,7 @@ void ofShader::setUniformTexture(const std::string& name, const ofTexture& textu
   setUniformTexture(name, texture.getTextureTarget(), texture.getTextureId(), textureUnit);
 }
 
-void ofShader::setUniformTexture(const std::string& name, GLenum textureTarget, GLuint textureId,
-                                 int textureUnit) {
+void ofShader::setUniformTexture(const std::string& name, GLenum textureTarget, GLuint textureId, int textureUnit) {
   if (!loaded_ || !ofIsGLReady()) return;
   glActiveTexture(GL_TEXTURE0 + textureUnit);
   glBindTexture(textureTarget, textureId);

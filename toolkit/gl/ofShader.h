@@ -39,8 +39,7 @@ class ofShader {
   ofShader& operator=(const ofShader&) = delete;
 
   // Vertex and fragment files; an empty name leaves that stage out.
-  bool load(const std::string& vertName, const std::string& fragName,
-            const std::string& geomName = "");
+  bool load(const std::string& vertName, const std::string& fragName, const std::string& geomName = "");
   // base + ".vert" and base + ".frag".
   bool load(const std::string& shaderBaseName);
 
@@ -72,8 +71,7 @@ class ofShader {
   void setUniformMatrix4f(const std::string& name, const ofMatrix4x4& m);
   // Binds the texture to `textureUnit` and points the sampler there.
   void setUniformTexture(const std::string& name, const ofTexture& texture, int textureUnit);
-  void setUniformTexture(const std::string& name, GLenum textureTarget, GLuint textureId,
-                         int textureUnit);
+  void setUniformTexture(const std::string& name, GLenum textureTarget, GLuint textureId, int textureUnit);
 
   // -1 when the program has no such uniform or attribute (or is not loaded).
   GLint getUniformLocation(const std::string& name) const;

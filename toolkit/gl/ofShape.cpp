@@ -38,8 +38,7 @@ std::deque<std::array<GLdouble, 3>>& combined() {
 void GLAPIENTRY tessBegin(GLenum type) { glBegin(type); }
 void GLAPIENTRY tessVertex(void* data) { glVertex3dv(static_cast<GLdouble*>(data)); }
 void GLAPIENTRY tessEnd() { glEnd(); }
-void GLAPIENTRY tessCombine(GLdouble coords[3], void* /*neighbours*/[4], GLfloat /*weights*/[4],
-                            void** out) {
+void GLAPIENTRY tessCombine(GLdouble coords[3], void* /*neighbours*/[4], GLfloat /*weights*/[4], void** out) {
   combined().push_back({coords[0], coords[1], coords[2]});
   *out = combined().back().data();
 }
@@ -47,12 +46,17 @@ void GLAPIENTRY tessError(GLenum /*error*/) {}
 
 GLenum windingRule(ofPolyWindingMode mode) {
   switch (mode) {
-    case OF_POLY_WINDING_NONZERO: return GLU_TESS_WINDING_NONZERO;
-    case OF_POLY_WINDING_POSITIVE: return GLU_TESS_WINDING_POSITIVE;
-    case OF_POLY_WINDING_NEGATIVE: return GLU_TESS_WINDING_NEGATIVE;
-    case OF_POLY_WINDING_ABS_GEQ_TWO: return GLU_TESS_WINDING_ABS_GEQ_TWO;
+    case OF_POLY_WINDING_NONZERO:
+      return GLU_TESS_WINDING_NONZERO;
+    case OF_POLY_WINDING_POSITIVE:
+      return GLU_TESS_WINDING_POSITIVE;
+    case OF_POLY_WINDING_NEGATIVE:
+      return GLU_TESS_WINDING_NEGATIVE;
+    case OF_POLY_WINDING_ABS_GEQ_TWO:
+      return GLU_TESS_WINDING_ABS_GEQ_TWO;
     case OF_POLY_WINDING_ODD:
-    default: return GLU_TESS_WINDING_ODD;
+    default:
+      return GLU_TESS_WINDING_ODD;
   }
 }
 

@@ -27,19 +27,29 @@ std::shared_ptr<GLuint> makeHandle(GLuint id) {
 int internalFormatFor(int glFormat, GLenum glType) {
   if (glType == GL_FLOAT) {
     switch (glFormat) {
-      case GL_RGBA: return GL_RGBA32F;
-      case GL_RGB: return GL_RGB32F;
-      case GL_LUMINANCE: return GL_LUMINANCE32F_ARB;
-      case GL_LUMINANCE_ALPHA: return GL_LUMINANCE_ALPHA32F_ARB;
-      default: break;
+      case GL_RGBA:
+        return GL_RGBA32F;
+      case GL_RGB:
+        return GL_RGB32F;
+      case GL_LUMINANCE:
+        return GL_LUMINANCE32F_ARB;
+      case GL_LUMINANCE_ALPHA:
+        return GL_LUMINANCE_ALPHA32F_ARB;
+      default:
+        break;
     }
   } else if (glType == GL_UNSIGNED_SHORT) {
     switch (glFormat) {
-      case GL_RGBA: return GL_RGBA16;
-      case GL_RGB: return GL_RGB16;
-      case GL_LUMINANCE: return GL_LUMINANCE16;
-      case GL_LUMINANCE_ALPHA: return GL_LUMINANCE16_ALPHA16;
-      default: break;
+      case GL_RGBA:
+        return GL_RGBA16;
+      case GL_RGB:
+        return GL_RGB16;
+      case GL_LUMINANCE:
+        return GL_LUMINANCE16;
+      case GL_LUMINANCE_ALPHA:
+        return GL_LUMINANCE16_ALPHA16;
+      default:
+        break;
     }
   }
   return ofGetGLInternalFormat(glFormat);
@@ -53,9 +63,7 @@ void ofDisableArbTex() { useArbTex = false; }
 
 ofTexture::ofTexture() = default;
 
-void ofTexture::allocate(int width, int height, int glFormat) {
-  allocate(width, height, glFormat, ofGetUsingArbTex());
-}
+void ofTexture::allocate(int width, int height, int glFormat) { allocate(width, height, glFormat, ofGetUsingArbTex()); }
 
 void ofTexture::allocate(int width, int height, int glFormat, bool arb) {
   ofTextureData settings = data_;
@@ -141,15 +149,14 @@ void ofTexture::setTextureMinMagFilter(GLint minFilter, GLint magFilter) {
 
 void ofTexture::upload(const void* pixels, int width, int height, GLenum glFormat, GLenum glType) {
   if (width <= 0 || height <= 0) return;
-  bool fits = width <= data_.tex_w && height <= data_.tex_h &&
-              ofGetGLFormatFromInternal(data_.glInternalFormat) ==
-                  ofGetGLFormatFromInternal(ofGetGLInternalFormat(glFormat));
+  bool fits =
+      width <= data_.tex_w && height <= data_.tex_h &&
+      ofGetGLFormatFromInternal(data_.glInternalFormat) == ofGetGLFormatFromInternal(ofGetGLInternalFormat(glFormat));
   // Storage is made (again) when there is none yet, when it is too small or
   // of another kind, or when it was only recorded in null mode and a context
   // has appeared since.
   if (!fits || (!data_.bAllocated && ofIsGLReady())) {
-    bool arb = data_.tex_w > 0 ? data_.textureTarget == GL_TEXTURE_RECTANGLE_ARB
-                               : ofGetUsingArbTex();
+    bool arb = data_.tex_w > 0 ? data_.textureTarget == GL_TEXTURE_RECTANGLE_ARB : ofGetUsingArbTex();
     allocate(width, height, internalFormatFor(glFormat, glType), arb);
   }
   data_.width = static_cast<float>(width);
@@ -159,8 +166,7 @@ void ofTexture::upload(const void* pixels, int width, int height, GLenum glForma
   data_.tex_u = rect ? data_.height : data_.height / data_.tex_h;
   if (!data_.bAllocated || !ofIsGLReady()) return;
 
-  int rowBytes = width * ofGetNumChannelsFromGLFormat(glFormat) *
-                 ofGetBytesPerChannelFromGLType(glType);
+  int rowBytes = width * ofGetNumChannelsFromGLFormat(glFormat) * ofGetBytesPerChannelFromGLType(glType);
   glPixelStorei(GL_UNPACK_ALIGNMENT, ofGetGLRowAlignment(rowBytes));
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
   glBindTexture(data_.textureTarget, data_.textureID);
@@ -234,26 +240,23 @@ void ofTexture::unbind(int textureUnit) const {
 
 void ofTexture::draw(float x, float y) const { draw(x, y, 0, data_.width, data_.height); }
 
-void ofTexture::draw(float x, float y, float width, float height) const {
-  draw(x, y, 0, width, height);
-}
+void ofTexture::draw(float x, float y, float width, float height) const { draw(x, y, 0, width, height); }
 
 void ofTexture::draw(float x, float y, float z, float width, float height) const {
   drawSubsection(x, y, z, width, height, 0, 0, data_.width, data_.height);
 }
 
-void ofTexture::drawSubsection(float x, float y, float width, float height, float sx,
-                               float sy) const {
+void ofTexture::drawSubsection(float x, float y, float width, float height, float sx, float sy) const {
   drawSubsection(x, y, 0, width, height, sx, sy, width, height);
 }
 
-void ofTexture::drawSubsection(float x, float y, float width, float height, float sx, float sy,
-                               float sw, float sh) const {
+void ofTexture::drawSubsection(float x, float y, float width, float height, float sx, float sy, float sw,
+                               float sh) const {
   drawSubsection(x, y, 0, width, height, sx, sy, sw, sh);
 }
 
-void ofTexture::drawSubsection(float x, float y, float z, float width, float height, float sx,
-                               float sy, float sw, float sh) const {
+void ofTexture::drawSubsection(float x, float y, float z, float width, float height, float sx, float sy, float sw,
+                               float sh) const {
   if (!data_.bAllocated || !ofIsGLReady()) return;
   float s0, t0, s1, t1;
   getCoordFromPoint(sx, sy, s0, t0);
@@ -276,10 +279,14 @@ namespace {
 
 int glFormatForChannels(int channels) {
   switch (channels) {
-    case 1: return GL_LUMINANCE;
-    case 2: return GL_LUMINANCE_ALPHA;
-    case 3: return GL_RGB;
-    default: return GL_RGBA;
+    case 1:
+      return GL_LUMINANCE;
+    case 2:
+      return GL_LUMINANCE_ALPHA;
+    case 3:
+      return GL_RGB;
+    default:
+      return GL_RGBA;
   }
 }
 
@@ -288,15 +295,13 @@ int glFormatForChannels(int channels) {
 void ofTexture::allocate(const ofPixels& pixels) { allocate(pixels, ofGetUsingArbTex()); }
 
 void ofTexture::allocate(const ofPixels& pixels, bool useArbTex) {
-  allocate(pixels.getWidth(), pixels.getHeight(), glFormatForChannels(pixels.getNumChannels()),
-           useArbTex);
+  allocate(pixels.getWidth(), pixels.getHeight(), glFormatForChannels(pixels.getNumChannels()), useArbTex);
   loadData(pixels);
 }
 
 void ofTexture::loadData(const ofPixels& pixels) {
   if (pixels.getWidth() <= 0 || pixels.getHeight() <= 0) return;
-  loadData(pixels.getData(), pixels.getWidth(), pixels.getHeight(),
-           glFormatForChannels(pixels.getNumChannels()));
+  loadData(pixels.getData(), pixels.getWidth(), pixels.getHeight(), glFormatForChannels(pixels.getNumChannels()));
 }
 
 void ofTexture::readToPixels(ofPixels& pixels) const {
@@ -306,8 +311,7 @@ void ofTexture::readToPixels(ofPixels& pixels) const {
   readToRGBA(pixels.getData());
 }
 
-void ofTexture::loadSubData(const unsigned char* data, int x, int y, int width, int height,
-                            int glFormat) {
+void ofTexture::loadSubData(const unsigned char* data, int x, int y, int width, int height, int glFormat) {
   if (!data_.bAllocated || !ofIsGLReady() || width <= 0 || height <= 0) return;
   if (x < 0 || y < 0 || x + width > data_.tex_w || y + height > data_.tex_h) return;
   int rowBytes = width * ofGetNumChannelsFromGLFormat(glFormat);

@@ -65,10 +65,9 @@ class ofTexture {
   // The part of the texture that starts at pixel (sx, sy) and has the drawn
   // size (or sw by sh, stretched to width by height), drawn at (x, y).
   void drawSubsection(float x, float y, float width, float height, float sx, float sy) const;
-  void drawSubsection(float x, float y, float width, float height, float sx, float sy,
-                      float sw, float sh) const;
-  void drawSubsection(float x, float y, float z, float width, float height, float sx,
-                      float sy, float sw, float sh) const;
+  void drawSubsection(float x, float y, float width, float height, float sx, float sy, float sw, float sh) const;
+  void drawSubsection(float x, float y, float z, float width, float height, float sx, float sy, float sw,
+                      float sh) const;
 
   // Binds the texture to a texture unit (and enables its target there for
   // the fixed-function pipeline); unbind undoes both.

@@ -46,9 +46,8 @@ ofTrueTypeFont::~ofTrueTypeFont() {
   }
 }
 
-bool ofTrueTypeFont::load(const std::string& filename, int fontSize, bool antialiased,
-                          bool /*fullCharacterSet*/, bool /*makeContours*/,
-                          float /*simplifyAmt*/, int dpi) {
+bool ofTrueTypeFont::load(const std::string& filename, int fontSize, bool antialiased, bool /*fullCharacterSet*/,
+                          bool /*makeContours*/, float /*simplifyAmt*/, int dpi) {
   glyphs_.clear();
   atlas_ = std::make_unique<ofGlyphAtlas>();
   std::lock_guard<std::mutex> lock(libraryMutex);
@@ -69,8 +68,7 @@ bool ofTrueTypeFont::load(const std::string& filename, int fontSize, bool antial
   }
   if (dpi <= 0) dpi = 96;
   if (fontSize <= 0) fontSize = 1;
-  FT_Set_Char_Size(face, fontSize * 64, fontSize * 64, static_cast<FT_UInt>(dpi),
-                   static_cast<FT_UInt>(dpi));
+  FT_Set_Char_Size(face, fontSize * 64, fontSize * 64, static_cast<FT_UInt>(dpi), static_cast<FT_UInt>(dpi));
   face_ = face;
   size_ = fontSize;
   antialiased_ = antialiased;
@@ -145,9 +143,7 @@ void ofTrueTypeFont::layout(const std::u32string& text, float x, float y, Visit 
   }
 }
 
-void ofTrueTypeFont::drawString(const std::string& text, float x, float y) {
-  drawString(utf8ToWide(text), x, y);
-}
+void ofTrueTypeFont::drawString(const std::string& text, float x, float y) { drawString(utf8ToWide(text), x, y); }
 
 void ofTrueTypeFont::drawString(const std::wstring& text, float x, float y) {
   if (face_ == nullptr || !ofIsGLReady()) return;
@@ -173,8 +169,7 @@ void ofTrueTypeFont::drawString(const std::wstring& text, float x, float y) {
     }
     float s0, t0, s1, t1;
     page->getCoordFromPoint(static_cast<float>(slot.x), static_cast<float>(slot.y), s0, t0);
-    page->getCoordFromPoint(static_cast<float>(slot.x + slot.width),
-                            static_cast<float>(slot.y + slot.height), s1, t1);
+    page->getCoordFromPoint(static_cast<float>(slot.x + slot.width), static_cast<float>(slot.y + slot.height), s1, t1);
     const float left = penX + g.left, top = baseline - g.top;
     glBegin(GL_QUADS);
     glTexCoord2f(s0, t0);
@@ -217,10 +212,6 @@ ofRectangle ofTrueTypeFont::getStringBoundingBox(const std::wstring& text, float
   return ofRectangle(minX, minY, maxX - minX, maxY - minY);
 }
 
-float ofTrueTypeFont::stringWidth(const std::string& text) {
-  return getStringBoundingBox(text, 0, 0).width;
-}
+float ofTrueTypeFont::stringWidth(const std::string& text) { return getStringBoundingBox(text, 0, 0).width; }
 
-float ofTrueTypeFont::stringHeight(const std::string& text) {
-  return getStringBoundingBox(text, 0, 0).height;
-}
+float ofTrueTypeFont::stringHeight(const std::string& text) { return getStringBoundingBox(text, 0, 0).height; }

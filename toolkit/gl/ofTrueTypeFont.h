@@ -33,12 +33,10 @@ class ofTrueTypeFont {
 
   // The path is a data path (ofToDataPath) or absolute. False (and logged)
   // when the file cannot be read as a font.
-  bool load(const std::string& filename, int fontSize, bool antialiased = true,
-            bool fullCharacterSet = false, bool makeContours = false, float simplifyAmt = 0.3f,
-            int dpi = 0);
-  bool loadFont(const std::string& filename, int fontSize, bool antialiased = true,
-                bool fullCharacterSet = false, bool makeContours = false,
-                float simplifyAmt = 0.3f, int dpi = 0) {
+  bool load(const std::string& filename, int fontSize, bool antialiased = true, bool fullCharacterSet = false,
+            bool makeContours = false, float simplifyAmt = 0.3f, int dpi = 0);
+  bool loadFont(const std::string& filename, int fontSize, bool antialiased = true, bool fullCharacterSet = false,
+                bool makeContours = false, float simplifyAmt = 0.3f, int dpi = 0) {
     return load(filename, fontSize, antialiased, fullCharacterSet, makeContours, simplifyAmt, dpi);
   }
   bool isLoaded() const { return face_ != nullptr; }
@@ -69,7 +67,7 @@ class ofTrueTypeFont {
     int width = 0, height = 0;  // bitmap size
     int left = 0, top = 0;      // bitmap offset from the pen (top: up from the baseline)
     float advance = 0;
-    unsigned int index = 0;     // glyph index in the face
+    unsigned int index = 0;  // glyph index in the face
   };
   const Glyph& glyph(uint32_t codepoint);
   float kerning(const Glyph& left, const Glyph& right) const;

@@ -37,8 +37,7 @@ ofVboMesh::~ofVboMesh() { releaseBuffers(); }
 
 void ofVboMesh::releaseBuffers() {
   if (!ofIsGLReady()) return;
-  unsigned int* buffers[] = {&vertexBuffer_, &normalBuffer_, &texCoordBuffer_, &colorBuffer_,
-                             &indexBuffer_};
+  unsigned int* buffers[] = {&vertexBuffer_, &normalBuffer_, &texCoordBuffer_, &colorBuffer_, &indexBuffer_};
   for (unsigned int* b : buffers) {
     if (*b != 0) glDeleteBuffers(1, b);
     *b = 0;

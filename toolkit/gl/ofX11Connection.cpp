@@ -19,8 +19,7 @@
 
 extern "C" Display* XOpenDisplay(const char* name) {
   using OpenFunction = Display* (*)(const char*);
-  static OpenFunction real =
-      reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, "XOpenDisplay"));
+  static OpenFunction real = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, "XOpenDisplay"));
   if (real == nullptr) return nullptr;
   for (int attempt = 0;; ++attempt) {
     Display* display = real(name);

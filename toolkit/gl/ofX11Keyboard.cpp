@@ -30,8 +30,7 @@ Bool captureKeyEvent(Display* display, XEvent* event, xEvent* wire) {
   Bool (*original)(Display*, XEvent*, xEvent*) = nullptr;
   {
     std::lock_guard<std::mutex> lock(captureMutex);
-    original = ((wire->u.u.type & 0x7f) == KeyPress) ? capture.originalPress
-                                                      : capture.originalRelease;
+    original = ((wire->u.u.type & 0x7f) == KeyPress) ? capture.originalPress : capture.originalRelease;
   }
   Bool keep = original ? original(display, event, wire) : False;
   if (keep) {
@@ -43,34 +42,68 @@ Bool captureKeyEvent(Display* display, XEvent* event, xEvent* wire) {
 
 // Cyrillic keysyms 0x6c0..0x6df name the lower-case letters in KOI8 order;
 // 0x6e0..0x6ff are the same letters in upper case.
-const uint16_t kCyrillicKoi8[32] = {
-    0x044E, 0x0430, 0x0431, 0x0446, 0x0434, 0x0435, 0x0444, 0x0433,
-    0x0445, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E,
-    0x043F, 0x044F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0436, 0x0432,
-    0x044C, 0x044B, 0x0437, 0x0448, 0x044D, 0x0449, 0x0447, 0x044A};
+const uint16_t kCyrillicKoi8[32] = {0x044E, 0x0430, 0x0431, 0x0446, 0x0434, 0x0435, 0x0444, 0x0433,
+                                    0x0445, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E,
+                                    0x043F, 0x044F, 0x0440, 0x0441, 0x0442, 0x0443, 0x0436, 0x0432,
+                                    0x044C, 0x044B, 0x0437, 0x0448, 0x044D, 0x0449, 0x0447, 0x044A};
 
 }  // namespace
 
 int ofKeyFromKeysym(unsigned long keysym) {
   switch (keysym) {
-    case XK_BackSpace: return OF_KEY_BACKSPACE;
-    case XK_Tab: case XK_ISO_Left_Tab: return OF_KEY_TAB;
-    case XK_Return: case XK_KP_Enter: return OF_KEY_RETURN;
-    case XK_Escape: return OF_KEY_ESC;
-    case XK_Delete: case XK_KP_Delete: return OF_KEY_DEL;
-    case XK_Left: case XK_KP_Left: return OF_KEY_LEFT;
-    case XK_Up: case XK_KP_Up: return OF_KEY_UP;
-    case XK_Right: case XK_KP_Right: return OF_KEY_RIGHT;
-    case XK_Down: case XK_KP_Down: return OF_KEY_DOWN;
-    case XK_Page_Up: case XK_KP_Page_Up: return OF_KEY_PAGE_UP;
-    case XK_Page_Down: case XK_KP_Page_Down: return OF_KEY_PAGE_DOWN;
-    case XK_Home: case XK_KP_Home: return OF_KEY_HOME;
-    case XK_End: case XK_KP_End: return OF_KEY_END;
-    case XK_Insert: case XK_KP_Insert: return OF_KEY_INSERT;
-    case XK_Shift_L: case XK_Shift_R: return OF_KEY_SHIFT;
-    case XK_Control_L: case XK_Control_R: return OF_KEY_CONTROL;
-    case XK_Alt_L: case XK_Alt_R: case XK_Meta_L: case XK_Meta_R: return OF_KEY_ALT;
-    default: break;
+    case XK_BackSpace:
+      return OF_KEY_BACKSPACE;
+    case XK_Tab:
+    case XK_ISO_Left_Tab:
+      return OF_KEY_TAB;
+    case XK_Return:
+    case XK_KP_Enter:
+      return OF_KEY_RETURN;
+    case XK_Escape:
+      return OF_KEY_ESC;
+    case XK_Delete:
+    case XK_KP_Delete:
+      return OF_KEY_DEL;
+    case XK_Left:
+    case XK_KP_Left:
+      return OF_KEY_LEFT;
+    case XK_Up:
+    case XK_KP_Up:
+      return OF_KEY_UP;
+    case XK_Right:
+    case XK_KP_Right:
+      return OF_KEY_RIGHT;
+    case XK_Down:
+    case XK_KP_Down:
+      return OF_KEY_DOWN;
+    case XK_Page_Up:
+    case XK_KP_Page_Up:
+      return OF_KEY_PAGE_UP;
+    case XK_Page_Down:
+    case XK_KP_Page_Down:
+      return OF_KEY_PAGE_DOWN;
+    case XK_Home:
+    case XK_KP_Home:
+      return OF_KEY_HOME;
+    case XK_End:
+    case XK_KP_End:
+      return OF_KEY_END;
+    case XK_Insert:
+    case XK_KP_Insert:
+      return OF_KEY_INSERT;
+    case XK_Shift_L:
+    case XK_Shift_R:
+      return OF_KEY_SHIFT;
+    case XK_Control_L:
+    case XK_Control_R:
+      return OF_KEY_CONTROL;
+    case XK_Alt_L:
+    case XK_Alt_R:
+    case XK_Meta_L:
+    case XK_Meta_R:
+      return OF_KEY_ALT;
+    default:
+      break;
   }
   if (keysym >= XK_F1 && keysym <= XK_F12) {
     return OF_KEY_F1 + static_cast<int>(keysym - XK_F1);
@@ -88,16 +121,26 @@ uint32_t ofUnicodeFromKeysym(unsigned long keysym) {
   if (keysym >= 0x6c0 && keysym <= 0x6df) return kCyrillicKoi8[keysym - 0x6c0];
   if (keysym >= 0x6e0 && keysym <= 0x6ff) return kCyrillicKoi8[keysym - 0x6e0] - 0x20;
   switch (keysym) {
-    case XK_Cyrillic_io: return 0x0451;
-    case XK_Cyrillic_IO: return 0x0401;
-    case XK_KP_Space: return ' ';
-    case XK_KP_Add: return '+';
-    case XK_KP_Subtract: return '-';
-    case XK_KP_Multiply: return '*';
-    case XK_KP_Divide: return '/';
-    case XK_KP_Decimal: return '.';
-    case XK_KP_Equal: return '=';
-    default: break;
+    case XK_Cyrillic_io:
+      return 0x0451;
+    case XK_Cyrillic_IO:
+      return 0x0401;
+    case XK_KP_Space:
+      return ' ';
+    case XK_KP_Add:
+      return '+';
+    case XK_KP_Subtract:
+      return '-';
+    case XK_KP_Multiply:
+      return '*';
+    case XK_KP_Divide:
+      return '/';
+    case XK_KP_Decimal:
+      return '.';
+    case XK_KP_Equal:
+      return '=';
+    default:
+      break;
   }
   if (keysym >= XK_KP_0 && keysym <= XK_KP_9) return '0' + static_cast<uint32_t>(keysym - XK_KP_0);
   return 0;
@@ -122,8 +165,7 @@ bool ofX11Keyboard::open(Display* display, unsigned long window) {
   XIM im = XOpenIM(display, nullptr, nullptr, nullptr);
   if (im != nullptr) {
     XIC ic = XCreateIC(im, XNInputStyle, XIMPreeditNothing | XIMStatusNothing, XNClientWindow,
-                       static_cast<Window>(window), XNFocusWindow, static_cast<Window>(window),
-                       nullptr);
+                       static_cast<Window>(window), XNFocusWindow, static_cast<Window>(window), nullptr);
     if (ic != nullptr) {
       XSetICFocus(ic);
       inputMethod_ = im;
@@ -221,8 +263,8 @@ std::vector<ofKeyStroke> ofX11Keyboard::translate(XEvent& event) {
   if (inputContext_) {
     char buffer[64];
     Status status = 0;
-    int length = Xutf8LookupString(static_cast<XIC>(inputContext_), &event.xkey, buffer,
-                                   sizeof(buffer) - 1, &keysym, &status);
+    int length =
+        Xutf8LookupString(static_cast<XIC>(inputContext_), &event.xkey, buffer, sizeof(buffer) - 1, &keysym, &status);
     if (status == XBufferOverflow) length = 0;
     if (status == XLookupChars || status == XLookupBoth) text.assign(buffer, length);
     if (status == XLookupChars) keysym = NoSymbol;

@@ -22,11 +22,11 @@ union _XEvent;
 typedef union _XEvent XEvent;
 
 struct ofKeyStroke {
-  bool pressed = true;      // false for a release
-  int key = 0;              // code point or OF_KEY_ code
-  uint32_t codepoint = 0;   // the character (0 for keys without one)
-  int keycode = 0;          // X key code
-  bool repeat = false;      // a press of a key that is held already
+  bool pressed = true;     // false for a release
+  int key = 0;             // code point or OF_KEY_ code
+  uint32_t codepoint = 0;  // the character (0 for keys without one)
+  int keycode = 0;         // X key code
+  bool repeat = false;     // a press of a key that is held already
 };
 
 // OF_KEY_ code for a keysym of a key without a character (arrows, page keys,

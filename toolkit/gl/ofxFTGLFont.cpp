@@ -12,9 +12,7 @@
 
 namespace {
 
-FTBBox boxOf(FTFont* font, const std::wstring& text) {
-  return font->BBox(text.c_str(), static_cast<int>(text.size()));
-}
+FTBBox boxOf(FTFont* font, const std::wstring& text) { return font->BBox(text.c_str(), static_cast<int>(text.size())); }
 
 std::wstring widen(const std::string& utf8) { return utf8ToWide(utf8); }
 
@@ -29,9 +27,8 @@ void ofxFTGLFont::unload() {
   renderFailed_ = false;
 }
 
-bool ofxFTGLFont::loadFont(const std::string& filename, float fontSize, bool /*antialiased*/,
-                           bool /*fullCharacterSet*/, bool /*makeContours*/,
-                           float /*simplifyAmt*/, int dpi) {
+bool ofxFTGLFont::loadFont(const std::string& filename, float fontSize, bool /*antialiased*/, bool /*fullCharacterSet*/,
+                           bool /*makeContours*/, float /*simplifyAmt*/, int dpi) {
   unload();
   path_ = ofToDataPath(filename);
   dpi_ = dpi > 0 ? dpi : 72;
@@ -119,9 +116,7 @@ void ofxFTGLFont::withTextTransform(float x, float y, const std::function<void()
   glPopAttrib();
 }
 
-void ofxFTGLFont::drawString(const std::string& text, float x, float y) {
-  drawString(widen(text), x, y);
-}
+void ofxFTGLFont::drawString(const std::string& text, float x, float y) { drawString(widen(text), x, y); }
 
 void ofxFTGLFont::drawString(const std::wstring& text, float x, float y) {
   FTFont* font = renderFont();

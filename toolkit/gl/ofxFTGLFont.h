@@ -40,11 +40,9 @@ class ofxFTGLFont {
   // The path is a data path (ofToDataPath) or absolute. False (and logged)
   // when FTGL cannot read it.
   bool loadFont(const std::string& filename, float fontSize = 10, bool antialiased = true,
-                bool fullCharacterSet = false, bool makeContours = false, float simplifyAmt = 0,
-                int dpi = 72);
-  bool load(const std::string& filename, float fontSize = 10, bool antialiased = true,
-            bool fullCharacterSet = false, bool makeContours = false, float simplifyAmt = 0,
-            int dpi = 72) {
+                bool fullCharacterSet = false, bool makeContours = false, float simplifyAmt = 0, int dpi = 72);
+  bool load(const std::string& filename, float fontSize = 10, bool antialiased = true, bool fullCharacterSet = false,
+            bool makeContours = false, float simplifyAmt = 0, int dpi = 72) {
     return loadFont(filename, fontSize, antialiased, fullCharacterSet, makeContours, simplifyAmt, dpi);
   }
   bool isLoaded() const { return metrics_ != nullptr; }

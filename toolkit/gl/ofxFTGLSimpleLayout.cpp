@@ -19,9 +19,7 @@ void ofxFTGLSimpleLayout::configure(FTSimpleLayout& layout) const {
   layout.SetLineSpacing(lineSpacing_);
 }
 
-void ofxFTGLSimpleLayout::drawString(const std::string& text, float x, float y) {
-  drawString(utf8ToWide(text), x, y);
-}
+void ofxFTGLSimpleLayout::drawString(const std::string& text, float x, float y) { drawString(utf8ToWide(text), x, y); }
 
 void ofxFTGLSimpleLayout::drawString(const std::wstring& text, float x, float y) {
   FTFont* font = renderFont();

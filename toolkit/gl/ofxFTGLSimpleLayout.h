@@ -15,12 +15,7 @@
 
 #include <memory>
 
-enum ofxFTGLTextAlignment {
-  FTGL_ALIGN_LEFT = 0,
-  FTGL_ALIGN_CENTER = 1,
-  FTGL_ALIGN_RIGHT = 2,
-  FTGL_ALIGN_JUSTIFY = 3
-};
+enum ofxFTGLTextAlignment { FTGL_ALIGN_LEFT = 0, FTGL_ALIGN_CENTER = 1, FTGL_ALIGN_RIGHT = 2, FTGL_ALIGN_JUSTIFY = 3 };
 
 class FTSimpleLayout;
 

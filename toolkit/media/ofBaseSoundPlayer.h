@@ -19,9 +19,9 @@ class ofBaseSoundPlayer {
   virtual void play() = 0;
   virtual void stop() = 0;
 
-  virtual void setVolume(float volume) = 0;   // 0..1 (above 1 amplifies)
-  virtual void setPan(float pan) = 0;         // -1 left .. 1 right
-  virtual void setSpeed(float speed) = 0;     // 1 normal; pitch follows
+  virtual void setVolume(float volume) = 0;  // 0..1 (above 1 amplifies)
+  virtual void setPan(float pan) = 0;        // -1 left .. 1 right
+  virtual void setSpeed(float speed) = 0;    // 1 normal; pitch follows
   virtual void setPaused(bool paused) = 0;
   virtual void setLoop(bool loop) = 0;
   virtual void setMultiPlay(bool multiPlay) = 0;

@@ -68,9 +68,9 @@ ofSoundVoiceParams ofOpenALSoundPlayer::params() const {
 
 std::vector<ofSoundVoiceHandle> ofOpenALSoundPlayer::liveVoices() const {
   ofSoundEngine& engine = ofSoundEngine::instance();
-  voices_.erase(std::remove_if(voices_.begin(), voices_.end(),
-                               [&](ofSoundVoiceHandle v) { return !engine.isActive(v); }),
-                voices_.end());
+  voices_.erase(
+      std::remove_if(voices_.begin(), voices_.end(), [&](ofSoundVoiceHandle v) { return !engine.isActive(v); }),
+      voices_.end());
   return voices_;
 }
 

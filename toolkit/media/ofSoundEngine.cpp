@@ -125,8 +125,7 @@ std::shared_ptr<ofSoundEngineBuffer> ofSoundEngine::createBuffer(const ofSoundCl
     alGetError();
     alGenBuffers(1, &id);
     ALenum format = clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-    alBufferData(id, format, clip.samples.data(), ALsizei(clip.samples.size() * sizeof(int16_t)),
-                 clip.sampleRate);
+    alBufferData(id, format, clip.samples.data(), ALsizei(clip.samples.size() * sizeof(int16_t)), clip.sampleRate);
     if (alGetError() != AL_NO_ERROR) {
       ofLogWarning("ofSoundEngine") << "the audio device refused a sound; it plays silently";
       if (id != 0) alDeleteBuffers(1, &id);
@@ -326,8 +325,10 @@ void ofSoundEngine::setPaused(ofSoundVoiceHandle voice, bool paused) {
   if (!v) return;
   v->timeline.setPaused(paused, nowMillis());
   if (v->source == 0) return;
-  if (paused) alSourcePause(v->source);
-  else if (v->timeline.speed() > 0) alSourcePlay(v->source);
+  if (paused)
+    alSourcePause(v->source);
+  else if (v->timeline.speed() > 0)
+    alSourcePlay(v->source);
 }
 
 void ofSoundEngine::setVolume(ofSoundVoiceHandle voice, float volume) {

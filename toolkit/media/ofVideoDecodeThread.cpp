@@ -119,9 +119,8 @@ bool ofVideoDecodeThread::reachedEnd() {
 void ofVideoDecodeThread::run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] {
-      return quit_ || seekPending_ || (prefetch_ && !(ended_ && !looping_) && queue_.size() < kAhead);
-    });
+    wake_.wait(
+        lock, [&] { return quit_ || seekPending_ || (prefetch_ && !(ended_ && !looping_) && queue_.size() < kAhead); });
     if (quit_) break;
 
     if (seekPending_) {

@@ -148,8 +148,8 @@ void ofVideoDecoder::decodeAudio(AVPacket* packet) {
   while (avcodec_receive_frame(audioCodec_, audioFrame_) == 0) {
     ofVideoAudioChunk chunk;
     int64_t pts = audioFrame_->best_effort_timestamp;
-    chunk.time = pts != AV_NOPTS_VALUE ? pts * audioTimeBase_ - startTime_
-                                       : (audio_.empty() ? audioFloor_ : audio_.back().time);
+    chunk.time =
+        pts != AV_NOPTS_VALUE ? pts * audioTimeBase_ - startTime_ : (audio_.empty() ? audioFloor_ : audio_.back().time);
     int capacity = swr_get_out_samples(resampler_, audioFrame_->nb_samples);
     chunk.samples.resize(size_t(std::max(capacity, 0)) * ofVideoAudioChunk::kChannels);
     uint8_t* out[1] = {reinterpret_cast<uint8_t*>(chunk.samples.data())};
@@ -181,9 +181,8 @@ void ofVideoDecoder::convert(ofVideoFrame& frame) {
   frame.width = width_;
   frame.height = height_;
   frame.rgb.resize(size_t(width_) * height_ * 3);
-  scaler_ = sws_getCachedContext(scaler_, decoded_->width, decoded_->height, AVPixelFormat(decoded_->format),
-                                 width_, height_, AV_PIX_FMT_RGB24, SWS_BILINEAR | SWS_ACCURATE_RND, nullptr,
-                                 nullptr, nullptr);
+  scaler_ = sws_getCachedContext(scaler_, decoded_->width, decoded_->height, AVPixelFormat(decoded_->format), width_,
+                                 height_, AV_PIX_FMT_RGB24, SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
   if (!scaler_) {
     std::fill(frame.rgb.begin(), frame.rgb.end(), 0);
     return;
@@ -217,8 +216,10 @@ bool ofVideoDecoder::decodeOne(ofVideoFrame& frame) {
       draining_ = true;
       continue;
     }
-    if (packet_->stream_index == stream_) avcodec_send_packet(codec_, packet_);
-    else if (packet_->stream_index == audioStream_ && audioCodec_) decodeAudio(packet_);
+    if (packet_->stream_index == stream_)
+      avcodec_send_packet(codec_, packet_);
+    else if (packet_->stream_index == audioStream_ && audioCodec_)
+      decodeAudio(packet_);
     av_packet_unref(packet_);
   }
 }

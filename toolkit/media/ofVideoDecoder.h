@@ -28,8 +28,8 @@ class ofVideoDecoder {
 
   int getWidth() const { return width_; }
   int getHeight() const { return height_; }
-  double getDuration() const { return duration_; }      // seconds
-  double getFrameRate() const { return frameRate_; }    // frames per second
+  double getDuration() const { return duration_; }    // seconds
+  double getFrameRate() const { return frameRate_; }  // frames per second
   int getTotalFrames() const { return totalFrames_; }
   bool hasAudio() const { return audioCodec_ != nullptr; }
   // Sound decoded while reading pictures (nextFrame, seek), in order; after a

@@ -55,9 +55,9 @@ class ofVideoPlayer {
   bool getIsMovieDone() const { return done_; }
   bool isFrameNew() const { return frameNew_; }
 
-  float getPosition() const;        // 0..1 of the duration
+  float getPosition() const;  // 0..1 of the duration
   void setPosition(float position);
-  float getDuration() const;        // seconds
+  float getDuration() const;  // seconds
   int getCurrentFrame() const;
   int getTotalNumFrames() const;
   void setFrame(int frame);

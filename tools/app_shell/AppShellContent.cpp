@@ -23,283 +23,289 @@ const char* const kBoldFont = "GUI/HelveticaNeueCyr-Bold.otf";
 const char* const kLabelFont = "GUI/label.ttf";
 
 bool onMainPage(std::string_view type) {
-    return std::find(kMainPageEffects.begin(), kMainPageEffects.end(), type) != kMainPageEffects.end();
+  return std::find(kMainPageEffects.begin(), kMainPageEffects.end(), type) != kMainPageEffects.end();
 }
 
 void writeFonts(const ContentFolder& folder) {
-    folder.copyFirstExisting(kBoldFont, {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                         "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"});
-    folder.copyFirstExisting(kLabelFont, {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-                                          "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"});
+  folder.copyFirstExisting(kBoldFont, {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                       "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"});
+  folder.copyFirstExisting(kLabelFont, {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                        "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"});
 }
 
 // The four entries of this edition first, then one entry for every other type
 // the factory knows, its button named after the type.
 void writeEffectList(const ContentFolder& folder) {
-    TiXmlDocument doc;
-    doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-    TiXmlElement* def = new TiXmlElement("default");
-    def->LinkEndChild(new TiXmlText("0"));
-    doc.LinkEndChild(def);
-    auto add = [&](std::string_view type, int shortcut) {
-        TiXmlElement* effect = new TiXmlElement("effect");
-        auto field = [&](const char* tag, const std::string& text) {
-            TiXmlElement* e = new TiXmlElement(tag);
-            e->LinkEndChild(new TiXmlText(text));
-            effect->LinkEndChild(e);
-        };
-        field("keyboardShortcut", std::to_string(shortcut));
-        field("buttonName", std::string(type));
-        field("effectType", std::string(type));
-        field("settings", "");
-        doc.LinkEndChild(effect);
+  TiXmlDocument doc;
+  doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+  TiXmlElement* def = new TiXmlElement("default");
+  def->LinkEndChild(new TiXmlText("0"));
+  doc.LinkEndChild(def);
+  auto add = [&](std::string_view type, int shortcut) {
+    TiXmlElement* effect = new TiXmlElement("effect");
+    auto field = [&](const char* tag, const std::string& text) {
+      TiXmlElement* e = new TiXmlElement(tag);
+      e->LinkEndChild(new TiXmlText(text));
+      effect->LinkEndChild(e);
     };
-    int shortcut = 0;
-    for (std::string_view type : kMainPageEffects) add(type, shortcut++);
-    for (std::string_view type : kEffectTypes) {
-        if (!onMainPage(type)) add(type, shortcut++);
-    }
-    if (!doc.SaveFile(folder.prepare("settings_fx.xml"))) throw std::runtime_error("cannot write settings_fx.xml");
+    field("keyboardShortcut", std::to_string(shortcut));
+    field("buttonName", std::string(type));
+    field("effectType", std::string(type));
+    field("settings", "");
+    doc.LinkEndChild(effect);
+  };
+  int shortcut = 0;
+  for (std::string_view type : kMainPageEffects) add(type, shortcut++);
+  for (std::string_view type : kEffectTypes) {
+    if (!onMainPage(type)) add(type, shortcut++);
+  }
+  if (!doc.SaveFile(folder.prepare("settings_fx.xml"))) throw std::runtime_error("cannot write settings_fx.xml");
 }
 
 std::vector<AnimationDesc> menuAnimations() {
-    auto scaleIn = [](const std::string& name, float delay) {
-        return AnimationDesc{name, {{0, 0}, {0, delay}, {1.1f, delay + 0.35f, "EASE_OUT"}, {1, delay + 0.5f, "EASE_IN"}}};
-    };
-    auto soundCue = [](const std::string& name, float delay) {
-        return AnimationDesc{name, {{0, 0}, {1, delay}}};
-    };
-    return {
-        {"showLogo1", {{0, 0}, {255, 0.8f, "EASE_OUT"}, {255, 1.6f}, {0, 2.2f, "EASE_IN"}}},
-        {"showMainBackground", {{0, 0}, {255, 0.6f, "EASE_OUT"}}},
-        scaleIn("showLab", 0.2f),
-        scaleIn("showRobby", 0.35f),
-        scaleIn("showCheckers", 0.5f),
-        scaleIn("showChess", 0.65f),
-        soundCue("showLabSound", 0.2f),
-        soundCue("showRobbySound", 0.35f),
-        soundCue("showCheckersSound", 0.5f),
-        soundCue("showChessSound", 0.65f),
-        {"showHeadText", {{-200, 0}, {-200, 0.3f}, {60, 0.9f, "EASE_OUT"}}},
-        scaleIn("showClose", 0.9f),
-        soundCue("showCloseSound", 0.9f),
-        {"clickButton", {{1, 0}, {1.1f, 0.1f, "EASE_OUT"}, {1, 0.2f, "EASE_IN"}}},
-    };
+  auto scaleIn = [](const std::string& name, float delay) {
+    return AnimationDesc{name, {{0, 0}, {0, delay}, {1.1f, delay + 0.35f, "EASE_OUT"}, {1, delay + 0.5f, "EASE_IN"}}};
+  };
+  auto soundCue = [](const std::string& name, float delay) { return AnimationDesc{name, {{0, 0}, {1, delay}}}; };
+  return {
+      {"showLogo1", {{0, 0}, {255, 0.8f, "EASE_OUT"}, {255, 1.6f}, {0, 2.2f, "EASE_IN"}}},
+      {"showMainBackground", {{0, 0}, {255, 0.6f, "EASE_OUT"}}},
+      scaleIn("showLab", 0.2f),
+      scaleIn("showRobby", 0.35f),
+      scaleIn("showCheckers", 0.5f),
+      scaleIn("showChess", 0.65f),
+      soundCue("showLabSound", 0.2f),
+      soundCue("showRobbySound", 0.35f),
+      soundCue("showCheckersSound", 0.5f),
+      soundCue("showChessSound", 0.65f),
+      {"showHeadText", {{-200, 0}, {-200, 0.3f}, {60, 0.9f, "EASE_OUT"}}},
+      scaleIn("showClose", 0.9f),
+      soundCue("showCloseSound", 0.9f),
+      {"clickButton", {{1, 0}, {1.1f, 0.1f, "EASE_OUT"}, {1, 0.2f, "EASE_IN"}}},
+  };
 }
 
 std::vector<AnimationDesc> mascotAnimations() {
-    auto blink = [](const std::string& name, float delay) {
-        return AnimationDesc{name, {{0, 0}, {0, delay}, {255, delay + 0.2f}, {0, delay + 0.4f}}};
-    };
-    return {
-        blink("fire0Anim", 0.0f),
-        blink("fire1Anim", 0.2f),
-        blink("fire2Anim", 0.4f),
-        {"offsetYRepeat", {{0, 0}, {-15, 1.5f, "EASE_IN_EASE_OUT"}, {0, 3.0f, "EASE_IN_EASE_OUT"}}, true},
-        {"lightFlickering", {{255, 0}, {120, 0.3f}, {255, 0.6f}, {200, 1.2f}, {255, 1.8f}}, true},
-        {"eyeLidAnim", {{1, 0}, {0.1f, 0.1f}, {1, 0.2f}}},
-        {"mouthAnim", {{0, 0}, {255, 0.15f}, {60, 0.3f}, {255, 0.45f}, {0, 0.6f}}, true},
-        {"showRobot", {{0, 0}, {1.1f, 1.0f, "EASE_OUT"}}},
-        {"talkingRobot", {{0, 0}, {1, 2.0f}}},
-        {"clickButton", {{1, 0}, {1.1f, 0.1f, "EASE_OUT"}, {1, 0.2f, "EASE_IN"}}},
-    };
+  auto blink = [](const std::string& name, float delay) {
+    return AnimationDesc{name, {{0, 0}, {0, delay}, {255, delay + 0.2f}, {0, delay + 0.4f}}};
+  };
+  return {
+      blink("fire0Anim", 0.0f),
+      blink("fire1Anim", 0.2f),
+      blink("fire2Anim", 0.4f),
+      {"offsetYRepeat", {{0, 0}, {-15, 1.5f, "EASE_IN_EASE_OUT"}, {0, 3.0f, "EASE_IN_EASE_OUT"}}, true},
+      {"lightFlickering", {{255, 0}, {120, 0.3f}, {255, 0.6f}, {200, 1.2f}, {255, 1.8f}}, true},
+      {"eyeLidAnim", {{1, 0}, {0.1f, 0.1f}, {1, 0.2f}}},
+      {"mouthAnim", {{0, 0}, {255, 0.15f}, {60, 0.3f}, {255, 0.45f}, {0, 0.6f}}, true},
+      {"showRobot", {{0, 0}, {1.1f, 1.0f, "EASE_OUT"}}},
+      {"talkingRobot", {{0, 0}, {1, 2.0f}}},
+      {"clickButton", {{1, 0}, {1.1f, 0.1f, "EASE_OUT"}, {1, 0.2f, "EASE_IN"}}},
+  };
 }
 
 void writeMainMenu(const ContentFolder& folder) {
-    SceneDesc scene;
-    scene.xmlPath = "mainMenuZR/game.xml";
+  SceneDesc scene;
+  scene.xmlPath = "mainMenuZR/game.xml";
 
-    LayerDesc main("main");
-    ObjectDesc background = ObjectDesc::image("mainBackground", 0, 0, 1920, 1080, Rgba{225, 235, 250, 255});
-    background.shape = PlaceholderShape::Rectangle;
-    background.label = " ";
-    background.colour.a = 0;
-    main.objects.push_back(background);
-    ObjectDesc logo = ObjectDesc::image("logo", 660, 340, 600, 400, kYellow);
-    logo.label = "Tesmira";
-    logo.colour.a = 0;
-    main.objects.push_back(logo);
-    ObjectDesc close = ObjectDesc::button("button_close", 1790, 30, 100, 100, kRed);
-    close.label = "X";
-    close.shape = PlaceholderShape::Disc;
-    close.scale = {0, 0, 0};
-    main.objects.push_back(close);
-    ObjectDesc back = ObjectDesc::button("button_return", 30, 30, 100, 100, kGrey);
-    back.label = "<";
-    back.shape = PlaceholderShape::Disc;
-    back.colour.a = 0;
-    main.objects.push_back(back);
-    main.objects.push_back(ObjectDesc::sound("sound_logo2", 523, 400));
+  LayerDesc main("main");
+  ObjectDesc background = ObjectDesc::image("mainBackground", 0, 0, 1920, 1080, Rgba{225, 235, 250, 255});
+  background.shape = PlaceholderShape::Rectangle;
+  background.label = " ";
+  background.colour.a = 0;
+  main.objects.push_back(background);
+  ObjectDesc logo = ObjectDesc::image("logo", 660, 340, 600, 400, kYellow);
+  logo.label = "Tesmira";
+  logo.colour.a = 0;
+  main.objects.push_back(logo);
+  ObjectDesc close = ObjectDesc::button("button_close", 1790, 30, 100, 100, kRed);
+  close.label = "X";
+  close.shape = PlaceholderShape::Disc;
+  close.scale = {0, 0, 0};
+  main.objects.push_back(close);
+  ObjectDesc back = ObjectDesc::button("button_return", 30, 30, 100, 100, kGrey);
+  back.label = "<";
+  back.shape = PlaceholderShape::Disc;
+  back.colour.a = 0;
+  main.objects.push_back(back);
+  main.objects.push_back(ObjectDesc::sound("sound_logo2", 523, 400));
 
-    LayerDesc buttons("buttons");
-    const char* names[] = {"lab", "robby", "checkers", "chess"};
-    const Rgba colours[] = {kGreen, kOrange, kGrey, kBlue};
-    for (int i = 0; i < 4; ++i) {
-        ObjectDesc b = ObjectDesc::button(std::string("button_game_") + names[i], 170 + i * 420.0f, 390, 320, 320, colours[i]);
-        b.label = names[i];
-        b.scale = {0, 0, 0};
-        buttons.objects.push_back(b);
-    }
-    // Second page: one button for every other effect type, in a grid.
-    int cell = 0;
-    for (std::string_view type : kEffectTypes) {
-        if (onMainPage(type)) continue;
-        int col = cell % 6, row = cell / 6;
-        ObjectDesc b = ObjectDesc::button("button_game_" + std::string(type), 1920 + 110 + col * 290.0f,
-                                          200 + row * 240.0f, 250, 190, kWhite);
-        b.label = std::string(type);
-        buttons.objects.push_back(b);
-        ++cell;
-    }
-    ObjectDesc head = ObjectDesc::image("head_text", 560, -200, 800, 120, kWhite);
-    head.label = "Выбери игру";
-    buttons.objects.push_back(head);
-    ObjectDesc labLoad = ObjectDesc::image("lab_load", 860, 760, 200, 60, kGreen);
-    labLoad.label = "...";
-    labLoad.colour.a = 0;
-    buttons.objects.push_back(labLoad);
-    buttons.objects.push_back(ObjectDesc::sound("sound_show_button", 784, 120));
-    buttons.objects.push_back(ObjectDesc::sound("sound_show_button2", 880, 120));
-    buttons.objects.push_back(ObjectDesc::sound("sound_click_button", 1046, 80));
+  LayerDesc buttons("buttons");
+  const char* names[] = {"lab", "robby", "checkers", "chess"};
+  const Rgba colours[] = {kGreen, kOrange, kGrey, kBlue};
+  for (int i = 0; i < 4; ++i) {
+    ObjectDesc b =
+        ObjectDesc::button(std::string("button_game_") + names[i], 170 + i * 420.0f, 390, 320, 320, colours[i]);
+    b.label = names[i];
+    b.scale = {0, 0, 0};
+    buttons.objects.push_back(b);
+  }
+  // Second page: one button for every other effect type, in a grid.
+  int cell = 0;
+  for (std::string_view type : kEffectTypes) {
+    if (onMainPage(type)) continue;
+    int col = cell % 6, row = cell / 6;
+    ObjectDesc b = ObjectDesc::button("button_game_" + std::string(type), 1920 + 110 + col * 290.0f, 200 + row * 240.0f,
+                                      250, 190, kWhite);
+    b.label = std::string(type);
+    buttons.objects.push_back(b);
+    ++cell;
+  }
+  ObjectDesc head = ObjectDesc::image("head_text", 560, -200, 800, 120, kWhite);
+  head.label = "Выбери игру";
+  buttons.objects.push_back(head);
+  ObjectDesc labLoad = ObjectDesc::image("lab_load", 860, 760, 200, 60, kGreen);
+  labLoad.label = "...";
+  labLoad.colour.a = 0;
+  buttons.objects.push_back(labLoad);
+  buttons.objects.push_back(ObjectDesc::sound("sound_show_button", 784, 120));
+  buttons.objects.push_back(ObjectDesc::sound("sound_show_button2", 880, 120));
+  buttons.objects.push_back(ObjectDesc::sound("sound_click_button", 1046, 80));
 
-    LayerDesc bolvik("bolvik");
-    ObjectDesc body = ObjectDesc::button("body", 1660, 760, 200, 270, kGrey);
-    body.label = "robot";
-    bolvik.objects.push_back(body);
-    for (const char* eye : {"eyeLeft", "eyeRight"}) {
-        ObjectDesc e = ObjectDesc::button(eye, eye[3] == 'L' ? 1700 : 1770, 810, 50, 50, kWhite);
-        e.shape = PlaceholderShape::Disc;
-        e.label = "o";
-        e.colour.a = 0;
-        bolvik.objects.push_back(e);
-    }
-    ObjectDesc mouth = ObjectDesc::image("mouth", 1720, 900, 80, 30, kRed);
-    mouth.colour.a = 0;
-    bolvik.objects.push_back(mouth);
-    ObjectDesc info = ObjectDesc::button("button_info", 1830, 740, 70, 70, kBlue);
-    info.label = "i";
-    info.shape = PlaceholderShape::Disc;
-    bolvik.objects.push_back(info);
-    for (int i = 0; i < 3; ++i) {
-        ObjectDesc fire = ObjectDesc::image("fire_" + std::to_string(i), 1690 + i * 55.0f, 1038, 36, 36, kOrange);
-        fire.shape = PlaceholderShape::Disc;
-        fire.colour.a = 0;
-        bolvik.objects.push_back(fire);
-    }
-    ObjectDesc light = ObjectDesc::image("light", 1735, 712, 50, 46, kYellow);
-    light.shape = PlaceholderShape::Disc;
-    bolvik.objects.push_back(light);
-    bolvik.objects.push_back(ObjectDesc::sound("show_bolvik", 440, 1200));
+  LayerDesc bolvik("bolvik");
+  ObjectDesc body = ObjectDesc::button("body", 1660, 760, 200, 270, kGrey);
+  body.label = "robot";
+  bolvik.objects.push_back(body);
+  for (const char* eye : {"eyeLeft", "eyeRight"}) {
+    ObjectDesc e = ObjectDesc::button(eye, eye[3] == 'L' ? 1700 : 1770, 810, 50, 50, kWhite);
+    e.shape = PlaceholderShape::Disc;
+    e.label = "o";
+    e.colour.a = 0;
+    bolvik.objects.push_back(e);
+  }
+  ObjectDesc mouth = ObjectDesc::image("mouth", 1720, 900, 80, 30, kRed);
+  mouth.colour.a = 0;
+  bolvik.objects.push_back(mouth);
+  ObjectDesc info = ObjectDesc::button("button_info", 1830, 740, 70, 70, kBlue);
+  info.label = "i";
+  info.shape = PlaceholderShape::Disc;
+  bolvik.objects.push_back(info);
+  for (int i = 0; i < 3; ++i) {
+    ObjectDesc fire = ObjectDesc::image("fire_" + std::to_string(i), 1690 + i * 55.0f, 1038, 36, 36, kOrange);
+    fire.shape = PlaceholderShape::Disc;
+    fire.colour.a = 0;
+    bolvik.objects.push_back(fire);
+  }
+  ObjectDesc light = ObjectDesc::image("light", 1735, 712, 50, 46, kYellow);
+  light.shape = PlaceholderShape::Disc;
+  bolvik.objects.push_back(light);
+  bolvik.objects.push_back(ObjectDesc::sound("show_bolvik", 440, 1200));
 
-    LayerDesc pause("pause");
-    ObjectDesc left = ObjectDesc::button("pause_left", -53, 486, 53, 108, kGrey);
-    left.label = "||";
-    ObjectDesc right = ObjectDesc::button("pause_right", 1920, 486, 53, 108, kGrey);
-    right.label = "||";
-    pause.objects = {left, right};
+  LayerDesc pause("pause");
+  ObjectDesc left = ObjectDesc::button("pause_left", -53, 486, 53, 108, kGrey);
+  left.label = "||";
+  ObjectDesc right = ObjectDesc::button("pause_right", 1920, 486, 53, 108, kGrey);
+  right.label = "||";
+  pause.objects = {left, right};
 
-    scene.layers = {main, buttons, bolvik, pause};
-    writeScene(folder, scene);
-    writeAnimationFile(folder, "mainMenuZR/animations.xml", menuAnimations());
-    writeAnimationFile(folder, "mainMenuZR/animations_bolvik.xml", mascotAnimations());
+  scene.layers = {main, buttons, bolvik, pause};
+  writeScene(folder, scene);
+  writeAnimationFile(folder, "mainMenuZR/animations.xml", menuAnimations());
+  writeAnimationFile(folder, "mainMenuZR/animations_bolvik.xml", mascotAnimations());
 }
 
 void writeOptionsPanel(const ContentFolder& folder, const std::string& name) {
-    SceneDesc scene;
-    scene.xmlPath = "GUI/gameOptions/" + name + "/layers.xml";
-    LayerDesc background("games_menu_background");
-    ObjectDesc text = ObjectDesc::image("background_text_obj", 360, 140, 1200, 800, Rgba{240, 240, 230, 255});
-    text.label = name;
-    text.colour.a = 0;
-    background.objects.push_back(text);
+  SceneDesc scene;
+  scene.xmlPath = "GUI/gameOptions/" + name + "/layers.xml";
+  LayerDesc background("games_menu_background");
+  ObjectDesc text = ObjectDesc::image("background_text_obj", 360, 140, 1200, 800, Rgba{240, 240, 230, 255});
+  text.label = name;
+  text.colour.a = 0;
+  background.objects.push_back(text);
 
-    LayerDesc buttons("games_menu_buttons");
-    auto add = [&](const std::string& id, float x, float y, int w, int h, Rgba fill, bool visible) {
-        ObjectDesc b = ObjectDesc::button(id, x, y, w, h, fill);
-        b.scale = {0, 0, 0};
-        b.colour.a = visible ? 255 : 0;
-        buttons.objects.push_back(b);
-    };
-    if (name == "WarmUp") {
-        const char* groups[][2] = {{"btn_one_player", "1"}, {"btn_two_player", "2"}};
-        for (int i = 0; i < 2; ++i) {
-            add(std::string(groups[i][0]) + "_0", 560 + i * 220.0f, 330, 180, 180, kGrey, true);
-            add(std::string(groups[i][0]) + "_1", 560 + i * 220.0f, 330, 180, 180, kGreen, true);
-        }
-        const char* times[] = {"btn_time_inf", "btn_time_60", "btn_time_30"};
-        for (int i = 0; i < 3; ++i) {
-            add(std::string(times[i]) + "_0", 560 + i * 220.0f, 560, 180, 180, kGrey, true);
-            add(std::string(times[i]) + "_1", 560 + i * 220.0f, 560, 180, 180, kGreen, true);
-        }
-        add("btn_run_game", 860, 800, 200, 120, kBlue, true);
+  LayerDesc buttons("games_menu_buttons");
+  auto add = [&](const std::string& id, float x, float y, int w, int h, Rgba fill, bool visible) {
+    ObjectDesc b = ObjectDesc::button(id, x, y, w, h, fill);
+    b.scale = {0, 0, 0};
+    b.colour.a = visible ? 255 : 0;
+    buttons.objects.push_back(b);
+  };
+  if (name == "WarmUp") {
+    const char* groups[][2] = {{"btn_one_player", "1"}, {"btn_two_player", "2"}};
+    for (int i = 0; i < 2; ++i) {
+      add(std::string(groups[i][0]) + "_0", 560 + i * 220.0f, 330, 180, 180, kGrey, true);
+      add(std::string(groups[i][0]) + "_1", 560 + i * 220.0f, 330, 180, 180, kGreen, true);
     }
-    if (name == "GuessSound") {
-        const char* categories[] = {"birds", "domestic_animals", "wild_animals", "house_electro", "music",
-                                    "hot_animals", "toys", "transport", "tools"};
-        for (int i = 0; i < 9; ++i) {
-            add(std::string("btn_category_") + categories[i], 480 + (i % 3) * 340.0f, 250 + (i / 3) * 240.0f, 280, 200,
-                kOrange, true);
-        }
-        add("btn_repeat_sound", 1620, 880, 140, 140, kBlue, true);
+    const char* times[] = {"btn_time_inf", "btn_time_60", "btn_time_30"};
+    for (int i = 0; i < 3; ++i) {
+      add(std::string(times[i]) + "_0", 560 + i * 220.0f, 560, 180, 180, kGrey, true);
+      add(std::string(times[i]) + "_1", 560 + i * 220.0f, 560, 180, 180, kGreen, true);
     }
-    if (name == "Coloring") {
-        add("btn_slide_left", 400, 480, 120, 120, kGrey, true);
-        add("btn_slide_right", 1400, 480, 120, 120, kGrey, true);
-        add("btn_run_game", 860, 800, 200, 120, kBlue, true);
+    add("btn_run_game", 860, 800, 200, 120, kBlue, true);
+  }
+  if (name == "GuessSound") {
+    const char* categories[] = {"birds", "domestic_animals", "wild_animals", "house_electro", "music", "hot_animals",
+                                "toys",  "transport",        "tools"};
+    for (int i = 0; i < 9; ++i) {
+      add(std::string("btn_category_") + categories[i], 480 + (i % 3) * 340.0f, 250 + (i / 3) * 240.0f, 280, 200,
+          kOrange, true);
     }
-    add("btn_close", 1500, 160, 100, 100, kRed, true);
-    scene.layers = {background, buttons};
-    writeScene(folder, scene);
+    add("btn_repeat_sound", 1620, 880, 140, 140, kBlue, true);
+  }
+  if (name == "Coloring") {
+    add("btn_slide_left", 400, 480, 120, 120, kGrey, true);
+    add("btn_slide_right", 1400, 480, 120, 120, kGrey, true);
+    add("btn_run_game", 860, 800, 200, 120, kBlue, true);
+  }
+  add("btn_close", 1500, 160, 100, 100, kRed, true);
+  scene.layers = {background, buttons};
+  writeScene(folder, scene);
 
-    auto showScale = [](const std::string& id) {
-        return AnimationDesc{id, {{0, 0}, {1.1f, 0.3f, "EASE_OUT"}, {1, 0.45f, "EASE_IN"}}};
-    };
-    writeAnimationFile(folder, "GUI/gameOptions/" + name + "/animations.xml", {
-        showScale("show_btn_one_player_0"), showScale("show_btn_two_player_1"), showScale("show_btn_time_inf_1"),
-        showScale("show_btn_time_60_0"), showScale("show_btn_time_30_0"), showScale("show_btn_run_game"),
-        showScale("show_btn_run_game2"),
-        {"showBackground", {{0, 0}, {255, 0.4f, "EASE_OUT"}}},
-        showScale("show_btn_close"), showScale("show_btn_close2"), showScale("show_category"),
-        {"hideGamesOptions", {{1, 0}, {0, 0.4f, "EASE_IN"}}},
-        {"clickCategoryButton", {{1, 0}, {1.2f, 0.15f}, {1, 0.3f}}},
-        // The panel adds these values to the button's scale frame by frame:
-        // a swell and an equal shrink leave the button its size.
-        {"buttonSlideClick", {{0, 0}, {0.02f, 0.05f}, {0, 0.1f}, {-0.02f, 0.15f}, {0, 0.2f}}},
-        {"buttonPlayBangScale", {{0, 0}, {0.03f, 0.06f}, {0, 0.12f}, {-0.03f, 0.18f}, {0, 0.24f}}},
-        {"buttonPlayBangOpacity", {{255, 0}, {150, 0.1f}, {255, 0.25f}}},
-    });
+  auto showScale = [](const std::string& id) {
+    return AnimationDesc{id, {{0, 0}, {1.1f, 0.3f, "EASE_OUT"}, {1, 0.45f, "EASE_IN"}}};
+  };
+  writeAnimationFile(folder, "GUI/gameOptions/" + name + "/animations.xml",
+                     {
+                         showScale("show_btn_one_player_0"),
+                         showScale("show_btn_two_player_1"),
+                         showScale("show_btn_time_inf_1"),
+                         showScale("show_btn_time_60_0"),
+                         showScale("show_btn_time_30_0"),
+                         showScale("show_btn_run_game"),
+                         showScale("show_btn_run_game2"),
+                         {"showBackground", {{0, 0}, {255, 0.4f, "EASE_OUT"}}},
+                         showScale("show_btn_close"),
+                         showScale("show_btn_close2"),
+                         showScale("show_category"),
+                         {"hideGamesOptions", {{1, 0}, {0, 0.4f, "EASE_IN"}}},
+                         {"clickCategoryButton", {{1, 0}, {1.2f, 0.15f}, {1, 0.3f}}},
+                         // The panel adds these values to the button's scale frame by frame:
+                         // a swell and an equal shrink leave the button its size.
+                         {"buttonSlideClick", {{0, 0}, {0.02f, 0.05f}, {0, 0.1f}, {-0.02f, 0.15f}, {0, 0.2f}}},
+                         {"buttonPlayBangScale", {{0, 0}, {0.03f, 0.06f}, {0, 0.12f}, {-0.03f, 0.18f}, {0, 0.24f}}},
+                         {"buttonPlayBangOpacity", {{255, 0}, {150, 0.1f}, {255, 0.25f}}},
+                     });
 }
 
 void writeButtonSounds(const ContentFolder& folder) {
-    SceneDesc scene;
-    scene.xmlPath = "GUI/sounds/sound_layers.xml";
-    LayerDesc sounds("layer_sound_buttons");
-    sounds.objects.push_back(ObjectDesc::sound("button_click", 1046, 80));
-    sounds.objects.push_back(ObjectDesc::sound("bang_1", 330, 200));
-    sounds.objects.push_back(ObjectDesc::sound("bang_2", 392, 200));
-    sounds.objects.push_back(ObjectDesc::sound("bang_3", 294, 200));
-    scene.layers = {sounds};
-    writeScene(folder, scene);
+  SceneDesc scene;
+  scene.xmlPath = "GUI/sounds/sound_layers.xml";
+  LayerDesc sounds("layer_sound_buttons");
+  sounds.objects.push_back(ObjectDesc::sound("button_click", 1046, 80));
+  sounds.objects.push_back(ObjectDesc::sound("bang_1", 330, 200));
+  sounds.objects.push_back(ObjectDesc::sound("bang_2", 392, 200));
+  sounds.objects.push_back(ObjectDesc::sound("bang_3", 294, 200));
+  scene.layers = {sounds};
+  writeScene(folder, scene);
 }
 
 void writeLoader(const ContentFolder& folder) {
-    SceneDesc scene;
-    scene.xmlPath = "games_data/loader/layers.xml";
-    LayerDesc layer("video_load");
-    ObjectDesc spinner = ObjectDesc::image("loading_picture", 810, 340, 300, 150, kBlue);
-    spinner.label = "Загрузка";
-    layer.objects.push_back(spinner);
-    scene.layers = {layer};
-    writeScene(folder, scene);
+  SceneDesc scene;
+  scene.xmlPath = "games_data/loader/layers.xml";
+  LayerDesc layer("video_load");
+  ObjectDesc spinner = ObjectDesc::image("loading_picture", 810, 340, 300, 150, kBlue);
+  spinner.label = "Загрузка";
+  layer.objects.push_back(spinner);
+  scene.layers = {layer};
+  writeScene(folder, scene);
 }
 
 }  // namespace
 
 void writeAppShellContent(const ContentFolder& folder) {
-    writeFonts(folder);
-    writeEffectList(folder);
-    writeMainMenu(folder);
-    for (const char* panel : {"Coloring", "GuessSound", "WarmUp"}) writeOptionsPanel(folder, panel);
-    writeButtonSounds(folder);
-    writeLoader(folder);
+  writeFonts(folder);
+  writeEffectList(folder);
+  writeMainMenu(folder);
+  for (const char* panel : {"Coloring", "GuessSound", "WarmUp"}) writeOptionsPanel(folder, panel);
+  writeButtonSounds(folder);
+  writeLoader(folder);
 }

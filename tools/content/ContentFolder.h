@@ -5,17 +5,17 @@
 #include <string>
 
 class ContentFolder {
-public:
-    explicit ContentFolder(std::string root);
+ public:
+  explicit ContentFolder(std::string root);
 
-    const std::string& root() const { return root_; }
-    // Absolute path of a data-relative one; creates its parent folders.
-    std::string prepare(const std::string& relative) const;
-    void writeText(const std::string& relative, const std::string& text) const;
-    // Copies the first existing file of `candidates` (absolute paths) to `relative`.
-    // Throws when none exists.
-    void copyFirstExisting(const std::string& relative, std::initializer_list<const char*> candidates) const;
+  const std::string& root() const { return root_; }
+  // Absolute path of a data-relative one; creates its parent folders.
+  std::string prepare(const std::string& relative) const;
+  void writeText(const std::string& relative, const std::string& text) const;
+  // Copies the first existing file of `candidates` (absolute paths) to `relative`.
+  // Throws when none exists.
+  void copyFirstExisting(const std::string& relative, std::initializer_list<const char*> candidates) const;
 
-private:
-    std::string root_;
+ private:
+  std::string root_;
 };

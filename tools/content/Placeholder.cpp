@@ -11,105 +11,105 @@
 namespace {
 
 bool endsWith(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && std::equal(tail.rbegin(), tail.rend(), s.rbegin(),
-                                                 [](char a, char b) { return std::tolower(a) == b; });
+  return s.size() >= tail.size() &&
+         std::equal(tail.rbegin(), tail.rend(), s.rbegin(), [](char a, char b) { return std::tolower(a) == b; });
 }
 
 void shapePath(cairo_t* cr, double x, double y, double w, double h, PlaceholderShape shape) {
-    switch (shape) {
+  switch (shape) {
     case PlaceholderShape::Rectangle:
-        cairo_rectangle(cr, x, y, w, h);
-        break;
+      cairo_rectangle(cr, x, y, w, h);
+      break;
     case PlaceholderShape::Disc:
-        cairo_arc(cr, x + w / 2, y + h / 2, std::min(w, h) / 2, 0, 2 * M_PI);
-        break;
+      cairo_arc(cr, x + w / 2, y + h / 2, std::min(w, h) / 2, 0, 2 * M_PI);
+      break;
     case PlaceholderShape::Rounded: {
-        double r = std::min(w, h) * 0.18;
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-        cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-        cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-        cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-        cairo_close_path(cr);
-        break;
+      double r = std::min(w, h) * 0.18;
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+      cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+      cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+      cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+      cairo_close_path(cr);
+      break;
     }
-    }
+  }
 }
 
 void drawLabel(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Rgba fill) {
-    double luminance = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b;
-    double ink = luminance > 140 ? 0.0 : 1.0;
-    cairo_set_source_rgb(cr, ink, ink, ink);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-    double size = std::max(6.0, std::min(h * 0.3, 28.0));
-    cairo_text_extents_t ext;
-    for (;;) {
-        cairo_set_font_size(cr, size);
-        cairo_text_extents(cr, label.c_str(), &ext);
-        if (ext.width <= w * 0.9 || size <= 6.0) break;
-        size *= 0.85;
-    }
-    cairo_move_to(cr, x + (w - ext.width) / 2 - ext.x_bearing, y + (h - ext.height) / 2 - ext.y_bearing);
-    cairo_show_text(cr, label.c_str());
+  double luminance = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b;
+  double ink = luminance > 140 ? 0.0 : 1.0;
+  cairo_set_source_rgb(cr, ink, ink, ink);
+  cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+  double size = std::max(6.0, std::min(h * 0.3, 28.0));
+  cairo_text_extents_t ext;
+  for (;;) {
+    cairo_set_font_size(cr, size);
+    cairo_text_extents(cr, label.c_str(), &ext);
+    if (ext.width <= w * 0.9 || size <= 6.0) break;
+    size *= 0.85;
+  }
+  cairo_move_to(cr, x + (w - ext.width) / 2 - ext.x_bearing, y + (h - ext.height) / 2 - ext.y_bearing);
+  cairo_show_text(cr, label.c_str());
 }
 
 void drawCell(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Rgba fill,
               PlaceholderShape shape) {
-    shapePath(cr, x + 1, y + 1, w - 2, h - 2, shape);
-    cairo_set_source_rgba(cr, fill.r / 255.0, fill.g / 255.0, fill.b / 255.0, fill.a / 255.0);
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, std::max(1.0, std::min(w, h) * 0.03));
-    cairo_set_source_rgba(cr, fill.r / 510.0, fill.g / 510.0, fill.b / 510.0, 1.0);
-    cairo_stroke(cr);
-    drawLabel(cr, x, y, w, h, label, fill);
+  shapePath(cr, x + 1, y + 1, w - 2, h - 2, shape);
+  cairo_set_source_rgba(cr, fill.r / 255.0, fill.g / 255.0, fill.b / 255.0, fill.a / 255.0);
+  cairo_fill_preserve(cr);
+  cairo_set_line_width(cr, std::max(1.0, std::min(w, h) * 0.03));
+  cairo_set_source_rgba(cr, fill.r / 510.0, fill.g / 510.0, fill.b / 510.0, 1.0);
+  cairo_stroke(cr);
+  drawLabel(cr, x, y, w, h, label, fill);
 }
 
 void save(cairo_surface_t* surface, const std::string& path) {
-    cairo_surface_flush(surface);
-    if (endsWith(path, ".png")) {
-        if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
-            throw std::runtime_error("cannot write " + path);
-        }
-        return;
+  cairo_surface_flush(surface);
+  if (endsWith(path, ".png")) {
+    if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+      throw std::runtime_error("cannot write " + path);
     }
-    // JPEG through FreeImage: cairo's premultiplied BGRA flattened onto black.
-    int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
-    int stride = cairo_image_surface_get_stride(surface);
-    const unsigned char* data = cairo_image_surface_get_data(surface);
-    FIBITMAP* bitmap = FreeImage_Allocate(w, h, 24);
-    for (int y = 0; y < h; ++y) {
-        BYTE* dst = FreeImage_GetScanLine(bitmap, h - 1 - y);
-        const unsigned char* src = data + y * stride;
-        for (int x = 0; x < w; ++x) {
-            dst[x * 3 + FI_RGBA_BLUE] = src[x * 4 + 0];
-            dst[x * 3 + FI_RGBA_GREEN] = src[x * 4 + 1];
-            dst[x * 3 + FI_RGBA_RED] = src[x * 4 + 2];
-        }
+    return;
+  }
+  // JPEG through FreeImage: cairo's premultiplied BGRA flattened onto black.
+  int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  FIBITMAP* bitmap = FreeImage_Allocate(w, h, 24);
+  for (int y = 0; y < h; ++y) {
+    BYTE* dst = FreeImage_GetScanLine(bitmap, h - 1 - y);
+    const unsigned char* src = data + y * stride;
+    for (int x = 0; x < w; ++x) {
+      dst[x * 3 + FI_RGBA_BLUE] = src[x * 4 + 0];
+      dst[x * 3 + FI_RGBA_GREEN] = src[x * 4 + 1];
+      dst[x * 3 + FI_RGBA_RED] = src[x * 4 + 2];
     }
-    bool ok = FreeImage_Save(FIF_JPEG, bitmap, path.c_str(), JPEG_QUALITYGOOD);
-    FreeImage_Unload(bitmap);
-    if (!ok) throw std::runtime_error("cannot write " + path);
+  }
+  bool ok = FreeImage_Save(FIF_JPEG, bitmap, path.c_str(), JPEG_QUALITYGOOD);
+  FreeImage_Unload(bitmap);
+  if (!ok) throw std::runtime_error("cannot write " + path);
 }
 
 }  // namespace
 
 void writePlaceholderImage(const std::string& path, int w, int h, const std::string& label, Rgba fill,
                            PlaceholderShape shape) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
-    drawCell(cr, 0, 0, w, h, label, fill, shape);
-    cairo_destroy(cr);
-    save(surface, path);
-    cairo_surface_destroy(surface);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(surface);
+  drawCell(cr, 0, 0, w, h, label, fill, shape);
+  cairo_destroy(cr);
+  save(surface, path);
+  cairo_surface_destroy(surface);
 }
 
 void writeSpriteStrip(const std::string& path, int w, int h, int frames, const std::string& label, Rgba fill) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w * frames, h);
-    cairo_t* cr = cairo_create(surface);
-    for (int i = 0; i < frames; ++i) {
-        drawCell(cr, i * w, 0, w, h, label + " " + std::to_string(i + 1), fill, PlaceholderShape::Rounded);
-    }
-    cairo_destroy(cr);
-    save(surface, path);
-    cairo_surface_destroy(surface);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w * frames, h);
+  cairo_t* cr = cairo_create(surface);
+  for (int i = 0; i < frames; ++i) {
+    drawCell(cr, i * w, 0, w, h, label + " " + std::to_string(i + 1), fill, PlaceholderShape::Rounded);
+  }
+  cairo_destroy(cr);
+  save(surface, path);
+  cairo_surface_destroy(surface);
 }

@@ -5,13 +5,13 @@
 #include <string>
 
 struct Rgba {
-    uint8_t r = 255, g = 255, b = 255, a = 255;
+  uint8_t r = 255, g = 255, b = 255, a = 255;
 };
 
 enum class PlaceholderShape {
-    Rectangle,  // fills the whole picture
-    Rounded,    // rounded corners are transparent
-    Disc,       // a disc; everything outside it is transparent
+  Rectangle,  // fills the whole picture
+  Rounded,    // rounded corners are transparent
+  Disc,       // a disc; everything outside it is transparent
 };
 
 // Writes a picture of w x h pixels: the shape in `fill`, a darker border and

@@ -119,8 +119,8 @@ TEST(AssimpModel, TexturesAreFoundBesideTheModel) {
   std::vector<unsigned char> png;
   std::string error;
   ASSERT_TRUE(ofFreeImageEncode(px, ofFreeImageFormatFromFileName("t.png"), 0, png, error)) << error;
-  std::ofstream(dir() + "textures/skin.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                                         std::streamsize(png.size()));
+  std::ofstream(dir() + "textures/skin.png", std::ios::binary)
+      .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
   // Written on another machine: backslashes in the texture name.
   write("skin.mtl", "newmtl skin\nKd 1 0 0\nmap_Kd textures\\skin.png\n");
   ofxAssimpModelLoader model;

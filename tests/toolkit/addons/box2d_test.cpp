@@ -337,7 +337,7 @@ TEST(Box2dOutline, ConvexPiecesCoverTheOutlineExactly) {
     double expected = c.area > 0 ? c.area : std::fabs(ofxBox2dOutlineArea2(c.points)) / 2;
     EXPECT_NEAR(total, expected, 1e-4 * expected);
   }
-  EXPECT_EQ(ofxBox2dConvexPieces(regularPolygon(6, 1)).size(), 1u);  // convex and short: kept whole
+  EXPECT_EQ(ofxBox2dConvexPieces(regularPolygon(6, 1)).size(), 1u);   // convex and short: kept whole
   EXPECT_GE(ofxBox2dConvexPieces(regularPolygon(12, 2)).size(), 2u);  // over the vertex limit
 }
 

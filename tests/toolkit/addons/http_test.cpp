@@ -165,10 +165,10 @@ TEST(HttpUtils, FailedOrTimedOutExchangesReportNothing) {
   Listener listener;
   ofAddListener(http.newResponseEvent, &listener, &Listener::onResponse);
   http.start();
-  http.addForm(postForm(peer.url("/slow"), "data", "x"));               // read time-out
+  http.addForm(postForm(peer.url("/slow"), "data", "x"));                  // read time-out
   http.addForm(postForm("http://127.0.0.1:1/client/index", "data", "x"));  // refused
-  http.addForm(postForm("ftp://127.0.0.1/", "data", "x"));               // not http
-  http.addForm(postForm(peer.url("/echo"), "data", "after"));            // the queue goes on
+  http.addForm(postForm("ftp://127.0.0.1/", "data", "x"));                 // not http
+  http.addForm(postForm(peer.url("/echo"), "data", "after"));              // the queue goes on
   ASSERT_TRUE(listener.waitFor(1, std::chrono::seconds(10)));
   const auto responses = listener.responses();
   ASSERT_EQ(responses.size(), 1u);

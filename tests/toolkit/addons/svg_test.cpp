@@ -66,7 +66,8 @@ TEST(Svg, SizeFromViewBoxUnitsAndScale) {
   };
   const std::vector<Case> cases = {
       {"viewbox.svg",
-       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 15'><rect width='30' height='15' fill='#00ff00'/></svg>",
+       "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 30 15'><rect width='30' height='15' "
+       "fill='#00ff00'/></svg>",
        30, 15},
       {"inches.svg",
        "<svg xmlns='http://www.w3.org/2000/svg' width='1in' height='0.5in' viewBox='0 0 2 1'>"

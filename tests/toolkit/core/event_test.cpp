@@ -109,8 +109,8 @@ TEST(EventTest, TemporaryAndConstArguments) {
 struct Reentrant {
   ofEvent<int>* ev = nullptr;
   std::vector<std::string>* log = nullptr;
-  Recorder* late = nullptr;    // subscribed by addLate
-  Reentrant* victim = nullptr; // unsubscribed by removeVictim
+  Recorder* late = nullptr;     // subscribed by addLate
+  Reentrant* victim = nullptr;  // unsubscribed by removeVictim
   int calls = 0;
 
   void addLate(int&) {

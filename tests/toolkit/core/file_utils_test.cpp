@@ -94,8 +94,7 @@ TEST_F(FileUtilsTest, ResolverMatchesEachComponentIgnoringCase) {
 
   // Absolute paths: normalised, resolved only where something is missing.
   const std::string abs = root.string();
-  EXPECT_EQ(ofResolvePath(abs + "//data\\gui\\gameoptions/1/layers.xml"),
-            abs + "/data/GUI/gameOptions/1/layers.xml");
+  EXPECT_EQ(ofResolvePath(abs + "//data\\gui\\gameoptions/1/layers.xml"), abs + "/data/GUI/gameOptions/1/layers.xml");
   EXPECT_EQ(ofResolvePath("/nonexistent-tesmira//x\\y"), "/nonexistent-tesmira/x/y");
 }
 
@@ -158,8 +157,7 @@ TEST(FilePath, TextHelpers) {
   const std::string exeDir = ofFilePath::getCurrentExeDir();
   ASSERT_FALSE(exeDir.empty());
   EXPECT_EQ(exeDir.back(), '/');
-  EXPECT_TRUE(fs::equivalent(exeDir + ofFilePath::getFileName(ofFilePath::getCurrentExePath()),
-                             "/proc/self/exe"));
+  EXPECT_TRUE(fs::equivalent(exeDir + ofFilePath::getFileName(ofFilePath::getCurrentExePath()), "/proc/self/exe"));
 }
 
 TEST_F(FileUtilsTest, FilesExistCopyMoveRemove) {

@@ -57,10 +57,9 @@ ofPixels pattern(int width, int height, int channels) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       unsigned char* p = pixels.getPixels() + pixels.getPixelIndex(x, y);
-      const unsigned char values[4] = {static_cast<unsigned char>(x * 40 + y * 7),
-                                       static_cast<unsigned char>(255 - x * 30 - y),
-                                       static_cast<unsigned char>(y * 60 + x * 3),
-                                       static_cast<unsigned char>(255 - (x + y) * 20)};
+      const unsigned char values[4] = {
+          static_cast<unsigned char>(x * 40 + y * 7), static_cast<unsigned char>(255 - x * 30 - y),
+          static_cast<unsigned char>(y * 60 + x * 3), static_cast<unsigned char>(255 - (x + y) * 20)};
       for (int c = 0; c < channels; ++c) p[c] = values[channels == 1 ? 0 : c];
     }
   }
@@ -119,8 +118,8 @@ class ImageTest : public ::testing::Test {
                              const fs::path& file) {
     writeBytes(root / "raw.bin", bytesOf(pixels));
     run(std::string(kConvert) + " -size " + std::to_string(pixels.getWidth()) + "x" +
-        std::to_string(pixels.getHeight()) + " -depth 8 " + map + ":" + quoted(root / "raw.bin") + " " + options +
-        " " + quoted(file));
+        std::to_string(pixels.getHeight()) + " -depth 8 " + map + ":" + quoted(root / "raw.bin") + " " + options + " " +
+        quoted(file));
   }
   fs::path root, previous;
 };
@@ -163,9 +162,8 @@ TEST_F(ImageTest, JpegIsRgbBothWays) {
   EXPECT_EQ(theirs.getImageType(), OF_IMAGE_COLOR);
   EXPECT_EQ(theirs.getPixelsRef().getNumChannels(), 3);
   const std::string reference = decodedByImageMagick(root / "data/theirs.jpeg", "rgb");
-  EXPECT_LE(maxDifference(std::vector<unsigned char>(reference.begin(), reference.end()),
-                          bytesOf(theirs.getPixelsRef())),
-            2);
+  EXPECT_LE(
+      maxDifference(std::vector<unsigned char>(reference.begin(), reference.end()), bytesOf(theirs.getPixelsRef())), 2);
 
   // RGBA pixels saved as JPEG lose only the alpha
   ofImage withAlpha(pattern(8, 8, 4));

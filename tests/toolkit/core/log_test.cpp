@@ -52,7 +52,8 @@ std::string readFile(const std::string& path) {
 }  // namespace
 
 TEST_F(LogTest, StreamsBuildOneLineWithLevelAndModule) {
-  ofLogError("OF") << "xml animation file not loaded: " << "anim.xml";
+  ofLogError("OF") << "xml animation file not loaded: "
+                   << "anim.xml";
   ofLog() << "plain " << 42 << ' ' << 1.5f;
   ofLogWarning("ifx", "openArchive error");
   ofLog(OF_LOG_NOTICE, "%s=%d", "n", 7);

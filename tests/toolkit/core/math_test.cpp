@@ -16,14 +16,14 @@ struct MapCase {
 TEST(MathTest, MapCases) {
   const MapCase cases[] = {
       {5, 0, 10, 0, 100, false, 50},
-      {15, 0, 10, 0, 100, false, 150},   // unclamped extrapolates
+      {15, 0, 10, 0, 100, false, 150},  // unclamped extrapolates
       {15, 0, 10, 0, 100, true, 100},
       {-5, 0, 10, 0, 100, true, 0},
-      {2, 0, 10, 100, 0, false, 80},     // reversed output
-      {-5, 0, 10, 100, 0, true, 100},    // clamp with reversed output bounds
+      {2, 0, 10, 100, 0, false, 80},   // reversed output
+      {-5, 0, 10, 100, 0, true, 100},  // clamp with reversed output bounds
       {15, 0, 10, 100, 0, true, 0},
-      {3, 10, 0, 0, 1, false, 0.7f},     // reversed input
-      {5, 5, 5, 7, 9, false, 7},         // zero input range: the low output
+      {3, 10, 0, 0, 1, false, 0.7f},  // reversed input
+      {5, 5, 5, 7, 9, false, 7},      // zero input range: the low output
       {100, 5, 5, 7, 9, true, 7},
       {1, 1, 1 + FLT_EPSILON / 2, -3, 3, false, -3},  // below epsilon counts as zero
       {1.5f, 1.33f, 1.77f, 1.1f, 0.785f, true, 0.9782955f},
@@ -66,10 +66,9 @@ TEST(MathTest, WrapCases) {
   struct WrapCase {
     float v, from, to, expected;
   } cases[] = {
-      {370, 0, 360, 10}, {-10, 0, 360, 350}, {360, 0, 360, 0}, {0, 0, 360, 0},
-      {190, -180, 180, -170}, {-180, -180, 180, -180}, {180, -180, 180, -180},
-      {5, 10, 0, 5},  // bounds in either order
-      {7, 3, 3, 3},   // empty cycle
+      {370, 0, 360, 10},      {-10, 0, 360, 350},      {360, 0, 360, 0},       {0, 0, 360, 0},
+      {190, -180, 180, -170}, {-180, -180, 180, -180}, {180, -180, 180, -180}, {5, 10, 0, 5},  // bounds in either order
+      {7, 3, 3, 3},                                                                            // empty cycle
   };
   for (const auto& c : cases) EXPECT_NEAR(ofWrap(c.v, c.from, c.to), c.expected, 1e-4) << c.v;
   EXPECT_NEAR(ofAngleDifferenceDegrees(350, 10), 20, 1e-4);

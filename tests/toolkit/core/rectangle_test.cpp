@@ -10,10 +10,10 @@ TEST(RectangleTest, InsideIsStrictOnAllFourEdges) {
     float x, y;
     bool inside;
   } cases[] = {
-      {50, 40, true},   {10.001f, 20.001f, true}, {109.99f, 69.99f, true},
-      {10, 40, false},  {110, 40, false},         {50, 20, false},  {50, 70, false},  // edges
-      {10, 20, false},  {110, 70, false},                                              // corners
-      {9, 40, false},   {111, 40, false},         {50, 19, false},  {50, 71, false},
+      {50, 40, true},   {10.001f, 20.001f, true}, {109.99f, 69.99f, true}, {10, 40, false},
+      {110, 40, false}, {50, 20, false},          {50, 70, false},  // edges
+      {10, 20, false},  {110, 70, false},                           // corners
+      {9, 40, false},   {111, 40, false},         {50, 19, false},         {50, 71, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(r.inside(c.x, c.y), c.inside) << c.x << "," << c.y;
@@ -30,9 +30,9 @@ TEST(RectangleTest, InsideIsStrictOnAllFourEdges) {
 TEST(RectangleTest, IntersectsIsStrict) {
   const ofRectangle a(0, 0, 10, 10);
   EXPECT_TRUE(a.intersects(ofRectangle(5, 5, 10, 10)));
-  EXPECT_TRUE(a.intersects(ofRectangle(2, 2, 1, 1)));   // contained
-  EXPECT_FALSE(a.intersects(ofRectangle(10, 0, 5, 5)));  // touching right edge
-  EXPECT_FALSE(a.intersects(ofRectangle(0, 10, 5, 5)));  // touching bottom edge
+  EXPECT_TRUE(a.intersects(ofRectangle(2, 2, 1, 1)));     // contained
+  EXPECT_FALSE(a.intersects(ofRectangle(10, 0, 5, 5)));   // touching right edge
+  EXPECT_FALSE(a.intersects(ofRectangle(0, 10, 5, 5)));   // touching bottom edge
   EXPECT_FALSE(a.intersects(ofRectangle(10, 10, 5, 5)));  // touching corner
   EXPECT_FALSE(a.intersects(ofRectangle(20, 20, 5, 5)));
   EXPECT_TRUE(a.intersects(ofRectangle(15, 15, -10, -10)));

@@ -133,20 +133,14 @@ TEST(XmlSettings, NumberRulesForElementText) {
     int asInt;
     double asDouble;
   } cases[] = {
-      {"text", 0, 0.0},        // present, not a number
-      {"lead", 12, 12.0},      // a leading number counts
-      {"real", 10, 10.7},      // ints truncate
-      {"neg", -3, -3.9},
-      {"space", 42, 42.0},
-      {"exp", 1, 150.0},
-      {"dot", 0, 0.5},
-      {"plus", 8, 8.0},
-      {"big", 2147483647, 99999999999.0},
-      {"empty", -7, -7.5},     // no text at all: the default
-      {"selfClosed", -7, -7.5},
-      {"comment", 17, 17.0},   // the text after a comment
-      {"inf", 0, 0.0},
-      {"missing", -7, -7.5},   // missing: the default
+      {"text", 0, 0.0},    // present, not a number
+      {"lead", 12, 12.0},  // a leading number counts
+      {"real", 10, 10.7},  // ints truncate
+      {"neg", -3, -3.9},        {"space", 42, 42.0},   {"exp", 1, 150.0},
+      {"dot", 0, 0.5},          {"plus", 8, 8.0},      {"big", 2147483647, 99999999999.0},
+      {"empty", -7, -7.5},                              // no text at all: the default
+      {"selfClosed", -7, -7.5}, {"comment", 17, 17.0},  // the text after a comment
+      {"inf", 0, 0.0},          {"missing", -7, -7.5},  // missing: the default
   };
   for (const Case& c : cases) {
     EXPECT_EQ(xml.getValue(c.tag, -7), c.asInt) << c.tag;
@@ -161,9 +155,8 @@ TEST(XmlSettings, NumberRulesForElementText) {
 }
 
 TEST(XmlSettings, AttributeRules) {
-  ofxXmlSettings xml = parsed(
-      R"(<line_position Ax="10.7" Ay="abc" Bx="-4" By="" name="Ладья" pct="12abc"/>)"
-      R"(<button posX="1" posY="2" effect="chess"/><button posX="3"/>)");
+  ofxXmlSettings xml = parsed(R"(<line_position Ax="10.7" Ay="abc" Bx="-4" By="" name="Ладья" pct="12abc"/>)"
+                              R"(<button posX="1" posY="2" effect="chess"/><button posX="3"/>)");
   EXPECT_EQ(xml.getAttribute("line_position", "Ax", 0), 10);
   EXPECT_DOUBLE_EQ(xml.getAttribute("line_position", "Ax", 0.0), 10.7);
   EXPECT_EQ(xml.getAttribute("line_position", "Ay", -1), -1);  // not a number: default

@@ -73,14 +73,13 @@ TEST_P(BlendModeTest, BlendsSourceOverDestination) {
 // a = 128/255. alpha: s*a + d*(1-a); add: s*a + d; subtract: d - s*a;
 // multiply: s*d + d*(1-a); screen: s*(1-d) + d. Alpha channels by the same
 // factors applied to 128 and 255.
-INSTANTIATE_TEST_SUITE_P(
-    AllModes, BlendModeTest,
-    ::testing::Values(BlendCase{0, {200, 100, 50, 128}},    // disabled: the source as is
-                      BlendCase{1, {120, 100, 125, 191}},   // alpha
-                      BlendCase{2, {140, 150, 225, 255}},   // add
-                      BlendCase{3, {0, 50, 175, 191}},      // subtract
-                      BlendCase{4, {51, 89, 138, 255}},     // multiply
-                      BlendCase{5, {209, 161, 211, 255}})); // screen
+INSTANTIATE_TEST_SUITE_P(AllModes, BlendModeTest,
+                         ::testing::Values(BlendCase{0, {200, 100, 50, 128}},     // disabled: the source as is
+                                           BlendCase{1, {120, 100, 125, 191}},    // alpha
+                                           BlendCase{2, {140, 150, 225, 255}},    // add
+                                           BlendCase{3, {0, 50, 175, 191}},       // subtract
+                                           BlendCase{4, {51, 89, 138, 255}},      // multiply
+                                           BlendCase{5, {209, 161, 211, 255}}));  // screen
 
 TEST_F(DrawingTest, AlphaBlendedRectangleOverBackground) {
   ofPixels px = ofRenderToPixels(10, 10, [] {
@@ -119,17 +118,17 @@ TEST_F(DrawingTest, MatrixStackTranslatesScalesAndRotates) {
     ofSetColor(255);
     ofPushMatrix();
     ofTranslate(30, 30);
-    ofRotate(90);             // +x now points down (y runs down)
+    ofRotate(90);  // +x now points down (y runs down)
     ofScale(2, 1);
     ofDrawRectangle(0, 0, 10, 4);  // 20 along +x (down), 4 along +y (left)
     ofPopMatrix();
     ofSetColor(0, 0, 255);
-    ofDrawRectangle(0, 0, 2, 2);   // the pop restored the identity
+    ofDrawRectangle(0, 0, 2, 2);  // the pop restored the identity
   });
   EXPECT_EQ(at(px, 28, 31).r, 255);
   EXPECT_EQ(at(px, 27, 48).r, 255);
-  EXPECT_EQ(at(px, 31, 35).a, 0);   // right of the x = 30 line: empty
-  EXPECT_EQ(at(px, 28, 51).a, 0);   // below 30 + 20
+  EXPECT_EQ(at(px, 31, 35).a, 0);  // right of the x = 30 line: empty
+  EXPECT_EQ(at(px, 28, 51).a, 0);  // below 30 + 20
   EXPECT_EQ(at(px, 1, 1), (Rgba{0, 0, 255, 255}));
 }
 
@@ -153,9 +152,9 @@ TEST_F(DrawingTest, CircleAndLineAndTriangle) {
     ofDrawTriangle(40, 30, 59, 30, 40, 49);
   });
   EXPECT_EQ(at(px, 20, 20).r, 255);
-  EXPECT_EQ(at(px, 27, 20).r, 255);   // inside the radius
-  EXPECT_EQ(at(px, 31, 20).a, 0);     // outside it
-  EXPECT_EQ(at(px, 27, 27).a, 0);     // outside along the diagonal (7*sqrt2 < 10 is inside: 9.9)
+  EXPECT_EQ(at(px, 27, 20).r, 255);  // inside the radius
+  EXPECT_EQ(at(px, 31, 20).a, 0);    // outside it
+  EXPECT_EQ(at(px, 27, 27).a, 0);    // outside along the diagonal (7*sqrt2 < 10 is inside: 9.9)
   EXPECT_EQ(at(px, 30, 50).g, 255);
   EXPECT_EQ(at(px, 42, 32).b, 255);
   EXPECT_EQ(at(px, 57, 47).a, 0);
@@ -224,9 +223,9 @@ TEST_F(DrawingTest, DepthTestKeepsTheNearerSurface) {
   ofClear(0, 0, 0, 0);
   ofEnableDepthTest();
   ofSetColor(255, 0, 0);
-  ofDrawRectangle(0, 0, 10, 20, 20);    // nearer (z towards the eye)
+  ofDrawRectangle(0, 0, 10, 20, 20);  // nearer (z towards the eye)
   ofSetColor(0, 255, 0);
-  ofDrawRectangle(0, 0, -10, 20, 20);   // farther, drawn later
+  ofDrawRectangle(0, 0, -10, 20, 20);  // farther, drawn later
   ofDisableDepthTest();
   fbo.end();
   ofPixels px;
@@ -261,9 +260,9 @@ TEST_F(DrawingTest, OrthoSetupWithAndWithoutFlip) {
     ofSetColor(255);
     ofDrawRectangle(0, 0, 20, 5);
   });
-  EXPECT_EQ(at(down, 10, 2).r, 255);   // y down: the band is at the top
+  EXPECT_EQ(at(down, 10, 2).r, 255);  // y down: the band is at the top
   EXPECT_EQ(at(down, 10, 17).a, 0);
-  EXPECT_EQ(at(up, 10, 17).r, 255);    // y up: the band is at the bottom
+  EXPECT_EQ(at(up, 10, 17).r, 255);  // y up: the band is at the bottom
   EXPECT_EQ(at(up, 10, 2).a, 0);
 }
 

@@ -69,10 +69,8 @@ TEST_P(FTGLTextTest, DrawnWhereTheBoundingBoxSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FTGLTextTest,
-                         ::testing::Values(TextCase{"latin", L"Hello, world"},
-                                           TextCase{"cyrillic", L"Успешность ЁжЩ"},
-                                           TextCase{"descenders", L"gypq Дру"},
-                                           TextCase{"digits", L"0123456789"}));
+                         ::testing::Values(TextCase{"latin", L"Hello, world"}, TextCase{"cyrillic", L"Успешность ЁжЩ"},
+                                           TextCase{"descenders", L"gypq Дру"}, TextCase{"digits", L"0123456789"}));
 
 TEST_F(FontTest, FTGLBaselineSitsAtY) {
   ofxFTGLFont font;
@@ -143,8 +141,7 @@ TEST_F(FontTest, LayoutWrapsAtTheLineLength) {
   ASSERT_TRUE(layout.loadFont(kSans, 16, true, false, false, 0, 72));
   layout.setLineLength(200);
   layout.setAlignment(FTGL_ALIGN_LEFT);
-  const std::wstring text =
-      L"Робот идёт по клеткам карты и собирает звёзды, пока не дойдёт до финиша.";
+  const std::wstring text = L"Робот идёт по клеткам карты и собирает звёзды, пока не дойдёт до финиша.";
   const ofRectangle oneLine = ofxFTGLFont().getStringBoundingBox(text, 0, 0);  // unloaded: empty
   EXPECT_EQ(oneLine.width, 0);
   const ofRectangle box = layout.getStringBoundingBox(text, 10, 30);
@@ -208,15 +205,19 @@ TEST_F(FontTest, EveryGlyphIsALetterNotABoxWhateverTheBlending) {
   for (bool blending : {true, false}) {
     for (int which = 0; which < 2; ++which) {
       const std::string text = "Microbes";
-      const ofRectangle box = which == 0 ? trueType.getStringBoundingBox(text, 10, 50)
-                                         : ftgl.getStringBoundingBox(text, 10, 50);
+      const ofRectangle box =
+          which == 0 ? trueType.getStringBoundingBox(text, 10, 50) : ftgl.getStringBoundingBox(text, 10, 50);
       ofPixels px = ofRenderToPixels(360, 100, [&] {
-        if (blending) ofEnableAlphaBlending();
-        else ofDisableAlphaBlending();
+        if (blending)
+          ofEnableAlphaBlending();
+        else
+          ofDisableAlphaBlending();
         ofSetColor(255);
         picture.draw(300, 0);
-        if (which == 0) trueType.drawString(text, 10, 50);
-        else ftgl.drawString(text, 10, 50);
+        if (which == 0)
+          trueType.drawString(text, 10, 50);
+        else
+          ftgl.drawString(text, 10, 50);
       });
       // The last letter alone, to catch glyphs after the first drawn as boxes.
       ofRectangle tail(box.getRight() - box.width / 8, box.y, box.width / 8, box.height);

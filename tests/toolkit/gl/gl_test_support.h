@@ -18,8 +18,7 @@ class GLTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string why;
-    ASSERT_TRUE(ofOffscreenContext::make(&why))
-        << "GL tests need an X display with GLX (./test starts Xvfb): " << why;
+    ASSERT_TRUE(ofOffscreenContext::make(&why)) << "GL tests need an X display with GLX (./test starts Xvfb): " << why;
     ofSetStyle(ofStyle());
     ofDisableDepthTest();
   }
@@ -48,6 +47,5 @@ inline ::testing::AssertionResult near(const Rgba& actual, const Rgba& expected,
       close(actual.a, expected.a)) {
     return ::testing::AssertionSuccess();
   }
-  return ::testing::AssertionFailure() << actual << " is not within " << tolerance << " of "
-                                       << expected;
+  return ::testing::AssertionFailure() << actual << " is not within " << tolerance << " of " << expected;
 }

@@ -155,8 +155,7 @@ TEST(NullModeTest, FontsMeasureWithoutDrawing) {
   ofxFTGLSimpleLayout layout;
   ASSERT_TRUE(layout.loadFont(kSans, 16));
   layout.setLineLength(100);
-  EXPECT_GT(layout.getStringBoundingBox(L"один два три четыре пять шесть", 0, 0).height,
-            2 * layout.getLineHeight());
+  EXPECT_GT(layout.getStringBoundingBox(L"один два три четыре пять шесть", 0, 0).height, 2 * layout.getLineHeight());
   ofTrueTypeFont tt;
   ASSERT_TRUE(tt.load(kSans, 32));
   EXPECT_GT(tt.stringWidth("Microbes"), 100);
@@ -226,7 +225,7 @@ TEST(NullModeTest, TasksPostedFromOtherThreadsRunOnTheMainLoop) {
   EXPECT_EQ(ran, 0);
   EXPECT_EQ(ofMainThreadQueueSize(), 2u);
   ofDrainMainThreadQueue();
-  EXPECT_EQ(ran, 10);  // in order
+  EXPECT_EQ(ran, 10);                   // in order
   ofRunOnMainThread([&] { ran = 7; });  // on the main thread: at once
   EXPECT_EQ(ran, 7);
   ofPostToMainThread([&] { throw std::runtime_error("boom"); });

@@ -34,11 +34,11 @@ TEST(NodeTest, TruckBoomDollyMoveAlongTheLocalAxes) {
   ofNode node;
   node.setPosition(1, 2, 3);
   node.pan(90);
-  node.truck(10);   // local x is now world -z
+  node.truck(10);  // local x is now world -z
   EXPECT_TRUE(vecNear(node.getPosition(), ofVec3f(1, 2, -7)));
   node.boom(5);
   EXPECT_TRUE(vecNear(node.getPosition(), ofVec3f(1, 7, -7)));
-  node.dolly(-4);   // forward (along the look direction, world -x)
+  node.dolly(-4);  // forward (along the look direction, world -x)
   EXPECT_TRUE(vecNear(node.getPosition(), ofVec3f(-3, 7, -7)));
 }
 
@@ -62,8 +62,8 @@ TEST(NodeTest, EulerAnglesUseTheToolkitConvention) {
   v.rotate(90, ofVec3f(0, 0, 1));  // z stays z
   EXPECT_TRUE(vecNear(node.getOrientationQuat() * ofVec3f(0, 1, 0), v));
   ofVec3f x(1, 0, 0);
-  x.rotate(90, ofVec3f(1, 0, 0));   // x stays x
-  x.rotate(90, ofVec3f(0, 0, 1));   // x -> y
+  x.rotate(90, ofVec3f(1, 0, 0));  // x stays x
+  x.rotate(90, ofVec3f(0, 0, 1));  // x -> y
   EXPECT_TRUE(vecNear(node.getXAxis(), x));
   EXPECT_TRUE(vecNear(node.getOrientationEuler(), ofVec3f(90, 0, 90), 1e-3f));
   const ofQuaternion q(30, ofVec3f(1, 0, 0), 20, ofVec3f(0, 1, 0), 10, ofVec3f(0, 0, 1));
@@ -88,8 +88,7 @@ TEST(CameraMathTest, WorldToScreenAndBack) {
   cam.setPosition(0, 0, 500);
   cam.lookAt(ofVec3f(0, 0, 0));
   const ofRectangle viewport(0, 0, 800, 600);
-  EXPECT_TRUE(vecNear(cam.worldToScreen(ofVec3f(0, 0, 0), viewport) * ofVec3f(1, 1, 0),
-                      ofVec3f(400, 300, 0), 1e-2f));
+  EXPECT_TRUE(vecNear(cam.worldToScreen(ofVec3f(0, 0, 0), viewport) * ofVec3f(1, 1, 0), ofVec3f(400, 300, 0), 1e-2f));
   const ofVec3f up = cam.worldToScreen(ofVec3f(0, 100, 0), viewport);
   EXPECT_LT(up.y, 300);  // world up is screen up (smaller y)
   const ofVec3f back = cam.screenToWorld(up, viewport);
@@ -172,7 +171,7 @@ TEST_F(Scene3DTest, OnePixelPickingReadsTheWindowFromTheBottom) {
   ofSetupScreen();
   ofClear(0, 0, 0, 255);
   ofSetColor(10, 20, 30);
-  ofDrawRectangle(0, 0, 256, 128);    // top half
+  ofDrawRectangle(0, 0, 256, 128);  // top half
   ofSetColor(40, 50, 60);
   ofDrawRectangle(0, 128, 256, 128);  // bottom half
   unsigned char pixel[4];
@@ -180,7 +179,7 @@ TEST_F(Scene3DTest, OnePixelPickingReadsTheWindowFromTheBottom) {
   glReadBuffer(GL_BACK);
   glReadPixels(100, 256 - 1 - 20, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);  // drawing y 20
   EXPECT_EQ((Rgba{pixel[0], pixel[1], pixel[2], pixel[3]}), (Rgba{10, 20, 30, 255}));
-  glReadPixels(100, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);             // near the bottom
+  glReadPixels(100, 10, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);  // near the bottom
   EXPECT_EQ((Rgba{pixel[0], pixel[1], pixel[2], pixel[3]}), (Rgba{40, 50, 60, 255}));
 }
 
@@ -262,8 +261,8 @@ TEST_F(Scene3DTest, LightBrightensFacesTurnedToIt) {
       ofDisableLighting();
     });
   };
-  ofPixels front = litQuad(200);   // in front of the face
-  ofPixels behind = litQuad(-200); // behind it: only ambient
+  ofPixels front = litQuad(200);    // in front of the face
+  ofPixels behind = litQuad(-200);  // behind it: only ambient
   EXPECT_GT(at(front, 10, 10).r, 200);
   // Behind: GL's global ambient (0.2) plus the light's ambient (0.1).
   EXPECT_NEAR(at(behind, 10, 10).r, 0.3 * 255, 2);

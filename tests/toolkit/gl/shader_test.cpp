@@ -25,8 +25,8 @@ class ShaderTest : public GLTest {
   void SetUp() override {
     GLTest::SetUp();
     dir = std::filesystem::temp_directory_path() /
-          ("tesmira-shader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+          ("tesmira-shader-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
   }
   void TearDown() override {
@@ -148,11 +148,9 @@ TEST_F(ShaderTest, LoadByBaseNameAndTexturesOnUnits) {
 
 TEST_F(ShaderTest, NestedProgramsRestoreTheOuterOne) {
   ofShader outer, inner;
-  ASSERT_TRUE(outer.setupShaderFromSource(GL_FRAGMENT_SHADER,
-                                          "void main() { gl_FragColor = vec4(1, 0, 0, 1); }"));
+  ASSERT_TRUE(outer.setupShaderFromSource(GL_FRAGMENT_SHADER, "void main() { gl_FragColor = vec4(1, 0, 0, 1); }"));
   ASSERT_TRUE(outer.linkProgram());
-  ASSERT_TRUE(inner.setupShaderFromSource(GL_FRAGMENT_SHADER,
-                                          "void main() { gl_FragColor = vec4(0, 1, 0, 1); }"));
+  ASSERT_TRUE(inner.setupShaderFromSource(GL_FRAGMENT_SHADER, "void main() { gl_FragColor = vec4(0, 1, 0, 1); }"));
   ASSERT_TRUE(inner.linkProgram());
   ofPixels px = ofRenderToPixels(10, 4, [&] {
     outer.begin();

@@ -187,7 +187,7 @@ TEST_F(FboTest, RowsRunTopDownAndScissorBoxesAreDrawingRectangles) {
   ofSetColor(255, 0, 0);
   ofDrawRectangle(0, 0, 64, 4);  // a red band along the top
   glEnable(GL_SCISSOR_TEST);
-  glScissor(10, 20, 30, 8);      // x 10..39, y 20..27 in drawing coordinates
+  glScissor(10, 20, 30, 8);  // x 10..39, y 20..27 in drawing coordinates
   ofSetColor(0, 255, 0);
   ofDrawRectangle(0, 0, 64, 48);
   glDisable(GL_SCISSOR_TEST);
@@ -229,10 +229,10 @@ TEST_F(FboTest, DrawnIntoTheWindowTheRightWayUp) {
   ofPixels window = ofReadCurrentTargetPixels();
   const int h = window.getHeight();
   ASSERT_GE(h, 20);
-  EXPECT_EQ(at(window, 5, 1), (Rgba{255, 0, 0, 255}));    // band at the top
-  EXPECT_EQ(at(window, 5, 10), (Rgba{0, 0, 0, 255}));     // rest of the buffer
-  EXPECT_EQ(at(window, 5, 17), (Rgba{0, 0, 255, 255}));   // below it: background
-  EXPECT_EQ(at(window, 1, h - 2), (Rgba{0, 255, 0, 255})); // scissor: bottom-left
+  EXPECT_EQ(at(window, 5, 1), (Rgba{255, 0, 0, 255}));      // band at the top
+  EXPECT_EQ(at(window, 5, 10), (Rgba{0, 0, 0, 255}));       // rest of the buffer
+  EXPECT_EQ(at(window, 5, 17), (Rgba{0, 0, 255, 255}));     // below it: background
+  EXPECT_EQ(at(window, 1, h - 2), (Rgba{0, 255, 0, 255}));  // scissor: bottom-left
 }
 
 TEST_F(FboTest, BeginDoesNotClearAndNestedBuffersRestoreTheirParent) {
@@ -246,12 +246,12 @@ TEST_F(FboTest, BeginDoesNotClearAndNestedBuffersRestoreTheirParent) {
   inner.begin();
   ofClear(0, 0, 255, 255);
   ofSetColor(0, 255, 0);
-  ofDrawRectangle(8, 8, 8, 8);   // inner's own bottom-right quarter
+  ofDrawRectangle(8, 8, 8, 8);  // inner's own bottom-right quarter
   EXPECT_EQ(ofGetCurrentViewport(), ofRectangle(0, 0, 16, 16));
   inner.end();
   EXPECT_EQ(ofGetCurrentViewport(), ofRectangle(0, 0, 64, 48));
   ofSetColor(255, 255, 0);
-  ofDrawRectangle(56, 40, 8, 8); // outer's bottom-right corner: matrices are outer's again
+  ofDrawRectangle(56, 40, 8, 8);  // outer's bottom-right corner: matrices are outer's again
   ofSetColor(255);
   inner.draw(20, 10);
   outer.end();
@@ -263,8 +263,8 @@ TEST_F(FboTest, BeginDoesNotClearAndNestedBuffersRestoreTheirParent) {
   outer.readToPixels(px);
   EXPECT_EQ(at(px, 2, 2), (Rgba{255, 0, 0, 255}));
   EXPECT_EQ(at(px, 60, 44), (Rgba{255, 255, 0, 255}));
-  EXPECT_EQ(at(px, 22, 12), (Rgba{0, 0, 255, 255}));   // inner's top-left: blue
-  EXPECT_EQ(at(px, 33, 23), (Rgba{0, 255, 0, 255}));   // inner's bottom-right: green
+  EXPECT_EQ(at(px, 22, 12), (Rgba{0, 0, 255, 255}));  // inner's top-left: blue
+  EXPECT_EQ(at(px, 33, 23), (Rgba{0, 255, 0, 255}));  // inner's bottom-right: green
   EXPECT_EQ(at(px, 40, 5), (Rgba{0, 0, 0, 255}));
   ofPixels innerPx;
   inner.readToPixels(innerPx);

@@ -58,9 +58,7 @@ class RecordingApp : public ofBaseApp {
   void mouseDragged(int x, int y, int button) override {
     calls.push_back("dragged " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(button));
   }
-  void mouseMoved(int x, int y) override {
-    calls.push_back("moved " + std::to_string(x) + "," + std::to_string(y));
-  }
+  void mouseMoved(int x, int y) override { calls.push_back("moved " + std::to_string(x) + "," + std::to_string(y)); }
   void gotMessage(ofMessage msg) override { messages.push_back(msg.message); }
   void touchDown(int id, int x, int y) override { touch("down", id, x, y); }
   void touchMoved(int id, int x, int y) override { touch("moved", id, x, y); }
@@ -68,8 +66,8 @@ class RecordingApp : public ofBaseApp {
 
  private:
   void touch(const char* what, int id, int x, int y) {
-    calls.push_back(std::string("touch ") + what + " " + std::to_string(id) + " " +
-                    std::to_string(x) + "," + std::to_string(y));
+    calls.push_back(std::string("touch ") + what + " " + std::to_string(id) + " " + std::to_string(x) + "," +
+                    std::to_string(y));
   }
 };
 
@@ -212,8 +210,8 @@ TEST_F(WindowTest, EachFrameStartsFromTheBackgroundColour) {
   ofSetBackgroundColor(ofColor(0, 0, 80));
   runFrames(1);
   ASSERT_EQ(seen.getWidth(), window()->getWidth());
-  EXPECT_EQ(seen.getColor(5, 5), ofColor(255, 0, 0));    // the app's rectangle, top left
-  EXPECT_EQ(seen.getColor(50, 50), ofColor(0, 0, 80));   // cleared background
+  EXPECT_EQ(seen.getColor(5, 5), ofColor(255, 0, 0));   // the app's rectangle, top left
+  EXPECT_EQ(seen.getColor(50, 50), ofColor(0, 0, 80));  // cleared background
   ofSetBackgroundColor(ofColor(60));
 }
 
@@ -322,8 +320,8 @@ TEST_F(WindowTest, WindowCallsFromOtherThreadsRunOnTheLoop) {
   int format;
   unsigned long count, after;
   unsigned char* data = nullptr;
-  ASSERT_EQ(XGetWindowProperty(sender.display(), window()->getX11Window(), netWmName, 0, 256, False,
-                               AnyPropertyType, &type, &format, &count, &after, &data),
+  ASSERT_EQ(XGetWindowProperty(sender.display(), window()->getX11Window(), netWmName, 0, 256, False, AnyPropertyType,
+                               &type, &format, &count, &after, &data),
             Success);
   ASSERT_NE(data, nullptr);
   EXPECT_EQ(std::string(reinterpret_cast<char*>(data), count), "Игры Korvani");
@@ -374,7 +372,8 @@ TEST_F(WindowTest, TouchBridgeIsPolledOncePerFrameBeforeUpdate) {
     touchEvents.push_back("down " + std::to_string(t.id) + " " + std::to_string(int(t.x)) + "," +
                           std::to_string(int(t.y)));
   });
-  auto up = ofEvents().touchUp.newListener([&](ofTouchEventArgs& t) { touchEvents.push_back("up " + std::to_string(t.id)); });
+  auto up =
+      ofEvents().touchUp.newListener([&](ofTouchEventArgs& t) { touchEvents.push_back("up " + std::to_string(t.id)); });
   window()->setTouchBridge(bridge);
   EXPECT_TRUE(bridge->attached);
   a.calls.clear();
@@ -382,10 +381,9 @@ TEST_F(WindowTest, TouchBridgeIsPolledOncePerFrameBeforeUpdate) {
   window()->setTouchBridge(nullptr);
   EXPECT_EQ(bridge->polls, 3);
   std::vector<std::string> firstFrame(a.calls.begin(), a.calls.begin() + 7);
-  EXPECT_EQ(firstFrame, (std::vector<std::string>{"touch down 5 100,60", "pressed 100,60 0",
-                                                  "touch moved 5 110,65", "dragged 110,65 0",
-                                                  "touch up 5 110,65", "released 110,65 0",
-                                                  "update"}));
+  EXPECT_EQ(firstFrame,
+            (std::vector<std::string>{"touch down 5 100,60", "pressed 100,60 0", "touch moved 5 110,65",
+                                      "dragged 110,65 0", "touch up 5 110,65", "released 110,65 0", "update"}));
   EXPECT_EQ(touchEvents, (std::vector<std::string>{"down 5 100,60", "up 5"}));
   EXPECT_FALSE(ofGetMousePressed());
 }

@@ -211,7 +211,7 @@ TEST_F(SoundTest, MultiPlayOverlapsAndSinglePlayRestarts) {
   clock.advanceMillis(200);
   EXPECT_EQ(ofSoundEngine::instance().activeVoiceCount(), 2);
   EXPECT_NEAR(player.getPosition(), 0.2, 1e-3);  // the newest voice
-  clock.advanceMillis(550);                     // the first voice has ended
+  clock.advanceMillis(550);                      // the first voice has ended
   EXPECT_EQ(ofSoundEngine::instance().activeVoiceCount(), 1);
   EXPECT_TRUE(player.isPlaying());
   EXPECT_NEAR(player.getPosition(), 0.75, 1e-3);
