@@ -76,7 +76,7 @@ int launcherMain(int argc, char** argv) {
   if (!openGl2Available()) {
     platform::showMessageBox(driverWarningText(startup.settings.supportContact, glString(GL_VERSION),
                                                glString(GL_VENDOR), glString(GL_RENDERER)),
-                             kDriverWarningCaption);
+                             kDriverWarningCaption, platform::DialogIcon::Warning);
     // At once: the window system's clean-up at exit would report success.
     ofEndProcess(1);
   }

@@ -166,7 +166,8 @@ void UpdateWorkflow::onDownloadState(FtpDownloader::DownloadState state) {
   switch (state) {
     case FtpDownloader::FileAccessError:
       parts_.log.addLogMessage("FILE ACCESS ERROR: " + current.stagingPath);
-      platform::showMessageBox("Невозможно создать файл: " + current.stagingPath + "\n" + kRestartHint, kErrorCaption);
+      platform::showMessageBox("Невозможно создать файл: " + current.stagingPath + "\n" + kRestartHint, kErrorCaption,
+                               platform::DialogIcon::Error);
       return;
     case FtpDownloader::BadCrc:
       parts_.log.addLogMessage("FILE BAD CRC. need new request: " + current.stagingPath);
@@ -205,7 +206,8 @@ void UpdateWorkflow::installDownloadedFiles() {
   bool needRestart = false;
   if (!parts_.installer.installDownloadedFiles(installList, needRestart)) {
     parts_.log.addLogMessage("Error while moving files!!!");
-    platform::showMessageBox(std::string("Ошибка при копировании файлов! ") + "\n" + kRestartHint, kErrorCaption);
+    platform::showMessageBox(std::string("Ошибка при копировании файлов! ") + "\n" + kRestartHint, kErrorCaption,
+                             platform::DialogIcon::Error);
     return;
   }
   parts_.log.addLogMessage("Updated files moved succesfully!");
@@ -238,7 +240,8 @@ void UpdateWorkflow::watchGameStart() {
   if (ids.empty()) {
     if (gameProcessHeld_ && parts_.system.isGameRunning()) return;  // still on its way
     parts_.log.addLogMessage("Launch game error!");
-    platform::showMessageBox("Ошибка запуска приложения. Возможно, не установлен драйвер видеокарты", kErrorCaption);
+    platform::showMessageBox("Ошибка запуска приложения. Возможно, не установлен драйвер видеокарты", kErrorCaption,
+                             platform::DialogIcon::Error);
     endProcess(1);
     return;
   }

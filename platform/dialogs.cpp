@@ -64,8 +64,11 @@ std::string presetAnswer() {
   return answer == "yes" || answer == "no" ? answer : "";
 }
 
-void printMessage(const std::string& text, const std::string& caption) {
-  std::cerr << "[message box] " << caption << ": " << text << std::endl;
+void printMessage(const std::string& text, const std::string& caption, DialogIcon icon) {
+  const char* mark = icon == DialogIcon::Error     ? "[message box: error] "
+                     : icon == DialogIcon::Warning ? "[message box: warning] "
+                                                   : "[message box] ";
+  std::cerr << mark << caption << ": " << text << std::endl;
 }
 
 void printQuestion(const std::string& text, const std::string& caption, bool answer) {
@@ -76,18 +79,18 @@ void printQuestion(const std::string& text, const std::string& caption, bool ans
 
 void showMessageBox(const std::string& text, const std::string& caption, DialogIcon icon) {
   if (DialogSink* sink = installedSink.load()) {
-    sink->messageBox(text, caption);
+    sink->messageBox(text, caption, icon);
     return;
   }
   if (!presetAnswer().empty()) {
-    printMessage(text, caption);
+    printMessage(text, caption, icon);
     return;
   }
   // A box closed by its OK button is the only sure sign that it was seen;
   // zenity also ends with 1 when it cannot open the display.
   const char* kind = icon == DialogIcon::Error ? "--error" : icon == DialogIcon::Warning ? "--warning" : "--info";
   if (runZenity(zenityArguments(kind, text, caption)) != kZenityAccepted) {
-    printMessage(text, caption);
+    printMessage(text, caption, icon);
   }
 }
 
@@ -110,8 +113,8 @@ ScopedDialogSink::ScopedDialogSink(DialogSink& sink) : previous_(installedSink.e
 
 ScopedDialogSink::~ScopedDialogSink() { installedSink.store(previous_); }
 
-void DialogRecorder::messageBox(const std::string& text, const std::string& caption) {
-  calls.push_back({false, text, caption});
+void DialogRecorder::messageBox(const std::string& text, const std::string& caption, DialogIcon icon) {
+  calls.push_back({false, text, caption, icon});
 }
 
 bool DialogRecorder::yesNo(const std::string& text, const std::string& caption) {

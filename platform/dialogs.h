@@ -7,7 +7,8 @@
 // question is then answered "no"). The environment variable
 // TESMIRA_DIALOG_ANSWER set to "yes" or "no" answers every question without
 // showing anything; questions and message boxes are then printed to standard
-// error, which lets scripted runs pass dialogs unattended.
+// error, which lets scripted runs pass dialogs unattended; a warning or an
+// error box is marked there as "[message box: warning]" or "[message box: error]".
 //
 // Tests route the calls to a DialogSink of their own with ScopedDialogSink,
 // for example a DialogRecorder.
@@ -30,7 +31,7 @@ bool askYesNo(const std::string& text, const std::string& caption);
 class DialogSink {
  public:
   virtual ~DialogSink() = default;
-  virtual void messageBox(const std::string& text, const std::string& caption) = 0;
+  virtual void messageBox(const std::string& text, const std::string& caption, DialogIcon icon) = 0;
   virtual bool yesNo(const std::string& text, const std::string& caption) = 0;
 };
 
@@ -54,10 +55,11 @@ class DialogRecorder : public DialogSink {
     bool question;  // askYesNo rather than showMessageBox
     std::string text;
     std::string caption;
+    DialogIcon icon = DialogIcon::Information;  // a message box's icon; a question has none of its own
   };
 
   explicit DialogRecorder(bool answer = false) : answer(answer) {}
-  void messageBox(const std::string& text, const std::string& caption) override;
+  void messageBox(const std::string& text, const std::string& caption, DialogIcon icon) override;
   bool yesNo(const std::string& text, const std::string& caption) override;
 
   bool answer;

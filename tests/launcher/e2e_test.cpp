@@ -646,7 +646,8 @@ TEST_F(LauncherEndToEnd, WithoutOpenGlTwoTheDriverWarningIsShownInstead) {
   unsetenv("MESA_GL_VERSION_OVERRIDE");
   EXPECT_EQ(run.exitCode, 1) << context();
   const std::string output = readWholeFile(root.file("launcher.out"));
-  EXPECT_NE(output.find("[message box] Внимание: При запуске программы произошла ошибка.\t\t\t"), std::string::npos)
+  EXPECT_NE(output.find("[message box: warning] Внимание: При запуске программы произошла ошибка.\t\t\t"),
+            std::string::npos)
       << output;
   EXPECT_NE(output.find("обратитесь в нашу поддержку:\nhelp@example.com\n\nУстановленный драйвер: OpenGL 1.4 "),
             std::string::npos)

@@ -417,6 +417,7 @@ TEST_F(WorkflowTest, AFileAccessErrorStallsUntilTheSkipButton) {
   EXPECT_FALSE(dialogs.calls[0].question);
   EXPECT_EQ(dialogs.calls[0].caption, "Ошибка");
   EXPECT_EQ(dialogs.calls[0].text, "Невозможно создать файл: " + staging + "\nПопробуйте перезапустить программу");
+  EXPECT_EQ(dialogs.calls[0].icon, platform::DialogIcon::Error);
   frames(100);
   EXPECT_FALSE(workflow->isGameStarted());
   EXPECT_EQ(downloads.started.size(), 1u);
@@ -437,6 +438,7 @@ TEST_F(WorkflowTest, AFailedInstallationShowsItsErrorAndStalls) {
   ASSERT_EQ(dialogs.calls.size(), 1u);
   EXPECT_EQ(dialogs.calls[0].text, "Ошибка при копировании файлов! \nПопробуйте перезапустить программу");
   EXPECT_EQ(dialogs.calls[0].caption, "Ошибка");
+  EXPECT_EQ(dialogs.calls[0].icon, platform::DialogIcon::Error);
   frames(60);
   EXPECT_FALSE(workflow->isGameStarted());
   EXPECT_EQ(readWholeFile(exe("data/pics/a.png")), "old a");
@@ -565,6 +567,7 @@ TEST_F(WorkflowTest, AGameThatDiesOrCannotStartIsALaunchError) {
     ASSERT_EQ(dialogs.calls.size(), 1u);
     EXPECT_EQ(dialogs.calls[0].caption, "Ошибка");
     EXPECT_EQ(dialogs.calls[0].text, "Ошибка запуска приложения. Возможно, не установлен драйвер видеокарты");
+    EXPECT_EQ(dialogs.calls[0].icon, platform::DialogIcon::Error);
     EXPECT_TRUE(tree.logged("Launch game error!"));
   }
 }

@@ -91,12 +91,15 @@ TEST_F(DialogsTest, RecorderReceivesCallsAndNestedScopesRestoreTheRoute) {
     platform::ScopedDialogSink innerScope(inner);
     showMessageBox("text one", "caption one");
     EXPECT_FALSE(askYesNo("question", "caption two"));
-    ASSERT_EQ(inner.calls.size(), 2u);
+    showMessageBox("text three", "caption three", platform::DialogIcon::Error);
+    ASSERT_EQ(inner.calls.size(), 3u);
     EXPECT_FALSE(inner.calls[0].question);
     EXPECT_EQ(inner.calls[0].text, "text one");
     EXPECT_EQ(inner.calls[0].caption, "caption one");
+    EXPECT_EQ(inner.calls[0].icon, platform::DialogIcon::Information);
     EXPECT_TRUE(inner.calls[1].question);
     EXPECT_EQ(inner.calls[1].caption, "caption two");
+    EXPECT_EQ(inner.calls[2].icon, platform::DialogIcon::Error);
   }
   EXPECT_TRUE(askYesNo("again", "c"));
   ASSERT_EQ(outer.calls.size(), 1u);
@@ -114,10 +117,13 @@ TEST_F(DialogsTest, PresetAnswerAnswersWithoutShowingAndPrints) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(askYesNo("Save the game?", "Exit"), c.answer) << c.preset;
     showMessageBox("Board text", "Notice");
+    showMessageBox("Careful", "Warned", platform::DialogIcon::Warning);
+    showMessageBox("Broken", "Failed", platform::DialogIcon::Error);
     std::string printed = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(printed.find("Save the game?"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("Board text"), std::string::npos) << printed;
-    EXPECT_NE(printed.find("Notice"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("[message box] Notice: Board text\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("[message box: warning] Warned: Careful\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("[message box: error] Failed: Broken\n"), std::string::npos) << printed;
   }
   EXPECT_FALSE(fs::exists(folder / "args"));
 }
@@ -130,10 +136,19 @@ TEST_F(DialogsTest, ZenityGetsTheTextsAsSeparateArgumentsWithoutAShell) {
             (std::vector<std::string>{"--question", "--no-markup", "--title=Caption with 'quotes'", "--text=" + text}));
   EXPECT_FALSE(fs::exists(folder / "ran"));
 
-  ::testing::internal::CaptureStderr();
-  showMessageBox("plain", "Box");
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(fakeZenityArguments(), (std::vector<std::string>{"--info", "--no-markup", "--title=Box", "--text=plain"}));
+  // Each icon is zenity's box of that kind.
+  struct IconCase {
+    platform::DialogIcon icon;
+    const char* kind;
+  };
+  for (IconCase c :
+       {IconCase{platform::DialogIcon::Information, "--info"}, IconCase{platform::DialogIcon::Warning, "--warning"},
+        IconCase{platform::DialogIcon::Error, "--error"}}) {
+    ::testing::internal::CaptureStderr();
+    showMessageBox("plain", "Box", c.icon);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(fakeZenityArguments(), (std::vector<std::string>{c.kind, "--no-markup", "--title=Box", "--text=plain"}));
+  }
 }
 
 TEST_F(DialogsTest, ZenityExitCodesDecideTheAnswer) {

@@ -66,13 +66,14 @@ TEST(WorkFolder, FailureToCreateEndsTheProcessWithAnErrorCode) {
   EXPECT_EXIT(
       {
         struct Sink : platform::DialogSink {
-          void messageBox(const std::string& text, const std::string& caption) override {
-            std::fprintf(stderr, "BOX[%s|%s]", text.c_str(), caption.c_str());
+          void messageBox(const std::string& text, const std::string& caption, platform::DialogIcon icon) override {
+            std::fprintf(stderr, "BOX[%s|%s|%s]", text.c_str(), caption.c_str(),
+                         icon == platform::DialogIcon::Error ? "error" : "other");
           }
           bool yesNo(const std::string&, const std::string&) override { return false; }
         } sink;
         platform::ScopedDialogSink inner(sink);
         createWorkFolder();
       },
-      ::testing::ExitedWithCode(1), "BOX\\[Не удалось создать рабочую папку!\\|Ошибка\\]");
+      ::testing::ExitedWithCode(1), "BOX\\[Не удалось создать рабочую папку!\\|Ошибка\\|error\\]");
 }

@@ -435,6 +435,7 @@ TEST_F(SceneObjectTest, UnreadableImageIsRetriedThenEndsTheProgram) {
     ASSERT_EQ(boxes.calls.size(), 1u);
     EXPECT_EQ(boxes.calls[0].text, "Ошибка загрузки контента!");
     EXPECT_EQ(boxes.calls[0].caption, "Error");
+    EXPECT_EQ(boxes.calls[0].icon, platform::DialogIcon::Error);
     EXPECT_FALSE(boxes.calls[0].question);
     EXPECT_EQ(exitCode, 1);
     EXPECT_EQ(log.count("img/missing.png"), ofxInteractiveObject::kImageRetries);
