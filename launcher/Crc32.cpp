@@ -3,52 +3,36 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <zlib.h>
+
 #include <cerrno>
 #include <vector>
 
 namespace {
 
-constexpr std::uint32_t kReflectedPolynomial = 0xEDB88320u;  // 0x04C11DB7 bit-reversed
-
-// Slicing by eight: seven more tables let the loop consume eight bytes per
-// step with the same result as the byte-wise table method.
-struct Crc32Tables {
-  std::uint32_t table[8][256];
-  Crc32Tables() {
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      std::uint32_t c = n;
-      for (int k = 0; k < 8; ++k) c = (c & 1u) ? (kReflectedPolynomial ^ (c >> 1)) : (c >> 1);
-      table[0][n] = c;
-    }
-    for (std::uint32_t n = 0; n < 256; ++n) {
-      for (int t = 1; t < 8; ++t) table[t][n] = (table[t - 1][n] >> 8) ^ table[0][table[t - 1][n] & 0xFFu];
-    }
-  }
-};
-
-const Crc32Tables& tables() {
-  static const Crc32Tables instance;
-  return instance;
-}
+// zlib takes lengths as uInt; larger buffers go in pieces of this size.
+constexpr std::size_t kLargestPiece = std::size_t{1} << 30;
 
 }  // namespace
 
-const std::uint32_t* buildCrc32Table() { return tables().table[0]; }
+const std::uint32_t* buildCrc32Table() {
+  // zlib's own table (the same 256 entries as the byte-wise method).
+  static_assert(sizeof(z_crc_t) == sizeof(std::uint32_t), "zlib's table entries are 32 bits");
+  return reinterpret_cast<const std::uint32_t*>(get_crc_table());
+}
 
 std::uint32_t continueCrc32(std::uint32_t crc, const void* bytes, std::size_t length) {
-  const auto& t = tables().table;
-  const auto* p = static_cast<const unsigned char*>(bytes);
-  std::uint32_t c = ~crc;
-  while (length >= 8) {
-    const std::uint32_t low = c ^ (static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
-                                   static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
-    c = t[7][low & 0xFFu] ^ t[6][(low >> 8) & 0xFFu] ^ t[5][(low >> 16) & 0xFFu] ^ t[4][low >> 24] ^ t[3][p[4]] ^
-        t[2][p[5]] ^ t[1][p[6]] ^ t[0][p[7]];
-    p += 8;
-    length -= 8;
+  // zlib picks the fastest method the processor offers; its values are the
+  // standard ones this function promises.
+  const auto* p = static_cast<const Bytef*>(bytes);
+  uLong c = crc;
+  while (length > 0) {
+    const std::size_t piece = length < kLargestPiece ? length : kLargestPiece;
+    c = crc32(c, p, static_cast<uInt>(piece));
+    p += piece;
+    length -= piece;
   }
-  while (length-- > 0) c = t[0][(c ^ *p++) & 0xFFu] ^ (c >> 8);
-  return ~c;
+  return static_cast<std::uint32_t>(c);
 }
 
 std::uint32_t updateCrc32(const void* bytes, std::size_t length) { return continueCrc32(0, bytes, length); }

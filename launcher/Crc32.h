@@ -1,14 +1,14 @@
 #pragma once
 // The standard CRC-32 (as in zlib, PNG and Ethernet): reflected polynomial
 // 0x04C11DB7, register started at all ones, result complemented. Update lists
-// carry it for every file, and downloads are checked against it.
+// carry it for every file, and downloads are checked against it. Computed by
+// zlib, which uses the fastest method the processor offers.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
-// The 256-entry lookup table for the reflected polynomial; built once, on
-// first use, thread-safe.
+// The 256-entry lookup table for the reflected polynomial (zlib's own).
 const std::uint32_t* buildCrc32Table();
 
 // CRC-32 of a whole buffer (0 for an empty one).

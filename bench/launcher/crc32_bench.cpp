@@ -1,4 +1,4 @@
-// CRC-32 throughput: the launcher's checksum (eight-table method) against
+// CRC-32 throughput: the launcher's checksum (computed through zlib) against
 // zlib's crc32 and against the plain one-table, byte-at-a-time method, on
 // the same random buffer. Prints MB/s for each and checks the three agree.
 //

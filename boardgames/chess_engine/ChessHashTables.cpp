@@ -1,6 +1,30 @@
 #include "boardgames/chess_engine/ChessHashTables.h"
 
+#include <sys/mman.h>
+
 namespace chess {
+
+bool ChessZeroPages::map(uint64_t bytes) {
+  release();
+  if (bytes == 0) return false;
+  void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+  if (pages == MAP_FAILED) return false;
+  data_ = pages;
+  bytes_ = bytes;
+  return true;
+}
+
+void ChessZeroPages::release() {
+  if (data_ != nullptr) munmap(data_, bytes_);
+  data_ = nullptr;
+  bytes_ = 0;
+}
+
+void ChessZeroPages::zero() {
+  if (data_ == nullptr) return;
+  // Private anonymous pages read as zero after this.
+  madvise(data_, bytes_, MADV_DONTNEED);
+}
 
 ChessProbe ChessHashTables::probeMain(uint64_t key, int depth, int alpha, int beta) {
   ChessProbe probe;

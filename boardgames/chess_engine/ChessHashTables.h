@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <type_traits>
 
 namespace chess {
 
@@ -11,6 +11,29 @@ constexpr uint8_t CHESS_HASH_EXACT = 0;
 constexpr uint8_t CHESS_HASH_UPPER = 1;
 constexpr uint8_t CHESS_HASH_LOWER = 2;
 
+// Memory for the hash tables straight from the system: pages read as zero and
+// cost nothing until an entry on them is written, so a large table is free to
+// make and a table the search barely touched is cheap to drop.
+class ChessZeroPages {
+ public:
+  ChessZeroPages() = default;
+  ~ChessZeroPages() { release(); }
+  ChessZeroPages(const ChessZeroPages&) = delete;
+  ChessZeroPages& operator=(const ChessZeroPages&) = delete;
+
+  // Maps `bytes` of zero pages; false (and nothing held) when refused.
+  bool map(uint64_t bytes);
+  void release();
+  // Every byte reads as zero again; written pages go back to the system and
+  // come back zero when next touched, so clearing costs nothing up front.
+  void zero();
+  void* data() const { return data_; }
+
+ private:
+  void* data_ = nullptr;
+  uint64_t bytes_ = 0;
+};
+
 // A table of 16-byte entries addressed by the low 32 bits of a key. Its size
 // is a power of two (asked sizes are rounded down); below one entry it is
 // disabled and every probe misses. Sizing starts with every entry zero.
@@ -18,18 +41,28 @@ template <typename Entry>
 class ChessHashTable {
  public:
   static_assert(sizeof(Entry) == 16, "hash entries are 16 bytes");
+  static_assert(std::is_trivial<Entry>::value, "entries live on zero pages: all-zero bytes are an empty entry");
 
   void resize(uint64_t bytes) {
-    entries_.reset();
+    uint64_t count = bytes / sizeof(Entry);
+    uint64_t power = 0;
+    if (count > 0) {
+      power = 1;
+      while (power * 2 <= count) power *= 2;
+    }
+    if (power != 0 && power == size_) {
+      // The same size again: only the entries go.
+      pages_.zero();
+      return;
+    }
+    pages_.release();
+    entries_ = nullptr;
     mask_ = 0;
     size_ = 0;
-    uint64_t count = bytes / sizeof(Entry);
-    if (count == 0) return;
-    uint64_t power = 1;
-    while (power * 2 <= count) power *= 2;
+    if (power == 0) return;
     // A table the machine cannot hold is left disabled rather than ending the process.
-    entries_.reset(new (std::nothrow) Entry[power]());
-    if (!entries_) return;
+    if (!pages_.map(power * sizeof(Entry))) return;
+    entries_ = static_cast<Entry*>(pages_.data());
     size_ = power;
     mask_ = power - 1;
   }
@@ -44,7 +77,8 @@ class ChessHashTable {
   }
 
  private:
-  std::unique_ptr<Entry[]> entries_;
+  ChessZeroPages pages_;
+  Entry* entries_ = nullptr;
   uint64_t mask_ = 0;
   uint64_t size_ = 0;
 };

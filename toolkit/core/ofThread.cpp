@@ -1,7 +1,6 @@
 #include "ofThread.h"
 
 #include <pthread.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -18,10 +17,9 @@ const std::thread::id gMainThreadId = std::this_thread::get_id();
 }  // namespace
 
 bool ofSetCurrentThreadPriorityLowest() {
-  sched_param param{};
-  param.sched_priority = 0;
-  if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &param) == 0) return true;
-  // Fall back to the weakest nice value of this thread alone.
+  // The weakest nice value of normal scheduling, for this thread alone. Not
+  // the idle class: on a busy machine an idle-class thread gets no time at
+  // all for seconds, and the work it does (loading a scene) is waited for.
   return setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19) == 0;
 }
 

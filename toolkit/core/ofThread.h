@@ -58,8 +58,9 @@ class ofThread {
   // Called from the thread itself.
   void sleep(long millis);
   void yield();
-  // Lowers the calling thread's scheduling priority to the lowest the system
-  // offers (idle). Call it from inside threadedFunction. False if refused.
+  // Lowers the calling thread's priority to the weakest nice value (19) of
+  // normal scheduling: it still gets time on a busy machine, only less.
+  // Call it from inside threadedFunction. False if refused.
   bool setThreadPriorityLowest();
 
   bool isCurrentThread() const;

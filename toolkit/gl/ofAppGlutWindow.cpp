@@ -140,6 +140,7 @@ bool ofAppGlutWindow::setup(int width, int height, ofWindowMode mode) {
   glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_DEPTH | GLUT_STENCIL);
   glutInitWindowSize(width > 0 ? width : 1, height > 0 ? height : 1);
   glutWindow_ = glutCreateWindow("");
+  ofNoteGLContextChanged();
   instance = this;
   mode_ = mode;
   width_ = width;
@@ -183,7 +184,7 @@ void ofAppGlutWindow::startApp(ofBaseApp* app) {
   }
   appStarted_ = true;
   if (bridge_) bridge_->attach(*this);
-  if (glutWindow_ != 0) glutSetWindow(glutWindow_);
+  if (glutWindow_ != 0) ofMakeGlutWindowCurrent(glutWindow_);
   ofLoopClock::get().resetFrames();
   if (app_) app_->setup();
   ofEventArgs args;
@@ -201,6 +202,8 @@ void ofAppGlutWindow::runFrame() {
 
   if (glutWindow_ != 0) {
     glutMainLoopEvent();
+    // GLUT selects a window (and its context) for each callback it runs.
+    ofNoteGLContextChanged();
     if (keyboard_) {
       for (const ofKeyStroke& stroke : keyboard_->takeStrokes()) dispatchKeyStroke(stroke);
     }
@@ -220,7 +223,7 @@ void ofAppGlutWindow::runFrame() {
 }
 
 void ofAppGlutWindow::draw() {
-  if (glutWindow_ != 0) glutSetWindow(glutWindow_);
+  if (glutWindow_ != 0) ofMakeGlutWindowCurrent(glutWindow_);
   ofViewport();
   ofSetupScreen();
   if (ofGetBackgroundAuto()) ofClear(ofGetBackgroundColor());
@@ -355,7 +358,7 @@ void ofAppGlutWindow::injectWindowResized(int width, int height) {
 void ofAppGlutWindow::setWindowTitle(const std::string& title) {
   ofRunOnMainThread([this, title] {
     if (glutWindow_ == 0) return;
-    glutSetWindow(glutWindow_);
+    ofMakeGlutWindowCurrent(glutWindow_);
     glutSetWindowTitle(title.c_str());
     // GLUT's title is Latin-1; window managers read the UTF-8 one from here.
     Atom netWmName = XInternAtom(display_, "_NET_WM_NAME", False);
@@ -369,7 +372,7 @@ void ofAppGlutWindow::setWindowTitle(const std::string& title) {
 void ofAppGlutWindow::setWindowPosition(int x, int y) {
   ofRunOnMainThread([this, x, y] {
     if (glutWindow_ == 0) return;
-    glutSetWindow(glutWindow_);
+    ofMakeGlutWindowCurrent(glutWindow_);
     glutPositionWindow(x, y);
   });
 }
@@ -377,7 +380,7 @@ void ofAppGlutWindow::setWindowPosition(int x, int y) {
 void ofAppGlutWindow::setWindowShape(int width, int height) {
   ofRunOnMainThread([this, width, height] {
     if (glutWindow_ == 0) return;
-    glutSetWindow(glutWindow_);
+    ofMakeGlutWindowCurrent(glutWindow_);
     glutReshapeWindow(width > 0 ? width : 1, height > 0 ? height : 1);
   });
 }
@@ -385,7 +388,7 @@ void ofAppGlutWindow::setWindowShape(int width, int height) {
 void ofAppGlutWindow::showCursor() {
   ofRunOnMainThread([this] {
     if (glutWindow_ == 0) return;
-    glutSetWindow(glutWindow_);
+    ofMakeGlutWindowCurrent(glutWindow_);
     glutSetCursor(GLUT_CURSOR_LEFT_ARROW);
   });
 }
@@ -393,7 +396,7 @@ void ofAppGlutWindow::showCursor() {
 void ofAppGlutWindow::hideCursor() {
   ofRunOnMainThread([this] {
     if (glutWindow_ == 0) return;
-    glutSetWindow(glutWindow_);
+    ofMakeGlutWindowCurrent(glutWindow_);
     glutSetCursor(GLUT_CURSOR_NONE);
   });
 }
@@ -401,7 +404,7 @@ void ofAppGlutWindow::hideCursor() {
 void ofAppGlutWindow::setFullscreen(bool fullscreen) {
   ofRunOnMainThread([this, fullscreen] {
     if (glutWindow_ == 0) return;
-    glutSetWindow(glutWindow_);
+    ofMakeGlutWindowCurrent(glutWindow_);
     if (fullscreen && mode_ == OF_WINDOW) {
       glutFullScreen();
       mode_ = OF_FULLSCREEN;
@@ -417,7 +420,7 @@ void ofAppGlutWindow::toggleFullscreen() { setFullscreen(mode_ == OF_WINDOW); }
 void ofAppGlutWindow::setVerticalSync(bool sync) {
   ofRunOnMainThread([this, sync] {
     if (glutWindow_ == 0) return;
-    glutSetWindow(glutWindow_);
+    ofMakeGlutWindowCurrent(glutWindow_);
     auto ext =
         reinterpret_cast<SwapIntervalExt>(glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalEXT")));
     if (ext) {
@@ -439,7 +442,7 @@ void ofAppGlutWindow::setVerticalSync(bool sync) {
 void ofAppGlutWindow::iconify() {
   ofRunOnMainThread([this] {
     if (glutWindow_ == 0) return;
-    glutSetWindow(glutWindow_);
+    ofMakeGlutWindowCurrent(glutWindow_);
     glutIconifyWindow();
   });
 }
@@ -447,7 +450,7 @@ void ofAppGlutWindow::iconify() {
 void ofAppGlutWindow::restore() {
   ofRunOnMainThread([this] {
     if (glutWindow_ == 0) return;
-    glutSetWindow(glutWindow_);
+    ofMakeGlutWindowCurrent(glutWindow_);
     glutShowWindow();
     XMapRaised(display_, x11Window_);
     XFlush(display_);
@@ -457,7 +460,7 @@ void ofAppGlutWindow::restore() {
 void ofAppGlutWindow::show() {
   ofRunOnMainThread([this] {
     if (glutWindow_ == 0) return;
-    glutSetWindow(glutWindow_);
+    ofMakeGlutWindowCurrent(glutWindow_);
     glutShowWindow();
   });
 }
@@ -465,7 +468,7 @@ void ofAppGlutWindow::show() {
 void ofAppGlutWindow::hide() {
   ofRunOnMainThread([this] {
     if (glutWindow_ == 0) return;
-    glutSetWindow(glutWindow_);
+    ofMakeGlutWindowCurrent(glutWindow_);
     glutHideWindow();
   });
 }
@@ -480,13 +483,13 @@ void ofAppGlutWindow::raise() {
 
 int ofAppGlutWindow::getWindowPositionX() const {
   if (glutWindow_ == 0) return 0;
-  glutSetWindow(glutWindow_);
+  ofMakeGlutWindowCurrent(glutWindow_);
   return glutGet(GLUT_WINDOW_X);
 }
 
 int ofAppGlutWindow::getWindowPositionY() const {
   if (glutWindow_ == 0) return 0;
-  glutSetWindow(glutWindow_);
+  ofMakeGlutWindowCurrent(glutWindow_);
   return glutGet(GLUT_WINDOW_Y);
 }
 

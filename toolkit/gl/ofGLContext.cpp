@@ -4,6 +4,7 @@
 #include "ofGLImageTexture.h"
 #include "ofLog.h"
 
+#include <GL/freeglut.h>
 #include <GL/glx.h>
 
 #include <mutex>
@@ -14,19 +15,15 @@ std::mutex loadMutex;
 GLXContext loadedFor = nullptr;  // the context GLEW was last loaded under
 bool loadFailed = false;
 
-}  // namespace
+// This thread's current context as the toolkit last recorded it, and whether
+// it is usable. Read on every draw call, so no lock and no GLX call.
+thread_local GLXContext recordedContext = nullptr;
+thread_local bool recordedReady = false;
 
-bool ofIsGLReady() {
-  GLXContext current = glXGetCurrentContext();
-  if (current == nullptr) return false;
-  // Every draw call asks; the answer for the context this thread saw last
-  // is kept without taking the lock.
-  thread_local GLXContext checked = nullptr;
-  thread_local bool checkedReady = false;
-  if (current == checked) return checkedReady;
+// Loads the GL entry points for `current`, which is current on this thread.
+bool loadEntryPointsFor(GLXContext current) {
   std::lock_guard<std::mutex> lock(loadMutex);
-  checked = current;
-  if (current == loadedFor) return checkedReady = !loadFailed;
+  if (current == loadedFor) return !loadFailed;
   // The entry points GLEW loads are the same for every context of one
   // driver, but loading again for a new context is cheap and keeps the
   // extension flags right if the driver differs.
@@ -39,11 +36,27 @@ bool ofIsGLReady() {
   if (loadFailed) {
     ofLogError("ofGL") << "cannot load the GL entry points: "
                        << reinterpret_cast<const char*>(glewGetErrorString(result));
-    return checkedReady = false;
+    return false;
   }
   // Images can be drawn from now on.
   ofInstallImageTextureFactory();
-  return checkedReady = true;
+  return true;
+}
+
+}  // namespace
+
+bool ofIsGLReady() { return recordedReady; }
+
+void ofNoteGLContextChanged() {
+  GLXContext current = glXGetCurrentContext();
+  if (current == recordedContext) return;
+  recordedContext = current;
+  recordedReady = current != nullptr && loadEntryPointsFor(current);
+}
+
+void ofMakeGlutWindowCurrent(int glutWindow) {
+  glutSetWindow(glutWindow);
+  ofNoteGLContextChanged();
 }
 
 bool ofGLLoadFailed() {

@@ -40,7 +40,7 @@ void noDisplay() {}
 
 bool ofOffscreenContext::make(std::string* why) {
   if (ofAppGlutWindow* window = ofGetWindowPtr(); window && window->isSetup()) {
-    glutSetWindow(window->getGlutWindowId());
+    ofMakeGlutWindowCurrent(window->getGlutWindowId());
     return ofIsGLReady();
   }
   if (hiddenWindow == 0) {
@@ -59,7 +59,7 @@ bool ofOffscreenContext::make(std::string* why) {
     glutDisplayFunc(noDisplay);
     glutHideWindow();
   }
-  glutSetWindow(hiddenWindow);
+  ofMakeGlutWindowCurrent(hiddenWindow);
   // Drawing "to the window" here means the hidden window's own buffer.
   if (ofGetRenderTargetDepth() == 0) ofSetWindowRenderTargetSize(kWindowSize, kWindowSize);
   if (!ofIsGLReady()) {

@@ -6,9 +6,13 @@
 
 #include "boardgames/chess_engine/ChessSearch.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 using namespace chess;
 using chess_test::ChessEngineTest;
@@ -164,10 +168,38 @@ TEST_F(ChessEngineTest, HashTableSizesRoundDownToPowersOfTwo) {
 }
 
 TEST_F(ChessEngineTest, NewTablesStartEmpty) {
-  chessResetStop();
-  think();
-  chessAllocHashTable(uint64_t(1) << 16);
-  EXPECT_FALSE(theChessEngine.hashTables.probeMain(position().hash, 0, -CHESS_INF, CHESS_INF).hasMove);
+  // A new size, and the size the table has already (cleared in place).
+  for (uint64_t bytes : {uint64_t(1) << 16, theChessEngine.hashTables.main.byteSize()}) {
+    chessResetStop();
+    think();
+    theChessEngine.hashTables.storeMain(position().hash, 3, 10, CHESS_HASH_EXACT, 1);
+    ASSERT_TRUE(theChessEngine.hashTables.probeMain(position().hash, 0, -CHESS_INF, CHESS_INF).hasMove);
+    chessAllocHashTable(bytes);
+    EXPECT_FALSE(theChessEngine.hashTables.probeMain(position().hash, 0, -CHESS_INF, CHESS_INF).hasMove) << bytes;
+  }
+}
+
+TEST(ChessHashTableMemory, UntouchedEntriesTakeNoMemoryAndClearedPagesGoBack) {
+  // The kernel's record of resident pages is the oracle: making a large
+  // table, or clearing one, leaves its untouched pages unbacked.
+  auto residentPages = [](const void* start, uint64_t bytes) {
+    const long page = sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> resident((bytes + page - 1) / page);
+    EXPECT_EQ(mincore(const_cast<void*>(start), bytes, resident.data()), 0);
+    size_t count = 0;
+    for (unsigned char r : resident) count += r & 1;
+    return count;
+  };
+  ChessHashTable<ChessValueEntry> table;
+  table.resize(uint64_t(1) << 25);
+  const ChessValueEntry* first = table.slotAddress(0);
+  EXPECT_EQ(residentPages(first, table.byteSize()), 0u);
+  for (uint64_t key = 0; key < 64; ++key) table.slot(key * 4096).key = key + 1;
+  EXPECT_GT(residentPages(first, table.byteSize()), 0u);
+  table.resize(uint64_t(1) << 25);
+  EXPECT_EQ(table.slotAddress(0), first);
+  EXPECT_EQ(residentPages(first, table.byteSize()), 0u);
+  for (uint64_t key = 0; key < 64; ++key) EXPECT_EQ(table.slot(key * 4096).key, 0u);
 }
 
 TEST_F(ChessEngineTest, MateInOneIsReportedAtDepthOne) {

@@ -154,7 +154,9 @@ TEST_F(ThreadTest, ThreadCanLowerItsOwnPriorityAndCannotJoinItself) {
   EXPECT_TRUE(t.waitForThread(false, 5000));
   EXPECT_EQ(t.result, 0);
   EXPECT_EQ(t.priorityResult, 1);
-  EXPECT_TRUE(t.policy == SCHED_IDLE || t.nice == 19) << t.policy << " " << t.nice;
+  // Normal scheduling at the weakest nice value, never the idle class.
+  EXPECT_EQ(t.policy, SCHED_OTHER);
+  EXPECT_EQ(t.nice, 19);
   // The caller's own priority is untouched.
   int p = -1;
   sched_param param{};

@@ -4,12 +4,36 @@
 #include "gl_test_support.h"
 
 #include "ofFbo.h"
+#include "ofGLContext.h"
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
+
+#include <GL/glx.h>
+
+#include <thread>
 
 namespace {
 
 class DrawingTest : public GLTest {};
+
+TEST_F(DrawingTest, ReadinessFollowsTheContextCurrentOnEachThread) {
+  // GLX itself is the oracle: this thread has the context, another has none.
+  EXPECT_NE(glXGetCurrentContext(), nullptr);
+  EXPECT_TRUE(ofIsGLReady());
+  bool otherReady = true, otherHasContext = true;
+  std::thread other([&] {
+    otherHasContext = glXGetCurrentContext() != nullptr;
+    otherReady = ofIsGLReady();
+    // Drawing there is a quiet no-op.
+    ofDrawRectangle(0, 0, 4, 4);
+  });
+  other.join();
+  EXPECT_FALSE(otherHasContext);
+  EXPECT_FALSE(otherReady);
+  // Asking again after a re-selection keeps the answer.
+  ASSERT_TRUE(ofOffscreenContext::make());
+  EXPECT_TRUE(ofIsGLReady());
+}
 
 TEST_F(DrawingTest, RectangleCoversExactlyItsPixels) {
   ofPixels px = ofRenderToPixels(40, 30, [] {
