@@ -33,7 +33,8 @@ class Animation {
 
  private:
   friend class AnimationPlayer;
-  uint64_t serial = 0;  // identity of a player's record across its listeners' changes
+  uint64_t serial = 0;           // identity of a player's record across its listeners' changes
+  bool missingTemplate = false;  // stands for a template the player lacks: it only ends
 };
 
 // Whether a record of the list has exactly that name (with contains: a name

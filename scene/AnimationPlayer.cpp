@@ -23,7 +23,11 @@ void AnimationPlayer::play(const std::string& instanceName, const std::string& t
                            ofxInteractiveObject* target) {
   auto found = templates.find(templateName);
   if (found == templates.end()) {
-    ofLogError("OF") << "Not found animation: " << templateName;
+    if (reportedMissing.insert(templateName).second) ofLogError("OF") << "Not found animation: " << templateName;
+    Animation stand(instanceName, AnimationSeq(), target);
+    stand.serial = ++lastSerial;
+    stand.missingTemplate = true;
+    animations.push_back(stand);
     return;
   }
   add(Animation(instanceName, found->second, target));
@@ -33,6 +37,7 @@ void AnimationPlayer::add(const Animation& animation) {
   Animation record(animation.name, animation.seq, animation.target);
   record.userData = animation.userData;
   record.serial = ++lastSerial;
+  record.missingTemplate = animation.missingTemplate;
   animations.push_back(record);
 }
 
@@ -52,6 +57,13 @@ void AnimationPlayer::update() {
   while (i < animations.size()) {
     // Records that a screen pushed into the list itself get an identity too.
     if (animations[i].serial == 0) animations[i].serial = ++lastSerial;
+    if (animations[i].missingTemplate) {
+      // Stands for a template the content lacks: it ends now, as if played.
+      Animation ended = animations[i];
+      animations.erase(animations.begin() + static_cast<std::ptrdiff_t>(i));
+      ofNotifyEvent(endEvent, ended);
+      continue;
+    }
     animations[i].seq.update();
 
     // Listeners get a record of their own: a listener that adds or removes

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,13 @@ class AnimationPlayer {
   // and adds nothing.
   void load(const std::string& fileName);
 
-  // Starts a copy of the template under the instance name. A missing template
-  // logs "Not found animation: " and starts nothing. Nothing checks for a
-  // running record of the same instance name: both run side by side.
+  // Starts a copy of the template under the instance name. Nothing checks for
+  // a running record of the same instance name: both run side by side.
+  //
+  // A missing template logs "Not found animation: " (once per template name)
+  // and counts as played at once: a record of the instance name joins the list
+  // and, at the next update(), ends without any update event, so a screen
+  // waiting for the end goes on as if the animation had played.
   void play(const std::string& instanceName, const std::string& templateName, ofxInteractiveObject* target = nullptr);
 
   // Appends a record built from the given one (which starts its sequence).
@@ -65,6 +70,7 @@ class AnimationPlayer {
   size_t findRecord(uint64_t serial) const;
 
   std::map<std::string, AnimationSeq> templates;
+  std::set<std::string> reportedMissing;
   std::vector<Animation> animations;
   uint64_t lastSerial = 0;
 };

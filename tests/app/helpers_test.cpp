@@ -1,16 +1,20 @@
-// Effect list reading, randomInt and the wandering point.
+// Effect list reading, randomInt, fileNameFromPath and the wandering point.
 
 #include "app/effects/EffectFactory.h"
 #include "app/effects/EffectList.h"
 #include "app/helpers/WanderingPoint.h"
+#include "app/helpers/fileNameFromPath.h"
 #include "app/helpers/randomInt.h"
 #include "ofLoopClock.h"
+#include "ofRandom.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace {
 std::string writeTemp(const std::string& text) {
@@ -66,6 +70,7 @@ TEST(EffectFactory, KnowsOnlyRegisteredTypesExactly) {
 }
 
 TEST(RandomInt, CoversTheClosedRange) {
+  using tesmira::randomInt;
   for (int i = 0; i < 100; ++i) EXPECT_EQ(randomInt(3, 3), 3);
   std::set<int> seen;
   for (int i = 0; i < 1000; ++i) {
@@ -75,6 +80,45 @@ TEST(RandomInt, CoversTheClosedRange) {
     seen.insert(v);
   }
   EXPECT_EQ(seen.size(), 5u);
+  for (int i = 0; i < 100; ++i) seen.insert(randomInt(7, 5));  // bounds the wrong way round
+  EXPECT_EQ(*seen.rbegin(), 7);
+}
+
+// The toolkit's seeding call restarts randomInt too, so a seeded test repeats
+// a game's levels and placements exactly.
+TEST(RandomInt, RepeatsAfterTheToolkitIsSeeded) {
+  using tesmira::randomInt;
+  const auto draw = [] {
+    std::vector<int> values;
+    for (int i = 0; i < 50; ++i) values.push_back(randomInt(0, 1000000));
+    return values;
+  };
+  ofSeedRandom(42);
+  const std::vector<int> first = draw();
+  ofSeedRandom(42);
+  EXPECT_EQ(draw(), first);
+  ofSeedRandom(43);
+  EXPECT_NE(draw(), first);
+  ofSeedRandom(42);
+  randomInt(0, 1);
+  EXPECT_NE(draw(), first);  // one draw more shifts the sequence
+  ofSeedRandom();            // fresh entropy: a new sequence
+  EXPECT_NE(draw(), first);
+}
+
+TEST(FileNameFromPath, TakesThePartAfterTheLastSeparator) {
+  using tesmira::fileNameFromPath;
+  const std::pair<std::string, std::string> cases[] = {{"pictures/cat.png", "cat.png"},
+                                                       {"C:\\puzzles\\dog.jpg", "dog.jpg"},
+                                                       {"a/b\\c/d.bmp", "d.bmp"},
+                                                       {"plain.png", "plain.png"},
+                                                       {"folder/", ""},
+                                                       {"", ""},
+                                                       {"Картинки/ёжик.png", "ёжик.png"},
+                                                       {"\\", ""}};
+  for (const auto& c : cases) EXPECT_EQ(fileNameFromPath(c.first), c.second) << c.first;
+  EXPECT_EQ(fileNameFromPath(std::wstring(L"C:\\Картинки/ёжик.png")), std::wstring(L"ёжик.png"));
+  EXPECT_EQ(fileNameFromPath(std::wstring(L"noseparator")), std::wstring(L"noseparator"));
 }
 
 TEST(WanderingPoint, FixedStepScalesWithFrameRateAndOvershoots) {

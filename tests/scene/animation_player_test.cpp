@@ -89,14 +89,28 @@ TEST_F(AnimationPlayerTest, LoadingKeepsTheFirstTemplateOfANameAndWarns) {
   EXPECT_EQ(player.getTemplates().size(), 6u);
 }
 
-TEST_F(AnimationPlayerTest, MissingTemplateStartsNothing) {
+// A missing template counts as played: logged once by name, no update, its
+// end at the next update, and a chain that waits for that end goes on.
+TEST_F(AnimationPlayerTest, MissingTemplateEndsAtTheNextUpdateAsIfPlayed) {
   LogRecorder log;
   player.load("first.xml");
+  listener.chainAfter = "button_click";
+  listener.chainTemplate = "short";
+  frame(0);
   player.play("button_click", "noSuchTemplate", nullptr);
-  EXPECT_TRUE(player.getAnimations().empty());
-  EXPECT_EQ(log.count("[error] OF: Not found animation: noSuchTemplate"), 1);
-  frame(10);
+  player.play("other_click", "noSuchTemplate", nullptr);
+  EXPECT_TRUE(player.isPlaying("button_click"));  // until the next update
   EXPECT_TRUE(listener.events.empty());
+  frame(10);
+  EXPECT_FALSE(player.isPlaying("button_click"));
+  EXPECT_FALSE(player.isPlaying("other_click"));
+  // The step chained from the end listener gets its first update in the same frame.
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"end:button_click", "end:other_click", "update:next:0"}));
+  player.play("button_click", "noSuchTemplate", nullptr);
+  player.play("x", "alsoMissing", nullptr);
+  frame(20);
+  EXPECT_EQ(log.count("[error] OF: Not found animation: noSuchTemplate"), 1);
+  EXPECT_EQ(log.count("[error] OF: Not found animation: alsoMissing"), 1);
 }
 
 TEST_F(AnimationPlayerTest, RecordReportsItsLastValueTwiceThenEnds) {

@@ -4,6 +4,7 @@
 
 #include <FreeImage.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -142,31 +143,117 @@ Bitmap toBitmap(const ofPixels& pixels) {
 
 }  // namespace
 
-bool ofFreeImageDecode(const unsigned char* data, std::size_t size, const std::string& nameHint, ofPixels& out,
-                       std::string& error) {
+namespace {
+
+std::atomic<int> maxWidthLimit{8192};
+std::atomic<int> maxHeightLimit{8192};
+
+bool overLimit(int width, int height) {
+  const int maxWidth = maxWidthLimit.load(), maxHeight = maxHeightLimit.load();
+  return (maxWidth > 0 && width > maxWidth) || (maxHeight > 0 && height > maxHeight);
+}
+
+std::string limitError(int width, int height) {
+  return "the picture is " + std::to_string(width) + "x" + std::to_string(height) + ", larger than the limit of " +
+         std::to_string(maxWidthLimit.load()) + "x" + std::to_string(maxHeightLimit.load());
+}
+
+// Opens the bytes as a FreeImage memory stream and finds their format.
+bool openEncoded(const unsigned char* data, std::size_t size, const std::string& nameHint, Memory& memory,
+                 FREE_IMAGE_FORMAT& format, std::string& error) {
   initialiseOnce();
-  out.clear();
   if (data == nullptr || size == 0) {
     error = "no data";
     return false;
   }
-  Memory memory(FreeImage_OpenMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size)));
+  if (size > 0xffffffffu) {
+    error = "the data is too large";
+    return false;
+  }
+  memory.reset(FreeImage_OpenMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size)));
   if (!memory) {
     error = "out of memory";
     return false;
   }
-  FREE_IMAGE_FORMAT format = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
+  format = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
   if (format == FIF_UNKNOWN && !nameHint.empty()) format = FreeImage_GetFIFFromFilename(nameHint.c_str());
   if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
     error = "unknown image format";
     return false;
   }
-  int flags = 0;
-  if (format == FIF_JPEG) flags = JPEG_ACCURATE;
-  if (format == FIF_PNG) flags = PNG_IGNOREGAMMA;  // the stored values, exactly
-  Bitmap bitmap(FreeImage_LoadFromMemory(format, memory.get(), flags));
+  return true;
+}
+
+int loadFlagsFor(FREE_IMAGE_FORMAT format) {
+  if (format == FIF_JPEG) return JPEG_ACCURATE;
+  if (format == FIF_PNG) return PNG_IGNOREGAMMA;  // the stored values, exactly
+  return 0;
+}
+
+// The header's size when the format's reader can stop after the header.
+bool headerSize(FIMEMORY* memory, FREE_IMAGE_FORMAT format, int& width, int& height) {
+  if (!FreeImage_FIFSupportsNoPixels(format)) return false;
+  FreeImage_SeekMemory(memory, 0, SEEK_SET);
+  Bitmap header(FreeImage_LoadFromMemory(format, memory, FIF_LOAD_NOPIXELS));
+  if (!header) return false;
+  width = static_cast<int>(FreeImage_GetWidth(header.get()));
+  height = static_cast<int>(FreeImage_GetHeight(header.get()));
+  return width > 0 && height > 0;
+}
+
+}  // namespace
+
+void ofFreeImageSetSizeLimit(int maxWidth, int maxHeight) {
+  maxWidthLimit.store(maxWidth);
+  maxHeightLimit.store(maxHeight);
+}
+
+void ofFreeImageGetSizeLimit(int& maxWidth, int& maxHeight) {
+  maxWidth = maxWidthLimit.load();
+  maxHeight = maxHeightLimit.load();
+}
+
+bool ofFreeImageProbeSize(const unsigned char* data, std::size_t size, const std::string& nameHint, int& width,
+                          int& height) {
+  width = height = 0;
+  Memory memory;
+  FREE_IMAGE_FORMAT format = FIF_UNKNOWN;
+  std::string error;
+  if (!openEncoded(data, size, nameHint, memory, format, error)) return false;
+  if (headerSize(memory.get(), format, width, height)) return true;
+  // No header-only reader for this format: decode to answer.
+  FreeImage_SeekMemory(memory.get(), 0, SEEK_SET);
+  Bitmap bitmap(FreeImage_LoadFromMemory(format, memory.get(), loadFlagsFor(format)));
+  if (!bitmap) return false;
+  width = static_cast<int>(FreeImage_GetWidth(bitmap.get()));
+  height = static_cast<int>(FreeImage_GetHeight(bitmap.get()));
+  if (width > 0 && height > 0) return true;
+  width = height = 0;
+  return false;
+}
+
+bool ofFreeImageDecode(const unsigned char* data, std::size_t size, const std::string& nameHint, ofPixels& out,
+                       std::string& error) {
+  out.clear();
+  Memory memory;
+  FREE_IMAGE_FORMAT format = FIF_UNKNOWN;
+  if (!openEncoded(data, size, nameHint, memory, format, error)) return false;
+  int width = 0, height = 0;
+  if (headerSize(memory.get(), format, width, height) && overLimit(width, height)) {
+    error = limitError(width, height);
+    return false;
+  }
+  FreeImage_SeekMemory(memory.get(), 0, SEEK_SET);
+  Bitmap bitmap(FreeImage_LoadFromMemory(format, memory.get(), loadFlagsFor(format)));
   if (!bitmap) {
     error = std::string("cannot decode the ") + FreeImage_GetFormatFromFIF(format) + " data";
+    return false;
+  }
+  // Formats without a header-only reader are checked once decoded.
+  width = static_cast<int>(FreeImage_GetWidth(bitmap.get()));
+  height = static_cast<int>(FreeImage_GetHeight(bitmap.get()));
+  if (overLimit(width, height)) {
+    error = limitError(width, height);
     return false;
   }
   if (!fromBitmap(bitmap.get(), out)) {

@@ -15,9 +15,24 @@
 // may be empty) picks the format when the bytes alone do not tell (TGA).
 // Results: grey for greyscale pictures, RGBA for pictures with transparency
 // (alpha channel or transparent palette entry), RGB otherwise; 16-bit
-// channels are reduced to 8 bits. On failure `error` says why.
+// channels are reduced to 8 bits. On failure `error` says why. Pictures over
+// the size limit (see ofFreeImageSetSizeLimit) are refused with an error that
+// names both sizes, leaving `out` empty.
 bool ofFreeImageDecode(const unsigned char* data, std::size_t size, const std::string& nameHint, ofPixels& out,
                        std::string& error);
+
+// Reads a picture's width and height from its header without decoding the
+// pixels, so a caller can refuse a picture from outside before paying for
+// it. Formats whose reader cannot stop after the header (GIF, DDS, SGI...)
+// are decoded in full to answer. False when the bytes are no readable picture.
+bool ofFreeImageProbeSize(const unsigned char* data, std::size_t size, const std::string& nameHint, int& width,
+                          int& height);
+
+// The largest picture ofFreeImageDecode accepts (both sides, in pixels;
+// default 8192 x 8192). Larger ones are refused after the header has been read,
+// before any pixels are decoded. Values <= 0 lift that side's limit.
+void ofFreeImageSetSizeLimit(int maxWidth, int maxHeight);
+void ofFreeImageGetSizeLimit(int& maxWidth, int& maxHeight);
 
 // FreeImage format ids for a file name's extension; -1 when unknown.
 int ofFreeImageFormatFromFileName(const std::string& fileName);

@@ -44,6 +44,8 @@ bool decodeBytes(const std::vector<unsigned char>& bytes, const std::string& nam
 
 }  // namespace
 
+void ofSetImageSizeLimit(int maxWidth, int maxHeight) { ofFreeImageSetSizeLimit(maxWidth, maxHeight); }
+
 bool ofLoadImage(ofPixels& pixels, const std::string& path) {
   const std::string resolved = ofToDataPath(path);
   std::ifstream in(resolved, std::ios::binary);

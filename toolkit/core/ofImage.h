@@ -11,7 +11,10 @@
 // transparent palette entry), RGB for colour pictures without it (JPEG), grey
 // for greyscale ones; rows top-down.
 //
-// A failed load leaves an empty 0x0 image (and logs a warning).
+// A failed load leaves an empty 0x0 image (and logs a warning). Pictures
+// larger than the size limit (default 8192 x 8192) are refused the same way,
+// after reading only their header: pictures from outside (map archives, the
+// puzzle store) cannot make the program decode gigabytes.
 // freePixels() drops the CPU copy but keeps the sizes, the type and the
 // texture: images that are only drawn need no pixels once uploaded.
 
@@ -49,6 +52,10 @@ bool ofLoadImage(ofPixels& pixels, const ofBuffer& buffer);
 bool ofSaveImage(const ofPixels& pixels, const std::string& path, ofImageQualityType quality = OF_IMAGE_QUALITY_BEST);
 bool ofSaveImage(const ofPixels& pixels, ofBuffer& buffer, ofImageFormat format = OF_IMAGE_FORMAT_PNG,
                  ofImageQualityType quality = OF_IMAGE_QUALITY_BEST);
+
+// The size limit for every picture the toolkit decodes (images, model
+// textures). Values <= 0 lift that side's limit.
+void ofSetImageSizeLimit(int maxWidth, int maxHeight);
 
 class ofImage {
  public:

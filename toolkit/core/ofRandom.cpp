@@ -35,6 +35,17 @@ FloatSource& floatSource() {
   return source;
 }
 
+struct SeedRecord {
+  std::mutex mutex;
+  ofRandomSeeding seeding;
+  SeedRecord() { seeding.seed = entropySeed(); }
+};
+
+SeedRecord& seedRecord() {
+  static SeedRecord record;
+  return record;
+}
+
 std::atomic<std::uint32_t>& rand15State() {
   static std::atomic<std::uint32_t> state{entropySeed()};
   return state;
@@ -62,6 +73,16 @@ float ofRandomuf() { return ofRandom(0.0f, 1.0f); }
 void ofSeedRandom(unsigned int seed) {
   floatSource().seed(seed);
   ofSeedRand15(seed);
+  SeedRecord& record = seedRecord();
+  std::lock_guard<std::mutex> lock(record.mutex);
+  record.seeding.seed = seed;
+  ++record.seeding.generation;
+}
+
+ofRandomSeeding ofGetRandomSeeding() {
+  SeedRecord& record = seedRecord();
+  std::lock_guard<std::mutex> lock(record.mutex);
+  return record.seeding;
 }
 
 void ofSeedRandom() { ofSeedRandom(entropySeed()); }

@@ -28,6 +28,16 @@ float ofRandomuf();
 void ofSeedRandom(unsigned int seed);
 void ofSeedRandom();
 
+// The seed of the last ofSeedRandom call (the start-up entropy seed before
+// any) and how many calls there were, so that random sources kept outside the
+// toolkit (the app's randomInt) reseed themselves whenever the toolkit is
+// seeded, and one call still makes every random choice reproducible.
+struct ofRandomSeeding {
+  unsigned int seed = 0;
+  unsigned long generation = 0;
+};
+ofRandomSeeding ofGetRandomSeeding();
+
 // Next value of the 15-bit source, 0..32767.
 int ofRand15();
 // Seeds only the 15-bit source (like srand).

@@ -3,7 +3,9 @@
 // ImageMagick, files ImageMagick writes are read by us.
 
 #include "ofDataPath.h"
+#include "ofFreeImage.h"
 #include "ofImage.h"
+#include "tests/support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -283,6 +285,88 @@ TEST_F(ImageTest, DecodesOnSeveralThreadsAtOnce) {
   }
   for (auto& t : threads) t.join();
   for (const auto& result : results) EXPECT_EQ(result, source);
+}
+
+// The size probe reads what ImageMagick wrote, format by format, both for
+// readers that stop after the header and for those that decode (GIF).
+TEST_F(ImageTest, ProbeReadsTheSizeOfEveryFormat) {
+  struct Case {
+    const char* file;
+    int width, height;
+  } cases[] = {{"a.png", 33, 17}, {"b.jpg", 40, 9}, {"bmp3:c.bmp", 5, 71},
+               {"d.gif", 12, 13}, {"e.tga", 21, 3}, {"f.tif", 8, 8}};
+  for (const Case& c : cases) {
+    const std::string spec = c.file, name = spec.substr(spec.find(':') + 1);
+    const std::string prefix = spec.substr(0, spec.size() - name.size());
+    const fs::path file = root / "data" / name;
+    encodeWithImageMagick(gradient(c.width, c.height), "rgb", "", prefix + file.string());
+    const std::vector<unsigned char> bytes = readBytes(file);
+    int width = -1, height = -1;
+    EXPECT_TRUE(ofFreeImageProbeSize(bytes.data(), bytes.size(), name, width, height)) << c.file;
+    EXPECT_EQ(identify(file, "%w %h"), std::to_string(width) + " " + std::to_string(height)) << c.file;
+    EXPECT_EQ(width, c.width) << c.file;
+    EXPECT_EQ(height, c.height) << c.file;
+  }
+  int width = -1, height = -1;
+  const std::string text = "not a picture";
+  EXPECT_FALSE(
+      ofFreeImageProbeSize(reinterpret_cast<const unsigned char*>(text.data()), text.size(), "x.png", width, height));
+  EXPECT_EQ(width, 0);
+  EXPECT_EQ(height, 0);
+  EXPECT_FALSE(ofFreeImageProbeSize(nullptr, 0, "", width, height));
+}
+
+// A PNG header that claims 100000 x 50000 pixels over a few bytes of data:
+// the probe reports the claim, the loader refuses it without decoding.
+TEST_F(ImageTest, PicturesOverTheLimitAreRefusedWithAWarning) {
+  const fs::path big = root / "data/big.png";
+  encodeWithImageMagick(gradient(20, 20), "rgb", "", "png24:" + big.string());
+  std::vector<unsigned char> bytes = readBytes(big);
+  ASSERT_GT(bytes.size(), 33u);
+  const auto putBigEndian = [&bytes](std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<unsigned char>(value >> (24 - 8 * i));
+  };
+  putBigEndian(16, 100000);  // IHDR width
+  putBigEndian(20, 50000);   // IHDR height
+  // The header's checksum, so that the reader trusts it.
+  std::uint32_t crc = 0xffffffffu;
+  for (std::size_t i = 12; i < 29; ++i) {
+    crc ^= bytes[i];
+    for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  putBigEndian(29, crc ^ 0xffffffffu);
+  writeBytes(big, bytes);
+
+  int width = 0, height = 0;
+  ASSERT_TRUE(ofFreeImageProbeSize(bytes.data(), bytes.size(), "big.png", width, height));
+  EXPECT_EQ(width, 100000);
+  EXPECT_EQ(height, 50000);
+
+  LogRecorder log;
+  ofImage image(pattern(3, 3, 3));
+  EXPECT_FALSE(image.loadImage("big.png"));
+  EXPECT_EQ(image.getWidth(), 0);
+  EXPECT_EQ(image.getHeight(), 0);
+  EXPECT_FALSE(image.isAllocated());
+  EXPECT_EQ(log.count("100000x50000, larger than the limit of 8192x8192"), 1);
+
+  // The limit is a setting, per side; GIF (decoded before the check) obeys it too.
+  encodeWithImageMagick(gradient(30, 10), "rgb", "", root / "data/wide.gif");
+  encodeWithImageMagick(gradient(10, 30), "rgb", "", root / "data/tall.png");
+  ofSetImageSizeLimit(20, 0);
+  EXPECT_FALSE(image.loadImage("wide.gif"));
+  EXPECT_EQ(image.getWidth(), 0);
+  EXPECT_TRUE(image.loadImage("tall.png"));
+  ofSetImageSizeLimit(0, 20);
+  EXPECT_TRUE(image.loadImage("wide.gif"));
+  EXPECT_FALSE(image.loadImage("tall.png"));
+  ofPixels pixels;
+  const std::vector<unsigned char> tall = readBytes(root / "data/tall.png");
+  EXPECT_FALSE(ofLoadImage(pixels, ofBuffer(reinterpret_cast<const char*>(tall.data()), tall.size())));
+  EXPECT_FALSE(pixels.isAllocated());
+  ofSetImageSizeLimit(8192, 8192);
+  EXPECT_TRUE(image.loadImage("tall.png"));
+  EXPECT_EQ(image.getHeight(), 30);
 }
 
 TEST(ImageEdit, SizesSurviveFreeingThePixels) {
