@@ -74,8 +74,8 @@ void ofxInteractive::load(const std::string& scenePath) {
 
   screenWidth = ofGetScreenWidth();
   screenHeight = ofGetScreenHeight();
-  viewport = ofRectangle(0, 0, static_cast<float>(nativeWidth), static_cast<float>(nativeHeight));
-  viewport.scaleTo(ofRectangle(0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)));
+  frame = scene::FittedFrame(static_cast<float>(nativeWidth), static_cast<float>(nativeHeight),
+                             static_cast<float>(screenWidth), static_cast<float>(screenHeight));
 
   blurStartLayer = -1;
   blurEndLayer = -1;
@@ -173,25 +173,33 @@ void ofxInteractive::draw() {
   ofPopMatrix();
 }
 
-ofxInteractiveLayer* ofxInteractive::getLayer(const std::string& name) const {
+ofxInteractiveLayer* ofxInteractive::findLayer(const std::string& name) const {
   for (ofxInteractiveLayer* layer : layers) {
     if (layer->getName() == name) return layer;
-  }
-  if (reportedMissing.insert(name).second) {
-    ofLogWarning("ofxInteractive") << "no layer \"" << name << "\" in scene " << path;
   }
   return nullptr;
 }
 
+ofxInteractiveLayer* ofxInteractive::getLayer(const std::string& name) const {
+  ofxInteractiveLayer* layer = findLayer(name);
+  if (layer == nullptr && reportedMissing.insert(name).second) {
+    ofLogWarning("ofxInteractive") << "no layer \"" << name << "\" in scene " << path;
+  }
+  return layer;
+}
+
 ofxInteractiveObject* ofxInteractive::getObject(const std::string& layerName, const std::string& objectName) const {
-  ofxInteractiveLayer* layer = getLayer(layerName);
-  return layer == nullptr ? nullptr : layer->getObject(objectName);
+  return scene::getObject(getLayer(layerName), objectName);
+}
+
+ofxInteractiveObject* ofxInteractive::findObject(const std::string& layerName, const std::string& objectName) const {
+  return scene::findObject(findLayer(layerName), objectName);
 }
 
 void ofxInteractive::resize(int width, int height) {
   screenWidth = width;
   screenHeight = height;
-  viewport.scaleTo(ofRectangle(0, 0, static_cast<float>(width), static_cast<float>(height)));
+  frame.fitInto(static_cast<float>(width), static_cast<float>(height));
 }
 
 void ofxInteractive::setSoundEnabled(bool enabled) {

@@ -26,7 +26,9 @@
 
 #include "ofRectangle.h"
 #include "ofThread.h"
+#include "ofVec2f.h"
 #include "ofVec3f.h"
+#include "scene/FittedFrame.h"
 #include "scene/LoadingProgress.h"
 
 class ofxBlurShader;
@@ -65,16 +67,27 @@ class ofxInteractive : public ofThread {
   void drawLoadingScreen();
 
   std::vector<ofxInteractiveLayer*>& getLayers() { return layers; }
-  // Lookups by exact name; null for a name the scene lacks, which is logged
-  // once per name.
+  // Lookups by exact name (the first match in file order). Content arrives
+  // through updates, so any name the code uses may be missing: the get...
+  // calls return null for a missing layer or object and log it once per name
+  // (not every frame); the find... calls return null silently, for things the
+  // content may leave out. A caller skips the step a null result belongs to.
   ofxInteractiveLayer* getLayer(const std::string& name) const;
+  ofxInteractiveLayer* findLayer(const std::string& name) const;
   ofxInteractiveObject* getObject(const std::string& layerName, const std::string& objectName) const;
+  ofxInteractiveObject* findObject(const std::string& layerName, const std::string& objectName) const;
 
   int getNativeWidth() const { return nativeWidth; }
   int getNativeHeight() const { return nativeHeight; }
-  // Screen size and the native frame fitted into it (aspect kept, centred).
+  // Screen size and the native frame fitted into it (aspect kept, centred);
+  // load() fits it into the screen, resize() into a new size.
   void resize(int width, int height);
-  ofRectangle getViewport() const { return viewport; }
+  ofRectangle getViewport() const { return frame.getFitted(); }
+  const scene::FittedFrame& getFittedFrame() const { return frame; }
+  // A window position in the native frame, through the fitted rectangle on
+  // both axes: truncated toward zero, or exact (see FittedFrame).
+  ofVec2f mapToFrame(int x, int y) const { return frame.mapToFrame(x, y); }
+  ofVec2f mapToFrameExact(float x, float y) const { return frame.mapToFrameExact(x, y); }
   int getScreenWidth() const { return screenWidth; }
   int getScreenHeight() const { return screenHeight; }
   ofVec3f getPosition() const { return position; }
@@ -122,7 +135,7 @@ class ofxInteractive : public ofThread {
   int nativeHeight = 768;
   int screenWidth = 0;
   int screenHeight = 0;
-  ofRectangle viewport;
+  scene::FittedFrame frame;
   ofVec3f position;
   bool loaded = false;
   LoadingProgress progress;

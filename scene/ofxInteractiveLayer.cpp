@@ -116,3 +116,15 @@ void ofxInteractiveLayer::setRotation(const ofVec3f& newPivot, const ofVec3f& va
   rotation = value;
   if (alsoTarget) targetRotation = value;
 }
+
+namespace scene {
+
+ofxInteractiveObject* getObject(const ofxInteractiveLayer* layer, const std::string& objectName) {
+  return layer == nullptr ? nullptr : layer->getObject(objectName);
+}
+
+ofxInteractiveObject* findObject(const ofxInteractiveLayer* layer, const std::string& objectName) {
+  return layer == nullptr ? nullptr : layer->findObject(objectName);
+}
+
+}  // namespace scene

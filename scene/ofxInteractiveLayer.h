@@ -88,3 +88,13 @@ class ofxInteractiveLayer {
   unsigned nextObject = 0;
   mutable std::set<std::string> reportedMissing;
 };
+
+namespace scene {
+
+// The layer's object by name for a layer pointer that may be null (a layer
+// the content lacks): null then. getObject logs a missing object once per
+// name, findObject stays silent, like the members.
+ofxInteractiveObject* getObject(const ofxInteractiveLayer* layer, const std::string& objectName);
+ofxInteractiveObject* findObject(const ofxInteractiveLayer* layer, const std::string& objectName);
+
+}  // namespace scene

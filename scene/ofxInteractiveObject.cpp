@@ -1,6 +1,7 @@
 // Construction, per-frame easing, hit tests, sizes, playback and accessors.
 #include "scene/ofxInteractiveObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ofImage.h"
@@ -10,6 +11,7 @@
 #include "ofxSvg.h"
 #include "scene/SceneEasing.h"
 #include "scene/VideoMask.h"
+#include "scene/ofxInteractiveLayer.h"
 
 ofxInteractiveObject::ofxInteractiveObject(const std::string& path, ResourceArchive* resourceArchive)
     : archive(resourceArchive) {
@@ -240,3 +242,29 @@ void ofxInteractiveObject::setCurrentFrame(int frame) {
   if (frameCount > 0 && frame >= frameCount) frame = frameCount - 1;
   currentFrame = frame;
 }
+
+void ofxInteractiveObject::jumpScale(float value) { setTargetScale(value, value, value, true); }
+
+void ofxInteractiveObject::jumpAlpha(float alpha) { setTargetColor(scene::withAlpha(color, alpha), true); }
+
+bool ofxInteractiveObject::hitTestInLayer(const ofxInteractiveLayer* layer, float x, float y) {
+  ofVec3f offset = layer == nullptr ? ofVec3f() : layer->getPosition();
+  return hitTest(x - offset.x, y - offset.y);
+}
+
+namespace scene {
+
+namespace {
+
+unsigned char alphaByte(float alpha) {
+  if (!(alpha > 0.0f)) return 0;  // NaN too
+  return static_cast<unsigned char>(std::min(alpha, 255.0f));
+}
+
+}  // namespace
+
+ofColor whiteWithAlpha(float alpha) { return ofColor(255, 255, 255, alphaByte(alpha)); }
+
+ofColor withAlpha(const ofColor& colour, float alpha) { return ofColor(colour, alphaByte(alpha)); }
+
+}  // namespace scene

@@ -38,6 +38,7 @@ class ofImage;
 class ofVideoPlayer;
 class ofSoundPlayer;
 class ofxFTGLFont;
+class ofxInteractiveLayer;
 class ofxSvg;
 class ofxXmlSettings;
 class ResourceArchive;
@@ -73,6 +74,11 @@ class ofxInteractiveObject {
   // buttons and sprites by the alpha of the image pixel under the point,
   // every other kind strictly inside the hit rectangle.
   bool hitTest(float x, float y);
+  // The same for a point in the scene's frame while the object is drawn inside
+  // the layer: the layer's own offset (a hovering layer, for instance) is
+  // taken off first, since hitTest knows only the object's own place. A null
+  // layer has no offset.
+  bool hitTestInLayer(const ofxInteractiveLayer* layer, float x, float y);
   // Natural size of the resource; (0, 0) without one.
   ofVec2f getSize() const;
 
@@ -96,6 +102,10 @@ class ofxInteractiveObject {
   void setTargetRotation(float x, float y, float z, bool jump = false);
   void setTargetColor(const ofColor& color, bool jump = false);
   void setColor(const ofColor& color);
+  // Drawn and target value at once, so easing does not pull them back: a
+  // uniform scale, and the colour's alpha (clamped to 0..255, see withAlpha).
+  void jumpScale(float scale);
+  void jumpAlpha(float alpha);
   void setPivot(const ofVec3f& pivot);
   // 0 left/top, 1 centre, 2 right/bottom of the natural size; other values
   // leave that axis alone.
@@ -252,3 +262,14 @@ class ofxInteractiveObject {
   bool playOnlyForward = false;
   bool loopAnimation = true;
 };
+
+namespace scene {
+
+// Opaque white with the alpha given as a float (animations deliver floats);
+// values outside 0..255 are clamped rather than wrapped through the byte, NaN
+// gives 0.
+ofColor whiteWithAlpha(float alpha);
+// The colour with another alpha, clamped the same way.
+ofColor withAlpha(const ofColor& colour, float alpha);
+
+}  // namespace scene

@@ -1,9 +1,9 @@
 #include "app/menu/BolvikZR.h"
 
-#include "app/menu/SceneItems.h"
 #include "ofLoopClock.h"
 #include "ofMath.h"
 #include "ofRandom.h"
+#include "ofStringUtils.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -36,11 +36,11 @@ BolvikZR::~BolvikZR() {
   ofRemoveListener(player.endEvent, this, &BolvikZR::onAnimationEnd);
 }
 
-ofxInteractiveObject* BolvikZR::part(const std::string& name) const { return requireObject(layer, name); }
+ofxInteractiveObject* BolvikZR::part(const std::string& name) const { return scene::getObject(layer, name); }
 
 void BolvikZR::setup(ofxInteractive* menuScene) {
   scene = menuScene;
-  layer = scene == nullptr ? nullptr : requireLayer(*scene, "bolvik");
+  layer = scene == nullptr ? nullptr : scene->getLayer("bolvik");
   player.load(kAnimationFile);
   startSignals();
 
@@ -111,7 +111,7 @@ void BolvikZR::stopTalking() {
   talking = false;
   lookAt(kAheadX, kAheadY);
   player.stop("mouth_opacity");
-  if (ofxInteractiveObject* mouth = part("mouth")) mouth->setTargetColor(whiteWithAlpha(0));
+  if (ofxInteractiveObject* mouth = part("mouth")) mouth->setTargetColor(scene::whiteWithAlpha(0));
 }
 
 void BolvikZR::setHoverOffset(float y) {
@@ -125,7 +125,7 @@ void BolvikZR::show() {
   if (ofxInteractiveObject* info = part("button_info")) info->setPivotAlignment(1, 1);
   player.play("show_robot", "showRobot");
   for (const char* name : {"eyeLeft", "eyeRight"}) {
-    if (ofxInteractiveObject* eye = part(name)) eye->setTargetColor(whiteWithAlpha(255));
+    if (ofxInteractiveObject* eye = part(name)) eye->setTargetColor(scene::whiteWithAlpha(255));
   }
 }
 
@@ -139,20 +139,20 @@ void BolvikZR::mouseReleased(int x, int y, int button) {
   if (layer == nullptr) return;
   float px = static_cast<float>(x), py = static_cast<float>(y);
   for (ofxInteractiveObject* object : layer->getObjects()) {
-    if (!hitsInLayer(*object, layer, px, py)) continue;
+    if (!object->hitTestInLayer(layer, px, py)) continue;
     if (object->getType() != RESOURCE_OPACITY_BUTTON || !(object->getScale().x > 0)) continue;
     const std::string name = object->getName();
     if (name != "body") {
       if (player.isPlaying(name + "_click") || talking) continue;
       player.play(name + "_click", "clickButton", object);
-      if (!contains(name, "eye")) playClickSound();
+      if (!ofIsStringInString(name, "eye")) playClickSound();
       continue;
     }
     // A sound the content lacks has nothing left to play.
     ofxInteractiveObject* voice = part("show_bolvik");
     bool voiceFinished = voice == nullptr || voice->isFinished();
     ofxInteractiveObject* info = part("button_info");
-    bool onInfo = info != nullptr && hitsInLayer(*info, layer, px, py);
+    bool onInfo = info != nullptr && info->hitTestInLayer(layer, px, py);
     if (voiceFinished && !onInfo && !talking) {
       if (voice != nullptr) voice->play();
       talk();
@@ -163,20 +163,20 @@ void BolvikZR::mouseReleased(int x, int y, int button) {
 
 void BolvikZR::playClickSound() {
   if (scene == nullptr) return;
-  if (ofxInteractiveObject* sound = requireObject(*scene, "buttons", "sound_click_button")) sound->play();
+  if (ofxInteractiveObject* sound = scene->getObject("buttons", "sound_click_button")) sound->play();
 }
 
 void BolvikZR::onAnimationUpdate(Animation& animation) {
   const std::string& name = animation.name;
   float v = animation.seq.getValue();
   ofxInteractiveObject* target = animation.target;
-  if (name == "light_flickering" && light != nullptr) light->setTargetColor(whiteWithAlpha(v), true);
+  if (name == "light_flickering" && light != nullptr) light->setTargetColor(scene::whiteWithAlpha(v), true);
   if (name == "offset_y_repeat") setHoverOffset(v);
-  if (contains(name, "_click") && target != nullptr) jumpScale(*target, v);
-  if (contains(name, "_opacity") && target != nullptr) target->setTargetColor(whiteWithAlpha(v));
+  if (ofIsStringInString(name, "_click") && target != nullptr) target->jumpScale(v);
+  if (ofIsStringInString(name, "_opacity") && target != nullptr) target->setTargetColor(scene::whiteWithAlpha(v));
   if (name == "show_robot") placeEyesOnShow(v);
-  if (contains(name, "_scale") && target != nullptr) jumpScale(*target, v);
-  if (contains(name, "_yscale") && target != nullptr) {
+  if (ofIsStringInString(name, "_scale") && target != nullptr) target->jumpScale(v);
+  if (ofIsStringInString(name, "_yscale") && target != nullptr) {
     ofVec3f s = target->getScale();
     target->setTargetScale(s.x, talking ? v * 1.1f : v, s.z, true);
   }
@@ -186,12 +186,12 @@ void BolvikZR::onAnimationUpdate(Animation& animation) {
 // of the body's centre toward their own places as it grows.
 void BolvikZR::placeEyesOnShow(float v) {
   if (layer == nullptr) return;
-  for (ofxInteractiveObject* object : layer->getObjects()) jumpScale(*object, v);
+  for (ofxInteractiveObject* object : layer->getObjects()) object->jumpScale(v);
   ofxInteractiveObject* body = part("body");
   if (body == nullptr) return;
   ofVec3f bodyCentre = body->getBasePosition() + ofVec3f(body->getSize().x / 2, body->getSize().y / 2, 0);
   for (ofxInteractiveObject* object : layer->getObjects()) {
-    if (!contains(object->getName(), "eye")) continue;
+    if (!ofIsStringInString(object->getName(), "eye")) continue;
     ofVec2f half = object->getSize() / 2;
     ofVec3f base = object->getBasePosition();
     ofVec3f centre = base + ofVec3f(half.x, half.y, 0);

@@ -1,11 +1,11 @@
 #include "app/menu/KorvaniMenuZR.h"
 
-#include "app/menu/FrameMapping.h"
-#include "app/menu/SceneItems.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
 #include "ofLoopClock.h"
 #include "ofMath.h"
+#include "ofStringUtils.h"
+#include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -73,15 +73,13 @@ void KorvaniMenuZR::setup() {
   state = kCreated;
   scene.load(kSceneFile);
   fbo.allocate(scene.getNativeWidth(), scene.getNativeHeight(), GL_RGBA);
-  mainLayer = requireLayer(scene, "main");
-  buttonsLayer = requireLayer(scene, "buttons");
+  mainLayer = scene.getLayer("main");
+  buttonsLayer = scene.getLayer("buttons");
   mascot.setup(&scene);
   ofAddListener(mascot.infoEvent, this, &KorvaniMenuZR::onInfoClick);
   pages = PageSlide();
   pressX = 0;
   introStarted = false;
-  screenRect = fitFrame(static_cast<float>(scene.getNativeWidth()), static_cast<float>(scene.getNativeHeight()),
-                        static_cast<float>(ofGetScreenWidth()), static_cast<float>(ofGetScreenHeight()));
   subState = kIntroLogo;
   player.load(kAnimationFile);
 }
@@ -100,13 +98,14 @@ void KorvaniMenuZR::update() {
 
 void KorvaniMenuZR::startIntro() {
   state = kIntro;
-  player.play("show_logo1", "showLogo1", requireObject(mainLayer, "logo"));
+  player.play("show_logo1", "showLogo1", scene::getObject(mainLayer, "logo"));
 }
 
 void KorvaniMenuZR::skipIntro() {
   if (state != kIntro || subState != kIntroLogo) return;
   showMainScreen();
-  if (ofxInteractiveObject* logo = requireObject(mainLayer, "logo")) logo->setTargetColor(whiteWithAlpha(0), true);
+  if (ofxInteractiveObject* logo = scene::getObject(mainLayer, "logo"))
+    logo->setTargetColor(scene::whiteWithAlpha(0), true);
 }
 
 void KorvaniMenuZR::showMainScreen() {
@@ -114,7 +113,7 @@ void KorvaniMenuZR::showMainScreen() {
   playSound(mainLayer, "sound_logo2");
   for (const ShowStep& step : kMainScreenSteps) {
     ofxInteractiveLayer* layer = std::string(step.layer) == "main" ? mainLayer : buttonsLayer;
-    player.play(step.instance, step.templateName, requireObject(layer, step.object));
+    player.play(step.instance, step.templateName, scene::getObject(layer, step.object));
   }
 }
 
@@ -124,7 +123,7 @@ void KorvaniMenuZR::keyPressed(int key) {
 }
 
 void KorvaniMenuZR::playSound(ofxInteractiveLayer* layer, const std::string& name) {
-  if (ofxInteractiveObject* sound = requireObject(layer, name)) sound->play();
+  if (ofxInteractiveObject* sound = scene::getObject(layer, name)) sound->play();
 }
 
 void KorvaniMenuZR::onAnimationUpdate(Animation& animation) {
@@ -132,25 +131,25 @@ void KorvaniMenuZR::onAnimationUpdate(Animation& animation) {
   float v = animation.seq.getValue();
   ofxInteractiveObject* target = animation.target;
   if (target == nullptr) return;
-  if (name == "show_logo1" && subState == kIntroLogo) target->setTargetColor(whiteWithAlpha(v), true);
-  if (contains(name, "position_y")) {
+  if (name == "show_logo1" && subState == kIntroLogo) target->setTargetColor(scene::whiteWithAlpha(v), true);
+  if (ofIsStringInString(name, "position_y")) {
     ofVec3f p = target->getPosition();
     target->setTargetPosition(p.x, v, p.z, true);
   }
-  if (contains(name, "show_opacity")) target->setTargetColor(whiteWithAlpha(v), true);
-  if (contains(name, "show_scale")) {
-    jumpScale(*target, v);
+  if (ofIsStringInString(name, "show_opacity")) target->setTargetColor(scene::whiteWithAlpha(v), true);
+  if (ofIsStringInString(name, "show_scale")) {
+    target->jumpScale(v);
     scaleButtonTexts(target->getName(), v);
   }
-  if (contains(name, "_click")) jumpScale(*target, v);
+  if (ofIsStringInString(name, "_click")) target->jumpScale(v);
 }
 
 // A button's captions grow with it. Content names them in one of three ways:
 // "_1text"/"_2text", "_text1"/"_text2", or "_text" (with an optional "_text2").
 void KorvaniMenuZR::scaleButtonTexts(const std::string& buttonName, float v) {
   auto scale = [&](const char* ending) {
-    ofxInteractiveObject* text = optionalObject(buttonsLayer, buttonName + ending);
-    if (text != nullptr) jumpScale(*text, v);
+    ofxInteractiveObject* text = scene::findObject(buttonsLayer, buttonName + ending);
+    if (text != nullptr) text->jumpScale(v);
     return text != nullptr;
   };
   bool first = scale("_1text");
@@ -165,7 +164,7 @@ void KorvaniMenuZR::onAnimationEnd(Animation& animation) {
   ofxInteractiveObject* target = animation.target;
   if (name == "show_logo1" && subState == kIntroLogo) showMainScreen();
   if (isSoundCue(name) && target != nullptr) target->play();
-  if (contains(name, "button_game") && target != nullptr) {
+  if (ofIsStringInString(name, "button_game") && target != nullptr) {
     std::string button = target->getName();
     if (button.compare(0, kGameButtonPrefix.size(), kGameButtonPrefix) == 0) {
       std::string game = button.substr(kGameButtonPrefix.size());
@@ -173,9 +172,9 @@ void KorvaniMenuZR::onAnimationEnd(Animation& animation) {
     }
   }
   if (name == "button_close_click" && endProcess) endProcess();
-  if (contains(name, "button_return_click")) slideToPage(0);
+  if (ofIsStringInString(name, "button_return_click")) slideToPage(0);
   if (name == "show_position_y_headtext") {
-    if (ofxInteractiveObject* head = requireObject(buttonsLayer, "head_text"))
+    if (ofxInteractiveObject* head = scene::getObject(buttonsLayer, "head_text"))
       head->setBasePosition(head->getPosition());
     mascot.show();
   }
@@ -194,9 +193,10 @@ void KorvaniMenuZR::setSlideTarget(float s) { pages.setSlideTarget(s); }
 void KorvaniMenuZR::slideToPage(int p) {
   pages.slideToPage(p);
   bool info = pages.page == 1;
-  if (ofxInteractiveObject* back = requireObject(mainLayer, "button_return"))
-    back->setTargetColor(whiteWithAlpha(info ? 255 : 0));
-  if (ofxInteractiveObject* button = mascot.part("button_info")) button->setTargetColor(whiteWithAlpha(info ? 0 : 255));
+  if (ofxInteractiveObject* back = scene::getObject(mainLayer, "button_return"))
+    back->setTargetColor(scene::whiteWithAlpha(info ? 255 : 0));
+  if (ofxInteractiveObject* button = mascot.part("button_info"))
+    button->setTargetColor(scene::whiteWithAlpha(info ? 0 : 255));
 }
 
 void KorvaniMenuZR::updateSlide() {
@@ -219,14 +219,9 @@ void KorvaniMenuZR::updateSlide() {
   mascotMoved = pages.offset < 0;
 }
 
-ofVec2f KorvaniMenuZR::toScene(int x, int y) const {
-  return mapToFrame(screenRect, static_cast<float>(scene.getNativeWidth()), static_cast<float>(scene.getNativeHeight()),
-                    x, y);
-}
-
 void KorvaniMenuZR::mousePressed(int x, int y, int button) {
   if (!takesInput()) return;
-  ofVec2f p = toScene(x, y);
+  ofVec2f p = scene.mapToFrame(x, y);
   pressX = lastX = p.x;
   if (pages.offset == 0) mascot.mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), button);
 }
@@ -234,7 +229,7 @@ void KorvaniMenuZR::mousePressed(int x, int y, int button) {
 void KorvaniMenuZR::mouseDragged(int x, int y, int button) {
   (void)button;
   if (!takesInput()) return;
-  ofVec2f p = toScene(x, y);
+  ofVec2f p = scene.mapToFrame(x, y);
   float d = p.x - lastX;
   pages.slide -= ofMap(d, -1920, 1920, -0.1f, 0.1f);
   if (pages.slide < 0) pages.slide = 0;
@@ -244,7 +239,7 @@ void KorvaniMenuZR::mouseDragged(int x, int y, int button) {
 
 void KorvaniMenuZR::mouseReleased(int x, int y, int button) {
   if (!takesInput()) return;
-  ofVec2f p = toScene(x, y);
+  ofVec2f p = scene.mapToFrame(x, y);
   clickButtonAt(buttonsLayer, p.x, p.y);
   clickButtonAt(mainLayer, p.x, p.y);
   if (pages.offset == 0) mascot.mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), button);
@@ -256,7 +251,7 @@ void KorvaniMenuZR::mouseReleased(int x, int y, int button) {
 void KorvaniMenuZR::clickButtonAt(ofxInteractiveLayer* layer, float x, float y) {
   if (layer == nullptr || !pages.atRest()) return;
   for (ofxInteractiveObject* object : layer->getObjects()) {
-    if (object->getType() != RESOURCE_OPACITY_BUTTON || !hitsInLayer(*object, layer, x, y)) continue;
+    if (object->getType() != RESOURCE_OPACITY_BUTTON || !object->hitTestInLayer(layer, x, y)) continue;
     if (object->getColor().a <= kMinimumClickAlpha) continue;
     std::string click = object->getName() + "_click";
     if (player.isPlaying(click)) continue;
@@ -266,21 +261,21 @@ void KorvaniMenuZR::clickButtonAt(ofxInteractiveLayer* layer, float x, float y) 
 }
 
 void KorvaniMenuZR::setPauseVisible(bool visible) {
-  if (ofxInteractiveObject* left = requireObject(scene, "pause", "pause_left")) {
+  if (ofxInteractiveObject* left = scene.getObject("pause", "pause_left")) {
     left->setTargetPosition(visible ? 0.0f : -53.0f, 486, 0);
   }
-  if (ofxInteractiveObject* right = requireObject(scene, "pause", "pause_right")) {
+  if (ofxInteractiveObject* right = scene.getObject("pause", "pause_right")) {
     right->setTargetPosition(visible ? 1867.0f : 1920.0f, 486, 0);
   }
 }
 
 void KorvaniMenuZR::setLabLoading(bool on) {
-  ofxInteractiveObject* indicator = requireObject(buttonsLayer, "lab_load");
+  ofxInteractiveObject* indicator = scene::getObject(buttonsLayer, "lab_load");
   if (indicator == nullptr) return;
   if (on) {
-    indicator->setTargetColor(whiteWithAlpha(255));
+    indicator->setTargetColor(scene::whiteWithAlpha(255));
   } else {
-    indicator->setTargetColor(whiteWithAlpha(0), true);
+    indicator->setTargetColor(scene::whiteWithAlpha(0), true);
   }
 }
 
@@ -293,9 +288,10 @@ void KorvaniMenuZR::draw() {
   if (scene.isLoaded()) {
     scene.draw();
     // The return button lies over the mascot and the second page.
-    if (ofxInteractiveObject* back = optionalObject(mainLayer, "button_return")) back->draw();
+    if (ofxInteractiveObject* back = scene::findObject(mainLayer, "button_return")) back->draw();
   }
   fbo.end();
   ofSetColor(255);
-  fbo.draw(screenRect.x, screenRect.y, screenRect.width, screenRect.height);
+  ofRectangle fitted = scene.getViewport();
+  fbo.draw(fitted.x, fitted.y, fitted.width, fitted.height);
 }

@@ -44,7 +44,7 @@ class KorvaniMenuZR : public MainMenu {
   bool isShown() const override { return state == kShown; }
   void setPauseVisible(bool visible) override;
   void setLabLoading(bool on) override;
-  ofRectangle getScreenRect() const override { return screenRect; }
+  ofRectangle getScreenRect() const override { return scene.getViewport(); }
 
   void startIntro();
   void skipIntro();
@@ -55,8 +55,6 @@ class KorvaniMenuZR : public MainMenu {
   // Starts the click of every opacity button of the layer under the scene
   // point that is opaque enough, while the slide is at rest.
   void clickButtonAt(ofxInteractiveLayer* layer, float x, float y);
-  // A window position in the scene's frame.
-  ofVec2f toScene(int x, int y) const;
 
   // How the process ends when the close button's click has finished. The
   // default ends it at once with exit code 0 (output flushed, nothing torn
@@ -77,7 +75,6 @@ class KorvaniMenuZR : public MainMenu {
   bool introStarted = false;
   ofxInteractiveLayer* mainLayer = nullptr;
   ofxInteractiveLayer* buttonsLayer = nullptr;
-  ofRectangle screenRect;
   AnimationPlayer player;
 
  private:

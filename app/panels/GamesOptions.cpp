@@ -1,7 +1,8 @@
 #include "app/panels/GamesOptions.h"
 
-#include "app/menu/SceneItems.h"
 #include "app/panels/SoundButtons.h"
+#include "ofStringUtils.h"
+#include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -39,7 +40,7 @@ void GamesOptions::setup(const std::string& panelName) {
   started = false;
   name = panelName;
   scene.load("GUI/gameOptions/" + name + "/layers.xml");
-  buttonsLayer = requireLayer(scene, "games_menu_buttons");
+  buttonsLayer = scene.getLayer("games_menu_buttons");
   player.load("gui/gameOptions/" + name + "/animations.xml");
 
   buttons.clear();
@@ -69,7 +70,7 @@ bool GamesOptions::update() {
   }
   player.update();
   for (size_t i = 0; i < buttons.size(); ++i) {
-    if (contains(buttons[i]->getName(), "category")) continue;
+    if (ofIsStringInString(buttons[i]->getName(), "category")) continue;
     ofVec2f p = wander[i].update();
     buttons[i]->setTargetPosition(p.x, p.y, buttons[i]->getPosition().z, true);
   }
@@ -81,15 +82,15 @@ void GamesOptions::draw() {
 }
 
 ofxInteractiveObject* GamesOptions::button(const std::string& buttonName) const {
-  return requireObject(buttonsLayer, buttonName);
+  return scene::getObject(buttonsLayer, buttonName);
 }
 
 ofxInteractiveObject* GamesOptions::optionalButton(const std::string& buttonName) const {
-  return optionalObject(buttonsLayer, buttonName);
+  return scene::findObject(buttonsLayer, buttonName);
 }
 
 void GamesOptions::hideAtOnce(const char* buttonName) {
-  if (ofxInteractiveObject* b = button(buttonName)) jumpAlpha(*b, 0);
+  if (ofxInteractiveObject* b = button(buttonName)) b->jumpAlpha(0);
 }
 
 void GamesOptions::showCategories() {
@@ -115,7 +116,7 @@ void GamesOptions::showInitial() {
 void GamesOptions::show() {
   locked = false;
   player.play("show_btn_close", "show_btn_close2");
-  for (ofxInteractiveObject* b : buttons) jumpAlpha(*b, 255);
+  for (ofxInteractiveObject* b : buttons) b->jumpAlpha(255);
   if (name == "WarmUp") {
     player.play("showBackground", "showBackground");
     player.play("show_btn_run_game", "show_btn_run_game2");
@@ -144,17 +145,17 @@ void GamesOptions::mousePressed(int x, int y) {
   if (!takesInput()) return;
   float px = static_cast<float>(x), py = static_cast<float>(y);
   for (ofxInteractiveObject* b : buttons) {
-    if (b->getType() != RESOURCE_OPACITY_BUTTON || !hitsInLayer(*b, buttonsLayer, px, py)) continue;
+    if (b->getType() != RESOURCE_OPACITY_BUTTON || !b->hitTestInLayer(buttonsLayer, px, py)) continue;
     if (b->getTargetColor().a == 0) continue;
     const std::string buttonName = b->getName();
-    bool unselected = contains(buttonName, "_0");
-    bool selected = contains(buttonName, "_1");
+    bool unselected = ofIsStringInString(buttonName, "_0");
+    bool selected = ofIsStringInString(buttonName, "_1");
     if (!unselected && !selected) {
-      if (contains(buttonName, "category")) {
+      if (ofIsStringInString(buttonName, "category")) {
         player.play("clickCategoryButton", "clickCategoryButton", b);
         locked = true;
         sounds->play("button_click");
-      } else if (contains(buttonName, "slide")) {
+      } else if (ofIsStringInString(buttonName, "slide")) {
         player.play(buttonName + "_clicked_scale", "buttonSlideClick", b);
         sounds->play("button_click");
       } else {
@@ -173,10 +174,10 @@ void GamesOptions::mousePressed(int x, int y) {
 // way to its unselected twin, and this one to its selected twin.
 void GamesOptions::pressToggle(ofxInteractiveObject& pressed) {
   sounds->playRandom("bang");
-  const char* group = contains(pressed.getName(), "player") ? "player" : "time";
+  const char* group = ofIsStringInString(pressed.getName(), "player") ? "player" : "time";
   for (ofxInteractiveObject* b : buttons) {
     const std::string other = b->getName();
-    if (contains(other, group) && contains(other, "_1") && b->getTargetColor().a != 0) {
+    if (ofIsStringInString(other, group) && ofIsStringInString(other, "_1") && b->getTargetColor().a != 0) {
       turnToggle(*b, false);
       break;
     }
@@ -189,14 +190,14 @@ void GamesOptions::pressToggle(ofxInteractiveObject& pressed) {
 // The image fades out and its twin (the same name ending in "1" when turned
 // on, "0" when turned off) takes its place and fades in.
 void GamesOptions::turnToggle(ofxInteractiveObject& image, bool on) {
-  image.setTargetColor(withAlpha(image.getTargetColor(), 0));
+  image.setTargetColor(scene::withAlpha(image.getTargetColor(), 0));
   std::string twinName = image.getName();
   if (twinName.empty()) return;
   twinName.back() = on ? '1' : '0';
   ofxInteractiveObject* twin = button(twinName);
   if (twin == nullptr) return;
   twin->setTargetPosition(image.getPosition(), true);
-  twin->setTargetColor(withAlpha(twin->getTargetColor(), 255));
+  twin->setTargetColor(scene::withAlpha(twin->getTargetColor(), 255));
 }
 
 bool GamesOptions::shownAtFull(const char* buttonName) const {
@@ -208,7 +209,7 @@ void GamesOptions::mouseMoved(int x, int y) {
   if (!takesInput()) return;
   float px = static_cast<float>(x), py = static_cast<float>(y);
   for (ofxInteractiveObject* b : buttons) {
-    bool hovered = b->getType() == RESOURCE_OPACITY_BUTTON && hitsInLayer(*b, buttonsLayer, px, py);
+    bool hovered = b->getType() == RESOURCE_OPACITY_BUTTON && b->hitTestInLayer(buttonsLayer, px, py);
     float s = hovered ? kHoverScale : 1.0f;
     b->setTargetScale(s, s, s);
   }
@@ -219,54 +220,54 @@ void GamesOptions::onAnimationUpdate(Animation& animation) {
   float v = animation.seq.getValue();
   ofxInteractiveObject* target = animation.target;
   if (instance == "showBackground") {
-    if (ofxInteractiveObject* text = requireObject(scene, "games_menu_background", "background_text_obj")) {
-      jumpAlpha(*text, v);
+    if (ofxInteractiveObject* text = scene.getObject("games_menu_background", "background_text_obj")) {
+      text->jumpAlpha(v);
     }
     backgroundFraction = v / 255;
   }
-  if (contains(instance, "show_btn") || contains(instance, "hide_btn")) {
+  if (ofIsStringInString(instance, "show_btn") || ofIsStringInString(instance, "hide_btn")) {
     std::string buttonName = instance.substr(kShowPrefix.size());
-    if (ofxInteractiveObject* b = button(buttonName)) jumpScale(*b, v);
-    if (contains(instance, "show_btn")) {
-      if (ofxInteractiveObject* text = optionalButton(buttonName + "_text")) jumpScale(*text, v);
+    if (ofxInteractiveObject* b = button(buttonName)) b->jumpScale(v);
+    if (ofIsStringInString(instance, "show_btn")) {
+      if (ofxInteractiveObject* text = optionalButton(buttonName + "_text")) text->jumpScale(v);
     }
   }
-  if (contains(instance, "show_category") && target != nullptr) jumpScale(*target, v);
+  if (ofIsStringInString(instance, "show_category") && target != nullptr) target->jumpScale(v);
   if (instance == "hideGamesOptions") {
     backgroundFraction = v;
     for (ofxInteractiveObject* b : buttons) {
       if (b->getName() == "btn_repeat_sound") continue;
-      jumpAlpha(*b, static_cast<float>(static_cast<int>(b->getColor().a * v)));
+      b->jumpAlpha(static_cast<float>(static_cast<int>(b->getColor().a * v)));
     }
     if (name == "WarmUp") {
       player.stop("showBackground");
-      if (ofxInteractiveObject* text = requireObject(scene, "games_menu_background", "background_text_obj")) {
-        jumpAlpha(*text, 0);
+      if (ofxInteractiveObject* text = scene.getObject("games_menu_background", "background_text_obj")) {
+        text->jumpAlpha(0);
       }
     }
   }
-  if (contains(instance, "_clicked_scale") && target != nullptr) {
-    jumpScale(*target, target->getScale().x + v);
+  if (ofIsStringInString(instance, "_clicked_scale") && target != nullptr) {
+    target->jumpScale(target->getScale().x + v);
     if (ofxInteractiveObject* text = optionalButton(target->getName() + "_text"))
-      jumpScale(*text, text->getScale().x + v);
+      text->jumpScale(text->getScale().x + v);
   }
-  if (instance == "clickCategoryButton" && target != nullptr) jumpScale(*target, v);
-  if (contains(instance, "_clicked_opacity") && target != nullptr) {
-    jumpAlpha(*target, v);
-    if (ofxInteractiveObject* text = optionalButton(target->getName() + "_text")) jumpAlpha(*text, v);
+  if (instance == "clickCategoryButton" && target != nullptr) target->jumpScale(v);
+  if (ofIsStringInString(instance, "_clicked_opacity") && target != nullptr) {
+    target->jumpAlpha(v);
+    if (ofxInteractiveObject* text = optionalButton(target->getName() + "_text")) text->jumpAlpha(v);
   }
 }
 
 void GamesOptions::onAnimationEnd(Animation& animation) {
   const std::string& instance = animation.name;
   ofxInteractiveObject* target = animation.target;
-  if (contains(instance, "show_btn_close")) active = true;
-  if (contains(instance, "_clicked_scale") && target != nullptr && target->getName() == "btn_run_game") {
+  if (ofIsStringInString(instance, "show_btn_close")) active = true;
+  if (ofIsStringInString(instance, "_clicked_scale") && target != nullptr && target->getName() == "btn_run_game") {
     hide();
     std::string text = "runGame";
     ofNotifyEvent(event, text);
   }
-  if (instance == "clickCategoryButton" && target != nullptr && contains(target->getName(), "category")) {
+  if (instance == "clickCategoryButton" && target != nullptr && ofIsStringInString(target->getName(), "category")) {
     const std::string button = target->getName();
     std::string category = button.size() > kCategoryPrefix.size() ? button.substr(kCategoryPrefix.size()) : "";
     std::string text = "runGameCatergory" + category;

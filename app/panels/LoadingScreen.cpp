@@ -1,9 +1,9 @@
 #include "app/panels/LoadingScreen.h"
 
-#include "app/menu/SceneItems.h"
 #include "app/panels/WaitForScene.h"
 #include "ofStringUtils.h"
 #include "ofxFTGLFont.h"
+#include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -19,7 +19,7 @@ LoadingScreen::~LoadingScreen() = default;
 
 void LoadingScreen::setup(const std::string& sceneFile, const std::string& fontFile) {
   scene.load(sceneFile);
-  layer = requireLayer(scene, "video_load");
+  layer = scene.getLayer("video_load");
   font.reset(new ofxFTGLFont());
   font->loadFont(fontFile, kFontSize, true, false, false, 0, 72);
   waitForScene(scene);

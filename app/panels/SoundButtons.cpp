@@ -1,8 +1,9 @@
 #include "app/panels/SoundButtons.h"
 
-#include "app/menu/SceneItems.h"
 #include "app/panels/WaitForScene.h"
 #include "ofRandom.h"
+#include "ofStringUtils.h"
+#include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -36,18 +37,18 @@ SoundButtons* SoundButtons::instance() {
 void SoundButtons::load() {
   scene.load("GUI/sounds/sound_layers.xml");
   waitForScene(scene);
-  layer = requireLayer(scene, "layer_sound_buttons");
+  layer = scene.getLayer("layer_sound_buttons");
 }
 
 void SoundButtons::play(const std::string& name) {
-  if (ofxInteractiveObject* sound = optionalObject(layer, name)) sound->play();
+  if (ofxInteractiveObject* sound = scene::findObject(layer, name)) sound->play();
 }
 
 void SoundButtons::playRandom(const std::string& text) {
   if (layer == nullptr) return;
   std::vector<ofxInteractiveObject*> matching;
   for (ofxInteractiveObject* object : layer->getObjects()) {
-    if (contains(object->getName(), text.c_str())) matching.push_back(object);
+    if (ofIsStringInString(object->getName(), text.c_str())) matching.push_back(object);
   }
   if (matching.empty()) return;
   size_t index = static_cast<size_t>(ofRandom(0, static_cast<float>(matching.size())));

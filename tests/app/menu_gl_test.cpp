@@ -21,7 +21,7 @@ class MenuDrawTest : public menu_test::MenuFixture {
   }
   // The screen pixel over a scene point, through the fitted rectangle.
   ofColor pixelAt(const ofPixels& pixels, float sceneX, float sceneY) {
-    const ofRectangle& r = menu->screenRect;
+    ofRectangle r = menu->getScreenRect();
     int x = static_cast<int>(r.x + sceneX * r.width / 1920);
     int y = static_cast<int>(r.y + sceneY * r.height / 1080);
     return pixels.getColor(x, y);

@@ -1,7 +1,6 @@
 // The main menu on the sample content: intro, game buttons, page slide,
 // hidden state, close and information buttons, pause tabs.
 
-#include "app/menu/FrameMapping.h"
 #include "app/menu/PageSlide.h"
 #include "menu_fixture.h"
 
@@ -187,31 +186,6 @@ TEST_F(MainMenuTest, PauseTabsAndLaboratoryIndicator) {
   menu->setLabLoading(false);
   EXPECT_EQ(lab->getColor().a, 0);
   EXPECT_EQ(lab->getTargetColor().a, 0);
-}
-
-TEST(MenuFrameMapping, MapsThroughTheFittedRectangleOnBothAxes) {
-  struct Case {
-    float screenW, screenH;
-    int x, y;
-    float sceneX, sceneY;
-  };
-  const Case cases[] = {
-      {1920, 1080, 0, 0, 0, 0},
-      {1920, 1080, 1919, 1079, 1919, 1079},
-      {1280, 720, 640, 360, 960, 540},
-      {1280, 720, 641, 361, 961, 541},  // 961.5 and 541.5 truncated
-      {2560, 1080, 320, 0, 0, 0},       // bars left and right
-      {2560, 1080, 2240, 1080, 1920, 1080},
-      {2560, 1080, 1280, 540, 960, 540},
-      {1920, 1200, 960, 60, 960, 0},  // bars above and below
-      {1920, 1200, 0, 1140, 0, 1080},
-  };
-  for (const Case& c : cases) {
-    ofRectangle fitted = fitFrame(1920, 1080, c.screenW, c.screenH);
-    ofVec2f p = mapToFrame(fitted, 1920, 1080, c.x, c.y);
-    EXPECT_FLOAT_EQ(p.x, c.sceneX) << c.screenW << "x" << c.screenH << " at " << c.x << "," << c.y;
-    EXPECT_FLOAT_EQ(p.y, c.sceneY) << c.screenW << "x" << c.screenH << " at " << c.x << "," << c.y;
-  }
 }
 
 TEST(MenuPageSlide, PagesAndTargets) {

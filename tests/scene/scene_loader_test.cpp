@@ -110,7 +110,19 @@ TEST_F(SceneLoaderTest, ReadsLayersAndFinishesOneObjectPerFrame) {
     EXPECT_EQ(log.count("no object \"zzz\" in layer \"front\""), 1);
     EXPECT_EQ(log.count("no layer \"nolayer\""), 1);
     EXPECT_EQ(scene.getLayer("front")->findObject("zzz"), nullptr);
+    // The find... lookups and the null-safe layer forms stay silent or share
+    // the same once-per-name record.
+    EXPECT_EQ(scene.findLayer("nolayer2"), nullptr);
+    EXPECT_EQ(scene.findObject("front", "yyy"), nullptr);
+    EXPECT_EQ(scene.findObject("nolayer3", "a"), nullptr);
+    EXPECT_EQ(scene.findObject("front", "a"), scene.getObject("front", "a"));
+    EXPECT_EQ(scene::getObject(nullptr, "a"), nullptr);
+    EXPECT_EQ(scene::findObject(nullptr, "a"), nullptr);
+    EXPECT_EQ(scene::getObject(scene.findLayer("front"), "zzz"), nullptr);
+    EXPECT_EQ(scene::findObject(scene.findLayer("front"), "a"), scene.getObject("front", "a"));
     EXPECT_EQ(log.lines().size(), 2u);
+    EXPECT_EQ(scene::getObject(scene.findLayer("front"), "www"), nullptr);
+    EXPECT_EQ(log.count("no object \"www\" in layer \"front\""), 1);
   }
   EXPECT_EQ(scene.getLayer("back"), scene.getLayers()[0]);
 
@@ -286,6 +298,11 @@ TEST_F(SceneLoaderTest, ResizeFitsTheNativeFrameIntoTheScreen) {
   EXPECT_NEAR(scene.getViewport().width, 1000.0f, 1e-3f);
   EXPECT_NEAR(scene.getViewport().height, 562.5f, 1e-3f);
   EXPECT_NEAR(scene.getViewport().y, 218.75f, 1e-3f);
+  // Input maps through that same rectangle, x like y: truncated or exact.
+  scene.resize(960, 960);  // scale 2, bars of 210 above and below
+  EXPECT_EQ(scene.mapToFrame(480, 480), ofVec2f(960, 540));
+  EXPECT_EQ(scene.mapToFrame(959, 749), ofVec2f(1918, 1078));
+  EXPECT_EQ(scene.mapToFrameExact(479.75f, 480.25f), ofVec2f(959.5f, 540.5f));
   updateUntilLoaded(scene);
 }
 

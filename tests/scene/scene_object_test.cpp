@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 
 #include "ofImage.h"
@@ -10,6 +11,7 @@
 #include "platform/dialogs.h"
 #include "scene/ResourceArchive.h"
 #include "scene/SceneContentError.h"
+#include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tests/scene/SceneFixtures.h"
 #include "tests/scene/SceneTestSupport.h"
@@ -297,6 +299,33 @@ TEST_F(SceneObjectTest, RectangleHitIsStrictlyInside) {
   EXPECT_TRUE(button->hitTest(2, 2));
   auto nothing = make(objectXml("n", "color_kinect", "x"));
   EXPECT_FALSE(nothing->hitTest(0, 0));  // an empty rectangle hits nothing
+}
+
+TEST_F(SceneObjectTest, JumpsSetDrawnAndTargetAndAlphasClamp) {
+  auto object = make(objectXml("o", "button", "x",
+                               "<color r=\"10\" g=\"20\" b=\"30\" a=\"40\"/>"
+                               "<speedLerpAnimation>100</speedLerpAnimation>"));
+  object->jumpScale(2.5f);
+  object->jumpAlpha(300);  // clamped, not wrapped to 44
+  object->update();        // nothing left to ease back
+  EXPECT_EQ(object->getScale(), ofVec3f(2.5f, 2.5f, 2.5f));
+  EXPECT_EQ(object->getTargetScale(), ofVec3f(2.5f, 2.5f, 2.5f));
+  EXPECT_EQ(object->getColor(), ofColor(10, 20, 30, 255));
+  EXPECT_EQ(object->getTargetColor(), ofColor(10, 20, 30, 255));
+  const std::pair<float, int> alphas[] = {{-5, 0}, {0, 0}, {127.9f, 127}, {255, 255}, {1e9f, 255}, {NAN, 0}};
+  for (const auto& a : alphas) {
+    EXPECT_EQ(scene::whiteWithAlpha(a.first), ofColor(255, 255, 255, a.second)) << a.first;
+    EXPECT_EQ(scene::withAlpha(ofColor(1, 2, 3, 4), a.first), ofColor(1, 2, 3, a.second)) << a.first;
+  }
+}
+
+TEST_F(SceneObjectTest, HitTestInLayerTakesTheLayerOffsetOff) {
+  auto button = make(objectXml("b", "button", "x", "<currentPos x=\"10\" y=\"20\" w=\"30\" h=\"40\"/>"));
+  ofxInteractiveLayer layer;
+  layer.setPosition(100, 50, 0);
+  EXPECT_TRUE(button->hitTestInLayer(&layer, 111, 71));
+  EXPECT_FALSE(button->hitTestInLayer(&layer, 11, 21));  // where it would be without the offset
+  EXPECT_TRUE(button->hitTestInLayer(nullptr, 11, 21));
 }
 
 TEST_F(SceneObjectTest, OpacityButtonHitsWhereItsImageIsOpaque) {
