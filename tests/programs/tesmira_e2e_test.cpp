@@ -111,6 +111,11 @@ class Installation : public ::testing::Test {
 }  // namespace
 
 TEST_F(Installation, OpensItsWindowShowsTheMenuAndEndsOnEscape) {
+  // No sound device, on any machine: the sound library's back end is pointed
+  // at a device name that does not exist.
+  const fs::path soundConf = root / "alsoft.conf";
+  std::ofstream(soundConf) << "[general]\ndrivers=alsa\n[alsa]\ndevice=tesmira-no-such-pcm\n";
+  setenv("ALSOFT_CONF", soundConf.c_str(), 1);
   start();
   XWindowId window = findProcessWindow(uint32_t(game.pid()));
   Display* d = XOpenDisplay(nullptr);
@@ -132,6 +137,17 @@ TEST_F(Installation, OpensItsWindowShowsTheMenuAndEndsOnEscape) {
   pressKey("Escape");
   EXPECT_TRUE(game.wait(10000)) << output();
   EXPECT_EQ(game.exitCode(), 0);
+  unsetenv("ALSOFT_CONF");
+
+  // A start without a sound device is quiet: the toolkit's one notice, and no
+  // line of the sound libraries' own.
+  const std::string printed = output();
+  EXPECT_NE(printed.find("no audio device; sounds play silently"), std::string::npos) << printed;
+  std::istringstream lines(printed);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_NE(line.rfind("ALSA lib ", 0), 0u) << line;
+    EXPECT_NE(line.rfind("AL lib: ", 0), 0u) << line;
+  }
 }
 
 TEST_F(Installation, SecondStartReturnsAtOnce) {

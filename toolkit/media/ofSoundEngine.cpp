@@ -2,6 +2,7 @@
 
 #include "ofLog.h"
 #include "ofLoopClock.h"
+#include "ofSoundLibrariesQuiet.h"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -89,7 +90,12 @@ bool ofSoundEngine::openDeviceLocked() {
   if (triedDevice_) return false;
   triedDevice_ = true;
   auto dev = std::make_unique<Device>();
-  dev->device = alcOpenDevice(nullptr);
+  {
+    // Without a device the libraries' own error lines say nothing the
+    // notice below does not.
+    ofSoundLibrariesQuiet quiet;
+    dev->device = alcOpenDevice(nullptr);
+  }
   if (!dev->device) {
     ofLogNotice("ofSoundEngine") << "no audio device; sounds play silently";
     return false;
