@@ -8,6 +8,7 @@
 #include <Poco/Zip/ZipStream.h>
 
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <iterator>
 #include <sstream>
@@ -42,6 +43,16 @@ bool hasEndOfCentralDirectory(std::ifstream& in) {
 }
 
 }  // namespace
+
+bool ResourceArchive::isAlreadyCompressed(const std::string& name) {
+  size_t dot = name.rfind('.');
+  if (dot == std::string::npos) return false;
+  std::string extension = name.substr(dot + 1);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  static const std::set<std::string> compressed = {"png", "jpg", "jpeg", "gif", "ogg", "mp3"};
+  return compressed.count(extension) > 0;
+}
 
 ResourceArchive::ResourceArchive() = default;
 
@@ -141,7 +152,13 @@ void ResourceArchive::addFile(const std::string& file, const std::string& name) 
     // archive fail to write.
     Poco::File source(filePath(file));
     if (!source.exists() || !source.isFile()) return;
-    writer->addFile(entry, filePath(file), Poco::Zip::ZipCommon::CM_DEFLATE, Poco::Zip::ZipCommon::CL_SUPERFAST);
+    // Deflating a PNG, JPEG or compressed sound gains nothing and takes
+    // most of the time of writing the archive: those are stored as they are.
+    if (isAlreadyCompressed(entry)) {
+      writer->addFile(entry, filePath(file), Poco::Zip::ZipCommon::CM_STORE, Poco::Zip::ZipCommon::CL_NORMAL);
+    } else {
+      writer->addFile(entry, filePath(file), Poco::Zip::ZipCommon::CM_DEFLATE, Poco::Zip::ZipCommon::CL_SUPERFAST);
+    }
   } catch (const std::exception&) {
     // Already in the archive, or otherwise not addable: the cache simply
     // goes without it and the file is read from disk.

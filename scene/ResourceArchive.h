@@ -44,7 +44,9 @@ class ResourceArchive {
   // Makes sure an archive exists at the path (writes an empty one when there
   // is none) and opens a writer on it. False when the file cannot be created.
   bool createArchive(const std::string& path);
-  // Queues a disk file under the entry name, deflated at the fastest level.
+  // Queues a disk file under the entry name: already compressed files (see
+  // isAlreadyCompressed) are stored as they are, others deflated at the
+  // fastest level.
   // Nothing without a writer; a second file for a queued name is ignored.
   void addFile(const std::string& file, const std::string& entryName);
   // Writes the archive with its old entries and everything queued. A failure
@@ -61,6 +63,9 @@ class ResourceArchive {
 
   // An entry name as stored: every "\" turned into "/".
   static std::string entryName(const std::string& name);
+  // Whether a file of this name is compressed in its own format (PNG, JPEG,
+  // GIF, Ogg, MP3), so deflating it again gains nothing.
+  static bool isAlreadyCompressed(const std::string& name);
   // How often a damaged entry is read again before it counts as missing.
   static constexpr int kCrcRetries = 3;
 

@@ -20,7 +20,7 @@ ofxInteractive::~ofxInteractive() {
   waitForThread();
   deleteLayers();
   blur.reset();
-  archive.reset();  // an archive still being created is discarded
+  archive.reset();  // the loader thread has written a cache it was creating
 }
 
 std::string ofxInteractive::cacheNameFor(const std::string& scenePath) {
@@ -94,6 +94,10 @@ void ofxInteractive::load(const std::string& scenePath) {
 void ofxInteractive::threadedFunction() {
   ofSetCurrentThreadPriorityLowest();
   for (ofxInteractiveLayer* layer : layers) layer->loadResources();
+  // Every file the scene reads is queued by now (the XML files in load(),
+  // the resources just above): the cache is written here, off the main
+  // thread, while the main thread still creates the objects read last.
+  if (cacheCreated) archive->finalizeArchive();
 }
 
 void ofxInteractive::update() {
@@ -113,10 +117,10 @@ void ofxInteractive::update() {
     if (loadingScreen == nullptr) loaded = objectsLoaded == objectTotal;
   }
   if (loaded && cacheCreated) {
-    // Every object has signalled, so every file is queued; the thread is at
-    // its end and no longer touches the archive.
+    // The loader thread writes the cache once it has read every file; a
+    // scene counts as loaded with its cache on disk. By the time the last
+    // object is created the writing has mostly or wholly been done.
     waitForThread();
-    archive->finalizeArchive();
     cacheCreated = false;
   }
 }

@@ -13,7 +13,8 @@
 // Zip cache: the first load of "X\game.xml" packs every XML, image and sound
 // file it reads into the data folder's "X\game.zip"; later loads read them
 // from there (falling back to disk per file). Videos, fonts and SVG pictures
-// are never cached.
+// are never cached. The loader thread writes the cache once it has read every
+// file; the update that finds the scene loaded waits for that writing to end.
 //
 // A scene whose file is missing or has no "layers" element is invalid: it is
 // neither updated nor drawn, and it counts as loaded at once so that a caller

@@ -48,6 +48,7 @@ TEST_F(ResourceArchiveTest, WrittenArchivePassesUnzipAndPythonZipfile) {
   archive.addFile(picture, "Game\\img\\a.png");
   archive.addFile(picture, "Game/img/a.png");                  // queued twice, stored once
   archive.addFile(scene, "Game\\img\\a.png");                  // a second file for a queued name is ignored
+  archive.addFile(picture, "Game\\img\\b.JPG");                // compressed formats go in as they are
   archive.addFile(dir + "/missing.wav", "Game\\missing.wav");  // cannot be cached
   archive.finalizeArchive();
 
@@ -58,10 +59,21 @@ TEST_F(ResourceArchiveTest, WrittenArchivePassesUnzipAndPythonZipfile) {
       "assert z.testzip() is None\n"
       "for i in sorted(z.infolist(), key=lambda i: i.filename):\n"
       "    if i.is_dir(): continue\n"
-      "    print(i.filename, i.file_size, i.compress_type == zipfile.ZIP_DEFLATED)\n"
+      "    kind = {zipfile.ZIP_DEFLATED: 'deflated', zipfile.ZIP_STORED: 'stored'}[i.compress_type]\n"
+      "    print(i.filename, i.file_size, kind)\n"
       "print(z.read('Game/img/a.png')[-3:].decode())\n",
       zip);
-  EXPECT_EQ(listing, "Game/game.xml 42 True\nGame/img/a.png 5003 True\nend\n");
+  EXPECT_EQ(listing, "Game/game.xml 42 deflated\nGame/img/a.png 5003 stored\nGame/img/b.JPG 5003 stored\nend\n");
+
+  // Our own reader gets the stored entries back whole.
+  ResourceArchive reader;
+  ASSERT_TRUE(reader.openArchive(zip, false));
+  for (const char* name : {"Game/img/a.png", "Game\\img\\b.JPG"}) {
+    ofBuffer bytes = reader.readFile(name);
+    EXPECT_EQ(bytes.size(), 5003u) << name;
+    EXPECT_EQ(bytes.getText().substr(4997), "xxxend") << name;
+  }
+  EXPECT_EQ(reader.readFile("Game/game.xml").getText(), "<ofxInteractive><layers/></ofxInteractive>");
 }
 
 TEST_F(ResourceArchiveTest, ReadsEntriesOfAnArchiveMadeByPython) {
