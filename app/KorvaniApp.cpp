@@ -100,10 +100,17 @@ void KorvaniApp::watchLab() {
   }
 }
 
+void KorvaniApp::dropEffect() {
+  if (!currentEffect) return;
+  const std::string type = currentEffect->getName();
+  currentEffect.reset();
+  std::cout << "Effect closed: " << type << std::endl;
+}
+
 void KorvaniApp::closeEffect() {
   closeRequested = false;
   if (!currentEffect) return;
-  currentEffect.reset();
+  dropEffect();
   if (menu) menu->show();
   ofSendMessage("hide_pause");
 }
@@ -216,7 +223,7 @@ void KorvaniApp::startEffect(const std::string& buttonName) {
     if (entry.buttonName != buttonName) continue;
     EffectDetails details;
     if (!readEffectDetails(path, entry.index, details)) return;  // the file changed under us
-    currentEffect.reset();
+    dropEffect();
     if (details.effectType == "lab") {
       launchLab();
       continue;
@@ -236,6 +243,7 @@ void KorvaniApp::startEffect(const std::string& buttonName) {
     effect->keyboardShortcut = details.keyboardShortcut;
     effect->setName(details.effectType);
     currentEffect = std::move(effect);
+    std::cout << "Effect started: " << details.effectType << std::endl;
   }
   ofSetFrameRate(90);
 }

@@ -73,6 +73,10 @@ class KorvaniApp : public ofBaseApp {
   void unsubscribeTouchEvents();
   void watchLab();
   void closeEffect();
+  // Deletes the running effect and prints "Effect closed: <type>", the
+  // counterpart of "Effect started: <type>", so that tests and people can see
+  // what runs.
+  void dropEffect();
   void ignoreTouch(ofTouchEventArgs&) {}
 
   EffectFactory& factory_;

@@ -4,17 +4,22 @@ find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
-# tesmira_library(NAME [DIRS dir...] [LIBS lib...])
+# tesmira_library(NAME [DIRS dir...] [EXCLUDE subfolder...] [LIBS lib...])
 # A static library of every .cpp/.c below the given folders (default: the
-# current one), with the current source folder's parent tree on the include path.
+# current one), with the source tree's root on the include path. EXCLUDE names
+# subfolders (relative to each folder) that are libraries of their own and so
+# are left out, e.g. robot_game's carousel_core.
 function(tesmira_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;INCLUDES" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;INCLUDES;EXCLUDE" ${ARGN})
   if(NOT ARG_DIRS)
     set(ARG_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
   set(sources "")
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
+    foreach(excluded ${ARG_EXCLUDE})
+      list(FILTER found EXCLUDE REGEX "^${dir}/${excluded}/")
+    endforeach()
     list(APPEND sources ${found})
   endforeach()
   if(sources)
@@ -50,6 +55,37 @@ function(tesmira_test name)
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
+endfunction()
+
+# tesmira_test_folder(PREFIX [LIBS lib...] [DEPENDS target...] [TIMEOUT s])
+# Every *_test.cpp of the current folder becomes its own test program named
+# PREFIX_<file stem>, linked with LIBS; programs named *_gl_test get the "gl"
+# label. Every subfolder with a CMakeLists.txt joins too, so a test folder
+# picks up the folders below it as the libraries do.
+function(tesmira_test_folder prefix)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;DEPENDS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  set(timeout "")
+  if(ARG_TIMEOUT)
+    set(timeout TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  foreach(src ${tests})
+    get_filename_component(stem ${src} NAME_WE)
+    set(labels "")
+    if(stem MATCHES "_gl_test$")
+      set(labels LABELS gl)
+    endif()
+    tesmira_test(${prefix}_${stem} SOURCES ${src} LIBS ${ARG_LIBS} ${labels} ${timeout})
+    if(ARG_DEPENDS)
+      add_dependencies(${prefix}_${stem} ${ARG_DEPENDS})
+    endif()
+  endforeach()
+  file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(child ${children})
+    if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
 endfunction()
 
 # tesmira_bench(NAME SOURCES src... [LIBS lib...]): a benchmark program in build/bench.

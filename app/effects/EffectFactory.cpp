@@ -1,7 +1,12 @@
 #include "app/effects/EffectFactory.h"
 
+#include <stdexcept>
+
 void EffectFactory::registerType(const std::string& effectType, Registration registration) {
-  registry_[effectType] = std::move(registration);
+  if (!registration.create) throw std::invalid_argument("effect type \"" + effectType + "\" has no creator");
+  if (!registry_.emplace(effectType, std::move(registration)).second) {
+    throw std::logic_error("effect type \"" + effectType + "\" is registered twice");
+  }
 }
 
 const EffectFactory::Registration* EffectFactory::find(const std::string& effectType) const {

@@ -1,6 +1,7 @@
 #pragma once
-// Creates effects by their type names. The games register their classes when
-// the program starts; a type nobody registered is unknown.
+// Creates effects by their type names. The program registers the built rows
+// of its table of games (programs/tesmira/GameTable.h) when it starts; a type
+// nobody registered is unknown.
 
 #include "app/effects/InteractiveEffect.h"
 
@@ -21,6 +22,9 @@ class EffectFactory {
     bool showsPause = false;  // the effect sends "show_pause" when it starts
   };
 
+  // Refuses a type that is already registered (std::logic_error naming the
+  // type) and an empty creator (std::invalid_argument): a second registration
+  // would silently replace the first game.
   void registerType(const std::string& effectType, Registration registration);
   template <class Effect>
   void registerClass(const std::string& effectType, Attachment attachment = Attachment::First,

@@ -31,8 +31,10 @@ void chessAllocHashTable2(uint64_t bytes);  // pawn-structure table
 void chessAllocHashTable3(uint64_t bytes);  // evaluation table
 void chessLoadBookAndStart();
 void chessReadSettings();
-// The steps above up to the book, with the table sizes the game uses
-// (64 MiB main, 16 MiB pawn, 32 MiB evaluation).
+// The first six steps above, console to evaluation table, with the table
+// sizes the game uses (64 MiB main, 16 MiB pawn, 32 MiB evaluation). It stops
+// before the book: callers still run chessLoadBookAndStart and
+// chessReadSettings themselves.
 void chessStartUp();
 
 // --- Position ---------------------------------------------------------------

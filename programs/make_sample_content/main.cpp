@@ -1,21 +1,60 @@
-// make-sample-content DATA_FOLDER
-// Writes the deterministic sample data folder the programs run on.
+// make-sample-content DATA_FOLDER [--games TYPE[,TYPE...]]
+// Writes the deterministic sample data folder the programs run on: the shell
+// (effect list, menu, panels), the launcher's screen, and the content of every
+// game in the table of games. With --games only the named games' own content
+// is written (the shell and the effect list always are); "--games none"
+// writes the shell alone. Tests use it to generate only what they need.
 
+#include "GameTable.h"
 #include "tools/app_shell/AppShellContent.h"
 #include "tools/launcher/LauncherContent.h"
 
 #include <cstdio>
 #include <exception>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+int usage(const char* program) {
+  std::fprintf(stderr, "usage: %s DATA_FOLDER [--games TYPE[,TYPE...]|none]\n", program);
+  return 2;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s DATA_FOLDER\n", argv[0]);
-    return 2;
+  if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--games")) return usage(argv[0]);
+  const std::vector<tesmira::GameRow>& table = tesmira::gameTable();
+  bool allGames = argc == 2;
+  std::set<std::string> chosen;
+  if (!allGames) {
+    std::istringstream list(argv[3]);
+    for (std::string type; std::getline(list, type, ',');) {
+      if (type.empty() || type == "none") continue;
+      bool known = false;
+      for (const tesmira::GameRow& row : table) known = known || type == row.effectType;
+      if (!known) {
+        std::fprintf(stderr, "make-sample-content: no game of type \"%s\" in the table\n", type.c_str());
+        return 2;
+      }
+      chosen.insert(type);
+    }
   }
   try {
-    ContentFolder folder(argv[1]);
-    writeAppShellContent(folder);
-    writeLauncherContent(folder);
+    ContentBuild build(argv[1]);
+    std::vector<EffectListEntry> entries;
+    for (const tesmira::GameRow& row : table) {
+      entries.push_back({row.effectType, row.settings, row.page == tesmira::MenuPage::First});
+    }
+    writeAppShellContent(build, entries);
+    writeLauncherContent(build.folder());
+    for (const tesmira::GameRow& row : table) {
+      if (row.writeContent != nullptr && (allGames || chosen.count(row.effectType) != 0)) row.writeContent(build);
+    }
+    build.finish();
     std::printf("Sample content written to %s\n", argv[1]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make-sample-content: %s\n", e.what());

@@ -1,7 +1,7 @@
 // The main program: one window with the main menu, running one game or
 // effect at a time.
 
-#include "EffectRegistry.h"
+#include "GameTable.h"
 #include "StartupOptions.h"
 #include "app/KorvaniApp.h"
 #include "app/menu/KorvaniMenuZR.h"
@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
 
   ofSetupOpenGL(&window, 660, 555, OF_WINDOW);
   static EffectFactory factory;
-  registerEffects(factory);
+  tesmira::registerGames(factory);
   KorvaniApp* app = new KorvaniApp(factory);  // lives until the process ends
   app->makeMenu = [] { return std::unique_ptr<MainMenu>(new KorvaniMenuZR()); };
   ofRunApp(app);

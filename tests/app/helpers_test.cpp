@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -67,6 +68,24 @@ TEST(EffectFactory, KnowsOnlyRegisteredTypesExactly) {
   EXPECT_EQ(factory.find("paint")->attachment, EffectFactory::Attachment::SecondOnly);
   EXPECT_EQ(factory.find("Fish"), nullptr);
   EXPECT_EQ(factory.find("fis"), nullptr);
+}
+
+TEST(EffectFactory, RefusesASecondRegistrationOfAType) {
+  EffectFactory factory;
+  struct Fish : InteractiveEffect {};
+  struct Shark : InteractiveEffect {};
+  factory.registerClass<Fish>("fish");
+  try {
+    factory.registerClass<Shark>("fish", EffectFactory::Attachment::SecondOnly);
+    FAIL() << "a second registration was accepted";
+  } catch (const std::logic_error& e) {
+    EXPECT_STREQ(e.what(), "effect type \"fish\" is registered twice");
+  }
+  // The first registration stays as it was.
+  EXPECT_EQ(factory.find("fish")->attachment, EffectFactory::Attachment::First);
+  EXPECT_NE(dynamic_cast<Fish*>(factory.find("fish")->create().get()), nullptr);
+  EXPECT_THROW(factory.registerType("empty", {}), std::invalid_argument);
+  EXPECT_EQ(factory.find("empty"), nullptr);
 }
 
 TEST(RandomInt, CoversTheClosedRange) {

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 
 namespace fs = std::filesystem;
 
@@ -136,7 +138,12 @@ class KorvaniAppTest : public ::testing::Test {
 
 TEST_F(KorvaniAppTest, EveryMatchingEntryRunsAndTheLastOneStays) {
   std::string out = startAndCapture("chess");
-  EXPECT_EQ(out.substr(0, 12), "chess\nchess\n") << "every button name is printed";
+  std::string names;  // the output without the start and close lines
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("Effect ", 0) != 0) names += line + "\n";
+  }
+  EXPECT_EQ(names.substr(0, 12), "chess\nchess\n") << "every button name is printed";
   EXPECT_NE(out.find("lab\n"), std::string::npos);
   std::vector<std::string> expected = {"create fish", "fish settings 'f'", "delete fish", "create chess",
                                        "chess settings 'c'"};
@@ -145,11 +152,20 @@ TEST_F(KorvaniAppTest, EveryMatchingEntryRunsAndTheLastOneStays) {
   EXPECT_EQ(app->currentEffect->getName(), "chess");
   EXPECT_EQ(app->currentEffect->keyboardShortcut, 5);
   EXPECT_EQ(ofGetTargetFrameRate(), 90);
+  // One line when an effect starts and one when it closes, by type.
+  const auto at = [&out](const std::string& line) { return out.find(line + "\n"); };
+  ASSERT_NE(at("Effect started: fish"), std::string::npos) << out;
+  ASSERT_NE(at("Effect closed: fish"), std::string::npos) << out;
+  ASSERT_NE(at("Effect started: chess"), std::string::npos) << out;
+  EXPECT_LT(at("Effect started: fish"), at("Effect closed: fish"));
+  EXPECT_LT(at("Effect closed: fish"), at("Effect started: chess"));
+  EXPECT_EQ(out.find("Effect closed: chess"), std::string::npos);
 }
 
 TEST_F(KorvaniAppTest, UnknownTypeAndCaseMismatchStartNothing) {
   std::string out = startAndCapture("odd");
   EXPECT_NE(out.find("ERROR: Unknown effect. Ignoring.\n"), std::string::npos);
+  EXPECT_EQ(out.find("Effect started"), std::string::npos);
   EXPECT_FALSE(app->currentEffect);
   startAndCapture("Chess");
   EXPECT_FALSE(app->currentEffect);
@@ -198,7 +214,9 @@ TEST_F(KorvaniAppTest, ExitIsConsumedByAGameThatHandlesIt) {
   EXPECT_TRUE(app->currentEffect);
   startAndCapture("chess");
   ofSendMessage("exit");
+  ::testing::internal::CaptureStdout();
   app->update();
+  EXPECT_NE(::testing::internal::GetCapturedStdout().find("Effect closed: chess\n"), std::string::npos);
   EXPECT_FALSE(app->currentEffect);
   ofSendMessage("exit");  // no game: only the flag, cleared at the next update
   app->update();

@@ -1,9 +1,9 @@
-// The sample content: deterministic, readable by outside tools, and complete
-// for the application shell.
+// The sample content as the generator program writes it: deterministic,
+// readable by outside tools, and complete for the application shell and the
+// table of games.
 
-#include "app/effects/EffectTypes.h"
+#include "GameTable.h"
 #include "tests/support/TempFolder.h"
-#include "tools/app_shell/AppShellContent.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -33,10 +33,16 @@ std::map<std::string, std::string> snapshot(const fs::path& root) {
   return files;
 }
 
+const fs::path kGenerator = fs::path(TESMIRA_BINARY_DIR) / "bin/make-sample-content";
+
+int generate(const fs::path& data, const std::string& options = "") {
+  return std::system(("'" + kGenerator.string() + "' '" + data.string() + "' " + options + " >/dev/null").c_str());
+}
+
 struct Generated {
   TempFolder folder;
   fs::path root{folder.path()};
-  Generated() { writeAppShellContent(ContentFolder((root / "data").string())); }
+  Generated() { EXPECT_EQ(generate(data()), 0); }
   fs::path data() const { return root / "data"; }
 };
 
@@ -53,33 +59,49 @@ TEST(SampleContent, RewritingASceneDropsItsStaleCache) {
   Generated g;
   fs::path cache = g.data() / "mainMenuZR/game.zip";
   std::ofstream(cache) << "an old cache";
-  writeAppShellContent(ContentFolder(g.data().string()));
+  ASSERT_EQ(generate(g.data()), 0);
   EXPECT_FALSE(fs::exists(cache));
 }
 
-TEST(SampleContent, EffectListOffersEveryFactoryTypeOnce) {
+// The effect list is the table of games: every row once, in the table's
+// order, with its settings text, and a menu button to start it.
+TEST(SampleContent, EffectListIsTheTableOfGames) {
   Generated g;
   TiXmlDocument doc;
   ASSERT_TRUE(doc.LoadFile((g.data() / "settings_fx.xml").string()));
-  std::map<std::string, int> seen;
   std::vector<std::string> order;
+  std::map<std::string, std::string> settings;
   for (TiXmlElement* e = doc.FirstChildElement("effect"); e; e = e->NextSiblingElement("effect")) {
     std::string button = e->FirstChildElement("buttonName")->GetText();
     std::string type = e->FirstChildElement("effectType")->GetText();
+    const char* text = e->FirstChildElement("settings")->GetText();
     EXPECT_EQ(button, type);
-    ++seen[type];
     order.push_back(type);
+    settings[type] = text ? text : "";
   }
-  EXPECT_EQ(seen.size(), kEffectTypes.size());
-  for (auto type : kEffectTypes) EXPECT_EQ(seen[std::string(type)], 1) << type;
+  std::vector<std::string> expected;
+  for (const tesmira::GameRow& row : tesmira::gameTable()) {
+    expected.push_back(row.effectType);
+    EXPECT_EQ(settings[row.effectType], row.settings) << row.effectType;
+    EXPECT_TRUE(
+        fs::exists(g.data() / "mainMenuZR/objects/buttons" / ("button_game_" + std::string(row.effectType) + ".xml")))
+        << row.effectType;
+  }
+  EXPECT_EQ(order, expected);
   ASSERT_GE(order.size(), 4u);
   EXPECT_EQ(order[0], "chess");
   EXPECT_EQ(order[3], "lab");
-  // Every entry has a menu button to start it.
-  for (auto type : kEffectTypes) {
-    EXPECT_TRUE(fs::exists(g.data() / "mainMenuZR/objects/buttons" / ("button_game_" + std::string(type) + ".xml")))
-        << type;
-  }
+}
+
+// --games writes the shell and only the named games; unknown names are refused.
+TEST(SampleContent, GamesOptionLimitsTheGamesWritten) {
+  TempFolder folder;
+  const fs::path data = fs::path(folder.path()) / "data";
+  EXPECT_EQ(generate(data, "--games none"), 0);
+  EXPECT_TRUE(fs::exists(data / "settings_fx.xml"));
+  EXPECT_TRUE(fs::exists(data / "mainMenuZR/game.xml"));
+  EXPECT_NE(generate(data, "--games no_such_game 2>/dev/null"), 0);
+  EXPECT_NE(generate(data, "--bogus x 2>/dev/null"), 0);
 }
 
 TEST(SampleContent, OutsideToolsReadEveryFile) {

@@ -1,6 +1,5 @@
 #include "tools/app_shell/AppShellContent.h"
 
-#include "app/effects/EffectTypes.h"
 #include "tools/content/SceneContent.h"
 
 #include <tinyxml.h>
@@ -22,10 +21,6 @@ const Rgba kYellow{250, 220, 90, 255};
 const char* const kBoldFont = "GUI/HelveticaNeueCyr-Bold.otf";
 const char* const kLabelFont = "GUI/label.ttf";
 
-bool onMainPage(std::string_view type) {
-  return std::find(kMainPageEffects.begin(), kMainPageEffects.end(), type) != kMainPageEffects.end();
-}
-
 void writeFonts(const ContentFolder& folder) {
   folder.copyFirstExisting(kBoldFont, {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
                                        "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"});
@@ -33,15 +28,14 @@ void writeFonts(const ContentFolder& folder) {
                                         "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"});
 }
 
-// The four entries of this edition first, then one entry for every other type
-// the factory knows, its button named after the type.
-void writeEffectList(const ContentFolder& folder) {
+// One entry per effect type, in the table's order, its button named after the type.
+void writeEffectList(const ContentFolder& folder, const std::vector<EffectListEntry>& entries) {
   TiXmlDocument doc;
   doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
   TiXmlElement* def = new TiXmlElement("default");
   def->LinkEndChild(new TiXmlText("0"));
   doc.LinkEndChild(def);
-  auto add = [&](std::string_view type, int shortcut) {
+  auto add = [&](const EffectListEntry& entry, int shortcut) {
     TiXmlElement* effect = new TiXmlElement("effect");
     auto field = [&](const char* tag, const std::string& text) {
       TiXmlElement* e = new TiXmlElement(tag);
@@ -49,16 +43,13 @@ void writeEffectList(const ContentFolder& folder) {
       effect->LinkEndChild(e);
     };
     field("keyboardShortcut", std::to_string(shortcut));
-    field("buttonName", std::string(type));
-    field("effectType", std::string(type));
-    field("settings", "");
+    field("buttonName", entry.effectType);
+    field("effectType", entry.effectType);
+    field("settings", entry.settings);
     doc.LinkEndChild(effect);
   };
   int shortcut = 0;
-  for (std::string_view type : kMainPageEffects) add(type, shortcut++);
-  for (std::string_view type : kEffectTypes) {
-    if (!onMainPage(type)) add(type, shortcut++);
-  }
+  for (const EffectListEntry& entry : entries) add(entry, shortcut++);
   if (!doc.SaveFile(folder.prepare("settings_fx.xml"))) throw std::runtime_error("cannot write settings_fx.xml");
 }
 
@@ -103,7 +94,7 @@ std::vector<AnimationDesc> mascotAnimations() {
   };
 }
 
-void writeMainMenu(const ContentFolder& folder) {
+void writeMainMenu(const ContentFolder& folder, const std::vector<EffectListEntry>& entries) {
   SceneDesc scene;
   scene.xmlPath = "mainMenuZR/game.xml";
 
@@ -141,8 +132,9 @@ void writeMainMenu(const ContentFolder& folder) {
   }
   // Second page: one button for every other effect type, in a grid.
   int cell = 0;
-  for (std::string_view type : kEffectTypes) {
-    if (onMainPage(type)) continue;
+  for (const EffectListEntry& entry : entries) {
+    if (entry.firstPage) continue;
+    const std::string& type = entry.effectType;
     int col = cell % 6, row = cell / 6;
     ObjectDesc b = ObjectDesc::button("button_game_" + std::string(type), 1920 + 110 + col * 290.0f, 200 + row * 240.0f,
                                       250, 190, kWhite);
@@ -301,10 +293,11 @@ void writeLoader(const ContentFolder& folder) {
 
 }  // namespace
 
-void writeAppShellContent(const ContentFolder& folder) {
+void writeAppShellContent(ContentBuild& build, const std::vector<EffectListEntry>& entries) {
+  const ContentFolder& folder = build.folder();
   writeFonts(folder);
-  writeEffectList(folder);
-  writeMainMenu(folder);
+  writeEffectList(folder, entries);
+  writeMainMenu(folder, entries);
   for (const char* panel : {"Coloring", "GuessSound", "WarmUp"}) writeOptionsPanel(folder, panel);
   writeButtonSounds(folder);
   writeLoader(folder);

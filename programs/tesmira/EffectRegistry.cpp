@@ -1,7 +1,0 @@
-#include "EffectRegistry.h"
-
-void registerEffects(EffectFactory& factory) {
-  // Games join here as they are built, e.g.
-  //   factory.registerClass<ChessGame>("chess");
-  (void)factory;
-}

@@ -1,0 +1,52 @@
+#include "GameTable.h"
+
+namespace tesmira {
+
+namespace {
+
+using Attachment = EffectFactory::Attachment;
+
+// A game joins by including its header above and filling in its row:
+//   {"chess", MenuPage::First, Attachment::First, false, "", &createEffect<chess::ChessGame>, &writeChessContent},
+std::vector<GameRow> makeTable() {
+  return {
+      {"chess", MenuPage::First},
+      {"checkers", MenuPage::First},
+      {"robby", MenuPage::First},
+      {"lab", MenuPage::First, Attachment::First, false, "", nullptr, nullptr, true},
+      {"fish"},
+      {"paint", MenuPage::Second, Attachment::SecondOnly},
+      {"particlesDemo", MenuPage::Second, Attachment::First, true},
+      {"color_paint", MenuPage::Second, Attachment::First, true},
+      {"germs_game"},
+      {"live_piano_game"},
+      {"football_game"},
+      {"funny_balloons_game"},
+      {"goodies_game"},
+      {"seasons_game"},
+      {"right_place_game"},
+      {"construction_set"},
+      {"amusing_shapes"},
+      {"puzzles"},
+      {"frogs"},
+      {"buttons"},
+      {"coloring"},
+      {"guess_sound"},
+  };
+}
+
+}  // namespace
+
+const std::vector<GameRow>& gameTable() {
+  static const std::vector<GameRow> table = makeTable();
+  return table;
+}
+
+void registerGames(EffectFactory& factory, const std::vector<GameRow>& rows) {
+  for (const GameRow& row : rows) {
+    if (row.create == nullptr) continue;
+    factory.registerType(row.effectType, {row.create, row.attachment, row.showsPause});
+  }
+}
+
+}  // namespace tesmira

@@ -1,0 +1,30 @@
+#pragma once
+// What every sample-content writer gets: the data folder to write into and
+// the scenes that several writers fill together.
+//
+// A game's writer (its row of the table of games names it) writes its own
+// files directly into folder() and adds the layers of shared scenes to
+// scenes(); the generator calls finish() once every writer has run.
+
+#include "tools/content/ContentFolder.h"
+#include "tools/content/SceneBuilder.h"
+
+#include <string>
+
+class ContentBuild {
+ public:
+  explicit ContentBuild(std::string root) : folder_(std::move(root)) {}
+
+  const ContentFolder& folder() const { return folder_; }
+  SceneBuilder& scenes() { return scenes_; }
+
+  // Writes the collected scenes. Called once, after every writer.
+  void finish() { scenes_.writeAll(folder_); }
+
+ private:
+  ContentFolder folder_;
+  SceneBuilder scenes_;
+};
+
+// A game's content writer.
+using ContentWriter = void (*)(ContentBuild&);
