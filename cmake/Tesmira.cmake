@@ -4,21 +4,23 @@ find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
-# tesmira_library(NAME [DIRS dir...] [EXCLUDE subfolder...] [LIBS lib...])
+# tesmira_library(NAME [DIRS dir...] [SOURCES file...] [EXCLUDE subfolder...] [LIBS lib...])
 # A static library of every .cpp/.c below the given folders (default: the
-# current one), with the source tree's root on the include path. EXCLUDE names
-# subfolders (relative to each folder) that are libraries of their own and so
-# are left out, e.g. robot_game's carousel_core.
+# current one, unless only SOURCES are named) and of the SOURCES files, with
+# the source tree's root on the include path. EXCLUDE names subfolders or files
+# (relative to each folder) that belong to libraries of their own and so are
+# left out, e.g. robot_game's carousel_core.
 function(tesmira_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;LIBS;INCLUDES;EXCLUDE" ${ARGN})
-  if(NOT ARG_DIRS)
+  cmake_parse_arguments(ARG "" "" "DIRS;SOURCES;LIBS;INCLUDES;EXCLUDE" ${ARGN})
+  if(NOT ARG_DIRS AND NOT ARG_SOURCES)
     set(ARG_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
-  set(sources "")
+  set(sources ${ARG_SOURCES})
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.c)
     foreach(excluded ${ARG_EXCLUDE})
-      list(FILTER found EXCLUDE REGEX "^${dir}/${excluded}/")
+      string(REGEX REPLACE "([][+.*()^$?|\\])" "\\\\\\1" pattern "${dir}/${excluded}")
+      list(FILTER found EXCLUDE REGEX "^${pattern}(/|$)")
     endforeach()
     list(APPEND sources ${found})
   endforeach()

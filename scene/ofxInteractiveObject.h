@@ -21,12 +21,11 @@
 // with error markers in getErrorText(); it counts as loaded but is never
 // updated or drawn.
 
-#include <Poco/Event.h>
-
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "ofAutoResetEvent.h"
 #include "ofColor.h"
 #include "ofRectangle.h"
 #include "ofVec2f.h"
@@ -247,7 +246,7 @@ class ofxInteractiveObject {
   bool touched = false;
   ofVec2f touchPoint;
   bool loaded = false;
-  Poco::Event resourceEvent{Poco::Event::EVENT_AUTORESET};
+  ofAutoResetEvent resourceEvent;
   bool imageFailed = false;  // written by loadResource before the event is set
   bool useChromaKey = false;
   ofColor chromaKeyColor = ofColor(255, 255, 255, 255);

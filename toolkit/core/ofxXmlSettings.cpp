@@ -1,5 +1,7 @@
 #include "ofxXmlSettings.h"
 
+#include <tinyxml.h>
+
 #include "ofDataPath.h"
 #include "ofLog.h"
 #include "ofPathResolve.h"
@@ -145,11 +147,11 @@ TiXmlNode* followIndexPath(TiXmlNode* root, const std::vector<int>& path) {
 
 }  // namespace
 
-ofxXmlSettings::ofxXmlSettings() = default;
+ofxXmlSettings::ofxXmlSettings() : doc_(new TiXmlDocument()) {}
 
-ofxXmlSettings::ofxXmlSettings(const std::string& path) { loadFile(path); }
+ofxXmlSettings::ofxXmlSettings(const std::string& path) : doc_(new TiXmlDocument()) { loadFile(path); }
 
-ofxXmlSettings::ofxXmlSettings(const ofxXmlSettings& other) { copyFrom(other); }
+ofxXmlSettings::ofxXmlSettings(const ofxXmlSettings& other) : doc_(new TiXmlDocument()) { copyFrom(other); }
 
 ofxXmlSettings& ofxXmlSettings::operator=(const ofxXmlSettings& other) {
   if (this != &other) copyFrom(other);
@@ -159,20 +161,20 @@ ofxXmlSettings& ofxXmlSettings::operator=(const ofxXmlSettings& other) {
 ofxXmlSettings::~ofxXmlSettings() = default;
 
 void ofxXmlSettings::copyFrom(const ofxXmlSettings& other) {
-  doc = other.doc;
+  *doc_ = *other.doc_;
   bDocLoaded = other.bDocLoaded;
   fileName_ = other.fileName_;
   levels_.clear();
   for (TiXmlElement* level : other.levels_) {
-    TiXmlNode* node = followIndexPath(&doc, childIndexPath(level));
+    TiXmlNode* node = followIndexPath(doc_.get(), childIndexPath(level));
     if (node == nullptr || node->ToElement() == nullptr) break;
     levels_.push_back(node->ToElement());
   }
 }
 
 void ofxXmlSettings::clear() {
-  doc.Clear();
-  doc.ClearError();
+  doc_->Clear();
+  doc_->ClearError();
   levels_.clear();
 }
 
@@ -191,10 +193,10 @@ bool ofxXmlSettings::parse(std::string xml) {
   }
   if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
   const TiXmlEncoding encoding = isValidUtf8(text) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY;
-  doc.Parse(text.c_str(), nullptr, encoding);
-  if (doc.Error()) {
-    errorText_ = std::string(doc.ErrorDesc()) + " (row " + std::to_string(doc.ErrorRow()) + ", column " +
-                 std::to_string(doc.ErrorCol()) + ")";
+  doc_->Parse(text.c_str(), nullptr, encoding);
+  if (doc_->Error()) {
+    errorText_ = std::string(doc_->ErrorDesc()) + " (row " + std::to_string(doc_->ErrorRow()) + ", column " +
+                 std::to_string(doc_->ErrorCol()) + ")";
     clear();
     return false;
   }
@@ -240,7 +242,7 @@ bool ofxXmlSettings::saveFile(const std::string& path) {
     ofLogWarning("ofxXmlSettings") << "saveFile(): cannot write \"" << resolved << "\"";
     return false;
   }
-  bool ok = doc.SaveFile(file);
+  bool ok = doc_->SaveFile(file);
   ok = (std::fclose(file) == 0) && ok;
   if (ok) ok = std::rename(temporary.c_str(), resolved.c_str()) == 0;
   if (!ok) {
@@ -256,10 +258,12 @@ bool ofxXmlSettings::saveFile() { return fileName_.empty() ? false : saveFile(fi
 
 // ---- levels ----
 
-TiXmlNode* ofxXmlSettings::currentNode() { return levels_.empty() ? static_cast<TiXmlNode*>(&doc) : levels_.back(); }
+TiXmlNode* ofxXmlSettings::currentNode() {
+  return levels_.empty() ? static_cast<TiXmlNode*>(doc_.get()) : levels_.back();
+}
 
 const TiXmlNode* ofxXmlSettings::currentNode() const {
-  return levels_.empty() ? static_cast<const TiXmlNode*>(&doc) : levels_.back();
+  return levels_.empty() ? static_cast<const TiXmlNode*>(doc_.get()) : levels_.back();
 }
 
 bool ofxXmlSettings::pushTag(const std::string& tag, int which) {
@@ -485,7 +489,7 @@ bool ofxXmlSettings::removeAttribute(const std::string& tag, const std::string& 
 
 void ofxXmlSettings::copyXmlToString(std::string& out) const {
   TiXmlPrinter printer;
-  doc.Accept(&printer);
+  doc_->Accept(&printer);
   out = printer.CStr();
 }
 

@@ -34,11 +34,17 @@
 // leaves half a file.
 //
 // Not thread-safe: one object per thread (separate objects are independent).
+//
+// TinyXML stays behind the class: this header only names its types, so the
+// many units that read settings do not compile the parser's header.
 
-#include <tinyxml.h>
-
+#include <memory>
 #include <string>
 #include <vector>
+
+class TiXmlDocument;
+class TiXmlElement;
+class TiXmlNode;
 
 class ofxXmlSettings {
  public:
@@ -114,7 +120,6 @@ class ofxXmlSettings {
   // The file name of the last loadFile / saveFile.
   const std::string& getFileName() const { return fileName_; }
 
-  TiXmlDocument doc;
   bool bDocLoaded = false;
 
  private:
@@ -130,6 +135,7 @@ class ofxXmlSettings {
   bool parse(std::string xml);
   void copyFrom(const ofxXmlSettings& other);
 
+  std::unique_ptr<TiXmlDocument> doc_;
   std::vector<TiXmlElement*> levels_;
   std::string fileName_;
   std::string errorText_;  // of the last failed parse

@@ -1,4 +1,4 @@
-// The time budget of a search and the tests that end it: the clock, the
+// The time budget of a search and the checks that end it: the clock, the
 // search limits and the input channel.
 
 #include "boardgames/chess_engine/ChessEngine.h"
