@@ -27,13 +27,9 @@ const uint64_t kLabShrinkDelayMs = 1500;
 }  // namespace
 
 KorvaniApp::KorvaniApp(EffectFactory& factory) : factory_(factory) {
-  endProcess = [](int code) {
-    // Ending at once, nothing torn down: threads may still run, and a
-    // display mode changed at start-up goes back first.
-    restoreDisplayMode();
-    std::fflush(nullptr);
-    _exit(code);
-  };
+  // Ending at once, nothing torn down: threads may still run. A display
+  // mode changed at start-up goes back in ofEndProcess, as on every end.
+  endProcess = [](int code) { ofEndProcess(code); };
 }
 
 KorvaniApp::~KorvaniApp() {

@@ -1,10 +1,9 @@
 #include "scene/SceneContentError.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <mutex>
 
+#include "ofProcessEnd.h"
 #include "ofLog.h"
 #include "platform/dialogs.h"
 
@@ -42,6 +41,5 @@ void reportFatalContentError(const std::string& fileName) {
     onExit(kContentErrorExitCode);
     return;
   }
-  std::fflush(nullptr);
-  _exit(kContentErrorExitCode);
+  ofEndProcess(kContentErrorExitCode);
 }

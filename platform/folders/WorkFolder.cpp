@@ -1,5 +1,6 @@
 #include "platform/folders/WorkFolder.h"
 
+#include "ofProcessEnd.h"
 #include "platform/dialogs.h"
 
 #include <grp.h>
@@ -59,8 +60,7 @@ void createWorkFolder() {
   if (isDirectory(path)) return;
   if (!makeFolders(path.substr(0, path.size() - 1))) {
     platform::showMessageBox("Не удалось создать рабочую папку!", "Ошибка", platform::DialogIcon::Error);
-    std::fflush(nullptr);
-    _exit(1);
+    ofEndProcess(1);
   }
   if (!setFullAccess(path)) {
     platform::showMessageBox("Не удалось задать разрешения для рабочей папки!", "Предупреждение",

@@ -10,13 +10,22 @@ void makeBorderless(void* display, unsigned long window);
 // Keeps the screen saver and display power saving off while `display` is open.
 void keepDisplayAwake(void* display = nullptr);
 
-// Switches the primary output to the first mode of at least width x height,
-// printing what happened as the program always has; true when a mode was set.
-// The previous mode is remembered for restoreDisplayMode.
+class DisplayModeServer;
+
+// Switches the primary output to exactly width x height, else to the first
+// listed mode at least that large (DisplayModes.h), printing what happened to
+// standard output as the program always has; true when a mode was set. The
+// mode it replaced goes back when the process ends through ofEndProcess
+// (every normal end of the programs and their fatal errors), once.
 bool changeDisplayMode(int width, int height);
 
-// Puts back the mode changeDisplayMode replaced; nothing when none was changed.
+// Puts back the mode changeDisplayMode replaced; nothing when none was
+// changed or it was put back already.
 void restoreDisplayMode();
+
+// Routes changeDisplayMode and restoreDisplayMode to `server` (tests: a fake
+// mode list); null returns them to the X server.
+void useDisplayModeServer(DisplayModeServer* server);
 
 // The desktop size (the primary output's, else the screen's); 0 x 0 without a display.
 void getDesktopSize(int& width, int& height);

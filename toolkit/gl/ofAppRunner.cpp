@@ -72,12 +72,6 @@ ofBaseApp* ofGetAppPtr() {
   return r.app.get();
 }
 
-void ofEndProcess(int status) {
-  std::fflush(stdout);
-  std::fflush(stderr);
-  _exit(status);
-}
-
 void ofExit(int status) {
   RunnerState& r = runner();
   if (r.window != nullptr && r.window->getApp() != nullptr) {

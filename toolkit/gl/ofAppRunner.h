@@ -15,6 +15,7 @@
 #include "ofAppGlutWindow.h"
 #include "ofBaseApp.h"
 #include "ofGLConstants.h"
+#include "ofProcessEnd.h"  // ofEndProcess
 
 #include <string>
 
@@ -33,9 +34,6 @@ ofBaseApp* ofGetAppPtr();
 // run, output is flushed and the process ends with `status`. Without a
 // running loop it ends the process at once.
 void ofExit(int status = 0);
-// Ends the process at once with `status`, after flushing output: no exit
-// handlers, no destructors (threads may still be running).
-[[noreturn]] void ofEndProcess(int status);
 
 // The window's client size (recorded size headless).
 int ofGetWidth();
