@@ -1,0 +1,218 @@
+#include "lessons/core/ChessLearnBolvik.h"
+
+#include "lessons/core/LessonScene.h"
+#include "ofLoopClock.h"
+#include "ofMath.h"
+#include "ofRandom.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace lessons {
+
+namespace {
+
+const char* const kAnimationFile = "Chess/learns/animations_bolvik.xml";
+constexpr float kAheadX = 960, kAheadY = 540;
+constexpr float kEyeTravel = 10;
+constexpr float kTalkingScale = 1.1f;
+
+int64_t nowMillis() { return static_cast<int64_t>(ofGetElapsedTimeMillis()); }
+int64_t randomMillis(float from, float to) { return static_cast<int64_t>(ofRandom(from, to)); }
+ofColor white(float alpha) { return ofColor(255, 255, 255, static_cast<unsigned char>(ofClamp(alpha, 0, 255))); }
+
+}  // namespace
+
+ChessLearnBolvik::ChessLearnBolvik() {
+  ofAddListener(player.updateEvent, this, &ChessLearnBolvik::onAnimationUpdate);
+  ofAddListener(player.endEvent, this, &ChessLearnBolvik::onAnimationEnd);
+}
+
+ChessLearnBolvik::~ChessLearnBolvik() {
+  ofRemoveListener(player.updateEvent, this, &ChessLearnBolvik::onAnimationUpdate);
+  ofRemoveListener(player.endEvent, this, &ChessLearnBolvik::onAnimationEnd);
+}
+
+ofxInteractiveObject* ChessLearnBolvik::part(const std::string& name) const { return layerObject(layer, name); }
+
+void ChessLearnBolvik::setup(ofxInteractive* lessonScene) {
+  scene = lessonScene;
+  layer = sceneLayer(scene, "bolvik");
+  player.load(kAnimationFile);
+  startSignals();
+  clock = nowMillis();
+  blinkTime = clock;
+  lookTime = clock;
+  blinkInterval = randomMillis(1000, 2000);
+  lookInterval = randomMillis(1000, 2000);
+  talking = false;
+  shown = false;
+  if (ofxInteractiveObject* eye = part("eyeLeft")) eyeLeftRest = eye->getBasePosition();
+  if (ofxInteractiveObject* eye = part("eyeRight")) eyeRightRest = eye->getBasePosition();
+  player.play("offset_y_repeat", "offsetYRepeat");
+  if (layer != nullptr) {
+    for (ofxInteractiveObject* object : layer->getObjects()) object->setTargetPosition(object->getBasePosition(), true);
+  }
+}
+
+void ChessLearnBolvik::startSignals() {
+  player.play("signal1_opacity", "fire2Anim", part("fire_2"));
+  player.play("signal2_opacity", "fire1Anim", part("fire_1"));
+  player.play("signal3_opacity", "fire0Anim", part("fire_0"));
+}
+
+void ChessLearnBolvik::update() {
+  player.update();
+  clock = nowMillis();
+  if (clock - blinkTime > blinkInterval && shown) {
+    blinkInterval = randomMillis(700, 7000);
+    blinkTime = clock;
+    ofxInteractiveObject* eyeLeft = part("eyeLeft");
+    bool notYetGrown = eyeLeft != nullptr && eyeLeft->getScale().x < kGrownEyeScale;
+    if (!(talking && notYetGrown)) {
+      player.play("eye_left_yscale", "eyeLidAnim", eyeLeft);
+      player.play("eye_right_yscale", "eyeLidAnim", part("eyeRight"));
+    }
+  }
+  if (clock - lookTime > lookInterval && !talking && shown) lookAt(ofRandom(560, 1360), ofRandom(340, 740));
+}
+
+void ChessLearnBolvik::draw() {
+  if (layer != nullptr) layer->draw();
+}
+
+void ChessLearnBolvik::lookAt(float x, float y) {
+  auto aim = [&](const char* name, const ofVec3f& rest) {
+    if (ofxInteractiveObject* eye = part(name)) {
+      eye->setTargetPosition(ofMap(x, 0, 1920, rest.x - kEyeTravel, rest.x + kEyeTravel),
+                             ofMap(y, 0, 1080, rest.y - kEyeTravel, rest.y + kEyeTravel), 0);
+    }
+  };
+  aim("eyeLeft", eyeLeftRest);
+  aim("eyeRight", eyeRightRest);
+  lookInterval = randomMillis(1000, 4000);
+  lookTime = clock;
+}
+
+void ChessLearnBolvik::talk() {
+  if (talking) return;
+  talking = true;
+  if (ofxInteractiveObject* eye = part("eyeLeft")) eye->setTargetPosition(eyeLeftRest.x - 2, eyeLeftRest.y - 5, 0);
+  if (ofxInteractiveObject* eye = part("eyeRight")) eye->setTargetPosition(eyeRightRest.x + 2, eyeRightRest.y - 5, 0);
+  if (layer != nullptr) {
+    for (ofxInteractiveObject* object : layer->getObjects()) {
+      object->setTargetScale(kTalkingScale, kTalkingScale, kTalkingScale);
+      const std::string name = object->getName();
+      if (nameContains(name, "fire_")) object->setTargetPosition(object->getBasePosition() + ofVec3f(0, 20, 0));
+      if (nameContains(name, "repeat_task_btn"))
+        object->setTargetPosition(object->getBasePosition() + ofVec3f(0, 5, 0));
+    }
+  }
+  player.play("mouth_opacity", "mouthAnim", part("mouth"));
+}
+
+void ChessLearnBolvik::stopTalking() {
+  if (!talking) return;
+  talking = false;
+  if (layer != nullptr) {
+    for (ofxInteractiveObject* object : layer->getObjects()) {
+      object->setTargetScale(1, 1, 1);
+      const std::string name = object->getName();
+      if (nameContains(name, "fire_") || nameContains(name, "repeat_task_btn")) {
+        object->setTargetPosition(object->getBasePosition());
+      }
+    }
+  }
+  lookAt(kAheadX, kAheadY);
+  player.stop("mouth_opacity");
+  if (ofxInteractiveObject* mouth = part("mouth")) mouth->setTargetColor(white(0));
+}
+
+void ChessLearnBolvik::show() {
+  if (shown) return;
+  player.play("show_robot", "showRobot");
+  for (const char* name : {"eyeLeft", "eyeRight"}) {
+    if (ofxInteractiveObject* eye = part(name)) eye->setTargetColor(white(255));
+  }
+}
+
+void ChessLearnBolvik::hide() {
+  if (!shown) return;
+  player.play("hide_robot", "hideRobot");
+  for (const char* name : {"eyeLeft", "eyeRight"}) {
+    if (ofxInteractiveObject* eye = part(name)) {
+      eye->setTargetScale(1, 0, 1, true);
+      eye->setTargetColor(white(0));
+    }
+  }
+}
+
+void ChessLearnBolvik::setHoverOffset(float y) {
+  if (layer == nullptr) return;
+  layer->setTargetPosition(0, y, 0);
+  layer->setPosition(0, y, 0);
+}
+
+void ChessLearnBolvik::keyPressed(int key) {
+  if (key == '5') talk();
+  if (key == '6') stopTalking();
+}
+
+void ChessLearnBolvik::mousePressed(int x, int y, int button) {
+  (void)button;
+  if (!talking) lookAt(static_cast<float>(x), static_cast<float>(y));
+}
+
+void ChessLearnBolvik::mouseReleased(int x, int y, int button) {
+  (void)button;
+  if (layer == nullptr) return;
+  for (ofxInteractiveObject* object : layer->getObjects()) {
+    if (!hitsObject(*object, layer, static_cast<float>(x), static_cast<float>(y))) continue;
+    if (object->getType() != RESOURCE_OPACITY_BUTTON || !(object->getScale().x > 0)) continue;
+    const std::string click = object->getName() + "_click";
+    if (player.isPlaying(click) || talking) continue;
+    player.play(click, "clickButton", object);
+    playSound(scene, "click");
+  }
+}
+
+void ChessLearnBolvik::notify(const std::string& text) {
+  std::string message = text;
+  ofNotifyEvent(tutorEvent, message);
+}
+
+void ChessLearnBolvik::onAnimationUpdate(Animation& animation) {
+  const std::string& name = animation.name;
+  float v = animation.seq.getValue();
+  ofxInteractiveObject* target = animation.target;
+  if (name == "offset_y_repeat") setHoverOffset(v);
+  if (nameContains(name, "_click") && target != nullptr) jumpScaleOf(target, v);
+  if (nameContains(name, "_opacity") && target != nullptr) target->setTargetColor(white(v));
+  if ((name == "show_robot" || name == "hide_robot") && layer != nullptr) {
+    for (ofxInteractiveObject* object : layer->getObjects()) {
+      if (!nameContains(object->getName(), "eye")) jumpScaleOf(object, v);
+    }
+  }
+  if (nameContains(name, "_scale") && target != nullptr) jumpScaleOf(target, v);
+  if (nameContains(name, "_yscale") && target != nullptr) {
+    ofVec3f s = target->getScale();
+    target->setTargetScale(s.x, talking ? v * kTalkingScale : v, s.z, true);
+  }
+}
+
+void ChessLearnBolvik::onAnimationEnd(Animation& animation) {
+  const std::string& name = animation.name;
+  if (name == "signal3_opacity") startSignals();
+  if (name == "repeat_task_btn_click") notify("repeat_task_btn_click");
+  if (name == "show_robot") {
+    shown = true;
+    blinkInterval = 100;
+    lookAt(kAheadX, kAheadY);
+  }
+  if (name == "hide_robot") {
+    shown = false;
+    notify("hidedRobot");
+  }
+}
+
+}  // namespace lessons

@@ -1,0 +1,85 @@
+#pragma once
+// The robot tutor beside the lesson board. Its parts are the objects of the
+// lesson scene's layer "bolvik"; its motion comes from
+// "Chess/learns/animations_bolvik.xml" (also used by the checkers lessons),
+// played on its own player and applied by its own listeners.
+//
+// It hovers, blinks its three signal fires in turn, blinks its eyes, glances
+// around at random, follows presses with its eyes, and leans forward and
+// grows while it speaks (the lesson base calls talk when a voice starts and
+// stopTalking when none plays any more). tutorEvent reports the end of the
+// repeat button's click ("repeat_task_btn_click") and the end of the
+// disappearance ("hidedRobot").
+//
+// States: hidden -> show() -> shown when "show_robot" ends -> hide() ->
+// hidden when "hide_robot" ends. Speaking is independent of showing; while
+// speaking, presses do not move the eyes, glances pause and taps give no
+// click. Points are in the 1920 x 1080 lesson frame. Timers read the loop
+// clock and randomness comes from ofRandom, so a test seeds and steps both.
+
+#include "ofEvent.h"
+#include "ofVec3f.h"
+#include "scene/AnimationPlayer.h"
+
+#include <cstdint>
+#include <string>
+
+class ofxInteractive;
+class ofxInteractiveLayer;
+class ofxInteractiveObject;
+
+namespace lessons {
+
+class ChessLearnBolvik {
+ public:
+  ChessLearnBolvik();
+  ~ChessLearnBolvik();
+  ChessLearnBolvik(const ChessLearnBolvik&) = delete;
+  ChessLearnBolvik& operator=(const ChessLearnBolvik&) = delete;
+
+  void setup(ofxInteractive* lessonScene);
+  // Every frame: the player (its listeners run inside), blinks and glances.
+  void update();
+  // Draws the layer "bolvik".
+  void draw();
+  void show();
+  void hide();
+  void talk();
+  void stopTalking();
+  // Moves the eyes toward a point of the 1920 x 1080 frame (unclamped).
+  void lookAt(float x, float y);
+  // Puts the layer at (0, y, 0) at once.
+  void setHoverOffset(float y);
+  // "5" talks, "6" stops.
+  void keyPressed(int key);
+  void mousePressed(int x, int y, int button);
+  // Click animation and sound on a tapped part (unless speaking).
+  void mouseReleased(int x, int y, int button);
+
+  // The part of that name, or null (logged once).
+  ofxInteractiveObject* part(const std::string& name) const;
+
+  int64_t blinkTime = 0;
+  int64_t clock = 0;
+  int64_t blinkInterval = 0;
+  int64_t lookTime = 0;
+  int64_t lookInterval = 0;
+  bool shown = false;
+  ofEvent<std::string> tutorEvent;
+  AnimationPlayer player;
+  ofxInteractive* scene = nullptr;
+  ofxInteractiveLayer* layer = nullptr;
+  ofVec3f eyeLeftRest, eyeRightRest;
+  bool talking = false;
+
+  // The x scale of "eyeLeft" from which a speaking tutor counts as grown and blinks.
+  static constexpr float kGrownEyeScale = 1.078f;
+
+ private:
+  void startSignals();
+  void notify(const std::string& text);
+  void onAnimationUpdate(Animation& animation);
+  void onAnimationEnd(Animation& animation);
+};
+
+}  // namespace lessons

@@ -1,0 +1,103 @@
+#pragma once
+// The "learn" screen of a board game: the lesson tape with one card per
+// lesson and a back button ("back" and "back_text" of layer "player_menu").
+// A tapped card starts its lesson (LessonCards); the chooser passes update,
+// draw and input to the running lesson and takes it down when the child
+// leaves it, then shows the tape again.
+//
+// States: 0 hidden -> show / showBackButton -> 1 showing -> the tape's
+// "on_show_tape" (or, without a tape layer, the back button's appearance) ->
+// 2 active -> the back button's click ends without a lesson -> 3 hiding ->
+// its hide animation ends: 0, and menuEvent carries "select_back_start_menu".
+// Input reaches the chooser only in state 2 (keys reach a running lesson in
+// any state). While a lesson runs the tape is away and the back button is
+// transparent, so touches reach only the lesson.
+//
+// A lesson is left through its taskEvent: "exit_learn_task_btn_click" hides
+// its controls and stops the sounds, "completeHidedTask" drops it (it is
+// deleted at the chooser's next update, after the notification has
+// returned), brings the tape back and makes the back button usable.
+//
+// LearnMenu serves chess (its lessons derive from LearnTask),
+// LearnMenuCheckers serves checkers (LearnTaskCheckers); the host screen
+// creates one as a member, calls setup with its scene, showBackButton when
+// the child picks "learn", forwards update, draw and input in scene
+// coordinates and listens to menuEvent.
+
+#include "lessons/core/LessonBase.h"
+#include "lessons/menu/LearnMenuTapes.h"
+#include "lessons/menu/LessonCards.h"
+#include "ofEvent.h"
+#include "scene/AnimationPlayer.h"
+
+#include <memory>
+#include <string>
+
+class ofxInteractive;
+class ofxInteractiveLayer;
+class ofxInteractiveObject;
+
+namespace lessons {
+
+template <class Lesson>
+class LessonChooser {
+ public:
+  enum State { kHidden = 0, kShowing = 1, kActive = 2, kHiding = 3 };
+
+  ~LessonChooser();
+  LessonChooser(const LessonChooser&) = delete;
+  LessonChooser& operator=(const LessonChooser&) = delete;
+
+  void setup(ofxInteractive* scene);
+  // Both show the back button and the tape (from state 0 only).
+  void show();
+  void showBackButton() { show(); }
+  void update();
+  void draw();
+  void mousePressed(int x, int y, int button);
+  void mouseDragged(int x, int y, int button);
+  void mouseReleased(int x, int y, int button);
+
+  ofEvent<std::string> menuEvent;
+  int lessonRunning = 0;
+  ofxInteractive* scene = nullptr;
+  ofxInteractiveLayer* menuLayer = nullptr;
+  int state = kHidden;
+  std::string pendingEvent;
+  AnimationPlayer player;
+  LearnMenuTapes tape;
+  std::unique_ptr<Lesson> lesson;
+  LessonCards<Lesson> cards;
+
+ protected:
+  // The chooser's animation file; whether the back button must also be
+  // scaled up to count as touched (the checkers chooser).
+  LessonChooser(const char* animationFile, TapeLayout tapeLayout, bool backNeedsScale);
+
+ private:
+  void hide();
+  void setBackAlpha(float alpha);
+  void onAnimationUpdate(Animation& animation);
+  void onAnimationEnd(Animation& animation);
+  void onTapeEvent(std::string& card);
+  void onTaskEvent(std::string& text);
+
+  const char* animationFile;
+  const bool backNeedsScale;
+  std::unique_ptr<Lesson> droppedLesson;
+  bool tapeReturnPending = false;
+};
+
+class LearnMenu : public LessonChooser<LearnTask> {
+ public:
+  LearnMenu();
+  // To the running lesson, in any state.
+  void keyPressed(int key);
+};
+
+class LearnMenuCheckers : public LessonChooser<LearnTaskCheckers> {
+ public:
+  LearnMenuCheckers();
+};
+
+}  // namespace lessons

@@ -1,0 +1,328 @@
+#include "lessons/menu/LearnMenuTapes.h"
+
+#include "lessons/core/LessonScene.h"
+#include "ofGraphics.h"
+#include "ofMath.h"
+#include "ofTextConversions.h"
+#include "ofxFTGLFont.h"
+#include "ofxXmlSettings.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+
+#include <cmath>
+#include <iostream>
+
+namespace lessons {
+
+namespace {
+
+// Closer than this to its page, the strip takes an arrow's click.
+constexpr float kArrowSettleDistance = 70;
+constexpr float kEasing = 0.1f;
+
+}  // namespace
+
+TapeLayout TapeLayout::chess() {
+  TapeLayout layout;
+  layout.lessonList = "Chess/learns/tasks.xml";
+  layout.animationFile = "Chess\\learns\\animations.xml";
+  layout.fontFile = "Chess/content/font.ttf";
+  return layout;
+}
+
+TapeLayout TapeLayout::checkers() {
+  TapeLayout layout;
+  layout.lessonList = "Checkers/learns/tasks.xml";
+  layout.animationFile = "Checkers\\learns\\animations.xml";
+  layout.fontFile = "Checkers/content/font.ttf";
+  layout.columns = 3;
+  layout.rows = 1;
+  layout.firstX = 260;
+  layout.firstY = 380;
+  layout.cellWidth = 500;
+  layout.logInteract = true;
+  return layout;
+}
+
+LearnMenuTapes::LearnMenuTapes(TapeLayout tapeLayout) : layout(std::move(tapeLayout)) {}
+
+LearnMenuTapes::~LearnMenuTapes() = default;
+
+float LearnMenuTapes::sceneWidth() const {
+  return scene == nullptr ? 1920.0f : static_cast<float>(scene->getNativeWidth());
+}
+
+ofxInteractiveObject* LearnMenuTapes::arrow(const char* name) const { return sceneObject(scene, "learn", name); }
+
+void LearnMenuTapes::setup(ofxInteractive* hostScene) {
+  scene = hostScene;
+  ofxInteractiveLayer* layer = sceneLayer(scene, "learn_tasks");
+  hasLayer = layer != nullptr;
+  if (!hasLayer) return;
+  cards = layer->getObjects();
+  std::cout << "tasks.size() = " << cards.size() << std::endl;
+  offset = targetOffset = backgroundValue = 0;
+  showBackground.loadFromXml(layout.animationFile, "showLearnTapeBackgroundAnim");
+  hideBackground.loadFromXml(layout.animationFile, "hideLearnTapeBackgroundAnim");
+  showRotateButton.loadFromXml(layout.animationFile, "showRotateButton");
+  tapeShowAddMenu.loadFromXml(layout.animationFile, "tapeShowAddMenu");
+  hideLeftRightButtons.loadFromXml(layout.animationFile, "hideLeftRightButtons");
+  clickButton.loadFromXml(layout.animationFile, "clickButton");
+  state = 1;
+  const int perPage = std::max(1, layout.columns * layout.rows);
+  pages = std::max(1, static_cast<int>((cards.size() + perPage - 1) / perPage));
+  minOffset = -static_cast<int>(sceneWidth() * static_cast<float>(pages - 1));
+  layOut();
+  font = std::make_unique<ofxFTGLFont>();
+  font->loadFont(layout.fontFile, 18, true, false, false, 0, 72);
+  shown = false;
+}
+
+// Cards fill each page's grid column by column; further pages lie one scene
+// width to the right. A card larger than its cell is fitted into it keeping
+// its proportions; any card is centred in its cell.
+void LearnMenuTapes::layOut() {
+  cardRects.clear();
+  cardOffsets.clear();
+  captions.clear();
+  ofxXmlSettings list;
+  bool haveList = list.loadFile(layout.lessonList) && list.pushTag("learn_tasks");
+  const int rows = std::max(1, layout.rows);
+  const int perPage = std::max(1, layout.columns * rows);
+  for (size_t i = 0; i < cards.size(); ++i) {
+    int page = static_cast<int>(i) / perPage;
+    int index = static_cast<int>(i) % perPage;
+    int column = index / rows, row = index % rows;
+    ofRectangle cell(layout.firstX + column * layout.cellWidth + page * sceneWidth(),
+                     layout.firstY + row * layout.cellHeight, layout.cellWidth, layout.cellHeight);
+    ofVec2f size = cards[i]->getSize();
+    ofRectangle rect(0, 0, size.x, size.y);
+    if (rect.width > cell.width || rect.height > cell.height) {
+      rect.scaleTo(cell, OF_SCALEMODE_FIT);
+    } else {
+      rect.alignToCenter(cell);
+    }
+    cardRects.push_back(rect);
+    const std::string name = cards[i]->getName();
+    ofVec2f cardOffset(0, 0);
+    std::wstring caption;
+    if (haveList && list.tagExists(name)) {
+      cardOffset.x = static_cast<float>(list.getAttribute(name, "offsetX", 0));
+      cardOffset.y = static_cast<float>(list.getAttribute(name, "offsetY", 0));
+      caption = utf8ToWide(list.getAttribute(name, "name", std::string()));
+    }
+    cardOffsets.push_back(cardOffset);
+    captions.push_back(caption);
+  }
+}
+
+void LearnMenuTapes::start(const std::string& name, const AnimationSeq& seq, ofxInteractiveObject* target) {
+  animations.emplace_back(name, seq, target);
+}
+
+void LearnMenuTapes::stop(const std::string& name) {
+  while (isAnimationPlaying(animations, name, false)) stopAnimation(animations, name, false);
+}
+
+bool LearnMenuTapes::isAnimating(const std::string& name) const { return isAnimationPlaying(animations, name, false); }
+
+void LearnMenuTapes::update() {
+  if (!hasLayer) return;
+  if (touches.empty()) offset = ofLerp(offset, targetOffset, kEasing);
+  for (size_t i = 0; i < animations.size();) {
+    Animation& record = animations[i];
+    record.seq.update();
+    float v = record.seq.getValue();
+    if (nameContains(record.name, "_scale") && record.target != nullptr) jumpScaleOf(record.target, v);
+    if (nameContains(record.name, "_background_add_robot")) backgroundValue = v;
+    if (record.seq.isPlaying) {
+      ++i;
+      continue;
+    }
+    Animation ended = record;
+    animations.erase(animations.begin() + static_cast<long>(i));
+    onAnimationEnd(ended);  // may append records, which this pass visits too
+  }
+}
+
+void LearnMenuTapes::onAnimationEnd(const Animation& animation) {
+  if (!hasLayer) return;
+  const std::string& name = animation.name;
+  if (name == "show_background_add_robot") {
+    targetOffset = 0;
+    start("show_tape", tapeShowAddMenu, nullptr);
+    shown = true;
+  } else if (name == "show_tape") {
+    start("first_show_button_right_scale", showRotateButton, arrow("right_button"));
+  } else if (name == "first_show_button_right_scale") {
+    std::string notice = "on_show_tape";
+    state = 0;
+    ofNotifyEvent(noticeEvent, notice);
+  } else if (name == "left_button_scale") {
+    if (std::fabs(offset - targetOffset) < kArrowSettleDistance) previousPage();
+  } else if (name == "right_button_scale") {
+    if (std::fabs(offset - targetOffset) < kArrowSettleDistance) nextPage();
+  } else if (name == "hide_background_add_robot") {
+    state = 1;
+    shown = false;
+  }
+}
+
+ofRectangle LearnMenuTapes::drawnRect(size_t card) const {
+  const ofRectangle& r = cardRects[card];
+  return ofRectangle(std::floor(r.x + cardOffsets[card].x + offset), std::floor(r.y + cardOffsets[card].y),
+                     std::floor(r.width), std::floor(r.height));
+}
+
+void LearnMenuTapes::draw() {
+  if (!hasLayer) return;
+  int alpha = static_cast<int>(ofClamp(backgroundValue / 200 * 255, 0, 255));
+  ofEnableAlphaBlending();
+  ofSetColor(255, 255, 255, alpha);
+  ofPushMatrix();
+  ofTranslate(offset, 0, 0);
+  for (size_t i = 0; i < cards.size(); ++i) {
+    const ofRectangle& r = cardRects[i];
+    int x = static_cast<int>(r.x + cardOffsets[i].x), y = static_cast<int>(r.y + cardOffsets[i].y);
+    int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
+    // The click pulse scales the card about its middle.
+    float pulse = cards[i]->getScale().x;
+    ofPushMatrix();
+    ofTranslate(x + w / 2.0f, y + h / 2.0f);
+    ofScale(pulse, pulse);
+    cards[i]->drawAt(-w / 2, -h / 2, w, h);
+    ofPopMatrix();
+    if (font && font->isLoaded() && !captions[i].empty()) {
+      ofRectangle box = font->getStringBoundingBox(captions[i], 0, 0);
+      font->drawString(captions[i], r.getCenter().x - box.width / 2, r.getBottom() + box.height + 20);
+    }
+  }
+  ofPopMatrix();
+  ofSetColor(255);
+  ofDisableAlphaBlending();
+  if (backgroundValue > 0 && pages > 1) {
+    if (ofxInteractiveObject* left = arrow("left_button")) left->draw();
+    if (ofxInteractiveObject* right = arrow("right_button")) right->draw();
+  }
+}
+
+void LearnMenuTapes::mousePressed(int x, int y, int button) {
+  if (!touches.empty()) return;
+  touches[button] = ofVec2f(static_cast<float>(x), static_cast<float>(y));
+  if (state == 0) {
+    lastX = static_cast<float>(x);
+    lastY = static_cast<float>(y);
+  }
+}
+
+void LearnMenuTapes::mouseDragged(int x, int y, int button) {
+  if (touches.count(button) == 0 || state != 0) return;
+  offset += static_cast<float>(x) - lastX;
+  lastX = static_cast<float>(x);
+  lastY = static_cast<float>(y);
+}
+
+bool LearnMenuTapes::hitsCard(size_t card, float x, float y) const {
+  ofxInteractiveObject* object = cards[card];
+  const ofRectangle& r = cardRects[card];
+  ofVec2f size = object->getSize();
+  ofVec3f position = object->getPosition(), target = object->getTargetPosition();
+  object->setTargetPosition(r.x + offset + r.width / 2 - size.x / 2 + cardOffsets[card].x,
+                            r.y + r.height / 2 - size.y / 2 + cardOffsets[card].y, position.z, true);
+  bool hit = object->hitTest(x, y);
+  object->setTargetPosition(target);
+  object->setPosition(position);
+  return hit;
+}
+
+void LearnMenuTapes::mouseReleased(int x, int y, int button, bool ignore) {
+  bool wasDown = touches.erase(button) > 0;
+  if (!wasDown || ignore || !shown) return;
+  interact(x, y);
+  if (state != 0) return;
+  if (std::fabs(offset - targetOffset) > static_cast<int>(sceneWidth() / 10)) {
+    if (offset < targetOffset) {
+      nextPage();
+    } else {
+      previousPage();
+    }
+    return;
+  }
+  for (size_t i = 0; i < cards.size(); ++i) {
+    if (!hitsCard(i, static_cast<float>(x), static_cast<float>(y))) continue;
+    playSound(scene, "click_play");
+    selectedCaption = captions[i];
+    std::string name = cards[i]->getName();
+    ofNotifyEvent(cardEvent, name);
+    hide();
+    return;  // one release chooses one card
+  }
+}
+
+void LearnMenuTapes::interact(int x, int y) {
+  if (!hasLayer) return;
+  float px = static_cast<float>(x), py = static_cast<float>(y);
+  auto click = [&](ofxInteractiveObject* object) {
+    const std::string name = object->getName();
+    if (layout.logInteract) {
+      std::cout << "LearnMenuTapes::interact " << name << "??&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&&" << std::endl;
+    }
+    if (!isAnimating(name + "_scale")) start(name + "_scale", clickButton, object);
+  };
+  for (size_t i = 0; i < cards.size(); ++i) {
+    ofxInteractiveObject* card = cards[i];
+    if (card->getType() != RESOURCE_OPACITY_BUTTON || !(card->getScale().x > 0)) continue;
+    if (hitsCard(i, px, py)) click(card);
+  }
+  // The arrows take clicks while they are drawn.
+  if (backgroundValue > 0 && pages > 1) {
+    for (const char* name : {"left_button", "right_button"}) {
+      ofxInteractiveObject* button = arrow(name);
+      if (button == nullptr || button->getType() != RESOURCE_OPACITY_BUTTON || !(button->getScale().x > 0)) continue;
+      if (button->hitTest(px, py)) click(button);
+    }
+  }
+}
+
+void LearnMenuTapes::nextPage() {
+  targetOffset = std::max(targetOffset - sceneWidth(), static_cast<float>(minOffset));
+  ofxInteractiveObject* right = arrow("right_button");
+  ofxInteractiveObject* left = arrow("left_button");
+  if (targetOffset == minOffset && right != nullptr && right->getScale().x > 0) {
+    start("hide_button_right_scale", hideLeftRightButtons, right);
+  }
+  if (left != nullptr && left->getScale().x == 0) start("show_button_left_scale", showRotateButton, left);
+}
+
+void LearnMenuTapes::previousPage() {
+  targetOffset = std::min(targetOffset + sceneWidth(), 0.0f);
+  ofxInteractiveObject* right = arrow("right_button");
+  ofxInteractiveObject* left = arrow("left_button");
+  if (targetOffset == 0 && left != nullptr && left->getScale().x > 0) {
+    start("hide_button_left_scale", hideLeftRightButtons, left);
+  }
+  if (right != nullptr && right->getScale().x == 0) start("show_button_right_scale", showRotateButton, right);
+}
+
+void LearnMenuTapes::show() {
+  if (!hasLayer || state != 1) return;
+  state = 2;
+  start("show_background_add_robot", showBackground, nullptr);
+  offset = targetOffset = startOffset = sceneWidth();
+  touches.clear();
+}
+
+void LearnMenuTapes::hide() {
+  if (!hasLayer || state != 0) return;
+  start("hide_background_add_robot", hideBackground, nullptr);
+  stop("show_button_left_scale");
+  stop("show_button_right_scale");
+  stop("show_tape");
+  ofxInteractiveObject* left = arrow("left_button");
+  ofxInteractiveObject* right = arrow("right_button");
+  if (left != nullptr && left->getScale().x > 0) start("hide_button_left_scale", hideLeftRightButtons, left);
+  if (right != nullptr && right->getScale().x > 0) start("hide_button_right_scale", hideLeftRightButtons, right);
+}
+
+}  // namespace lessons

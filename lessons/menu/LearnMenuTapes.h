@@ -1,0 +1,111 @@
+#pragma once
+// The strip of lesson cards in a lesson chooser. The cards are the objects of
+// the scene's layer "learn_tasks", laid out in a grid (column by column) on
+// pages one scene width apart, each with a caption read from the lesson list
+// ("learn_tasks" XML: one element per card, named like the card object, with
+// optional "offsetX", "offsetY" and "name" attributes).
+//
+// The strip fades in and slides in from the right, follows a finger
+// horizontally, eases back to its page (a tenth per frame), turns pages by a
+// swipe longer than a tenth of the scene width or by the arrows "left_button"
+// and "right_button" of layer "learn", and reports a tapped card's name on
+// cardEvent (the first card hit; the tape then hides). noticeEvent carries
+// "on_show_tape" once it is ready for input.
+//
+// States: 1 hidden (after set-up), 2 showing (show), 0 ready (its arrow has
+// popped up); hide() works from state 0 and the tape stays there until its
+// fade-out ends. Without the layer "learn_tasks" the tape does nothing. It
+// plays its sequences on its own list of running records; a sequence its
+// file lacks ends at once.
+
+#include "ofEvent.h"
+#include "ofRectangle.h"
+#include "ofVec2f.h"
+#include "scene/Animation.h"
+#include "scene/AnimationSeq.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ofxFTGLFont;
+class ofxInteractive;
+class ofxInteractiveObject;
+
+namespace lessons {
+
+// What differs between the chess and the checkers tape.
+struct TapeLayout {
+  std::string lessonList;     // "Chess/learns/tasks.xml"
+  std::string animationFile;  // "Chess\learns\animations.xml"
+  std::string fontFile;       // "Chess/content/font.ttf"
+  int columns = 5, rows = 2;  // grid per page
+  float firstX = 160, firstY = 180;
+  float cellWidth = 300, cellHeight = 270;
+  bool logInteract = false;  // the checkers tape writes each card click to the console
+
+  static TapeLayout chess();
+  static TapeLayout checkers();
+};
+
+class LearnMenuTapes {
+ public:
+  explicit LearnMenuTapes(TapeLayout layout);
+  ~LearnMenuTapes();
+  LearnMenuTapes(const LearnMenuTapes&) = delete;
+  LearnMenuTapes& operator=(const LearnMenuTapes&) = delete;
+
+  void setup(ofxInteractive* scene);
+  void update();
+  void draw();
+  void mousePressed(int x, int y, int button);
+  void mouseDragged(int x, int y, int button);
+  void mouseReleased(int x, int y, int button, bool ignore);
+  void show();
+  void hide();
+  // Click animations of the cards (and shown arrows) under the point.
+  void interact(int x, int y);
+  void nextPage();
+  void previousPage();
+
+  // Where the card is drawn (whole pixels, the current shift included).
+  ofRectangle drawnRect(size_t card) const;
+  bool isAnimating(const std::string& name) const;
+
+  const TapeLayout layout;
+  int state = 1;
+  std::vector<Animation> animations;
+  float backgroundValue = 0;
+  float offset = 0;
+  float targetOffset = 0;
+  float startOffset = 0;
+  std::vector<ofxInteractiveObject*> cards;
+  std::wstring selectedCaption;
+  int minOffset = 0;
+  ofEvent<std::string> cardEvent;
+  ofEvent<std::string> noticeEvent;
+  bool hasLayer = false;
+  bool shown = false;
+  ofxInteractive* scene = nullptr;
+  std::map<int, ofVec2f> touches;
+  float lastX = 0, lastY = 0;
+  std::vector<ofRectangle> cardRects;
+  std::vector<ofVec2f> cardOffsets;
+  std::vector<std::wstring> captions;
+  std::unique_ptr<ofxFTGLFont> font;
+  int pages = 1;
+
+ private:
+  void start(const std::string& name, const AnimationSeq& seq, ofxInteractiveObject* target);
+  void stop(const std::string& name);
+  void onAnimationEnd(const Animation& animation);
+  void layOut();
+  float sceneWidth() const;
+  ofxInteractiveObject* arrow(const char* name) const;
+  bool hitsCard(size_t card, float x, float y) const;
+
+  AnimationSeq showBackground, hideBackground, showRotateButton, tapeShowAddMenu, hideLeftRightButtons, clickButton;
+};
+
+}  // namespace lessons
