@@ -8,6 +8,7 @@
 #include "GameTable.h"
 #include "tools/app_shell/AppShellContent.h"
 #include "tools/launcher/LauncherContent.h"
+#include "tools/lessons/LessonContent.h"
 
 #include <cstdio>
 #include <exception>
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     for (const tesmira::GameRow& row : table) {
       if (row.writeContent != nullptr && (allGames || chosen.count(row.effectType) != 0)) row.writeContent(build);
     }
+    // The lessons live in the chess and checkers scenes.
+    if (allGames || chosen.count("chess") != 0) writeLessonContent(build, LessonGame::Chess);
+    if (allGames || chosen.count("checkers") != 0) writeLessonContent(build, LessonGame::Checkers);
     build.finish();
     std::printf("Sample content written to %s\n", argv[1]);
   } catch (const std::exception& e) {

@@ -1,0 +1,294 @@
+#include "tools/lessons/LessonContent.h"
+
+#include <tinyxml.h>
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+namespace {
+
+const Rgba kBoard{120, 84, 60, 255};
+const Rgba kBlue{70, 130, 220, 255};
+const Rgba kGreen{90, 190, 110, 255};
+const Rgba kOrange{240, 160, 60, 255};
+const Rgba kRed{220, 80, 80, 255};
+const Rgba kGrey{190, 195, 205, 255};
+const Rgba kWhite{250, 250, 250, 255};
+const Rgba kBlack{40, 40, 48, 255};
+const Rgba kYellow{250, 220, 90, 255};
+
+const char* folderOf(LessonGame game) { return game == LessonGame::Chess ? "Chess" : "Checkers"; }
+
+std::string fontOf(LessonGame game) { return std::string(folderOf(game)) + "/content/font.ttf"; }
+
+ObjectDesc text(LessonGame game, const std::string& name, float x, float y, int size, const std::string& words) {
+  ObjectDesc o;
+  o.name = name;
+  o.type = "font";
+  o.pos = {x, y, 0};
+  o.fontFile = fontOf(game);
+  o.fontSize = size;
+  o.text = words;
+  return o;
+}
+
+ObjectDesc pulseScaled(ObjectDesc o, float scale) {
+  o.scale = {scale, scale, scale};
+  return o;
+}
+
+LayerDesc learnLayer(LessonGame game) {
+  LayerDesc layer("learn");
+  ObjectDesc board = ObjectDesc::image("board", 540, 170, 842, 840, kBoard);
+  board.shape = PlaceholderShape::Rectangle;
+  layer.objects.push_back(board);
+  layer.objects.push_back(text(game, "stage_text", 560, 60, 40, "\xD0\xAD\xD0\xA2\xD0\x90\xD0\x9F 1"));
+  layer.objects.push_back(text(game, "task_decription_text", 560, 120, 32, ""));
+  // The small control buttons down the right side, each with its label.
+  const std::pair<const char*, const char*> controls[] = {
+      {"back_stage", "\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4"},
+      {"repeat_stage", "\xD0\x95\xD1\x89\xD1\x91 \xD1\x80\xD0\xB0\xD0\xB7"},
+      {"next_stage", "\xD0\x94\xD0\xB0\xD0\xBB\xD1\x8C\xD1\x88\xD0\xB5"},
+      {"exit_learn_task", "\xD0\x92\xD1\x8B\xD1\x85\xD0\xBE\xD0\xB4"},
+  };
+  float y = 300;
+  for (const auto& control : controls) {
+    std::string base = control.first;
+    layer.objects.push_back(ObjectDesc::button(base + "_btn", 1500, y, 300, 110, base == "exit_learn_task" ? kRed : kBlue));
+    layer.objects.push_back(text(game, base + "_text", 1530, y + 130, 28, control.second));
+    y += 170;
+  }
+  // The end-of-stage panel's big buttons and the big stage title.
+  layer.objects.push_back(ObjectDesc::button("repeat_stage_big_btn", 560, 440, 360, 200, kBlue));
+  layer.objects.push_back(text(game, "repeat_stage_big_text", 600, 680, 36, controls[1].second));
+  layer.objects.push_back(ObjectDesc::button("next_stage_big_btn", 1000, 440, 360, 200, kGreen));
+  layer.objects.push_back(text(game, "next_stage_big_text", 1040, 680, 36, controls[2].second));
+  layer.objects.push_back(ObjectDesc::button("exit_learn_task_big_btn", 1000, 440, 360, 200, kRed));
+  layer.objects.push_back(text(game, "exit_learn_task_big_text", 1040, 680, 36, controls[3].second));
+  ObjectDesc title = text(game, "stage_big_text", 800, 480, 96, "\xD0\xAD\xD0\xA2\xD0\x90\xD0\x9F 1");
+  title.colour = Rgba{255, 255, 255, 0};
+  layer.objects.push_back(title);
+  // Praise: rays behind the win picture, both scaled by the animation.
+  ObjectDesc rays = ObjectDesc::image("winRays", 660, 290, 600, 600, kYellow);
+  rays.shape = PlaceholderShape::Disc;
+  layer.objects.push_back(pulseScaled(rays, 0));
+  ObjectDesc win = ObjectDesc::image("win", 810, 440, 300, 300, kGreen);
+  win.shape = PlaceholderShape::Disc;
+  layer.objects.push_back(pulseScaled(win, 0));
+  // The tape's page arrows start shrunk; the tape pops them up.
+  layer.objects.push_back(pulseScaled(ObjectDesc::button("left_button", 30, 480, 100, 120, kGrey), 0));
+  layer.objects.push_back(pulseScaled(ObjectDesc::button("right_button", 1790, 480, 100, 120, kGrey), 0));
+  layer.objects.push_back(ObjectDesc::image("battery", 0, 0, 70, 90, kGreen));
+  // The twelve piece pictures, shared by every piece of their kind.
+  const char* men[] = {"King", "Queen", "Rook", "Bishop", "Knight", "Pawn"};
+  for (const char* colour : {"white", "black"}) {
+    for (const char* man : men) {
+      bool white = std::string(colour) == "white";
+      ObjectDesc piece = ObjectDesc::image(std::string(colour) + man, 0, 0, 90, 90, white ? kWhite : kBlack);
+      piece.shape = PlaceholderShape::Disc;
+      piece.label = std::string(white ? "w" : "b") + man[0] + (std::string(man) == "Knight" ? "n" : "");
+      layer.objects.push_back(piece);
+    }
+  }
+  if (game == LessonGame::Checkers) {
+    for (const char* name : {"checkerWhite", "checkerBlack", "checkerWhiteQueen", "checkerBlackQueen"}) {
+      bool white = std::string(name).find("White") != std::string::npos;
+      ObjectDesc man = ObjectDesc::image(name, 0, 0, 90, 90, white ? kWhite : kBlack);
+      man.shape = PlaceholderShape::Disc;
+      layer.objects.push_back(man);
+    }
+  }
+  return layer;
+}
+
+// Toys: sprite strips of four frames, each with its own sound.
+const char* const kToys[] = {"bug", "butterfly", "robot_red", "robot_blue", "robot_green"};
+
+LayerDesc soundsLayer() {
+  LayerDesc layer("sounds");
+  const std::pair<const char*, double> tones[] = {
+      {"right", 880},     {"click", 1046},   {"menu_back", 523}, {"start_game", 659}, {"click_play", 988},
+      {"element", 784},   {"wrong", 220},    {"rebound", 330},   {"move_piece", 440},
+  };
+  for (const auto& tone : tones) layer.objects.push_back(ObjectDesc::sound(tone.first, tone.second, 150));
+  double hz = 600;
+  for (const char* toy : kToys) {
+    layer.objects.push_back(ObjectDesc::sound(std::string(toy) + "_sound", hz, 200));
+    hz += 70;
+  }
+  return layer;
+}
+
+LayerDesc robotsLayer() {
+  LayerDesc layer("robots");
+  const Rgba fills[] = {kGreen, kYellow, kRed, kBlue, kOrange};
+  for (size_t i = 0; i < sizeof(kToys) / sizeof(kToys[0]); ++i) {
+    ObjectDesc toy = ObjectDesc::image(kToys[i], 0, 0, 160, 160, fills[i]);
+    toy.type = "animation_sprite";
+    toy.frameSize = 160;
+    toy.frames = 4;
+    toy.frameDuration = 120;
+    layer.objects.push_back(toy);
+  }
+  return layer;
+}
+
+// The tutor stands left of the board.
+LayerDesc bolvikLayer() {
+  LayerDesc layer("bolvik");
+  layer.objects.push_back(ObjectDesc::image("body", 160, 560, 260, 360, kGrey));
+  layer.objects.push_back(ObjectDesc::image("eyeLeft", 210, 620, 60, 60, kWhite));
+  layer.objects.push_back(ObjectDesc::image("eyeRight", 310, 620, 60, 60, kWhite));
+  ObjectDesc mouth = ObjectDesc::image("mouth", 240, 730, 100, 30, kRed);
+  mouth.colour = Rgba{255, 255, 255, 0};
+  layer.objects.push_back(mouth);
+  for (int i = 0; i < 3; ++i) {
+    ObjectDesc fire = ObjectDesc::image("fire_" + std::to_string(i), 200 + i * 70.0f, 930, 40, 40, kOrange);
+    fire.shape = PlaceholderShape::Disc;
+    layer.objects.push_back(fire);
+  }
+  layer.objects.push_back(ObjectDesc::button("repeat_task_btn", 230, 800, 120, 90, kBlue));
+  return layer;
+}
+
+LayerDesc playerMenuLayer(LessonGame game) {
+  LayerDesc layer("player_menu");
+  layer.objects.push_back(ObjectDesc::button("back", 40, 40, 120, 120, kGrey));
+  layer.objects.push_back(text(game, "back_text", 40, 200, 28, "\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4"));
+  return layer;
+}
+
+int cardCount(LessonGame game) { return game == LessonGame::Chess ? 10 : 3; }
+
+LayerDesc cardsLayer(LessonGame game) {
+  LayerDesc layer("learn_tasks");
+  const Rgba fills[] = {kBlue, kGreen, kOrange, kYellow, kRed};
+  for (int i = 1; i <= cardCount(game); ++i) {
+    bool chess = game == LessonGame::Chess;
+    ObjectDesc card = ObjectDesc::button("task" + std::to_string(i), 0, 0, chess ? 240 : 400, chess ? 200 : 220,
+                                         fills[(i - 1) % 5]);
+    layer.objects.push_back(card);
+  }
+  return layer;
+}
+
+// Captions of the cards (UTF-8).
+const char* const kChessCaptions[] = {
+    "\xD0\x94\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB0",              // Доска
+    "\xD0\x9B\xD0\xB8\xD0\xBD\xD0\xB8\xD0\xB8",              // Линии
+    "\xD0\xA4\xD0\xB8\xD0\xB3\xD1\x83\xD1\x80\xD1\x8B",      // Фигуры
+    "\xD0\x9B\xD0\xB0\xD0\xB4\xD1\x8C\xD1\x8F",              // Ладья
+    "\xD0\x9F\xD0\xB5\xD1\x88\xD0\xBA\xD0\xB0",              // Пешка
+    "\xD0\x9A\xD0\xBE\xD0\xBD\xD1\x8C",                      // Конь
+    "\xD0\xA1\xD0\xBB\xD0\xBE\xD0\xBD",                      // Слон
+    "\xD0\xA4\xD0\xB5\xD1\x80\xD0\xB7\xD1\x8C",              // Ферзь
+    "\xD0\x9A\xD0\xBE\xD1\x80\xD0\xBE\xD0\xBB\xD1\x8C",      // Король
+    "\xD0\xA8\xD0\xB0\xD1\x85 \xD0\xB8 \xD0\xBC\xD0\xB0\xD1\x82",  // Шах и мат
+};
+const char* const kCheckersCaptions[] = {
+    "\xD0\x94\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB0",  // Доска
+    "\xD0\x9B\xD0\xB8\xD0\xBD\xD0\xB8\xD0\xB8",  // Линии
+    "\xD0\xA5\xD0\xBE\xD0\xB4\xD1\x8B",          // Ходы
+};
+
+void writeLessonList(const ContentFolder& folder, LessonGame game) {
+  TiXmlDocument doc;
+  doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+  TiXmlElement* root = new TiXmlElement("learn_tasks");
+  doc.LinkEndChild(root);
+  for (int i = 1; i <= cardCount(game); ++i) {
+    TiXmlElement* card = new TiXmlElement("task" + std::to_string(i));
+    card->SetAttribute("offsetX", 0);
+    card->SetAttribute("offsetY", 0);
+    card->SetAttribute("name", game == LessonGame::Chess ? kChessCaptions[i - 1] : kCheckersCaptions[i - 1]);
+    root->LinkEndChild(card);
+  }
+  std::string path = std::string(folderOf(game)) + "/learns/tasks.xml";
+  if (!doc.SaveFile(folder.prepare(path))) throw std::runtime_error("cannot write " + path);
+}
+
+AnimationDesc grow(const std::string& name, float delay, float length = 0.4f) {
+  return AnimationDesc{name, {{0, 0}, {0, delay}, {1, delay + length, "EASE_OUT"}}};
+}
+AnimationDesc shrink(const std::string& name, float length = 0.3f) {
+  return AnimationDesc{name, {{1, 0}, {0, length, "EASE_IN"}}};
+}
+AnimationDesc clickPulse() { return AnimationDesc{"clickButton", {{1, 0}, {0.85f, 0.1f}, {1, 0.2f}}}; }
+
+std::vector<AnimationDesc> baseAnimations() {
+  return {
+      grow("showBoard", 0, 0.5f),
+      shrink("hideBoard", 0.4f),
+      grow("showTaskText", 0.2f),
+      grow("showBackButton", 0.3f),
+      grow("showRepeatButton", 0.35f),
+      grow("showNextButton", 0.4f),
+      grow("showExitButton", 0.45f),
+      shrink("hideElement"),
+      clickPulse(),
+      {"showStage", {{0, 0}, {255, 0.3f}, {255, 1.2f}, {0, 1.6f}}},
+      {"showRight", {{0, 0}, {1, 0.3f, "EASE_OUT"}, {1, 1.5f}, {0, 1.8f}}},
+      {"showRightSound", {{0, 0}, {1, 0.3f}}},
+      {"showEndTaskBgr", {{0, 0}, {0.7f, 0.4f}}},
+      {"showEndTaskButtons", {{0, 0}, {0, 0.2f}, {1, 0.6f, "EASE_OUT"}}},
+      {"hideEndTask", {{1, 0}, {0, 0.4f, "EASE_IN"}}},
+  };
+}
+
+std::vector<AnimationDesc> chooserAnimations() {
+  return {grow("showBackButton", 0), shrink("hideBackButton"), clickPulse()};
+}
+
+std::vector<AnimationDesc> tapeAnimations() {
+  return {
+      {"showLearnTapeBackgroundAnim", {{0, 0}, {200, 0.4f}}},
+      {"hideLearnTapeBackgroundAnim", {{200, 0}, {0, 0.4f}}},
+      grow("showRotateButton", 0, 0.3f),
+      {"tapeShowAddMenu", {{0, 0}, {1, 0.6f}}},
+      shrink("hideLeftRightButtons", 0.3f),
+      clickPulse(),
+  };
+}
+
+std::vector<AnimationDesc> tutorAnimations() {
+  // The fires light in turn; fire 0's sequence ends last and restarts all three.
+  auto fire = [](const std::string& name, float delay) {
+    return AnimationDesc{name, {{0, 0}, {0, delay}, {255, delay + 0.3f}, {0, delay + 0.6f}, {0, 1.8f}}};
+  };
+  AnimationDesc hover{"offsetYRepeat", {{0, 0}, {-12, 1.0f, "EASE_IN_OUT"}, {0, 2.0f, "EASE_IN_OUT"}}, true};
+  AnimationDesc mouth{"mouthAnim", {{0, 0}, {255, 0.15f}, {60, 0.3f}}, true};
+  return {
+      fire("fire2Anim", 0.0f),
+      fire("fire1Anim", 0.4f),
+      fire("fire0Anim", 0.8f),
+      hover,
+      {"eyeLidAnim", {{1, 0}, {0.1f, 0.08f}, {1, 0.18f}}},
+      mouth,
+      grow("showRobot", 0, 0.6f),
+      shrink("hideRobot", 0.5f),
+      clickPulse(),
+  };
+}
+
+}  // namespace
+
+std::vector<LayerDesc> lessonLayers(LessonGame game) {
+  return {learnLayer(game), soundsLayer(), robotsLayer(), bolvikLayer(), playerMenuLayer(game), cardsLayer(game)};
+}
+
+void writeLessonContent(ContentBuild& build, LessonGame game) {
+  const ContentFolder& folder = build.folder();
+  const std::string dir = folderOf(game);
+  folder.copyFirstExisting(fontOf(game), {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                                          "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"});
+  writeLessonList(folder, game);
+  writeAnimationFile(folder, dir + "/learns/animations_tasks.xml", baseAnimations());
+  writeAnimationFile(folder, dir + "/learn_menu_animations.xml", chooserAnimations());
+  writeAnimationFile(folder, dir + "/learns/animations.xml", tapeAnimations());
+  // Both games' tutors read the chess file.
+  writeAnimationFile(folder, "Chess/learns/animations_bolvik.xml", tutorAnimations());
+  const std::string scene = dir + "/game.xml";
+  int order = kLessonLayerOrder;
+  for (LayerDesc& layer : lessonLayers(game)) build.scenes().addLayer(scene, order++, std::move(layer));
+}
