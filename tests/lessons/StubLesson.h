@@ -14,7 +14,11 @@ namespace lesson_test {
 template <class Base>
 class StubLesson : public Base {
  public:
-  explicit StubLesson(int stages = 3) { this->stageCount = stages; }
+  explicit StubLesson(int stages = 3) {
+    this->stageCount = stages;
+    ++live;
+  }
+  ~StubLesson() override { --live; }
 
   void setup(ofxInteractive* scene, const std::string& name, const std::wstring& description) override {
     Base::setup(scene, name, description);
@@ -42,6 +46,8 @@ class StubLesson : public Base {
   std::vector<std::string> calls;
   std::vector<std::pair<int, int>> releases;
   int repeats = 0;
+  // Lessons of this kind not yet deleted.
+  inline static int live = 0;
 };
 
 using ChessStub = StubLesson<lessons::LearnTask>;

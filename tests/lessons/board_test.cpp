@@ -87,7 +87,7 @@ TEST(LearnBoard, MarksAlertCellsAndClearing) {
   board.markAlertCell(4, 5);
   board.markCell(4, 4, true);
   EXPECT_EQ(board.markColour(ofVec2f(4, 5)), ofColor(255, 0, 0, 255));
-  EXPECT_EQ(board.markColour(ofVec2f(4, 4)), ofColor(240, 222, 21, 255));  // light
+  EXPECT_EQ(board.markColour(ofVec2f(4, 4)), ofColor(240, 222, 21, 255));   // light
   EXPECT_EQ(board.markColour(ofVec2f(3, 4)), ofColor(249, 232, 152, 255));  // dark
   board.clearMarks();
   EXPECT_TRUE(board.markedCells.empty());
@@ -110,9 +110,8 @@ TEST(LearnBoard, RandomCellsAreDistinctAndOfTheAskedColours) {
   CellList all = board.randomCells(32, 32);
   EXPECT_EQ(asSet(all).size(), 64u);
   CellList sorted = all;
-  std::sort(sorted.begin(), sorted.end(), [](const ofVec2f& a, const ofVec2f& b) {
-    return a.x < b.x || (a.x == b.x && a.y < b.y);
-  });
+  std::sort(sorted.begin(), sorted.end(),
+            [](const ofVec2f& a, const ofVec2f& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
   EXPECT_NE(all, sorted) << "drawn in random order";
   // More than the board holds: every cell of that colour.
   EXPECT_EQ(board.randomCells(40, 0).size(), 32u);
@@ -160,8 +159,8 @@ TEST(LessonPiece, KindsByName) {
   struct {
     const char* name;
     int kind;
-  } table[] = {{"battery", 1}, {"toy", 2},      {"blackBishop", 3}, {"whiteKing", 6}, {"blackKnight", 7},
-               {"whitePawn", 10}, {"blackQueen", 11}, {"whiteRook", 14}, {"none", 0}};
+  } table[] = {{"battery", 1},    {"toy", 2},         {"blackBishop", 3}, {"whiteKing", 6}, {"blackKnight", 7},
+               {"whitePawn", 10}, {"blackQueen", 11}, {"whiteRook", 14},  {"none", 0}};
   for (const auto& row : table) {
     piece.setKindByName(row.name);
     EXPECT_EQ(piece.kind, row.kind) << row.name;

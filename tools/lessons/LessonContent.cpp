@@ -55,7 +55,8 @@ LayerDesc learnLayer(LessonGame game) {
   float y = 300;
   for (const auto& control : controls) {
     std::string base = control.first;
-    layer.objects.push_back(ObjectDesc::button(base + "_btn", 1500, y, 300, 110, base == "exit_learn_task" ? kRed : kBlue));
+    layer.objects.push_back(
+        ObjectDesc::button(base + "_btn", 1500, y, 300, 110, base == "exit_learn_task" ? kRed : kBlue));
     layer.objects.push_back(text(game, base + "_text", 1530, y + 130, 28, control.second));
     y += 170;
   }
@@ -108,8 +109,8 @@ const char* const kToys[] = {"bug", "butterfly", "robot_red", "robot_blue", "rob
 LayerDesc soundsLayer() {
   LayerDesc layer("sounds");
   const std::pair<const char*, double> tones[] = {
-      {"right", 880},     {"click", 1046},   {"menu_back", 523}, {"start_game", 659}, {"click_play", 988},
-      {"element", 784},   {"wrong", 220},    {"rebound", 330},   {"move_piece", 440},
+      {"right", 880},   {"click", 1046}, {"menu_back", 523}, {"start_game", 659}, {"click_play", 988},
+      {"element", 784}, {"wrong", 220},  {"rebound", 330},   {"move_piece", 440},
   };
   for (const auto& tone : tones) layer.objects.push_back(ObjectDesc::sound(tone.first, tone.second, 150));
   double hz = 600;
@@ -166,8 +167,8 @@ LayerDesc cardsLayer(LessonGame game) {
   const Rgba fills[] = {kBlue, kGreen, kOrange, kYellow, kRed};
   for (int i = 1; i <= cardCount(game); ++i) {
     bool chess = game == LessonGame::Chess;
-    ObjectDesc card = ObjectDesc::button("task" + std::to_string(i), 0, 0, chess ? 240 : 400, chess ? 200 : 220,
-                                         fills[(i - 1) % 5]);
+    ObjectDesc card =
+        ObjectDesc::button("task" + std::to_string(i), 0, 0, chess ? 240 : 400, chess ? 200 : 220, fills[(i - 1) % 5]);
     layer.objects.push_back(card);
   }
   return layer;
@@ -175,15 +176,15 @@ LayerDesc cardsLayer(LessonGame game) {
 
 // Captions of the cards (UTF-8).
 const char* const kChessCaptions[] = {
-    "\xD0\x94\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB0",              // Доска
-    "\xD0\x9B\xD0\xB8\xD0\xBD\xD0\xB8\xD0\xB8",              // Линии
-    "\xD0\xA4\xD0\xB8\xD0\xB3\xD1\x83\xD1\x80\xD1\x8B",      // Фигуры
-    "\xD0\x9B\xD0\xB0\xD0\xB4\xD1\x8C\xD1\x8F",              // Ладья
-    "\xD0\x9F\xD0\xB5\xD1\x88\xD0\xBA\xD0\xB0",              // Пешка
-    "\xD0\x9A\xD0\xBE\xD0\xBD\xD1\x8C",                      // Конь
-    "\xD0\xA1\xD0\xBB\xD0\xBE\xD0\xBD",                      // Слон
-    "\xD0\xA4\xD0\xB5\xD1\x80\xD0\xB7\xD1\x8C",              // Ферзь
-    "\xD0\x9A\xD0\xBE\xD1\x80\xD0\xBE\xD0\xBB\xD1\x8C",      // Король
+    "\xD0\x94\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB0",                    // Доска
+    "\xD0\x9B\xD0\xB8\xD0\xBD\xD0\xB8\xD0\xB8",                    // Линии
+    "\xD0\xA4\xD0\xB8\xD0\xB3\xD1\x83\xD1\x80\xD1\x8B",            // Фигуры
+    "\xD0\x9B\xD0\xB0\xD0\xB4\xD1\x8C\xD1\x8F",                    // Ладья
+    "\xD0\x9F\xD0\xB5\xD1\x88\xD0\xBA\xD0\xB0",                    // Пешка
+    "\xD0\x9A\xD0\xBE\xD0\xBD\xD1\x8C",                            // Конь
+    "\xD0\xA1\xD0\xBB\xD0\xBE\xD0\xBD",                            // Слон
+    "\xD0\xA4\xD0\xB5\xD1\x80\xD0\xB7\xD1\x8C",                    // Ферзь
+    "\xD0\x9A\xD0\xBE\xD1\x80\xD0\xBE\xD0\xBB\xD1\x8C",            // Король
     "\xD0\xA8\xD0\xB0\xD1\x85 \xD0\xB8 \xD0\xBC\xD0\xB0\xD1\x82",  // Шах и мат
 };
 const char* const kCheckersCaptions[] = {
