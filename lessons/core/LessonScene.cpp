@@ -1,6 +1,5 @@
 #include "lessons/core/LessonScene.h"
 
-#include "app/menu/SceneItems.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -8,11 +7,11 @@
 namespace lessons {
 
 ofxInteractiveLayer* sceneLayer(ofxInteractive* scene, const std::string& layerName) {
-  return scene == nullptr ? nullptr : requireLayer(*scene, layerName);
+  return scene == nullptr ? nullptr : scene->getLayer(layerName);
 }
 
 ofxInteractiveObject* layerObject(ofxInteractiveLayer* layer, const std::string& objectName) {
-  return requireObject(layer, objectName);
+  return scene::getObject(layer, objectName);
 }
 
 ofxInteractiveObject* sceneObject(ofxInteractive* scene, const std::string& layerName, const std::string& objectName) {
@@ -20,7 +19,7 @@ ofxInteractiveObject* sceneObject(ofxInteractive* scene, const std::string& laye
 }
 
 ofxInteractiveObject* findLayerObject(ofxInteractiveLayer* layer, const std::string& objectName) {
-  return optionalObject(layer, objectName);
+  return scene::findObject(layer, objectName);
 }
 
 void playSound(ofxInteractive* scene, const std::string& soundName) {
@@ -28,11 +27,11 @@ void playSound(ofxInteractive* scene, const std::string& soundName) {
 }
 
 void jumpScaleOf(ofxInteractiveObject* object, float scale) {
-  if (object != nullptr) jumpScale(*object, scale);
+  if (object != nullptr) object->jumpScale(scale);
 }
 
 bool hitsObject(ofxInteractiveObject& object, const ofxInteractiveLayer* layer, float x, float y) {
-  return hitsInLayer(object, layer, x, y);
+  return object.hitTestInLayer(layer, x, y);
 }
 
 bool nameContains(const std::string& name, const char* part) { return name.find(part) != std::string::npos; }

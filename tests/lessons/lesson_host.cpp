@@ -8,7 +8,6 @@
 // the chooser raises "select_back_start_menu".
 
 #include "StubLesson.h"
-#include "app/menu/FrameMapping.h"
 #include "lessons/menu/LearnMenu.h"
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
@@ -52,7 +51,7 @@ class LessonHost : public ofBaseApp {
   void draw() override {
     ofBackground(30, 40, 60);
     if (!started) return;
-    ofRectangle frame = fitted();
+    ofRectangle frame = scene.getViewport();
     ofPushMatrix();
     ofTranslate(frame.x, frame.y);
     ofScale(frame.width / scene.getNativeWidth(), frame.height / scene.getNativeHeight());
@@ -78,14 +77,8 @@ class LessonHost : public ofBaseApp {
   static void forwardKey(lessons::LearnMenu& menu, int key) { menu.keyPressed(key); }
   static void forwardKey(lessons::LearnMenuCheckers&, int) {}
 
-  ofRectangle fitted() const {
-    return fitFrame(static_cast<float>(scene.getNativeWidth()), static_cast<float>(scene.getNativeHeight()),
-                    static_cast<float>(ofGetWidth()), static_cast<float>(ofGetHeight()));
-  }
-  ofVec2f toScene(int x, int y) const {
-    return mapToFrame(fitted(), static_cast<float>(scene.getNativeWidth()), static_cast<float>(scene.getNativeHeight()),
-                      x, y);
-  }
+  // Window pixels into the scene's fitted frame, x like y.
+  ofVec2f toScene(int x, int y) const { return scene.mapToFrame(x, y); }
 
   void start() {
     started = true;
