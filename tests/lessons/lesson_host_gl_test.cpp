@@ -1,0 +1,136 @@
+// The lesson host end to end under an X server: the chess chooser comes up
+// in a window marked with the host's process id, a card starts a (stub)
+// lesson, its exit button brings the tape back and the back button ends the
+// host with exit code 0. Clicks go through xdotool at scene points fitted
+// into the screen; screenshots come from ImageMagick's import.
+
+#include "platform/process/ChildProcess.h"
+#include "platform/x11/ProcessWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#undef None
+#undef Bool
+#undef Status
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+const fs::path kBin = fs::path(TESMIRA_BINARY_DIR) / "bin";
+
+int run(const std::string& command) { return std::system(command.c_str()); }
+
+bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return condition();
+}
+
+size_t occurrences(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class LessonHost : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    char pattern[] = "/tmp/tesmira-lesson-host-XXXXXX";
+    root = mkdtemp(pattern);
+    ASSERT_EQ(run((kBin / "make-sample-content").string() + " '" + (root / "data").string() +
+                  "' --games chess,checkers >/dev/null"),
+              0);
+  }
+  void TearDown() override {
+    if (host.isRunning()) host.end(500);
+    if (!root.empty()) fs::remove_all(root);
+  }
+  void start(const std::string& game) {
+    // exec keeps the process id, so the window carries the id we know.
+    ASSERT_TRUE(host.start("/bin/sh", {"-c", "exec '" + std::string(LESSON_HOST) + "' '" + (root / "data").string() +
+                                                 "' " + game + " > '" + (root / "out.txt").string() + "' 2>&1"}));
+    ASSERT_TRUE(waitFor([&] { return findProcessWindow(uint32_t(host.pid())) != 0; }, 20s)) << output();
+  }
+  std::string output() const {
+    std::ifstream in(root / "out.txt");
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  bool printed(const std::string& line, size_t times = 1) const { return occurrences(output(), line) >= times; }
+  // A click at a point of the 1920 x 1080 scene, fitted into the screen the
+  // host's window covers.
+  void clickScene(float sx, float sy) {
+    Display* d = XOpenDisplay(nullptr);
+    float w = DisplayWidth(d, DefaultScreen(d)), h = DisplayHeight(d, DefaultScreen(d));
+    XCloseDisplay(d);
+    float scale = std::min(w / 1920, h / 1080);
+    int x = int((w - 1920 * scale) / 2 + sx * scale), y = int((h - 1080 * scale) / 2 + sy * scale);
+    run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1 >/dev/null 2>&1");
+  }
+  // Clicks until the host prints the line (the first clicks may come before
+  // the target has finished appearing).
+  bool clickUntil(float sx, float sy, const std::string& line, size_t times = 1) {
+    for (int attempt = 0; attempt < 20 && !printed(line, times); ++attempt) {
+      clickScene(sx, sy);
+      waitFor([&] { return printed(line, times); }, 1500ms);
+    }
+    return printed(line, times);
+  }
+  size_t screenColours() {
+    fs::path shot = root / "shot.txt";
+    run("import -window root -depth 8 -resize 240x135 txt:- 2>/dev/null | awk 'NR>1{print $3}' > '" + shot.string() +
+        "'");
+    std::ifstream in(shot);
+    std::set<std::string> colours;
+    for (std::string c; in >> c;) colours.insert(c);
+    return colours.size();
+  }
+
+  fs::path root;
+  ChildProcess host;
+};
+
+}  // namespace
+
+TEST_F(LessonHost, ChessCardStartsALessonWhoseExitBringsTheTapeBackAndBackEndsTheHost) {
+  start("chess");
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
+  EXPECT_TRUE(printed("tasks.size() = 10"));
+  // The first card: column 0, row 0 of the chess grid.
+  ASSERT_TRUE(clickUntil(160 + 150, 180 + 135, "StubLesson::setup task1")) << output();
+  EXPECT_TRUE(printed("RUN TASK! << task1"));
+  // The lesson is drawn: board, tutor, controls.
+  EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s));
+  // The exit button: the tutor hides and the tape comes back.
+  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot")) << output();
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, 10s)) << output();
+  // The back button ends the host.
+  ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
+  ASSERT_TRUE(host.wait(10000)) << output();
+  EXPECT_EQ(host.exitCode(), 0);
+}
+
+TEST_F(LessonHost, CheckersCardStartsItsLesson) {
+  start("checkers");
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
+  ASSERT_TRUE(clickUntil(260 + 250, 380 + 135, "StubLesson::setup task1")) << output();
+  EXPECT_TRUE(printed("LearnMenuTapes::interact task1??"));
+}
