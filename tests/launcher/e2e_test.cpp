@@ -177,7 +177,7 @@ struct LauncherRun {
 class LauncherEndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "needs an X display (./test starts Xvfb)";
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (./test starts Xvfb)";
     // Programs the launcher leaves behind (the main program, a restarted
     // launcher) are handed to this process when their parent ends.
     prctl(PR_SET_CHILD_SUBREAPER, 1);

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -26,6 +28,33 @@ const char* const kList =
     "<file serverPath=\"/pub/data/b.png\" clientPath=\"./data/b.png\" crc=\"0\" size=\"10\"/>"
     "</CURRENT_FILES></UPDATE_DATA_LIST>";
 
+// Counts the HTTP client's responses. Subscribed after the exchange, it hears
+// each response once the exchange has handled it, so a test can wait for
+// "the reply has been read" instead of sleeping.
+class ResponseCounter {
+ public:
+  void onResponse(ofxHttpResponse&) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    ++count_;
+    changed_.notify_all();
+  }
+  // True once `count` responses have been handled; false after a minute, a
+  // bound for a client that hangs.
+  bool waitFor(int count) {
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, std::chrono::seconds(60), [&] { return count_ >= count; });
+  }
+  int count() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return count_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  int count_ = 0;
+};
+
 class ExchangeTest : public ::testing::Test {
  protected:
   void startServer(const std::string& mode, const std::string& list = kList, const std::string& delay = "0") {
@@ -45,6 +74,8 @@ class ExchangeTest : public ::testing::Test {
         [this](const std::string& host) { ftpHost = host; });
     exchange = std::make_unique<UpdateExchange>(settings, *reader, tree.log);
     exchange->start();
+    responses = std::make_unique<ResponseCounter>();
+    ofAddListener(exchange->getHttpClient().newResponseEvent, responses.get(), &ResponseCounter::onResponse);
   }
 
   // Waits like the main loop for a list or the end of the update check.
@@ -61,6 +92,7 @@ class ExchangeTest : public ::testing::Test {
   std::string requests() const { return readWholeFile(tree.root.file("server/requests.log")); }
 
   LauncherTestTree tree;
+  std::unique_ptr<ResponseCounter> responses;  // outlives the exchange whose event it hears
   std::unique_ptr<PeerProcess> server;
   std::unique_ptr<UpdateListReader> reader;
   std::unique_ptr<UpdateExchange> exchange;
@@ -124,11 +156,9 @@ TEST_F(ExchangeTest, ALateSecondReplyIsDropped) {
   exchange->sendUpdateRequest("tesmira");
   exchange->sendUpdateRequest("tesmira");  // sent again before the first answer
   ASSERT_TRUE(waitForOutcome());
-  // Wait until the server has answered both.
-  for (int i = 0; i < 400 && exchange->getHttpClient().getQueueLength() > 0; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  // Both answers have been handled: the second one was read and dropped.
+  ASSERT_TRUE(responses->waitFor(2)) << "the server's second answer never reached the exchange";
+  EXPECT_EQ(requests(), "/client/index [\"getupdate\",\"tesmira\"]\n/client/index [\"getupdate\",\"tesmira\"]\n");
   EXPECT_FALSE(exchange->takeReplyArrived());
   int started = 0;
   for (const auto& m : tree.messages()) started += m == "Start response http server";
@@ -149,8 +179,9 @@ TEST_F(ExchangeTest, AReplyAfterCancellingIsNeverRead) {
   startServer("list", kList, "0.2");
   exchange->sendUpdateRequest("tesmira");
   exchange->cancelPendingRequest();
-  for (int i = 0; i < 200 && requests().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  // The reply has come and been handled (and dropped) by the exchange.
+  ASSERT_TRUE(responses->waitFor(1)) << "the server's answer never reached the exchange";
+  EXPECT_EQ(requests(), "/client/index [\"getupdate\",\"tesmira\"]\n");
   EXPECT_FALSE(exchange->takeReplyArrived());
   EXPECT_FALSE(exchange->isFinishRequested());
   EXPECT_FALSE(tree.logged("Start response http server"));

@@ -26,6 +26,17 @@ fs::path makeSleeper(const fs::path& folder, const std::string& name) {
   return exe;
 }
 
+// Waits until the process creates the file (true) or ends without it (false),
+// looking every 10 ms; a minute at most, as a bound for a hung process.
+bool waitForFile(const fs::path& file, ChildProcess& process) {
+  for (int i = 0; i < 6000; ++i) {
+    if (fs::exists(file)) return true;
+    if (!process.isRunning()) return fs::exists(file);
+    usleep(10000);
+  }
+  return false;
+}
+
 bool contains(const std::vector<uint32_t>& ids, pid_t pid) {
   return std::find(ids.begin(), ids.end(), static_cast<uint32_t>(pid)) != ids.end();
 }
@@ -147,12 +158,13 @@ TEST(SingleInstance, SecondHolderOfTheSameNameIsRefusedUntilTheFirstEnds) {
 TEST(SingleInstance, LockHeldByAnotherProcessIsSeen) {
   TempFolder tmp;
   fs::path lock = fs::path(tmp.path()) / "tesmira-Tesmira.lock";
+  fs::path held = fs::path(tmp.path()) / "held";
   ChildProcess holder;
-  // One process that holds the lock on its own descriptor, so ending it frees the lock.
-  ASSERT_TRUE(
-      holder.start("/bin/sh", {"-c", "exec 9>'" + lock.string() + "'; /usr/bin/flock 9 && exec /bin/sleep 30"}));
-  for (int i = 0; i < 200 && !fs::exists(lock); ++i) usleep(10000);
-  usleep(100000);
+  // One process that holds the lock on its own descriptor, so ending it frees
+  // the lock; it writes the marker only once flock has returned with the lock.
+  ASSERT_TRUE(holder.start("/bin/sh", {"-c", "exec 9>'" + lock.string() + "'; /usr/bin/flock 9 && : > '" +
+                                                 held.string() + "' && exec /bin/sleep 30"}));
+  ASSERT_TRUE(waitForFile(held, holder)) << "the holder never reported holding the lock";
   setenv("TESMIRA_LOCK_DIR", fs::path(tmp.path()).c_str(), 1);
   SingleInstance mine("Tesmira");
   EXPECT_TRUE(mine.anotherIsRunning());

@@ -12,7 +12,7 @@
 
 TEST(ProcessWindow, FindsMappedAndHiddenWindowsOfThisProcess) {
   Display* display = XOpenDisplay(nullptr);
-  if (!display) GTEST_SKIP() << "no X display";
+  ASSERT_NE(display, nullptr) << "needs an X display (./test starts Xvfb)";
   Window root = DefaultRootWindow(display);
   Window shown = XCreateSimpleWindow(display, root, 0, 0, 20, 20, 0, 0, 0);
   Window hidden = XCreateSimpleWindow(display, root, 0, 0, 20, 20, 0, 0, 0);

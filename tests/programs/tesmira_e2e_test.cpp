@@ -53,7 +53,7 @@ int run(const std::string& command) { return std::system(command.c_str()); }
 class Installation : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    ASSERT_NE(std::getenv("DISPLAY"), nullptr) << "needs an X display (./test starts Xvfb)";
     char pattern[] = "/tmp/tesmira-e2e-XXXXXX";
     root = mkdtemp(pattern);
     fs::copy_file(kBin / "Tesmira", root / "Tesmira");

@@ -24,7 +24,9 @@ class DrawGlTest : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string why;
-    if (!ofOffscreenContext::make(&why)) GTEST_SKIP() << "no GL context: " << why;
+    // A test that needs GL fails without a context rather than skip and count
+    // as passed (./test starts Xvfb).
+    ASSERT_TRUE(ofOffscreenContext::make(&why)) << "GL tests need an X display with GLX (./test starts Xvfb): " << why;
   }
 };
 
