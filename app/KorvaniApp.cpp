@@ -218,7 +218,7 @@ void KorvaniApp::startEffect(const std::string& buttonName) {
     std::cout << entry.buttonName << std::endl;
     if (entry.buttonName != buttonName) continue;
     EffectDetails details;
-    if (!readEffectDetails(path, entry.index, details)) return;  // the file changed under us
+    if (!EffectList::readEffectDetails(path, entry.index, details)) return;  // the file changed under us
     dropEffect();
     if (details.effectType == "lab") {
       launchLab();

@@ -1,6 +1,8 @@
 #include "scene/ofxInteractive.h"
 
+#include <chrono>
 #include <iostream>
+#include <thread>
 
 #include "ofLog.h"
 #include "ofLoopClock.h"
@@ -177,16 +179,21 @@ void ofxInteractive::draw() {
   ofPopMatrix();
 }
 
-ofxInteractiveLayer* ofxInteractive::findLayer(const std::string& name) const {
-  for (ofxInteractiveLayer* layer : layers) {
-    if (layer->getName() == name) return layer;
+void ofxInteractive::updateUntilLoaded() {
+  update();
+  while (!loaded) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    update();
   }
-  return nullptr;
+}
+
+ofxInteractiveLayer* ofxInteractive::findLayer(const std::string& name) const {
+  return scene::findByName(layers, name);
 }
 
 ofxInteractiveLayer* ofxInteractive::getLayer(const std::string& name) const {
   ofxInteractiveLayer* layer = findLayer(name);
-  if (layer == nullptr && reportedMissing.insert(name).second) {
+  if (layer == nullptr && missingNames.firstReport(name)) {
     ofLogWarning("ofxInteractive") << "no layer \"" << name << "\" in scene " << path;
   }
   return layer;

@@ -21,7 +21,6 @@
 // waiting for it goes on.
 
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,7 @@
 #include "ofVec3f.h"
 #include "scene/FittedFrame.h"
 #include "scene/LoadingProgress.h"
+#include "scene/SceneLookup.h"
 
 class ofxBlurShader;
 class ofxInteractiveLayer;
@@ -53,6 +53,10 @@ class ofxInteractive : public ofThread {
   // once per frame: each call eases once more.
   void update();
   bool isLoaded() const { return loaded; }
+  // Updates until the scene reports loaded, pausing a millisecond between
+  // updates so the loader thread reads the files meanwhile: for the small
+  // scenes a screen needs complete at once (button sounds, a loading screen).
+  void updateUntilLoaded();
   // Every layer, in file order, translated by the scene's position; the
   // layers from blurStartLayer to blurEndLayer through the blur.
   void draw();
@@ -143,5 +147,5 @@ class ofxInteractive : public ofThread {
   std::unique_ptr<ResourceArchive> archive;
   bool cacheCreated = false;
   std::string path;
-  mutable std::set<std::string> reportedMissing;
+  mutable scene::MissingNames missingNames;
 };

@@ -57,15 +57,12 @@ void ofxInteractiveLayer::loadXml(const std::string& path, ResourceArchive* arch
 }
 
 ofxInteractiveObject* ofxInteractiveLayer::findObject(const std::string& objectName) const {
-  for (ofxInteractiveObject* object : objects) {
-    if (object->getName() == objectName) return object;
-  }
-  return nullptr;
+  return scene::findByName(objects, objectName);
 }
 
 ofxInteractiveObject* ofxInteractiveLayer::getObject(const std::string& objectName) const {
   ofxInteractiveObject* object = findObject(objectName);
-  if (object == nullptr && reportedMissing.insert(objectName).second) {
+  if (object == nullptr && missingNames.firstReport(objectName)) {
     ofLogWarning("ofxInteractiveLayer") << "no object \"" << objectName << "\" in layer \"" << name << "\" (" << xmlPath
                                         << ")";
   }

@@ -5,11 +5,11 @@
 // can be moved and rotated as a whole, eased like objects, and can switch the
 // depth test on while its objects draw. The layer owns its objects.
 
-#include <set>
 #include <string>
 #include <vector>
 
 #include "ofVec3f.h"
+#include "scene/SceneLookup.h"
 
 class ofxInteractiveObject;
 class ofxXmlSettings;
@@ -86,7 +86,7 @@ class ofxInteractiveLayer {
   ofVec3f pivot;
   ofVec3f baseRotation, rotation, targetRotation;
   unsigned nextObject = 0;
-  mutable std::set<std::string> reportedMissing;
+  mutable scene::MissingNames missingNames;
 };
 
 namespace scene {

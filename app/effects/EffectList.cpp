@@ -18,7 +18,7 @@ void EffectList::load(const std::string& path) {
   }
 }
 
-bool readEffectDetails(const std::string& path, int index, EffectDetails& details) {
+bool EffectList::readEffectDetails(const std::string& path, int index, EffectDetails& details) {
   ofxXmlSettings xml;
   xml.loadFile(path);
   if (!xml.pushTag("effect", index)) return false;

@@ -12,14 +12,6 @@ struct EffectEntry {
   std::string buttonName;
 };
 
-struct EffectList {
-  std::vector<EffectEntry> effects;
-  int defaultEffect = 0;
-
-  // Reads the list; a missing or unreadable file gives an empty list.
-  void load(const std::string& path);
-};
-
 // One entry as read back from the file when it starts.
 struct EffectDetails {
   std::string effectType;
@@ -27,5 +19,12 @@ struct EffectDetails {
   int keyboardShortcut = 0;
 };
 
-// Reads entry number `index` of the file; false when it is no longer there.
-bool readEffectDetails(const std::string& path, int index, EffectDetails& details);
+struct EffectList {
+  std::vector<EffectEntry> effects;
+  int defaultEffect = 0;
+
+  // Reads the list; a missing or unreadable file gives an empty list.
+  void load(const std::string& path);
+  // Reads entry number `index` of the file; false when it is no longer there.
+  static bool readEffectDetails(const std::string& path, int index, EffectDetails& details);
+};

@@ -27,7 +27,7 @@ void PageSlide::step(float k) {
   offset = easeToward(offset, offsetTarget, 12.0f, 10.0f, k);
 }
 
-float easeToward(float value, float target, float snap, float step, float k) {
+float PageSlide::easeToward(float value, float target, float snap, float step, float k) {
   if (std::fabs(target - value) < snap) return target;
   float amount = 0.04f * k;
   if (amount >= 2.0f) return target;  // a lerp this large could never settle

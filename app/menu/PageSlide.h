@@ -18,15 +18,15 @@ class PageSlide {
   void step(float k);
   bool atRest() const { return settle == settleTarget; }
 
+  // One easing step: snaps when closer than `snap`; otherwise lerps by 0.04 k
+  // and adds a constant `step` x k toward the target. A step that would carry
+  // the value past the target lands on it: at low frame rates the constant
+  // step is larger than the snap distance and the value would otherwise swing
+  // around the target for ever, so the buttons would never react.
+  static float easeToward(float value, float target, float snap, float step, float k);
+
   int page = 0;
   float slide = 0;
   float settle = 0, settleTarget = 0;
   float offset = 0, offsetTarget = 0;
 };
-
-// One easing step: snaps when closer than `snap`; otherwise lerps by 0.04 k
-// and adds a constant `step` x k toward the target. A step that would carry
-// the value past the target lands on it: at low frame rates the constant
-// step is larger than the snap distance and the value would otherwise swing
-// around the target for ever, so the buttons would never react.
-float easeToward(float value, float target, float snap, float step, float k);

@@ -1,6 +1,5 @@
 #include "app/panels/LoadingScreen.h"
 
-#include "app/panels/WaitForScene.h"
 #include "ofStringUtils.h"
 #include "ofxFTGLFont.h"
 #include "scene/ofxInteractive.h"
@@ -22,7 +21,7 @@ void LoadingScreen::setup(const std::string& sceneFile, const std::string& fontF
   layer = scene.getLayer("video_load");
   font.reset(new ofxFTGLFont());
   font->loadFont(fontFile, kFontSize, true, false, false, 0, 72);
-  waitForScene(scene);
+  scene.updateUntilLoaded();
   textOffsetY = 0;
 }
 

@@ -1,6 +1,5 @@
 #include "app/panels/SoundButtons.h"
 
-#include "app/panels/WaitForScene.h"
 #include "ofRandom.h"
 #include "ofStringUtils.h"
 #include "scene/ofxInteractive.h"
@@ -36,7 +35,7 @@ SoundButtons* SoundButtons::instance() {
 
 void SoundButtons::load() {
   scene.load("GUI/sounds/sound_layers.xml");
-  waitForScene(scene);
+  scene.updateUntilLoaded();
   layer = scene.getLayer("layer_sound_buttons");
 }
 

@@ -46,10 +46,10 @@ TEST(EffectList, ReadsRootlessEntriesInFileOrder) {
   EXPECT_EQ(list.effects[2].buttonName, "");
 
   EffectDetails d;
-  ASSERT_TRUE(readEffectDetails(path, 0, d));
+  ASSERT_TRUE(EffectList::readEffectDetails(path, 0, d));
   EXPECT_EQ(d.effectType, "fish");
   EXPECT_EQ(d.settings, "fish.xml");
-  EXPECT_FALSE(readEffectDetails(path, 3, d));
+  EXPECT_FALSE(EffectList::readEffectDetails(path, 3, d));
   std::remove(path.c_str());
 
   EffectList missing;

@@ -221,11 +221,11 @@ TEST(MenuPageSlide, ComesToRestExactlyAtAnyFrameRate) {
 
 TEST(MenuPageSlide, EasingAt60FpsFollowsLerpPlusStep) {
   // 100 away: 96 after the lerp, 95 after the constant step.
-  EXPECT_FLOAT_EQ(easeToward(-100, 0, 2, 1, 1), -95);
-  EXPECT_FLOAT_EQ(easeToward(100, 0, 2, 1, 1), 95);
-  EXPECT_FLOAT_EQ(easeToward(1.9f, 0, 2, 1, 1), 0);  // snaps below the threshold
-  EXPECT_FLOAT_EQ(easeToward(-20, 0, 12, 10, 1), -9.2f);
-  EXPECT_FLOAT_EQ(easeToward(-11, 0, 12, 10, 1), 0);
+  EXPECT_FLOAT_EQ(PageSlide::easeToward(-100, 0, 2, 1, 1), -95);
+  EXPECT_FLOAT_EQ(PageSlide::easeToward(100, 0, 2, 1, 1), 95);
+  EXPECT_FLOAT_EQ(PageSlide::easeToward(1.9f, 0, 2, 1, 1), 0);  // snaps below the threshold
+  EXPECT_FLOAT_EQ(PageSlide::easeToward(-20, 0, 12, 10, 1), -9.2f);
+  EXPECT_FLOAT_EQ(PageSlide::easeToward(-11, 0, 12, 10, 1), 0);
 }
 
 }  // namespace
