@@ -1,5 +1,7 @@
 #include "GameTable.h"
 
+#include "tools/boardgames/BoardGameContent.h"
+
 namespace tesmira {
 
 namespace {
@@ -10,8 +12,8 @@ using Attachment = EffectFactory::Attachment;
 //   {"chess", MenuPage::First, Attachment::First, false, "", &createEffect<chess::ChessGame>, &writeChessContent},
 std::vector<GameRow> makeTable() {
   return {
-      {"chess", MenuPage::First},
-      {"checkers", MenuPage::First},
+      {"chess", MenuPage::First, Attachment::First, false, "", nullptr, &writeChessBoardContent},
+      {"checkers", MenuPage::First, Attachment::First, false, "", nullptr, &writeCheckersBoardContent},
       {"robby", MenuPage::First},
       {"lab", MenuPage::First, Attachment::First, false, "", nullptr, nullptr, true},
       {"fish"},

@@ -1,0 +1,266 @@
+#include "boardgames/scene3d/BoardRenderer.h"
+
+#include "ofGLContext.h"
+#include "ofGLHeaders.h"
+#include "ofLog.h"
+
+#include <string>
+
+namespace boardgames {
+
+namespace {
+
+constexpr int kObjectTextureUnit = 3;
+constexpr int kCubeTextureUnit = 5;
+constexpr int kSkyboxVertices = 36;
+constexpr float kPi = 3.14159265358979f;
+
+std::string indexed(const char* prefix, int i, const char* suffix = "]") { return prefix + std::to_string(i) + suffix; }
+
+void drawMeshArrays(const BoardMesh& mesh) {
+  if (mesh.vertexArray == 0 || mesh.vertexCount <= 0) return;
+  glBindVertexArray(mesh.vertexArray);
+  glDrawArrays(GL_TRIANGLES, 0, mesh.vertexCount);
+}
+
+// Saves the state the selection pass changes and puts it back.
+class SelectionStateGuard {
+ public:
+  SelectionStateGuard() {
+    depthTest_ = glIsEnabled(GL_DEPTH_TEST);
+    blend_ = glIsEnabled(GL_BLEND);
+    dither_ = glIsEnabled(GL_DITHER);
+    multisample_ = glIsEnabled(GL_MULTISAMPLE);
+    scissor_ = glIsEnabled(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc_);
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depthMask_);
+    glGetBooleanv(GL_COLOR_WRITEMASK, colourMask_);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour_);
+    glGetIntegerv(GL_VIEWPORT, viewport_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_BLEND);
+    glDisable(GL_DITHER);
+    glDisable(GL_MULTISAMPLE);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+  }
+  ~SelectionStateGuard() {
+    set(GL_DEPTH_TEST, depthTest_);
+    set(GL_BLEND, blend_);
+    set(GL_DITHER, dither_);
+    set(GL_MULTISAMPLE, multisample_);
+    set(GL_SCISSOR_TEST, scissor_);
+    glDepthFunc(GLenum(depthFunc_));
+    glDepthMask(depthMask_);
+    glColorMask(colourMask_[0], colourMask_[1], colourMask_[2], colourMask_[3]);
+    glClearColor(clearColour_[0], clearColour_[1], clearColour_[2], clearColour_[3]);
+    glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+  }
+
+ private:
+  static void set(GLenum cap, GLboolean on) { on ? glEnable(cap) : glDisable(cap); }
+  GLboolean depthTest_, blend_, dither_, multisample_, scissor_, depthMask_;
+  GLboolean colourMask_[4];
+  GLint depthFunc_ = GL_LESS;
+  GLfloat clearColour_[4];
+  GLint viewport_[4];
+};
+
+}  // namespace
+
+Matrix4 BoardRenderer::biasMatrix() {
+  Matrix4 bias;
+  bias.at(0, 0) = bias.at(1, 1) = bias.at(2, 2) = 0.5f;
+  bias.at(3, 0) = bias.at(3, 1) = bias.at(3, 2) = 0.5f;
+  return bias;
+}
+
+Matrix4 BoardRenderer::lightProjection() { return perspectiveMatrix(kPi / 3, 1.0f, 10.0f, 10000.0f); }
+
+void BoardRenderer::setup(BoardScene& scene, int screenWidth, int screenHeight) {
+  if (ofIsGLReady()) {
+    ofLogNotice("BoardRenderer") << "OpenGL version supported by this platform: "
+                                 << reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glClearColor(0, 0, 0, 1);
+  }
+  programme_.setupProgramme();
+  shadowMapProgramme_.setupProgrammeShadowMap();
+  selectionProgramme_.setupProgrammeSelection();
+  scene.setup(screenWidth, screenHeight);
+  programme_.use();
+  resize(scene, screenWidth, screenHeight);
+  setLightUniforms(scene);
+  // Both samplers get their own units now: two sampler types left on one
+  // unit would make every draw of the programme invalid.
+  programme_.setUniform("object_texture", kObjectTextureUnit);
+  programme_.setUniform("cube_texture", kCubeTextureUnit);
+  ShaderProgram::useNone();
+}
+
+void BoardRenderer::resize(BoardScene& scene, int width, int height) {
+  scene.setProjection(width, height);
+  if (width > 0 && height > 0) {
+    viewportWidth_ = width;
+    viewportHeight_ = height;
+  }
+  programme_.use();
+  programme_.setUniform("projection_matrix", scene.projectionMatrix());
+}
+
+void BoardRenderer::setLightUniforms(const BoardScene& scene) {
+  for (int i = 0; i < int(scene.lights().size()); ++i) {
+    const SceneLight& light = scene.lights()[i];
+    programme_.setUniform(indexed("lights[", i, "].position"), light.position);
+    programme_.setUniform(indexed("lights[", i, "].diffuse_color"), light.diffuseColour);
+    programme_.setUniform(indexed("lights[", i, "].specular_color"), light.specularColour);
+  }
+}
+
+void BoardRenderer::setImpulseUniforms(const BoardFrameInputs& inputs) {
+  programme_.setUniform("skyBoxPowerR", inputs.skyBoxPowerR);
+  programme_.setUniform("skyBoxPowerG", inputs.skyBoxPowerG);
+  programme_.setUniform("impulseSelectionLight", inputs.impulseSelectionLight);
+}
+
+void BoardRenderer::drawScene(BoardScene& scene, const BoardFrameInputs& inputs) {
+  if (!ofIsGLReady()) return;
+  glEnable(GL_DEPTH_TEST);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  drawSkyboxPass(scene, inputs);
+  drawMainPass(scene, inputs);
+  finishFrame();
+}
+
+void BoardRenderer::drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs) {
+  scene.updateViewMatrix();
+  if (!ofIsGLReady() || !programme_.isLinked()) return;
+  glDepthMask(GL_FALSE);
+  programme_.use();
+  glViewport(0, 0, viewportWidth_, viewportHeight_);
+  programme_.setUniform("proj_view_model", scene.projectionMatrix() * scene.viewMatrix());
+  programme_.setUniform("skybox_enabled", 1);
+  setImpulseUniforms(inputs);
+  glActiveTexture(GL_TEXTURE0 + kCubeTextureUnit);
+  glBindTexture(GL_TEXTURE_CUBE_MAP, scene.skyboxTexture());
+  programme_.setUniform("cube_texture", kCubeTextureUnit);
+  if (scene.skyboxVertexArray()) {
+    glBindVertexArray(scene.skyboxVertexArray());
+    glDrawArrays(GL_TRIANGLES, 0, kSkyboxVertices);
+    glBindVertexArray(0);
+  }
+  glDepthMask(GL_TRUE);
+}
+
+void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inputs) {
+  const Matrix4 rotation = scene.boardRotationMatrix();
+  piecesMoving_ = false;
+  scene.updateViewMatrix();
+  std::vector<BoardMesh>& meshes = scene.meshes();
+  const bool drawing = ofIsGLReady() && programme_.isLinked();
+  if (drawing) {
+    programme_.use();
+    programme_.setUniform("view_matrix", scene.viewMatrix());
+    programme_.setUniform("inv_view_matrix", inverseMatrix(scene.viewMatrix()));
+    programme_.setUniform("shadow_enabled", inputs.shadowEnabled ? 1 : 0);
+    programme_.setUniform("reflection_enabled", inputs.reflectionEnabled ? 1 : 0);
+    for (int i = 0; i < int(scene.lights().size()) && i < int(inputs.lightEnabled.size()); ++i) {
+      programme_.setUniform(indexed("light_enabled[", i), inputs.lightEnabled[i] ? 1 : 0);
+    }
+    glViewport(0, 0, viewportWidth_, viewportHeight_);
+    programme_.setUniform("skybox_enabled", 0);
+    for (int cell = 0; cell < 64; ++cell) {
+      programme_.setUniform(indexed("boardActive[", cell), inputs.boardActive[cell] ? 1 : 0);
+    }
+    setImpulseUniforms(inputs);
+    glActiveTexture(GL_TEXTURE0 + kCubeTextureUnit);
+    glBindTexture(GL_TEXTURE_CUBE_MAP, scene.skyboxTexture());
+  }
+  const Matrix4 bias = biasMatrix(), lightProj = lightProjection();
+  for (int index = 0; index < int(meshes.size()); ++index) {
+    BoardMesh& mesh = meshes[index];
+    if (mesh.isMoving()) {
+      mesh.updateMotion();
+      piecesMoving_ = true;
+    }
+    if (!drawing) continue;
+    const Matrix4& model = mesh.model;
+    const bool selected = scene.hasSelection() && scene.selectedMesh() == index;
+    programme_.setUniform("diffuse_color", selected ? scene.highlightColour() : mesh.colour);
+    for (int j = 0; j < int(scene.lights().size()); ++j) {
+      programme_.setUniform(indexed("bias_matrix[", j), bias * lightProj * scene.lights()[j].viewMatrix * model);
+    }
+    const Matrix4 viewModel = scene.viewMatrix() * rotation * model;
+    programme_.setUniform("proj_view_model", scene.projectionMatrix() * viewModel);
+    programme_.setUniform("view_model", viewModel);
+    programme_.setUniform("texture_enabled", mesh.textured ? 1 : 0);
+    programme_.setUniform("normal_matrix", scene.normalMatrix(index));
+    if (mesh.textured) {
+      glActiveTexture(GL_TEXTURE0 + kObjectTextureUnit);
+      glBindTexture(GL_TEXTURE_2D, mesh.texture);
+      programme_.setUniform("object_texture", kObjectTextureUnit);
+    }
+    drawMeshArrays(mesh);
+  }
+  if (drawing) glBindVertexArray(0);
+}
+
+void BoardRenderer::finishFrame() {
+  if (!ofIsGLReady()) return;
+  ShaderProgram::useNone();
+  glActiveTexture(GL_TEXTURE0);
+  glBindVertexArray(0);
+  glBindBuffer(GL_ARRAY_BUFFER, 0);
+  glDisable(GL_DEPTH_TEST);
+}
+
+void BoardRenderer::drawSelectionPass(BoardScene& scene) {
+  scene.updateViewMatrix();
+  if (!ofIsGLReady()) return;
+  SelectionStateGuard state;
+  glViewport(0, 0, viewportWidth_, viewportHeight_);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!selectionProgramme_.isLinked()) return;
+  const Matrix4 viewRotation = scene.viewMatrix() * scene.boardRotationMatrix();
+  selectionProgramme_.use();
+  const std::vector<BoardMesh>& meshes = scene.meshes();
+  for (int index = BoardScene::kPlaneMesh; index < int(meshes.size()); ++index) {
+    const BoardMesh& mesh = meshes[index];
+    selectionProgramme_.setUniform("proj_view_model", scene.projectionMatrix() * viewRotation * mesh.model);
+    selectionProgramme_.setUniform("code", index);
+    selectionProgramme_.setUniform("texture_enabled", mesh.textured ? 1 : 0);
+    drawMeshArrays(mesh);
+  }
+  glBindVertexArray(0);
+  ShaderProgram::useNone();
+}
+
+bool BoardRenderer::canPick(const BoardScene& scene) const { return !piecesMoving_ && !scene.view().isTurning(); }
+
+int BoardRenderer::readRed(int x, int y) {
+  if (!ofIsGLReady()) return 0;
+  GLint framebuffer = 0, previousReadBuffer = GL_BACK, previousPack = 4;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
+  glGetIntegerv(GL_READ_BUFFER, &previousReadBuffer);
+  glGetIntegerv(GL_PACK_ALIGNMENT, &previousPack);
+  glReadBuffer(framebuffer == 0 ? GL_BACK : GL_COLOR_ATTACHMENT0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  unsigned char pixel[4] = {0, 0, 0, 0};
+  glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  glPixelStorei(GL_PACK_ALIGNMENT, previousPack);
+  glReadBuffer(GLenum(previousReadBuffer));
+  return pixel[0];
+}
+
+PickResult BoardRenderer::pick(BoardScene& scene, float x, float y, int screenWidth, int screenHeight) {
+  if (!ofIsGLReady()) return decodePickValue(0);
+  drawSelectionPass(scene);
+  const PickPixel pixel = pickPixel(x, y, screenWidth, screenHeight, viewportWidth_, viewportHeight_);
+  return decodePickValue(readRed(pixel.x, pixel.y));
+}
+
+}  // namespace boardgames

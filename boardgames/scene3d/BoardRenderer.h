@@ -1,0 +1,106 @@
+#pragma once
+// The render passes of a board scene and the one-pixel pick.
+//
+// A screen owns one BoardScene and one BoardRenderer. Once, with the GL
+// context current and the data folder pointing at the game's folder:
+//
+//   renderer.setup(scene, screenWidth, screenHeight);   // programmes + scene
+//
+// Every frame while the 3D board is shown (after scene.updateView()):
+//
+//   BoardFrameInputs in;             // switches, move help, glow, impulse
+//   renderer.drawScene(scene, in);   // clear, skybox pass, main pass, finish
+//   ... the screen's 2D overlays ...
+//
+// On a touch, when canPick(scene) and no menu is open:
+//
+//   PickResult hit = renderer.pick(scene, x, y, ofGetWidth(), ofGetHeight());
+//
+// The pick draws the selection pass into the target that is bound (the
+// window's back buffer, which the window does not multisample, or a frame
+// buffer) and reads one pixel of it before any swap. It fixes the state it
+// needs for the pass (depth test on so the nearest mesh wins; blending,
+// dithering, multisampling and scissor off) and puts the previous state back.
+//
+// The renderer owns the three programmes and deletes them once with itself.
+
+#include "boardgames/scene3d/BoardPick.h"
+#include "boardgames/scene3d/BoardScene.h"
+#include "boardgames/scene3d/ShaderProgram.h"
+
+#include <array>
+
+namespace boardgames {
+
+// What the screen hands to each main pass.
+struct BoardFrameInputs {
+  bool shadowEnabled = false;                      // "shadow_enabled"; the screens keep it off
+  bool reflectionEnabled = true;                   // "reflection_enabled"
+  std::array<bool, 2> lightEnabled{{true, true}};  // "light_enabled[i]"
+  // Move help: 64 cells, index (rank - 1) x 8 + file; true where the
+  // selected piece may move.
+  std::array<bool, 64> boardActive{};
+  float skyBoxPowerR = 0;           // impulse x 0.5 x red warning level
+  float skyBoxPowerG = 0;           // impulse x 0.5 x green warning level
+  float impulseSelectionLight = 0;  // impulse x selection-light flag
+};
+
+class BoardRenderer {
+ public:
+  BoardRenderer() = default;
+  BoardRenderer(const BoardRenderer&) = delete;
+  BoardRenderer& operator=(const BoardRenderer&) = delete;
+
+  // Depth test on, clear colour black, builds the three programmes, sets the
+  // scene up, then the projection, the viewport size (the screen size) and
+  // the light and sampler uniforms.
+  void setup(BoardScene& scene, int screenWidth, int screenHeight);
+  // After a window resize: projection, its uniform and the viewport size.
+  void resize(BoardScene& scene, int width, int height);
+
+  // Depth test on, clear colour and depth, skybox pass, main pass,
+  // finishFrame.
+  void drawScene(BoardScene& scene, const BoardFrameInputs& inputs);
+  void drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs);
+  // Advances running motions; records whether any piece was moving.
+  void drawMainPass(BoardScene& scene, const BoardFrameInputs& inputs);
+  // No programme, texture unit 0, no vertex array or array buffer, depth
+  // test off: the state the 2D overlays expect.
+  void finishFrame();
+  // Clears and draws the plane and the pieces in their codes (the table is
+  // not drawn) into the bound target, with the pass's own state (depth test
+  // on, blending, dithering, multisampling and scissor off, clear colour
+  // black); the previous state is put back afterwards.
+  void drawSelectionPass(BoardScene& scene);
+
+  // Whether a pick may be taken now: no piece moved in the last main pass
+  // and the view is not turning. (The screen adds its own conditions.)
+  bool canPick(const BoardScene& scene) const;
+  // Selection pass, then the pixel under the screen point (y from the top)
+  // of a screen of the given size, decoded.
+  PickResult pick(BoardScene& scene, float x, float y, int screenWidth, int screenHeight);
+  // The red byte at a GL pixel of the bound target (rows from the bottom).
+  static int readRed(int x, int y);
+
+  bool piecesMoving() const { return piecesMoving_; }
+  int viewportWidth() const { return viewportWidth_; }
+  int viewportHeight() const { return viewportHeight_; }
+  const ShaderProgram& programme() const { return programme_; }
+  const ShaderProgram& shadowMapProgramme() const { return shadowMapProgramme_; }
+  const ShaderProgram& selectionProgramme() const { return selectionProgramme_; }
+
+  // What the (unused) shadow uniforms hold: the usual bias from clip space
+  // to texture space, and a light projection covering the board.
+  static Matrix4 biasMatrix();
+  static Matrix4 lightProjection();
+
+ private:
+  void setLightUniforms(const BoardScene& scene);
+  void setImpulseUniforms(const BoardFrameInputs& inputs);
+
+  ShaderProgram programme_, shadowMapProgramme_, selectionProgramme_;
+  int viewportWidth_ = 0, viewportHeight_ = 0;
+  bool piecesMoving_ = false;
+};
+
+}  // namespace boardgames

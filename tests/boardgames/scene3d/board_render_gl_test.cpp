@@ -1,0 +1,313 @@
+// The board scene drawn by GL (Mesa under Xvfb) from the generated sample
+// content: the programmes, a broken shader file, picks of every cell and of
+// every piece read back through the scene's own matrices, the main pass's
+// picture, and the GL names the scene owns.
+//
+// Sizes beyond the 256x256 test window draw into a plain GL framebuffer,
+// whose rows run from the bottom like the window's.
+
+#include "Scene3dTestSupport.h"
+#include "boardgames/scene3d/BoardRenderer.h"
+#include "boardgames/scene3d/ObjModel.h"
+#include "ofGLHeaders.h"
+#include "ofLoopClock.h"
+#include "ofOffscreenContext.h"
+#include "tests/support/LogRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+using namespace boardgames;
+
+namespace {
+
+// A framebuffer with a colour and a depth renderbuffer, bound while it lives.
+class PlainFramebuffer {
+ public:
+  PlainFramebuffer(int width, int height) : width_(width), height_(height) {
+    glGenFramebuffers(1, &framebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glGenRenderbuffers(2, renderbuffers_);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[0]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers_[0]);
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffers_[1]);
+    glDrawBuffer(GL_COLOR_ATTACHMENT0);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    complete_ = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+  ~PlainFramebuffer() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDrawBuffer(GL_BACK);
+    glReadBuffer(GL_BACK);
+    glDeleteRenderbuffers(2, renderbuffers_);
+    glDeleteFramebuffers(1, &framebuffer_);
+  }
+  bool complete() const { return complete_; }
+
+ private:
+  GLuint framebuffer_ = 0, renderbuffers_[2] = {0, 0};
+  int width_, height_;
+  bool complete_ = false;
+};
+
+struct Rgb {
+  int r, g, b;
+};
+
+// The colour at a point given from the top, in the bound target.
+Rgb colourAt(int x, int yFromTop, int height) {
+  unsigned char p[4] = {0, 0, 0, 0};
+  glReadPixels(x, height - 1 - yFromTop, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+  return {p[0], p[1], p[2]};
+}
+
+float modelHeight(const std::string& file) {
+  const ObjModelData data = readObjModelFile(file, ofVec3f(0, 0, 0), false);
+  float top = 0;
+  for (std::size_t i = 1; i < data.positions.size(); i += 3) top = std::max(top, data.positions[i]);
+  return top;
+}
+
+class BoardRenderGlTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    ASSERT_TRUE(ofOffscreenContext::make(&why)) << "GL tests need an X display with GLX: " << why;
+  }
+  void TearDown() override { EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)); }
+
+  // Sets the scene up at the size and brings the view to the game position,
+  // on the first or the second player's side.
+  void setUpScene(int width, int height, bool firstSide = true) {
+    renderer = std::make_unique<BoardRenderer>();
+    scene = std::make_unique<BoardScene>();
+    renderer->setup(*scene, width, height);
+    scene->view().setMode(0);
+    scene->view().setBoardRotation(firstSide);
+    clock.stepFrames(150, 60, [&] { scene->updateView(); });
+    ASSERT_FLOAT_EQ(scene->view().getViewBlend(), 1);
+  }
+
+  GeneratedBoardContent content;
+  ofManualClock clock{1000};
+  std::unique_ptr<BoardScene> scene;
+  std::unique_ptr<BoardRenderer> renderer;
+};
+
+}  // namespace
+
+TEST_F(BoardRenderGlTest, TheThreeProgrammesLink) {
+  LogRecorder log;
+  setUpScene(256, 256);
+  EXPECT_TRUE(renderer->programme().isLinked());
+  EXPECT_TRUE(renderer->shadowMapProgramme().isLinked());
+  EXPECT_TRUE(renderer->selectionProgramme().isLinked());
+  EXPECT_EQ(renderer->programme().shaders().size(), 2u);
+  EXPECT_EQ(renderer->programme().shaders()[0].name(), "Programme Vertex Shader");
+  EXPECT_EQ(renderer->selectionProgramme().shaders()[1].name(), "ProgrammeSelection Fragment Shader");
+  EXPECT_EQ(log.count("OpenGL version supported by this platform: "), 1);
+  EXPECT_EQ(log.count("not compiled"), 0);
+  EXPECT_NE(scene->skyboxTexture(), 0u);
+  EXPECT_EQ(log.count("could not load"), 0);
+}
+
+TEST_F(BoardRenderGlTest, ABrokenShaderFileIsLoggedAndDrawsNothing) {
+  std::filesystem::remove(content.file("shaders/shader.frag"));
+  {
+    std::FILE* f = std::fopen(content.file("shaders/selection_shader.vert").c_str(), "w");
+    std::fputs("#version 120\nvoid main() { this is not GLSL }\n", f);
+    std::fclose(f);
+  }
+  LogRecorder log;
+  setUpScene(256, 256);
+  EXPECT_EQ(log.count("Error loading shader source file"), 1);
+  EXPECT_EQ(log.count("Error: shader not compiled. Programme Fragment Shader"), 1);
+  EXPECT_EQ(log.count("Error: shader not compiled. ProgrammeSelection Vertex Shader"), 1);
+  EXPECT_EQ(log.count("Shaders not linked"), 2);
+  EXPECT_FALSE(renderer->programme().isLinked());
+  EXPECT_TRUE(renderer->shadowMapProgramme().isLinked());
+  const PieceLayout layout = chessStartLayout();
+  scene->placePieceMeshes(layout.paths, layout.players, layout.positions);
+
+  PlainFramebuffer target(320, 200);
+  ASSERT_TRUE(target.complete());
+  renderer->resize(*scene, 320, 200);
+  glClearColor(0, 0, 0, 1);
+  renderer->drawScene(*scene, BoardFrameInputs());
+  std::vector<unsigned char> pixels(320 * 200 * 4);
+  glReadPixels(0, 0, 320, 200, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  int lit = 0;
+  for (std::size_t i = 0; i < pixels.size(); i += 4) lit += pixels[i] || pixels[i + 1] || pixels[i + 2];
+  EXPECT_EQ(lit, 0);
+  EXPECT_EQ(renderer->pick(*scene, 160, 100, 320, 200).value, 0);
+}
+
+TEST_F(BoardRenderGlTest, EveryCellCentrePicksItsCellOnBothSidesAndSizes) {
+  const struct { int width, height; } sizes[] = {{1920, 1080}, {1280, 1024}};
+  for (const auto& size : sizes) {
+    for (bool firstSide : {true, false}) {
+      SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) +
+                   (firstSide ? " at 0 degrees" : " at 180 degrees"));
+      PlainFramebuffer target(size.width, size.height);
+      ASSERT_TRUE(target.complete());
+      setUpScene(size.width, size.height, firstSide);
+      ASSERT_FLOAT_EQ(scene->boardRotationDegrees(), firstSide ? 0 : 180);
+      int right = 0;
+      for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+          const ofVec3f p = scene->worldToWindow(cellCentre(row, column), size.width, size.height);
+          const PickResult hit = renderer->pick(*scene, p.x, p.y, size.width, size.height);
+          EXPECT_TRUE(hit.isCell) << "cell " << row << "," << column << " read " << hit.value;
+          right += hit.row == row && hit.column == column;
+        }
+      }
+      EXPECT_EQ(right, 64);
+      // The edge rows: a touch on the top row reads the target's top row and
+      // one on the bottom row its bottom row (marked here after the pass).
+      renderer->drawSelectionPass(*scene);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, size.height - 1, size.width, 1);
+      glClearColor(77 / 255.0f, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glScissor(0, 0, size.width, 1);
+      glClearColor(88 / 255.0f, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+      glClearColor(0, 0, 0, 1);
+      const PickPixel top = pickPixel(700, 0, size.width, size.height, size.width, size.height);
+      const PickPixel bottom = pickPixel(700, size.height - 1, size.width, size.height, size.width, size.height);
+      EXPECT_EQ(BoardRenderer::readRed(top.x, top.y), 77);
+      EXPECT_EQ(BoardRenderer::readRed(bottom.x, bottom.y), 88);
+    }
+  }
+}
+
+TEST_F(BoardRenderGlTest, EdgeRowsOfTheWindowBackBufferReadInside) {
+  setUpScene(256, 256);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDrawBuffer(GL_BACK);
+  renderer->drawSelectionPass(*scene);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 255, 256, 1);
+  glClearColor(77 / 255.0f, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glScissor(0, 0, 256, 1);
+  glClearColor(88 / 255.0f, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  // The window is 256 pixels high: touches at y 0 and 255 (and a scaled
+  // 512-pixel screen's 0 and 511).
+  EXPECT_EQ(BoardRenderer::readRed(pickPixel(10, 0, 256, 256, 256, 256).x, pickPixel(10, 0, 256, 256, 256, 256).y), 77);
+  const PickPixel bottom = pickPixel(20, 511, 512, 512, 256, 256);
+  EXPECT_EQ(BoardRenderer::readRed(bottom.x, bottom.y), 88);
+  // And a whole pick through the window: the centre of the board.
+  const ofVec3f e4 = scene->worldToWindow(cellCentre(4, 4), 256, 256);
+  const PickResult hit = renderer->pick(*scene, e4.x, e4.y, 256, 256);
+  EXPECT_TRUE(hit.isCell);
+  EXPECT_EQ(hit.row, 4);
+  EXPECT_EQ(hit.column, 4);
+}
+
+TEST_F(BoardRenderGlTest, APointOnEachStartPiecePicksItsMeshAlsoTurned) {
+  PlainFramebuffer target(1920, 1080);
+  ASSERT_TRUE(target.complete());
+  for (bool firstSide : {true, false}) {
+    SCOPED_TRACE(firstSide ? "board at 0 degrees" : "board at 180 degrees");
+    setUpScene(1920, 1080, firstSide);
+    const PieceLayout layout = chessStartLayout();
+    const std::vector<int> ids = scene->placePieceMeshes(layout.paths, layout.players, layout.positions);
+    int right = 0;
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+      // A point on the piece's axis, above the tallest piece in front of it
+      // as the camera sees it (the game view looks down at about 60 degrees).
+      const float height = modelHeight(content.file(layout.paths[i]));
+      const ofVec3f point = layout.positions[i] + ofVec3f(0, height * 0.6f, 0);
+      const ofVec3f p = scene->worldToWindow(point, 1920, 1080);
+      const PickResult hit = renderer->pick(*scene, p.x, p.y, 1920, 1080);
+      EXPECT_TRUE(hit.isPiece()) << layout.paths[i] << " read " << hit.value;
+      EXPECT_EQ(hit.pieceId(), ids[i]) << layout.paths[i] << " of player " << layout.players[i];
+      right += hit.pieceId() == ids[i];
+    }
+    EXPECT_EQ(right, 32);
+    // The sky above the board: nothing.
+    EXPECT_EQ(renderer->pick(*scene, 3, 3, 1920, 1080).value, 0);
+    // Picking is refused while a piece moves.
+    renderer->drawMainPass(*scene, BoardFrameInputs());
+    EXPECT_TRUE(renderer->canPick(*scene));
+    scene->slidePieceMesh(ids[8] - 1, 0, 0, 0);
+    renderer->drawMainPass(*scene, BoardFrameInputs());
+    EXPECT_FALSE(renderer->canPick(*scene));
+  }
+}
+
+TEST_F(BoardRenderGlTest, MainPassShowsTheSceneTheHighlightAndTheMoveHelp) {
+  PlainFramebuffer target(1920, 1080);
+  ASSERT_TRUE(target.complete());
+  setUpScene(1920, 1080);
+  const PieceLayout layout = chessStartLayout();
+  const std::vector<int> ids = scene->placePieceMeshes(layout.paths, layout.players, layout.positions);
+  const int queen = ids[3] - 1;  // player 1's queen on d1
+  const ofVec3f onQueen = scene->worldToWindow(
+      layout.positions[3] + ofVec3f(0, modelHeight(content.file("models/dame.obj")) * 0.6f, 0), 1920, 1080);
+  const ofVec3f onD4 = scene->worldToWindow(cellCentre(4, 3), 1920, 1080);  // a dark square
+
+  renderer->drawScene(*scene, BoardFrameInputs());
+  std::vector<unsigned char> pixels(1920 * 1080 * 4);
+  glReadPixels(0, 0, 1920, 1080, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  std::set<int> colours;
+  for (std::size_t i = 0; i < pixels.size(); i += 4 * 97)
+    colours.insert(pixels[i] << 16 | pixels[i + 1] << 8 | pixels[i + 2]);
+  EXPECT_GT(colours.size(), 50u) << "sky, table, board and pieces";
+  const Rgb plainQueen = colourAt(int(onQueen.x), int(onQueen.y), 1080);
+  const Rgb plainD4 = colourAt(int(onD4.x), int(onD4.y), 1080);
+  EXPECT_GT(plainQueen.b, 120) << "a white piece";
+
+  scene->selectMesh(queen);
+  BoardFrameInputs help;
+  help.boardActive[(4 - 1) * 8 + 3] = true;  // d4
+  help.impulseSelectionLight = 1;
+  renderer->drawScene(*scene, help);
+  const Rgb yellow = colourAt(int(onQueen.x), int(onQueen.y), 1080);
+  EXPECT_GT(yellow.r, 120);
+  EXPECT_GT(yellow.g, 120);
+  EXPECT_LT(yellow.b, plainQueen.b - 60) << "the highlight colour has no blue";
+  EXPECT_GT(yellow.r, yellow.b + 60);
+  const Rgb helpD4 = colourAt(int(onD4.x), int(onD4.y), 1080);
+  EXPECT_GT(helpD4.g, plainD4.g + 30) << "the move-help glow on d4";
+
+  scene->clearSelection();
+  renderer->drawScene(*scene, BoardFrameInputs());
+  const Rgb again = colourAt(int(onQueen.x), int(onQueen.y), 1080);
+  EXPECT_NEAR(again.b, plainQueen.b, 2);
+}
+
+TEST_F(BoardRenderGlTest, TheSceneDeletesItsGlNamesOnceAndPiecesShareThem) {
+  setUpScene(256, 256);
+  const PieceLayout layout = chessStartLayout();
+  scene->placePieceMeshes(layout.paths, layout.players, layout.positions);
+  const GLuint pawnArray = scene->modelCache().at("models/pion.obj").vertexArray;
+  const GLuint planeTexture = scene->meshes()[BoardScene::kPlaneMesh].texture;
+  const GLuint skybox = scene->skyboxTexture();
+  ASSERT_TRUE(glIsVertexArray(pawnArray));
+  EXPECT_EQ(scene->meshes()[10].vertexArray, pawnArray) << "a pawn shares its kind's vertex array";
+  // A new position copies again and deletes nothing.
+  scene->placePieceMeshes(layout.paths, layout.players, layout.positions);
+  scene->placePieceMeshes({"models/pion.obj"}, {1}, {cellCentre(6, 0)});
+  EXPECT_TRUE(glIsVertexArray(pawnArray));
+  EXPECT_TRUE(glIsTexture(planeTexture));
+  scene.reset();
+  EXPECT_FALSE(glIsVertexArray(pawnArray));
+  EXPECT_FALSE(glIsTexture(planeTexture));
+  EXPECT_FALSE(glIsTexture(skybox));
+  const GLuint programme = renderer->programme().id();
+  ASSERT_TRUE(glIsProgram(programme));
+  renderer.reset();
+  EXPECT_FALSE(glIsProgram(programme));
+}
