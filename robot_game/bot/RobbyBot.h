@@ -1,0 +1,183 @@
+#pragma once
+// One robot of the robot-programming game.
+//
+// A robot is drawn from a template object of the game scene's layer "robots"
+// (an animation sprite or a plain picture) and placed on the current
+// RobbyMap. It carries a program (queueCommands) that it runs one command per
+// motion: turns of 90 degrees, steps forward and backward, pauses. It bumps
+// at the board's edge (and goes on), stops on obstacles and on cells held by
+// other robots (keeping its program), collects stars while running, reports
+// the special cells it stops on, and plays its sounds. A touch can pick it up
+// and drag it; touching it shows a rotate and a delete button, which hide
+// again 2000 ms after the last show or press.
+//
+// The screen (Robby) owns the robots: it creates them, calls update() and
+// draw() every frame, passes touches to onTouch(), snaps dropped robots onto
+// cells (writing startPosition, startAngle, lastCell, previousCell and
+// state 1), numbers them and deletes them after deleteRequested. The pad adds
+// commands and starts programs; the command-queue panel follows the events
+// and edits queueCommands. Positions are native pixels of the 1920 x 1080
+// scene; angles are degrees, 0 up, 90 right, 180 down, 270 left, never
+// wrapped (three left turns give -270, which moves like 90).
+//
+// Time is the loop clock's milliseconds, read and compared as 64-bit values.
+//
+// States: 0 free (new, held by a touch, sliding back, or deletion finished),
+// 1 idle on a cell, 2 running its program, 3 being deleted.
+//
+// A robot is copyable: a copy owns its own fonts, sequences, lists and maps,
+// and its events start with no listeners. Events pass the robot itself by
+// reference, so a listener can find it by address.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ofEvent.h"
+#include "ofRectangle.h"
+#include "ofVec2f.h"
+#include "ofVec3f.h"
+#include "robot_game/common/OwnedFont.h"
+#include "scene/Animation.h"
+#include "scene/AnimationSeq.h"
+
+class ofxInteractive;
+class ofxInteractiveObject;
+
+namespace robot_game {
+
+class RobbyMap;
+
+class RobbyBot {
+ public:
+  enum RobbyBotCommand {
+    TURN_LEFT = 0,
+    TURN_RIGHT = 1,
+    STEP_FORWARD = 2,
+    STEP_BACKWARD = 3,
+    PAUSE = 4,
+  };
+
+  enum State { STATE_FREE = 0, STATE_IDLE = 1, STATE_RUNNING = 2, STATE_DELETING = 3 };
+
+  // Which sequence drives the current motion.
+  enum Motion { MOTION_MOVE, MOTION_COLLISION, MOTION_PAUSE };
+
+  // The template object (may be null: the robot then has no picture and
+  // size 0), the game scene, the top-left corner of its rectangle and the map.
+  RobbyBot(ofxInteractiveObject* object, ofxInteractive* scene, float x, float y, RobbyMap* map);
+  RobbyBot(const RobbyBot& other) = default;
+  RobbyBot& operator=(const RobbyBot& other) = default;
+  ~RobbyBot();
+
+  void setup(ofxInteractiveObject* object, ofxInteractive* scene, float x, float y, RobbyMap* map);
+  void update();
+  void draw();
+
+  // Appends a command (only once the robot has a number) and raises
+  // commandAdded. Commands added during a run are executed in turn.
+  void addCommand(RobbyBotCommand command);
+  // Starts the program (idle robots only). fromStart: jump back to the start
+  // pose first and keep the program at the end; false clears it at the end.
+  void play(bool fromStart);
+  // Empties the program; a running robot becomes idle (its motion finishes).
+  void clearProgram();
+
+  // True while a turn or a motion runs (the screen's "busy").
+  bool isRotating() const;
+  bool isAnimationPlaying(const std::string& name, bool contains) const;
+  // Touch down / move (released false) and up (true); true when this robot
+  // took or released the touch.
+  bool onTouch(int x, int y, int id, bool released);
+  bool hitTest(float x, float y);
+  bool buttonHitTest(float x, float y, const ofRectangle& rect, ofxInteractiveObject* button);
+  bool hasTouch(int id) const { return touches.count(id) != 0; }
+  // Slides back to where the first holding touch picked it up.
+  void returnToLastCell();
+  void setOnBoard(bool onBoard);
+  ofRectangle& getRect() { return rect; }
+  const ofRectangle& getRect() const { return rect; }
+  std::string getKind() const;  // the template object's name
+  AnimationSeq& motionSeq();
+  const AnimationSeq& motionSeq() const;
+
+  // ---- state (read and written by the screen, the pad and the panel) ----
+  int state = STATE_FREE;
+  uint64_t buttonsShownAt = 0;  // 0: no timer
+  bool buttonsShown = false;
+  bool selected = false;
+  bool programFinished = false;
+  ofxInteractiveObject* sound = nullptr;
+  ofRectangle numberRect;
+  ofxInteractive* scene = nullptr;
+  std::vector<Animation> runningAnimations;
+  ofRectangle rotateButtonRect, deleteButtonRect;
+  ofVec2f rotateButtonScale{0, 0}, deleteButtonScale{0, 0};
+  int number = -1;
+  int frameStep = 1;
+  int frame = 0;
+  uint64_t lastFrameTime = 0;
+  ofVec2f targetCell;
+  int rotationFrom = 0, angle = 0, rotationTo = 0;
+  ofVec2f lastEventPosition{-1, -1};
+  ofVec2f moveFrom, position, moveTo;
+  ofVec2f startPosition, lastCell, previousCell;
+  int startAngle = 0;
+  ofVec3f scale{1, 1, 1}, targetScale{1, 1, 1};
+  bool fromStart = false;
+  Motion motion = MOTION_MOVE;
+  bool onBoard = false;
+  ofxInteractiveObject* object = nullptr;
+  ofxInteractiveObject* deleteButton = nullptr;
+  ofxInteractiveObject* rotateButton = nullptr;
+  bool collided = false;
+  std::vector<RobbyBotCommand> queueCommands;
+  int current = -1;
+  ofRectangle rect;
+  float boardScale = 1;
+  std::map<int, ofVec2f> touches, previousTouches;
+  ofVec2f pickupPosition;
+  RobbyMap* map = nullptr;
+
+  // ---- sequences of "Robby/animations.xml" ----
+  AnimationSeq clickButtonSeq, showRotateButtonSeq, hideRotateButtonSeq, showDeleteButtonSeq, hideDeleteButtonSeq,
+      hideButtonTimerSeq;
+  AnimationSeq rotateSeq, moveSeq, collisionSeq, popSeq, pauseSeq;
+
+  // ---- events ----
+  ofEvent<RobbyBotCommand> commandAdded;
+  ofEvent<int> commandStarted;  // index being executed; -1 when a run ends
+  ofEvent<RobbyBot> deleteRequested;
+  ofEvent<ofVec3f> cellEvent;  // x, y native pixels, z cell type
+  ofEvent<RobbyBot> rotationFinished;
+
+  // Steps of update(), public for the screen's tests and tools.
+  void execute(int command);
+  void turnLeft();
+  void turnRight();
+  void step(bool forward);
+  void checkTargetCell();
+  void advance();
+  void updateMotion();
+  void checkCells();
+  void updateAnimations();
+  void onAnimationEnd(const Animation& record);
+  void animateFrames(bool moving);
+  void applyDrag();
+  void showButtons(bool show);
+
+  static const char* const kFontFile;  // "Robby/font/Digital Regular.ttf"
+
+ private:
+  void playSceneSound(const std::string& name);
+  void stopOwnSound();
+  void centreRectOn(const ofVec2f& centre);
+  bool placedHitTest(ofxInteractiveObject* target, float x, float y, const ofVec2f& centre, int spriteFrame);
+
+ public:
+  OwnedFont numberFont, selectedNumberFont;  // sizes 12 and 16
+};
+
+}  // namespace robot_game

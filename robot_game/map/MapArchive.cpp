@@ -1,0 +1,182 @@
+#include "robot_game/map/MapArchive.h"
+
+#include <Poco/Zip/ZipArchive.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <exception>
+#include <ext/stdio_filebuf.h>
+#include <istream>
+
+#include "ofFreeImage.h"
+#include "ofImage.h"
+#include "ofLog.h"
+#include "ofPixels.h"
+#include "ofxXmlSettings.h"
+#include "robot_game/map/ZipEntry.h"
+
+namespace robot_game {
+
+const char* const MapArchive::kMapEntry = "map.xml";
+const char* const MapArchive::kIconEntry = "icon.jpg";
+
+namespace {
+
+const char* statusText(ZipEntryStatus status) {
+  switch (status) {
+    case ZipEntryStatus::Missing:
+      return "missing";
+    case ZipEntryStatus::TooLarge:
+      return "too large";
+    case ZipEntryStatus::Damaged:
+      return "damaged";
+    default:
+      return "read";
+  }
+}
+
+// Every zip archive ends with an end-of-central-directory record, followed by
+// at most 64 KiB of comment. The zip library accepts other streams without
+// complaint, so this tells archives from other files first.
+bool hasEndOfCentralDirectory(std::istream& in) {
+  const std::streamoff kRecord = 22;
+  const std::streamoff kLongestTail = kRecord + 0xFFFF;
+  in.clear();
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  if (size < kRecord) return false;
+  std::streamoff tail = std::min(size, kLongestTail);
+  std::string bytes(static_cast<size_t>(tail), '\0');
+  in.seekg(size - tail);
+  in.read(&bytes[0], tail);
+  bool found = in && bytes.rfind(std::string("PK\x05\x06", 4)) != std::string::npos;
+  in.clear();
+  in.seekg(0);
+  return found;
+}
+
+}  // namespace
+
+struct MapArchive::Impl {
+  int fd = -1;
+  std::unique_ptr<__gnu_cxx::stdio_filebuf<char>> buffer;
+  std::unique_ptr<std::istream> stream;
+  std::unique_ptr<Poco::Zip::ZipArchive> archive;
+
+  ~Impl() {
+    archive.reset();
+    stream.reset();
+    buffer.reset();  // closes fd
+  }
+};
+
+MapArchive::MapArchive() = default;
+MapArchive::~MapArchive() = default;
+
+void MapArchive::close() {
+  impl.reset();
+  path.clear();
+}
+
+bool MapArchive::isOpen() const { return impl && impl->archive; }
+
+bool MapArchive::open(const std::string& filePath) {
+  close();
+  int fd = ::open(filePath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    ofLogWarning("MapArchive") << "map archive cannot be opened: " << filePath;
+    return false;
+  }
+  struct stat info {};
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    ofLogWarning("MapArchive") << "map archive is not a regular file: " << filePath;
+    return false;
+  }
+  // A regular file never blocks; plain reads from here on.
+  int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+
+  auto opened = std::make_unique<Impl>();
+  opened->fd = fd;
+  opened->buffer = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(fd, std::ios::in | std::ios::binary);
+  opened->stream = std::make_unique<std::istream>(opened->buffer.get());
+  if (!hasEndOfCentralDirectory(*opened->stream)) {
+    ofLogWarning("MapArchive") << "map archive is not a zip archive: " << filePath;
+    return false;
+  }
+  try {
+    opened->archive = std::make_unique<Poco::Zip::ZipArchive>(*opened->stream);
+  } catch (const std::exception& e) {
+    ofLogWarning("MapArchive") << "map archive is not readable: " << filePath << " (" << e.what() << ")";
+    return false;
+  }
+  impl = std::move(opened);
+  path = filePath;
+  return true;
+}
+
+bool MapArchive::hasEntry(const std::string& name) const {
+  return isOpen() && impl->archive->findHeader(name) != impl->archive->headerEnd();
+}
+
+ofBuffer MapArchive::readEntry(const std::string& name, std::size_t limit) {
+  if (!isOpen()) return ofBuffer();
+  ZipEntryStatus status = ZipEntryStatus::Read;
+  ofBuffer bytes = readZipEntry(*impl->archive, *impl->stream, name, limit, &status);
+  if (status != ZipEntryStatus::Read && status != ZipEntryStatus::Missing) {
+    ofLogWarning("MapArchive") << "entry \"" << name << "\" of " << path << " is " << statusText(status);
+  }
+  return bytes;
+}
+
+bool MapArchive::readMapXml(ofxXmlSettings& xml) {
+  if (!isOpen()) return false;
+  ZipEntryStatus status = ZipEntryStatus::Read;
+  ofBuffer bytes = readZipEntry(*impl->archive, *impl->stream, kMapEntry, kMaxXmlBytes, &status);
+  if (status != ZipEntryStatus::Read) {
+    ofLogWarning("MapArchive") << "\"map.xml\" of " << path << " is " << statusText(status);
+    return false;
+  }
+  if (!xml.loadFromBuffer(bytes.getText())) {
+    ofLogWarning("MapArchive") << "\"map.xml\" of " << path << " is not well-formed";
+    return false;
+  }
+  return true;
+}
+
+bool MapArchive::readPicture(const std::string& name, ofPixels& pixels) {
+  pixels.clear();
+  if (name.empty()) return false;
+  ofBuffer bytes = readEntry(name, kMaxPictureBytes);
+  if (bytes.empty()) return false;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.getData());
+  int width = 0, height = 0;
+  if (!ofFreeImageProbeSize(data, bytes.size(), name, width, height)) {
+    ofLogWarning("MapArchive") << "picture \"" << name << "\" of " << path << " cannot be read";
+    return false;
+  }
+  if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
+    ofLogWarning("MapArchive") << "picture \"" << name << "\" of " << path << " is " << width << "x" << height
+                               << ", over " << kMaxPictureSide << " pixels a side";
+    return false;
+  }
+  std::string error;
+  if (!ofFreeImageDecode(data, bytes.size(), name, pixels, error)) {
+    ofLogWarning("MapArchive") << "picture \"" << name << "\" of " << path << " cannot be decoded: " << error;
+    pixels.clear();
+    return false;
+  }
+  return true;
+}
+
+bool MapArchive::readPicture(const std::string& name, ofImage& image) {
+  image.clear();
+  ofPixels pixels;
+  if (!readPicture(name, pixels)) return false;
+  image.setFromPixels(pixels);
+  return true;
+}
+
+}  // namespace robot_game
