@@ -13,6 +13,7 @@
 #include "robot_game/common/RunningAnimations.h"
 #include "robot_game/map/RobbyMap.h"
 #include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
 namespace robot_game {

@@ -61,6 +61,10 @@ class Installation : public ::testing::Test {
     fs::copy_file(STUB_WINDOW, root / "lab" / "lab");
     ASSERT_EQ(run((kBin / "make-sample-content").string() + " " + (root / "data").string() + " >/dev/null"), 0);
     setenv("TESMIRA_PROGRAMDATA", (root / "programdata").c_str(), 1);
+    // The robot game's sample maps, with their times, as ./run places them.
+    fs::path maps = root / "programdata" / "Quarn Games" / "Tesmira" / "Robby" / "maps";
+    fs::create_directories(maps);
+    ASSERT_EQ(run("cp -p '" + (root / "data" / "Robby" / "sample_maps").string() + "'/*.zip '" + maps.string() + "/'"), 0);
     setenv("TESMIRA_LOCK_DIR", root.c_str(), 1);
     setenv("STUB_GAME_LIFETIME_MS", "2500", 1);
     setenv("TESMIRA_DIALOG_ANSWER", "no", 1);
