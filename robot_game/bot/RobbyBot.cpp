@@ -13,7 +13,6 @@
 #include "robot_game/common/RunningAnimations.h"
 #include "robot_game/map/RobbyMap.h"
 #include "scene/ofxInteractive.h"
-#include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
 namespace robot_game {
@@ -115,9 +114,7 @@ void RobbyBot::setup(ofxInteractiveObject* templateObject, ofxInteractive* gameS
                    static_cast<float>(robots.getAttribute(kind, "h", 0)));
   }
   sound = nullptr;
-  if (scene && !kind.empty()) {
-    if (ofxInteractiveLayer* sounds = scene->getLayer("sounds")) sound = sounds->findObject(kind + "_sound");
-  }
+  if (scene && !kind.empty()) sound = scene->findObject("sounds", kind + "_sound");
 }
 
 std::string RobbyBot::getKind() const { return object ? object->getName() : std::string(); }
