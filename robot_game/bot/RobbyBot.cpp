@@ -42,9 +42,7 @@ void start(AnimationSeq& seq) {
   seq.play();
 }
 
-bool isSprite(const ofxInteractiveObject* object) {
-  return object && object->getType() == RESOURCE_ANIMATION_SPRITE;
-}
+bool isSprite(const ofxInteractiveObject* object) { return object && object->getType() == RESOURCE_ANIMATION_SPRITE; }
 
 }  // namespace
 
@@ -108,10 +106,9 @@ void RobbyBot::setup(ofxInteractiveObject* templateObject, ofxInteractive* gameS
   std::string kind = getKind();
   ofxXmlSettings robots;
   if (!kind.empty() && robots.loadFile("Robby/robots.xml") && robots.pushTag("robots") && robots.tagExists(kind)) {
-    numberRect.set(static_cast<float>(robots.getAttribute(kind, "x", 0)),
-                   static_cast<float>(robots.getAttribute(kind, "y", 0)),
-                   static_cast<float>(robots.getAttribute(kind, "w", 0)),
-                   static_cast<float>(robots.getAttribute(kind, "h", 0)));
+    numberRect.set(
+        static_cast<float>(robots.getAttribute(kind, "x", 0)), static_cast<float>(robots.getAttribute(kind, "y", 0)),
+        static_cast<float>(robots.getAttribute(kind, "w", 0)), static_cast<float>(robots.getAttribute(kind, "h", 0)));
   }
   sound = nullptr;
   if (scene && !kind.empty()) sound = scene->findObject("sounds", kind + "_sound");
@@ -141,9 +138,7 @@ void RobbyBot::stopOwnSound() {
   if (sound) sound->stop();
 }
 
-void RobbyBot::centreRectOn(const ofVec2f& centre) {
-  rect.setFromCenter(centre.x, centre.y, rect.width, rect.height);
-}
+void RobbyBot::centreRectOn(const ofVec2f& centre) { rect.setFromCenter(centre.x, centre.y, rect.width, rect.height); }
 
 // ---------------------------------------------------------------------------
 // Program
@@ -499,8 +494,7 @@ bool RobbyBot::onTouch(int x, int y, int id, bool released) {
   return true;
 }
 
-bool RobbyBot::placedHitTest(ofxInteractiveObject* target, float x, float y, const ofVec2f& centre,
-                             int spriteFrame) {
+bool RobbyBot::placedHitTest(ofxInteractiveObject* target, float x, float y, const ofVec2f& centre, int spriteFrame) {
   if (!target) return false;
   ofVec2f size = target->getSize();
   if (size.x <= 0 || size.y <= 0) return false;

@@ -1,6 +1,9 @@
 #include "robot_game/map/RobbyMap.h"
 
+#include <map>
+
 #include "ofGraphics.h"
+#include "ofPixels.h"
 #include "ofLog.h"
 #include "ofTextConversions.h"
 #include "ofxXmlSettings.h"
@@ -70,6 +73,7 @@ bool RobbyMap::load(const std::string& path, ofxInteractive* scene) {
   if (cellWidth > 0) {
     ofxInteractiveObject* starSprite = scene ? scene->getObject("map_event_animation", "star") : nullptr;
     AnimationSeq hideStar = RobotSequences::get("hideStar");
+    std::map<std::string, ofPixels> tiles;
     cells.reserve(static_cast<size_t>(cols) * static_cast<size_t>(rows));
     for (int c = 0; c < cols; ++c) {
       for (int r = 0; r < rows; ++r) {
@@ -81,7 +85,16 @@ bool RobbyMap::load(const std::string& path, ofxInteractive* scene) {
         if (xml.tagExists(tag)) {
           cell.type = xml.getAttribute(tag, "type", -1);
           std::string file = xml.getAttribute(tag, "file", std::string());
-          if (!file.empty()) archive.readPicture("tiles/" + file, cell.image);
+          if (!file.empty()) {
+            // Cells often share a tile picture: each entry is read and
+            // decoded once per load (a bad one is also reported once).
+            auto decoded = tiles.find(file);
+            if (decoded == tiles.end()) {
+              decoded = tiles.emplace(file, ofPixels()).first;
+              archive.readPicture("tiles/" + file, decoded->second);
+            }
+            if (decoded->second.isAllocated()) cell.image.setFromPixels(decoded->second);
+          }
         }
         if (cell.type == CELL_STAR) {
           stars.emplace_back();

@@ -100,8 +100,7 @@ void RobbyMapMarkers::update() {
       [this](const Animation& record) { shownIcons.erase(record.name); });
 }
 
-void RobbyMapMarkers::drawCentred(ofxInteractiveObject* object, float x, float y, float sx, float sy,
-                                  float rotation) {
+void RobbyMapMarkers::drawCentred(ofxInteractiveObject* object, float x, float y, float sx, float sy, float rotation) {
   if (!object) return;
   ofVec2f size = object->getSize();
   ofPushMatrix();

@@ -8,8 +8,8 @@
 
 namespace robot_game {
 
-ofBuffer readZipEntry(Poco::Zip::ZipArchive& archive, std::istream& stream, const std::string& name,
-                      std::size_t limit, ZipEntryStatus* status) {
+ofBuffer readZipEntry(Poco::Zip::ZipArchive& archive, std::istream& stream, const std::string& name, std::size_t limit,
+                      ZipEntryStatus* status) {
   auto report = [&](ZipEntryStatus s) {
     if (status) *status = s;
     return ofBuffer();

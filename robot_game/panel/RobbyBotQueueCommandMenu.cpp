@@ -102,12 +102,12 @@ void RobbyBotQueueCommandMenu::onRobotNumbered() {
 }
 
 void RobbyBotQueueCommandMenu::onRobotPlaced(RobbyBot& placed) {
-  ofLogVerbose("RobbyBotQueueCommandMenu") << "input name = " << placed.getKind()
-                                           << " my name = " << (robot ? robot->getKind() : std::string());
+  ofLogVerbose("RobbyBotQueueCommandMenu")
+      << "input name = " << placed.getKind() << " my name = " << (robot ? robot->getKind() : std::string());
   homePosition = placed.startPosition;
   homeAngle = static_cast<float>(placed.startAngle);
-  ofLogVerbose("RobbyBotQueueCommandMenu") << "set pos = " << homePosition.x << ", " << homePosition.y
-                                           << " set angle = " << homeAngle;
+  ofLogVerbose("RobbyBotQueueCommandMenu")
+      << "set pos = " << homePosition.x << ", " << homePosition.y << " set angle = " << homeAngle;
 }
 
 void RobbyBotQueueCommandMenu::onRotationFinished(RobbyBot& turned) {

@@ -64,7 +64,8 @@ class Installation : public ::testing::Test {
     // The robot game's sample maps, with their times, as ./run places them.
     fs::path maps = root / "programdata" / "Quarn Games" / "Tesmira" / "Robby" / "maps";
     fs::create_directories(maps);
-    ASSERT_EQ(run("cp -p '" + (root / "data" / "Robby" / "sample_maps").string() + "'/*.zip '" + maps.string() + "/'"), 0);
+    ASSERT_EQ(run("cp -p '" + (root / "data" / "Robby" / "sample_maps").string() + "'/*.zip '" + maps.string() + "/'"),
+              0);
     setenv("TESMIRA_LOCK_DIR", root.c_str(), 1);
     setenv("STUB_GAME_LIFETIME_MS", "2500", 1);
     setenv("TESMIRA_DIALOG_ANSWER", "no", 1);

@@ -106,7 +106,7 @@ TEST_F(MapArchiveTest, CellTypesTilesBackgroundAndTexts) {
   EXPECT_EQ(map.cellAt(2, 0)->type, CELL_STAR);
   EXPECT_EQ(map.cellAt(3, 0)->type, CELL_FINISH);
   EXPECT_FALSE(map.cellAt(3, 0)->image.isAllocated());  // a missing tile entry leaves no picture
-  EXPECT_EQ(map.cellAt(1, 1)->type, CELL_FREE);          // no element: free
+  EXPECT_EQ(map.cellAt(1, 1)->type, CELL_FREE);         // no element: free
   ASSERT_EQ(map.stars.size(), 2u);
   EXPECT_EQ(map.stars[0].rect, map.cellAt(2, 0)->rect);
   EXPECT_EQ(map.stars[1].rect, map.cellAt(3, 2)->rect);

@@ -31,8 +31,7 @@ class PanelTest : public RobotGameFixture {
   }
   void attach(RobbyBot& robot) {
     panel.setRobbyBot(&robot);
-    for (int i = 0; i < 300 && (panel.getRobot() != &robot || std::fabs(panel.panelX - panel.panelXTarget) > 0.5f);
-         ++i)
+    for (int i = 0; i < 300 && (panel.getRobot() != &robot || std::fabs(panel.panelX - panel.panelXTarget) > 0.5f); ++i)
       step();
     ASSERT_EQ(panel.getRobot(), &robot);
   }
@@ -231,7 +230,7 @@ TEST_F(PanelTest, PathFollowsTheProgramFromTheStartPoseAndStopsAtTheEdge) {
   EXPECT_EQ(path.steps[2].to, at(1, 0));
   EXPECT_EQ(path.steps[4].to, at(3, 0));
   EXPECT_FALSE(map.getBoardRect().inside(path.steps[5].to));  // off the board: drawn toward it...
-  EXPECT_EQ(path.steps[6].from, at(3, 0));                      // ...but the trail's end stays
+  EXPECT_EQ(path.steps[6].from, at(3, 0));                    // ...but the trail's end stays
   EXPECT_EQ(path.end, at(3, 0));
   EXPECT_EQ(path.endAngle, 0);
   // The preview starts at the start pose, not where the robot stands.
@@ -244,7 +243,7 @@ TEST_F(PanelTest, ScrollingKeepsTheListInsideThePanel) {
   program(many);
   EXPECT_EQ(panel.contentHeight, 14 * 99 + 25);
   EXPECT_FLOAT_EQ(panel.scrollTarget, 1080 - (14 * 99 + 25));  // the newest icon in view
-  panel.selectIcon(2, 100, 3);  // left of the icons: a scroll
+  panel.selectIcon(2, 100, 3);                                 // left of the icons: a scroll
   ASSERT_EQ(panel.selectedIcon, -1);
   panel.replaceIcon(2, 1000, 3);
   EXPECT_EQ(panel.scrollTarget, 0);

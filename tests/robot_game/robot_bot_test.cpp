@@ -44,8 +44,7 @@ struct Recorder {
 class RobbyBotTest : public RobotGameFixture {
  protected:
   // Gives the robot a program and runs it to its end.
-  void run(RobbyBot& bot, const std::vector<Cmd>& program, bool fromStart = false,
-           std::vector<RobbyBot*> others = {}) {
+  void run(RobbyBot& bot, const std::vector<Cmd>& program, bool fromStart = false, std::vector<RobbyBot*> others = {}) {
     for (Cmd c : program) bot.addCommand(c);
     bot.play(fromStart);
     ASSERT_EQ(bot.state, RobbyBot::STATE_RUNNING);
@@ -63,10 +62,16 @@ struct HeadingCase {
 
 TEST_F(RobbyBotTest, HeadingsStepsAndTurns) {
   const HeadingCase cases[] = {
-      {0, {F}, 1, 0, 0},          {0, {B}, 1, 2, 0},           {90, {F}, 2, 1, 90},
-      {180, {F}, 1, 2, 180},      {270, {F}, 0, 1, 270},       {0, {R, F}, 2, 1, 90},
-      {0, {L, L, L, F}, 2, 1, -270} /* -270 moves like 90 */, {0, {L, B}, 2, 1, -90},
-      {0, {R, R, F, P}, 1, 2, 180}, {90, {B, L, F}, 0, 0, 0},
+      {0, {F}, 1, 0, 0},
+      {0, {B}, 1, 2, 0},
+      {90, {F}, 2, 1, 90},
+      {180, {F}, 1, 2, 180},
+      {270, {F}, 0, 1, 270},
+      {0, {R, F}, 2, 1, 90},
+      {0, {L, L, L, F}, 2, 1, -270} /* -270 moves like 90 */,
+      {0, {L, B}, 2, 1, -90},
+      {0, {R, R, F, P}, 1, 2, 180},
+      {90, {B, L, F}, 0, 0, 0},
   };
   for (const HeadingCase& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.program) + " from angle " + std::to_string(c.angle));
@@ -328,7 +333,8 @@ TEST_F(RobbyBotTouchTest, ButtonsHideTwoSecondsAfterTheLastShow) {
   ASSERT_TRUE(until({bot.get()}, [&] { return bot->buttonsShown; }));
   while (ofGetElapsedTimeMillis() + 17 < shownAt + 2000) frame({bot.get()});
   EXPECT_FALSE(bot->isAnimationPlaying("hide_button", true));
-  ASSERT_TRUE(until({bot.get()}, [&] { return bot->isAnimationPlaying("hide_button_delete_scale", false); }, 5));
+  ASSERT_TRUE(until(
+      {bot.get()}, [&] { return bot->isAnimationPlaying("hide_button_delete_scale", false); }, 5));
   EXPECT_EQ(bot->buttonsShownAt, 0u);
   EXPECT_GT(ofGetElapsedTimeMillis() - shownAt, 2000u);
   ASSERT_TRUE(until({bot.get()}, [&] { return !bot->buttonsShown; }));

@@ -54,10 +54,10 @@ TEST_F(RobotDrawTest, GridLinesAreHalfTransparentGreyOverTilePictures) {
   ASSERT_EQ(pixels.getWidth(), 1920u);
   // The board's top edge, once drawn: grey 200 at alpha 128 over black.
   EXPECT_TRUE(near(pixels.getColor(555, 135), 100, 100, 100, 8));
-  EXPECT_TRUE(near(pixels.getColor(555, 270), 0, 0, 0));      // inside a cell without a picture
-  EXPECT_TRUE(near(pixels.getColor(825, 540), 255, 0, 0));    // the tile, stretched over its cell
-  EXPECT_TRUE(near(pixels.getColor(700, 420), 255, 0, 0));    // near the tile's corner
-  EXPECT_TRUE(near(pixels.getColor(300, 540), 0, 0, 0));      // left of the board
+  EXPECT_TRUE(near(pixels.getColor(555, 270), 0, 0, 0));    // inside a cell without a picture
+  EXPECT_TRUE(near(pixels.getColor(825, 540), 255, 0, 0));  // the tile, stretched over its cell
+  EXPECT_TRUE(near(pixels.getColor(700, 420), 255, 0, 0));  // near the tile's corner
+  EXPECT_TRUE(near(pixels.getColor(300, 540), 0, 0, 0));    // left of the board
 }
 
 TEST_F(RobotDrawTest, PathDotsAreClippedToTheBoard) {

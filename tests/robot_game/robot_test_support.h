@@ -129,8 +129,8 @@ inline std::string solidPng(int w, int h, const ofColor& colour) {
 
 // "map.xml" with the given inner elements.
 inline std::string mapXml(int cols, int rows, const std::string& inner = "") {
-  return "<map><name>Карта</name><description>Описание</description><cols>" + std::to_string(cols) +
-         "</cols><rows>" + std::to_string(rows) + "</rows>" + inner + "</map>";
+  return "<map><name>Карта</name><description>Описание</description><cols>" + std::to_string(cols) + "</cols><rows>" +
+         std::to_string(rows) + "</rows>" + inner + "</map>";
 }
 
 }  // namespace robot_test
@@ -209,8 +209,7 @@ class RobotGameFixture : public ::testing::Test {
       if (!sound->isFinished()) heard.insert(sound->getName());
     }
   }
-  bool until(const std::vector<robot_game::RobbyBot*>& bots, const std::function<bool()>& done,
-             int maxFrames = 3000) {
+  bool until(const std::vector<robot_game::RobbyBot*>& bots, const std::function<bool()>& done, int maxFrames = 3000) {
     for (int i = 0; i < maxFrames; ++i) {
       if (done()) return true;
       frame(bots);

@@ -265,9 +265,9 @@ std::vector<LayerDesc> robotCoreLayers() {
   finishBackground.label = " ";
   events.objects.push_back(stopBackground);
   events.objects.push_back(finishBackground);
-  for (auto [name, size, colour] : {std::tuple{"finish_rays", 600, kYellow}, std::tuple{"finish_like", 300, kGreen},
-                                    std::tuple{"stop", 200, kRed}, std::tuple{"checkpont_rays", 240, kYellow},
-                                    std::tuple{"checkpont_like", 120, kOrange}}) {
+  for (auto [name, size, colour] :
+       {std::tuple{"finish_rays", 600, kYellow}, std::tuple{"finish_like", 300, kGreen}, std::tuple{"stop", 200, kRed},
+        std::tuple{"checkpont_rays", 240, kYellow}, std::tuple{"checkpont_like", 120, kOrange}}) {
     ObjectDesc o = hidden(ObjectDesc::image(name, 0, 0, size, size, colour));
     o.shape = PlaceholderShape::Disc;
     events.objects.push_back(o);
@@ -284,10 +284,10 @@ std::vector<LayerDesc> robotCoreLayers() {
   }
 
   LayerDesc sounds("sounds");
-  const std::pair<const char*, double> tones[] = {
-      {"start_game_sound", 523}, {"forbidden_cell_sound", 220}, {"checkpoint_sound", 659},
-      {"finish_robby_sound", 784}, {"star_sound", 1046},        {"button_click", 880},
-      {"delete_robby_sound", 330}, {"robby_commands_complete_sound", 698}};
+  const std::pair<const char*, double> tones[] = {{"start_game_sound", 523},   {"forbidden_cell_sound", 220},
+                                                  {"checkpoint_sound", 659},   {"finish_robby_sound", 784},
+                                                  {"star_sound", 1046},        {"button_click", 880},
+                                                  {"delete_robby_sound", 330}, {"robby_commands_complete_sound", 698}};
   for (auto [name, hz] : tones) sounds.objects.push_back(ObjectDesc::sound(name, hz, 150));
   double hz = 392;
   for (const std::string& kind : robotKinds()) {
