@@ -33,7 +33,7 @@
 #include "ofOffscreenContext.h"
 #include "robot_game/map/RobbyMap.h"
 #include "scene/ofxInteractive.h"
-#include "tools/content/ContentFolder.h"
+#include "tools/content/ContentBuild.h"
 #include "tools/robot_game/RobotContent.h"
 
 namespace fs = std::filesystem;
@@ -122,8 +122,9 @@ int main(int argc, char** argv) {
   char pattern[] = "/tmp/tesmira-robot-bench-XXXXXX";
   if (!mkdtemp(pattern)) return 1;
   const fs::path root = pattern;
-  ContentFolder folder((root / "data").string());
-  writeRobotContent(folder);
+  ContentBuild build((root / "data").string());
+  writeRobotContent(build);
+  build.finish();
   ofSetDataPathRoot((root / "data").string() + "/");
   const fs::path large = root / "large.zip";
   writeLargeMap(large);

@@ -1,6 +1,7 @@
 #include "GameTable.h"
 
 #include "tools/boardgames/BoardGameContent.h"
+#include "tools/robot_game/RobotContent.h"
 
 namespace tesmira {
 
@@ -14,7 +15,7 @@ std::vector<GameRow> makeTable() {
   return {
       {"chess", MenuPage::First, Attachment::First, false, "", nullptr, &writeChessBoardContent},
       {"checkers", MenuPage::First, Attachment::First, false, "", nullptr, &writeCheckersBoardContent},
-      {"robby", MenuPage::First},
+      {"robby", MenuPage::First, Attachment::First, false, "", nullptr, &writeRobotContent},
       {"lab", MenuPage::First, Attachment::First, false, "", nullptr, nullptr, true},
       {"fish"},
       {"paint", MenuPage::Second, Attachment::SecondOnly},

@@ -51,7 +51,7 @@ class SampleContent : public ::testing::Environment {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root_ = pattern;
     folder_ = root_ + "/data";
-    ASSERT_EQ(spawnAndWait({generator, folder_}), 0) << "make-sample-content failed";
+    ASSERT_EQ(spawnAndWait({generator, folder_, "--games", "robby"}), 0) << "make-sample-content failed";
     ofSetDataPathRoot(folder_ + "/");
     robot_game::RobotSequences::clear();
   }

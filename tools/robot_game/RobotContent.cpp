@@ -338,15 +338,17 @@ void writeSampleMaps(const ContentFolder& folder, const std::string& relativeFol
   fs::remove_all(staging);
 }
 
-void writeRobotContent(const ContentFolder& folder) {
+void writeRobotContent(ContentBuild& build) {
+  const ContentFolder& folder = build.folder();
   folder.copyFirstExisting("Robby/font/Digital Regular.ttf",
                            {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
                             "/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf"});
   writeRobotsXml(folder);
   writeAnimationFile(folder, "Robby/animations.xml", robotCoreAnimations());
-  SceneDesc scene;
-  scene.xmlPath = "Robby/game.xml";
-  scene.layers = robotCoreLayers();
-  writeScene(folder, scene);
+  int order = kRobotCoreLayerOrder;
+  for (LayerDesc& layer : robotCoreLayers()) {
+    build.scenes().addLayer("Robby/game.xml", order, std::move(layer));
+    order += 10;
+  }
   writeSampleMaps(folder);
 }

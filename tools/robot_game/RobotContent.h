@@ -5,12 +5,14 @@
 // "history_icons", "sounds"), the animation entries they play, the number
 // font, and six map archives in "Robby/sample_maps/".
 //
-// The layers are offered separately so that the game screen's content can
-// write one "Robby/game.xml" with its own layers and these.
+// The core's layers go into the shared scene "Robby/game.xml" through the
+// build's scene builder, at orders 300 to 340, so that the game screen's
+// writer can add its own layers before (behind) and after (in front of) them.
 
 #include <string>
 #include <vector>
 
+#include "tools/content/ContentBuild.h"
 #include "tools/content/ContentFolder.h"
 #include "tools/content/SceneContent.h"
 
@@ -20,8 +22,11 @@ const std::vector<std::string>& robotKinds();
 std::vector<LayerDesc> robotCoreLayers();
 // The "Robby/animations.xml" entries of the maps, markers and robots.
 std::vector<AnimationDesc> robotCoreAnimations();
-// Writes everything; "Robby/game.xml" holds the core layers.
-void writeRobotContent(const ContentFolder& folder);
+// Order of the first core layer in "Robby/game.xml" (each next one + 10).
+constexpr int kRobotCoreLayerOrder = 300;
+// Writes the files and adds the core layers to "Robby/game.xml". The writer
+// of the "robby" row of the table of games.
+void writeRobotContent(ContentBuild& build);
 // Writes only the six map archives into `relativeFolder` of the data folder,
 // each with its own fixed modification time (oldest first in name order).
 void writeSampleMaps(const ContentFolder& folder, const std::string& relativeFolder = "Robby/sample_maps");
