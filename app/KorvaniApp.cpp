@@ -134,7 +134,22 @@ void KorvaniApp::draw() {
   if (setupDone) drawApp();
 }
 
+bool KorvaniApp::needsDraw() {
+  if (!setupDone || labProcess.started() || !drawnOnce_) return true;
+  const bool effect = currentEffect != nullptr;
+  const bool menuShown = menu && menu->isShown();
+  if (effect != drawnEffect_ || (effect && drawnEffectStart_ != effectStarts_) || menuShown != drawnMenuShown_) {
+    return true;
+  }
+  if (effect) return currentEffect->needsDraw();
+  return menu ? menu->needsDraw() : false;
+}
+
 void KorvaniApp::drawApp() {
+  drawnOnce_ = true;
+  drawnEffect_ = currentEffect != nullptr;
+  drawnEffectStart_ = effectStarts_;
+  drawnMenuShown_ = menu && menu->isShown();
   if (currentEffect) {
     currentEffect->draw();
     return;
@@ -240,6 +255,7 @@ void KorvaniApp::startEffect(const std::string& buttonName) {
     effect->setName(details.effectType);
     currentEffect = std::move(effect);
     std::cout << "Effect started: " << details.effectType << std::endl;
+    ++effectStarts_;
   }
   ofSetFrameRate(90);
 }

@@ -27,6 +27,10 @@ class KorvaniApp : public ofBaseApp {
   void setup() override;
   void update() override;
   void draw() override;
+  // The running effect's answer, else the menu's; always true before set-up
+  // and while the laboratory runs, and when what is shown (effect, menu,
+  // version text) changed since the last draw.
+  bool needsDraw() override;
   void windowResized(int w, int h) override;
   void keyPressed(int key) override;
   void keyReleased(int key) override;
@@ -78,6 +82,14 @@ class KorvaniApp : public ofBaseApp {
   // what runs.
   void dropEffect();
   void ignoreTouch(ofTouchEventArgs&) {}
+
+  // What the last draw showed: which effect (by start count) and whether the
+  // menu with its version text was up.
+  uint64_t effectStarts_ = 0;
+  uint64_t drawnEffectStart_ = 0;
+  bool drawnEffect_ = false;
+  bool drawnMenuShown_ = false;
+  bool drawnOnce_ = false;
 
   EffectFactory& factory_;
   std::unique_ptr<ofxFTGLFont> versionFont_;

@@ -38,6 +38,7 @@ void ofxInteractive::load(const std::string& scenePath) {
   archive.reset(new ResourceArchive());
   path = scenePath;
   loaded = false;
+  drawnLoaded = false;
   cacheCreated = false;
   objectTotal = 0;
   objectsLoaded = 0;
@@ -152,8 +153,20 @@ void ofxInteractive::drawLoadingScreen() {
   if (loadingScreen != nullptr) loadingScreen->draw();
 }
 
+bool ofxInteractive::isAtRest() const {
+  if (!valid) return true;
+  if (!loaded || !drawnLoaded) return false;
+  if (!(drawnBlur == DrawnBlur{blurStartLayer, blurEndLayer, blurIterations, blurAmount})) return false;
+  for (const ofxInteractiveLayer* layer : layers) {
+    if (layer->changedSinceDrawn()) return false;
+  }
+  return true;
+}
+
 void ofxInteractive::draw() {
   if (!valid || !loaded) return;
+  drawnLoaded = true;
+  drawnBlur = DrawnBlur{blurStartLayer, blurEndLayer, blurIterations, blurAmount};
   // A blur range that does not close inside the layer list would leave the
   // drawing redirected into the blur's buffer.
   bool blurring = blur && blurStartLayer >= 0 && blurStartLayer <= blurEndLayer && blurEndLayer < layerCount;

@@ -60,6 +60,12 @@ class ofxInteractive : public ofThread {
   // Every layer, in file order, translated by the scene's position; the
   // layers from blurStartLayer to blurEndLayer through the blur.
   void draw();
+  // True when drawing again would show the picture of the last draw(): the
+  // scene has loaded, and no layer or object changed since (nothing eased,
+  // jumped or played a video; see ofxInteractiveObject::changedSinceDrawn).
+  // An invalid scene, which draws nothing, is always at rest. Screens answer
+  // "does the frame need drawing" from it.
+  bool isAtRest() const;
 
   // Attaches an already loaded scene as this scene's loading screen (not owned).
   void setLoadingScreen(ofxInteractive* screen) { loadingScreen = screen; }
@@ -143,6 +149,15 @@ class ofxInteractive : public ofThread {
   scene::FittedFrame frame;
   ofVec3f position;
   bool loaded = false;
+  struct DrawnBlur {
+    int start = -1, end = -1, iterations = 0;
+    float amount = 0.0f;
+    bool operator==(const DrawnBlur& o) const {
+      return start == o.start && end == o.end && iterations == o.iterations && amount == o.amount;
+    }
+  };
+  DrawnBlur drawnBlur;
+  bool drawnLoaded = false;
   LoadingProgress progress;
   std::unique_ptr<ResourceArchive> archive;
   bool cacheCreated = false;

@@ -78,8 +78,21 @@ void ofxInteractiveLayer::update() {
   rotation = sceneEase(rotation, targetRotation, t);
 }
 
+bool ofxInteractiveLayer::changedSinceDrawn() const {
+  if (!valid) return false;
+  if (!drawnOnce || !(position == drawnPosition) || !(pivot == drawnPivot) || !(rotation == drawnRotation)) return true;
+  for (int i = 0; i < objectCount; ++i) {
+    if (objects[i]->changedSinceDrawn()) return true;
+  }
+  return false;
+}
+
 void ofxInteractiveLayer::draw() {
   if (!valid) return;
+  drawnOnce = true;
+  drawnPosition = position;
+  drawnPivot = pivot;
+  drawnRotation = rotation;
   if (depthTest) ofEnableDepthTest();
   ofPushMatrix();
   ofTranslate(position.x, position.y, position.z);

@@ -36,6 +36,10 @@ class ofxInteractiveLayer {
   void update();
   // Depth test when asked for, the layer's transform, every object in order.
   void draw();
+  // Whether drawing now would differ from the last draw(): the layer's own
+  // position, pivot or rotation moved, or an object changed (see
+  // ofxInteractiveObject::changedSinceDrawn).
+  bool changedSinceDrawn() const;
 
   // Loader-thread step: every object's loadResource, in order.
   void loadResources();
@@ -86,6 +90,8 @@ class ofxInteractiveLayer {
   ofVec3f pivot;
   ofVec3f baseRotation, rotation, targetRotation;
   unsigned nextObject = 0;
+  bool drawnOnce = false;
+  ofVec3f drawnPosition, drawnPivot, drawnRotation;
   mutable scene::MissingNames missingNames;
 };
 

@@ -235,7 +235,10 @@ void ofxInteractiveObject::setPivotAlignment(int horizontal, int vertical) {
 }
 
 void ofxInteractiveObject::setHitRect(const ofRectangle& rect) { hitRect = rect; }
-void ofxInteractiveObject::setText(const std::wstring& value) { text = value; }
+void ofxInteractiveObject::setText(const std::wstring& value) {
+  if (value != text) ++textVersion;
+  text = value;
+}
 
 void ofxInteractiveObject::setCurrentFrame(int frame) {
   if (frame < 0) frame = 0;

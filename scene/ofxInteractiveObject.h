@@ -59,8 +59,15 @@ class ofxInteractiveObject {
 
   // Per frame: the easing step. Nothing for an invalid object.
   void update();
-  // Draws with the object's blend mode, colour and transform.
+  // Draws with the object's blend mode, colour and transform, and records
+  // what it showed (see changedSinceDrawn).
   void draw();
+  // Whether drawing now would show something other than the last draw():
+  // a drawn value (position, scale, rotation, pivot, colour, parallax, sprite
+  // frame, text) differs from then, a video plays, or it was never drawn.
+  // Invalid objects and sounds never change. Lets a screen skip frames that
+  // would repeat the picture on the screen.
+  bool changedSinceDrawn() const;
   // Only the resource at (x, y), sized w by h, or at natural size when neither
   // is positive; no colour, blend mode or transform of the object.
   void drawAt(int x, int y, int w = 0, int h = 0);
@@ -187,6 +194,23 @@ class ofxInteractiveObject {
   static constexpr int kImageRetries = 5;
 
  private:
+  // The values a draw shows, compared to tell whether a frame would differ.
+  struct DrawnLook {
+    ofVec3f position, scale, rotation, pivot;
+    ofColor color;
+    float parallaxValue = 0.0f;
+    int currentFrame = 0;
+    uint64_t textVersion = 0;
+    bool loaded = false;
+    bool operator==(const DrawnLook& o) const {
+      return position == o.position && scale == o.scale && rotation == o.rotation && pivot == o.pivot &&
+             color == o.color && parallaxValue == o.parallaxValue && currentFrame == o.currentFrame &&
+             textVersion == o.textVersion && loaded == o.loaded;
+    }
+  };
+  DrawnLook currentLook() const;
+  bool playsVideo() const;
+
   void loadXml(const std::string& path, ResourceArchive* resourceArchive);
   void readXmlValues(ofxXmlSettings& xml);
   void loadImageResource();
@@ -246,6 +270,9 @@ class ofxInteractiveObject {
   bool touched = false;
   ofVec2f touchPoint;
   bool loaded = false;
+  bool drawnOnce = false;
+  DrawnLook lastDrawn;
+  uint64_t textVersion = 0;  // counts setText calls
   ofAutoResetEvent resourceEvent;
   bool imageFailed = false;  // written by loadResource before the event is set
   bool useChromaKey = false;

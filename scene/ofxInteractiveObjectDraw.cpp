@@ -71,8 +71,35 @@ void ofxInteractiveObject::drawResource() {
   }
 }
 
+ofxInteractiveObject::DrawnLook ofxInteractiveObject::currentLook() const {
+  DrawnLook look;
+  look.position = position;
+  look.scale = scale;
+  look.rotation = rotation;
+  look.pivot = pivot;
+  look.color = color;
+  look.parallaxValue = parallaxValue;
+  look.currentFrame = currentFrame;
+  look.textVersion = textVersion;
+  look.loaded = loaded;
+  return look;
+}
+
+bool ofxInteractiveObject::playsVideo() const {
+  if (type == RESOURCE_VIDEO) return videoPlayer && videoPlayer->isPlaying();
+  if (type == RESOURCE_VIDEO_MASK) return videoMask && videoMask->isPlaying();
+  return false;
+}
+
+bool ofxInteractiveObject::changedSinceDrawn() const {
+  if (!valid || drawsNothing(type)) return false;
+  return !drawnOnce || playsVideo() || !(currentLook() == lastDrawn);
+}
+
 void ofxInteractiveObject::draw() {
   if (!valid || drawsNothing(type)) return;
+  lastDrawn = currentLook();
+  drawnOnce = true;
   beginTransform();
   drawResource();
   endTransform();

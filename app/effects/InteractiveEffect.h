@@ -38,6 +38,14 @@ class InteractiveEffect {
   virtual void windowResized(int width, int height) { (void)width, (void)height; }
   // True when the effect deals with the "exit" message itself.
   virtual bool handlesExit() { return false; }
+  // Asked after each update while the effect is on screen: whether the frame
+  // must be drawn. Answer false only when draw() would repeat the picture on
+  // screen (nothing animates, plays or moves); the program then skips the
+  // frame's drawing. Input, window events and messages bring a frame anyway,
+  // and so does the frame after one the effect asked for. A screen built on
+  // a scene can answer !scene.isAtRest() (ofxInteractive.h). The default
+  // draws every frame, which an effect that animates all the time keeps.
+  virtual bool needsDraw() { return true; }
 
   // Attaches a tracker: its added, removed and moved events reach blobAdded,
   // blobRemoved and blobMoved. Attaching the same tracker again does not

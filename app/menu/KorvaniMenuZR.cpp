@@ -279,6 +279,8 @@ void KorvaniMenuZR::setLabLoading(bool on) {
   }
 }
 
+bool KorvaniMenuZR::needsDraw() { return !scene.isLoaded() || !scene.isAtRest(); }
+
 void KorvaniMenuZR::draw() {
   float width = static_cast<float>(scene.getNativeWidth());
   float height = static_cast<float>(scene.getNativeHeight());

@@ -38,6 +38,10 @@ class KorvaniMenuZR : public MainMenu {
   void mousePressed(int x, int y, int button) override;
   void mouseReleased(int x, int y, int button) override;
   void mouseDragged(int x, int y, int button) override;
+  // Whether the menu's picture would change: its scene is loading or not at
+  // rest (something eased, jumped, hovered, blinked or played since the last
+  // draw). The robot's endless hover keeps the shown menu drawing.
+  bool needsDraw() override;
 
   void show() override { state = kShown; }
   void hide() override { state = kHidden; }

@@ -49,6 +49,8 @@ struct FakeMenu : MainMenu {
   void mouseReleased(int, int, int) override { g_log->add("menu release"); }
   void mouseDragged(int, int, int) override { g_log->add("menu drag"); }
   void mouseMoved(int, int) override { g_log->add("menu move"); }
+  bool needsDraw() override { return moving; }
+  bool moving = false;
 };
 
 // Records what reaches it, under its type name.
@@ -205,6 +207,28 @@ TEST_F(KorvaniAppTest, EscapeEndsWithoutAGameAndClosesAGameAtTheNextUpdate) {
   EXPECT_TRUE(log.has("pause hidden"));
   app->keyPressed(27);
   EXPECT_EQ(ended, 0);
+}
+
+TEST_F(KorvaniAppTest, FramesAreDrawnWhenTheMenuOrTheRunningGameAsksOrWhatIsShownChanged) {
+  auto* fake = static_cast<FakeMenu*>(app->menu.get());
+  EXPECT_TRUE(app->needsDraw());  // nothing drawn yet
+  app->draw();
+  EXPECT_FALSE(app->needsDraw());  // the menu at rest
+  fake->moving = true;
+  EXPECT_TRUE(app->needsDraw());
+  fake->moving = false;
+  startAndCapture("stay");  // a game that does not answer draws every frame
+  EXPECT_TRUE(app->needsDraw());
+  app->draw();
+  EXPECT_TRUE(app->needsDraw());
+  app->keyPressed(27);
+  app->update();  // the game closes and the menu is back
+  ASSERT_FALSE(app->currentEffect);
+  EXPECT_TRUE(app->needsDraw());
+  app->draw();
+  EXPECT_FALSE(app->needsDraw());
+  fake->hide();  // the version text goes with the menu
+  EXPECT_TRUE(app->needsDraw());
 }
 
 TEST_F(KorvaniAppTest, ExitIsConsumedByAGameThatHandlesIt) {

@@ -55,7 +55,11 @@ int glutButton(int button) {
   }
 }
 
-void onDisplay() {}  // frames are drawn by the loop, not on expose
+// Frames are drawn by the loop, not here; an expose asks the loop to draw
+// the next frame even when the app would skip it.
+void onDisplay() {
+  if (instance) instance->requestRedraw();
+}
 
 void onReshape(int w, int h) {
   if (instance) instance->injectWindowResized(w, h);
@@ -67,6 +71,7 @@ void onMouse(int button, int state, int x, int y) {
     if (state != GLUT_DOWN) return;
     ofMouseEventArgs args(ofMouseEventArgs::Scrolled, static_cast<float>(x), static_cast<float>(y));
     args.scrollY = button == 3 ? 1.0f : -1.0f;
+    instance->requestRedraw();
     ofNotifyEvent(ofEvents().mouseScrolled, args);
     return;
   }
@@ -113,6 +118,11 @@ typedef void (*SwapIntervalExt)(Display*, GLXDrawable, int);
 ofAppGlutWindow::ofAppGlutWindow() = default;
 
 ofAppGlutWindow::~ofAppGlutWindow() {
+  if (appStarted_) ofRemoveListener(ofEvents().messageEvent, this, &ofAppGlutWindow::onMessage);
+  if (app_) {
+    ofRemoveListener(ofEvents().messageEvent, app_, &ofBaseApp::gotMessage);
+    ofRemoveListener(ofEvents().fileDragEvent, app_, &ofBaseApp::dragEvent);
+  }
   if (instance == this) instance = nullptr;
 }
 
@@ -182,7 +192,12 @@ void ofAppGlutWindow::startApp(ofBaseApp* app) {
     ofAddListener(ofEvents().messageEvent, app_, &ofBaseApp::gotMessage);
     ofAddListener(ofEvents().fileDragEvent, app_, &ofBaseApp::dragEvent);
   }
+  ofAddListener(ofEvents().messageEvent, this, &ofAppGlutWindow::onMessage);
   appStarted_ = true;
+  redrawRequested_ = true;
+  appAskedLastFrame_ = true;
+  framesRun_ = 0;
+  framesDrawn_ = 0;
   if (bridge_) bridge_->attach(*this);
   if (glutWindow_ != 0) ofMakeGlutWindowCurrent(glutWindow_);
   ofLoopClock::get().resetFrames();
@@ -209,17 +224,38 @@ void ofAppGlutWindow::runFrame() {
     }
   }
   if (bridge_) bridge_->poll(*this);
+  // Calls from other threads may change what is shown (window calls,
+  // results handed over): the frame is drawn.
+  if (ofMainThreadQueueSize() > 0) redrawRequested_ = true;
   ofDrainMainThreadQueue();
 
   if (app_) app_->update();
   ofEventArgs args;
   ofNotifyEvent(ofEvents().update, args);
 
-  draw();
+  if (frameNeedsDrawing()) {
+    draw();
+    ++framesDrawn_;
+  }
+  ++framesRun_;
 
   clock.endFrame();
   if (exitRequested_) finishExit();
   clock.waitForNextFrame();
+}
+
+bool ofAppGlutWindow::frameNeedsDrawing() {
+  // Asked every frame, so an app that tracks its own changes sees each update.
+  const bool appAsks = app_ == nullptr || app_->needsDraw();
+  const bool requested = redrawRequested_.exchange(false);
+  const bool drawNow = appAsks || appAskedLastFrame_ || requested;
+  appAskedLastFrame_ = appAsks;
+  return drawNow;
+}
+
+void ofAppGlutWindow::onMessage(ofMessage& message) {
+  (void)message;
+  redrawRequested_ = true;
 }
 
 void ofAppGlutWindow::draw() {
@@ -256,6 +292,7 @@ void ofAppGlutWindow::dispatchKeyStroke(const ofKeyStroke& stroke) {
 }
 
 void ofAppGlutWindow::injectKeyPressed(int key, unsigned int codepoint, int keycode, bool repeat) {
+  redrawRequested_ = true;
   if (key == OF_KEY_ESC && escapeQuits_) {
     ofExit(0);
     return;
@@ -270,6 +307,7 @@ void ofAppGlutWindow::injectKeyPressed(int key, unsigned int codepoint, int keyc
 }
 
 void ofAppGlutWindow::injectKeyReleased(int key, unsigned int codepoint, int keycode) {
+  redrawRequested_ = true;
   ofInputState::get().key(key, false);
   if (app_) app_->keyReleased(key);
   ofKeyEventArgs args(ofKeyEventArgs::Released, key);
@@ -279,6 +317,7 @@ void ofAppGlutWindow::injectKeyReleased(int key, unsigned int codepoint, int key
 }
 
 void ofAppGlutWindow::injectMousePressed(int x, int y, int button) {
+  redrawRequested_ = true;
   ofInputState::get().mouseMovedTo(x, y);
   ofInputState::get().mouseButton(button, true);
   lastButton_ = button;
@@ -293,6 +332,7 @@ void ofAppGlutWindow::injectMousePressed(int x, int y, int button) {
 }
 
 void ofAppGlutWindow::injectMouseReleased(int x, int y, int button) {
+  redrawRequested_ = true;
   ofInputState::get().mouseMovedTo(x, y);
   ofInputState::get().mouseButton(button, false);
   if (app_) {
@@ -305,6 +345,7 @@ void ofAppGlutWindow::injectMouseReleased(int x, int y, int button) {
 }
 
 void ofAppGlutWindow::injectMouseDragged(int x, int y, int button) {
+  redrawRequested_ = true;
   ofInputState::get().mouseMovedTo(x, y);
   if (app_) {
     app_->mouseX = x;
@@ -316,6 +357,7 @@ void ofAppGlutWindow::injectMouseDragged(int x, int y, int button) {
 }
 
 void ofAppGlutWindow::injectMouseMoved(int x, int y) {
+  redrawRequested_ = true;
   ofInputState::get().mouseMovedTo(x, y);
   if (app_) {
     app_->mouseX = x;
@@ -327,24 +369,28 @@ void ofAppGlutWindow::injectMouseMoved(int x, int y) {
 }
 
 void ofAppGlutWindow::injectTouchDown(int id, int x, int y) {
+  redrawRequested_ = true;
   if (app_) app_->touchDown(id, x, y);
   ofTouchEventArgs args(ofTouchEventArgs::down, static_cast<float>(x), static_cast<float>(y), id);
   ofNotifyEvent(ofEvents().touchDown, args);
 }
 
 void ofAppGlutWindow::injectTouchMoved(int id, int x, int y) {
+  redrawRequested_ = true;
   if (app_) app_->touchMoved(id, x, y);
   ofTouchEventArgs args(ofTouchEventArgs::move, static_cast<float>(x), static_cast<float>(y), id);
   ofNotifyEvent(ofEvents().touchMoved, args);
 }
 
 void ofAppGlutWindow::injectTouchUp(int id, int x, int y) {
+  redrawRequested_ = true;
   if (app_) app_->touchUp(id, x, y);
   ofTouchEventArgs args(ofTouchEventArgs::up, static_cast<float>(x), static_cast<float>(y), id);
   ofNotifyEvent(ofEvents().touchUp, args);
 }
 
 void ofAppGlutWindow::injectWindowResized(int width, int height) {
+  redrawRequested_ = true;
   width_ = width;
   height_ = height;
   ofSetWindowRenderTargetSize(width, height);

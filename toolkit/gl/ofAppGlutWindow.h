@@ -12,10 +12,16 @@
 //   3. the touch bridge's poll (ofTouchBridge.h);
 //   4. the callables other threads posted (ofMainThreadQueue.h);
 //   5. update: the app's update, then ofEvents().update;
-//   6. draw: viewport and screen set-up for the window, clear to the
-//      background colour (unless ofSetBackgroundAuto(false)), the app's draw,
-//      then ofEvents().draw, and the buffer swap;
+//   6. draw, when the frame needs it (see below): viewport and screen set-up
+//      for the window, clear to the background colour (unless
+//      ofSetBackgroundAuto(false)), the app's draw, then ofEvents().draw, and
+//      the buffer swap;
 //   7. the wait that holds the frame rate set with ofSetFrameRate.
+// A frame is drawn when the app's needsDraw() says so (ofBaseApp.h; the
+// default draws every frame), on the first frame, when the previous frame's
+// answer was yes, and after any input, resize, expose, message (ofSendMessage)
+// or call posted from another thread, or a requestRedraw(). Otherwise the
+// loop updates only: a screen at rest costs no drawing and no swap.
 // Each input goes to the app's slot first, then to the ofEvents() event, and
 // updates the state behind ofGetMouseX/ofGetKeyPressed (ofInputState.h).
 // ESC ends the app through ofExit(0) unless ofSetEscapeQuitsApp(false).
@@ -24,9 +30,12 @@
 //
 // Window calls may come from any thread: they are run on the main loop.
 
+#include "ofEventArgs.h"
 #include "ofGLConstants.h"
 #include "ofTouchBridge.h"
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -54,6 +63,12 @@ class ofAppGlutWindow {
   void startApp(ofBaseApp* app);
   void runFrame();
   ofBaseApp* getApp() const { return app_; }
+
+  // The next frame is drawn whatever the app answers (any thread).
+  void requestRedraw() { redrawRequested_.store(true); }
+  // Frames run since startApp, and how many of them were drawn and swapped.
+  uint64_t getFramesRun() const { return framesRun_; }
+  uint64_t getFramesDrawn() const { return framesDrawn_; }
 
   // ---- the window (any thread) ----
   void setWindowTitle(const std::string& title);  // UTF-8
@@ -110,6 +125,8 @@ class ofAppGlutWindow {
 
  private:
   void dispatchKeyStroke(const ofKeyStroke& stroke);
+  void onMessage(ofMessage& message);
+  bool frameNeedsDrawing();
   void draw();
   [[noreturn]] void finishExit();
 
@@ -124,6 +141,10 @@ class ofAppGlutWindow {
   bool exitRequested_ = false;
   int exitStatus_ = 0;
   bool appStarted_ = false;
+  std::atomic<bool> redrawRequested_{true};  // messages may come from any thread
+  bool appAskedLastFrame_ = true;
+  uint64_t framesRun_ = 0;
+  uint64_t framesDrawn_ = 0;
   std::unique_ptr<ofX11Keyboard> keyboard_;
   std::shared_ptr<ofTouchBridge> bridge_;
 };

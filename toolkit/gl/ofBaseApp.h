@@ -19,6 +19,16 @@ class ofBaseApp {
   virtual void draw() {}
   virtual void exit() {}
 
+  // Asked by the loop after each update: whether this frame must be drawn.
+  // Answer false only when the picture would be the one on screen already
+  // (nothing animates, plays or moves); the loop then skips draw and the
+  // buffer swap and waits for the next frame. The loop draws anyway on the
+  // first frame, after any input, window event, message or call run for
+  // another thread, and once more after a frame the app asked for (so the
+  // update in which things came to rest is shown). The default, always true,
+  // draws every frame.
+  virtual bool needsDraw() { return true; }
+
   virtual void windowResized(int w, int h) {
     (void)w;
     (void)h;
