@@ -6,13 +6,16 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
+#include <set>
 
 #include "ofLoopClock.h"
 #include "ofxXmlSettings.h"
 #include "robot_game/map/MapArchive.h"
 #include "robot_game/map/RobbyMap.h"
 #include "robot_game/map/ZipEntry.h"
+#include "../support/LogRecorder.h"
 #include "robot_test_support.h"
 
 using namespace robot_game;
@@ -54,7 +57,8 @@ TEST_F(MapArchiveTest, GridFitsTheCentralSquareColumnByColumn) {
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(std::to_string(c.cols) + "x" + std::to_string(c.rows));
-    std::string path = zip("grid.zip", {{"map.xml", mapXml(c.cols, c.rows)}});
+    const bool stored = c.cols % 2 == 1;  // map.xml stored as it is for some, deflated for others
+    std::string path = zip("grid.zip", {{"map.xml", mapXml(c.cols, c.rows), !stored}});
     ASSERT_EQ(unzipTest(path), 0);
     RobbyMap map;
     ASSERT_TRUE(map.load(path, nullptr));
@@ -154,7 +158,11 @@ TEST_F(MapArchiveTest, UnreadableArchivesLeaveAnEmptyMap) {
       EXPECT_EQ(unzipTest(c.path) == 0, c.unzipGood);
     }
     RobbyMap map;
-    EXPECT_FALSE(map.load(c.path, nullptr));
+    {
+      LogRecorder log;
+      EXPECT_FALSE(map.load(c.path, nullptr));
+      EXPECT_EQ(log.count(c.path), 1) << "one line naming the archive";
+    }
     EXPECT_TRUE(map.cells.empty());
     EXPECT_TRUE(map.stars.empty());
     MapArchive archive;
@@ -259,6 +267,48 @@ TEST_F(MapArchiveTest, ReadZipEntryNeedsTheExactNameAndCountsInflatedBytes) {
   EXPECT_TRUE(readZipEntry(archive, in, "map.xml", 9999, &status).empty());
   EXPECT_EQ(status, ZipEntryStatus::TooLarge);
   EXPECT_EQ(readZipEntry(archive, in, "map.xml", 10000, &status).size(), 10000u);
+}
+
+// The generator's sample maps, read back by Python's zipfile and `unzip -t`
+// and loaded as the game loads them.
+TEST_F(MapArchiveTest, SampleMapsAreSoundArchivesWithDistinctTimes) {
+  const std::string folder = SampleContent::folder() + "/Robby/sample_maps";
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  ASSERT_EQ(names.size(), 6u);
+  std::set<std::pair<int, int>> sizes;
+  bool withDefault = false, withoutDefault = false, withBackground = false;
+  std::set<int> types;
+  std::filesystem::file_time_type previous = std::filesystem::file_time_type::min();
+  for (const std::string& path : names) {
+    SCOPED_TRACE(path);
+    EXPECT_EQ(unzipTest(path), 0);
+    EXPECT_EQ(runPython("import sys, zipfile\n"
+                        "names = zipfile.ZipFile(sys.argv[1]).namelist()\n"
+                        "sys.exit(0 if 'map.xml' in names and 'icon.jpg' in names else 1)\n",
+                        {path}),
+              0);
+    auto time = std::filesystem::last_write_time(path);
+    EXPECT_GT(time, previous) << "oldest first in name order";
+    previous = time;
+    RobbyMap map;
+    ASSERT_TRUE(map.load(path, nullptr));
+    EXPECT_FALSE(map.getName().empty());
+    EXPECT_FALSE(map.getDescription().empty());
+    EXPECT_EQ(map.cells.size(), static_cast<size_t>(map.cols * map.rows));
+    sizes.insert({map.cols, map.rows});
+    (map.defaultRobot.empty() ? withoutDefault : withDefault) = true;
+    withBackground = withBackground || map.background.getWidth() == 1080;
+    for (const RobbyCell& cell : map.cells) types.insert(cell.type);
+    MapArchive archive;
+    ASSERT_TRUE(archive.open(path));
+    ofPixels icon;
+    EXPECT_TRUE(archive.readPicture(MapArchive::kIconEntry, icon));
+  }
+  EXPECT_TRUE(sizes.count({4, 3}) && sizes.count({3, 5}));
+  EXPECT_TRUE(withDefault && withoutDefault && withBackground);
+  for (int type : {0, 1, 2, 3, 4}) EXPECT_TRUE(types.count(type)) << type;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Map markers and stars on the sample scene, headless on the stepped clock.
 
+#include "robot_game/common/RunningAnimations.h"
 #include "robot_game/map/RobbyMapMarkers.h"
 #include "robot_test_support.h"
 
@@ -149,6 +150,45 @@ TEST_F(MarkersTest, OnlyACollectedStarCanBeRemoved) {
   RobbyStar unsized;
   unsized.setup(nullptr, map.cellAt(0, 0)->rect, AnimationSeq());
   EXPECT_EQ(unsized.fit, 1.0f);  // no sprite: no division by its size
+}
+
+// The running-animation walk shared by the robot game's components.
+TEST_F(MarkersTest, RunningListsApplyNameRulesAndRunRecordsAddedDuringTheWalk) {
+  ofxInteractiveObject* target = scene->getObject("map_event_animation", "stop");
+  ASSERT_NE(target, nullptr);
+  AnimationSeq rise;
+  rise.setKeyframes({AnimationKeyframe(0, 0, "LINEAR"), AnimationKeyframe(200, 0.1f, "LINEAR")}, false, false);
+  std::vector<Animation> records;
+  records.emplace_back("blink_opacity", rise, target);
+  records.emplace_back("pulse_scale", rise, target);
+  std::vector<std::string> ended, stepped;
+  bool appended = false;
+  for (int i = 0; i < 30 && !records.empty(); ++i) {
+    clock.stepFrame(60);
+    stepped.clear();
+    updateRunningAnimations(
+        records, [&](Animation& record, float) { stepped.push_back(record.name); },
+        [&](const Animation& record) {
+          ended.push_back(record.name);
+          if (!appended) {
+            appended = true;
+            records.emplace_back("next", rise, nullptr);  // runs in the same pass
+          }
+        });
+    if (appended && ended.size() == 1) {
+      EXPECT_NE(std::find(stepped.begin(), stepped.end(), "next"), stepped.end());
+    }
+    if (i == 3) {
+      EXPECT_GT(target->getTargetColor().a, 0);
+      EXPECT_EQ(target->getTargetColor().r, 255);
+      EXPECT_GT(target->getScale().x, 1);  // drawn and target scale at once
+      EXPECT_EQ(target->getScale(), target->getTargetScale());
+    }
+  }
+  EXPECT_EQ(ended, (std::vector<std::string>{"blink_opacity", "pulse_scale", "next"}));
+  EXPECT_EQ(target->getTargetColor().a, 200);
+  target->setTargetColor(ofColor(255, 255, 255, 0), true);
+  target->setTargetScale(1, 1, 1, true);
 }
 
 }  // namespace

@@ -430,4 +430,21 @@ TEST_F(RobbyBotTest, CopiesOwnTheirPartsAndStartWithoutListeners) {
   EXPECT_EQ(rec.added.size(), 1u);
 }
 
+TEST_F(RobbyBotTest, ARobotWithoutItsTemplateRunsButIsNeitherDrawnNorHit) {
+  loadMap(4, 3);
+  RobbyBot bot(nullptr, scene, 0, 0, &map);
+  EXPECT_EQ(bot.getRect().width, 0);
+  EXPECT_EQ(bot.boardScale, 1);
+  EXPECT_EQ(bot.sound, nullptr);
+  place(bot, 1, 1, 0, 0);
+  EXPECT_FALSE(bot.hitTest(bot.position.x, bot.position.y));
+  EXPECT_FALSE(bot.onTouch(static_cast<int>(bot.position.x), static_cast<int>(bot.position.y), 1, false));
+  bot.addCommand(RobbyBot::STEP_FORWARD);
+  bot.play(false);
+  ASSERT_TRUE(until({&bot}, [&] { return bot.state == RobbyBot::STATE_IDLE; }));
+  EXPECT_EQ(bot.position, centreOf(1, 0));
+  bot.draw();  // headless: nothing to draw, nothing dereferenced
+  EXPECT_EQ(bot.frame, 0);
+}
+
 }  // namespace
