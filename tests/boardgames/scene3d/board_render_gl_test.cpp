@@ -8,6 +8,7 @@
 
 #include "Scene3dTestSupport.h"
 #include "boardgames/scene3d/BoardRenderer.h"
+#include "boardgames/scene3d/MeshLoading.h"
 #include "boardgames/scene3d/ObjModel.h"
 #include "ofGLHeaders.h"
 #include "ofLoopClock.h"
@@ -310,4 +311,76 @@ TEST_F(BoardRenderGlTest, TheSceneDeletesItsGlNamesOnceAndPiecesShareThem) {
   ASSERT_TRUE(glIsProgram(programme));
   renderer.reset();
   EXPECT_FALSE(glIsProgram(programme));
+}
+
+TEST_F(BoardRenderGlTest, TexturesUploadInTheImagesOwnLayout) {
+  struct Case {
+    const char* what;
+    int width, height, bits;
+    std::vector<uint8_t> pixels;
+    std::vector<uint8_t> rgba;  // what GL holds, read back as RGBA
+  } cases[] = {
+      // 3 pixels of 3 bytes: rows of 9 bytes, not a multiple of 4.
+      {"24-bit",
+       3,
+       2,
+       24,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18},
+       {1, 2, 3, 255, 4, 5, 6, 255, 7, 8, 9, 255, 10, 11, 12, 255, 13, 14, 15, 255, 16, 17, 18, 255}},
+      {"32-bit", 1, 2, 32, {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8}},
+      // A grey texture reads back as (grey, 0, 0, 1); shaders sample it as grey.
+      {"grey", 3, 2, 8, {10, 20, 30, 40, 50, 60}, {10, 0, 0, 255, 20, 0, 0, 255, 30, 0, 0, 255,
+                                                   40, 0, 0, 255, 50, 0, 0, 255, 60, 0, 0, 255}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TgaImage image;
+    image.imageType = c.bits == 8 ? 3 : 2;
+    image.width = int16_t(c.width);
+    image.height = int16_t(c.height);
+    image.bitsPerPixel = uint8_t(c.bits);
+    image.pixels = c.pixels;
+    const GLuint texture = uploadTgaTexture(image);
+    ASSERT_NE(texture, 0u);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    std::vector<uint8_t> back(c.rgba.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, back.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteTextures(1, &texture);
+    EXPECT_EQ(back, c.rgba);
+  }
+  GLint alignment = 0;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  EXPECT_EQ(alignment, 4) << "the caller's unpack alignment is put back";
+}
+
+TEST_F(BoardRenderGlTest, ThePickFixesItsOwnStateAndPutsTheCallersBack) {
+  PlainFramebuffer target(640, 480);
+  ASSERT_TRUE(target.complete());
+  setUpScene(640, 480);
+  // A king with a pawn close behind it, placed after it (so drawn later):
+  // only the depth test shows the king in front.
+  const std::vector<int> ids =
+      scene->placePieceMeshes({"models/roi.obj", "models/pion.obj"}, {1, 2}, {ofVec3f(0, 0, 0), ofVec3f(0, 0, -30)});
+  const ofVec3f onKing = scene->worldToWindow(ofVec3f(0, 20, 0), 640, 480);
+  // The state a 2D overlay may leave behind.
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 4, 4);
+  glClearColor(0.5f, 0.5f, 0.5f, 1);
+  const PickResult hit = renderer->pick(*scene, onKing.x, onKing.y, 640, 480);
+  EXPECT_EQ(hit.pieceId(), ids[0]) << "read " << hit.value;
+  EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_TRUE(glIsEnabled(GL_BLEND));
+  EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+  GLfloat clear[4];
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+  EXPECT_FLOAT_EQ(clear[0], 0.5f);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
 }
