@@ -92,8 +92,8 @@ void BoardRenderer::setup(BoardScene& scene, int screenWidth, int screenHeight) 
   shadowMapProgramme_.setupProgrammeShadowMap();
   selectionProgramme_.setupProgrammeSelection();
   scene.setup(screenWidth, screenHeight);
-  programme_.use();
   resize(scene, screenWidth, screenHeight);
+  programme_.use();
   setLightUniforms(scene);
   // Both samplers get their own units now: two sampler types left on one
   // unit would make every draw of the programme invalid.
@@ -110,6 +110,7 @@ void BoardRenderer::resize(BoardScene& scene, int width, int height) {
   }
   programme_.use();
   programme_.setUniform("projection_matrix", scene.projectionMatrix());
+  ShaderProgram::useNone();
 }
 
 void BoardRenderer::setLightUniforms(const BoardScene& scene) {

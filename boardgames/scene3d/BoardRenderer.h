@@ -55,7 +55,8 @@ class BoardRenderer {
   // scene up, then the projection, the viewport size (the screen size) and
   // the light and sampler uniforms.
   void setup(BoardScene& scene, int screenWidth, int screenHeight);
-  // After a window resize: projection, its uniform and the viewport size.
+  // After a window resize: projection, its uniform and the viewport size;
+  // no programme is current afterwards, ready for 2D drawing.
   void resize(BoardScene& scene, int width, int height);
 
   // Depth test on, clear colour and depth, skybox pass, main pass,

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -116,6 +117,16 @@ TEST_F(BoardRenderGlTest, TheThreeProgrammesLink) {
   EXPECT_EQ(log.count("not compiled"), 0);
   EXPECT_NE(scene->skyboxTexture(), 0u);
   EXPECT_EQ(log.count("could not load"), 0);
+  // A resize sets the projection without leaving the programme current for
+  // the 2D drawing that follows.
+  GLint current = -1;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+  EXPECT_EQ(current, 0);
+  renderer->resize(*scene, 1280, 1024);
+  glGetIntegerv(GL_CURRENT_PROGRAM, &current);
+  EXPECT_EQ(current, 0);
+  EXPECT_EQ(renderer->viewportWidth(), 1280);
+  EXPECT_NEAR(scene->projectionMatrix().at(1, 1), 1.0f / std::tan(1.1f / 2), 1e-4f);
 }
 
 TEST_F(BoardRenderGlTest, ABrokenShaderFileIsLoggedAndDrawsNothing) {
