@@ -38,6 +38,11 @@ void chessReadSettings();
 void chessStartUp();
 
 // --- Position ---------------------------------------------------------------
+// Sets the position from FEN text and returns 1. A position the engine cannot
+// play (a side without exactly one king, a pawn on the first or last rank, the
+// side not to move in check) is refused: the previous position stays, the
+// refusal is reported in the current protocol's form (console text, xboard
+// "Error (illegal position): ...", UCI "info string ...") and 0 is returned.
 int chessSetFen(const std::string& fen);
 std::string chessBoardToText(bool print);
 int chessIsAttacked(int byColour, int square);

@@ -16,14 +16,49 @@ const char kWhiteLetters[] = "KQRBNP";
 const char kBlackLetters[] = "kqrbnp";
 
 void clearPosition() {
-  ChessEngine& e = theChessEngine;
-  ChessPosition& p = e.pos;
+  ChessPosition& p = theChessEngine.pos;
   std::memset(&p, 0, sizeof(p));
   std::memset(p.pieces, EMPTY, sizeof(p.pieces));
   std::memset(p.colors, NO_COLOUR, sizeof(p.colors));
   p.stm = WHITE;
   p.ep = -1;
-  std::memset(e.search.history, 0, sizeof(e.search.history));
+}
+
+// Why the engine cannot play the position just read, or "" when it can. The
+// search and the evaluation rely on each side having exactly one king (its
+// square is kept in kingLoc) and on the side that just moved not being left
+// in check; a pawn on the first or last rank has no moves the generator knows.
+std::string positionFault() {
+  const ChessPosition& p = theChessEngine.pos;
+  for (int colour = WHITE; colour <= BLACK; ++colour) {
+    const int kings = p.pieceCount[colour][KING];
+    if (kings != 1)
+      return std::string(colour == WHITE ? "White" : "Black") + " has " + std::to_string(kings) + " kings";
+  }
+  for (int file = 0; file < 8; ++file) {
+    if (p.pieces[chessSquareAt(0, file)] == PAWN || p.pieces[chessSquareAt(7, file)] == PAWN)
+      return "a pawn stands on the first or last rank";
+  }
+  const int waiting = chessOpponent(p.stm);
+  if (chessIsAttacked(p.stm, p.kingLoc[waiting]))
+    return std::string("the side not to move (") + (waiting == WHITE ? "White" : "Black") + ") is in check";
+  return std::string();
+}
+
+// Tells the client of the current protocol that a position was refused.
+void reportRefusedPosition(const std::string& fen, const std::string& reason) {
+  switch (theChessEngine.protocol.mode) {
+    case CHESS_MODE_XBOARD:
+      std::printf("Error (illegal position): %s\n", fen.c_str());
+      break;
+    case CHESS_MODE_UCI:
+      std::printf("info string illegal position (%s): %s\n", reason.c_str(), fen.c_str());
+      break;
+    default:
+      std::printf("Illegal position (%s): %s\n", reason.c_str(), fen.c_str());
+      break;
+  }
+  std::fflush(stdout);
 }
 
 // Square of a text such as "e3", or -1 when the text names no square.
@@ -65,6 +100,7 @@ std::string chessSquareText(int square) {
 int chessSetFen(const std::string& fen) {
   ChessEngine& e = theChessEngine;
   ChessPosition& p = e.pos;
+  const ChessPosition previous = p;
   clearPosition();
 
   const size_t placementEnd = fen.find(' ');
@@ -97,7 +133,15 @@ int chessSetFen(const std::string& fen) {
   }
   p.repIndex = 0;
   p.repStack[0] = p.hash;
-  return 0;
+
+  const std::string fault = positionFault();
+  if (!fault.empty()) {
+    p = previous;
+    reportRefusedPosition(fen, fault);
+    return 0;
+  }
+  std::memset(e.search.history, 0, sizeof(e.search.history));
+  return 1;
 }
 
 std::string chessBoardToText(bool print) {

@@ -193,6 +193,10 @@ int chessAlphaBeta(int depth, int ply, int alpha, int beta, int nullAllowed, int
   beta = std::min(beta, CHESS_INF - 1 - ply);
   if (alpha >= beta) return alpha;
 
+  // The move lists and killer slots of a line are bounded; a line that long
+  // (check extensions without end) is scored as it stands.
+  if (ply >= CHESS_MAX_PLY - 1) return chessEvaluate(alpha, beta, 1);
+
   const bool inCheck = sideToMoveInCheck();
   if (inCheck) ++depth;
   if (depth <= 0) return chessQuiesce(alpha, beta);

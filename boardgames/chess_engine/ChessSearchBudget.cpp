@@ -69,7 +69,13 @@ void chessPollInput() {
   // Pondering, or already told to stop: obey the line. A read is only tried
   // when something is there, so the search never waits on the channel.
   std::string line;
-  if (!pending || !input.readLine(line)) return;
+  if (!pending) return;
+  if (!input.readLine(line)) {
+    // The channel has ended (or cannot be read): nobody is left to say
+    // "ponderhit" or "stop", so the search ends now.
+    s.state = CHESS_STATE_IDLE;
+    return;
+  }
   if (!chessLineSafeDuringSearch(line)) {
     // Lines that change the position or the limits wait for the search to end.
     input.unreadLine(line);

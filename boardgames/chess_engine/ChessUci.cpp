@@ -46,11 +46,9 @@ void setPosition(const std::string& line) {
   const size_t movesAt = line.find(" moves");
   const std::string head = line.substr(0, movesAt);
   const size_t fenAt = head.find(" fen ");
-  if (fenAt != std::string::npos)
-    chessSetFen(head.substr(fenAt + 5));
-  else
-    chessSetFen(CHESS_START_FEN);
-  if (movesAt != std::string::npos) chessPlayMoveList(line.substr(movesAt + 6));
+  const int set = fenAt != std::string::npos ? chessSetFen(head.substr(fenAt + 5)) : chessSetFen(CHESS_START_FEN);
+  // Moves after a refused position would be played on the previous one.
+  if (set && movesAt != std::string::npos) chessPlayMoveList(line.substr(movesAt + 6));
 }
 
 // Reads the next number of a "go" line, keeping `target` when there is none.

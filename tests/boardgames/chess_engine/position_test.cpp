@@ -139,8 +139,51 @@ TEST_F(ChessEngineTest, MalformedFenStaysOnTheBoard) {
   EXPECT_EQ(position().stm, WHITE);
   EXPECT_EQ(position().castle, 0);
   EXPECT_TRUE(sumsMatchBoard(position()));
-  chessSetFen("");
-  EXPECT_EQ(chessBoardToText(false), std::string(64, '.'));
+}
+
+TEST_F(ChessEngineTest, PositionsTheEngineCannotPlayAreRefused) {
+  struct Case {
+    const char* fen;
+    const char* reason;
+  };
+  const Case refused[] = {
+      {"4kqk1/8/8/3K2n1/8/8/3QK1R1/8 w - - 0 1", "White has 2 kings"},
+      {"4k3/8/8/8/8/8/8/8 w - - 0 1", "White has 0 kings"},
+      {"8/8/8/8/8/8/8/8 w - - 0 1", "White has 0 kings"},
+      {"4k3/8/8/8/8/8/8/4K2k b - - 0 1", "Black has 2 kings"},
+      {"", "White has 0 kings"},
+      {"P3k3/8/8/8/8/8/8/4K3 w - - 0 1", "a pawn stands on the first or last rank"},
+      {"4k3/8/8/8/8/8/8/4K2p b - - 0 1", "a pawn stands on the first or last rank"},
+      {"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1", "the side not to move (Black) is in check"},
+      {"4k3/8/8/8/8/8/3p4/4K3 b - - 0 1", "the side not to move (White) is in check"},
+  };
+  // Each protocol hears of the refusal in its own form.
+  const struct {
+    int mode;
+    const char* prefix;
+  } modes[] = {{CHESS_MODE_CONSOLE, "Illegal position ("},
+               {CHESS_MODE_XBOARD, "Error (illegal position): "},
+               {CHESS_MODE_UCI, "info string illegal position ("}};
+  for (const auto& mode : modes) {
+    theChessEngine.protocol.mode = mode.mode;
+    for (const Case& c : refused) {
+      ASSERT_EQ(chessSetFen(kKiwipete), 1);
+      const ChessPosition before = position();
+      ::testing::internal::CaptureStdout();
+      EXPECT_EQ(chessSetFen(c.fen), 0) << c.fen;
+      const std::string said = ::testing::internal::GetCapturedStdout();
+      EXPECT_TRUE(samePosition(position(), before)) << c.fen;
+      EXPECT_EQ(said.rfind(mode.prefix, 0), 0u) << said;
+      EXPECT_NE(said.find(c.fen), std::string::npos) << said;
+      if (mode.mode != CHESS_MODE_XBOARD) EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+    }
+  }
+  // The same boards with the other side to move, or a king in check on its own move, are fine.
+  theChessEngine.protocol.mode = CHESS_MODE_CONSOLE;
+  for (const char* fen : {"4k3/4R3/8/8/8/8/8/4K3 b - - 0 1", "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1"}) {
+    EXPECT_EQ(chessSetFen(fen), 1) << fen;
+    EXPECT_EQ(fenOf(position()), fen);
+  }
 }
 
 TEST_F(ChessEngineTest, MakeAndUnmakeKeepEverySumAndRestoreEveryField) {

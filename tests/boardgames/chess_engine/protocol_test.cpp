@@ -253,6 +253,58 @@ TEST_F(ProtocolTest, EndOfInputEndsTheSearchAndTheProgram) {
   EXPECT_EQ(engine.waitForExit(), 0);
 }
 
+TEST_F(ProtocolTest, PonderingEndsWithTheInput) {
+  EngineProcess engine(folder.path());
+  ASSERT_TRUE(engine.started());
+  engine.send("uci");
+  ASSERT_EQ(engine.waitFor("uciok"), "uciok");
+  engine.send("position startpos");
+  engine.send("go ponder");
+  ASSERT_NE(engine.waitFor("info depth 1 "), "");
+  engine.closeInput();
+  const std::string best = moveOf(engine.waitFor("bestmove"), "bestmove ");
+  EXPECT_TRUE(legalAfter(CHESS_START_FEN, "", best)) << engine.transcript();
+  EXPECT_EQ(engine.waitForExit(), 0);
+}
+
+TEST_F(ProtocolTest, PositionsTheEngineCannotPlayAreRefused) {
+  EngineProcess engine(folder.path());
+  ASSERT_TRUE(engine.started());
+  engine.send("uci");
+  ASSERT_EQ(engine.waitFor("uciok"), "uciok");
+  engine.send("position startpos moves e2e4");
+  // Two kings a side once crashed the search; a board without kings kept its
+  // first iteration going for many seconds. Both are refused, the moves after
+  // them ignored, and the search plays on the previous position.
+  const struct {
+    const char* go;
+    const char* fen;
+  } cases[] = {
+      {"go depth 1", "4kqk1/8/8/3K2n1/8/8/3QK1R1/8 w - - 0 1 moves d2d3"},
+      {"go movetime 100", "8/8/8/8/8/8/8/8 w - - 0 1"},
+      {"go depth 2", "4k3/4R3/8/8/8/8/8/4K3 w - - 0 1"},
+  };
+  for (const auto& c : cases) {
+    engine.send(std::string("position fen ") + c.fen);
+    EXPECT_EQ(engine.waitFor("info string").rfind("info string illegal position (", 0), 0u) << engine.transcript();
+    engine.send(c.go);
+    const std::string best = moveOf(engine.waitFor("bestmove"), "bestmove ");
+    EXPECT_TRUE(legalAfter(CHESS_START_FEN, "e2e4", best)) << c.fen << "\n" << engine.transcript();
+  }
+  engine.send("quit");
+  EXPECT_EQ(engine.waitForExit(), 0);
+
+  // The console says so in words.
+  EngineProcess console(folder.path());
+  ASSERT_TRUE(console.started());
+  console.send("pos 4kqk1/8/8/3K2n1/8/8/3QK1R1/8 w - - 0 1");
+  EXPECT_EQ(console.waitFor("Illegal"), "Illegal position (White has 2 kings): 4kqk1/8/8/3K2n1/8/8/3QK1R1/8 w - - 0 1");
+  console.send("d");
+  EXPECT_EQ(console.waitFor("2 "), "2  P P P P P P P P  2");
+  console.send("quit");
+  EXPECT_EQ(console.waitForExit(), 0);
+}
+
 TEST_F(ProtocolTest, XboardDialogue) {
   EngineProcess engine(folder.path());
   ASSERT_TRUE(engine.started());

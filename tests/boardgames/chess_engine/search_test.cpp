@@ -487,3 +487,46 @@ TEST_F(ChessEngineTest, DepthLimitedSearchFindsTheWinningCapture) {
   EXPECT_EQ(r.stoppedAtDepth, 5);
   EXPECT_NE(r.output.find("\n  4. "), std::string::npos) << r.output;
 }
+
+TEST_F(ChessEngineTest, APonderSearchEndsWhenItsInputHasEnded) {
+  // A channel that reports input but has nothing left to read: nobody can
+  // send "ponderhit" or "stop" any more, so the ponder search must end.
+  class EndedInput : public ChessInputSource {
+   public:
+    bool hasInput() override { return true; }
+    bool readLine(std::string&) override { return false; }
+    void unreadLine(const std::string&) override {}
+  };
+  ManualClock clock;
+  chessSetClock(clock.function());
+  chessSetInputSource(std::make_shared<EndedInput>());
+  theChessEngine.protocol.mode = CHESS_MODE_UCI;
+  ASSERT_EQ(chessParseUci("go ponder"), CHESS_REQUEST_PONDER);
+  chessResetStop();
+  chessSetPondering();
+  const ThinkResult r = think();
+  EXPECT_EQ(r.stoppedAtDepth, 2);
+  EXPECT_TRUE(isLegalHere(r.move)) << r.move;
+  EXPECT_NE(r.output.find("bestmove " + r.move), std::string::npos);
+}
+
+TEST_F(ChessEngineTest, NoLineOfTheSearchGoesPastThePlyLimit) {
+  // A board no FEN can set any more: two kings a side, the ones the engine
+  // tracks attacked, so every node is "in check" and extends the line. The
+  // search must stop lengthening it at the ply limit instead of running off
+  // the stack; a node limit then ends it.
+  ASSERT_EQ(chessSetFen("4kq2/8/8/6n1/8/8/3QK1R1/8 w - - 0 1"), 1);
+  fillSq(WHITE, KING, D5);
+  fillSq(BLACK, KING, G8);
+  theChessEngine.pos.kingLoc[WHITE] = E2;
+  ManualClock clock;
+  chessSetClock(clock.function());
+  chessSetInputSource(std::make_shared<ChessQuietInput>());
+  theChessEngine.timeControl.flags = CHESS_NODES;
+  theChessEngine.timeControl.nodes = 200000;
+  chessResetStop();
+  theChessEngine.search.depth = 2;
+  chessSearchRoot(2, -CHESS_INF, CHESS_INF);
+  EXPECT_GT(theChessEngine.search.nodes, 200000u);
+  EXPECT_LT(theChessEngine.search.nodes, 300000u);
+}
