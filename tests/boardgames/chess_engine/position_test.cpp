@@ -175,7 +175,9 @@ TEST_F(ChessEngineTest, PositionsTheEngineCannotPlayAreRefused) {
       EXPECT_TRUE(samePosition(position(), before)) << c.fen;
       EXPECT_EQ(said.rfind(mode.prefix, 0), 0u) << said;
       EXPECT_NE(said.find(c.fen), std::string::npos) << said;
-      if (mode.mode != CHESS_MODE_XBOARD) EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+      if (mode.mode != CHESS_MODE_XBOARD) {
+        EXPECT_NE(said.find(c.reason), std::string::npos) << said;
+      }
     }
   }
   // The same boards with the other side to move, or a king in check on its own move, are fine.

@@ -1,0 +1,83 @@
+// The chess-engine program's line dispatch. Each input is a session: its
+// lines go, one after the other, to the interpreter of the current protocol
+// mode (console, then xboard or UCI once switched), with a fresh engine state
+// for every input. The input channel behaves as a pipe whose writer has
+// finished: every line waits, and after the last one the channel has ended,
+// so every search must stop after its first iteration, as the program's do.
+// After every line the position satisfies every invariant.
+
+#include "tests/fuzz/ChessFuzzSupport.h"
+
+#include <cstdlib>
+#include <deque>
+
+using namespace chess;
+
+namespace {
+
+constexpr uint64_t kNodeLimit = 5000000;
+
+// A pipe already closed by its writer: lines until they run out, then the
+// end of input, which counts as input so that no search goes on unattended.
+class EndedPipe : public ChessInputSource {
+ public:
+  explicit EndedPipe(const std::vector<std::string>& lines) : lines_(lines.begin(), lines.end()) {}
+  bool hasInput() override { return true; }
+  bool readLine(std::string& line) override {
+    if (lines_.empty()) return false;
+    line = lines_.front();
+    lines_.pop_front();
+    return true;
+  }
+  void unreadLine(const std::string& line) override { lines_.push_front(line); }
+
+ private:
+  std::deque<std::string> lines_;
+};
+
+// The number after the first word of a line, or 0.
+long numberAfterCommand(const std::string& line) {
+  const size_t space = line.find(' ');
+  return space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
+}
+
+// Lines the harness leaves out: "quit" ends the process by design, counts
+// and benches deeper than a few plies take long by design, and a larger
+// hash table than a few megabytes only costs the fuzzer memory.
+bool skipped(const std::string& line) {
+  if (line.find("quit") != std::string::npos) return true;
+  if (line.rfind("perft", 0) == 0 || line.rfind("bench", 0) == 0) return numberAfterCommand(line) > 3;
+  if (line.rfind("setoption", 0) == 0) {
+    const size_t value = line.find("value ");
+    return value != std::string::npos && std::strtol(line.c_str() + value + 6, nullptr, 10) > 4;
+  }
+  return false;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The search reads lines too (while pondering), so the lines are chosen first.
+  std::vector<std::string> lines;
+  for (const std::string& line : fuzz_support::splitLines(fuzz_support::asText(data, size)))
+    if (!skipped(line) && lines.size() < 64) lines.push_back(line);
+  auto input = std::make_shared<EndedPipe>(lines);
+  chess_fuzz::freshEngineState(input);
+  std::string line;
+  while (input->readLine(line)) {
+    const int request = chessDispatchLine(line);
+    chess_fuzz::checkPositionInvariants();
+    if (request == 0) continue;
+    FUZZ_CHECK(request == CHESS_REQUEST_SEARCH || request == CHESS_REQUEST_PONDER);
+    chessResetStop();
+    if (request == CHESS_REQUEST_PONDER) chessSetPondering();
+    const std::string before = chessBoardToText(false);
+    const std::string move = chessThink(0, 0);
+    FUZZ_CHECK(theChessEngine.search.depth <= 2);
+    FUZZ_CHECK(theChessEngine.search.nodes < kNodeLimit);
+    chess_fuzz::checkPositionInvariants();
+    // UCI reports the move; the console and xboard also play it.
+    if (chessProtocolMode() == CHESS_MODE_UCI || move.empty()) FUZZ_CHECK(chessBoardToText(false) == before);
+  }
+  return 0;
+}
