@@ -4,6 +4,7 @@
 #include "lessons/core/LessonScene.h"
 #include "ofGraphics.h"
 #include "ofLoopClock.h"
+#include "ofMesh.h"
 #include "ofRandom.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -134,17 +135,23 @@ std::vector<std::array<ofVec2f, 4>> LearnBoard::markStripes(const ofVec2f& cell,
 void LearnBoard::draw() {
   if (boardObject != nullptr) boardObject->draw();
   if (markedCells.empty()) return;
-  ofFill();
-  ofEnableAlphaBlending();
+  // Every stripe of every marked cell in one mesh: one draw call a frame.
   float phase = static_cast<float>(ofGetElapsedTimeMillis() % 1000) / 1000.0f;
+  ofMesh stripes;
+  stripes.setMode(OF_PRIMITIVE_TRIANGLES);
   for (const ofVec2f& cell : markedCells) {
-    ofSetColor(markColour(cell));
+    ofFloatColor colour(markColour(cell));
     for (const auto& q : markStripes(cell, phase)) {
-      ofDrawTriangle(q[0].x, q[0].y, q[1].x, q[1].y, q[2].x, q[2].y);
-      ofDrawTriangle(q[0].x, q[0].y, q[2].x, q[2].y, q[3].x, q[3].y);
+      for (int corner : {0, 1, 2, 0, 2, 3}) {
+        stripes.addVertex(ofVec3f(q[corner].x, q[corner].y, 0));
+        stripes.addColor(colour);
+      }
     }
   }
+  ofFill();
+  ofEnableAlphaBlending();
   ofSetColor(255);
+  stripes.draw();
 }
 
 CellList diagonalCells(int column, int row) {
