@@ -357,3 +357,61 @@ TEST_F(BareScene, MissingTemplatesEndAtOnce) {
   EXPECT_EQ(events, std::vector<std::string>{"exit_learn_task_btn_click"});
   EXPECT_EQ(lesson.resets, 1);
 }
+
+TEST_F(ChessBase, PressesPickAPieceOnlyInTheDragStepAndDragsMoveIt) {
+  lessons::LearnBoard& board = *lesson->board;
+  auto put = [&](int kind, int column, int row) {
+    auto* piece = new lessons::LessonPiece(control("whiteBishop"), scene.get(), kind);
+    lesson->pieces.push_back(piece);
+    board.placePiece(piece, column, row);
+    return piece;
+  };
+  lessons::LessonPiece* toy = put(lessons::kKindToy, 2, 2);
+  lessons::LessonPiece* plain = put(lessons::kKindNone, 3, 3);
+  lessons::LessonPiece* bishop = put(lessons::kKindWhiteBishop, 4, 4);
+  lessons::LessonPiece* hidden = put(lessons::kKindBlackPawn, 5, 5);
+  hidden->hide();
+  auto cellMiddle = [&](int column, int row) {
+    return std::pair<int, int>(static_cast<int>(board.x + (column + 0.5f) * board.cellWidth),
+                               static_cast<int>(board.y + (row + 0.5f) * board.cellHeight));
+  };
+  auto press = [&](int column, int row) {
+    auto p = cellMiddle(column, row);
+    lesson->mousePressed(p.first, p.second, 0);
+  };
+  struct Case {
+    int stage, step, column, row;
+    lessons::LessonPiece* selected;
+  } cases[] = {
+      {1, 6, 4, 4, bishop},  {1, 6, 5, 5, hidden},   // hidden pieces are picked too
+      {1, 6, 2, 2, nullptr}, {1, 6, 3, 3, nullptr},  // never a toy or a plain figure
+      {1, 5, 4, 4, nullptr}, {0, 6, 4, 4, nullptr}, {2, 6, 4, 4, nullptr},
+  };
+  for (const Case& c : cases) {
+    lesson->stage = c.stage;
+    lesson->step = c.step;
+    lesson->selectedPiece = nullptr;
+    press(c.column, c.row);
+    EXPECT_EQ(lesson->selectedPiece, c.selected) << c.stage << "/" << c.step << " at " << c.column << "," << c.row;
+  }
+  // A press where nothing qualifies keeps the piece that was selected.
+  lesson->stage = 1;
+  lesson->step = 6;
+  lesson->selectedPiece = bishop;
+  press(2, 2);
+  EXPECT_EQ(lesson->selectedPiece, bishop);
+  // The selected piece's middle follows a drag, off the board too.
+  ofVec2f size = control("whiteBishop")->getSize();
+  lesson->mouseDragged(900, 600, 0);
+  EXPECT_NEAR(board.x + bishop->column * board.cellWidth + size.x / 2, 900, 0.01);
+  EXPECT_NEAR(board.y + bishop->row * board.cellHeight + size.y / 2, 600, 0.01);
+  lesson->mouseDragged(10, 10, 0);
+  EXPECT_LT(bishop->column, 0);
+  // Outside the drag step a drag moves nothing.
+  lesson->step = 5;
+  float column = bishop->column;
+  lesson->mouseDragged(900, 600, 0);
+  EXPECT_EQ(bishop->column, column);
+  (void)toy;
+  (void)plain;
+}
