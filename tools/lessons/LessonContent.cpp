@@ -1,5 +1,6 @@
 #include "tools/lessons/LessonContent.h"
 
+#include <cairo.h>
 #include <tinyxml.h>
 
 #include <stdexcept>
@@ -38,10 +39,33 @@ ObjectDesc pulseScaled(ObjectDesc o, float scale) {
   return o;
 }
 
+// The lesson board's picture: 8 x 8 cells, light where column + row is even.
+void writeBoardPicture(const std::string& path, int width, int height) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_t* cr = cairo_create(surface);
+  for (int column = 0; column < 8; ++column) {
+    for (int row = 0; row < 8; ++row) {
+      bool light = (column + row) % 2 == 0;
+      cairo_set_source_rgb(cr, light ? 0.94 : 0.55, light ? 0.85 : 0.39, light ? 0.71 : 0.27);
+      double x0 = width * column / 8.0, y0 = height * row / 8.0;
+      cairo_rectangle(cr, x0, y0, width * (column + 1) / 8.0 - x0, height * (row + 1) / 8.0 - y0);
+      cairo_fill(cr);
+    }
+  }
+  cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
+}
+
+const char* boardPicture(LessonGame game) {
+  return game == LessonGame::Chess ? "Chess/img/lesson_board.png" : "Checkers/img/lesson_board.png";
+}
+
 LayerDesc learnLayer(LessonGame game) {
   LayerDesc layer("learn");
   ObjectDesc board = ObjectDesc::image("board", 540, 170, 842, 840, kBoard);
-  board.shape = PlaceholderShape::Rectangle;
+  board.fileName = boardPicture(game);
   layer.objects.push_back(board);
   layer.objects.push_back(text(game, "stage_text", 560, 60, 40, "\xD0\xAD\xD0\xA2\xD0\x90\xD0\x9F 1"));
   layer.objects.push_back(text(game, "task_decription_text", 560, 120, 32, ""));
@@ -284,6 +308,7 @@ void writeLessonContent(ContentBuild& build, LessonGame game) {
   folder.copyFirstExisting(fontOf(game), {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                           "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"});
   writeLessonList(folder, game);
+  writeBoardPicture(folder.prepare(boardPicture(game)), 842, 840);
   writeAnimationFile(folder, dir + "/learns/animations_tasks.xml", baseAnimations());
   writeAnimationFile(folder, dir + "/learn_menu_animations.xml", chooserAnimations());
   writeAnimationFile(folder, dir + "/learns/animations.xml", tapeAnimations());
