@@ -16,8 +16,8 @@ struct Count {
 // Pixels of exactly that colour inside and outside the rectangle.
 Count countColour(const ofPixels& px, ofColor colour, float x0, float y0, float x1, float y1) {
   Count count;
-  for (size_t y = 0; y < px.getHeight(); ++y) {
-    for (size_t x = 0; x < px.getWidth(); ++x) {
+  for (int y = 0; y < static_cast<int>(px.getHeight()); ++y) {
+    for (int x = 0; x < static_cast<int>(px.getWidth()); ++x) {
       ofColor c = px.getColor(x, y);
       if (c.r != colour.r || c.g != colour.g || c.b != colour.b) continue;
       bool in = x + 0.5f >= x0 && x + 0.5f <= x1 && y + 0.5f >= y0 && y + 0.5f <= y1;
