@@ -395,3 +395,41 @@ TEST_F(BoardRenderGlTest, ThePickFixesItsOwnStateAndPutsTheCallersBack) {
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
 }
+
+TEST(BoardRenderCheckersGlTest, EveryManOfTheStartPositionPicksItsMesh) {
+  ASSERT_TRUE(ofOffscreenContext::make());
+  GeneratedBoardContent content(true);
+  ofManualClock clock(1000);
+  PlainFramebuffer target(1280, 1024);
+  ASSERT_TRUE(target.complete());
+  BoardScene scene(BoardGameKind::Checkers);
+  BoardRenderer renderer;
+  renderer.setup(scene, 1280, 1024);
+  scene.view().setMode(0);
+  clock.stepFrames(150, 60, [&] { scene.updateView(); });
+  std::vector<std::string> paths;
+  std::vector<int> players;
+  std::vector<ofVec3f> positions;
+  for (int row = 0; row < 8; ++row) {
+    if (row == 3 || row == 4) continue;
+    for (int column = 0; column < 8; ++column) {
+      if ((row + column) % 2 == 0) continue;  // men stand on the dark cells
+      paths.push_back("models/pion.obj");     // a man is a pawn
+      players.push_back(row < 3 ? 2 : 1);
+      positions.push_back(cellCentre(row, column));
+    }
+  }
+  const std::vector<int> ids = scene.placePieceMeshes(paths, players, positions);
+  ASSERT_EQ(ids.size(), 24u);
+  int right = 0;
+  for (std::size_t i = 0; i < ids.size(); ++i) {
+    const ofVec3f p = scene.worldToWindow(positions[i] + ofVec3f(0, 7, 0), 1280, 1024);
+    right += renderer.pick(scene, p.x, p.y, 1280, 1024).pieceId() == ids[i];
+  }
+  EXPECT_EQ(right, 24);
+  const ofVec3f empty = scene.worldToWindow(cellCentre(4, 1), 1280, 1024);
+  const PickResult cell = renderer.pick(scene, empty.x, empty.y, 1280, 1024);
+  EXPECT_TRUE(cell.isCell);
+  EXPECT_EQ(cell.value, cellCode(4, 1));
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
