@@ -54,6 +54,10 @@ class LessonChooser {
   void showBackButton() { show(); }
   void update();
   void draw();
+  // Whether the chooser has a picture to draw this frame: while it or its
+  // tape is on screen or a lesson runs (the tape eases, the tutor hovers,
+  // marked cells' stripes move), so a host that draws only on change asks it.
+  bool needsDraw() const { return state != kHidden || lesson != nullptr || (tape.hasLayer && tape.state != 1); }
   void mousePressed(int x, int y, int button);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button);

@@ -86,9 +86,11 @@ class CheckersChooser : public ChooserFixture<LearnMenuCheckers, CheckersStub> {
 TEST_F(ChessChooser, ShowsGoesActiveAndLeavesThroughItsBackButton) {
   setUpChooser();
   EXPECT_EQ(chooser->state, 0);
+  EXPECT_FALSE(chooser->needsDraw());
   frames(5);
   EXPECT_EQ(chooser->state, 0);
   showChooser();
+  EXPECT_TRUE(chooser->needsDraw());
   EXPECT_EQ(chooser->tape.state, 0);
   EXPECT_TRUE(chooser->tape.shown);
   EXPECT_EQ(object("player_menu", "back")->getScale().x, 1);
@@ -104,6 +106,7 @@ TEST_F(ChessChooser, ShowsGoesActiveAndLeavesThroughItsBackButton) {
   ASSERT_TRUE(until([&] { return chooser->state == 0; }));
   EXPECT_EQ(menuEvents, std::vector<std::string>{"select_back_start_menu"});
   ASSERT_TRUE(until([&] { return chooser->tape.state == 1; }));
+  EXPECT_FALSE(chooser->needsDraw()) << "once the tape has faded out too";
   // Hidden: input is ignored, and it can be shown again.
   tapBack();
   EXPECT_FALSE(chooser->player.isPlaying("back_click"));
