@@ -325,6 +325,12 @@ void LessonBase::stopScript(AnimationPlayer& player, std::initializer_list<const
   }
 }
 
+void LessonBase::stopScript(AnimationPlayer& player, const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    while (player.isPlaying(name)) player.stop(name);
+  }
+}
+
 void LessonBase::raise(const std::string& text) {
   std::string message = text;
   ofNotifyEvent(taskEvent, message);

@@ -101,6 +101,7 @@ class LessonBase {
 
   // Stops every running record of each name on the player (exact names).
   static void stopScript(AnimationPlayer& player, std::initializer_list<const char*> names);
+  static void stopScript(AnimationPlayer& player, const std::vector<std::string>& names);
 
   // The sound of layer "sounds" (logged once when missing).
   ofxInteractiveObject* sound(const std::string& name) const;

@@ -307,6 +307,9 @@ TEST_F(ChessBase, StopScriptStopsEveryRecordOfTheName) {
   LessonBase::stopScript(lesson->scriptPlayer, {"rook_1_1_start"});
   EXPECT_FALSE(lesson->scriptPlayer.isPlaying("rook_1_1_start"));
   EXPECT_TRUE(lesson->scriptPlayer.isPlaying("rook_1_1_end"));
+  lesson->scriptPlayer.play("rook_1_1_end", "showStage");
+  LessonBase::stopScript(lesson->scriptPlayer, std::vector<std::string>{"rook_1_1_end"});
+  EXPECT_FALSE(lesson->scriptPlayer.isPlaying("rook_1_1_end"));
 }
 
 TEST_F(CheckersFourStages, NextHidesOnStageThreeAndExitComesAfterTheFourth) {
