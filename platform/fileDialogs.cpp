@@ -1,0 +1,137 @@
+#include "platform/fileDialogs.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <iostream>
+
+extern char** environ;
+
+namespace platform {
+namespace {
+
+std::atomic<FileDialogSink*> installedSink{nullptr};
+
+constexpr int kZenityAccepted = 0;
+constexpr int kZenityCancelled = 1;
+constexpr int kNotShown = -1;
+
+std::string environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+bool hasDisplay() { return !environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty(); }
+
+// Runs zenity with `arguments`, collecting what it prints; its exit code, or
+// kNotShown when it could not be started.
+int runZenity(const std::vector<std::string>& arguments, std::string& output) {
+  if (!hasDisplay()) return kNotShown;
+  std::vector<char*> argv;
+  static char program[] = "zenity";
+  argv.push_back(program);
+  for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+
+  int out[2];
+  if (pipe2(out, O_CLOEXEC) != 0) return kNotShown;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  pid_t pid = -1;
+  // posix_spawnp looks zenity up along PATH.
+  int failed = posix_spawnp(&pid, program, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (failed != 0) {
+    close(out[0]);
+    return kNotShown;
+  }
+  char buffer[4096];
+  for (;;) {
+    ssize_t n = read(out[0], buffer, sizeof buffer);
+    if (n > 0) {
+      output.append(buffer, static_cast<std::size_t>(n));
+    } else if (n == 0 || errno != EINTR) {
+      break;
+    }
+  }
+  close(out[0]);
+  int status = 0;
+  while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+  if (!WIFEXITED(status)) return kNotShown;
+  // zenity ends with 255 when it cannot start its window at all.
+  int code = WEXITSTATUS(status);
+  return code == kZenityAccepted || code == kZenityCancelled ? code : kNotShown;
+}
+
+std::string describe(const std::optional<std::string>& answer) { return answer ? *answer : "(cancelled)"; }
+
+}  // namespace
+
+std::vector<std::string> zenityFileDialogArguments(const FileDialogRequest& request) {
+  std::vector<std::string> arguments{"--file-selection"};
+  if (request.kind == FileDialogRequest::Kind::Save) {
+    arguments.push_back("--save");
+    arguments.push_back("--confirm-overwrite");
+  }
+  if (!request.title.empty()) arguments.push_back("--title=" + request.title);
+  if (!request.startPath.empty()) arguments.push_back("--filename=" + request.startPath);
+  for (const FileFilter& filter : request.filters) {
+    // zenity's form: "name | pattern pattern ..."
+    std::string text = filter.name.empty() ? "" : filter.name + " |";
+    for (const std::string& pattern : filter.patterns) text += (text.empty() ? "" : " ") + pattern;
+    arguments.push_back("--file-filter=" + text);
+  }
+  return arguments;
+}
+
+std::optional<std::string> showFileDialog(const FileDialogRequest& request) {
+  if (FileDialogSink* sink = installedSink.load()) return sink->fileDialog(request);
+
+  const char* preset = std::getenv("TESMIRA_FILE_DIALOG_ANSWER");
+  if (preset != nullptr) {
+    std::optional<std::string> answer;
+    if (std::string(preset) != "cancel") answer = preset;
+    std::cerr << "[file dialog] " << request.title << " -> " << describe(answer) << std::endl;
+    return answer;
+  }
+
+  std::string output;
+  int code = runZenity(zenityFileDialogArguments(request), output);
+  if (code == kNotShown) {
+    std::cerr << "[file dialog] " << request.title << ": no file dialog could be shown -> (cancelled)" << std::endl;
+    return std::nullopt;
+  }
+  if (code != kZenityAccepted) return std::nullopt;
+  // One path and a line end.
+  while (!output.empty() && (output.back() == '\n' || output.back() == '\r')) output.pop_back();
+  if (output.empty()) return std::nullopt;
+  return output;
+}
+
+std::optional<std::string> showOpenDialog(FileDialogRequest request) {
+  request.kind = FileDialogRequest::Kind::Open;
+  return showFileDialog(request);
+}
+
+std::optional<std::string> showSaveDialog(FileDialogRequest request) {
+  request.kind = FileDialogRequest::Kind::Save;
+  return showFileDialog(request);
+}
+
+ScopedFileDialogSink::ScopedFileDialogSink(FileDialogSink& sink) : previous_(installedSink.exchange(&sink)) {}
+
+ScopedFileDialogSink::~ScopedFileDialogSink() { installedSink.store(previous_); }
+
+std::optional<std::string> FileDialogRecorder::fileDialog(const FileDialogRequest& request) {
+  requests.push_back(request);
+  return answer;
+}
+
+}  // namespace platform

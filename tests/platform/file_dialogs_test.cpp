@@ -1,0 +1,173 @@
+#include "platform/fileDialogs.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+namespace fs = std::filesystem;
+using platform::FileDialogRequest;
+
+namespace {
+
+// Sets environment variables for one test and puts the old values back.
+class EnvironmentGuard {
+ public:
+  void set(const char* name, const std::string& value) {
+    remember(name);
+    setenv(name, value.c_str(), 1);
+  }
+  void unset(const char* name) {
+    remember(name);
+    unsetenv(name);
+  }
+  ~EnvironmentGuard() {
+    for (const auto& [name, value] : saved_) {
+      if (value.first)
+        setenv(name.c_str(), value.second.c_str(), 1);
+      else
+        unsetenv(name.c_str());
+    }
+  }
+
+ private:
+  void remember(const char* name) {
+    if (saved_.count(name)) return;
+    const char* old = std::getenv(name);
+    saved_[name] = {old != nullptr, old ? old : ""};
+  }
+  std::map<std::string, std::pair<bool, std::string>> saved_;
+};
+
+class FileDialogsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    env.unset("TESMIRA_FILE_DIALOG_ANSWER");
+    env.unset("WAYLAND_DISPLAY");
+    folder = fs::temp_directory_path() / ("tesmira_file_dialogs_" + std::to_string(getpid()) + "_" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // A stand-in zenity on PATH: writes its arguments, NUL-separated, to a
+  // file, prints FAKE_ZENITY_PRINT and ends with FAKE_ZENITY_EXIT.
+  void installFakeZenity(int exitCode, const std::string& printed) {
+    fs::path script = folder / "zenity";
+    std::ofstream(script) << "#!/bin/sh\n"
+                             "printf '%s\\0' \"$@\" > \"$FAKE_ZENITY_ARGS\"\n"
+                             "printf '%s\\n' \"$FAKE_ZENITY_PRINT\"\n"
+                             "exit \"$FAKE_ZENITY_EXIT\"\n";
+    chmod(script.c_str(), 0755);
+    env.set("PATH", folder.string());
+    env.set("DISPLAY", ":77");
+    env.set("FAKE_ZENITY_ARGS", (folder / "args").string());
+    env.set("FAKE_ZENITY_PRINT", printed);
+    env.set("FAKE_ZENITY_EXIT", std::to_string(exitCode));
+  }
+
+  std::vector<std::string> fakeZenityArguments() {
+    std::ifstream in(folder / "args", std::ios::binary);
+    std::vector<std::string> arguments;
+    std::string argument;
+    while (std::getline(in, argument, '\0')) arguments.push_back(argument);
+    return arguments;
+  }
+
+  static FileDialogRequest jpegRequest() {
+    FileDialogRequest request;
+    request.title = "Save the photo";
+    request.filters = {{"JPEG pictures", {"*.jpg"}}};
+    return request;
+  }
+
+  EnvironmentGuard env;
+  fs::path folder;
+};
+
+TEST_F(FileDialogsTest, SaveAndOpenArgumentsAskBeforeOverwritingAndCarryFilters) {
+  FileDialogRequest save = jpegRequest();
+  save.kind = FileDialogRequest::Kind::Save;
+  save.startPath = "/home/child/";
+  EXPECT_EQ(platform::zenityFileDialogArguments(save),
+            (std::vector<std::string>{"--file-selection", "--save", "--confirm-overwrite", "--title=Save the photo",
+                                      "--filename=/home/child/", "--file-filter=JPEG pictures | *.jpg"}));
+
+  FileDialogRequest open;
+  open.title = "Pictures";
+  open.filters = {{"Pictures", {"*.jpg", "*.png"}}, {"", {"*"}}};
+  EXPECT_EQ(platform::zenityFileDialogArguments(open),
+            (std::vector<std::string>{"--file-selection", "--title=Pictures", "--file-filter=Pictures | *.jpg *.png",
+                                      "--file-filter=*"}));
+}
+
+TEST_F(FileDialogsTest, ZenityAnswersByExitCode) {
+  // A path with spaces, quotes and shell characters comes back as printed.
+  const std::string chosen = (folder / "my \"photo\" $(x) ; 1.jpg").string();
+  struct Case {
+    int exitCode;
+    std::string printed;
+    std::optional<std::string> answer;
+    bool complaint;  // nothing could be shown, said on standard error
+  };
+  for (const Case& c : {Case{0, chosen, chosen, false}, Case{1, "", std::nullopt, false},
+                        Case{0, "", std::nullopt, false}, Case{255, "", std::nullopt, true}}) {
+    installFakeZenity(c.exitCode, c.printed);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::showSaveDialog(jpegRequest()), c.answer) << c.exitCode;
+    std::string printed = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(printed.find("no file dialog could be shown") != std::string::npos, c.complaint) << printed;
+    EXPECT_EQ(fakeZenityArguments().at(1), "--save");
+  }
+  installFakeZenity(0, chosen);
+  EXPECT_EQ(platform::showOpenDialog(jpegRequest()), chosen);
+  EXPECT_EQ(fakeZenityArguments().at(1), "--title=Save the photo");  // no --save
+}
+
+TEST_F(FileDialogsTest, WithoutDisplayOrZenityNothingIsChosen) {
+  for (bool display : {false, true}) {
+    installFakeZenity(0, "/tmp/never.jpg");
+    if (!display)
+      env.unset("DISPLAY");
+    else
+      env.set("PATH", (folder / "empty").string());
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(platform::showSaveDialog(jpegRequest()), std::nullopt);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("Save the photo"), std::string::npos);
+    EXPECT_FALSE(fs::exists(folder / "args"));
+  }
+}
+
+TEST_F(FileDialogsTest, PresetAnswerAndSinksShowNothing) {
+  installFakeZenity(0, "/tmp/from-zenity.jpg");
+  env.set("TESMIRA_FILE_DIALOG_ANSWER", "/tmp/preset.jpg");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(platform::showSaveDialog(jpegRequest()), std::string("/tmp/preset.jpg"));
+  env.set("TESMIRA_FILE_DIALOG_ANSWER", "cancel");
+  EXPECT_EQ(platform::showOpenDialog(jpegRequest()), std::nullopt);
+  std::string printed = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(printed.find("[file dialog] Save the photo -> /tmp/preset.jpg"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("[file dialog] Save the photo -> (cancelled)"), std::string::npos) << printed;
+
+  // A sink takes precedence over the preset; scopes nest.
+  platform::FileDialogRecorder outer(std::string("/outer.jpg"));
+  platform::ScopedFileDialogSink outerScope(outer);
+  {
+    platform::FileDialogRecorder inner;
+    platform::ScopedFileDialogSink innerScope(inner);
+    EXPECT_EQ(platform::showSaveDialog(jpegRequest()), std::nullopt);
+    ASSERT_EQ(inner.requests.size(), 1u);
+    EXPECT_EQ(inner.requests[0].kind, FileDialogRequest::Kind::Save);
+    EXPECT_EQ(inner.requests[0].filters.at(0).patterns, std::vector<std::string>{"*.jpg"});
+  }
+  EXPECT_EQ(platform::showOpenDialog(jpegRequest()), std::string("/outer.jpg"));
+  EXPECT_EQ(outer.requests.at(0).kind, FileDialogRequest::Kind::Open);
+  EXPECT_FALSE(fs::exists(folder / "args"));
+}
+
+}  // namespace
