@@ -1,6 +1,8 @@
 #include "GameTable.h"
 
+#include "effects/particles_demo/ParticlesDemo.h"
 #include "tools/boardgames/BoardGameContent.h"
+#include "tools/effects/ParticlesContent.h"
 #include "tools/robot_game/RobotContent.h"
 
 namespace tesmira {
@@ -19,8 +21,10 @@ std::vector<GameRow> makeTable() {
       {"lab", MenuPage::First, Attachment::First, false, "", nullptr, nullptr, true},
       {"fish"},
       {"paint", MenuPage::Second, Attachment::SecondOnly},
-      {"particlesDemo", MenuPage::Second, Attachment::First, true},
-      {"color_paint", MenuPage::Second, Attachment::First, true},
+      {"particlesDemo", MenuPage::Second, Attachment::First, true, "particles/particlesDemo.xml",
+       &createEffect<effects::ParticlesDemo>, &writeParticlesDemoContent},
+      {"color_paint", MenuPage::Second, Attachment::First, true, "particles/color_paint.xml",
+       &createEffect<effects::ParticlesDemo>, &writeColorPaintContent},
       {"germs_game"},
       {"live_piano_game"},
       {"football_game"},

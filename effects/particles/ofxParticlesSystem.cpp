@@ -1,0 +1,229 @@
+#include "effects/particles/ofxParticlesSystem.h"
+
+#include <algorithm>
+
+#include "ofAppRunner.h"
+#include "ofGLContext.h"
+#include "ofGLHeaders.h"
+#include "ofGraphics.h"
+#include "ofLog.h"
+#include "ofLoopClock.h"
+#include "ofStringUtils.h"
+
+namespace effects {
+
+void ofxParticlesSystem::setup(const std::string& path, int frameWidth, int frameHeight) {
+  // Particles refer to the settings entries: they go first.
+  particles.clear();
+  emitters.clear();
+  deflectors.clear();
+  emitterSettings.clear();
+  deflectorSettings.clear();
+  samples.clear();
+
+  config.loadFile(path);
+  const bool entered = config.pushTag("ofxEmitter");
+  ofSetFrameRate(config.getValue("fps", 90));
+  borderImage = config.getValue("borderImage", std::string());
+  blobObjectType = config.getValue("osc:type", 0);
+  blobSettingsIndex = config.getValue("osc:id", 0);
+  width = frameWidth;
+  height = frameHeight;
+
+  const int emitterCount = entered ? config.getNumTags("emitter") : 0;
+  emitterSettings.reserve(emitterCount);
+  for (int i = 0; i < emitterCount; ++i) {
+    ofxParticlesEmitterSettings settings;
+    settings.load(i, config, samples, width, height);
+    emitterSettings.push_back(std::move(settings));
+  }
+  const int deflectorCount = entered ? config.getNumTags("deflector") : 0;
+  for (int i = 0; i < deflectorCount; ++i) {
+    ofxParticleDeflectorSettings settings;
+    settings.load("deflector", i, config, width, height);
+    deflectorSettings.push_back(std::move(settings));
+  }
+  const int staticEmitters = entered ? config.getNumTags("static_emitter") : 0;
+  for (int i = 0; i < staticEmitters; ++i) {
+    addEmitter(static_cast<int>(config.getAttribute("static_emitter", "x", 0.0, i)),
+               static_cast<int>(config.getAttribute("static_emitter", "y", 0.0, i)),
+               config.getAttribute("static_emitter", "id", 0, i), "static_emitter_" + ofToString(i));
+  }
+  const int staticDeflectors = entered ? config.getNumTags("static_deflector") : 0;
+  for (int i = 0; i < staticDeflectors; ++i) {
+    addDeflector(static_cast<int>(config.getAttribute("static_deflector", "x", 0.0, i)),
+                 static_cast<int>(config.getAttribute("static_deflector", "y", 0.0, i)),
+                 config.getAttribute("static_deflector", "id", 0, i), "static_deflector_" + ofToString(i));
+  }
+  if (entered) config.popTag();
+}
+
+void ofxParticlesSystem::loadSettings(std::string path) { setup(path, ofGetScreenWidth(), ofGetScreenHeight()); }
+
+void ofxParticlesSystem::endBlobObject(int blobId) {
+  const std::string name = ofToString(blobId);
+  if (blobObjectType == 0) {
+    stopEmitter(name);
+    removeEmitter(name);
+  } else if (blobObjectType == 1) {
+    removeDeflector(name);
+  }
+}
+
+void ofxParticlesSystem::updateInteraction() {
+  if (tracker == nullptr) return;
+  for (std::size_t i = 0; i < blobEntries.size();) {
+    if (!blobEntries[i].seen) {
+      endBlobObject(blobEntries[i].blobId);
+      blobEntries.erase(blobEntries.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  for (ParticleBlobEntry& entry : blobEntries) entry.seen = false;
+
+  for (const TrackedBlob& tracked : tracker->getBlobs()) {
+    const int px = static_cast<int>(tracked.blob.centroid.x * static_cast<float>(width));
+    const int py = static_cast<int>(tracked.blob.centroid.y * static_cast<float>(height));
+    const std::string name = ofToString(tracked.id);
+    bool known = false;
+    for (ParticleBlobEntry& entry : blobEntries) {
+      if (entry.blobId != tracked.id) continue;
+      known = true;
+      entry.seen = true;
+      entry.x = px;
+      entry.y = py;
+      if (blobObjectType == 0) {
+        moveEmitter(px, py, name);
+        setEmitterContour(name, tracked.blob);
+      } else if (blobObjectType == 1) {
+        moveDeflector(px, py, name);
+        setDeflectorContour(name, tracked.blob);
+      }
+    }
+    if (known) continue;
+    blobEntries.push_back({px, py, tracked.id, true});
+    if (blobObjectType == 0) {
+      addEmitter(px, py, blobSettingsIndex, name);
+      setEmitterContour(name, tracked.blob);
+    } else if (blobObjectType == 1) {
+      addDeflector(px, py, blobSettingsIndex, name);
+      setDeflectorContour(name, tracked.blob);
+    }
+  }
+}
+
+void ofxParticlesSystem::update() {
+  const int64_t now = static_cast<int64_t>(ofGetElapsedTimeMillis());
+  for (ofxParticlesEmitter& emitter : emitters) {
+    emitter.update(particles, now, emitterSettings[static_cast<std::size_t>(emitter.settingsIndex)]);
+  }
+  updateParticles(now);
+}
+
+void ofxParticlesSystem::updateParticles(int64_t now) {
+  for (ofxParticle& particle : particles) particle.update(now, samples, deflectors);
+  particles.erase(std::remove_if(particles.begin(), particles.end(), [](const ofxParticle& p) { return !p.alive; }),
+                  particles.end());
+}
+
+void ofxParticlesSystem::draw() {
+  for (const ofxParticlesEmitter& emitter : emitters) emitter.draw();
+  for (const auto& deflector : deflectors) deflector->draw();
+  if (ofIsGLReady()) glEnable(GL_BLEND);
+  for (ofxParticle& particle : particles) particle.draw(samples);
+  if (ofIsGLReady()) glDisable(GL_BLEND);
+  ofSetColor(255, 255, 255, 255);
+}
+
+void ofxParticlesSystem::mousePressed(int x, int y, int) { addEmitter(x, y, 0, kMouseId); }
+
+void ofxParticlesSystem::mouseDragged(int x, int y, int) { moveEmitter(x, y, kMouseId); }
+
+void ofxParticlesSystem::mouseReleased(int, int, int) {
+  stopEmitter(kMouseId);
+  removeEmitter(kMouseId);
+}
+
+void ofxParticlesSystem::addEmitter(int, int, int settingsIndex, const std::string& id) {
+  for (const ofxParticlesEmitter& emitter : emitters) {
+    if (emitter.id == id) return;
+  }
+  if (settingsIndex < 0 || settingsIndex >= static_cast<int>(emitterSettings.size())) {
+    ofLogWarning("ofxParticlesSystem") << "no emitter settings " << settingsIndex << " for \"" << id << "\" (the "
+                                       << "configuration has " << emitterSettings.size() << "); nothing added";
+    return;
+  }
+  // The position does not place it: it emits where its settings say until
+  // its first move.
+  emitters.emplace_back();
+  emitters.back().setup(emitterSettings[static_cast<std::size_t>(settingsIndex)], id);
+  emitters.back().settingsIndex = settingsIndex;
+}
+
+void ofxParticlesSystem::moveEmitter(int x, int y, const std::string& id) {
+  for (ofxParticlesEmitter& emitter : emitters) {
+    if (emitter.id == id) emitter.moveTo(static_cast<float>(x), static_cast<float>(y));
+  }
+}
+
+void ofxParticlesSystem::stopEmitter(const std::string& id) {
+  for (ofxParticlesEmitter& emitter : emitters) {
+    if (emitter.id == id) emitter.stop();
+  }
+}
+
+void ofxParticlesSystem::removeEmitter(const std::string& id) {
+  emitters.remove_if([&](const ofxParticlesEmitter& e) { return e.id == id && !e.emitting; });
+}
+
+void ofxParticlesSystem::addDeflector(int x, int y, int settingsIndex, const std::string& name) {
+  for (const auto& deflector : deflectors) {
+    if (deflector->settings.name == name) return;
+  }
+  if (settingsIndex < 0 || settingsIndex >= static_cast<int>(deflectorSettings.size())) {
+    ofLogWarning("ofxParticlesSystem") << "no deflector settings " << settingsIndex << " for \"" << name
+                                       << "\" (the configuration has " << deflectorSettings.size()
+                                       << "); nothing added";
+    return;
+  }
+  auto deflector = std::make_unique<ofxParticleDeflector>();
+  deflector->setup(deflectorSettings[static_cast<std::size_t>(settingsIndex)]);
+  ofxParticleDeflectorSettings& s = deflector->settings;
+  s.centerX = static_cast<float>(x);
+  s.centerY = static_cast<float>(y);
+  s.name = name;
+  s.active = true;
+  if (!s.polygon.empty()) {
+    ofVec2f mean(0, 0);
+    for (const ofVec2f& p : s.polygon) mean += p;
+    mean /= static_cast<float>(s.polygon.size());
+    const ofVec2f shift(static_cast<float>(x) - mean.x, static_cast<float>(y) - mean.y);
+    for (ofVec2f& p : s.polygon) p += shift;
+  }
+  deflectors.push_back(std::move(deflector));
+}
+
+void ofxParticlesSystem::moveDeflector(int x, int y, const std::string& name) {
+  for (const auto& deflector : deflectors) {
+    if (deflector->settings.name == name) deflector->moveTo(static_cast<float>(x), static_cast<float>(y));
+  }
+}
+
+void ofxParticlesSystem::removeDeflector(const std::string& name) {
+  deflectors.remove_if([&](const std::unique_ptr<ofxParticleDeflector>& d) { return d->settings.name == name; });
+}
+
+void ofxParticlesSystem::setEmitterContour(const std::string& id, const ofxCvBlob& blob) {
+  for (ofxParticlesEmitter& emitter : emitters) {
+    if (emitter.id == id) emitter.setContour(blob);
+  }
+}
+
+void ofxParticlesSystem::setDeflectorContour(const std::string& name, const ofxCvBlob& blob) {
+  for (const auto& deflector : deflectors) {
+    if (deflector->settings.name == name) deflector->setContour(blob);
+  }
+}
+
+}  // namespace effects

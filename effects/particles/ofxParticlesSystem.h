@@ -1,0 +1,115 @@
+#pragma once
+// The particle system effect: emitters and deflectors made from one
+// configuration file (root "ofxEmitter"), keyed by an id text: the static
+// objects of the file ("static_emitter_<i>", "static_deflector_<i>"), one
+// object per touch blob of the first attached tracker (named by the blob's
+// decimal id) and one emitter for the mouse ("mouse").
+//
+// Frame: every position is a pixel of width x height, the size given to
+// setup (loadSettings gives the screen size, the frame the blob tracker
+// normalises by, so blobs and the mouse land alike on both axes).
+//
+// Per frame: updateInteraction (the blob pass), update (emitters, then
+// particles), draw. Mouse: a press adds the "mouse" emitter (settings 0), a
+// drag moves it, a release stops and removes it; its particles live on.
+//
+// Blob pass: an object is made in the pass that first sees its blob and ended
+// in the pass after the first pass that misses it; a blob that comes and goes
+// between two passes gets none. "osc"/"type" 0 makes emitters, 1 deflectors
+// with the blob's contour, other values only track the blobs. The entries
+// survive a reload, so a blob held down across it gets no new object.
+//
+// An emitter emits where its settings place it until its first move. A
+// settings index outside the list creates nothing and is logged. A reload
+// drops every emitter, deflector and particle. Each load sets the program's
+// frame rate to the file's "fps" (default 90).
+//
+// Main thread only; not reentrant.
+
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/effects/InteractiveEffect.h"
+#include "effects/particles/ofxParticle.h"
+#include "effects/particles/ofxParticleDeflector.h"
+#include "effects/particles/ofxParticleDeflectorSettings.h"
+#include "effects/particles/ofxParticlesEmitter.h"
+#include "effects/particles/ofxParticlesEmitterSettings.h"
+#include "effects/particles/ofxParticlesSamples.h"
+#include "ofxXmlSettings.h"
+
+namespace effects {
+
+// One blob as the system tracks it.
+struct ParticleBlobEntry {
+  int x = 0, y = 0;  // pixels of the frame
+  int blobId = 0;
+  bool seen = false;  // present during the current or the last pass
+};
+
+class ofxParticlesSystem : public InteractiveEffect {
+ public:
+  static constexpr const char* kMouseId = "mouse";
+
+  ofxParticlesSystem() = default;
+  ~ofxParticlesSystem() override = default;
+
+  // Reads the configuration (data-relative path) for a frame of width x
+  // height pixels, replacing everything a previous call built.
+  void setup(const std::string& path, int frameWidth, int frameHeight);
+  // setup(path, screen width, screen height).
+  void loadSettings(std::string path) override;
+  void updateInteraction() override;
+  void update() override;
+  void draw() override;
+  void mousePressed(int x, int y, int button) override;
+  void mouseReleased(int x, int y, int button) override;
+  void mouseDragged(int x, int y, int button) override;
+
+  void addEmitter(int x, int y, int settingsIndex, const std::string& id);
+  void moveEmitter(int x, int y, const std::string& id);
+  void stopEmitter(const std::string& id);
+  // Removes the emitters of this id that are stopped; an emitting one stays.
+  void removeEmitter(const std::string& id);
+  void addDeflector(int x, int y, int settingsIndex, const std::string& name);
+  void moveDeflector(int x, int y, const std::string& name);
+  void removeDeflector(const std::string& name);
+  void setEmitterContour(const std::string& id, const ofxCvBlob& blob);
+  void setDeflectorContour(const std::string& name, const ofxCvBlob& blob);
+  void updateParticles(int64_t now);
+
+  const std::vector<ofxParticlesEmitterSettings>& getEmitterSettings() const { return emitterSettings; }
+  const std::vector<ofxParticleDeflectorSettings>& getDeflectorSettings() const { return deflectorSettings; }
+  const std::list<ofxParticlesEmitter>& getEmitters() const { return emitters; }
+  const std::list<std::unique_ptr<ofxParticleDeflector>>& getDeflectors() const { return deflectors; }
+  const std::vector<ParticleBlobEntry>& getBlobEntries() const { return blobEntries; }
+  const std::vector<ofxParticle>& getParticles() const { return particles; }
+  const ofxParticlesSamples& getSamples() const { return samples; }
+  int getBlobObjectType() const { return blobObjectType; }
+  int getBlobSettingsIndex() const { return blobSettingsIndex; }
+  int getWidth() const { return width; }
+  int getHeight() const { return height; }
+
+ protected:
+  // Live particles in creation order; a subclass may empty it.
+  std::vector<ofxParticle> particles;
+
+ private:
+  void endBlobObject(int blobId);
+
+  std::vector<ofxParticlesEmitterSettings> emitterSettings;
+  std::list<ofxParticlesEmitter> emitters;
+  std::vector<ofxParticleDeflectorSettings> deflectorSettings;
+  std::list<std::unique_ptr<ofxParticleDeflector>> deflectors;
+  std::vector<ParticleBlobEntry> blobEntries;
+  ofxParticlesSamples samples;
+  int blobObjectType = 0;
+  int blobSettingsIndex = 0;
+  std::string borderImage;  // kept, not drawn
+  int width = 0, height = 0;
+  ofxXmlSettings config;
+};
+
+}  // namespace effects

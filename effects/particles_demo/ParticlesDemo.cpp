@@ -1,0 +1,239 @@
+#include "effects/particles_demo/ParticlesDemo.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "ofAppRunner.h"
+#include "ofGraphics.h"
+#include "ofInputState.h"
+#include "ofLog.h"
+#include "ofLoopClock.h"
+#include "ofPixels.h"
+#include "platform/dialogs.h"
+#include "platform/fileDialogs.h"
+
+namespace effects {
+
+void ParticlesDemo::loadSettings(std::string path) {
+  windowWidth = ofGetWindowWidth();
+  windowHeight = ofGetWindowHeight();
+  drawMode = false;
+  buttons.clear();
+
+  if (settings.loadFile(path) && settings.pushTag("particlesDemo")) {
+    buttonImage.load("particles/button.png");
+    buttonActiveImage.load("particles/button_active.png");
+    drawModeImage.load("particles/button_drawmode.png");
+    clearImage.load("particles/button_clear.png");
+    photoImage.load("particles/button_photo.png");
+    drawMode = settings.getValue("draw_mode", 0) != 0;
+
+    const int count = settings.getNumTags("button");
+    for (int i = 0; i < count; ++i) {
+      const float x = static_cast<float>(settings.getAttribute("button", "posX", 0.0, i)) / 100.0f;
+      const float y = static_cast<float>(settings.getAttribute("button", "posY", 0.0, i)) / 100.0f;
+      const std::string effect = settings.getAttribute("button", "effect", std::string(), i);
+      const std::string type = settings.getAttribute("button", "type", std::string(), i);
+      DemoButton button;
+      if (type.empty()) {
+        button.initEffect(x, y, &buttonImage, &buttonActiveImage, &colorAnimation, effect);
+      } else {
+        ofImage* image = type == "drawmode" ? &drawModeImage
+                         : type == "clear"  ? &clearImage
+                         : type == "photo"  ? &photoImage
+                                            : nullptr;
+        if (image != nullptr) {
+          button.initControl(x, y, image, &colorAnimation, type);
+          if (type == "drawmode") button.setActive(true, 0);
+        } else {
+          ofLogWarning("ParticlesDemo") << "button " << i << " of \"" << path << "\" has the unknown type \"" << type
+                                        << "\"; it is not shown";
+        }
+      }
+      buttons.push_back(button);
+    }
+    settings.popTag();
+
+    colorAnimation.loadFromXml("particles/animations.xml", "colorButtonAnimation");
+    colorAnimation.x.play();
+    colorAnimation.y.play();
+    colorAnimation.z.play();
+
+    if (!buttons.empty() && buttons.front().isEffect()) {
+      loadPreset(buttons.front().name);
+      buttons.front().setActive(true, 0);
+    } else {
+      ofLogWarning("ParticlesDemo") << "\"" << path << "\" does not start with an effect button; no preset is shown";
+    }
+  } else {
+    ofLogWarning("ParticlesDemo") << "no panel in \"" << path << "\"; no buttons and no preset";
+  }
+
+  canvas.allocate(kCanvasWidth, kCanvasHeight, GL_RGB);
+  liveLayer.allocate(kCanvasWidth, kCanvasHeight, GL_RGBA);
+  for (ofFbo* buffer : {&canvas, &liveLayer}) {
+    buffer->begin();
+    ofClear(0, 0, 0, 0);
+    buffer->end();
+  }
+}
+
+void ParticlesDemo::loadPreset(const std::string& name) {
+  preset = name;
+  ofxParticlesSystem::loadSettings(kPresetFolder + name);
+}
+
+void ParticlesDemo::update() {
+  overButton = false;
+  const int mouseX = ofGetMouseX(), mouseY = ofGetMouseY();
+  for (const DemoButton& button : buttons) {
+    if (button.hitTest(mouseX, mouseY)) {
+      overButton = true;
+      break;
+    }
+  }
+  ofxParticlesSystem::update();
+  colorAnimation.x.update();
+  colorAnimation.y.update();
+  colorAnimation.z.update();
+  const float dt = 60.0f / ofGetFrameRate();
+  for (DemoButton& button : buttons) button.update(windowWidth, windowHeight, dt);
+}
+
+void ParticlesDemo::draw() {
+  ofEnableAlphaBlending();
+  if (drawMode) {
+    liveLayer.begin();
+    ofClear(0, 0, 0, 0);
+    ofxParticlesSystem::draw();
+    liveLayer.end();
+    ofEnableAlphaBlending();
+    ofSetColor(255, 255, 255, 255);
+    canvas.draw(0, 0);
+    ofSetColor(255);
+    ofEnableAlphaBlending();
+    liveLayer.draw(0, 0);
+  } else {
+    ofxParticlesSystem::draw();
+  }
+  for (const DemoButton& button : buttons) {
+    if (drawMode && blockedInDrawMode(button.name)) continue;
+    button.draw();
+  }
+}
+
+void ParticlesDemo::keyPressed(int key) { std::cout << "key = " << key << std::endl; }
+
+void ParticlesDemo::mousePressed(int x, int y, int button) {
+  if (!overButton) ofxParticlesSystem::mousePressed(x, y, button);
+}
+
+void ParticlesDemo::mouseDragged(int x, int y, int button) {
+  if (!overButton) ofxParticlesSystem::mouseDragged(x, y, button);
+}
+
+void ParticlesDemo::mouseReleased(int x, int y, int button) {
+  ofxParticlesSystem::mouseReleased(x, y, button);
+  pressButton(x, y);
+  if (drawMode) stampStroke();
+}
+
+void ParticlesDemo::stampStroke() {
+  canvas.begin();
+  ofEnableAlphaBlending();
+  ofxParticlesSystem::draw();
+  canvas.end();
+}
+
+bool ParticlesDemo::blockedInDrawMode(const std::string& name) {
+  return name == "light.xml" || name == "campfire 01c.xml";
+}
+
+std::string ParticlesDemo::photoPath(const std::string& chosen) {
+  const std::size_t dot = chosen.rfind('.');
+  if (dot != std::string::npos && chosen.compare(dot + 1, std::string::npos, "jpg") == 0) return chosen;
+  return chosen + ".jpg";
+}
+
+void ParticlesDemo::clearCanvas() {
+  canvas.begin();
+  ofSetColor(0, 0, 0, 255);
+  ofDrawRectangle(0, 0, kCanvasWidth, kCanvasHeight);
+  ofSetColor(255);
+  canvas.end();
+}
+
+void ParticlesDemo::pressButton(int x, int y) {
+  DemoButton* hit = nullptr;
+  for (DemoButton& button : buttons) {
+    if (button.hitTest(x, y)) {
+      hit = &button;
+      break;
+    }
+  }
+  if (hit == nullptr) return;
+
+  if (hit->isEffect()) {
+    if (drawMode && blockedInDrawMode(hit->name)) return;
+    loadPreset(hit->name);
+    hit->setActive(true, 0);
+    for (DemoButton& other : buttons) {
+      if (&other != hit && other.isEffect()) other.setActive(false, 0);
+    }
+    return;
+  }
+
+  if (hit->name == "drawmode") {
+    hit->setActive(!hit->active, 0);
+    drawMode = hit->active;
+    if (drawMode) {
+      for (DemoButton& button : buttons) {
+        if (button.active && button.isEffect() && blockedInDrawMode(button.name)) {
+          button.setActive(false, 0);
+          if (!buttons.empty() && buttons.front().isEffect()) {
+            loadPreset(buttons.front().name);
+            buttons.front().setActive(true, 0);
+          }
+          break;
+        }
+      }
+    } else {
+      clearCanvas();
+    }
+  }
+  if (hit->name == "clear") {
+    clearCanvas();
+    particles.clear();
+    hit->setActive(true, 200);
+  }
+  if (hit->name == "photo" && drawMode) takePhoto(*hit);
+}
+
+void ParticlesDemo::takePhoto(DemoButton& button) {
+  ofIconifyWindow();
+  platform::FileDialogRequest request;
+  request.title = "Сохранить рисунок";
+  request.filters = {{"JPEG", {"*.jpg"}}};
+  const std::optional<std::string> chosen = platform::showSaveDialog(request);
+  ofRestoreWindow();
+  if (!chosen) return;
+
+  const std::string path = photoPath(*chosen);
+  // The dialog asked about the name it returned; a name that only exists
+  // with ".jpg" appended is asked about here.
+  std::error_code error;
+  if (path != *chosen && std::filesystem::exists(path, error) &&
+      !platform::askYesNo("Файл «" + path + "» уже существует. Заменить его?", "Внимание")) {
+    return;
+  }
+
+  ofPixels pixels;
+  canvas.readToPixels(pixels);
+  if (pixels.getNumChannels() != 3) pixels.setNumChannels(3);
+  button.setActive(true, 200);
+  if (!ofSaveImage(pixels, path, OF_IMAGE_QUALITY_BEST)) {
+    ofLogError("ParticlesDemo") << "the photo could not be saved to \"" << path << "\"";
+  }
+}
+
+}  // namespace effects

@@ -1,0 +1,82 @@
+#pragma once
+// The particle presets demo: the particle system with a panel of buttons.
+//
+// Effect buttons load a preset from "particles/presets/"; control buttons
+// switch draw mode ("drawmode"), clear the picture ("clear") and save it as a
+// photo ("photo", draw mode only). In draw mode every finished stroke is
+// stamped into a 1920 x 1080 canvas, so the child paints with particles; the
+// presets "light.xml" and "campfire 01c.xml" are hidden and refused there.
+//
+// The panel file (root "particlesDemo"): "draw_mode" (non-zero starts in draw
+// mode) and N x "button" with attributes "posX", "posY" (percent of the
+// window), "effect" (preset file) or "type" (control). The first button, when
+// it is an effect button, gives the preset at start; a panel without buttons,
+// or led by a control button, starts with no preset. The effect types
+// "particlesDemo" and "color_paint" both create this class with their own
+// panel files.
+//
+// Photo: the program's window is minimised around a modal save dialog
+// (platform/fileDialogs.h, filter "*.jpg"); the canvas is saved as a
+// 1920 x 1080 JPEG at the best quality. A path whose text after its last "."
+// is not exactly "jpg" gets ".jpg" appended; when that names a file that
+// exists, the user is asked before it is replaced. Cancel changes nothing.
+
+#include <string>
+#include <vector>
+
+#include "effects/particles/ofxParticlesSystem.h"
+#include "effects/particles_demo/DemoButton.h"
+#include "ofFbo.h"
+#include "ofImage.h"
+#include "scene/AnimationSeq3D.h"
+
+namespace effects {
+
+class ParticlesDemo : public ofxParticlesSystem {
+ public:
+  static constexpr int kCanvasWidth = 1920;
+  static constexpr int kCanvasHeight = 1080;
+  static constexpr const char* kPresetFolder = "particles/presets/";
+
+  ParticlesDemo() = default;
+
+  void loadSettings(std::string path) override;
+  void update() override;
+  void draw() override;
+  void keyPressed(int key) override;
+  void mousePressed(int x, int y, int button) override;
+  void mouseReleased(int x, int y, int button) override;
+  void mouseDragged(int x, int y, int button) override;
+
+  void pressButton(int x, int y);
+  static bool blockedInDrawMode(const std::string& name);
+  // The photo's path: ".jpg" appended unless the text after the last "." is
+  // exactly "jpg".
+  static std::string photoPath(const std::string& chosen);
+  void clearCanvas();
+
+  bool isDrawMode() const { return drawMode; }
+  bool isOverButton() const { return overButton; }
+  const std::vector<DemoButton>& getButtons() const { return buttons; }
+  const ofFbo& getCanvas() const { return canvas; }
+  // The preset file last loaded through a button ("" before any).
+  const std::string& getPreset() const { return preset; }
+
+ private:
+  void loadPreset(const std::string& name);
+  void takePhoto(DemoButton& button);
+  void stampStroke();
+
+  bool overButton = false;
+  int windowWidth = 0, windowHeight = 0;
+  ofxXmlSettings settings;
+  ofImage buttonImage, buttonActiveImage, drawModeImage, clearImage, photoImage;
+  AnimationSeq3D colorAnimation;
+  std::vector<DemoButton> buttons;
+  ofFbo canvas;
+  ofFbo liveLayer;
+  bool drawMode = false;
+  std::string preset;
+};
+
+}  // namespace effects
