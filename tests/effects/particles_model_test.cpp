@@ -124,8 +124,8 @@ TEST_F(ParticlesModelTest, VariationsAreExactPercentagesOfLifeAndRate) {
     int lifeMin, lifeMax;
     float factorMin, factorMax;
   };
-  for (Case c : {Case{30, 20, 150, 24, 36, 0.0f, 2.5f}, Case{29, 0, 0, 29, 29, 1, 1}, Case{57, 0, 50, 57, 57, 0.5f, 1.5f},
-                 Case{10, 150, 0, 0, 25, 1, 1}}) {
+  for (Case c : {Case{30, 20, 150, 24, 36, 0.0f, 2.5f}, Case{29, 0, 0, 29, 29, 1, 1},
+                 Case{57, 0, 50, 57, 57, 0.5f, 1.5f}, Case{10, 150, 0, 0, 25, 1, 1}}) {
     ofxParticlesSettings type;
     type.life = c.life;
     type.lifeVariation = c.lifeVariation;
@@ -372,11 +372,11 @@ TEST_F(ParticlesModelTest, SegmentsIntersectOnlyWhenTheyCrossStrictly) {
     ofVec2f p1, p2, p3, p4;
     bool crosses;
   };
-  for (const Case& c : {Case{{0, 0}, {10, 10}, {0, 10}, {10, 0}, true},   // an X
-                        Case{{0, 0}, {10, 0}, {5, 0}, {5, 10}, false},    // a T: one end on the other
-                        Case{{0, 0}, {10, 0}, {10, 0}, {20, 5}, false},   // shared end point
-                        Case{{0, 0}, {10, 0}, {0, 1}, {10, 1}, false},    // parallel
-                        Case{{0, 0}, {10, 0}, {20, -5}, {20, 5}, false},  // beyond the end
+  for (const Case& c : {Case{{0, 0}, {10, 10}, {0, 10}, {10, 0}, true},    // an X
+                        Case{{0, 0}, {10, 0}, {5, 0}, {5, 10}, false},     // a T: one end on the other
+                        Case{{0, 0}, {10, 0}, {10, 0}, {20, 5}, false},    // shared end point
+                        Case{{0, 0}, {10, 0}, {0, 1}, {10, 1}, false},     // parallel
+                        Case{{0, 0}, {10, 0}, {20, -5}, {20, 5}, false},   // beyond the end
                         Case{{0, 0}, {10, 0}, {5, 0}, {15, 0}, false}}) {  // overlapping on one line
     ofVec2f hit;
     EXPECT_EQ(ofxParticle::segmentsIntersect(c.p1, c.p2, c.p3, c.p4, hit), c.crosses)
@@ -440,7 +440,7 @@ TEST_F(ParticlesModelTest, DegenerateTypesStayFinite) {
   EXPECT_EQ(p.scale, 0);
   EXPECT_EQ(p.frame, 0);
   EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.rotation));
-  EXPECT_FALSE(p.alive);  // a life of 0 ends at the first update
+  EXPECT_FALSE(p.alive);             // a life of 0 ends at the first update
   EXPECT_FLOAT_EQ(p.y, 60 - 2 + 3);  // velocity up, weight down, per frame
 
   // Outside the frame widened by 100 px a particle dies.

@@ -60,7 +60,8 @@ class ParticlesSystemTest : public ::testing::Test {
 std::string twoEmitters(int oscType, int fps = 60) {
   Emitter point;
   Emitter line;
-  line.shape = "<type>line</type><line_position Ax=\"100\" Ay=\"200\" Bx=\"300\" By=\"200\"/><out_emission>1</out_emission>";
+  line.shape =
+      "<type>line</type><line_position Ax=\"100\" Ay=\"200\" Bx=\"300\" By=\"200\"/><out_emission>1</out_emission>";
   return configXml({point, line},
                    "<deflector><friction>1</friction><center_x>50</center_x><center_y>50</center_y>"
                    "<polygon_point x=\"0\" y=\"0\"/><polygon_point x=\"100\" y=\"0\"/>"
@@ -103,9 +104,8 @@ TEST_F(ParticlesSystemTest, SetupReadsTheFileAndMakesTheStaticObjects) {
   frame();
   EXPECT_TRUE(system.getEmitters().empty());
   const std::vector<LogRecorder::Entry> logged = log.entries();
-  EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const LogRecorder::Entry& e) {
-    return e.message.find("no emitter settings 0") == 0;
-  }));
+  EXPECT_TRUE(std::any_of(logged.begin(), logged.end(),
+                          [](const LogRecorder::Entry& e) { return e.message.find("no emitter settings 0") == 0; }));
 }
 
 TEST_F(ParticlesSystemTest, BlobsMakeEmittersOnFirstSightAndEndThemOnePassLate) {
@@ -195,7 +195,7 @@ TEST_F(ParticlesSystemTest, MouseEmitterFollowsTheDragAndItsParticlesOutliveIt) 
   frame();
   ASSERT_NE(emitter("mouse"), nullptr);
   EXPECT_FLOAT_EQ(emitter("mouse")->settings.centerX, 100);  // settings place until it moves
-  system.mousePressed(800, 800, 0);                         // a second press keeps the first
+  system.mousePressed(800, 800, 0);                          // a second press keeps the first
   EXPECT_EQ(system.getEmitters().size(), 1u);
   system.mouseDragged(600, 650, 0);
   EXPECT_FLOAT_EQ(emitter("mouse")->settings.centerX, 600);

@@ -1,0 +1,245 @@
+// The particle presets demo headless on the stepped clock: the panel, button
+// hits and fades, preset switching, draw mode, clear and the photo through a
+// fake save dialog (the JPEG checked by ImageMagick).
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "effects/particles_demo/ParticlesDemo.h"
+#include "ofInputState.h"
+#include "ofLoopClock.h"
+#include "ofRandom.h"
+#include "platform/dialogs.h"
+#include "platform/fileDialogs.h"
+#include "tests/effects/ParticlesDemoFixture.h"
+
+using namespace effects;
+using particles_test::buttonX;
+using particles_test::buttonY;
+
+namespace {
+
+std::string commandOutput(const std::string& command) {
+  std::string out;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return out;
+  char buffer[256];
+  while (fgets(buffer, sizeof buffer, pipe) != nullptr) out += buffer;
+  pclose(pipe);
+  return out;
+}
+
+class ParticlesDemoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ofSeedRandom(27);
+    clock.fixFrameRate(60);
+    particles_test::writeDemoFolder(data);
+    ofInputState::get().mouseMovedTo(1500, 900);  // away from the panel
+  }
+  void load(const std::string& panel = "panel.xml") {
+    demo = std::make_unique<ParticlesDemo>();
+    demo->loadSettings(panel);
+  }
+  void frame() {
+    clock.advanceMillis(17);
+    demo->updateInteraction();
+    demo->update();
+  }
+  // A tap: the pointer moves there, a frame sees it, press and release.
+  void tap(int x, int y) {
+    ofInputState::get().mouseMovedTo(x, y);
+    frame();
+    demo->mousePressed(x, y, 0);
+    demo->mouseReleased(x, y, 0);
+    ofInputState::get().mouseMovedTo(1500, 900);
+  }
+  bool hasMouseEmitter() const {
+    for (const ofxParticlesEmitter& e : demo->getEmitters())
+      if (e.getId() == "mouse") return true;
+    return false;
+  }
+  const DemoButton& button(int index) const { return demo->getButtons().at(static_cast<std::size_t>(index)); }
+
+  ofManualClock clock{1000};
+  particles_test::DataFolder data;
+  std::unique_ptr<ParticlesDemo> demo;
+};
+
+}  // namespace
+
+TEST_F(ParticlesDemoTest, PanelLoadsTheFirstPresetAndLightsItsButtonAndDrawMode) {
+  load();
+  ASSERT_EQ(demo->getButtons().size(), 7u);
+  EXPECT_EQ(demo->getPreset(), "first.xml");
+  EXPECT_EQ(demo->getEmitterSettings().size(), 1u);
+  EXPECT_TRUE(button(0).active);
+  EXPECT_FALSE(button(1).active);
+  EXPECT_TRUE(button(3).active);  // "drawmode" starts lit whatever "draw_mode" says
+  EXPECT_FALSE(demo->isDrawMode());
+  EXPECT_EQ(button(0).kind, DemoButton::kEffectKind);
+  EXPECT_EQ(button(4).kind, DemoButton::kControlKind);
+  EXPECT_EQ(button(6).image, nullptr);  // an unknown type: never drawn, never hit
+  EXPECT_EQ(demo->getCanvas().getWidth(), 1920);
+  EXPECT_EQ(demo->getCanvas().getHeight(), 1080);
+
+  // Without a panel, without buttons, or led by a control button: no preset.
+  for (const char* panel : {"<particlesDemo/>",
+                            "<particlesDemo><button posX=\"1\" type=\"clear\"/>"
+                            "<button posX=\"20\" effect=\"first.xml\"/></particlesDemo>",
+                            "<other/>"}) {
+    data.write("bare.xml", panel);
+    load("bare.xml");
+    EXPECT_EQ(demo->getPreset(), "") << panel;
+    EXPECT_TRUE(demo->getEmitterSettings().empty()) << panel;
+    demo->mousePressed(5, 5, 0);  // no settings 0: nothing is made, nothing breaks
+    frame();
+    EXPECT_TRUE(demo->getEmitters().empty());
+  }
+}
+
+TEST_F(ParticlesDemoTest, HitRectangleReachesTwoPixelsLeftAndAboveOnly) {
+  load();
+  frame();  // lays the buttons out: the first at (192, 216), 90 x 90
+  struct Case {
+    int x, y;
+    bool hit;
+  };
+  for (Case c : {Case{191, 215, true}, Case{190, 250, false}, Case{250, 214, false}, Case{281, 305, true},
+                 Case{282, 250, false}, Case{250, 306, false}, Case{236, 260, true}}) {
+    EXPECT_EQ(button(0).hitTest(c.x, c.y), c.hit) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(ParticlesDemoTest, APressOnAButtonMakesNoEmitterAndItsReleaseChoosesThePreset) {
+  load();
+  frame();  // the first update lays the panel out
+  ofInputState::get().mouseMovedTo(buttonX(1), buttonY());
+  frame();
+  EXPECT_TRUE(demo->isOverButton());
+  demo->mousePressed(buttonX(1), buttonY(), 0);
+  EXPECT_FALSE(hasMouseEmitter());
+  demo->mouseReleased(buttonX(1), buttonY(), 0);
+  EXPECT_EQ(demo->getPreset(), "light.xml");
+  EXPECT_TRUE(button(1).active);
+  EXPECT_FALSE(button(0).active);
+  EXPECT_TRUE(button(3).active);  // control buttons keep their state
+
+  // Away from the panel a press makes the mouse emitter; a drag moves it.
+  ofInputState::get().mouseMovedTo(900, 700);
+  frame();
+  demo->mousePressed(900, 700, 0);
+  demo->mouseDragged(910, 700, 0);
+  EXPECT_TRUE(hasMouseEmitter());
+  demo->mouseReleased(910, 700, 0);
+  EXPECT_FALSE(hasMouseEmitter());
+}
+
+TEST_F(ParticlesDemoTest, DrawModeRefusesTheBlockedPresetsAndSwitchesAwayFromThem) {
+  load();
+  tap(buttonX(2), buttonY());  // campfire, allowed outside draw mode
+  EXPECT_EQ(demo->getPreset(), "campfire 01c.xml");
+  EXPECT_EQ(ofGetTargetFrameRate(), 30);
+  tap(buttonX(3), buttonY());  // drawmode: lit before, so this switches it off
+  EXPECT_FALSE(demo->isDrawMode());
+  EXPECT_FALSE(button(3).active);
+  tap(buttonX(3), buttonY());  // on: the blocked preset gives way to the first
+  EXPECT_TRUE(demo->isDrawMode());
+  EXPECT_EQ(demo->getPreset(), "first.xml");
+  EXPECT_TRUE(button(0).active);
+  EXPECT_FALSE(button(2).active);
+  tap(buttonX(1), buttonY());  // light: refused in draw mode
+  EXPECT_EQ(demo->getPreset(), "first.xml");
+  EXPECT_FALSE(button(1).active);
+  EXPECT_TRUE(ParticlesDemo::blockedInDrawMode("light.xml"));
+  EXPECT_FALSE(ParticlesDemo::blockedInDrawMode("Light.xml"));
+  EXPECT_FALSE(ParticlesDemo::blockedInDrawMode("campfire 01c"));
+}
+
+TEST_F(ParticlesDemoTest, ClearEmptiesTheParticlesAndItsLightFadesAfter200Ms) {
+  load();
+  demo->mousePressed(900, 700, 0);
+  for (int i = 0; i < 20; ++i) frame();
+  demo->mouseReleased(900, 700, 0);
+  ASSERT_FALSE(demo->getParticles().empty());
+  tap(buttonX(4), buttonY());
+  EXPECT_TRUE(demo->getParticles().empty());
+  EXPECT_TRUE(button(4).active);
+  EXPECT_EQ(button(4).delay, 200);
+  clock.advanceMillis(180);
+  frame();  // 197 ms
+  EXPECT_TRUE(button(4).active);
+  frame();  // 214 ms
+  EXPECT_FALSE(button(4).active);
+  EXPECT_EQ(button(4).targetAlpha, 0);
+  const float lit = button(4).alpha;
+  frame();
+  EXPECT_LT(button(4).alpha, lit);  // the look fades out
+  EXPECT_GT(button(4).alpha, 0);
+  // Effect buttons stay lit.
+  clock.advanceMillis(5000);
+  frame();
+  EXPECT_TRUE(button(0).active);
+}
+
+TEST_F(ParticlesDemoTest, PhotoPathGetsJpgUnlessItEndsInIt) {
+  struct Case {
+    const char* chosen;
+    const char* saved;
+  };
+  for (Case c : {Case{"a.jpg", "a.jpg"}, Case{"a", "a.jpg"}, Case{"a.JPG", "a.JPG.jpg"}, Case{"a.", "a..jpg"},
+                 Case{"/x.y/photo", "/x.y/photo.jpg"}, Case{"b.jpeg", "b.jpeg.jpg"}}) {
+    EXPECT_EQ(ParticlesDemo::photoPath(c.chosen), c.saved) << c.chosen;
+  }
+}
+
+TEST_F(ParticlesDemoTest, PhotoSavesTheCanvasOnlyInDrawModeAndCancelChangesNothing) {
+  const std::string chosen = data.path("out/my photo");
+  std::filesystem::create_directories(data.path("out"));
+  platform::FileDialogRecorder dialog(chosen);
+  platform::ScopedFileDialogSink route(dialog);
+  load();
+  tap(buttonX(5), buttonY());  // outside draw mode: nothing
+  EXPECT_TRUE(dialog.requests.empty());
+  EXPECT_FALSE(button(5).active);
+
+  tap(buttonX(3), buttonY());
+  tap(buttonX(3), buttonY());
+  ASSERT_TRUE(demo->isDrawMode());
+  dialog.answer.reset();  // cancel
+  tap(buttonX(5), buttonY());
+  ASSERT_EQ(dialog.requests.size(), 1u);
+  EXPECT_EQ(dialog.requests[0].kind, platform::FileDialogRequest::Kind::Save);
+  EXPECT_EQ(dialog.requests[0].filters.at(0).patterns, std::vector<std::string>{"*.jpg"});
+  EXPECT_FALSE(button(5).active);
+  EXPECT_TRUE(std::filesystem::is_empty(data.path("out")));
+
+  dialog.answer = chosen;
+  tap(buttonX(5), buttonY());
+  EXPECT_TRUE(button(5).active);
+  const std::string saved = chosen + ".jpg";
+  ASSERT_TRUE(std::filesystem::exists(saved));
+  EXPECT_EQ(commandOutput("identify -format '%m %w %h' '" + saved + "'"), "JPEG 1920 1080");
+
+  // The appended name exists: the user is asked, and "no" keeps the file.
+  std::filesystem::resize_file(saved, 10);
+  platform::DialogRecorder question(false);
+  platform::ScopedDialogSink questionRoute(question);
+  tap(buttonX(5), buttonY());
+  ASSERT_EQ(question.calls.size(), 1u);
+  EXPECT_NE(question.calls[0].text.find("my photo.jpg"), std::string::npos);
+  EXPECT_EQ(std::filesystem::file_size(saved), 10u);
+  question.answer = true;
+  tap(buttonX(5), buttonY());
+  EXPECT_GT(std::filesystem::file_size(saved), 10u);
+}
+
+TEST_F(ParticlesDemoTest, KeysAreWrittenToTheConsole) {
+  load();
+  ::testing::internal::CaptureStdout();
+  demo->keyPressed(97);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "key = 97\n");
+}

@@ -1,0 +1,147 @@
+// Particles and the demo's canvas on real pixels (Mesa under Xvfb): the four
+// blend types, a stroke's stamp that stays in the canvas, and "clear".
+
+#include <gtest/gtest.h>
+
+#include <list>
+#include <memory>
+
+#include "effects/particles/ofxParticle.h"
+#include "effects/particles/ofxParticleDeflector.h"
+#include "effects/particles/ofxParticlesEmitterSettings.h"
+#include "effects/particles/ofxParticlesSamples.h"
+#include "effects/particles_demo/ParticlesDemo.h"
+#include "ofFbo.h"
+#include "ofGLHeaders.h"
+#include "ofGraphics.h"
+#include "ofInputState.h"
+#include "ofLoopClock.h"
+#include "ofOffscreenContext.h"
+#include "ofRandom.h"
+#include "tests/effects/ParticlesDemoFixture.h"
+
+using namespace effects;
+
+namespace {
+
+class ParticlesGLTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    ASSERT_TRUE(ofOffscreenContext::make(&why)) << "GL tests need an X display with GLX: " << why;
+    ofSetStyle(ofStyle());
+    ofSeedRandom(27);
+    clock.fixFrameRate(60);
+  }
+  ofManualClock clock{1000};
+  particles_test::DataFolder data;
+};
+
+// A particle type of colour (200, 100, 50), opacity 128 and a white 8 x 8 picture.
+ofxParticlesEmitterSettings colouredSettings(int blendType) {
+  ofxParticlesSettings type;
+  type.life = type.lifeMin = type.lifeMax = 100;
+  type.baseSize = 8;
+  type.sizeCurve.addPoint(0, 8);
+  type.sizeCurve.addPoint(1, 8);
+  type.alphaCurve.addPoint(0, 128);
+  type.alphaCurve.addPoint(1, 128);
+  type.redCurve.addPoint(0, 200);
+  type.redCurve.addPoint(1, 200);
+  type.greenCurve.addPoint(0, 100);
+  type.greenCurve.addPoint(1, 100);
+  type.blueCurve.addPoint(0, 50);
+  type.blueCurve.addPoint(1, 50);
+  type.visibility = 100;
+  type.blendType = blendType;
+  type.sampleIndex = 0;
+  ofxParticlesEmitterSettings s;
+  s.modLife = s.modSize = s.modVelocity = s.modWeight = s.modSpin = s.modVisibility = 100;
+  s.colorBlend = true;
+  s.frameWidth = s.frameHeight = 64;
+  s.particleTypes = {type};
+  return s;
+}
+
+}  // namespace
+
+TEST_F(ParticlesGLTest, BlendTypesMixTheParticleIntoTheBackground) {
+  data.image("white.png", 8, 8, ofColor(255, 255, 255, 255));
+  ofxParticlesSamples samples;
+  samples.load("white.png", 8, 8);
+  ASSERT_EQ(samples.getInfo(0).count, 1);
+  struct Case {
+    int blendType;
+    ofColor background;
+    ofColor expected;
+  };
+  // The blend factors apply to alpha as well: alpha keeps 255 x (1 - a) + a x a,
+  // multiply 255 x a.
+  const ofColor back(40, 80, 120, 255);
+  for (const Case& c : {Case{ofxParticlesSettings::Add, back, ofColor(140, 130, 145, 255)},
+                        Case{ofxParticlesSettings::Screen, back, ofColor(209, 149, 146, 255)},
+                        Case{ofxParticlesSettings::Alpha, back, ofColor(120, 90, 85, 191)},
+                        Case{ofxParticlesSettings::Multiply, back, ofColor(31, 31, 24, 128)},
+                        // Alpha blending into a transparent buffer stores alpha x alpha.
+                        Case{ofxParticlesSettings::Alpha, ofColor(0, 0, 0, 0), ofColor(100, 50, 25, 64)}}) {
+    const ofxParticlesEmitterSettings settings = colouredSettings(c.blendType);
+    ofxParticle particle;
+    particle.setup(settings, 0, 32, 32, 0, 0, 1000, 0);
+    std::list<std::unique_ptr<ofxParticleDeflector>> none;
+    particle.update(1010, samples, none);
+    ofFbo fbo;
+    fbo.allocate(64, 64, GL_RGBA);
+    fbo.begin();
+    ofClear(c.background.r, c.background.g, c.background.b, c.background.a);
+    glEnable(GL_BLEND);
+    particle.draw(samples);
+    glDisable(GL_BLEND);
+    fbo.end();
+    ofPixels pixels;
+    fbo.readToPixels(pixels);
+    const ofColor got = pixels.getColor(32, 32);
+    const ofColor outside = pixels.getColor(5, 5);
+    EXPECT_NEAR(got.r, c.expected.r, 2) << c.blendType;
+    EXPECT_NEAR(got.g, c.expected.g, 2) << c.blendType;
+    EXPECT_NEAR(got.b, c.expected.b, 2) << c.blendType;
+    EXPECT_NEAR(got.a, c.expected.a, 2) << c.blendType;
+    EXPECT_EQ(outside, c.background) << c.blendType;
+  }
+}
+
+TEST_F(ParticlesGLTest, AStrokeStampStaysInTheCanvasUntilClear) {
+  particles_test::writeDemoFolder(data, 1);
+  ParticlesDemo demo;
+  demo.loadSettings("panel.xml");
+  ASSERT_TRUE(demo.isDrawMode());
+  auto frame = [&] {
+    clock.advanceMillis(17);
+    demo.updateInteraction();
+    demo.update();
+    demo.draw();
+  };
+  auto canvasAt = [&](int x, int y) {
+    ofPixels pixels;
+    demo.getCanvas().readToPixels(pixels);
+    return pixels.getColor(x, y);
+  };
+  ofInputState::get().mouseMovedTo(900, 700);
+  frame();
+  demo.mousePressed(900, 700, 0);
+  demo.mouseDragged(900, 700, 0);
+  for (int i = 0; i < 10; ++i) frame();
+  ASSERT_FALSE(demo.getParticles().empty());
+  EXPECT_EQ(canvasAt(900, 700), ofColor(0, 0, 0, 255));  // nothing stamped during the stroke
+  demo.mouseReleased(900, 700, 0);
+  const ofColor stamped = canvasAt(900, 700);
+  EXPECT_GT(stamped.r, 100);
+  // The particles die (life 1 s); the stamp stays.
+  for (int i = 0; i < 90; ++i) frame();
+  EXPECT_TRUE(demo.getParticles().empty());
+  EXPECT_EQ(canvasAt(900, 700), stamped);
+  // "clear" blackens the canvas.
+  ofInputState::get().mouseMovedTo(particles_test::buttonX(4), particles_test::buttonY());
+  frame();
+  demo.mouseReleased(particles_test::buttonX(4), particles_test::buttonY(), 0);
+  EXPECT_EQ(canvasAt(900, 700), ofColor(0, 0, 0, 255));
+}
