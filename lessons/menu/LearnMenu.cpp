@@ -52,6 +52,7 @@ template <class Lesson>
 void LessonChooser<Lesson>::hide() {
   if (state != kActive) return;
   state = kHiding;
+  tapeReturnPending = false;  // leaving: the tape stays away
   player.play("back_hide_scale", "hideBackButton");
   tape.hide();
 }
@@ -160,6 +161,7 @@ void LessonChooser<Lesson>::onTapeEvent(std::string& card) {
     return;
   }
   lessonRunning = 1;
+  tapeReturnPending = false;
   lesson = std::move(created);
   lesson->setup(scene, card, tape.selectedCaption);
   lesson->showBoard();

@@ -184,6 +184,22 @@ TEST_F(ChessChooser, ACardWithoutALessonBringsTheTapeBack) {
   EXPECT_EQ(running()->lessonName, "task1");
 }
 
+TEST_F(ChessChooser, LeavingRightAfterACardWithoutALessonKeepsTheTapeAwayLater) {
+  addStub("task1");
+  setUpChooser();
+  showChooser();
+  tapAt(cardCentre(1));  // "task2": no lesson; the tape goes and would come back
+  tapBack();
+  ASSERT_TRUE(until([&] { return chooser->state == 0 && chooser->tape.state == 1; }));
+  // Shown again, a lesson starts: the tape goes and stays away while it runs.
+  showChooser();
+  tapAt(cardCentre(0));
+  ASSERT_NE(running(), nullptr);
+  ASSERT_TRUE(until([&] { return chooser->tape.state == 1; }));
+  frames(120);
+  EXPECT_EQ(chooser->tape.state, 1);
+}
+
 TEST_F(ChessChooser, LeavingALessonBringsTheTapeBackAndFreesTheLessonAfterwards) {
   addStub("task4");
   setUpChooser();
