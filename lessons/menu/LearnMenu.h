@@ -22,7 +22,9 @@
 // LearnMenuCheckers serves checkers (LearnTaskCheckers); the host screen
 // creates one as a member, calls setup with its scene, showBackButton when
 // the child picks "learn", forwards update, draw and input in scene
-// coordinates and listens to menuEvent.
+// coordinates and listens to menuEvent. The chooser (and its lesson, which
+// stops its voices and toy sounds when deleted) must go before the scene:
+// declare the scene before the chooser.
 
 #include "lessons/core/LessonBase.h"
 #include "lessons/menu/LearnMenuTapes.h"
