@@ -82,8 +82,9 @@ void ofxInteractive::load(const std::string& scenePath) {
 
   blurStartLayer = -1;
   blurEndLayer = -1;
+  // Its two native-size buffers are made when a frame first blurs: most
+  // scenes never do, and each buffer of a 1920 x 1080 scene takes 8 MB.
   blur.reset(new ofxBlurShader());
-  blur->setup(static_cast<float>(nativeWidth), static_cast<float>(nativeHeight));
 
   nextLayer = 0;
   if (!valid) {
@@ -170,6 +171,7 @@ void ofxInteractive::draw() {
   // A blur range that does not close inside the layer list would leave the
   // drawing redirected into the blur's buffer.
   bool blurring = blur && blurStartLayer >= 0 && blurStartLayer <= blurEndLayer && blurEndLayer < layerCount;
+  if (blurring && !blur->isAllocated()) blur->setup(static_cast<float>(nativeWidth), static_cast<float>(nativeHeight));
   ofPushMatrix();
   ofTranslate(position.x, position.y, position.z);
   for (int i = 0; i < layerCount; ++i) {

@@ -282,11 +282,11 @@ void KorvaniMenuZR::setLabLoading(bool on) {
 bool KorvaniMenuZR::needsDraw() { return !scene.isLoaded() || !scene.isAtRest(); }
 
 void KorvaniMenuZR::draw() {
-  float width = static_cast<float>(scene.getNativeWidth());
-  float height = static_cast<float>(scene.getNativeHeight());
   ofSetColor(255);
   fbo.begin();
-  ofDrawRectangle(0, 0, width, height);
+  // An opaque white ground under the scene: a clear fills the buffer as the
+  // white rectangle did, without drawing two million pixels one by one.
+  ofClear(255, 255, 255, 255);
   if (scene.isLoaded()) {
     scene.draw();
     // The return button lies over the mascot and the second page.

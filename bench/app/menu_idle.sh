@@ -87,6 +87,9 @@ for n in $(seq 150 199); do
 done
 [ -n "$xvfb_pid" ] || { echo "no free X display" >&2; exit 1; }
 export LIBGL_ALWAYS_SOFTWARE=1 TESMIRA_DIALOG_ANSWER=no
+# A lock folder of its own: other runs of the program on the machine do not
+# count as a running instance.
+export TESMIRA_LOCK_DIR="$work"
 
 # Content: generated once per build (the generator belongs to the build), in
 # two variants; each run gets a fresh copy so every run loads cold the same way.
