@@ -2,6 +2,7 @@
 
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
+#include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofMath.h"
 #include "ofStringUtils.h"
@@ -78,6 +79,7 @@ void KorvaniMenuZR::setup() {
   mascot.setup(&scene);
   ofAddListener(mascot.infoEvent, this, &KorvaniMenuZR::onInfoClick);
   pages = PageSlide();
+  pageAtRest = 0;
   pressX = 0;
   introStarted = false;
   subState = kIntroLogo;
@@ -181,6 +183,8 @@ void KorvaniMenuZR::onAnimationEnd(Animation& animation) {
   if (name == "show_scale_close") {
     subState = kInteractive;
     state = kShown;
+    // Tests and people watching the output wait for this rather than tapping until something answers.
+    ofLogNotice("menu") << "takes input";
   }
 }
 
@@ -202,6 +206,10 @@ void KorvaniMenuZR::slideToPage(int p) {
 void KorvaniMenuZR::updateSlide() {
   if (subState != kInteractive) return;
   pages.step(60.0f / ofGetFrameRate());
+  if (pages.atRest() && pages.offset == pages.offsetTarget && pages.page != pageAtRest) {
+    pageAtRest = pages.page;
+    ofLogNotice("menu") << "page " << pageAtRest << " at rest";
+  }
   if (buttonsLayer != nullptr) {
     for (ofxInteractiveObject* object : buttonsLayer->getObjects()) {
       ofVec3f rest = object->getBasePosition();

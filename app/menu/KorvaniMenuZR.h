@@ -69,6 +69,7 @@ class KorvaniMenuZR : public MainMenu {
   // Steps of the intro (subState).
   static constexpr int kIntroLogo = 0, kAppearing = 1, kInteractive = 2;
 
+  int pageAtRest = 0;  // the page last reported at rest ("page N at rest" line)
   BolvikZR mascot;
   ofxInteractive scene;
   ofFbo fbo;

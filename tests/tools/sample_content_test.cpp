@@ -4,10 +4,12 @@
 
 #include "GameTable.h"
 #include "tests/support/TempFolder.h"
+#include "tools/content/Backdrop.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -148,4 +150,27 @@ TEST(SampleContent, VisibleObjectsFollowTheContentRules) {
     ASSERT_NE(file, nullptr) << name;
     EXPECT_TRUE(fs::exists(g.data() / file)) << file;
   }
+}
+
+// A screenshot tells the games apart by their backdrops: every type's colour
+// stays clear of the others', of the menu's background, of black and of white.
+TEST(SampleContent, EveryGameHasABackdropColourOfItsOwn) {
+  std::vector<std::pair<std::string, Rgba>> colours = {{"menu background", Rgba{225, 235, 250, 255}},
+                                                       {"black", Rgba{0, 0, 0, 255}},
+                                                       {"white", Rgba{255, 255, 255, 255}}};
+  for (const tesmira::GameRow& row : tesmira::gameTable()) {
+    EXPECT_EQ(backdropColour(row.effectType).r, backdropColour(row.effectType).r);  // fixed per type
+    colours.push_back({row.effectType, backdropColour(row.effectType)});
+  }
+  for (std::size_t i = 0; i < colours.size(); ++i) {
+    for (std::size_t j = i + 1; j < colours.size(); ++j) {
+      const Rgba a = colours[i].second, b = colours[j].second;
+      const int distance = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      EXPECT_GT(distance, 12) << colours[i].first << " and " << colours[j].first;
+    }
+  }
+  const ObjectDesc backdrop = backdropObject("chess");
+  EXPECT_EQ(backdrop.w, 1920);
+  EXPECT_EQ(backdrop.h, 1080);
+  EXPECT_EQ(backdrop.colour.a, 255);
 }

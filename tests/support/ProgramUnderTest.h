@@ -1,0 +1,491 @@
+#pragma once
+// End-to-end harness for the main program under an X server.
+//
+// ProgramUnderTest is a gtest fixture: a temporary installation of
+// build/bin/Tesmira with its sample content (tests/support/SampleContent.h),
+// its own TESMIRA_PROGRAMDATA and TESMIRA_LOCK_DIR, and the stub laboratory
+// program when the test defines STUB_WINDOW. A test starts the program, drives
+// it through xdotool at points of the 1920 x 1080 design frame fitted into the
+// screen, and reads its output (stdout and stderr) and screenshots:
+//
+//   class ChessScreen : public ProgramUnderTest {
+//    protected:
+//     ChessScreen() { contentGames = "chess"; }  // generate only what the test needs
+//   };
+//   TEST_F(ChessScreen, Opens) {
+//     start();
+//     ASSERT_TRUE(openGame("chess")) << output();      // menu -> its page -> tap -> "Effect started: chess"
+//     EXPECT_TRUE(showsBackdropOf("chess"));           // the game's own backdrop colour is on screen
+//     dragScene({400, 500}, {900, 500}, 10);
+//   }
+//
+// A failed test leaves a screenshot beside the test log
+// (build/Testing/Temporary/<suite>.<test>.png). useDisplay(width, height)
+// runs the program on an Xvfb of its own of that size, for the mapping on
+// wider or taller screens.
+
+#include "platform/process/ChildProcess.h"
+#include "tests/support/SampleContent.h"
+#include "tools/content/Backdrop.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <X11/Xlib.h>
+#undef None
+#undef Bool
+#undef Status
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace test_support {
+
+using namespace std::chrono_literals;
+
+struct ScenePoint {
+  float x = 0, y = 0;
+};
+
+inline bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return condition();
+}
+
+inline int runCommand(const std::string& command) { return std::system(command.c_str()); }
+
+inline std::string commandOutput(const std::string& command) {
+  std::string out;
+  if (std::FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[65536];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return out;
+}
+
+inline std::string quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+// An Xvfb server of a given size on a free display number (Xvfb picks it and
+// reports it through -displayfd). Ends with the object.
+class XvfbDisplay {
+ public:
+  XvfbDisplay(int width, int height) {
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    const std::string fd = std::to_string(fds[1]);
+    std::vector<std::string> args = {"Xvfb",      "-displayfd", fd,           "-screen", "0",          screen,
+                                     "-nolisten", "tcp",        "+extension", "GLX",     "+extension", "RANDR"};
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const bool spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string number;
+    char c;
+    while (spawned && ::read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    ::close(fds[0]);
+    if (!number.empty()) name_ = ":" + number;
+  }
+  ~XvfbDisplay() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  XvfbDisplay(const XvfbDisplay&) = delete;
+  XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+  // ":N", or empty when the server did not start.
+  const std::string& name() const { return name_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+};
+
+class ProgramUnderTest : public ::testing::Test {
+ protected:
+  // make-sample-content's --games value for this installation ("" = every
+  // game, "none" = the shell alone). Set it in the test's constructor.
+  std::string contentGames = "none";
+  // How long start() and openGame() wait for the program.
+  std::chrono::milliseconds patience = 30s;
+
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    if (const char* display = std::getenv("DISPLAY")) previousDisplay_ = display;
+    ASSERT_FALSE(previousDisplay_.empty()) << "needs an X display (./test starts Xvfb)";
+    std::string pattern = (fs::temp_directory_path() / "tesmira-e2e-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root = pattern;
+    fs::copy_file(buildFolder() / "bin/Tesmira", root / "Tesmira");
+#ifdef STUB_WINDOW
+    fs::create_directories(root / "lab");
+    fs::copy_file(STUB_WINDOW, root / "lab" / "lab");
+#endif
+    const fs::path shared = sharedSampleContent(contentGames);
+    ASSERT_FALSE(shared.empty()) << "make-sample-content failed";
+    fs::copy(shared, root / "data", fs::copy_options::recursive);
+    setenv("TESMIRA_PROGRAMDATA", (root / "programdata").c_str(), 1);
+    // The robot game's sample maps, with their times, in the working folder, as ./run places them.
+    if (fs::is_directory(data() / "Robby" / "sample_maps")) {
+      const fs::path maps = root / "programdata" / "Quarn Games" / "Tesmira" / "Robby" / "maps";
+      fs::create_directories(maps);
+      ASSERT_EQ(runCommand("cp -p " + quoted(data() / "Robby" / "sample_maps") + "/*.zip " + quoted(maps) + "/"), 0);
+    }
+    setenv("TESMIRA_LOCK_DIR", root.c_str(), 1);
+    setenv("STUB_GAME_LIFETIME_MS", "2500", 1);
+    setenv("TESMIRA_DIALOG_ANSWER", "no", 1);
+    FailureScreenshots::installOnce();
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    FailureScreenshots::beginTest(info ? std::string(info->test_suite_name()) + "." + info->name() : "test");
+    current() = this;
+  }
+
+  void TearDown() override {
+    current() = nullptr;
+    if (program.isRunning()) program.end(500);
+    if (!previousDisplay_.empty()) setenv("DISPLAY", previousDisplay_.c_str(), 1);
+    ownDisplay_.reset();
+    if (!root.empty()) std::filesystem::remove_all(root);
+  }
+
+  // Runs everything that follows on an Xvfb of its own of this size. Call
+  // before start().
+  void useDisplay(int width, int height) {
+    ownDisplay_ = std::make_unique<XvfbDisplay>(width, height);
+    ASSERT_FALSE(ownDisplay_->name().empty()) << "Xvfb " << width << "x" << height << " did not start";
+    setenv("DISPLAY", ownDisplay_->name().c_str(), 1);
+  }
+
+  // The installation's generated data folder.
+  std::filesystem::path data() const { return root / "data"; }
+
+  // Changes the effect type of the "settings_fx.xml" entry with this button
+  // name (before start()).
+  void setEffectType(const std::string& buttonName, const std::string& effectType) {
+    TiXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFile((data() / "settings_fx.xml").string()));
+    bool found = false;
+    for (TiXmlElement* e = doc.FirstChildElement("effect"); e; e = e->NextSiblingElement("effect")) {
+      TiXmlElement* button = e->FirstChildElement("buttonName");
+      TiXmlElement* type = e->FirstChildElement("effectType");
+      if (!button || !type || !button->GetText() || buttonName != button->GetText()) continue;
+      type->Clear();
+      type->LinkEndChild(new TiXmlText(effectType));
+      found = true;
+    }
+    ASSERT_TRUE(found) << "no entry with button " << buttonName;
+    ASSERT_TRUE(doc.SaveFile());
+  }
+
+  // Starts the program (its output goes to out.txt) and waits for its window.
+  void start(const std::vector<std::string>& arguments = {}) {
+    std::string command = "exec " + quoted(root / "Tesmira");
+    for (const std::string& a : arguments) command += " '" + a + "'";
+    command += " > " + quoted(root / "out.txt") + " 2>&1";
+    // exec keeps the process id, so the window carries the id we know.
+    ASSERT_TRUE(program.start("/bin/sh", {"-c", command}));
+    ASSERT_TRUE(waitUntil([&] { return !programWindow().empty(); }, patience)) << "no window; output:\n" << output();
+  }
+  // The program's top-level window (found by the process id it carries) on
+  // the current display, as xdotool's window id; empty before it exists.
+  // (The platform's lookup keeps one connection to the first display, so the
+  // harness asks xdotool, which follows useDisplay.)
+  std::string programWindow() const {
+    std::istringstream ids(commandOutput("xdotool search --pid " + std::to_string(program.pid()) + " 2>/dev/null"));
+    std::string id;
+    ids >> id;
+    return id;
+  }
+
+  std::string output() const {
+    std::ifstream in(root / "out.txt", std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  // The output's length now: later waits can look only at what follows.
+  std::size_t outputMark() const { return output().size(); }
+  // Waits until `text` appears in the output after `from`.
+  bool waitForOutput(const std::string& text, std::chrono::milliseconds limit, std::size_t from = 0) {
+    return waitUntil([&] { return output().find(text, from) != std::string::npos; }, limit);
+  }
+  // Waits for the menu's "takes input" line (the intro is over).
+  bool waitForMenu() { return waitForOutput("menu: takes input", patience); }
+
+  // ---- input at design-frame points ----
+  void screenSize(float& width, float& height) const {
+    Display* d = XOpenDisplay(nullptr);
+    if (d == nullptr) {
+      width = 1920, height = 1080;
+      return;
+    }
+    width = static_cast<float>(DisplayWidth(d, DefaultScreen(d)));
+    height = static_cast<float>(DisplayHeight(d, DefaultScreen(d)));
+    XCloseDisplay(d);
+  }
+  // The screen pixel of a point of the 1920 x 1080 frame fitted (centred,
+  // aspect kept) into the screen.
+  void toScreen(ScenePoint p, int& x, int& y) const {
+    float w, h;
+    screenSize(w, h);
+    const float scale = std::min(w / 1920, h / 1080);
+    x = static_cast<int>((w - 1920 * scale) / 2 + p.x * scale);
+    y = static_cast<int>((h - 1080 * scale) / 2 + p.y * scale);
+  }
+  void xdotool(const std::string& args) { runCommand("xdotool " + args + " >/dev/null 2>&1"); }
+  void moveScene(ScenePoint p) {
+    int x, y;
+    toScreen(p, x, y);
+    xdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+  }
+  void pressScene(ScenePoint p) {
+    moveScene(p);
+    xdotool("mousedown 1");
+  }
+  void releaseScene() { xdotool("mouseup 1"); }
+  void clickScene(float sx, float sy) {
+    moveScene({sx, sy});
+    xdotool("click 1");
+  }
+  // Press at `from`, move in `steps` even steps to `to`, release.
+  void dragScene(ScenePoint from, ScenePoint to, int steps = 10) {
+    pressScene(from);
+    steps = std::max(steps, 1);
+    for (int i = 1; i <= steps; ++i) {
+      const float t = static_cast<float>(i) / static_cast<float>(steps);
+      moveScene({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    releaseScene();
+  }
+  // Press at `at`, run `whileHeld` (wait there for what the hold should do),
+  // then release.
+  void holdScene(ScenePoint at, const std::function<void()>& whileHeld) {
+    pressScene(at);
+    if (whileHeld) whileHeld();
+    releaseScene();
+  }
+  void pressKey(const std::string& key) {
+    xdotool("windowfocus --sync " + programWindow());
+    xdotool("key " + key);
+  }
+
+  // ---- the menu ----
+  // Where the menu's button "button_game_<type>" lies in the generated menu
+  // scene: its top-left corner and size (scene pixels; x >= 1920 on the
+  // second page). False when the content has no such button.
+  bool gameButton(const std::string& effectType, ScenePoint& corner, ScenePoint& size) const {
+    namespace fs = std::filesystem;
+    TiXmlDocument doc;
+    const fs::path file = data() / "mainMenuZR/objects/buttons" / ("button_game_" + effectType + ".xml");
+    if (!doc.LoadFile(file.string()) || doc.RootElement() == nullptr) return false;
+    TiXmlElement* pos = doc.RootElement()->FirstChildElement("currentPos");
+    TiXmlElement* picture = doc.RootElement()->FirstChildElement("fileName");
+    if (pos == nullptr || picture == nullptr || picture->GetText() == nullptr) return false;
+    double x = 0, y = 0;
+    pos->QueryDoubleAttribute("x", &x);
+    pos->QueryDoubleAttribute("y", &y);
+    corner = {static_cast<float>(x), static_cast<float>(y)};
+    // The picture's size from its PNG header.
+    std::ifstream png(data() / picture->GetText(), std::ios::binary);
+    unsigned char header[24] = {};
+    if (!png.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+    auto big = [&](int at) {
+      return static_cast<float>((std::uint32_t(header[at]) << 24) | (std::uint32_t(header[at + 1]) << 16) |
+                                (std::uint32_t(header[at + 2]) << 8) | header[at + 3]);
+    };
+    size = {big(16), big(20)};
+    return size.x > 0 && size.y > 0;
+  }
+  // The page the menu last reported at rest (0 until it reports another).
+  int menuPage() const {
+    const std::string out = output();
+    const std::size_t at = out.rfind("menu: page ");
+    return at == std::string::npos ? 0 : std::atoi(out.c_str() + at + 11);
+  }
+  // Swipes the menu to the page (0 or 1) and waits until it is at rest there.
+  bool showMenuPage(int page) {
+    if (menuPage() == page) return true;
+    const std::size_t mark = outputMark();
+    // A swipe across the empty lower band, clear of buttons and mascot.
+    if (page == 1) {
+      dragScene({1300, 1050}, {300, 1050}, 12);
+    } else {
+      dragScene({300, 1050}, {1300, 1050}, 12);
+    }
+    return waitForOutput("menu: page " + std::to_string(page) + " at rest", 10s, mark);
+  }
+  // From the menu: goes to the page that holds the game's button and taps
+  // it. Does not wait for the game.
+  bool tapGameButton(const std::string& effectType) {
+    ScenePoint corner, size;
+    if (!gameButton(effectType, corner, size)) {
+      ADD_FAILURE() << "the menu content has no button_game_" << effectType;
+      return false;
+    }
+    if (!waitForMenu()) {
+      ADD_FAILURE() << "the menu never took input; output:\n" << output();
+      return false;
+    }
+    const int page = corner.x >= 1920 ? 1 : 0;
+    if (!showMenuPage(page)) {
+      ADD_FAILURE() << "the menu did not come to rest on page " << page << "; output:\n" << output();
+      return false;
+    }
+    clickScene(corner.x - 1920 * page + size.x / 2, corner.y + size.y / 2);
+    return true;
+  }
+  // tapGameButton, then waits for "Effect started: <type>". False when the
+  // program answers "ERROR: Unknown effect. Ignoring." or nothing starts.
+  bool openGame(const std::string& effectType) {
+    const std::size_t mark = outputMark();
+    if (!tapGameButton(effectType)) return false;
+    const std::string started = "Effect started: " + effectType + "\n";
+    waitUntil(
+        [&] {
+          const std::string out = output();
+          return out.find(started, mark) != std::string::npos ||
+                 out.find("ERROR: Unknown effect. Ignoring.", mark) != std::string::npos;
+        },
+        patience);
+    return output().find(started, mark) != std::string::npos;
+  }
+
+  // ---- screenshots ----
+  bool screenshot(const std::filesystem::path& png) {
+    return runCommand("import -window root " + quoted(png) + " 2>/dev/null") == 0;
+  }
+  // The screen sampled on a 240 x 135 grid (point samples, no blending), as
+  // "r,g,b" texts.
+  std::vector<std::string> sampledColours() {
+    std::istringstream in(commandOutput(
+        "import -window root png:- 2>/dev/null | convert png:- -depth 8 -sample 240x135 txt:- 2>/dev/null"));
+    std::vector<std::string> colours;
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+      // "x,y: (r,g,b)  #RRGGBB  srgb(...)"
+      const std::size_t hash = line.find('#');
+      if (hash == std::string::npos || hash + 7 > line.size()) continue;
+      const unsigned value = static_cast<unsigned>(std::stoul(line.substr(hash + 1, 6), nullptr, 16));
+      colours.push_back(std::to_string(value >> 16) + "," + std::to_string((value >> 8) & 255) + "," +
+                        std::to_string(value & 255));
+    }
+    return colours;
+  }
+  // Distinct colours on the screen (sampled): a blank frame has one or two.
+  std::size_t screenColours() {
+    const std::vector<std::string> colours = sampledColours();
+    return std::set<std::string>(colours.begin(), colours.end()).size();
+  }
+  // Share (0..1) of the sampled screen within `tolerance` of the colour.
+  double screenShareOf(Rgba colour, int tolerance = 3) {
+    const std::vector<std::string> colours = sampledColours();
+    if (colours.empty()) return 0;
+    std::size_t matching = 0;
+    for (const std::string& c : colours) {
+      int r = 0, g = 0, b = 0;
+      if (std::sscanf(c.c_str(), "%d,%d,%d", &r, &g, &b) != 3) continue;
+      if (std::abs(r - colour.r) <= tolerance && std::abs(g - colour.g) <= tolerance &&
+          std::abs(b - colour.b) <= tolerance) {
+        ++matching;
+      }
+    }
+    return static_cast<double>(matching) / static_cast<double>(colours.size());
+  }
+  // Whether the game's generated backdrop (tools/content/Backdrop.h) fills
+  // at least `share` of the screen, waiting up to `limit` for it.
+  bool showsBackdropOf(const std::string& effectType, double share = 0.3, std::chrono::milliseconds limit = 10s) {
+    return waitUntil([&] { return screenShareOf(backdropColour(effectType)) >= share; }, limit);
+  }
+
+  // Beside the test log: build/Testing/Temporary/<suite>.<test>.png.
+  static std::filesystem::path failureScreenshotPath(std::string name) {
+    for (char& c : name) {
+      if (c == '/') c = '_';
+    }
+    return buildFolder() / "Testing/Temporary" / (name + ".png");
+  }
+
+  std::filesystem::path root;
+  ChildProcess program;
+
+ private:
+  // Takes the screenshot at a test's first failure, while the screen still
+  // shows what went wrong.
+  class FailureScreenshots : public ::testing::EmptyTestEventListener {
+   public:
+    static void installOnce() {
+      static bool installed = false;
+      if (installed) return;
+      installed = true;
+      ::testing::UnitTest::GetInstance()->listeners().Append(new FailureScreenshots);
+    }
+    // The test's name is given by SetUp: this runs with gtest's own lock
+    // held, so asking gtest for the current test here would wait for ever.
+    static void beginTest(const std::string& name) {
+      taken() = false;
+      testName() = name;
+    }
+    void OnTestPartResult(const ::testing::TestPartResult& result) override {
+      ProgramUnderTest* test = current();
+      if (!result.failed() || taken() || test == nullptr || test->root.empty()) return;
+      taken() = true;
+      const std::filesystem::path shot = failureScreenshotPath(testName());
+      std::error_code ignored;
+      std::filesystem::create_directories(shot.parent_path(), ignored);
+      if (test->screenshot(shot)) std::printf("Screenshot at the first failure: %s\n", shot.c_str());
+    }
+
+   private:
+    static bool& taken() {
+      static bool value = false;
+      return value;
+    }
+    static std::string& testName() {
+      static std::string value;
+      return value;
+    }
+  };
+  static ProgramUnderTest*& current() {
+    static ProgramUnderTest* test = nullptr;
+    return test;
+  }
+
+  std::string previousDisplay_;
+  std::unique_ptr<XvfbDisplay> ownDisplay_;
+};
+
+}  // namespace test_support

@@ -1,0 +1,136 @@
+#pragma once
+// Test helpers on generated sample content.
+//
+// sharedSampleContent(games) runs make-sample-content once per build and
+// choice of games and keeps the result under build/test-content/; it runs
+// again when the generator program changes. Tests never write into that
+// folder: SampleContent copies it into a fresh temporary folder (scenes write
+// their zip caches beside them, and tests change settings files), which costs
+// a copy instead of a generation per test program.
+//
+// `games` is make-sample-content's --games value: "" for every game, "none"
+// for the shell alone, or types separated by commas ("chess,checkers").
+
+#include "ofDataPath.h"
+#include "scene/ofxInteractive.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <thread>
+
+extern char** environ;
+
+namespace test_support {
+
+inline std::filesystem::path buildFolder() {
+  const char* build = std::getenv("TESMIRA_BINARY_DIR");
+  return build ? build : TESMIRA_BINARY_DIR;
+}
+
+inline std::filesystem::path generatorProgram() { return buildFolder() / "bin/make-sample-content"; }
+
+// Runs make-sample-content into `folder`; true on success.
+inline bool generateSampleContent(const std::filesystem::path& folder, const std::string& games = "") {
+  std::string program = generatorProgram().string(), target = folder.string(), option = "--games", choice = games;
+  std::vector<char*> argv = {program.data(), target.data()};
+  if (!games.empty()) {
+    argv.push_back(option.data());
+    argv.push_back(choice.data());
+  }
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) return false;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The generated folder for this choice of games, made once per build and
+// generator (several test programs at once wait for each other on a lock).
+// Empty when the generator fails.
+inline std::filesystem::path sharedSampleContent(const std::string& games = "") {
+  namespace fs = std::filesystem;
+  const fs::path generator = generatorProgram();
+  std::error_code error;
+  const auto stamp = std::to_string(fs::last_write_time(generator, error).time_since_epoch().count()) + " " +
+                     std::to_string(fs::file_size(generator, error));
+  if (error) return {};
+  std::string key = games.empty() ? "all" : games;
+  for (char& c : key) {
+    if (c == ',') c = '+';
+  }
+  const fs::path base = buildFolder() / "test-content" / key;
+  fs::create_directories(base, error);
+  const int lock = ::open((base / "lock").c_str(), O_RDWR | O_CREAT, 0644);
+  if (lock < 0) return {};
+  ::flock(lock, LOCK_EX);
+  const fs::path data = base / "data", stampFile = base / "stamp";
+  std::string current;
+  std::getline(std::ifstream(stampFile), current);
+  bool ready = current == stamp && fs::is_directory(data);
+  if (!ready) {
+    fs::remove_all(data, error);
+    fs::remove(stampFile, error);
+    ready = generateSampleContent(data, games);
+    if (ready) std::ofstream(stampFile) << stamp << "\n";
+  }
+  ::flock(lock, LOCK_UN);
+  ::close(lock);
+  return ready ? data : fs::path();
+}
+
+// A private copy of the shared generated folder in a fresh temporary folder,
+// removed at the end. As a gtest environment it also becomes the data folder
+// (ofSetDataPathRoot) of the whole test program.
+class SampleContent : public ::testing::Environment {
+ public:
+  explicit SampleContent(std::string games = "") : games_(std::move(games)) {}
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    const fs::path shared = sharedSampleContent(games_);
+    ASSERT_FALSE(shared.empty()) << "make-sample-content failed or is missing: " << generatorProgram();
+    std::string pattern = (fs::temp_directory_path() / "tesmira-content-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    fs::copy(shared, data(), fs::copy_options::recursive);
+    ofSetDataPathRoot(data().string() + "/");
+  }
+  void TearDown() override {
+    if (!root_.empty()) std::filesystem::remove_all(root_);
+  }
+  std::filesystem::path data() const { return root_ / "data"; }
+
+ private:
+  std::string games_;
+  std::filesystem::path root_;
+};
+
+// Calls update until the scene has loaded; the loader thread reads in real
+// time while the stepped clock stands still.
+inline bool loadFully(ofxInteractive& scene, const std::function<void()>& update) {
+  for (int i = 0; i < 20000 && !scene.isLoaded(); ++i) {
+    update();
+    if (!scene.isLoaded()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return scene.isLoaded();
+}
+
+}  // namespace test_support
