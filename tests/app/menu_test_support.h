@@ -17,10 +17,11 @@
 
 namespace menu_test {
 
-// The shell's sample content (no game needs to be generated for the menu and
-// its panels), copied into a private data folder for the whole test program.
+// The whole sample content (generated once per build; the lessons' tests
+// include this too and need the board games' scenes), copied into a private
+// data folder for the whole test program.
 inline ::testing::Environment* const kSampleContent =
-    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("none"));
+    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent());
 
 using test_support::loadFully;
 
