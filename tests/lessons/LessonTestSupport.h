@@ -10,13 +10,18 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
-#include "tests/app/menu_test_support.h"
+#include "tests/support/SampleContent.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace lesson_test {
+
+// The generated content of the two board games (their scenes carry the
+// lessons' layers), copied for this test program.
+inline ::testing::Environment* const kSampleContent =
+    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("chess,checkers"));
 
 class SceneFixture : public ::testing::Test {
  protected:
@@ -29,7 +34,7 @@ class SceneFixture : public ::testing::Test {
     scene = std::make_unique<ofxInteractive>();
     scene->load(path);
     scene->resize(1920, 1080);
-    ASSERT_TRUE(menu_test::loadFully(*scene, [this] { scene->update(); }));
+    ASSERT_TRUE(test_support::loadFully(*scene, [this] { scene->update(); }));
   }
 
   // One frame at 60 fps: the clock moves on, then the given step runs.
@@ -56,7 +61,10 @@ class SceneFixture : public ::testing::Test {
   }
   // The middle of an object's picture as drawn (scale and layer offset included).
   ofVec2f centre(const std::string& layer, const std::string& name) {
-    return menu_test::centreOf(*scene->getLayer(layer), *object(layer, name));
+    ofxInteractiveObject* found = object(layer, name);
+    if (found == nullptr) return ofVec2f(-1, -1);
+    ofVec3f p = found->getPosition() + scene->getLayer(layer)->getPosition();
+    return ofVec2f(p.x + found->getSize().x / 2, p.y + found->getSize().y / 2);
   }
   // Whether the sound object is playing now (sounds follow the stepped clock).
   bool soundPlaying(const std::string& name) {

@@ -6,6 +6,7 @@
 
 #include "platform/process/ChildProcess.h"
 #include "platform/x11/ProcessWindow.h"
+#include "tests/support/SampleContent.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-const fs::path kBin = fs::path(TESMIRA_BINARY_DIR) / "bin";
 
 int run(const std::string& command) { return std::system(command.c_str()); }
 
@@ -54,9 +53,9 @@ class LessonHost : public ::testing::Test {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
     char pattern[] = "/tmp/tesmira-lesson-host-XXXXXX";
     root = mkdtemp(pattern);
-    ASSERT_EQ(run((kBin / "make-sample-content").string() + " '" + (root / "data").string() +
-                  "' --games chess,checkers >/dev/null"),
-              0);
+    const fs::path shared = test_support::sharedSampleContent("chess,checkers");
+    ASSERT_FALSE(shared.empty()) << "make-sample-content failed";
+    fs::copy(shared, root / "data", fs::copy_options::recursive);
   }
   void TearDown() override {
     if (host.isRunning()) host.end(500);
