@@ -10,20 +10,59 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 namespace {
 
 std::string tempPath(const std::string& name) { return ::testing::TempDir() + "tesmira_wave_" + name; }
 
-void playToEnd(ofSoundPlayer& player) {
+// Frames the wave-file device has written so far: the bytes behind the "data"
+// chunk's header over the frame size of the "fmt " chunk; -1 until the header
+// is in the file. The device writes in real time from its own mixer thread, so
+// this is how far the output has got.
+long waveFramesWritten(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (bytes.size() < 36 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return -1;
+  uint16_t blockAlign = 0;
+  std::memcpy(&blockAlign, bytes.data() + 32, 2);
+  for (size_t at = 12; at + 8 <= bytes.size();) {
+    uint32_t size = 0;
+    std::memcpy(&size, bytes.data() + at + 4, 4);
+    if (std::memcmp(bytes.data() + at, "data", 4) == 0) {
+      return blockAlign == 0 ? -1 : static_cast<long>((bytes.size() - at - 8) / blockAlign);
+    }
+    at += 8 + size;
+  }
+  return -1;
+}
+
+// Waits until the device has written `frames` more frames than it had at
+// `from`: the sound played since then is in the file. The bound only keeps a
+// broken device from hanging the test.
+void waitForOutput(const std::string& path, long from, long frames) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (waveFramesWritten(path) < from + frames) {
+    ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the wave device stopped writing";
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+// Plays a tone of `seconds` and waits until the device has written it and a
+// tail of a tenth of a second behind it.
+void playToEnd(ofSoundPlayer& player, const std::string& outPath, double seconds) {
+  const long before = std::max(0L, waveFramesWritten(outPath));
   player.play();
   ASSERT_TRUE(player.isPlaying());
   while (player.isPlaying()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  std::this_thread::sleep_for(std::chrono::milliseconds(60));  // let the device mix it out
+  waitForOutput(outPath, before, static_cast<long>((seconds + 0.1) * 44100));
 }
 
 TEST(SoundWaveOutput, PannedTonesLandInTheWaveFile) {
@@ -46,8 +85,8 @@ TEST(SoundWaveOutput, PannedTonesLandInTheWaveFile) {
   ASSERT_TRUE(right.load(high));
   left.setPan(-1);
   right.setPan(1);
-  playToEnd(left);
-  playToEnd(right);
+  playToEnd(left, outPath, 0.3);
+  playToEnd(right, outPath, 0.3);
 
   // A movie's sound track goes out too while the movie plays.
   const std::string moviePath = tempPath("tone.mov");
@@ -55,12 +94,13 @@ TEST(SoundWaveOutput, PannedTonesLandInTheWaveFile) {
   ofVideoPlayer movie;
   ASSERT_TRUE(movie.load(moviePath));
   movie.setLoopState(OF_LOOP_NONE);
+  const long beforeMovie = std::max(0L, waveFramesWritten(outPath));
   movie.play();
   while (!movie.getIsMovieDone()) {
     movie.update();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  waitForOutput(outPath, beforeMovie, static_cast<long>(0.5 * 44100));
   movie.close();
   ofSoundShutdown();  // finishes the file
 
