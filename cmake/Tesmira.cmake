@@ -90,6 +90,30 @@ function(tesmira_test_folder prefix)
   endforeach()
 endfunction()
 
+# tesmira_embed_files(TARGET NAME name FILES file...)
+# Embeds files of the source tree (shaders, texts) into TARGET at build time,
+# so a program such as the content generator never needs the source tree
+# when it runs. Paths are relative to the current source folder and become
+# the files' names. Defines `const std::vector<EmbeddedFile>& name()`; declare
+# it with TESMIRA_EMBEDDED_FILES(name) from tools/content/EmbeddedFile.h. The
+# source is made again whenever one of the files changes.
+set(TESMIRA_EMBED_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/EmbedFiles.cmake)
+function(tesmira_embed_files target)
+  cmake_parse_arguments(ARG "" "NAME" "FILES" ${ARGN})
+  set(output ${CMAKE_CURRENT_BINARY_DIR}/embedded_${ARG_NAME}.cpp)
+  set(inputs "")
+  foreach(relative ${ARG_FILES})
+    list(APPEND inputs ${CMAKE_CURRENT_SOURCE_DIR}/${relative})
+  endforeach()
+  string(REPLACE ";" "|" files_argument "${ARG_FILES}")
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${output} -DNAME=${ARG_NAME} -DBASE=${CMAKE_CURRENT_SOURCE_DIR}
+            "-DFILES=${files_argument}" -P ${TESMIRA_EMBED_SCRIPT}
+    DEPENDS ${inputs} ${TESMIRA_EMBED_SCRIPT}
+    COMMENT "Embedding ${ARG_NAME}" VERBATIM)
+  target_sources(${target} PRIVATE ${output})
+endfunction()
+
 # tesmira_bench(NAME SOURCES src... [LIBS lib...]): a benchmark program in build/bench.
 function(tesmira_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})

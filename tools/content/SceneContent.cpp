@@ -66,8 +66,8 @@ std::string writeResource(const ContentFolder& folder, const std::string& dir, c
   return file;
 }
 
-std::string writeObject(const ContentFolder& folder, const std::string& dir, const std::string& layer,
-                        const ObjectDesc& o) {
+std::string writeObjectXml(const ContentFolder& folder, const std::string& dir, const std::string& layer,
+                           const ObjectDesc& o) {
   TiXmlDocument doc;
   doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
   TiXmlElement* root = new TiXmlElement("ofxInteractiveObject");
@@ -117,6 +117,13 @@ std::string writeObject(const ContentFolder& folder, const std::string& dir, con
 }
 
 }  // namespace
+
+std::string writeObjectFile(const ContentFolder& folder, const std::string& sceneDir, const std::string& layer,
+                            const ObjectDesc& object) {
+  std::string dir = sceneDir;
+  if (!dir.empty() && dir.back() != '/') dir += '/';
+  return writeObjectXml(folder, dir, layer, object);
+}
 
 ObjectDesc ObjectDesc::image(const std::string& name, float x, float y, int w, int h, Rgba fill) {
   ObjectDesc o;
@@ -174,7 +181,7 @@ void writeScene(const ContentFolder& folder, const SceneDesc& scene) {
     addText(lroot, "type", "");
     TiXmlElement* objects = new TiXmlElement("objects");
     lroot->LinkEndChild(objects);
-    for (const ObjectDesc& o : layer.objects) addText(objects, "obj", writeObject(folder, dir, layer.name, o));
+    for (const ObjectDesc& o : layer.objects) addText(objects, "obj", writeObjectXml(folder, dir, layer.name, o));
     addText(lroot, "speedLerpAnimation", std::to_string(layer.speedLerpAnimation));
     std::string layerFile = dir + "layers/" + layer.name + ".xml";
     save(layerDoc, folder.prepare(layerFile));
@@ -183,17 +190,27 @@ void writeScene(const ContentFolder& folder, const SceneDesc& scene) {
   save(doc, folder.prepare(scene.xmlPath));
 }
 
+namespace {
+
+TiXmlElement* sequenceElement(const char* kind, const std::string& name, bool repeat, float speed, float scale) {
+  TiXmlElement* seq = new TiXmlElement(kind);
+  seq->SetAttribute("name", name);
+  seq->SetAttribute("repeat", repeat ? "1" : "0");
+  seq->SetAttribute("speed", number(speed));
+  seq->SetAttribute("scale", number(scale));
+  seq->SetAttribute("autoStart", "0");
+  return seq;
+}
+
+}  // namespace
+
 void writeAnimationFile(const ContentFolder& folder, const std::string& path,
-                        const std::vector<AnimationDesc>& animations) {
+                        const std::vector<AnimationDesc>& animations, const std::vector<AnimationDesc2D>& animations2D,
+                        const std::vector<AnimationDesc3D>& animations3D) {
   TiXmlDocument doc;
   doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
   for (const AnimationDesc& a : animations) {
-    TiXmlElement* seq = new TiXmlElement("animationSeq");
-    seq->SetAttribute("name", a.name);
-    seq->SetAttribute("repeat", a.repeat ? "1" : "0");
-    seq->SetAttribute("speed", number(a.speed));
-    seq->SetAttribute("scale", number(a.scale));
-    seq->SetAttribute("autoStart", "0");
+    TiXmlElement* seq = sequenceElement("animationSeq", a.name, a.repeat, a.speed, a.scale);
     for (const KeyPoint& p : a.points) {
       TiXmlElement* point = new TiXmlElement("point");
       point->SetAttribute("value", number(p.value));
@@ -202,6 +219,80 @@ void writeAnimationFile(const ContentFolder& folder, const std::string& path,
       seq->LinkEndChild(point);
     }
     doc.LinkEndChild(seq);
+  }
+  for (const AnimationDesc2D& a : animations2D) {
+    TiXmlElement* seq = sequenceElement("animationSeq2D", a.name, a.repeat, a.speed, a.scale);
+    for (const KeyPoint2D& p : a.points) {
+      TiXmlElement* point = new TiXmlElement("point");
+      point->SetAttribute("time", number(p.time));
+      point->SetAttribute("x", number(p.x));
+      point->SetAttribute("y", number(p.y));
+      point->SetAttribute("interpX", p.interp);
+      point->SetAttribute("interpY", p.interp);
+      seq->LinkEndChild(point);
+    }
+    doc.LinkEndChild(seq);
+  }
+  for (const AnimationDesc3D& a : animations3D) {
+    TiXmlElement* seq = sequenceElement("animationSeq3D", a.name, a.repeat, a.speed, a.scale);
+    for (const KeyPoint3D& p : a.points) {
+      TiXmlElement* point = new TiXmlElement("point");
+      point->SetAttribute("time", number(p.time));
+      point->SetAttribute("x", number(p.x));
+      point->SetAttribute("y", number(p.y));
+      point->SetAttribute("z", number(p.z));
+      point->SetAttribute("interpX", p.interp);
+      point->SetAttribute("interpY", p.interp);
+      point->SetAttribute("interpZ", p.interp);
+      seq->LinkEndChild(point);
+    }
+    doc.LinkEndChild(seq);
+  }
+  save(doc, folder.prepare(path));
+}
+
+void writeCameraFile(const ContentFolder& folder, const std::string& path, const std::vector<CameraDesc>& cameras) {
+  TiXmlDocument doc;
+  doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+  TiXmlElement* root = new TiXmlElement("cameras");
+  doc.LinkEndChild(root);
+  auto valued = [](TiXmlNode* parent, const char* tag, float value) {
+    TiXmlElement* e = new TiXmlElement(tag);
+    e->SetAttribute("value", number(value));
+    parent->LinkEndChild(e);
+  };
+  for (const CameraDesc& c : cameras) {
+    TiXmlElement* camera = new TiXmlElement("camera");
+    root->LinkEndChild(camera);
+    addText(camera, "name", c.name);
+    addText(camera, "description", c.description);
+    valued(camera, "fov", c.fov);
+    TiXmlElement* location = new TiXmlElement("location");
+    camera->LinkEndChild(location);
+    addVec(location, "position", c.position);
+    if (c.useQuaternion) {
+      TiXmlElement* q = new TiXmlElement("qOrientation");
+      q->SetAttribute("x", number(c.quaternion[0]));
+      q->SetAttribute("y", number(c.quaternion[1]));
+      q->SetAttribute("z", number(c.quaternion[2]));
+      q->SetAttribute("w", number(c.quaternion[3]));
+      location->LinkEndChild(q);
+    } else {
+      addVec(location, "eOrientation", c.euler);
+    }
+    TiXmlElement* controls = new TiXmlElement("controls");
+    camera->LinkEndChild(controls);
+    valued(controls, "sensitivity", c.sensitivity);
+    valued(controls, "speed", c.speed);
+    valued(controls, "rollSpeed", c.rollSpeed);
+    TiXmlElement* postFX = new TiXmlElement("postFX");
+    camera->LinkEndChild(postFX);
+    valued(postFX, "enabled", c.postFX ? 1.0f : 0.0f);
+    TiXmlElement* dof = new TiXmlElement("dof");
+    postFX->LinkEndChild(dof);
+    valued(dof, "focalDistance", c.focalDistance);
+    valued(dof, "focalRange", c.focalRange);
+    valued(dof, "blurAmount", c.blurAmount);
   }
   save(doc, folder.prepare(path));
 }

@@ -9,6 +9,7 @@
 #include "tools/content/ContentFolder.h"
 #include "tools/content/Placeholder.h"
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,6 +64,13 @@ struct SceneDesc {
 // scene's zip cache so the programs read the new files.
 void writeScene(const ContentFolder& folder, const SceneDesc& scene);
 
+// Writes one object file "<sceneDir>/objects/<layer>/<name>.xml" with its
+// resource (picture, tone, sprite strip) and returns the object file's
+// data-relative path, as a layer lists it. For objects that a game adds to a
+// layer at run time, or layers written by hand.
+std::string writeObjectFile(const ContentFolder& folder, const std::string& sceneDir, const std::string& layer,
+                            const ObjectDesc& object);
+
 struct KeyPoint {
   KeyPoint(float v, float t, std::string curve = "LINEAR") : value(v), time(t), interp(std::move(curve)) {}
   float value;
@@ -80,6 +88,65 @@ struct AnimationDesc {
   float scale = 1;
 };
 
-// Writes a root-less animation file with one "animationSeq" entry per description.
+// Points of two- and three-axis sequences ("animationSeq2D", "animationSeq3D");
+// one curve name for every axis of the point.
+struct KeyPoint2D {
+  KeyPoint2D(float t, float px, float py, std::string curve = "LINEAR")
+      : time(t), x(px), y(py), interp(std::move(curve)) {}
+  float time;  // seconds
+  float x, y;
+  std::string interp;
+};
+
+struct KeyPoint3D {
+  KeyPoint3D(float t, float px, float py, float pz, std::string curve = "LINEAR")
+      : time(t), x(px), y(py), z(pz), interp(std::move(curve)) {}
+  float time;  // seconds
+  float x, y, z;
+  std::string interp;
+};
+
+struct AnimationDesc2D {
+  AnimationDesc2D(std::string seqName, std::vector<KeyPoint2D> keyPoints, bool repeats = false)
+      : name(std::move(seqName)), points(std::move(keyPoints)), repeat(repeats) {}
+  std::string name;
+  std::vector<KeyPoint2D> points;
+  bool repeat = false;
+  float speed = 1;
+  float scale = 1;
+};
+
+struct AnimationDesc3D {
+  AnimationDesc3D(std::string seqName, std::vector<KeyPoint3D> keyPoints, bool repeats = false)
+      : name(std::move(seqName)), points(std::move(keyPoints)), repeat(repeats) {}
+  std::string name;
+  std::vector<KeyPoint3D> points;
+  bool repeat = false;
+  float speed = 1;
+  float scale = 1;
+};
+
+// Writes a root-less animation file: one "animationSeq" entry per
+// one-axis description, then the "animationSeq2D" and "animationSeq3D"
+// entries, each kind in the given order.
 void writeAnimationFile(const ContentFolder& folder, const std::string& path,
-                        const std::vector<AnimationDesc>& animations);
+                        const std::vector<AnimationDesc>& animations,
+                        const std::vector<AnimationDesc2D>& animations2D = {},
+                        const std::vector<AnimationDesc3D>& animations3D = {});
+
+// One camera of a cameras file (root "cameras", one "camera" per entry), as
+// the scene's camera manager reads it.
+struct CameraDesc {
+  std::string name;
+  std::string description;
+  float fov = 70;
+  Vec3 position{0, 0, 100};
+  bool useQuaternion = false;                   // write "qOrientation" instead of "eOrientation"
+  Vec3 euler;                                   // degrees about x, y, z
+  std::array<float, 4> quaternion{0, 0, 0, 1};  // x, y, z, w
+  float sensitivity = 0.55f, speed = 10, rollSpeed = 2;
+  bool postFX = false;
+  float focalDistance = 50, focalRange = 150, blurAmount = 1.5f;
+};
+
+void writeCameraFile(const ContentFolder& folder, const std::string& path, const std::vector<CameraDesc>& cameras);
