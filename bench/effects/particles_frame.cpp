@@ -11,7 +11,9 @@
 //
 // Prints the mean update and draw milliseconds per frame, the cost per 1,000
 // particles and the largest count whose frame fits in 11.1 ms (90 frames a
-// second), taken from the measured cost per particle.
+// second), taken from the measured cost per particle. Each case runs with
+// particles drawn 32 px wide (the fill of a software renderer dominates) and
+// 2 px wide (what is left is the cost of handing the particles to GL).
 //
 // Usage: effects_particles_frame [N ...]   (default: 2000 10000 50000)
 // Under Xvfb the renderer is Mesa's llvmpipe, so the draw figures measure the CPU.
@@ -41,7 +43,7 @@ namespace {
 constexpr int kFrames = 60;
 constexpr double kFrameBudgetMs = 1000.0 / 90.0;
 
-std::string config(bool deflector) {
+std::string config(bool deflector, int picture) {
   std::ostringstream out;
   out << "<ofxEmitter><fps>90</fps><emitter><shape><type>point</type><center_x>960</center_x>"
          "<center_y>540</center_y></shape><colors><color><blend>1</blend></color></colors>"
@@ -49,7 +51,9 @@ std::string config(bool deflector) {
          "</emission><modification><life>100</life><number>100</number><size>100</size><velocity>100</velocity>"
          "<weight>100</weight><spin>100</spin><visibility>100</visibility></modification><particles><particle>"
          "<image>glow.png</image><life>100000</life><number>2000</number>"
-         "<size><point time=\"0\" value=\"32\"/><point time=\"1\" value=\"8\"/></size>"
+         "<size><point time=\"0\" value=\""
+      << picture << "\"/><point time=\"1\" value=\"" << picture / 4.0
+      << "\"/></size>"
          "<velocity><point time=\"0\" value=\"0.3\"/><point time=\"1\" value=\"0.3\"/></velocity>"
          "<alpha><point time=\"0\" value=\"200\"/><point time=\"1\" value=\"0\"/></alpha>"
          "<color><point time=\"0\" r=\"255\" g=\"200\" b=\"100\"/><point time=\"1\" r=\"255\" g=\"50\" "
@@ -86,8 +90,8 @@ struct Result {
   double updateMs, drawMs;
 };
 
-Result run(int count, bool deflector, ofManualClock& clock, ofFbo& fbo) {
-  std::ofstream(ofToDataPath("bench.xml")) << config(deflector);
+Result run(int count, bool deflector, int picture, ofManualClock& clock, ofFbo& fbo) {
+  std::ofstream(ofToDataPath("bench.xml")) << config(deflector, picture);
   effects::ofxParticlesSystem system;
   system.setup("bench.xml", 1920, 1080);
   // Fill: at most 1000 particles per update, so let whole seconds pass.
@@ -138,16 +142,18 @@ int main(int argc, char** argv) {
   ofFbo fbo;
   fbo.allocate(1920, 1080, GL_RGBA);
 
-  std::printf("%-10s %-10s %10s %10s %10s %14s %12s\n", "particles", "deflector", "update ms", "draw ms", "frame ms",
-              "ms per 1000", "max @90fps");
-  for (bool deflector : {false, true}) {
-    for (int count : counts) {
-      const Result r = run(count, deflector, clock, fbo);
-      const double frame = r.updateMs + r.drawMs;
-      const double per1000 = frame / count * 1000;
-      std::printf("%-10d %-10s %10.2f %10.2f %10.2f %14.3f %12d\n", count, deflector ? "16 points" : "none", r.updateMs,
-                  r.drawMs, frame, per1000, static_cast<int>(kFrameBudgetMs / per1000 * 1000));
-      std::fflush(stdout);
+  std::printf("%-10s %-10s %-8s %10s %10s %10s %14s %12s\n", "particles", "deflector", "picture", "update ms",
+              "draw ms", "frame ms", "ms per 1000", "max @90fps");
+  for (int picture : {32, 2}) {
+    for (bool deflector : {false, true}) {
+      for (int count : counts) {
+        const Result r = run(count, deflector, picture, clock, fbo);
+        const double frame = r.updateMs + r.drawMs;
+        const double per1000 = frame / count * 1000;
+        std::printf("%-10d %-10s %-8d %10.2f %10.2f %10.2f %14.3f %12d\n", count, deflector ? "16 points" : "none",
+                    picture, r.updateMs, r.drawMs, frame, per1000, static_cast<int>(kFrameBudgetMs / per1000 * 1000));
+        std::fflush(stdout);
+      }
     }
   }
   std::filesystem::remove_all(folder);

@@ -216,6 +216,50 @@ void ofxParticle::deflect(const std::list<std::unique_ptr<ofxParticleDeflector>>
   }
 }
 
+bool ofxParticle::blendFunction(unsigned& source, unsigned& destination) const {
+  if (!settings->colorBlend) return false;
+  switch (blendType) {
+    case ofxParticlesSettings::Add:
+      source = GL_SRC_ALPHA, destination = GL_ONE;
+      return true;
+    case ofxParticlesSettings::Screen:
+      source = GL_ONE, destination = GL_ONE_MINUS_SRC_COLOR;
+      return true;
+    case ofxParticlesSettings::Alpha:
+      source = GL_SRC_ALPHA, destination = GL_ONE_MINUS_SRC_ALPHA;
+      return true;
+    case ofxParticlesSettings::Multiply:
+      source = GL_ZERO, destination = GL_SRC_COLOR;
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ofxParticle::chooseFrame(const ofxParticlesSamples& samples) {
+  if (frame >= 0) return;
+  const int count = samples.getInfo(sampleIndex).count;
+  // ofRandom(0, count - 1) truncated: the last image of a set is never picked.
+  frame = std::max(0, static_cast<int>(ofRandom(0.0f, static_cast<float>(count - 1))));
+}
+
+ofxParticle::Quad ofxParticle::quad(const ofxParticlesSamples& samples) const {
+  const SampleInfo info = samples.getInfo(sampleIndex);
+  const float offset = static_cast<float>(static_cast<int>(-size * 0.5f));
+  const ofVec2f at = drawnPosition();
+  const float radians = rotation * static_cast<float>(PI) / 180.0f;
+  const float c = std::cos(radians) * scale, s = std::sin(radians) * scale;
+  const float left = offset, top = offset, right = offset + static_cast<float>(info.width),
+              bottom = offset + static_cast<float>(info.height);
+  auto place = [&](float px, float py) { return ofVec2f(at.x + c * px - s * py, at.y + s * px + c * py); };
+  Quad q{{place(left, top), place(right, top), place(right, bottom), place(left, bottom)},
+         clampColour(static_cast<float>(red)),
+         clampColour(static_cast<float>(green)),
+         clampColour(static_cast<float>(blue)),
+         clampColour(static_cast<float>(visibility) / 100.0f * alpha)};
+  return q;
+}
+
 void ofxParticle::draw(ofxParticlesSamples& samples) {
   if (!alive) return;
   const ofVec2f at = drawnPosition();
@@ -225,29 +269,9 @@ void ofxParticle::draw(ofxParticlesSamples& samples) {
   ofScale(scale, scale, 1);
   ofSetColor(clampColour(static_cast<float>(red)), clampColour(static_cast<float>(green)),
              clampColour(static_cast<float>(blue)), clampColour(static_cast<float>(visibility) / 100.0f * alpha));
-  if (settings->colorBlend && ofIsGLReady()) {
-    switch (blendType) {
-      case ofxParticlesSettings::Add:
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        break;
-      case ofxParticlesSettings::Screen:
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
-        break;
-      case ofxParticlesSettings::Alpha:
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        break;
-      case ofxParticlesSettings::Multiply:
-        glBlendFunc(GL_ZERO, GL_SRC_COLOR);
-        break;
-      default:
-        break;
-    }
-  }
-  if (frame < 0) {
-    const int count = samples.getInfo(sampleIndex).count;
-    // ofRandom(0, count - 1) truncated: the last image of a set is never picked.
-    frame = std::max(0, static_cast<int>(ofRandom(0.0f, static_cast<float>(count - 1))));
-  }
+  unsigned source = 0, destination = 0;
+  if (blendFunction(source, destination) && ofIsGLReady()) glBlendFunc(source, destination);
+  chooseFrame(samples);
   const float offset = static_cast<float>(static_cast<int>(-size * 0.5f));
   samples.draw(sampleIndex, frame, offset, offset);
   ofPopMatrix();

@@ -43,7 +43,21 @@ class ofxParticle {
   void update(int64_t now, const ofxParticlesSamples& samples,
               const std::list<std::unique_ptr<ofxParticleDeflector>>& deflectors);
   void deflect(const std::list<std::unique_ptr<ofxParticleDeflector>>& deflectors);
+  // Draws the particle on its own: its matrix, colour, blend function and picture.
   void draw(ofxParticlesSamples& samples);
+  // What draw shows, for drawing many particles in one batch (see
+  // ofxParticlesSystem::draw): the four corners of its picture on the screen
+  // (top-left, top-right, bottom-right, bottom-left), its colour and opacity
+  // (0..255), and the picture (chosen now for a random-image particle).
+  struct Quad {
+    ofVec2f corners[4];
+    int red, green, blue, alpha;
+  };
+  Quad quad(const ofxParticlesSamples& samples) const;
+  // Picks the random image when it is still open (-1).
+  void chooseFrame(const ofxParticlesSamples& samples);
+  // The blend function it sets, or false when it keeps the one in force.
+  bool blendFunction(unsigned& source, unsigned& destination) const;
 
   // Whether segments p1-p2 and p3-p4 cross with each pair's ends strictly on
   // opposite sides of the other's line (touching does not count); the

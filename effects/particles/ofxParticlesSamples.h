@@ -12,6 +12,7 @@
 #include <vector>
 
 class ofxIaV2_Collection;
+class ofTexture;
 
 namespace effects {
 
@@ -38,6 +39,9 @@ class ofxParticlesSamples {
   // Draws image `frame` of entry `index` with its top-left corner at (x, y);
   // nothing for an index or a frame outside the lists.
   void draw(int index, int frame, float x, float y);
+  // The picture of image `frame` of entry `index`; null outside the lists
+  // or when it has no texture (headless).
+  const ofTexture* getTexture(int index, int frame) const;
 
  private:
   std::vector<SampleInfo> infos;

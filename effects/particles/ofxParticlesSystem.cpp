@@ -9,6 +9,7 @@
 #include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofStringUtils.h"
+#include "ofTexture.h"
 
 namespace effects {
 
@@ -130,10 +131,65 @@ void ofxParticlesSystem::updateParticles(int64_t now) {
 void ofxParticlesSystem::draw() {
   for (const ofxParticlesEmitter& emitter : emitters) emitter.draw();
   for (const auto& deflector : deflectors) deflector->draw();
-  if (ofIsGLReady()) glEnable(GL_BLEND);
-  for (ofxParticle& particle : particles) particle.draw(samples);
-  if (ofIsGLReady()) glDisable(GL_BLEND);
+  if (ofIsGLReady()) {
+    glEnable(GL_BLEND);
+    drawParticles();
+    glDisable(GL_BLEND);
+  }
   ofSetColor(255, 255, 255, 255);
+}
+
+// One quad list per run of particles that share a picture and a blend
+// function, their corners placed on the CPU: the same pixels, in the same
+// order, as drawing each particle with its own matrix and draw call, at a
+// fraction of the calls.
+void ofxParticlesSystem::drawParticles() {
+  const ofTexture* bound = nullptr;
+  bool open = false;
+  bool haveBlend = false;
+  unsigned currentSource = 0, currentDestination = 0;
+  float s0 = 0, t0 = 0, s1 = 0, t1 = 0;
+  for (ofxParticle& particle : particles) {
+    if (!particle.alive) continue;
+    particle.chooseFrame(samples);
+    const ofTexture* texture = samples.getTexture(particle.sampleIndex, particle.frame);
+    if (texture == nullptr) continue;
+    unsigned source = 0, destination = 0;
+    const bool blendChanges = particle.blendFunction(source, destination) &&
+                              (!haveBlend || source != currentSource || destination != currentDestination);
+    if (texture != bound || blendChanges) {
+      if (open) glEnd();
+      if (blendChanges) {
+        glBlendFunc(source, destination);
+        haveBlend = true;
+        currentSource = source;
+        currentDestination = destination;
+      }
+      if (texture != bound) {
+        if (bound != nullptr) bound->unbind();
+        texture->bind();
+        bound = texture;
+        const ofTextureData& data = texture->getTextureData();
+        texture->getCoordFromPoint(0, 0, s0, t0);
+        texture->getCoordFromPoint(data.width, data.height, s1, t1);
+      }
+      glBegin(GL_QUADS);
+      open = true;
+    }
+    const ofxParticle::Quad q = particle.quad(samples);
+    glColor4ub(static_cast<GLubyte>(q.red), static_cast<GLubyte>(q.green), static_cast<GLubyte>(q.blue),
+               static_cast<GLubyte>(q.alpha));
+    glTexCoord2f(s0, t0);
+    glVertex2f(q.corners[0].x, q.corners[0].y);
+    glTexCoord2f(s1, t0);
+    glVertex2f(q.corners[1].x, q.corners[1].y);
+    glTexCoord2f(s1, t1);
+    glVertex2f(q.corners[2].x, q.corners[2].y);
+    glTexCoord2f(s0, t1);
+    glVertex2f(q.corners[3].x, q.corners[3].y);
+  }
+  if (open) glEnd();
+  if (bound != nullptr) bound->unbind();
 }
 
 void ofxParticlesSystem::mousePressed(int x, int y, int) { addEmitter(x, y, 0, kMouseId); }

@@ -98,6 +98,7 @@ class ofxParticlesSystem : public InteractiveEffect {
 
  private:
   void endBlobObject(int blobId);
+  void drawParticles();
 
   std::vector<ofxParticlesEmitterSettings> emitterSettings;
   std::list<ofxParticlesEmitter> emitters;

@@ -39,9 +39,10 @@ class DataFolder {
 // One particle type; every curve constant unless given.
 struct Type {
   std::string image = "img/dot.png";
-  int life = 10;    // tenths of a second
-  int number = 10;  // per second
-  float size = 8;   // the size curve's constant value (its first value is the base size)
+  int life = 10;       // tenths of a second
+  int number = 10;     // per second
+  float size = 8;      // the size curve's first value (the base size)
+  float sizeEnd = -1;  // its last value; -1: the same
   float velocity = 0;
   float weight = 0;
   int lifeVariation = 0, numberVariation = 0;
@@ -61,9 +62,9 @@ struct Emitter {
 inline std::string particleXml(const Type& t) {
   std::ostringstream out;
   out << "<particle><image>" << t.image << "</image><life>" << t.life << "</life><number>" << t.number
-      << "</number><size><point time=\"0\" value=\"" << t.size << "\"/><point time=\"1\" value=\"" << t.size
-      << "\"/></size><velocity><point time=\"0\" value=\"" << t.velocity << "\"/><point time=\"1\" value=\""
-      << t.velocity
+      << "</number><size><point time=\"0\" value=\"" << t.size << "\"/><point time=\"1\" value=\""
+      << (t.sizeEnd < 0 ? t.size : t.sizeEnd) << "\"/></size><velocity><point time=\"0\" value=\"" << t.velocity
+      << "\"/><point time=\"1\" value=\"" << t.velocity
       << "\"/></velocity><alpha><point time=\"0\" value=\"255\"/><point time=\"1\" value=\"255\"/></alpha>"
       << "<color><point time=\"0\" r=\"255\" g=\"255\" b=\"255\"/><point time=\"1\" r=\"255\" g=\"255\" "
          "b=\"255\"/></color>"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <list>
 #include <memory>
 
@@ -144,4 +145,82 @@ TEST_F(ParticlesGLTest, AStrokeStampStaysInTheCanvasUntilClear) {
   frame();
   demo.mouseReleased(particles_test::buttonX(4), particles_test::buttonY(), 0);
   EXPECT_EQ(canvasAt(900, 700), ofColor(0, 0, 0, 255));
+}
+
+TEST_F(ParticlesGLTest, BatchedDrawingGivesThePixelsOfDrawingEachParticle) {
+  using particles_test::Emitter;
+  using particles_test::Type;
+  data.image("img/dot.png", 16, 16, ofColor(255, 255, 255, 255));
+  data.image("img/soft.png", 8, 8, ofColor(255, 255, 255, 120));
+  // Three emitters with different pictures, blend types, sizes and spins,
+  // so runs change picture and blend function often.
+  auto type = [](const std::string& image, const std::string& blend, float size, float spin) {
+    Type t;
+    t.image = image;
+    t.number = 60;
+    t.size = size;
+    t.sizeEnd = size / 3;  // drawn scaled: the picture's corners move
+    t.velocity = 2;
+    t.extra = "<blend_type>" + blend + "</blend_type><angle_type angle=\"90\">random</angle_type>";
+    (void)spin;
+    return t;
+  };
+  Emitter a, b, c;
+  a.range = b.range = c.range = 360;
+  a.types = {type("img/dot.png", "add", 16, 0), type("img/soft.png", "alpha", 24, 0)};
+  b.shape =
+      "<type>circle</type><center_x>32</center_x><center_y>40</center_y><length>30</length>"
+      "<out_emission>1</out_emission>";
+  b.types = {type("img/soft.png", "screen", 10, 0)};
+  c.types = {type("img/dot.png", "multiply", 12, 0)};
+  c.blend = false;
+  data.write("mix.xml", particles_test::configXml({a, b, c},
+                                                  "<static_emitter x=\"0\" y=\"0\" id=\"0\"/>"
+                                                  "<static_emitter x=\"0\" y=\"0\" id=\"1\"/>"
+                                                  "<static_emitter x=\"0\" y=\"0\" id=\"2\"/>"));
+  ofxParticlesSystem system;
+  system.setup("mix.xml", 64, 64);
+  system.moveEmitter(20, 30, "static_emitter_0");
+  system.moveEmitter(44, 20, "static_emitter_2");
+  for (int i = 0; i < 30; ++i) {
+    clock.advanceMillis(11);
+    system.update();
+  }
+  ASSERT_GT(system.getParticles().size(), 20u);
+
+  auto render = [](const std::function<void()>& draw) {
+    ofFbo fbo;
+    fbo.allocate(64, 64, GL_RGBA);
+    fbo.begin();
+    ofClear(30, 60, 90, 255);
+    ofEnableAlphaBlending();
+    draw();
+    fbo.end();
+    ofPixels pixels;
+    fbo.readToPixels(pixels);
+    return pixels;
+  };
+  const ofPixels batched = render([&] { system.draw(); });
+  // The same particles (their random pictures now chosen), one by one, with
+  // the same pictures loaded in the same order.
+  ofxParticlesSamples samples;
+  for (const ofxParticlesEmitterSettings& s : system.getEmitterSettings())
+    for (const ofxParticlesSettings& t : s.particleTypes)
+      samples.load(t.imagePath, static_cast<int>(t.baseSize), static_cast<int>(t.baseSize));
+  std::vector<ofxParticle> copies = system.getParticles();
+  const ofPixels single = render([&] {
+    glEnable(GL_BLEND);
+    for (ofxParticle& p : copies) p.draw(samples);
+    glDisable(GL_BLEND);
+  });
+  int differing = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const ofColor p = batched.getColor(x, y), q = single.getColor(x, y);
+      if (std::abs(p.r - q.r) > 1 || std::abs(p.g - q.g) > 1 || std::abs(p.b - q.b) > 1 || std::abs(p.a - q.a) > 1)
+        ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(batched.getColor(20, 30), ofColor(30, 60, 90, 255));  // particles were drawn
 }
