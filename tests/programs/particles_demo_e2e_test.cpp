@@ -1,0 +1,93 @@
+// The particle demo in the running program: started from the menu's second
+// page, a drag leaves particles, another preset changes the picture, ESC goes
+// back to the menu; in "color_paint" a stroke's stamp stays on the screen.
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ProgramUnderTest.h"
+
+using test_support::ProgramUnderTest;
+using test_support::ScenePoint;
+using test_support::waitUntil;
+using namespace std::chrono_literals;
+
+namespace {
+
+class ParticlesDemoProgram : public ProgramUnderTest {
+ protected:
+  ParticlesDemoProgram() { contentGames = "particlesDemo,color_paint"; }
+
+  // Share of the screen's samples within `radius` scene pixels of `at` that
+  // are lit (any channel above 40): particles or their stamps.
+  double litShareAround(ScenePoint at, float radius) {
+    const std::vector<std::string> colours = sampledColours();  // 240 x 135, row by row
+    int lit = 0, total = 0;
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+      const float x = static_cast<float>(i % 240) * 8 + 4, y = static_cast<float>(i / 240) * 8 + 4;
+      if (std::abs(x - at.x) > radius || std::abs(y - at.y) > radius) continue;
+      int r = 0, g = 0, b = 0;
+      std::sscanf(colours[i].c_str(), "%d,%d,%d", &r, &g, &b);
+      ++total;
+      if (std::max({r, g, b}) > 40) ++lit;
+    }
+    return total > 0 ? static_cast<double>(lit) / total : 0;
+  }
+
+  // Presses at `from` once the program has seen the pointer there, drags to
+  // `to` and runs `whileHeld` at the end before releasing.
+  void stroke(ScenePoint from, ScenePoint to, const std::function<void()>& whileHeld) {
+    moveScene(from);
+    std::this_thread::sleep_for(300ms);  // a frame sees the pointer away from the panel
+    pressScene(from);
+    for (int i = 1; i <= 12; ++i) {
+      const float t = static_cast<float>(i) / 12;
+      moveScene({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      std::this_thread::sleep_for(30ms);
+    }
+    whileHeld();
+    releaseScene();
+  }
+};
+
+// The panel's effect buttons: 90 px pictures at 2 %, 8 %, 14 % ... of the
+// width and 3 % of the height.
+ScenePoint effectButton(int index) { return {1920.0f * (2 + 6 * index) / 100 + 45, 1080.0f * 3 / 100 + 45}; }
+
+}  // namespace
+
+TEST_F(ParticlesDemoProgram, DragLeavesParticlesPresetsChangeThePictureAndEscapeReturns) {
+  start();
+  ASSERT_TRUE(openGame("particlesDemo")) << output();
+  // Not blank: the panel and the first preset's light in the middle.
+  EXPECT_TRUE(waitUntil([&] { return screenColours() > 20; }, 10s)) << screenColours();
+  EXPECT_TRUE(waitUntil([&] { return litShareAround({960, 540}, 60) > 0.3; }, 10s));
+
+  const ScenePoint end{1500, 850};
+  EXPECT_LT(litShareAround(end, 60), 0.05);
+  stroke({1300, 850}, end, [&] {
+    EXPECT_TRUE(waitUntil([&] { return litShareAround(end, 60) > 0.2; }, 10s)) << litShareAround(end, 60);
+  });
+
+  // The third preset (a ring of stars that follows the pointer) has no light
+  // of its own in the middle: the picture there goes dark.
+  clickScene(effectButton(2).x, effectButton(2).y);
+  EXPECT_TRUE(waitUntil([&] { return litShareAround({960, 540}, 60) < 0.05; }, 10s)) << litShareAround({960, 540}, 60);
+
+  const std::size_t mark = outputMark();
+  pressKey("Escape");
+  EXPECT_TRUE(waitForOutput("Effect closed: particlesDemo", 10s, mark)) << output();
+  EXPECT_TRUE(program.isRunning());
+}
+
+TEST_F(ParticlesDemoProgram, ColorPaintKeepsTheStampOfAStroke) {
+  start();
+  ASSERT_TRUE(openGame("color_paint")) << output();
+  const ScenePoint end{1400, 800};
+  stroke({1200, 800}, end, [&] { waitUntil([&] { return litShareAround(end, 80) > 0.2; }, 10s); });
+  // The particles live 1.5 s; long after, the stamp is still there.
+  std::this_thread::sleep_for(3s);
+  EXPECT_GT(litShareAround(end, 80), 0.1);
+  // "clear" (the panel's second control button) blackens it.
+  clickScene(1920.0f * 0.88f + 45, 1080.0f * 0.03f + 45);
+  EXPECT_TRUE(waitUntil([&] { return litShareAround(end, 80) < 0.02; }, 10s)) << litShareAround(end, 80);
+}
