@@ -33,6 +33,14 @@ class ParticlesDemoProgram : public ProgramUnderTest {
     return total > 0 ? static_cast<double>(lit) / total : 0;
   }
 
+  // Opens the game from the menu's second page. The swipe there is tried
+  // again when a loaded machine lets it end short of the page.
+  bool open(const std::string& effectType) {
+    if (!waitForMenu()) return false;
+    for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
+    return openGame(effectType);
+  }
+
   // Presses at `from` once the program has seen the pointer there, drags to
   // `to` and runs `whileHeld` at the end before releasing.
   void stroke(ScenePoint from, ScenePoint to, const std::function<void()>& whileHeld) {
@@ -57,7 +65,7 @@ ScenePoint effectButton(int index) { return {1920.0f * (2 + 6 * index) / 100 + 4
 
 TEST_F(ParticlesDemoProgram, DragLeavesParticlesPresetsChangeThePictureAndEscapeReturns) {
   start();
-  ASSERT_TRUE(openGame("particlesDemo")) << output();
+  ASSERT_TRUE(open("particlesDemo")) << output();
   // Not blank: the panel and the first preset's light in the middle.
   EXPECT_TRUE(waitUntil([&] { return screenColours() > 20; }, 10s)) << screenColours();
   EXPECT_TRUE(waitUntil([&] { return litShareAround({960, 540}, 60) > 0.3; }, 10s));
@@ -81,7 +89,7 @@ TEST_F(ParticlesDemoProgram, DragLeavesParticlesPresetsChangeThePictureAndEscape
 
 TEST_F(ParticlesDemoProgram, ColorPaintKeepsTheStampOfAStroke) {
   start();
-  ASSERT_TRUE(openGame("color_paint")) << output();
+  ASSERT_TRUE(open("color_paint")) << output();
   const ScenePoint end{1400, 800};
   stroke({1200, 800}, end, [&] { waitUntil([&] { return litShareAround(end, 80) > 0.2; }, 10s); });
   // The particles live 1.5 s; long after, the stamp is still there.
