@@ -33,6 +33,13 @@ class ParticlesDemoProgram : public ProgramUnderTest {
     return total > 0 ? static_cast<double>(lit) / total : 0;
   }
 
+  // A display of its own: windows of other tests running at the same time
+  // cannot cover the program, and the screenshots show only it.
+  void SetUp() override {
+    ProgramUnderTest::SetUp();
+    if (!HasFatalFailure()) useDisplay(1920, 1080);
+  }
+
   // Opens the game from the menu's second page. The swipe there is tried
   // again when a loaded machine lets it end short of the page.
   bool open(const std::string& effectType) {
