@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/content/Placeholder.h"
+#include "tools/content/SceneContent.h"
 
 namespace {
 
@@ -452,19 +453,11 @@ void writeShared(ContentBuild& build) {
   writePlaceholderImage(folder.prepare("particles/button_photo.png"), 90, 90, "photo", {150, 130, 60, 255});
 
   // The colour of lit buttons: red, green and blue in turn, for ever.
-  folder.writeText("particles/animations.xml",
-                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                   "<animationSeq3D name=\"colorButtonAnimation\" repeat=\"1\" speed=\"1\" scale=\"1\" "
-                   "autoStart=\"1\">\n"
-                   "  <point time=\"0\" x=\"255\" y=\"90\" z=\"90\" interpX=\"LINEAR\" interpY=\"LINEAR\" "
-                   "interpZ=\"LINEAR\"/>\n"
-                   "  <point time=\"1\" x=\"90\" y=\"255\" z=\"90\" interpX=\"LINEAR\" interpY=\"LINEAR\" "
-                   "interpZ=\"LINEAR\"/>\n"
-                   "  <point time=\"2\" x=\"90\" y=\"90\" z=\"255\" interpX=\"LINEAR\" interpY=\"LINEAR\" "
-                   "interpZ=\"LINEAR\"/>\n"
-                   "  <point time=\"3\" x=\"255\" y=\"90\" z=\"90\" interpX=\"LINEAR\" interpY=\"LINEAR\" "
-                   "interpZ=\"LINEAR\"/>\n"
-                   "</animationSeq3D>\n");
+  writeAnimationFile(folder, "particles/animations.xml", {}, {},
+                     {AnimationDesc3D("colorButtonAnimation",
+                                      {KeyPoint3D(0, 255, 90, 90), KeyPoint3D(1, 90, 255, 90),
+                                       KeyPoint3D(2, 90, 90, 255), KeyPoint3D(3, 255, 90, 90)},
+                                      true)});
 
   writeGlow(folder.prepare(kGlow), 64);
   writeBubble(folder.prepare(kBubble), 64);
