@@ -1,7 +1,9 @@
 #include "GameTable.h"
 
+#include "effects/paint/PaintEffect.h"
 #include "effects/particles_demo/ParticlesDemo.h"
 #include "tools/boardgames/BoardGameContent.h"
+#include "tools/effects/PaintContent.h"
 #include "tools/effects/ParticlesContent.h"
 #include "tools/robot_game/RobotContent.h"
 
@@ -20,7 +22,8 @@ std::vector<GameRow> makeTable() {
       {"robby", MenuPage::First, Attachment::First, false, "", nullptr, &writeRobotContent},
       {"lab", MenuPage::First, Attachment::First, false, "", nullptr, nullptr, true},
       {"fish"},
-      {"paint", MenuPage::Second, Attachment::SecondOnly},
+      {"paint", MenuPage::Second, Attachment::SecondOnly, false, "Paint/settings.xml",
+       &createEffect<effects::PaintEffect>, &writePaintContent},
       {"particlesDemo", MenuPage::Second, Attachment::First, true, "particles/particlesDemo.xml",
        &createEffect<effects::ParticlesDemo>, &writeParticlesDemoContent},
       {"color_paint", MenuPage::Second, Attachment::First, true, "particles/color_paint.xml",

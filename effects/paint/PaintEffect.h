@@ -1,0 +1,102 @@
+#pragma once
+// The paint-reveal screen: a picture that the child uncovers by rubbing.
+//
+// Touches of the second tracker (the factory attaches the application's
+// tracker there only) and, while no touch is down, the pressed mouse paint
+// discs into a blur mask, which reveals the picture's top image over its
+// bottom image and lets the uncovered area close again by itself. Two
+// buttons step through the pictures (wrapping at both ends); they fly in
+// along their entrance animations at the start, and a pressed button's scale
+// follows the click animation, during which further presses are ignored.
+// Stepping hides the whole new picture again. With one picture a press only
+// animates and sounds; without pictures the buttons show on black.
+//
+// Everything is drawn into a frame buffer of the native size, shown fitted
+// into the screen (aspect kept, centred); window points map back through the
+// same rectangle on both axes, so a touch on a bar outside the picture
+// paints nothing.
+//
+// Settings file (keys at the top level): "native_width", "native_height";
+// "image" (repeated) with "top" and "bottom"; "mask_path" (blur-mask
+// settings); "prev_button", "next_button", "sound_clicked_button" (scene
+// object files); "anim_path" (an animation file with the two-dimensional
+// entries "showPrevButton", "showNextButton" and the entry "clickButton");
+// "change_time" and "reveal_percent" are read and kept for a later automatic
+// change of picture, which does not exist.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/effects/InteractiveEffect.h"
+#include "effects/blur_mask/ofxBlurMask.h"
+#include "effects/paint/PaintPicture.h"
+#include "ofFbo.h"
+#include "scene/AnimationSeq.h"
+#include "scene/AnimationSeq2D.h"
+#include "scene/FittedFrame.h"
+
+class ofxInteractiveObject;
+
+namespace effects {
+
+class PaintEffect : public InteractiveEffect {
+ public:
+  static constexpr int kStrokeRadius = 4;  // mask pixels
+
+  PaintEffect();
+  ~PaintEffect() override;
+
+  void loadSettings(std::string path) override;
+  void updateInteraction() override;
+  void update() override;
+  void draw() override;
+  void mouseReleased(int x, int y, int button) override;
+
+  // A window point in native pixels, through the fitted frame (truncated).
+  void toNative(int& x, int& y) const;
+  // Draws the current picture's top image into the mask's source A.
+  void drawSourcePicture();
+
+  // For tests and owners that inspect the state.
+  ofxBlurMask* getMask() { return mask.get(); }
+  std::size_t getPictureCount() const { return pictures.size(); }
+  unsigned getCurrent() const { return current; }
+  const PaintPicture* getCurrentPicture() const;
+  bool areButtonsShown() const { return buttonsShown; }
+  bool isStarted() const { return started; }
+  const ofxInteractiveObject* getPressedButton() const { return pressedButton; }
+  ofxInteractiveObject* getPrevButton() { return prevButton.get(); }
+  ofxInteractiveObject* getNextButton() { return nextButton.get(); }
+  const ofRectangle& getFrameRect() const { return frame.getFitted(); }
+  ofFbo& getFrameBuffer() { return frameBuffer; }
+  int getChangeTime() const { return changeTime; }
+  int getRevealPercent() const { return revealPercent; }
+
+ private:
+  void paintDisc(int nativeX, int nativeY);  // inside beginMask/endMask
+  void clearMask();
+  void step(int direction, ofxInteractiveObject* button);
+  static std::unique_ptr<ofxInteractiveObject> loadObject(const std::string& path);
+
+  scene::FittedFrame frame;
+  ofFbo frameBuffer;
+  std::unique_ptr<ofxBlurMask> mask;
+  int nativeWidth = 0;
+  int nativeHeight = 0;
+  bool started = false;
+  std::vector<std::unique_ptr<PaintPicture>> pictures;
+  unsigned current = 0;
+  std::unique_ptr<ofxInteractiveObject> prevButton;
+  std::unique_ptr<ofxInteractiveObject> nextButton;
+  ofxInteractiveObject* pressedButton = nullptr;
+  std::unique_ptr<ofxInteractiveObject> clickSound;
+  AnimationSeq2D showPrev;
+  AnimationSeq2D showNext;
+  AnimationSeq clickAnimation;
+  bool buttonsShown = false;
+  int changeTime = 0;
+  int revealPercent = 0;
+};
+
+}  // namespace effects

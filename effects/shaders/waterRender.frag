@@ -1,0 +1,44 @@
+// Water surface, render pass: the colour map seen through the water.
+//
+// physicalMap      heights stretched to the surface (rectangle texture, surface pixels):
+//                  red = height, green and blue = x and y of the slope normal
+// colorMap         the picture under the water (rectangle texture, surface pixels,
+//                  top row first)
+// maxHeight        surface pixels the picture moves at full slope
+// surfaceSizeX/Y   half the surface's width and height
+// lightPosition    the light, in surface pixels (z above the water)
+// reflectPower     how strongly slopes facing the light brighten (and slopes facing
+//                  away darken) the picture
+// surfaceHeight    the surface's height in pixels
+// useFlipVertical  1: the picture keeps its rows (top on top); 0: mirrored top to bottom
+//
+// Water at rest moves nothing and lights nothing: with a flat surface the
+// colour map shows unchanged whatever reflectPower is.
+#version 120
+#extension GL_ARB_texture_rectangle : enable
+
+uniform sampler2DRect physicalMap;
+uniform sampler2DRect colorMap;
+uniform int maxHeight;
+uniform int surfaceSizeX;
+uniform int surfaceSizeY;
+uniform vec3 lightPosition;
+uniform float reflectPower;
+uniform int surfaceHeight;
+uniform int useFlipVertical;
+
+varying vec2 surfacePosition;
+
+void main() {
+  vec3 field = texture2DRect(physicalMap, surfacePosition).rgb;
+  vec2 slope = field.gb;
+  vec2 size = 2.0 * vec2(float(surfaceSizeX), float(surfaceSizeY));
+  vec2 source = clamp(surfacePosition + slope * float(maxHeight), vec2(0.0), size);
+  if (useFlipVertical == 0) source.y = float(surfaceHeight) - source.y;
+  vec4 colour = texture2DRect(colorMap, source);
+
+  vec3 normal = vec3(-slope, sqrt(max(1.0 - dot(slope, slope), 0.0)));
+  vec3 toLight = normalize(lightPosition - vec3(surfacePosition, 0.0));
+  float shade = reflectPower * (dot(normal, toLight) - toLight.z);
+  gl_FragColor = vec4(clamp(colour.rgb + vec3(shade), 0.0, 1.0), colour.a);
+}

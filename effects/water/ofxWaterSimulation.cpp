@@ -1,0 +1,251 @@
+#include "effects/water/ofxWaterSimulation.h"
+
+#include "ofAppRunner.h"
+#include "ofGraphics.h"
+#include "ofImage.h"
+#include "ofxXmlSettings.h"
+
+namespace effects {
+
+namespace {
+
+ofFbo::Settings floatBuffer(int width, int height, GLint format) {
+  ofFbo::Settings s;
+  s.width = width;
+  s.height = height;
+  s.internalformat = format;
+  return s;
+}
+
+}  // namespace
+
+WaterSettings WaterSettings::read(const std::string& path) {
+  WaterSettings s;
+  ofxXmlSettings xml;
+  if (!xml.loadFile(path) || !xml.pushTag("ofxWaterSimulation")) return s;
+  s.gridWidth = xml.getValue("gridWidth", 0);
+  s.gridHeight = xml.getValue("gridHeight", 0);
+  s.gridGeomW = xml.getValue("gridGeomW", 0);
+  s.gridGeomH = xml.getValue("gridGeomH", 0);
+  s.surfaceWidth = xml.getValue("surfaceWidth", 0);
+  s.surfaceHeight = xml.getValue("surfaceHeight", 0);
+  s.viscosity = static_cast<float>(xml.getValue("viscosity", 0.0));
+  s.modeSimulation = xml.getValue("modeSimulation", 0);
+  s.waveHeightScale = xml.getValue("waveHeightScale", 0);
+  s.reflectPower = static_cast<float>(xml.getValue("reflectPower", 0.0)) / 100.0f;
+  s.interactPower = static_cast<float>(xml.getValue("interactPower", 0.0)) / 100.0f;
+  s.borderBlock = xml.getValue("borderBlock", 0);
+  s.iterationStep = xml.getValue("iterationStep", 0);
+  s.borderDistortion = xml.getValue("borderDistortion", 0) != 0;
+  xml.popTag();
+  return s;
+}
+
+void ofxWaterSimulation::setup(const std::string& path, int width, int height) {
+  settings = WaterSettings::read(path);
+  if (width != 0) settings.surfaceWidth = width;
+  if (height != 0) settings.surfaceHeight = height;
+  const WaterSettings& s = settings;
+  ready = s.gridWidth > 0 && s.gridHeight > 0 && s.surfaceWidth > 0 && s.surfaceHeight > 0;
+  zNormal = s.gridWidth > 0 ? -4.0f / static_cast<float>(s.gridWidth) : 0.0f;
+  gridMesh.clear();
+  if (!ready) return;
+
+  for (ofFbo& field : fields) {
+    field.allocate(floatBuffer(s.gridWidth, s.gridHeight, GL_RGB32F));
+    field.begin();
+    ofClear(0, 0, 0, 0);
+    field.end();
+  }
+  current = 0, previous = 1, next = 2;
+  borderMapBuffer.allocate(s.gridWidth, s.gridHeight, GL_RGBA);
+  colorMapBuffer.allocate(s.surfaceWidth, s.surfaceHeight, GL_RGBA);
+  // Heights are signed: the surface copy is a float buffer as well.
+  physicalMapBuffer.allocate(floatBuffer(s.surfaceWidth, s.surfaceHeight, GL_RGB16F));
+  physicalMapBuffer.begin();
+  ofClear(0, 0, 0, 0);
+  physicalMapBuffer.end();
+
+  simulateShader.load("", "shaders/waterSimulate.frag");
+  renderShader.load("shaders/waterRender.vert", "shaders/waterRender.frag");
+
+  buildGrid(gridMesh, s.gridGeomW, s.gridGeomH, s.surfaceWidth, s.surfaceHeight);
+
+  borderMapBuffer.begin();
+  ofClear(255, 255, 255, 255);
+  borderMapBuffer.end();
+}
+
+void ofxWaterSimulation::loadSettings(std::string path) { setup(path, ofGetScreenWidth(), ofGetScreenHeight()); }
+
+void ofxWaterSimulation::buildGrid(ofMesh& mesh, int geomW, int geomH, int surfaceWidth, int surfaceHeight) {
+  mesh.clear();
+  mesh.setMode(OF_PRIMITIVE_TRIANGLES);
+  if (geomW <= 0 || geomH <= 0) return;
+  const float w = static_cast<float>(surfaceWidth);
+  const float h = static_cast<float>(surfaceHeight);
+  auto addTriangle = [&mesh](const ofVec3f& a, const ofVec3f& b, const ofVec3f& c) {
+    ofVec3f normal = (b - a).getCrossed(c - a);
+    normal.normalize();
+    for (const ofVec3f* corner : {&a, &b, &c}) {
+      mesh.addNormal(normal);
+      mesh.addTexCoord(corner->x, corner->y);
+      mesh.addVertex(*corner);
+    }
+  };
+  for (int r = 0; r < geomH; ++r) {
+    for (int c = 0; c < geomW; ++c) {
+      const float x0 = static_cast<float>(c) / geomW * w;
+      const float x1 = static_cast<float>(c + 1) / geomW * w;
+      const float y0 = static_cast<float>(r) / geomH * h;
+      const float y1 = static_cast<float>(r + 1) / geomH * h;
+      const ofVec3f a(x0, y0, 0), b(x1, y0, 0), cc(x1, y1, 0), d(x0, y1, 0);
+      addTriangle(a, b, cc);
+      addTriangle(a, cc, d);
+    }
+  }
+}
+
+ofVec2f ofxWaterSimulation::toGrid(int x, int y, int surfaceWidth, int surfaceHeight, int gridWidth, int gridHeight) {
+  if (surfaceWidth <= 0 || surfaceHeight <= 0) return ofVec2f(0, 0);
+  return ofVec2f(static_cast<float>(x) / surfaceWidth * gridWidth, static_cast<float>(y) / surfaceHeight * gridHeight);
+}
+
+std::vector<ofRectangle> ofxWaterSimulation::borderRects(int gw, int gh, int b) {
+  const float fw = static_cast<float>(gw), fh = static_cast<float>(gh), fb = static_cast<float>(b);
+  return {ofRectangle(0, 0, fw, fb), ofRectangle(0, 0, fb, fh), ofRectangle(fw - fb, 0, fb, fh),
+          ofRectangle(0, fh - fb, fw, fb)};
+}
+
+void ofxWaterSimulation::updateInteraction() {
+  if (tracker == nullptr || !ready) return;
+  ofPushStyle();
+  ofDisableAlphaBlending();
+  getCurrentField().begin();
+  ofSetColor(ofFloatColor(settings.interactPower, 0, 0, 1));
+  ofSetPolyMode(OF_POLY_WINDING_NONZERO);
+  ofFill();
+  const float gw = static_cast<float>(settings.gridWidth), gh = static_cast<float>(settings.gridHeight);
+  for (const TrackedBlob& tracked : tracker->getBlobs()) {
+    ofBeginShape();
+    for (const ofPoint& p : tracked.blob.pts) ofVertex(p.x * gw, p.y * gh);
+    ofEndShape(true);
+  }
+  blockBorder();
+  ofPopStyle();
+}
+
+void ofxWaterSimulation::addImpulse(int x, int y, int radius) {
+  if (!ready) return;
+  const ofVec2f g =
+      toGrid(x, y, settings.surfaceWidth, settings.surfaceHeight, settings.gridWidth, settings.gridHeight);
+  ofPushStyle();
+  ofDisableAlphaBlending();
+  getCurrentField().begin();
+  ofSetColor(255, 255, 255, 255);
+  ofFill();
+  ofDrawCircle(g.x, g.y, static_cast<float>(radius));
+  blockBorder();
+  ofPopStyle();
+}
+
+void ofxWaterSimulation::blockBorder() {
+  ofSetColor(0, 0, 0, 255);
+  for (const ofRectangle& r : borderRects(settings.gridWidth, settings.gridHeight, settings.borderBlock)) {
+    if (r.width > 0 && r.height > 0) ofDrawRectangle(r);
+  }
+  ofSetColor(255);
+  getCurrentField().end();
+}
+
+void ofxWaterSimulation::update() {
+  if (!ready) return;
+  ofPushStyle();
+  ofDisableAlphaBlending();
+  ofSetColor(255);
+  const float gw = static_cast<float>(settings.gridWidth), gh = static_cast<float>(settings.gridHeight);
+  if (simulateShader.isLoaded()) {
+    for (int step = 0; step < settings.iterationStep; ++step) {
+      fields[next].begin();
+      simulateShader.begin();
+      simulateShader.setUniformTexture("fieldN", fields[current].getTexture(), 0);
+      simulateShader.setUniformTexture("fieldP", fields[previous].getTexture(), 1);
+      simulateShader.setUniformTexture("borderMap", borderMapBuffer.getTexture(), 2);
+      simulateShader.setUniform1f("viscosity", settings.viscosity);
+      simulateShader.setUniform1i("modeSimulation", settings.modeSimulation);
+      simulateShader.setUniform1f("zNormal", zNormal);
+      simulateShader.setUniform1i("borderDistortion", settings.borderDistortion ? 1 : 0);
+      simulateShader.setUniform1i("gridW", settings.gridWidth - 1);
+      simulateShader.setUniform1i("gridH", settings.gridHeight - 1);
+      quad.draw(gw, gh);
+      simulateShader.end();
+      fields[next].end();
+      // now -> one step earlier, next -> now; the oldest becomes the next target.
+      const int oldest = previous;
+      previous = current;
+      current = next;
+      next = oldest;
+    }
+  }
+  physicalMapBuffer.begin();
+  getCurrentField().draw(0, 0, static_cast<float>(settings.surfaceWidth), static_cast<float>(settings.surfaceHeight));
+  physicalMapBuffer.end();
+  ofPopStyle();
+}
+
+void ofxWaterSimulation::render(bool useFlipVertical) {
+  if (!ready) return;
+  ofClear(0, 0, 0, 0);
+  if (!renderShader.isLoaded()) return;
+  ofPushStyle();
+  ofSetColor(255);
+  ofFill();
+  ofEnableDepthTest();
+  const int halfW = getHalfWidth(), halfH = getHalfHeight();
+  renderShader.begin();
+  renderShader.setUniformTexture("physicalMap", physicalMapBuffer.getTexture(), 0);
+  renderShader.setUniformTexture("colorMap", colorMapBuffer.getTexture(), 1);
+  renderShader.setUniform1i("maxHeight", settings.waveHeightScale);
+  renderShader.setUniform1i("surfaceSizeX", halfW);
+  renderShader.setUniform1i("surfaceSizeY", halfH);
+  renderShader.setUniform3f("lightPosition", static_cast<float>(halfW), static_cast<float>(halfH), 300.0f);
+  renderShader.setUniform1f("reflectPower", settings.reflectPower);
+  renderShader.setUniform1i("surfaceHeight", settings.surfaceHeight);
+  renderShader.setUniform1i("useFlipVertical", useFlipVertical ? 1 : 0);
+  gridMesh.draw();
+  renderShader.end();
+  ofDisableDepthTest();
+  ofPopStyle();
+}
+
+void ofxWaterSimulation::beginColorMap() {
+  if (ready) colorMapBuffer.begin();
+}
+
+void ofxWaterSimulation::endColorMap() {
+  if (ready) colorMapBuffer.end();
+}
+
+void ofxWaterSimulation::setBorderMap(ofImage& picture) {
+  if (!ready) return;
+  borderMapBuffer.begin();
+  ofPushStyle();
+  ofDisableAlphaBlending();
+  ofSetColor(255);
+  picture.draw(0, 0, static_cast<float>(settings.gridWidth), static_cast<float>(settings.gridHeight));
+  ofPopStyle();
+  borderMapBuffer.end();
+}
+
+void ofxWaterSimulation::setBorderMap(const ofTexture& picture) {
+  if (!ready) return;
+  borderMapBuffer.begin();
+  ofPushStyle();
+  ofDisableAlphaBlending();
+  ofSetColor(255);
+  picture.draw(0, 0, static_cast<float>(settings.gridWidth), static_cast<float>(settings.gridHeight));
+  ofPopStyle();
+  borderMapBuffer.end();
+}
+
+}  // namespace effects

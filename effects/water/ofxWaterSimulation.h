@@ -1,0 +1,139 @@
+#pragma once
+// A water surface computed on the graphics card.
+//
+// A height field on a small grid (gridWidth x gridHeight texels) is advanced
+// by "shaders/waterSimulate.frag"; touch strokes, mouse strokes and impulses
+// disturb it; "shaders/waterRender.vert/.frag" draw a picture (the colour
+// map) as seen through the moving surface on a mesh that covers the owner's
+// frame (surfaceWidth x surfaceHeight pixels).
+//
+// Owners, per frame and in this order: updateInteraction (strokes of the
+// first tracker), update (the simulation), then in their draw: fill the
+// colour map between beginColorMap/endColorMap and call render. The draw slot
+// itself does nothing.
+//
+// Height encoding: float buffers, the signed height in red (rest 0). Strokes
+// write `interactPower`, impulses 1, the blocked border strip 0. The
+// simulation also leaves the surface's slope in green and blue: the x and y
+// of the normal normalize(dh/dx, dh/dy, zNormal) in grid texels, which the
+// render uses to displace and light the picture.
+//
+// Settings file, root "ofxWaterSimulation", every key 0 when missing:
+//   gridWidth, gridHeight     grid size (texels)
+//   gridGeomW, gridGeomH      mesh quads across and down
+//   surfaceWidth/Height       surface size; a non-zero size given to setup wins
+//   viscosity                 share of the wave's height lost per step (0..1)
+//   modeSimulation            0: four neighbours; 1: eight neighbours (rounder waves)
+//   waveHeightScale           surface pixels the picture moves at full slope
+//   reflectPower              light reflected from "lightPosition", / 100
+//   interactPower             stroke level, / 100
+//   borderBlock               width of the strip kept at rest, in texels
+//   iterationStep             simulation steps per update
+//   borderDistortion          non-zero: the grid's outer edge mirrors the
+//                             heights (a free edge); zero: the water outside
+//                             the grid counts as at rest (a fixed edge)
+// Without a grid, a surface or a mesh (a file that did not load) nothing is
+// allocated and every operation does nothing.
+//
+// Where the border map (setBorderMap; white at first) is black or
+// transparent the water stays at rest and waves reflect off it.
+
+#include <string>
+#include <vector>
+
+#include "app/effects/InteractiveEffect.h"
+#include "effects/passes/PixelQuad.h"
+#include "ofFbo.h"
+#include "ofRectangle.h"
+#include "ofShader.h"
+#include "ofVboMesh.h"
+
+class ofImage;
+class ofTexture;
+
+namespace effects {
+
+struct WaterSettings {
+  int gridWidth = 0, gridHeight = 0;
+  int gridGeomW = 0, gridGeomH = 0;
+  int surfaceWidth = 0, surfaceHeight = 0;
+  float viscosity = 0;
+  int modeSimulation = 0;
+  int waveHeightScale = 0;
+  float reflectPower = 0;   // already / 100
+  float interactPower = 0;  // already / 100
+  int borderBlock = 0;
+  int iterationStep = 0;
+  bool borderDistortion = false;
+
+  // Reads the file; a missing file or key leaves 0.
+  static WaterSettings read(const std::string& path);
+};
+
+class ofxWaterSimulation : public InteractiveEffect {
+ public:
+  ofxWaterSimulation() = default;
+  ~ofxWaterSimulation() override = default;
+
+  // Reads the settings; a non-zero width or height replaces the file's
+  // surface size (each on its own); allocates and builds the mesh.
+  void setup(const std::string& path, int width, int height);
+  // setup at the screen size.
+  void loadSettings(std::string path) override;
+  // Paints the first tracker's blobs into the heights at `interactPower`.
+  void updateInteraction() override;
+  // `iterationStep` simulation steps, then the heights stretched to the surface.
+  void update() override;
+
+  // A disc of height 1 at surface pixel (x, y), `radius` grid texels wide.
+  void addImpulse(int x, int y, int radius);
+  // Draws the colour map through the water into whatever is bound; with
+  // useFlipVertical the picture keeps its rows as drawn into the colour map
+  // (top row on top), without it is mirrored top to bottom.
+  void render(bool useFlipVertical);
+
+  void beginColorMap();
+  void endColorMap();
+  // Draws the picture stretched over the border map (grid size).
+  void setBorderMap(ofImage& picture);
+  void setBorderMap(const ofTexture& picture);
+
+  const WaterSettings& getSettings() const { return settings; }
+  bool isReady() const { return ready; }
+  int getHalfWidth() const { return settings.surfaceWidth / 2; }
+  int getHalfHeight() const { return settings.surfaceHeight / 2; }
+  float getZNormal() const { return zNormal; }
+  const ofVboMesh& getMesh() const { return gridMesh; }
+  // The newest heights (grid size) and their copy at surface size.
+  ofFbo& getCurrentField() { return fields[current]; }
+  ofFbo& getPhysicalMap() { return physicalMapBuffer; }
+  ofFbo& getColorMap() { return colorMapBuffer; }
+
+  // The mesh: gridGeomW x gridGeomH quads over the surface, two triangles
+  // each, normal (0, 0, 1), texture coordinates = positions.
+  static void buildGrid(ofMesh& mesh, int gridGeomW, int gridGeomH, int surfaceWidth, int surfaceHeight);
+  // A surface pixel's position on the grid.
+  static ofVec2f toGrid(int x, int y, int surfaceWidth, int surfaceHeight, int gridWidth, int gridHeight);
+  // The four rectangles of the border strip: top, left, right, bottom.
+  static std::vector<ofRectangle> borderRects(int gridWidth, int gridHeight, int borderBlock);
+
+ private:
+  void blockBorder();  // ends the stroke or impulse that bound the current field
+
+  WaterSettings settings;
+  ofFbo physicalMapBuffer;
+  ofFbo colorMapBuffer;
+  ofFbo borderMapBuffer;
+  // Heights now, one step earlier and the next step's target; update turns
+  // the three round instead of copying them.
+  ofFbo fields[3];
+  int current = 0, previous = 1, next = 2;
+  float zNormal = 0;
+  ofShader simulateShader;
+  ofShader renderShader;
+  ofVboMesh gridMesh;
+  PixelQuad quad;
+  bool ready = false;
+};
+
+}  // namespace effects
