@@ -1,0 +1,181 @@
+// The paint-reveal screen headless on the stepped clock: start, entrances,
+// presses on its buttons, stepping through the pictures, and which input
+// paints. The buttons, sound and animations are the generated sample content.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "effects/paint/PaintEffect.h"
+#include "ofAppRunner.h"
+#include "ofDataPath.h"
+#include "ofEvents.h"
+#include "ofInputState.h"
+#include "ofLoopClock.h"
+#include "ofRandom.h"
+#include "scene/ofxInteractiveObject.h"
+#include "tests/effects/PaintContentFixture.h"
+#include "tests/support/TempFolder.h"
+
+using namespace effects;
+
+namespace {
+
+class PaintEffectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previousRoot = ofGetDataPathRoot();
+    ofSetDataPathRoot(paint_test::PaintContent::folder());
+    clock.fixFrameRate(60);
+    ofSeedRandom(28);
+    messages = ofEvents().messageEvent.newListener([this](ofMessage& m) { sent.push_back(m.message); });
+    tracker.setScreenSize(1920, 1080);
+  }
+  void TearDown() override {
+    ofInputState::get().releaseAll();
+    ofSetDataPathRoot(previousRoot);
+  }
+
+  // The sample settings with `pictures` image entries.
+  std::unique_ptr<PaintEffect> make(int pictures, int nativeW = 1920, int nativeH = 1080) {
+    std::string xml = "<native_width>" + std::to_string(nativeW) + "</native_width><native_height>" +
+                      std::to_string(nativeH) + "</native_height>";
+    const char* names[] = {"sun", "flowers", "sea"};
+    for (int i = 0; i < pictures; ++i) {
+      xml += std::string("<image><top>Paint/pictures/") + names[i] + "_top.jpg</top><bottom>Paint/pictures/" +
+             names[i] + "_bottom.jpg</bottom></image>";
+    }
+    xml +=
+        "<mask_path>Paint/mask.xml</mask_path>"
+        "<prev_button>Paint/objects/buttons/prev_button.xml</prev_button>"
+        "<next_button>Paint/objects/buttons/next_button.xml</next_button>"
+        "<sound_clicked_button>Paint/objects/buttons/click_sound.xml</sound_clicked_button>"
+        "<anim_path>Paint/animations.xml</anim_path><change_time>30</change_time><reveal_percent>70</reveal_percent>";
+    auto effect = std::make_unique<PaintEffect>();
+    effect->setSecondTracker(&tracker);
+    effect->loadSettings(folder.write("settings.xml", xml));
+    return effect;
+  }
+  void frame(PaintEffect& effect) {
+    clock.stepFrame(60);
+    effect.updateInteraction();
+    effect.update();
+  }
+  void untilButtonsShown(PaintEffect& effect) {
+    for (int i = 0; i < 200 && !effect.areButtonsShown(); ++i) frame(effect);
+    ASSERT_TRUE(effect.areButtonsShown());
+  }
+  // The window point in the middle of a button (the screen is 1920 x 1080).
+  static std::pair<int, int> middle(ofxInteractiveObject* button) {
+    return {int(button->getPosition().x + button->getSize().x / 2),
+            int(button->getPosition().y + button->getSize().y / 2)};
+  }
+  void release(PaintEffect& effect, ofxInteractiveObject* button) {
+    auto [x, y] = middle(button);
+    effect.mouseReleased(x, y, 0);
+  }
+
+  ofManualClock clock{1000};
+  blobTracker tracker;
+  TempFolder folder;
+  std::string previousRoot;
+  std::vector<std::string> sent;
+  ofEventListener messages;
+};
+
+}  // namespace
+
+TEST_F(PaintEffectTest, StartsWithShowPauseAndFliesTheButtonsIn) {
+  auto effect = make(3);
+  EXPECT_EQ(effect->getPictureCount(), 3u);
+  EXPECT_EQ(effect->getChangeTime(), 30);
+  EXPECT_EQ(effect->getRevealPercent(), 70);
+  EXPECT_FALSE(effect->isStarted());
+  EXPECT_TRUE(sent.empty());
+  frame(*effect);
+  EXPECT_TRUE(effect->isStarted());
+  EXPECT_EQ(sent, std::vector<std::string>{"show_pause"});
+  EXPECT_EQ(effect->getMask()->secondTracker, &tracker);
+  // Pivots: prev at its bottom-left, next at its bottom-right corner.
+  EXPECT_EQ(effect->getPrevButton()->getPivot(), ofVec3f(0, 160, 0));
+  EXPECT_EQ(effect->getNextButton()->getPivot(), ofVec3f(160, 160, 0));
+
+  // Releases on a button do nothing while the entrances run.
+  const unsigned first = effect->getCurrent();
+  release(*effect, effect->getNextButton());
+  EXPECT_EQ(effect->getPressedButton(), nullptr);
+  untilButtonsShown(*effect);
+  EXPECT_EQ(effect->getPrevButton()->getPosition(), ofVec3f(40, 880, 0));
+  EXPECT_EQ(effect->getNextButton()->getPosition(), ofVec3f(1720, 880, 0));
+  EXPECT_EQ(effect->getCurrent(), first);
+  EXPECT_EQ(sent.size(), 1u);
+}
+
+TEST_F(PaintEffectTest, NextAndPrevWrapAndClicksBlockPresses) {
+  auto effect = make(3);
+  untilButtonsShown(*effect);
+  struct Step {
+    bool next;
+    unsigned expected;
+  } steps[] = {{true, 1}, {true, 2}, {true, 0}, {false, 2}, {false, 1}, {false, 0}, {false, 2}};
+  for (const Step& s : steps) {
+    ofxInteractiveObject* button = s.next ? effect->getNextButton() : effect->getPrevButton();
+    release(*effect, button);
+    EXPECT_EQ(effect->getCurrent(), s.expected);
+    EXPECT_EQ(effect->getPressedButton(), button);
+    // A second release during the click animation is ignored.
+    release(*effect, button);
+    EXPECT_EQ(effect->getCurrent(), s.expected);
+    // The click scales the button and ends.
+    bool scaled = false;
+    for (int i = 0; i < 100 && effect->getPressedButton() != nullptr; ++i) {
+      frame(*effect);
+      scaled = scaled || button->getTargetScale().x < 0.99f;
+    }
+    EXPECT_TRUE(scaled);
+    EXPECT_EQ(effect->getPressedButton(), nullptr);
+  }
+  // A release beside the buttons does nothing.
+  effect->mouseReleased(960, 540, 0);
+  EXPECT_EQ(effect->getPressedButton(), nullptr);
+}
+
+TEST_F(PaintEffectTest, OnePictureOnlyAnimatesAndNoPictureStillRuns) {
+  for (int pictures : {1, 0}) {
+    auto effect = make(pictures);
+    untilButtonsShown(*effect);
+    release(*effect, effect->getNextButton());
+    EXPECT_EQ(effect->getCurrent(), 0u) << pictures;
+    EXPECT_EQ(effect->getPressedButton(), effect->getNextButton()) << pictures;
+    EXPECT_EQ(effect->getCurrentPicture() != nullptr, pictures == 1);
+    for (int i = 0; i < 100 && effect->getPressedButton() != nullptr; ++i) frame(*effect);
+    release(*effect, effect->getPrevButton());
+    EXPECT_EQ(effect->getPressedButton(), effect->getPrevButton()) << pictures;
+    effect->draw();  // headless: draws nothing, fails on nothing
+  }
+}
+
+TEST_F(PaintEffectTest, MapsPointsThroughTheFittedFrame) {
+  // The screen is 1920 x 1080; native frames of other shapes get bars.
+  struct Case {
+    int nativeW, nativeH;
+    int x, y;
+    int nativeX, nativeY;
+  } cases[] = {
+      {1920, 1080, 960, 540, 960, 540},
+      {2560, 1080, 960, 135, 1280, 0},  // letterboxed: scale 3/4, a 135 px bar above
+      {2560, 1080, 0, 0, 0, -180},      // the screen's top edge lies above the frame
+      {1920, 1200, 96, 540, 0, 600},    // pillarboxed: scale 9/10, a 96 px bar on the left
+      {1920, 1200, 0, 540, -106, 600},  // the left edge lies beside the frame
+      {960, 540, 480, 270, 240, 135},   // half the native size
+  };
+  for (const Case& c : cases) {
+    auto effect = make(1, c.nativeW, c.nativeH);
+    int x = c.x, y = c.y;
+    effect->toNative(x, y);
+    EXPECT_EQ(x, c.nativeX) << c.nativeW << "x" << c.nativeH << " at " << c.x << "," << c.y;
+    EXPECT_EQ(y, c.nativeY) << c.nativeW << "x" << c.nativeH << " at " << c.x << "," << c.y;
+  }
+}
