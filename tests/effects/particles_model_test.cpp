@@ -349,6 +349,23 @@ TEST_F(ParticlesModelTest, ThroughLineParticleRunsToBAndDiesAt99Percent) {
   EXPECT_FALSE(p.alive);
   // 10 px a step: the update that finds it at 990 (99 % of the way) ends it.
   EXPECT_EQ(steps, 100);
+
+  // The start rotation follows the line: 45 degrees down-right here, handed
+  // to an "align_to_motion" particle as its angle.
+  ofxParticlesSettings aligned = constantType(8, 1, 10, 10);
+  aligned.angleType = ofxParticlesSettings::AlignToMotion;
+  aligned.angle = 5;
+  ofxParticlesEmitterSettings diagonal = emitterSettings("line", aligned);
+  diagonal.lineAX = 0, diagonal.lineAY = 0, diagonal.lineBX = 100, diagonal.lineBY = 100;
+  diagonal.throughLine = true;
+  ofxParticlesEmitter slanted;
+  slanted.setup(diagonal, "d");
+  particles.clear();
+  slanted.update(particles, 1100, diagonal);
+  ASSERT_EQ(particles.size(), 1u);
+  EXPECT_FALSE(particles[0].onLine);  // without "line_life_time" it lives its life
+  EXPECT_EQ(particles[0].baseAngle, 45 - 5);
+  EXPECT_NEAR(particles[0].dirX, std::sqrt(0.5), 1e-5);
 }
 
 TEST_F(ParticlesModelTest, AttachedParticlesFollowTheirEmitterAndKeepItsLastCentre) {
