@@ -1,0 +1,109 @@
+// The paint-reveal screen in the running program: opened from the menu's
+// second page it shows a picture's bottom image; rubbing uncovers the top
+// image, which closes again by itself; "next" brings another picture,
+// covered; ESC returns to the menu.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "tests/support/ProgramUnderTest.h"
+
+using test_support::ProgramUnderTest;
+using test_support::ScenePoint;
+using test_support::waitUntil;
+using namespace std::chrono_literals;
+
+namespace {
+
+struct Rgb {
+  int r, g, b;
+};
+
+// The sample pictures' colours (tools/effects/PaintContent.cpp).
+const Rgb kTops[] = {{250, 210, 40}, {240, 90, 150}, {110, 210, 250}};
+const Rgb kBottoms[] = {{30, 40, 100}, {20, 90, 50}, {80, 45, 30}};
+
+bool near(const Rgb& a, const Rgb& b) {
+  return std::abs(a.r - b.r) < 30 && std::abs(a.g - b.g) < 30 && std::abs(a.b - b.b) < 30;
+}
+
+class PaintProgram : public ProgramUnderTest {
+ protected:
+  PaintProgram() { contentGames = "paint"; }
+
+  void SetUp() override {
+    ProgramUnderTest::SetUp();
+    if (!HasFatalFailure()) useDisplay(1920, 1080);
+  }
+
+  // Shares of the samples inside the box (scene pixels) close to each of the
+  // given colours.
+  std::vector<double> sharesIn(float x0, float y0, float x1, float y1, const Rgb (&colours)[3]) {
+    const std::vector<std::string> samples = sampledColours();  // 240 x 135, row by row
+    std::vector<double> shares(3, 0);
+    int total = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      const float x = static_cast<float>(i % 240) * 8 + 4, y = static_cast<float>(i / 240) * 8 + 4;
+      if (x < x0 || x > x1 || y < y0 || y > y1) continue;
+      Rgb c{};
+      std::sscanf(samples[i].c_str(), "%d,%d,%d", &c.r, &c.g, &c.b);
+      ++total;
+      for (int k = 0; k < 3; ++k) shares[k] += near(c, colours[k]) ? 1 : 0;
+    }
+    for (double& s : shares) s = total > 0 ? s / total : 0;
+    return shares;
+  }
+  // The picture whose bottom image fills most of the screen, or -1.
+  int shownBottom() {
+    const std::vector<double> s = sharesIn(0, 0, 1920, 850, kBottoms);
+    for (int k = 0; k < 3; ++k) {
+      if (s[k] > 0.8) return k;
+    }
+    return -1;
+  }
+  // Rubs back and forth over the box (600..1300, 420..660) while holding the button.
+  void rub() {
+    moveScene({600, 420});
+    std::this_thread::sleep_for(200ms);
+    pressScene({600, 420});
+    for (int pass = 0; pass < 6; ++pass) {
+      const float y = 420 + pass * 48.0f;
+      for (int i = 0; i <= 14; ++i) {
+        moveScene({pass % 2 == 0 ? 600 + i * 50.0f : 1300 - i * 50.0f, y});
+        std::this_thread::sleep_for(40ms);
+      }
+    }
+  }
+};
+
+}  // namespace
+
+TEST_F(PaintProgram, RubbingRevealsTheTopPictureWhichClosesAgainAndNextCoversAnother) {
+  start();
+  ASSERT_TRUE(waitForMenu()) << output();
+  for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
+  ASSERT_TRUE(openGame("paint")) << output();
+
+  int picture = -1;
+  ASSERT_TRUE(waitUntil([&] { return (picture = shownBottom()) >= 0; }, 15s)) << "no bottom picture on screen";
+
+  rub();
+  const bool revealed = waitUntil([&] { return sharesIn(650, 440, 1250, 640, kTops)[picture] > 0.3; }, 10s);
+  releaseScene();
+  EXPECT_TRUE(revealed) << "the rubbed area does not show the top picture";
+  // The uncovered area closes by itself.
+  EXPECT_TRUE(waitUntil([&] { return sharesIn(0, 0, 1920, 1080, kTops)[picture] < 0.005; }, 40s));
+
+  // "next" (bottom right) brings another picture, covered.
+  clickScene(1800, 960);
+  int next = -1;
+  EXPECT_TRUE(waitUntil([&] { return (next = shownBottom()) >= 0 && next != picture; }, 15s));
+  const std::vector<double> tops = sharesIn(0, 0, 1920, 850, kTops);
+  for (double share : tops) EXPECT_LT(share, 0.005);
+
+  const std::size_t mark = outputMark();
+  pressKey("Escape");
+  EXPECT_TRUE(waitForOutput("Effect closed: paint", 15s, mark)) << output();
+}
