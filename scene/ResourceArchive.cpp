@@ -107,7 +107,14 @@ ofBuffer ResourceArchive::readFile(const std::string& name) {
     try {
       stream.clear();
       Poco::Zip::ZipInputStream entry(stream, header->second, true);
-      std::string bytes((std::istreambuf_iterator<char>(entry)), std::istreambuf_iterator<char>());
+      // Read through the stream, not with a string built from stream-buffer
+      // iterators: a damaged entry throws from the buffer, and a fuzzing
+      // build links libFuzzer's own copy of that string constructor, made
+      // without exception support, which then leaks what it had read.
+      std::string bytes;
+      char chunk[16384];
+      while (entry.read(chunk, sizeof chunk) || entry.gcount() > 0)
+        bytes.append(chunk, static_cast<size_t>(entry.gcount()));
       if (entry.crcValid() && bytes.size() == header->second.getUncompressedSize()) {
         buffer.set(bytes.data(), bytes.size());
         return buffer;

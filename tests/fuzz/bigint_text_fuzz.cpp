@@ -71,7 +71,9 @@ void checkDivision(const BigInt& a, const BigInt& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::vector<std::string> texts = fuzz_support::splitLines(fuzz_support::asText(data, size));
+  std::vector<std::string> texts = fuzz_support::splitLines(fuzz_support::asText(data, size));
+  // fromDecimal reads a C string: it ends at the first zero byte.
+  for (std::string& text : texts) text = text.substr(0, text.find('\0'));
   std::vector<BigInt> numbers;
   for (size_t i = 0; i < texts.size() && i < 3; ++i) {
     const std::optional<BigInt> number = parse(texts[i]);

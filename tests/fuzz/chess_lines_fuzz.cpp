@@ -8,6 +8,7 @@
 
 #include "tests/fuzz/ChessFuzzSupport.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 
@@ -35,18 +36,15 @@ class EndedPipe : public ChessInputSource {
   std::deque<std::string> lines_;
 };
 
-// The number after the first word of a line, or 0.
-long numberAfterCommand(const std::string& line) {
-  const size_t space = line.find(' ');
-  return space == std::string::npos ? 0 : std::strtol(line.c_str() + space + 1, nullptr, 10);
-}
-
 // Lines the harness leaves out: "quit" ends the process by design, counts
-// and benches deeper than a few plies take long by design, and a larger
-// hash table than a few megabytes only costs the fuzzer memory.
+// and benches deeper than a few plies take long by design (their depth is
+// read here as the console reads it), and a hash table larger than a few
+// megabytes only costs the fuzzer memory.
 bool skipped(const std::string& line) {
   if (line.find("quit") != std::string::npos) return true;
-  if (line.rfind("perft", 0) == 0 || line.rfind("bench", 0) == 0) return numberAfterCommand(line) > 3;
+  int depth = 0;
+  if (std::sscanf(line.c_str(), "perft %d", &depth) == 1 || std::sscanf(line.c_str(), "bench %d", &depth) == 1)
+    return depth > 3;
   if (line.rfind("setoption", 0) == 0) {
     const size_t value = line.find("value ");
     return value != std::string::npos && std::strtol(line.c_str() + value + 6, nullptr, 10) > 4;
