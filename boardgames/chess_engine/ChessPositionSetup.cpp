@@ -3,6 +3,7 @@
 #include "boardgames/chess_engine/ChessEngine.h"
 #include "boardgames/chess_engine/ChessEngineState.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,12 +29,21 @@ void clearPosition() {
 // search and the evaluation rely on each side having exactly one king (its
 // square is kept in kingLoc) and on the side that just moved not being left
 // in check; a pawn on the first or last rank has no moves the generator knows.
+// A board crowded beyond what a game can reach (more than eight pawns and
+// promoted pieces a side) can keep the uninterrupted first iteration busy for
+// seconds, so it is refused too.
 std::string positionFault() {
   const ChessPosition& p = theChessEngine.pos;
   for (int colour = WHITE; colour <= BLACK; ++colour) {
-    const int kings = p.pieceCount[colour][KING];
-    if (kings != 1)
-      return std::string(colour == WHITE ? "White" : "Black") + " has " + std::to_string(kings) + " kings";
+    const std::string side = colour == WHITE ? "White" : "Black";
+    const uint8_t* count = p.pieceCount[colour];
+    if (count[KING] != 1) return side + " has " + std::to_string(count[KING]) + " kings";
+    // More men than a game can leave on the board: eight pawns at most, and
+    // every piece beyond the starting set stands for a promoted pawn.
+    const int promoted = std::max(0, count[QUEEN] - 1) + std::max(0, count[ROOK] - 2) + std::max(0, count[BISHOP] - 2) +
+                         std::max(0, count[KNIGHT] - 2);
+    if (count[PAWN] + promoted > 8)
+      return side + " has more pawns and promoted pieces (" + std::to_string(count[PAWN] + promoted) + ") than eight";
   }
   for (int file = 0; file < 8; ++file) {
     if (p.pieces[chessSquareAt(0, file)] == PAWN || p.pieces[chessSquareAt(7, file)] == PAWN)

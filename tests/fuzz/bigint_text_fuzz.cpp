@@ -23,11 +23,11 @@ std::optional<BigInt> parse(const std::string& text) {
   }
 }
 
-// The text as fromDecimal takes it: a sign, then one digit at least, digits only.
+// The text as fromDecimal takes it: not empty, an optional sign, then digits
+// only (a sign alone reads as zero, as the reader's own tests fix).
 bool isDecimalText(const std::string& text) {
-  size_t at = (!text.empty() && (text[0] == '+' || text[0] == '-')) ? 1 : 0;
-  if (at == text.size()) return false;
-  for (; at < text.size(); ++at)
+  if (text.empty()) return false;
+  for (size_t at = (text[0] == '+' || text[0] == '-') ? 1 : 0; at < text.size(); ++at)
     if (text[at] < '0' || text[at] > '9') return false;
   return true;
 }

@@ -31,6 +31,7 @@ class EndedPipe : public ChessInputSource {
     return true;
   }
   void unreadLine(const std::string& line) override { lines_.push_front(line); }
+  size_t remaining() const { return lines_.size(); }
 
  private:
   std::deque<std::string> lines_;
@@ -70,8 +71,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     chessResetStop();
     if (request == CHESS_REQUEST_PONDER) chessSetPondering();
     const std::string before = chessBoardToText(false);
+    const size_t waiting = input->remaining();
     const std::string move = chessThink(0, 0);
-    FUZZ_CHECK(theChessEngine.search.depth <= 2);
+    // Every check between iterations either reads a line (a ponder search
+    // obeys "isready", "post" and the like and goes on) or ends the search,
+    // which must end at the first check after the input has run out.
+    const size_t obeyed = waiting - input->remaining();
+    FUZZ_CHECK(theChessEngine.search.depth <= 2 + obeyed);
     FUZZ_CHECK(theChessEngine.search.nodes < kNodeLimit);
     chess_fuzz::checkPositionInvariants();
     // UCI reports the move; the console and xboard also play it.

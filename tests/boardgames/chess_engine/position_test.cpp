@@ -156,6 +156,11 @@ TEST_F(ChessEngineTest, PositionsTheEngineCannotPlayAreRefused) {
       {"4k3/8/8/8/8/8/8/4K2p b - - 0 1", "a pawn stands on the first or last rank"},
       {"4k3/4R3/8/8/8/8/8/4K3 w - - 0 1", "the side not to move (Black) is in check"},
       {"4k3/8/8/8/8/8/3p4/4K3 b - - 0 1", "the side not to move (White) is in check"},
+      // Nine pawns, or eight and a promoted piece more than a game can make.
+      {"4k3/8/8/8/8/P7/PPPPPPPP/4K3 w - - 0 1", "White has more pawns and promoted pieces (9) than eight"},
+      {"qq2k3/pppppppp/8/8/8/8/8/4K3 w - - 0 1", "Black has more pawns and promoted pieces (9) than eight"},
+      {"K3k2r/p1pppqpb1/pqpbP1.BPP/RPPP/B1qpbP1./BPRPPPP w - - 0 1",
+       "White has more pawns and promoted pieces (12) than eight"},
   };
   // Each protocol hears of the refusal in its own form.
   const struct {
@@ -182,7 +187,8 @@ TEST_F(ChessEngineTest, PositionsTheEngineCannotPlayAreRefused) {
   }
   // The same boards with the other side to move, or a king in check on its own move, are fine.
   theChessEngine.protocol.mode = CHESS_MODE_CONSOLE;
-  for (const char* fen : {"4k3/4R3/8/8/8/8/8/4K3 b - - 0 1", "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1"}) {
+  for (const char* fen : {"4k3/4R3/8/8/8/8/8/4K3 b - - 0 1", "4k3/8/8/8/8/8/3p4/4K3 w - - 0 1",
+                          "qqqqk3/pppp4/8/8/8/8/PPPPPPPP/RNBQKBNR w - - 0 1"}) {
     EXPECT_EQ(chessSetFen(fen), 1) << fen;
     EXPECT_EQ(fenOf(position()), fen);
   }
