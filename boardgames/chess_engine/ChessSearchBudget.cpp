@@ -5,6 +5,7 @@
 #include "boardgames/chess_engine/ChessEngineState.h"
 #include "boardgames/chess_engine/ChessSearch.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace chess {
@@ -19,6 +20,19 @@ uint64_t elapsedMs() {
 
 bool startsWith(const std::string& line, const char* prefix) {
   return line.compare(0, std::strlen(prefix), prefix) == 0;
+}
+
+// A time-limited search (move time, or the clock) whose first iteration has
+// run past the move time or past the whole remaining clock. Depth, node and
+// infinite searches have no time to outlast.
+bool firstIterationOutlastsTheClock() {
+  const ChessEngine& e = theChessEngine;
+  const ChessTimeControl& tc = e.timeControl;
+  if (tc.flags & (CHESS_INFINITE | CHESS_DEPTH | CHESS_NODES)) return false;
+  const int64_t elapsed = static_cast<int64_t>(elapsedMs());
+  if (tc.flags & CHESS_MOVETIME) return elapsed > std::max(tc.moveTime, 0);
+  if (tc.flags & CHESS_TIME) return elapsed > std::max(tc.time[e.search.myside], 0);
+  return false;
 }
 
 }  // namespace
@@ -104,8 +118,13 @@ bool chessTimeUp() {
   ChessEngine& e = theChessEngine;
   ChessSearchState& s = e.search;
   const ChessTimeControl& tc = e.timeControl;
-  // The first iteration always completes.
-  if (s.depth <= 1) return false;
+  // The first iteration is not cut short by the budget or by waiting input,
+  // so even a move time below the safety margin gets a whole depth-1 search.
+  // Only a first iteration that outlasts the whole time the move may take
+  // (a board crowded with captures can keep it busy for seconds) is ended,
+  // and the move is chosen from what it has searched. (Depth 0: a search
+  // level called on its own, outside any search, has no clock to outlast.)
+  if (s.depth <= 1) return s.depth == 1 && firstIterationOutlastsTheClock();
   chessPollInput();
   if (s.state == CHESS_STATE_IDLE) return true;
   if (tc.flags & CHESS_INFINITE) return false;

@@ -13,6 +13,9 @@ namespace {
 
 // Nodes of a first iteration on the busiest legal position are far fewer.
 constexpr uint64_t kNodeLimit = 5000000;
+// Clock readings a search takes after its limit: the progress line and the
+// choice of the move.
+constexpr uint64_t kReadingsAfterTheLimit = 16;
 
 // The board, the side, the rights and the key: what a refusal must keep.
 struct Snapshot {
@@ -38,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string fen = text.substr(0, text.find('\n'));
   chess_fuzz::freshEngineState(std::make_shared<ChessNoInputChannel>());
   theChessEngine.protocol.mode = CHESS_MODE_UCI;  // the search reports its move without playing it
+  FUZZ_CHECK(chessParseUci("go movetime 100") == CHESS_REQUEST_SEARCH);
 
   const Snapshot before = snapshot();
   if (!chessSetFen(fen)) {
@@ -66,9 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // Without an input channel a search ends after its first iteration, and its
   // move is legal here; no move only when there is none.
   chessResetStop();
+  const uint64_t started = chess_fuzz::clockNow();
   const std::string move = chessThink(0, 0);
   FUZZ_CHECK(theChessEngine.search.depth <= 2);
   FUZZ_CHECK(theChessEngine.search.nodes < kNodeLimit);
+  // Nor does it run much past its move time (the clock moves on with every reading).
+  FUZZ_CHECK(chess_fuzz::clockNow() - started <= 100 + kReadingsAfterTheLimit);
   FUZZ_CHECK(snapshot() == set);
   if (legal == 0) {
     FUZZ_CHECK(move.empty());

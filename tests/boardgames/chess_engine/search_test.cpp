@@ -530,3 +530,31 @@ TEST_F(ChessEngineTest, NoLineOfTheSearchGoesPastThePlyLimit) {
   EXPECT_GT(theChessEngine.search.nodes, 200000u);
   EXPECT_LT(theChessEngine.search.nodes, 300000u);
 }
+
+TEST_F(ChessEngineTest, AFirstIterationThatOutlastsTheMoveTimeEndsWithALegalMove) {
+  // A legal board so crowded with captures that a whole depth-1 search takes
+  // over a million nodes. The first iteration is never cut short by the
+  // budget, but once it has outlasted the whole move time it ends, and a
+  // legal move is still played. Every clock reading here moves time on 20 ms.
+  const char* const crowded = "r3k2r/1ppb4/bnnp2p1/3PN3/pb1bn2N/PPPBBPBP/R3KRQ1/8 b - - 0 1";
+  uint64_t now = 0;
+  chessSetClock([&now] { return now += 20; });
+  chessSetInputSource(std::make_shared<ChessQuietInput>());
+  theChessEngine.protocol.mode = CHESS_MODE_UCI;
+  ASSERT_EQ(chessSetFen(crowded), 1);
+  ASSERT_EQ(chessParseUci("go movetime 200"), CHESS_REQUEST_SEARCH);
+  chessResetStop();
+  const ThinkResult r = think();
+  EXPECT_LT(theChessEngine.search.nodes, 200000u);
+  EXPECT_TRUE(isLegalHere(r.move)) << r.move;
+
+  // A board of ordinary size still gets its whole first iteration within a
+  // move time below the safety margin.
+  chessSetFen(CHESS_START_FEN);
+  ASSERT_EQ(chessParseUci("go movetime 200"), CHESS_REQUEST_SEARCH);
+  chessResetStop();
+  const ThinkResult ordinary = think();
+  EXPECT_EQ(ordinary.stoppedAtDepth, 2);
+  EXPECT_NE(ordinary.output.find("info depth 1 "), std::string::npos) << ordinary.output;
+  EXPECT_TRUE(isLegalHere(ordinary.move)) << ordinary.move;
+}
