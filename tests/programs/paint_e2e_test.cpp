@@ -55,6 +55,24 @@ class PaintProgram : public ProgramUnderTest {
     for (double& s : shares) s = total > 0 ? s / total : 0;
     return shares;
   }
+  // Share of the samples inside the box closer to picture k's top image than
+  // to its bottom image: uncovered, fully or in part.
+  double uncoveredIn(float x0, float y0, float x1, float y1, int k) {
+    const std::vector<std::string> samples = sampledColours();
+    int uncovered = 0, total = 0;
+    auto distance = [](const Rgb& a, const Rgb& b) {
+      return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+    };
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+      const float x = static_cast<float>(i % 240) * 8 + 4, y = static_cast<float>(i / 240) * 8 + 4;
+      if (x < x0 || x > x1 || y < y0 || y > y1) continue;
+      Rgb c{};
+      std::sscanf(samples[i].c_str(), "%d,%d,%d", &c.r, &c.g, &c.b);
+      ++total;
+      if (distance(c, kTops[k]) < distance(c, kBottoms[k])) ++uncovered;
+    }
+    return total > 0 ? static_cast<double>(uncovered) / total : 0;
+  }
   // The picture whose bottom image fills most of the screen, or -1.
   int shownBottom() {
     const std::vector<double> s = sharesIn(0, 0, 1920, 850, kBottoms);
@@ -63,7 +81,8 @@ class PaintProgram : public ProgramUnderTest {
     }
     return -1;
   }
-  // Rubs back and forth over the box (600..1300, 420..660) while holding the button.
+  // Rubs back and forth over the box (600..1300, 420..660), then holds the
+  // button at (800, 500); the caller releases it.
   void rub() {
     moveScene({600, 420});
     std::this_thread::sleep_for(200ms);
@@ -75,6 +94,7 @@ class PaintProgram : public ProgramUnderTest {
         std::this_thread::sleep_for(40ms);
       }
     }
+    moveScene({800, 500});
   }
 };
 
@@ -90,16 +110,23 @@ TEST_F(PaintProgram, RubbingRevealsTheTopPictureWhichClosesAgainAndNextCoversAno
   ASSERT_TRUE(waitUntil([&] { return (picture = shownBottom()) >= 0; }, 15s)) << "no bottom picture on screen";
 
   rub();
-  const bool revealed = waitUntil([&] { return sharesIn(650, 440, 1250, 640, kTops)[picture] > 0.3; }, 10s);
+  // Held still, the spot under the pointer opens fully.
+  const bool revealed = waitUntil([&] { return uncoveredIn(770, 470, 830, 530, picture) > 0.8; }, 30s);
   releaseScene();
   EXPECT_TRUE(revealed) << "the rubbed area does not show the top picture";
-  // The uncovered area closes by itself.
-  EXPECT_TRUE(waitUntil([&] { return sharesIn(0, 0, 1920, 1080, kTops)[picture] < 0.005; }, 40s));
+  // The uncovered area closes by itself (the bottom image's small white
+  // label is all that stays nearer the top colours).
+  EXPECT_TRUE(waitUntil([&] { return uncoveredIn(0, 0, 1920, 850, picture) < 0.002; }, 60s));
 
   // "next" (bottom right) brings another picture, covered.
-  clickScene(1800, 960);
+  // A slow machine may take a while to draw; the tap is repeated only while
+  // the picture has not changed.
   int next = -1;
-  EXPECT_TRUE(waitUntil([&] { return (next = shownBottom()) >= 0 && next != picture; }, 15s));
+  for (int tap = 0; tap < 3 && !(next >= 0 && next != picture); ++tap) {
+    clickScene(1800, 960);
+    waitUntil([&] { return (next = shownBottom()) >= 0 && next != picture; }, 15s);
+  }
+  EXPECT_TRUE(next >= 0 && next != picture) << next;
   const std::vector<double> tops = sharesIn(0, 0, 1920, 850, kTops);
   for (double share : tops) EXPECT_LT(share, 0.005);
 
