@@ -204,6 +204,11 @@ const BoardMesh& BoardScene::cachedModel(const std::string& modelPath, const ofV
   return found->second;
 }
 
+// A second player's knights and bishops face the other way.
+static bool isTurnedKind(const std::string& modelPath, int player) {
+  return player == 2 && (modelPath == "models/cavalier.obj" || modelPath == "models/fou.obj");
+}
+
 std::vector<int> BoardScene::placePieceMeshes(const std::vector<std::string>& modelPaths,
                                               const std::vector<int>& players, const std::vector<ofVec3f>& positions) {
   if (meshes_.size() > std::size_t(kFirstPieceMesh)) meshes_.resize(kFirstPieceMesh);
@@ -219,9 +224,7 @@ std::vector<int> BoardScene::placePieceMeshes(const std::vector<std::string>& mo
     const ofVec3f colour = playerColour(players[i]);
     BoardMesh mesh = cachedModel(modelPaths[i], colour).copyForPiece(colour);
     mesh.setPosition(positions[i]);
-    if (players[i] == 2 && (modelPaths[i] == "models/cavalier.obj" || modelPaths[i] == "models/fou.obj")) {
-      mesh.turnAround();
-    }
+    if (isTurnedKind(modelPaths[i], players[i])) mesh.turnAround();
     meshes_.push_back(mesh);
     ids.push_back(int(meshes_.size()));
   }
@@ -241,6 +244,7 @@ void BoardScene::replacePieceMesh(int id, const std::string& modelPath, int play
   BoardMesh mesh = cachedModel(modelPath, colour).copyForPiece(colour);
   mesh.setPosition(position);
   mesh.stopMotion();
+  if (isTurnedKind(modelPath, player)) mesh.turnAround();
   meshes_[index] = mesh;
 }
 

@@ -24,6 +24,7 @@
 #include "boardgames/scene3d/BoardMesh.h"
 #include "boardgames/scene3d/BoardView.h"
 #include "boardgames/scene3d/Matrix4.h"
+#include "boardgames/scene3d/PieceMeshScene.h"
 
 #include <map>
 #include <string>
@@ -40,7 +41,7 @@ struct SceneLight {
   Matrix4 viewMatrix;  // look-at from the position to the origin, up (0, 1, 0)
 };
 
-class BoardScene {
+class BoardScene : public PieceMeshScene {
  public:
   static const ofVec3f kPlayer1Colour;               // (1, 1, 1)
   static const ofVec3f kPlayer2Colour;               // (0.2, 0.2, 0.2)
@@ -53,7 +54,7 @@ class BoardScene {
   static constexpr int kFirstPieceMesh = 2;
 
   explicit BoardScene(BoardGameKind kind = BoardGameKind::Chess);
-  ~BoardScene();
+  ~BoardScene() override;
   BoardScene(const BoardScene&) = delete;
   BoardScene& operator=(const BoardScene&) = delete;
 
@@ -78,7 +79,7 @@ class BoardScene {
   const Matrix4& normalMatrix(int meshIndex);
 
   void selectMesh(int meshIndex);
-  void clearSelection();
+  void clearSelection() override;
   bool hasSelection() const { return hasSelection_; }
   int selectedMesh() const { return selectedMesh_; }
   const ofVec3f& highlightColour() const { return highlightColour_; }
@@ -88,17 +89,18 @@ class BoardScene {
   // A second player's knight ("models/cavalier.obj") and bishop
   // ("models/fou.obj") are turned. No piece stands beside the board after it.
   std::vector<int> placePieceMeshes(const std::vector<std::string>& modelPaths, const std::vector<int>& players,
-                                    const std::vector<ofVec3f>& positions);
+                                    const std::vector<ofVec3f>& positions) override;
   // The mesh of piece `id` becomes a fresh copy of the path's model in the
-  // player's colour, standing at the position (promotion, crowning).
-  void replacePieceMesh(int id, const std::string& modelPath, int player, const ofVec3f& position);
-  void slidePieceMesh(int meshIndex, float x, float y, float z);
+  // player's colour, standing at the position (promotion, crowning); a second
+  // player's knight or bishop is turned, as placePieceMeshes turns them.
+  void replacePieceMesh(int id, const std::string& modelPath, int player, const ofVec3f& position) override;
+  void slidePieceMesh(int meshIndex, float x, float y, float z) override;
   // A jump of kJumpHeight.
-  void jumpPieceMesh(int meshIndex, float x, float y, float z);
+  void jumpPieceMesh(int meshIndex, float x, float y, float z) override;
   // Moves a captured piece to the next free spot beside the board on side A
   // (x -400, then -468, then +400, +468; rows of four from z -320 towards +z)
   // or on side B (the mirror image); jumping there when `animate`.
-  void moveCapturedPiece(int meshIndex, bool sideA, bool animate);
+  void moveCapturedPiece(int meshIndex, bool sideA, bool animate) override;
   // The spot of the n-th (0-based) captured piece of a side.
   static ofVec3f capturedSpot(int n, bool sideA);
   int capturedCount(bool sideA) const { return sideA ? capturedA_ : capturedB_; }

@@ -1,5 +1,6 @@
 #include "tools/boardgames/BoardGameContent.h"
 
+#include "tools/boardgames/BoardHudContent.h"
 #include "tools/boardgames/BoardShaders.h"
 #include "tools/boardgames/ObjSolids.h"
 #include "tools/content/Placeholder.h"
@@ -178,8 +179,10 @@ void writeBoardScene3dContent(const ContentFolder& folder, const std::string& ga
 
 void writeChessBoardContent(ContentBuild& build) {
   boardcontent::writeBoardScene3dContent(build.folder(), "Chess", false);
+  boardcontent::writeBoardHudContent(build, false);
 }
 
 void writeCheckersBoardContent(ContentBuild& build) {
   boardcontent::writeBoardScene3dContent(build.folder(), "Checkers", true);
+  boardcontent::writeBoardHudContent(build, true);
 }
