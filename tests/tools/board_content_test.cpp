@@ -54,7 +54,10 @@ struct Generated {
 TEST(BoardContent, TwoRunsWriteTheSameBytes) {
   Generated a, b;
   const auto first = snapshot(a.folder.path()), second = snapshot(b.folder.path());
-  EXPECT_EQ(first.size(), 40u) << "22 chess files, 18 checkers files";
+  // 3D board: 22 chess files, 18 checkers files. Players' panels: per game
+  // the scene and its "small_board" layer, 22 / 14 objects, 17 / 9 pictures,
+  // and the fonts (two in "Chess/content", one in "Checkers/content").
+  EXPECT_EQ(first.size(), 40u + 43u + 26u);
   EXPECT_EQ(first, second);
 }
 
