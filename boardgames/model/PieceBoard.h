@@ -7,10 +7,11 @@
 // Board (chess) and BoardCheckers differ only in the pieces they create.
 //
 // Ownership: the board owns every piece it creates. The players' lists and
-// the id map point into that set; a set-up deletes the previous set, and so
-// does the
-// board's destruction. A piece replaced on promotion is deleted at once, once
-// its list entry and map entry point at the new piece.
+// the id map point into that set. A set-up deletes the previous set (the
+// caller hands the players the new lists before it reads them again), and so
+// does the board's destruction; a piece taken off the board stays alive until
+// then, since its mesh stands beside the board. A piece replaced on promotion
+// is deleted at once, after its list entry and map entry point at the new one.
 
 #include "boardgames/model/Piece.h"
 #include "boardgames/model/Player.h"
