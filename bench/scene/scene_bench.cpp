@@ -8,6 +8,7 @@
 // a 1920x1080 frame buffer through a real GL context; without one the
 // toolkit's null mode is measured (decoding, XML, archive, easing only).
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -89,10 +90,21 @@ void writeScene(const fs::path& root, int objects) {
 
 struct LoadResult {
   double millis;
+  double cpuMillis;  // every thread of the process, so the loader's too
   int updates;
 };
 
+double processCpuMillis() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Until the scene counts as loaded and its loader thread (which writes the
+// cache of a cold load) has ended.
 LoadResult loadScene(ofxInteractive& scene) {
+  const double cpuStart = processCpuMillis();
   Clock::time_point start = Clock::now();
   scene.load("Bench\\game.xml");
   int updates = 0;
@@ -100,7 +112,8 @@ LoadResult loadScene(ofxInteractive& scene) {
     scene.update();
     ++updates;
   }
-  return {millisSince(start), updates};
+  scene.waitForThread(false);
+  return {millisSince(start), processCpuMillis() - cpuStart, updates};
 }
 
 }  // namespace
@@ -125,7 +138,7 @@ int main(int argc, char** argv) {
   writeScene(root, objects);
   fs::path cache = root / "Bench/game.zip";
 
-  std::vector<double> cold, cached;
+  std::vector<double> cold, cached, coldCpu, cachedCpu;
   int coldUpdates = 0, cachedUpdates = 0;
   for (int run = 0; run < runs; ++run) {
     fs::remove(cache);
@@ -133,12 +146,14 @@ int main(int argc, char** argv) {
       ofxInteractive scene;
       LoadResult result = loadScene(scene);
       cold.push_back(result.millis);
+      coldCpu.push_back(result.cpuMillis);
       coldUpdates = result.updates;
     }
     {
       ofxInteractive scene;
       LoadResult result = loadScene(scene);
       cached.push_back(result.millis);
+      cachedCpu.push_back(result.cpuMillis);
       cachedUpdates = result.updates;
     }
   }
@@ -179,6 +194,8 @@ int main(int argc, char** argv) {
               coldUpdates);
   std::printf("load from the zip cache:              median %8.1f ms over %d runs, %d updates\n", median(cached), runs,
               cachedUpdates);
+  std::printf("CPU time of a load (all threads): cold median %.1f ms, cached median %.1f ms\n", median(coldCpu),
+              median(cachedCpu));
   std::printf("cache size: %.1f KiB\n", fs::exists(cache) ? fs::file_size(cache) / 1024.0 : 0.0);
   std::sort(frameTimes.begin(), frameTimes.end());
   double sum = 0;

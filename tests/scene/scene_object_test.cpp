@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 #include "ofImage.h"
 #include "ofLoopClock.h"
@@ -521,4 +522,40 @@ TEST_F(SceneObjectTest, CyrillicPathsAndPathsOutsideTheDataFolder) {
   escaping.createResource();
   EXPECT_EQ(escaping.getImage(), nullptr);
   EXPECT_EQ(log.count("content path outside the data folder ignored"), 2);
+}
+
+TEST_F(SceneObjectTest, ChangedSinceDrawnFollowsEveryDrawnValue) {
+  auto object = make(objectXml("o", "font", "x.ttf", "<speedLerpAnimation>500</speedLerpAnimation>"), false);
+  EXPECT_TRUE(object->changedSinceDrawn());  // never drawn
+  object->draw();                            // headless: records the look only
+  EXPECT_FALSE(object->changedSinceDrawn());
+  const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+      {"eased position", [&] { object->setTargetPosition(ofVec3f(40, 0, 0)), object->update(); }},
+      {"jumped scale", [&] { object->jumpScale(2); }},
+      {"jumped alpha", [&] { object->jumpAlpha(10); }},
+      {"rotation", [&] { object->setTargetRotation(ofVec3f(0, 0, 30), true); }},
+      {"pivot", [&] { object->setPivot(ofVec3f(3, 3, 0)); }},
+      {"text", [&] { object->setText(L"new"); }},
+  };
+  for (const auto& change : changes) {
+    change.second();
+    EXPECT_TRUE(object->changedSinceDrawn()) << change.first;
+    object->draw();
+    EXPECT_FALSE(object->changedSinceDrawn()) << change.first;
+  }
+  // Setting what is shown already, or easing that no longer moves anything,
+  // changes nothing.
+  object->setText(L"new");
+  object->jumpScale(2);
+  EXPECT_FALSE(object->changedSinceDrawn());
+  object->setTargetPosition(ofVec3f(40.00001f, 0, 0));
+  for (int i = 0; i < 200 && object->getPosition() != object->getTargetPosition(); ++i) {
+    object->update();
+    object->draw();
+  }
+  object->update();
+  EXPECT_FALSE(object->changedSinceDrawn());
+  // Invalid objects and sounds never ask for a frame.
+  EXPECT_FALSE(make("<ofxInteractiveObject/>", false)->changedSinceDrawn());
+  EXPECT_FALSE(make(objectXml("s", "sound", "a.wav"), false)->changedSinceDrawn());
 }
