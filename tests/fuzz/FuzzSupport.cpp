@@ -10,8 +10,6 @@ namespace fuzz_support {
 
 namespace {
 
-void removeScratchFolder();
-
 std::string& scratchPath() {
   static std::string path;
   return path;
