@@ -5,7 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <cerrno>
 #include <cstdlib>
 #include <iostream>
@@ -30,7 +34,7 @@ bool hasDisplay() { return !environment("DISPLAY").empty() || !environment("WAYL
 
 // Runs zenity with `arguments`, collecting what it prints; its exit code, or
 // kNotShown when it could not be started.
-int runZenity(const std::vector<std::string>& arguments, std::string& output) {
+int runZenity(const std::vector<std::string>& arguments, std::string& output, FileDialogControl* control) {
   if (!hasDisplay()) return kNotShown;
   std::vector<char*> argv;
   static char program[] = "zenity";
@@ -52,6 +56,9 @@ int runZenity(const std::vector<std::string>& arguments, std::string& output) {
     close(out[0]);
     return kNotShown;
   }
+  // The child stays unreaped (its id cannot be reused) until the control has
+  // let go of it, so end() never signals another process.
+  if (control != nullptr) control->attach(static_cast<int>(pid));
   char buffer[4096];
   for (;;) {
     ssize_t n = read(out[0], buffer, sizeof buffer);
@@ -62,6 +69,7 @@ int runZenity(const std::vector<std::string>& arguments, std::string& output) {
     }
   }
   close(out[0]);
+  if (control != nullptr) control->detach();
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
   if (!WIFEXITED(status)) return kNotShown;
@@ -71,6 +79,36 @@ int runZenity(const std::vector<std::string>& arguments, std::string& output) {
 }
 
 std::string describe(const std::optional<std::string>& answer) { return answer ? *answer : "(cancelled)"; }
+
+std::mutex rememberedMutex;
+std::map<std::string, std::string>& remembered() {
+  static std::map<std::string, std::string> paths;
+  return paths;
+}
+
+std::optional<std::string> ask(const FileDialogRequest& request, FileDialogControl* control) {
+  if (FileDialogSink* sink = installedSink.load()) return sink->fileDialog(request);
+
+  const char* preset = std::getenv("TESMIRA_FILE_DIALOG_ANSWER");
+  if (preset != nullptr) {
+    std::optional<std::string> answer;
+    if (std::string(preset) != "cancel" && preset[0] != '\0') answer = preset;
+    std::cerr << "[file dialog] " << request.title << " -> " << describe(answer) << std::endl;
+    return answer;
+  }
+
+  std::string output;
+  int code = runZenity(zenityFileDialogArguments(request), output, control);
+  if (code == kNotShown) {
+    std::cerr << "[file dialog] " << request.title << ": no file dialog could be shown -> (cancelled)" << std::endl;
+    return std::nullopt;
+  }
+  if (code != kZenityAccepted) return std::nullopt;
+  // One path and a line end.
+  while (!output.empty() && (output.back() == '\n' || output.back() == '\r')) output.pop_back();
+  if (output.empty()) return std::nullopt;
+  return output;
+}
 
 }  // namespace
 
@@ -91,38 +129,74 @@ std::vector<std::string> zenityFileDialogArguments(const FileDialogRequest& requ
   return arguments;
 }
 
-std::optional<std::string> showFileDialog(const FileDialogRequest& request) {
-  if (FileDialogSink* sink = installedSink.load()) return sink->fileDialog(request);
-
-  const char* preset = std::getenv("TESMIRA_FILE_DIALOG_ANSWER");
-  if (preset != nullptr) {
-    std::optional<std::string> answer;
-    if (std::string(preset) != "cancel") answer = preset;
-    std::cerr << "[file dialog] " << request.title << " -> " << describe(answer) << std::endl;
-    return answer;
+std::optional<std::string> showFileDialog(const FileDialogRequest& request, FileDialogControl* control) {
+  FileDialogRequest shown = request;
+  if (!request.rememberAs.empty() && request.startPath.empty()) {
+    shown.startPath = rememberedFileDialogPath(request.rememberAs);
   }
-
-  std::string output;
-  int code = runZenity(zenityFileDialogArguments(request), output);
-  if (code == kNotShown) {
-    std::cerr << "[file dialog] " << request.title << ": no file dialog could be shown -> (cancelled)" << std::endl;
-    return std::nullopt;
+  std::optional<std::string> answer = ask(shown, control);
+  if (answer && (answer->empty() || answer->size() >= kMaxFileDialogPath)) {
+    if (!answer->empty())
+      std::cerr << "[file dialog] a path of " << answer->size() << " characters is refused" << std::endl;
+    answer.reset();
   }
-  if (code != kZenityAccepted) return std::nullopt;
-  // One path and a line end.
-  while (!output.empty() && (output.back() == '\n' || output.back() == '\r')) output.pop_back();
-  if (output.empty()) return std::nullopt;
-  return output;
+  if (answer && !request.rememberAs.empty()) {
+    std::lock_guard<std::mutex> lock(rememberedMutex);
+    remembered()[request.rememberAs] = *answer;
+  }
+  return answer;
 }
 
-std::optional<std::string> showOpenDialog(FileDialogRequest request) {
+std::string rememberedFileDialogPath(const std::string& name) {
+  std::lock_guard<std::mutex> lock(rememberedMutex);
+  auto found = remembered().find(name);
+  return found == remembered().end() ? std::string() : found->second;
+}
+
+void forgetFileDialogPaths() {
+  std::lock_guard<std::mutex> lock(rememberedMutex);
+  remembered().clear();
+}
+
+void FileDialogControl::attach(int processId) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  processId_ = processId;
+  if (shutDown_) endLocked();
+}
+
+void FileDialogControl::detach() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  processId_ = 0;
+}
+
+void FileDialogControl::end() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  endLocked();
+}
+
+void FileDialogControl::shutDown() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  shutDown_ = true;
+  endLocked();
+}
+
+void FileDialogControl::endLocked() {
+  if (processId_ > 0) kill(static_cast<pid_t>(processId_), SIGTERM);
+}
+
+bool FileDialogControl::isOpen() const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return processId_ > 0;
+}
+
+std::optional<std::string> showOpenDialog(FileDialogRequest request, FileDialogControl* control) {
   request.kind = FileDialogRequest::Kind::Open;
-  return showFileDialog(request);
+  return showFileDialog(request, control);
 }
 
-std::optional<std::string> showSaveDialog(FileDialogRequest request) {
+std::optional<std::string> showSaveDialog(FileDialogRequest request, FileDialogControl* control) {
   request.kind = FileDialogRequest::Kind::Save;
-  return showFileDialog(request);
+  return showFileDialog(request, control);
 }
 
 ScopedFileDialogSink::ScopedFileDialogSink(FileDialogSink& sink) : previous_(installedSink.exchange(&sink)) {}

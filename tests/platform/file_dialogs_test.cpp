@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 
 namespace fs = std::filesystem;
 using platform::FileDialogRequest;
@@ -168,6 +169,66 @@ TEST_F(FileDialogsTest, PresetAnswerAndSinksShowNothing) {
   EXPECT_EQ(platform::showOpenDialog(jpegRequest()), std::string("/outer.jpg"));
   EXPECT_EQ(outer.requests.at(0).kind, FileDialogRequest::Kind::Open);
   EXPECT_FALSE(fs::exists(folder / "args"));
+}
+
+TEST_F(FileDialogsTest, RememberedPathIsProposedPerNameAndLongOrEmptyAnswersAreNoPath) {
+  platform::forgetFileDialogPaths();
+  platform::FileDialogRecorder recorder(std::string("/home/child/moves.txt"));
+  platform::ScopedFileDialogSink scope(recorder);
+  FileDialogRequest request = jpegRequest();
+  request.rememberAs = "history";
+  EXPECT_EQ(platform::showSaveDialog(request), std::string("/home/child/moves.txt"));
+  EXPECT_EQ(platform::showSaveDialog(request), std::string("/home/child/moves.txt"));
+  FileDialogRequest other = jpegRequest();
+  other.rememberAs = "pictures";
+  platform::showOpenDialog(other);
+  ASSERT_EQ(recorder.requests.size(), 3u);
+  EXPECT_EQ(recorder.requests[0].startPath, "");
+  EXPECT_EQ(recorder.requests[1].startPath, "/home/child/moves.txt");
+  EXPECT_EQ(recorder.requests[2].startPath, "");  // another name remembers on its own
+
+  // 1023 characters pass, 1024 do not; an empty answer is no answer. A refused
+  // answer leaves the remembered path alone.
+  struct Case {
+    std::string answer;
+    bool accepted;
+  };
+  for (const Case& c :
+       {Case{"/" + std::string(1022, 'a'), true}, Case{"/" + std::string(1023, 'b'), false}, Case{"", false}}) {
+    recorder.answer = c.answer;
+    ::testing::internal::CaptureStderr();
+    std::optional<std::string> got = platform::showSaveDialog(request);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(got.has_value(), c.accepted) << c.answer.size();
+    if (c.accepted) EXPECT_EQ(platform::rememberedFileDialogPath("history"), c.answer);
+  }
+  EXPECT_EQ(platform::rememberedFileDialogPath("history"), "/" + std::string(1022, 'a'));
+  platform::forgetFileDialogPaths();
+}
+
+TEST_F(FileDialogsTest, EmptyPresetCancels) {
+  env.set("TESMIRA_FILE_DIALOG_ANSWER", "");
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(platform::showSaveDialog(jpegRequest()), std::nullopt);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("(cancelled)"), std::string::npos);
+}
+
+TEST_F(FileDialogsTest, ControlEndsAnOpenDialogByItsProcess) {
+  // A zenity that waits until it is ended.
+  fs::path script = folder / "zenity";
+  std::ofstream(script) << "#!/bin/sh\nexec sleep 600\n";
+  chmod(script.c_str(), 0755);
+  env.set("PATH", folder.string() + ":/usr/bin:/bin");
+  env.set("DISPLAY", ":77");
+  platform::FileDialogControl control;
+  control.end();  // nothing open: nothing happens
+  std::optional<std::string> answer = std::string("not yet");
+  std::thread shower([&] { answer = platform::showSaveDialog(jpegRequest(), &control); });
+  while (!control.isOpen()) std::this_thread::yield();
+  control.end();
+  shower.join();
+  EXPECT_EQ(answer, std::nullopt);
+  EXPECT_FALSE(control.isOpen());
 }
 
 }  // namespace

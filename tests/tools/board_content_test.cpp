@@ -57,7 +57,9 @@ TEST(BoardContent, TwoRunsWriteTheSameBytes) {
   // 3D board: 22 chess files, 18 checkers files. Players' panels: per game
   // the scene and its "small_board" layer, 22 / 14 objects, 17 / 9 pictures,
   // and the fonts (two in "Chess/content", one in "Checkers/content").
-  EXPECT_EQ(first.size(), 40u + 43u + 26u);
+  // Menus: per game five layers, 68 objects and 35 pictures (in a folder per
+  // layer), the six "Chess/<menu>_animations.xml" and two fonts.
+  EXPECT_EQ(first.size(), 40u + 43u + 26u + 2 * (5u + 68u + 35u) + 6u + 2u);
   EXPECT_EQ(first, second);
 }
 

@@ -1,6 +1,7 @@
 #include "tools/boardgames/BoardGameContent.h"
 
 #include "tools/boardgames/BoardHudContent.h"
+#include "tools/boardgames/BoardMenuContent.h"
 #include "tools/boardgames/BoardShaders.h"
 #include "tools/boardgames/ObjSolids.h"
 #include "tools/content/Placeholder.h"
@@ -180,9 +181,11 @@ void writeBoardScene3dContent(const ContentFolder& folder, const std::string& ga
 void writeChessBoardContent(ContentBuild& build) {
   boardcontent::writeBoardScene3dContent(build.folder(), "Chess", false);
   boardcontent::writeBoardHudContent(build, false);
+  boardcontent::writeBoardMenuContent(build, "Chess");
 }
 
 void writeCheckersBoardContent(ContentBuild& build) {
   boardcontent::writeBoardScene3dContent(build.folder(), "Checkers", true);
   boardcontent::writeBoardHudContent(build, true);
+  boardcontent::writeBoardMenuContent(build, "Checkers");
 }

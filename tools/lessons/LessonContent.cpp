@@ -1,5 +1,7 @@
 #include "tools/lessons/LessonContent.h"
 
+#include "tools/boardgames/BoardMenuContent.h"
+
 #include <cairo.h>
 #include <tinyxml.h>
 
@@ -137,6 +139,8 @@ LayerDesc soundsLayer() {
       {"element", 784}, {"wrong", 220},  {"rebound", 330},   {"move_piece", 440},
   };
   for (const auto& tone : tones) layer.objects.push_back(ObjectDesc::sound(tone.first, tone.second, 150));
+  // The board games' menus share this layer.
+  for (const ObjectDesc& sound : boardcontent::boardMenuSounds()) layer.objects.push_back(sound);
   double hz = 600;
   for (const char* toy : kToys) {
     layer.objects.push_back(ObjectDesc::sound(std::string(toy) + "_sound", hz, 200));
@@ -181,6 +185,8 @@ LayerDesc playerMenuLayer(LessonGame game) {
   LayerDesc layer("player_menu");
   layer.objects.push_back(ObjectDesc::button("back", 40, 40, 120, 120, kGrey));
   layer.objects.push_back(text(game, "back_text", 40, 200, 28, "\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4"));
+  // The board games' player menu shares this layer ("back" serves both).
+  for (const ObjectDesc& o : boardcontent::playerMenuObjects(fontOf(game))) layer.objects.push_back(o);
   return layer;
 }
 

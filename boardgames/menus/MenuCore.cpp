@@ -1,0 +1,107 @@
+#include "boardgames/menus/MenuCore.h"
+
+#include "ofGraphics.h"
+#include "ofStringUtils.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace boardgames {
+
+MenuCore::MenuCore() {
+  ofAddListener(player.updateEvent, this, &MenuCore::handleUpdate);
+  ofAddListener(player.endEvent, this, &MenuCore::handleEnd);
+}
+
+MenuCore::~MenuCore() {
+  ofRemoveListener(player.updateEvent, this, &MenuCore::handleUpdate);
+  ofRemoveListener(player.endEvent, this, &MenuCore::handleEnd);
+}
+
+void MenuCore::update() { player.update(); }
+
+size_t MenuCore::runningCount(const std::string& instance) {
+  size_t n = 0;
+  for (const Animation& a : player.getAnimations()) n += a.name == instance ? 1 : 0;
+  return n;
+}
+
+ofxInteractiveObject* MenuCore::targetOf(const std::string& instance) {
+  for (const Animation& a : player.getAnimations()) {
+    if (a.name == instance) return a.target;
+  }
+  return nullptr;
+}
+
+void MenuCore::setupCore(ofxInteractive* menuScene, const std::string& layerName, const std::string& file) {
+  scene = menuScene;
+  state = MENU_HIDDEN;
+  layer = scene != nullptr ? scene->getLayer(layerName) : nullptr;
+  player.load(file);
+}
+
+void MenuCore::applyCommonUpdate(const Animation& animation) {
+  const float v = animation.seq.getValue();
+  const std::string& name = animation.name;
+  if (ofIsStringInString(name, "_click")) {
+    if (animation.target != nullptr) animation.target->setTargetScale(v, v, v, true);
+    return;
+  }
+  std::string::size_type at = name.find("_show");
+  if (at == std::string::npos) at = name.find("_hide");
+  if (at == std::string::npos) return;
+  const std::string part = name.substr(0, at);
+  if (ofxInteractiveObject* o = optionalObject(part)) o->setTargetScale(v, v, v, true);
+  if (ofxInteractiveObject* caption = optionalObject(part + "_text")) caption->setTargetScale(v, v, v, true);
+}
+
+void MenuCore::play(const std::string& instance, const std::string& templateName, ofxInteractiveObject* target) {
+  player.play(instance, templateName, target);
+}
+
+void MenuCore::playSound(const std::string& name) {
+  if (scene == nullptr) return;
+  if (ofxInteractiveObject* sound = scene->getObject("sounds", name)) sound->play();
+}
+
+ofxInteractiveObject* MenuCore::object(const std::string& name) const { return scene::getObject(layer, name); }
+
+ofxInteractiveObject* MenuCore::optionalObject(const std::string& name) const { return scene::findObject(layer, name); }
+
+std::vector<ofxInteractiveObject*> MenuCore::objects() const {
+  return layer != nullptr ? layer->getObjects() : std::vector<ofxInteractiveObject*>{};
+}
+
+void MenuCore::clickButtonsAt(float x, float y, const std::function<bool(ofxInteractiveObject&)>& accepts,
+                              const std::function<void(ofxInteractiveObject&)>& onClicked) {
+  // A copy: the reactions may change the layer's list.
+  for (ofxInteractiveObject* o : objects()) {
+    if (o == nullptr || o->getType() != RESOURCE_OPACITY_BUTTON) continue;
+    if (!o->hitTestInLayer(layer, x, y) || !accepts(*o)) continue;
+    const std::string click = o->getName() + "_click";
+    if (player.isPlaying(click)) continue;
+    play(click, "clickButton", o);
+    onClicked(*o);
+  }
+}
+
+void MenuCore::finishHiding() {
+  state = MENU_HIDDEN;
+  std::string word = actionWord;
+  actionWord.clear();
+  ofNotifyEvent(actionEvent, word);
+}
+
+void MenuCore::setAlpha(ofxInteractiveObject* o, float alpha, bool jump) {
+  if (o != nullptr) o->setTargetColor(scene::whiteWithAlpha(alpha), jump);
+}
+
+void pushTurned() {
+  ofPushMatrix();
+  ofTranslate(960, 540);
+  ofRotate(180);
+  ofTranslate(-960, -540);
+}
+
+}  // namespace boardgames

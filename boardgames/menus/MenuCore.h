@@ -1,0 +1,106 @@
+#pragma once
+// What the board games' menus have in common: the scene layer they show,
+// their own animation player, their state and the action word they raise.
+//
+// A menu finds its buttons by name in its layer, plays named animations on
+// them and reacts when a button's click pulse ends, never on the touch
+// itself. The word of a choice is stored, the menu hides, and the word is
+// raised through actionEvent only once the menu has left the screen
+// (raiseWord), so the owning screen always hears it after the hide.
+//
+// Listener rules shared by every menu (applyCommonUpdate): an instance whose
+// name contains "_click" scales its target by the value; one containing
+// "_show" (else "_hide") scales the object named by the part before that word
+// and its "_text" caption. Missing objects are logged once and skipped.
+//
+// Points given to the menus are in the 1920x1080 design frame.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ofEvent.h"
+#include "scene/Animation.h"
+#include "scene/AnimationPlayer.h"
+
+class ofxInteractive;
+class ofxInteractiveLayer;
+class ofxInteractiveObject;
+
+namespace boardgames {
+
+enum MenuState { MENU_HIDDEN = 0, MENU_SHOWING = 1, MENU_SHOWN = 2, MENU_HIDING = 3 };
+
+class MenuCore {
+ public:
+  MenuCore();
+  virtual ~MenuCore();
+  MenuCore(const MenuCore&) = delete;
+  MenuCore& operator=(const MenuCore&) = delete;
+
+  // Advances the menu's animations; call every frame, shown or not.
+  void update();
+  int getState() const { return state; }
+  // Whether the menu's animation instance of that name runs (tests, screens).
+  bool isAnimating(const std::string& instance) const { return player.isPlaying(instance); }
+  // How many instances of that name run.
+  size_t runningCount(const std::string& instance);
+  // The target of the first running instance of that name (null: none).
+  ofxInteractiveObject* targetOf(const std::string& instance);
+
+  ofEvent<std::string> actionEvent;
+  std::string actionWord;
+
+ protected:
+  // Stores the scene, looks the layer up, loads the animation file; HIDDEN.
+  void setupCore(ofxInteractive* scene, const std::string& layerName, const std::string& animationFile);
+
+  virtual void onAnimationUpdate(Animation& animation) = 0;
+  virtual void onAnimationEnd(Animation& animation) = 0;
+
+  // The "_click", "_show" and "_hide" rules above.
+  void applyCommonUpdate(const Animation& animation);
+  // Starts instance `instance` from `templateName`.
+  void play(const std::string& instance, const std::string& templateName, ofxInteractiveObject* target = nullptr);
+  // Plays the sound object of the layer "sounds".
+  void playSound(const std::string& name);
+  // The layer's object (logged once when missing) or null.
+  ofxInteractiveObject* object(const std::string& name) const;
+  // The same without a log line (for objects that may be absent).
+  ofxInteractiveObject* optionalObject(const std::string& name) const;
+  // Every object of the layer (empty without a layer).
+  std::vector<ofxInteractiveObject*> objects() const;
+
+  // The touch-up walk: every opacity button of the layer hit by (x, y) that
+  // passes `accepts` gets its click pulse N + "_click" (unless that one still
+  // runs) and then `onClicked` (the click sound); the walk goes on past the
+  // first hit, so overlapping buttons are all clicked.
+  void clickButtonsAt(float x, float y, const std::function<bool(ofxInteractiveObject&)>& accepts,
+                      const std::function<void(ofxInteractiveObject&)>& onClicked);
+
+  // HIDDEN, then raises the stored word (emptied first).
+  void finishHiding();
+
+  // Sets the target colour white with that alpha (no jump unless asked).
+  static void setAlpha(ofxInteractiveObject* object, float alpha, bool jump = false);
+
+  ofxInteractive* scene = nullptr;
+  ofxInteractiveLayer* layer = nullptr;
+  int state = MENU_HIDDEN;
+  AnimationPlayer player;
+
+ private:
+  void handleUpdate(Animation& animation) { onAnimationUpdate(animation); }
+  void handleEnd(Animation& animation) { onAnimationEnd(animation); }
+};
+
+// (x, y) turned by 180 degrees about the middle of the design frame.
+inline void turnPoint(float& x, float& y) {
+  x = 1920 - x;
+  y = 1080 - y;
+}
+
+// Pushes the transform that turns drawing by 180 degrees about (960, 540).
+void pushTurned();
+
+}  // namespace boardgames
