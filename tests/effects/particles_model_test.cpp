@@ -461,8 +461,10 @@ TEST_F(ParticlesModelTest, DegenerateTypesStayFinite) {
   EXPECT_FLOAT_EQ(p.y, 60 - 2 + 3);  // velocity up, weight down, per frame
 
   // Outside the frame widened by 100 px a particle dies.
+  // A particle reads its emitter's settings while it lives, so they must outlive it.
+  ofxParticlesEmitterSettings awaySettings = emitterSettings("point", constantType(8, 0, 100, 10));
   ofxParticle away;
-  away.setup(emitterSettings("point", constantType(8, 0, 100, 10)), 0, -101, 10, 0, 0, 1000, 0);
+  away.setup(awaySettings, 0, -101, 10, 0, 0, 1000, 0);
   away.update(1001, samples, deflectors);
   EXPECT_FALSE(away.alive);
 }
