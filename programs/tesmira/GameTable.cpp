@@ -1,8 +1,10 @@
 #include "GameTable.h"
 
+#include "effects/fish/FishEffect.h"
 #include "effects/paint/PaintEffect.h"
 #include "effects/particles_demo/ParticlesDemo.h"
 #include "tools/boardgames/BoardGameContent.h"
+#include "tools/effects/FishContent.h"
 #include "tools/effects/PaintContent.h"
 #include "tools/effects/ParticlesContent.h"
 #include "tools/robot_game/RobotContent.h"
@@ -21,7 +23,8 @@ std::vector<GameRow> makeTable() {
       {"checkers", MenuPage::First, Attachment::First, false, "", nullptr, &writeCheckersBoardContent},
       {"robby", MenuPage::First, Attachment::First, false, "", nullptr, &writeRobotContent},
       {"lab", MenuPage::First, Attachment::First, false, "", nullptr, nullptr, true},
-      {"fish"},
+      {"fish", MenuPage::Second, Attachment::First, false, "Fish/settings.xml", &createEffect<effects::FishEffect>,
+       &writeFishContent},
       {"paint", MenuPage::Second, Attachment::SecondOnly, false, "Paint/settings.xml",
        &createEffect<effects::PaintEffect>, &writePaintContent},
       {"particlesDemo", MenuPage::Second, Attachment::First, true, "particles/particlesDemo.xml",

@@ -1,0 +1,95 @@
+#pragma once
+// The pond: a flock of animated fish swims over a background picture, both
+// seen through a simulated water surface. Touches make waves where the
+// fingers are and steer the fish; mouse presses and drags drop small
+// impulses; when nobody touches the pond for a while a ripple rises by itself
+// at the middle of the shoal, with a water sound.
+//
+// The first frame shows the load picture; the flock (the slow part) loads in
+// the second update, which also hands the tracker to the water and sends
+// "show_pause". Idle ripples: the first 3 to 7 s after loadSettings, 5 to 10 s
+// after the pond becomes idle, then 7 to 12 s apart. Once an update has seen
+// a touch, mouse presses make neither sound nor impulse until a mouse release;
+// drags always make impulses.
+//
+// Everything is drawn into a frame buffer of the native size, shown fitted
+// into the screen; window points map back through that rectangle, x like y.
+// The flock lives in a three-quarter-size area one eighth in from the left
+// and top edges. The effect animates continually, so it draws every frame.
+//
+// Settings (top-level keys): "native_width", "native_height", "background",
+// "load", "fish_path" (flock settings), "water_path" (water settings).
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/effects/InteractiveEffect.h"
+#include "effects/boids/BoidFlock.h"
+#include "effects/water/ofxWaterSimulation.h"
+#include "ofFbo.h"
+#include "ofImage.h"
+#include "ofSoundPlayer.h"
+#include "scene/FittedFrame.h"
+
+namespace effects {
+
+class FishEffect : public InteractiveEffect {
+ public:
+  FishEffect();
+  ~FishEffect() override;
+
+  void loadSettings(std::string path) override;
+  void update() override;
+  void draw() override;
+  void blobAdded(ofxCvBlob& blob) override;
+  void mousePressed(int x, int y, int button) override;
+  void mouseReleased(int x, int y, int button) override;
+  void mouseDragged(int x, int y, int button) override;
+
+  // A window point in native pixels through the fitted frame, truncated.
+  void toNative(int& x, int& y) const;
+  void playWaterSound();
+  // Which water sound a random number in [0, 1) picks: 0 below 0.55, else 1.
+  static int waterSoundFor(float random) { return random < 0.55f ? 0 : 1; }
+
+  // For tests.
+  int getFramesSeen() const { return framesSeen; }
+  bool isIdle() const { return idle; }
+  bool hasSeenTouch() const { return touchSeen; }
+  int getIdleInterval() const { return idleInterval; }
+  uint64_t getLastImpulseTime() const { return lastImpulseTime; }
+  BoidFlock* getFlock() { return flock.get(); }
+  ofxWaterSimulation* getWater() { return water.get(); }
+  const ofRectangle& getFrameRect() const { return frame.getFitted(); }
+  ofFbo& getFrameBuffer() { return frameBuffer; }
+  int getWaterSoundsStarted(int i) const { return waterSoundStarts[static_cast<std::size_t>(i)]; }
+  int getImpulseCount() const { return impulseCount; }
+  const ofVec2f& getLastImpulse() const { return lastImpulse; }
+
+ private:
+  void impulse(int x, int y);
+
+  scene::FittedFrame frame;
+  bool backgroundSoundPending = true;
+  std::unique_ptr<BoidFlock> flock;
+  std::unique_ptr<ofxWaterSimulation> water;
+  ofImage background;
+  ofImage loadPicture;
+  ofFbo frameBuffer;
+  int nativeWidth = 0;
+  int nativeHeight = 0;
+  int framesSeen = 0;
+  bool idle = true;
+  std::string fishPath;
+  int idleInterval = 0;
+  uint64_t lastImpulseTime = 0;
+  ofSoundPlayer backgroundSound;
+  std::vector<ofSoundPlayer> waterSounds;
+  bool touchSeen = false;
+  int waterSoundStarts[2] = {0, 0};
+  int impulseCount = 0;
+  ofVec2f lastImpulse;
+};
+
+}  // namespace effects
