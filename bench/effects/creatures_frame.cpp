@@ -11,11 +11,15 @@
 // Headless: textures only record their sizes without a GL context, so the
 // load figures are decoding and packing, not the upload.
 //
-// Usage: effects_creatures_frame
+// - With --fish: the whole pond per frame (update and draw) at 1920 x 1080
+//   with the generated content; needs an X display (llvmpipe under Xvfb).
+//
+// Usage: effects_creatures_frame [--fish]
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <fstream>
@@ -24,7 +28,11 @@
 #include "app/input/blobTracker.h"
 #include "effects/boids/BoidFlock.h"
 #include "effects/boids/ifxAnimatedPng.h"
+#include "effects/fish/FishEffect.h"
 #include "effects/flee/ofxFleeParticles.h"
+#include "ofFbo.h"
+#include "ofGLHeaders.h"
+#include "ofOffscreenContext.h"
 #include "ofDataPath.h"
 #include "ofImage.h"
 #include "ofLoopClock.h"
@@ -57,9 +65,51 @@ double flockUpdateMs(const std::string& root, int boids) {
   return msSince(start) / n;
 }
 
+// The whole pond per frame at 1920 x 1080 (update, then draw into the window's
+// frame buffer, glFinish), with the generated sample content, mean of 60
+// frames after 30 to settle. Needs an X display with GLX.
+void fishFrames(const char* self) {
+  std::string why;
+  if (!ofOffscreenContext::make(&why)) {
+    std::printf("fish frame: no GL context (%s)\n", why.c_str());
+    return;
+  }
+  const std::filesystem::path generator =
+      std::filesystem::path(self).parent_path().parent_path() / "bin" / "make-sample-content";
+  const std::string data = (std::filesystem::temp_directory_path() / "tesmira-fish-bench").string() + "/";
+  std::filesystem::remove_all(data);
+  const std::string command = "'" + generator.string() + "' '" + data + "' --games fish >/dev/null";
+  if (std::system(command.c_str()) != 0) {
+    std::printf("fish frame: cannot run %s\n", generator.string().c_str());
+    return;
+  }
+  ofSetDataPathRoot(data);
+  ofManualClock clock(1000);
+  ofFbo window;
+  window.allocate(1920, 1080, GL_RGBA);
+  FishEffect fish;
+  fish.loadSettings("Fish/settings.xml");
+  auto frame = [&] {
+    clock.stepFrame(90);
+    fish.updateInteraction();
+    fish.update();
+    window.begin();
+    fish.draw();
+    window.end();
+    glFinish();
+  };
+  for (int i = 0; i < 30; ++i) frame();
+  const int n = 60;
+  const auto start = Clock::now();
+  for (int i = 0; i < n; ++i) frame();
+  std::printf("fish frame, 1920x1080, %zu fish, water 256x144: %.1f ms\n", fish.getFlock()->boids.size(),
+              msSince(start) / n);
+  std::filesystem::remove_all(data);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   const std::string root = (std::filesystem::temp_directory_path() / "tesmira-creatures-bench").string() + "/";
   std::filesystem::remove_all(root);
   std::filesystem::create_directories(root);
@@ -68,6 +118,7 @@ int main() {
   ofManualClock clock(1000);
 
   // 60 frames of 256 x 256 with some texture so the PNGs are not trivial.
+  std::filesystem::create_directories(root + "frames");
   for (int f = 0; f < 60; ++f) {
     ofPixels pixels;
     pixels.allocate(256, 256, 4);
@@ -121,5 +172,6 @@ int main() {
   for (int i = 0; i < n; ++i) flee.update(&tracker);
   std::printf("flee update, 500 particles, 10 touches: %.3f ms\n", msSince(start) / n);
   std::filesystem::remove_all(root);
+  if (argc > 1 && std::string(argv[1]) == "--fish") fishFrames(argv[0]);
   return 0;
 }
