@@ -83,8 +83,10 @@ class LessonHost : public ofBaseApp {
   void start() {
     started = true;
     if (ofxInteractiveLayer* cards = scene.getLayer("learn_tasks")) {
+      // Cards without a shipped lesson start a stub lesson.
       for (ofxInteractiveObject* card : cards->getObjects()) {
-        chooser.cards.add(card->getName(), [] { return std::make_unique<Stub>(); });
+        if (!chooser.cards.has(card->getName()))
+          chooser.cards.add(card->getName(), [] { return std::make_unique<Stub>(); });
       }
     }
     chooser.setup(&scene);

@@ -133,3 +133,20 @@ TEST_F(LessonHost, CheckersCardStartsItsLesson) {
   ASSERT_TRUE(clickUntil(260 + 250, 380 + 135, "StubLesson::setup task1")) << output();
   EXPECT_TRUE(printed("LearnMenuTapes::interact task1??"));
 }
+
+TEST_F(LessonHost, ChessCheckAndMateLessonRunsAndItsNextButtonStartsStageTwo) {
+  start("chess");
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
+  // The tenth card: column 4, row 1 of the chess grid.
+  ASSERT_TRUE(clickUntil(160 + 4 * 300 + 150, 180 + 270 + 135, "LearnTask_10::setupStage 0")) << output();
+  EXPECT_TRUE(printed("RUN TASK! << task10"));
+  EXPECT_FALSE(printed("StubLesson::setup"));
+  EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s));
+  // The small next button (third control) starts the next stage.
+  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 2 * 170 + 55, "LearnTask_10::setupStage 1")) << output();
+  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot")) << output();
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, 10s)) << output();
+  ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
+  ASSERT_TRUE(host.wait(10000)) << output();
+  EXPECT_EQ(host.exitCode(), 0);
+}

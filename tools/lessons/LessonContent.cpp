@@ -132,8 +132,21 @@ LayerDesc learnLayer(LessonGame game) {
 // Toys: sprite strips of four frames, each with its own sound.
 const char* const kToys[] = {"bug", "butterfly", "robot_red", "robot_blue", "robot_green"};
 
-LayerDesc soundsLayer() {
+// The lessons' spoken explanations, one short tone each.
+std::vector<std::string> lessonVoices(LessonGame game) {
+  std::vector<std::string> voices;
+  if (game == LessonGame::Chess) {
+    for (int i = 1; i <= 9; ++i) voices.push_back("mate_1_" + std::to_string(i));
+    voices.push_back("mate_1_6_2");
+    for (int i = 1; i <= 3; ++i) voices.push_back("mate_2_" + std::to_string(i));
+    for (int i = 1; i <= 2; ++i) voices.push_back("mate_3_" + std::to_string(i));
+  }
+  return voices;
+}
+
+LayerDesc soundsLayer(LessonGame game) {
   LayerDesc layer("sounds");
+  for (const std::string& voice : lessonVoices(game)) layer.objects.push_back(ObjectDesc::sound(voice, 500, 250));
   const std::pair<const char*, double> tones[] = {
       {"right", 880},   {"click", 1046}, {"menu_back", 523}, {"start_game", 659}, {"click_play", 988},
       {"element", 784}, {"wrong", 220},  {"rebound", 330},   {"move_piece", 440},
@@ -302,10 +315,78 @@ std::vector<AnimationDesc> tutorAnimations() {
   };
 }
 
+// A script name lasting `length` seconds (only its end matters).
+AnimationDesc scriptName(const std::string& name, float length) { return AnimationDesc{name, {{0, 0}, {1, length}}}; }
+
+// Chess lesson 10. Names started together end in the order the lesson
+// handles them; every hide ends before the next board is built.
+std::vector<AnimationDesc> checkAndMateScript() {
+  const std::pair<const char*, float> names[] = {
+      {"mate_1_1_show", 0.5f},
+      {"mate_1_1_start", 0.3f},
+      {"mate_1_1_showFigures", 0.5f},
+      {"mate_1_1_end", 2.0f},
+      {"mate_1_2_start", 0.3f},
+      {"mate_1_2_moveKingUp", 0.5f},
+      {"mate_1_2_hideFigures", 2.0f},
+      {"mate_1_2_moveKingBack", 2.2f},
+      {"mate_1_2_end", 2.4f},
+      {"mate_1_3_start", 0.3f},
+      {"mate_1_3_moveUp", 0.5f},
+      {"mate_1_3_offLight", 2.0f},
+      {"mate_1_3_hideFigures", 2.5f},
+      {"mate_1_3_moveBack", 2.7f},
+      {"mate_1_3_end", 2.9f},
+      {"mate_1_4_start", 0.3f},
+      {"mate_1_4_moveUp", 0.5f},
+      {"mate_1_4_offLight", 1.2f},
+      {"mate_1_4_hideFigures", 2.0f},
+      {"mate_1_4_end", 2.4f},
+      {"mate_1_5_start", 0.3f},
+      {"mate_1_5_moveKing", 0.5f},
+      {"mate_1_5_moveRook", 0.6f},
+      {"mate_1_5_end", 2.0f},
+      {"mate_1_6_start", 0.3f},
+      {"mate_1_6_move", 0.5f},
+      {"mate_1_6_end", 2.0f},
+      {"mate_1_6_2_start", 0.3f},
+      {"mate_1_6_2_move", 0.5f},
+      {"mate_1_6_2_end", 1.8f},
+      {"mate_1_7_start", 0.3f},
+      {"mate_1_7_end", 1.0f},
+      {"mate_1_8_start", 0.3f},
+      {"mate_1_8_end", 1.5f},
+      {"mate_1_9_start", 0.3f},
+      {"mate_1_end", 1.5f},
+      {"mate_2_1_show", 0.5f},
+      {"mate_2_1_start", 0.3f},
+      {"mate_2_1_queenLight", 0.5f},
+      {"mate_2_1_blackFiguresLight", 1.5f},
+      {"mate_2_1_blackKingLight", 2.5f},
+      {"mate_2_1_end", 3.5f},
+      {"mate_2_2_start", 0.3f},
+      {"mate_2_2_end", 1.5f},
+      {"mate_2_3_start", 0.3f},
+      {"mate_2_3_end", 1.5f},
+      {"mate_3_1_show", 0.5f},
+      {"mate_3_1_start", 0.3f},
+      {"mate_3_1_whitePawnLight", 0.5f},
+      {"mate_3_1_whiteKingLight", 1.2f},
+      {"mate_3_1_whiteRookLight", 1.9f},
+      {"mate_3_1_whitePawnsLight", 2.6f},
+      {"mate_3_1_end", 3.3f},
+      {"mate_3_2_start", 0.3f},
+      {"mate_3_2_end", 1.5f},
+  };
+  std::vector<AnimationDesc> script;
+  for (const auto& entry : names) script.push_back(scriptName(entry.first, entry.second));
+  return script;
+}
+
 }  // namespace
 
 std::vector<LayerDesc> lessonLayers(LessonGame game) {
-  return {learnLayer(game), soundsLayer(), robotsLayer(), bolvikLayer(), playerMenuLayer(game), cardsLayer(game)};
+  return {learnLayer(game), soundsLayer(game), robotsLayer(), bolvikLayer(), playerMenuLayer(game), cardsLayer(game)};
 }
 
 void writeLessonContent(ContentBuild& build, LessonGame game) {
@@ -318,6 +399,8 @@ void writeLessonContent(ContentBuild& build, LessonGame game) {
   writeAnimationFile(folder, dir + "/learns/animations_tasks.xml", baseAnimations());
   writeAnimationFile(folder, dir + "/learn_menu_animations.xml", chooserAnimations());
   writeAnimationFile(folder, dir + "/learns/animations.xml", tapeAnimations());
+  if (game == LessonGame::Chess)
+    writeAnimationFile(folder, "Chess/learns/tasks/animations_task10.xml", checkAndMateScript());
   // Both games' tutors read the chess file.
   writeAnimationFile(folder, "Chess/learns/animations_bolvik.xml", tutorAnimations());
   const std::string scene = dir + "/game.xml";

@@ -1,0 +1,511 @@
+#include "lessons/chess/LearnTask_10.h"
+
+#include "lessons/core/LessonOperations.h"
+#include "lessons/core/LessonScene.h"
+#include "ofRandom.h"
+#include "scene/ofxInteractiveObject.h"
+
+#include <iostream>
+
+namespace lessons {
+
+namespace {
+
+const char* pictureOfKind(int kind) {
+  switch (kind) {
+    case kKindBlackBishop:
+      return "blackBishop";
+    case kKindWhiteBishop:
+      return "whiteBishop";
+    case kKindBlackKing:
+      return "blackKing";
+    case kKindWhiteKing:
+      return "whiteKing";
+    case kKindBlackKnight:
+      return "blackKnight";
+    case kKindWhiteKnight:
+      return "whiteKnight";
+    case kKindBlackPawn:
+      return "blackPawn";
+    case kKindWhitePawn:
+      return "whitePawn";
+    case kKindBlackQueen:
+      return "blackQueen";
+    case kKindWhiteQueen:
+      return "whiteQueen";
+    case kKindBlackRook:
+      return "blackRook";
+    case kKindWhiteRook:
+      return "whiteRook";
+    default:
+      return "";
+  }
+}
+
+}  // namespace
+
+LearnTask_10::LearnTask_10() {
+  stageCount = 3;
+  selectedPiece = nullptr;
+  ofAddListener(scriptPlayer.endEvent, this, &LearnTask_10::onAnimationEnd);
+}
+
+LearnTask_10::~LearnTask_10() { ofRemoveListener(scriptPlayer.endEvent, this, &LearnTask_10::onAnimationEnd); }
+
+void LearnTask_10::setup(ofxInteractive* hostScene, const std::string& lessonName, const std::wstring& description) {
+  scriptPlayer.load("Chess/learns/tasks/animations_task10.xml");
+  LearnTask::setup(hostScene, lessonName, description);
+  stage = 0;
+  setupStage(0, false);
+}
+
+void LearnTask_10::update() { lessonUpdate(*this); }
+
+void LearnTask_10::draw() { lessonDraw(*this); }
+
+bool LearnTask_10::practiceRunning() const {
+  return (stage == 0 && (step == 6 || step == 7)) || (stage == 1 && (step == 9 || step == 10));
+}
+
+void LearnTask_10::mousePressed(int x, int y, int button) {
+  LearnTask::mousePressed(x, y, button);
+  if (!practiceRunning() || !board) return;
+  for (LessonPiece* candidate : pieces) {
+    if (candidate->kind == kKindNone || candidate->kind == kKindToy) continue;
+    if (candidate->hitTest(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth,
+                           board->cellHeight, static_cast<float>(x), static_cast<float>(y))) {
+      selectedPiece = candidate;
+      return;
+    }
+  }
+}
+
+void LearnTask_10::mouseDragged(int x, int y, int button) {
+  LearnTask::mouseDragged(x, y, button);
+  if (!practiceRunning() || selectedPiece == nullptr || !board) return;
+  selectedPiece->setCellFromPoint(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth,
+                                  board->cellHeight, static_cast<float>(x), static_cast<float>(y));
+}
+
+void LearnTask_10::mouseReleased(int x, int y, int button) {
+  LearnTask::mouseReleased(x, y, button);
+  if (!board || stage == 2) return;
+  const LearnBoardCell cell = board->cellAt(static_cast<float>(x), static_cast<float>(y));
+  LessonPiece* moved = selectedPiece;
+  LessonPiece* task = taskPiece;
+  if (moved == nullptr || task == nullptr) return;
+  auto sendBack = [&] {
+    board->placePiece(moved, static_cast<int>(moved->homeColumn), static_cast<int>(moved->homeRow));
+    playSoundNamed("wrong");
+    selectedPiece = nullptr;
+  };
+  if (moved != task) {
+    sendBack();
+    return;
+  }
+  bool right = false;
+  for (const ofVec2f& target : targetCells) {
+    if (target.x == static_cast<float>(cell.column) && target.y == static_cast<float>(cell.row)) right = true;
+  }
+  if (!right) {
+    sendBack();
+    return;
+  }
+  if (stage == 1) {
+    if (taskPiece->kind == kKindBlackPawn && cell.row == 7) {
+      taskPiece->hide();
+      taskPiece = addPiece(cell.column, cell.row, kKindBlackQueen);
+      taskPiece->show();
+    }
+    if (taskPiece->kind == kKindWhitePawn && cell.row == 0) {
+      taskPiece->hide();
+      taskPiece = addPiece(cell.column, cell.row, kKindWhiteQueen);
+      taskPiece->show();
+    }
+  }
+  if (stage == 0 && step == 6) play("mate_1_8_end");
+  if (stage == 0 && step == 7) play("mate_1_end");
+  if (stage == 1 && step == 9) play("mate_2_2_end");
+  if (stage == 1 && step == 10) play("mate_2_3_end");
+  board->placePiece(moved, cell.column, cell.row);
+  selectedPiece = nullptr;
+  taskPiece = nullptr;
+  playSoundNamed("element");
+  showRight();
+  step = 0;
+  clearRepeatVoice();
+  if (cell.piece != nullptr) cell.piece->hide();
+}
+
+void LearnTask_10::setupStage(int newStage, bool entry) {
+  std::cout << "LearnTask_10::setupStage " << newStage << std::endl;
+  if (ofxInteractiveObject* text = learnObject("stage_text")) text->setText(stageLabel(stage));
+  showStageTitle();
+  step = 0;
+  switch (newStage) {
+    case 0:
+      play(entry ? "mate_1_7_end" : "mate_1_1_show");
+      break;
+    case 1:
+      play(entry ? "mate_2_2_start" : "mate_2_1_show");
+      break;
+    case 2:
+      play("mate_3_1_show");
+      break;
+    default:
+      break;
+  }
+}
+
+void LearnTask_10::resetStage(int oldStage) {
+  clearPieces();
+  if (board) {
+    board->clearMarks();
+    board->alertCells.clear();
+  }
+  step = 0;
+  stopVoices();
+  clearRepeatVoice();
+  selectedPiece = nullptr;
+  taskPiece = nullptr;
+  targetCells.clear();
+  static const std::vector<std::string> kStageNames[] = {
+      {"mate_1_1_show",       "mate_1_1_start",       "mate_1_1_showFigures",  "mate_1_1_end",         "mate_1_2_start",
+       "mate_1_2_moveKingUp", "mate_1_2_hideFigures", "mate_1_2_moveKingBack", "mate_1_2_end",         "mate_1_3_start",
+       "mate_1_3_moveUp",     "mate_1_3_offLight",    "mate_1_3_hideFigures",  "mate_1_3_moveBack",    "mate_1_3_end",
+       "mate_1_4_start",      "mate_1_4_moveUp",      "mate_1_4_offLight",     "mate_1_4_hideFigures", "mate_1_4_end",
+       "mate_1_5_start",      "mate_1_5_moveKing",    "mate_1_5_moveRook",     "mate_1_5_end",         "mate_1_6_start",
+       "mate_1_6_move",       "mate_1_6_end",         "mate_1_6_2_start",      "mate_1_6_2_move",      "mate_1_6_2_end",
+       "mate_1_7_start",      "mate_1_7_end",         "mate_1_8_start",        "mate_1_8_end",         "mate_1_9_start",
+       "mate_1_end"},
+      {"mate_2_1_show", "mate_2_1_start", "mate_2_1_queenLight", "mate_2_1_blackFiguresLight",
+       "mate_2_1_blackKingLight", "mate_2_1_end", "mate_2_2_start", "mate_2_2_end", "mate_2_3_start", "mate_2_3_end"},
+      {"mate_3_1_show", "mate_3_1_start", "mate_3_1_whitePawnLight", "mate_3_1_whiteKingLight",
+       "mate_3_1_whiteRookLight", "mate_3_1_whitePawnsLight", "mate_3_1_end", "mate_3_2_start", "mate_3_2_end"},
+  };
+  if (oldStage < 0 || oldStage > 2) return;
+  // The "contains" match, repeated until no running record matches: a name
+  // started twice must not end later in a stage that has moved on.
+  for (const std::string& name : kStageNames[oldStage]) {
+    while (scriptPlayer.isPlaying(name, true)) scriptPlayer.stop(name, true);
+  }
+}
+
+LessonPiece* LearnTask_10::addPiece(int column, int row, int kind) {
+  auto* added = new LessonPiece(learnObject(pictureOfKind(kind)), scene, kind);
+  pieces.push_back(added);
+  if (board) board->placePiece(added, column, row);
+  added->homeColumn = static_cast<float>(column);
+  added->homeRow = static_cast<float>(row);
+  return added;
+}
+
+void LearnTask_10::setupPractice(MatePracticeList list) {
+  clearPieces();
+  targetCells.clear();
+  taskPiece = nullptr;
+  const std::vector<MatePracticePosition>& positions = matePracticePositions(list);
+  const int count = static_cast<int>(positions.size());
+  const int k = matePracticeIndex(ofRand15(), count);
+  std::cout << matePracticeLabel(list) << k << std::endl;
+  const MatePracticePosition& position = positions[static_cast<size_t>(k)];
+  for (const MatePracticePiece& entry : position.pieces) {
+    const ofVec2f cell = cellOfSquare(entry.square);
+    LessonPiece* added = addPiece(static_cast<int>(cell.x), static_cast<int>(cell.y), entry.kind);
+    if (entry.task) taskPiece = added;
+  }
+  for (const char* square : position.rightSquares) targetCells.push_back(cellOfSquare(square));
+  showPieces();
+}
+
+void LearnTask_10::setup1_7PracticWhite() { setupPractice(MatePracticeList::WhiteInCheck); }
+void LearnTask_10::setup1_7PracticBlack() { setupPractice(MatePracticeList::BlackInCheck); }
+void LearnTask_10::setup2_3PracticBlack() { setupPractice(MatePracticeList::MateBlack); }
+void LearnTask_10::setup2_3PracticWhite() { setupPractice(MatePracticeList::MateWhite); }
+
+void LearnTask_10::play(const std::string& name) { scriptPlayer.play(name, name); }
+
+void LearnTask_10::voice(const char* name, bool kept) { playVoice(sound(name), kept); }
+
+void LearnTask_10::playSoundNamed(const char* name) {
+  if (ofxInteractiveObject* effect = sound(name)) effect->play();
+}
+
+LessonPiece* LearnTask_10::newPiece(const char* picture, int kind, int column, int row) {
+  (void)picture;  // every picture is the one of its kind
+  return addPiece(column, row, kind);
+}
+
+LessonPiece* LearnTask_10::piece(int n) const {
+  if (n < 1 || n > static_cast<int>(pieces.size())) return nullptr;
+  return pieces[static_cast<size_t>(n - 1)];
+}
+
+void LearnTask_10::movePiece(int n, float column, float row, int millis) {
+  if (LessonPiece* moved = piece(n)) moved->startMove(column, row, millis);
+}
+
+void LearnTask_10::setPiece(int n, float column, float row) {
+  if (LessonPiece* placed = piece(n)) placed->setCell(column, row);
+}
+
+void LearnTask_10::onAnimationEnd(Animation& animation) {
+  const std::string& name = animation.name;
+  if (stage == 0) stageZeroEnded(name);
+  if (stage == 1) stageOneEnded(name);
+  if (stage == 2) stageTwoEnded(name);
+}
+
+void LearnTask_10::stageZeroEnded(const std::string& name) {
+  auto hideAllAndUnmark = [this] {
+    hidePieces();
+    if (board) board->clearMarks();
+  };
+  auto markCheckLine = [this] {
+    if (!board) return;
+    for (int c = 1; c <= 7; ++c) board->markCell(c, 2, true);
+    board->markAlertCell(7, 2);
+  };
+  if (name == "mate_1_1_show") {
+    step = 1;
+    play("mate_1_1_start");
+    newPiece("whiteKing", kKindWhiteKing, 7, 2);
+    newPiece("blackKing", kKindBlackKing, 6, 6);
+    showPieces();
+  } else if (name == "mate_1_1_start") {
+    voice("mate_1_1");
+    play("mate_1_1_showFigures");
+    play("mate_1_1_end");
+  } else if (name == "mate_1_1_showFigures") {
+    newPiece("whiteBishop", kKindWhiteBishop, 3, 5)->show();
+    newPiece("blackRook", kKindBlackRook, 0, 2)->show();
+    markCheckLine();
+  } else if (name == "mate_1_1_end") {
+    play("mate_1_2_start");
+  } else if (name == "mate_1_2_start") {
+    voice("mate_1_2");
+    for (const char* next : {"mate_1_2_moveKingUp", "mate_1_2_moveKingBack", "mate_1_2_end", "mate_1_2_hideFigures"})
+      play(next);
+  } else if (name == "mate_1_2_moveKingUp") {
+    movePiece(1, 7, 1, 500);
+    if (board) board->alertCells.clear();
+  } else if (name == "mate_1_2_hideFigures") {
+    hideAllAndUnmark();
+  } else if (name == "mate_1_2_moveKingBack") {
+    setPiece(1, 7, 2);
+  } else if (name == "mate_1_2_end") {
+    play("mate_1_3_start");
+  } else if (name == "mate_1_3_start") {
+    voice("mate_1_3");
+    for (const char* next :
+         {"mate_1_3_moveUp", "mate_1_3_offLight", "mate_1_3_moveBack", "mate_1_3_hideFigures", "mate_1_3_end"})
+      play(next);
+    markCheckLine();
+    showPieces();
+  } else if (name == "mate_1_3_moveUp") {
+    movePiece(3, 6, 2, 1400);
+  } else if (name == "mate_1_3_offLight") {
+    if (board) board->markCell(7, 2, false);
+  } else if (name == "mate_1_3_hideFigures") {
+    hideAllAndUnmark();
+  } else if (name == "mate_1_3_moveBack") {
+    setPiece(3, 3, 5);
+    setPiece(1, 1, 2);
+  } else if (name == "mate_1_3_end") {
+    play("mate_1_4_start");
+  } else if (name == "mate_1_4_start") {
+    voice("mate_1_4");
+    for (const char* next : {"mate_1_4_moveUp", "mate_1_4_offLight", "mate_1_4_hideFigures", "mate_1_4_end"})
+      play(next);
+    if (board) {
+      board->markAlertCell(1, 2);
+      board->markCell(1, 2, true);
+    }
+    showPieces();
+  } else if (name == "mate_1_4_moveUp") {
+    movePiece(1, 0, 2, 500);
+  } else if (name == "mate_1_4_offLight") {
+    if (board) board->markCell(1, 2, false);
+    if (LessonPiece* rook = piece(4)) rook->hide();
+  } else if (name == "mate_1_4_hideFigures") {
+    hideAllAndUnmark();
+  } else if (name == "mate_1_4_end") {
+    play("mate_1_5_start");
+    clearPieces();
+  } else if (name == "mate_1_5_start") {
+    voice("mate_1_5");
+    for (const char* next : {"mate_1_5_moveKing", "mate_1_5_moveRook", "mate_1_5_end"}) play(next);
+    newPiece("whiteKing", kKindWhiteKing, 4, 7);
+    newPiece("whiteRook", kKindWhiteRook, 0, 7);
+    newPiece("whiteRook", kKindWhiteRook, 7, 7);
+    for (int c : {0, 1, 2, 5, 6, 7}) newPiece("whitePawn", kKindWhitePawn, c, 6);
+    showPieces();
+  } else if (name == "mate_1_5_moveKing") {
+    movePiece(1, 6, 7, 1000);
+  } else if (name == "mate_1_5_moveRook") {
+    movePiece(3, 5, 7, 1000);
+  } else if (name == "mate_1_5_end") {
+    hidePieces();
+    play("mate_1_6_start");
+  } else if (name == "mate_1_6_start") {
+    voice("mate_1_6");
+    setPiece(1, 4, 7);
+    setPiece(3, 7, 7);
+    showPieces();
+    play("mate_1_6_move");
+    play("mate_1_6_end");
+  } else if (name == "mate_1_6_move") {
+    movePiece(1, 6, 7, 1000);
+    movePiece(3, 5, 7, 1000);
+  } else if (name == "mate_1_6_end") {
+    hidePieces();
+    play("mate_1_6_2_start");
+  } else if (name == "mate_1_6_2_start") {
+    voice("mate_1_6_2");
+    setPiece(1, 4, 7);
+    setPiece(3, 7, 7);
+    showPieces();
+    play("mate_1_6_2_move");
+  } else if (name == "mate_1_6_2_move") {
+    play("mate_1_6_2_end");
+    movePiece(1, 2, 7, 1000);
+    movePiece(2, 3, 7, 1000);
+  } else if (name == "mate_1_6_2_end") {
+    hidePieces();
+    play("mate_1_7_start");
+  } else if (name == "mate_1_7_start") {
+    play("mate_1_7_end");
+    voice("mate_1_7");
+  } else if (name == "mate_1_7_end") {
+    play("mate_1_8_start");
+  } else if (name == "mate_1_8_start") {
+    voice("mate_1_8", true);
+    step = 6;
+    setup1_7PracticWhite();
+  } else if (name == "mate_1_8_end") {
+    play("mate_1_9_start");
+    hidePieces();
+  } else if (name == "mate_1_9_start") {
+    voice("mate_1_9", true);
+    step = 7;
+    setup1_7PracticBlack();
+  } else if (name == "mate_1_end") {
+    hidePieces();
+    showEndTask();
+  }
+}
+
+void LearnTask_10::stageOneEnded(const std::string& name) {
+  if (name == "mate_2_1_show") {
+    play("mate_2_1_start");
+    newPiece("blackKing", kKindBlackKing, 4, 0);
+    newPiece("whiteQueen", kKindWhiteQueen, 0, 0);
+    newPiece("whiteRook", kKindWhiteRook, 7, 1);
+    newPiece("whitePawn", kKindWhitePawn, 1, 6);
+    newPiece("whitePawn", kKindWhitePawn, 7, 6);
+    newPiece("blackPawn", kKindBlackPawn, 2, 5);
+    newPiece("blackPawn", kKindBlackPawn, 6, 4);
+    newPiece("whiteKing", kKindWhiteKing, 2, 7);
+    newPiece("blackQueen", kKindBlackQueen, 5, 6);
+    newPiece("blackBishop", kKindBlackBishop, 1, 5);
+    newPiece("blackKnight", kKindBlackKnight, 1, 4);
+    showPieces();
+  } else if (name == "mate_2_1_start") {
+    voice("mate_2_1");
+    for (const char* next :
+         {"mate_2_1_queenLight", "mate_2_1_blackFiguresLight", "mate_2_1_blackKingLight", "mate_2_1_end"})
+      play(next);
+  } else if (name == "mate_2_1_queenLight") {
+    if (!board) return;
+    board->markAlertCell(4, 0);
+    for (int c = 0; c <= 4; ++c) board->markCell(c, 0, true);
+  } else if (name == "mate_2_1_blackFiguresLight") {
+    if (!board) return;
+    board->alertCells.clear();
+    board->clearMarks();
+    for (int r = 0; r <= 7; ++r) board->markCell(5, r, true);
+    for (int c = 0; c <= 7; ++c) board->markCell(c, 6, true);
+    const int cells[][2] = {{0, 4}, {0, 2}, {2, 2}, {7, 5}, {3, 0}, {3, 1}, {4, 1}, {3, 5}, {3, 3}};
+    for (const auto& cell : cells) board->markCell(cell[0], cell[1], true);
+    for (int i = 0; i <= 7; ++i) board->markCell(i, i + 1, true);
+    for (int i = 0; i <= 7; ++i) board->markCell(4 + i, 7 - i, true);
+  } else if (name == "mate_2_1_blackKingLight") {
+    if (!board) return;
+    board->alertCells.clear();
+    board->clearMarks();
+    const int alerts[][2] = {{3, 0}, {3, 1}, {4, 0}, {4, 1}, {5, 1}, {5, 0}};
+    for (const auto& cell : alerts) board->markAlertCell(cell[0], cell[1]);
+    for (int c = 1; c <= 4; ++c) board->markCell(c, 0, true);
+    for (int c = 0; c <= 6; ++c) board->markCell(c, 1, true);
+  } else if (name == "mate_2_1_end") {
+    if (board) {
+      board->alertCells.clear();
+      board->clearMarks();
+    }
+    hidePieces();
+    play("mate_2_2_start");
+  } else if (name == "mate_2_2_start") {
+    clearPieces();
+    step = 9;
+    voice("mate_2_2", true);
+    setup2_3PracticBlack();
+  } else if (name == "mate_2_2_end") {
+    play("mate_2_3_start");
+    hidePieces();
+  } else if (name == "mate_2_3_start") {
+    voice("mate_2_3", true);
+    step = 10;
+    setup2_3PracticWhite();
+  } else if (name == "mate_2_3_end") {
+    showEndTask();
+  }
+}
+
+void LearnTask_10::stageTwoEnded(const std::string& name) {
+  if (name == "mate_3_1_show") {
+    play("mate_3_1_start");
+    newPiece("blackKing", kKindBlackKing, 7, 0);
+    newPiece("whiteKing", kKindWhiteKing, 5, 2);
+    newPiece("whiteRook", kKindWhiteRook, 7, 7);
+    newPiece("whitePawn", kKindWhitePawn, 7, 1);
+    newPiece("whitePawn", kKindWhitePawn, 1, 4);
+    newPiece("whitePawn", kKindWhitePawn, 2, 3);
+    newPiece("blackPawn", kKindBlackPawn, 1, 3);
+    newPiece("blackPawn", kKindBlackPawn, 2, 2);
+    showPieces();
+  } else if (name == "mate_3_1_start") {
+    voice("mate_3_1");
+    for (const char* next : {"mate_3_1_whitePawnLight", "mate_3_1_whiteKingLight", "mate_3_1_whiteRookLight",
+                             "mate_3_1_whitePawnsLight", "mate_3_1_end"})
+      play(next);
+  } else if (name == "mate_3_1_whitePawnLight") {
+    if (board) board->markCell(6, 0, true);
+  } else if (name == "mate_3_1_whiteKingLight") {
+    if (!board) return;
+    board->clearMarks();
+    const int cells[][2] = {{6, 1}, {5, 1}, {4, 1}, {4, 2}, {6, 2}, {6, 3}, {5, 3}, {4, 3}};
+    for (const auto& cell : cells) board->markCell(cell[0], cell[1], true);
+  } else if (name == "mate_3_1_whiteRookLight") {
+    if (!board) return;
+    board->clearMarks();
+    for (int r = 1; r <= 7; ++r) board->markCell(7, r, true);
+  } else if (name == "mate_3_1_whitePawnsLight") {
+    if (!board) return;
+    board->clearMarks();
+    board->markCell(1, 4, true);
+    board->markCell(2, 3, true);
+  } else if (name == "mate_3_1_end") {
+    if (board) board->clearMarks();
+    hidePieces();
+    play("mate_3_2_start");
+  } else if (name == "mate_3_2_start") {
+    play("mate_3_2_end");
+    voice("mate_3_2");
+    if (LessonPiece* king = piece(1)) king->show();
+    if (LessonPiece* king = piece(2)) king->show();
+  } else if (name == "mate_3_2_end") {
+    showEndTask();
+  }
+}
+
+}  // namespace lessons

@@ -1,0 +1,154 @@
+// The check-and-mate lesson's practice positions judged by the chess engine:
+// each position enters the engine by FEN with the task piece's side to move.
+
+#include "boardgames/chess_engine/ChessEngine.h"
+#include "lessons/chess/MatePractice.h"
+#include "lessons/core/LessonPiece.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+namespace {
+
+using lessons::MatePracticeList;
+
+// Engine start-up as the chess screen runs it, with small tables.
+class MatePracticeOracle : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    ::testing::internal::CaptureStdout();
+    chess::chessInitConsole();
+    chess::chessInitEngine();
+    chess::chessInitZobrist();
+    chess::chessAllocHashTable(uint64_t(1) << 20);
+    chess::chessAllocHashTable2(uint64_t(1) << 16);
+    chess::chessAllocHashTable3(uint64_t(1) << 18);
+    ::testing::internal::GetCapturedStdout();
+  }
+
+  static char letterOf(int kind) {
+    const char* letters = "??bBkKnNpPqQrR";  // kinds 3..14: black odd, white even
+    return letters[kind - 1];
+  }
+  static bool whiteKind(int kind) { return kind % 2 == 0; }
+
+  // FEN of a practice position with the task piece's side to move.
+  static std::string fenOf(const lessons::MatePracticePosition& position) {
+    char board[8][8] = {};
+    bool whiteToMove = true;
+    for (const auto& piece : position.pieces) {
+      board[8 - (piece.square[1] - '0')][piece.square[0] - 'a'] = letterOf(piece.kind);
+      if (piece.task) whiteToMove = whiteKind(piece.kind);
+    }
+    std::string fen;
+    for (int row = 0; row < 8; ++row) {
+      int empty = 0;
+      for (int column = 0; column < 8; ++column) {
+        if (board[row][column] == 0) {
+          ++empty;
+          continue;
+        }
+        if (empty) fen += std::to_string(empty);
+        empty = 0;
+        fen += board[row][column];
+      }
+      if (empty) fen += std::to_string(empty);
+      if (row < 7) fen += '/';
+    }
+    return fen + (whiteToMove ? " w - - 0 1" : " b - - 0 1");
+  }
+
+  static int squareOf(const char* square) { return (square[1] - '1') * 16 + (square[0] - 'a'); }
+
+  static std::set<std::string> rightSquares(const lessons::MatePracticePosition& position) {
+    return std::set<std::string>(position.rightSquares.begin(), position.rightSquares.end());
+  }
+
+  static const lessons::MatePracticePiece& taskOf(const lessons::MatePracticePosition& position) {
+    return *std::find_if(position.pieces.begin(), position.pieces.end(), [](const auto& p) { return p.task; });
+  }
+
+  static std::vector<chess::ChessMove> legalMoves() {
+    chess::ChessMove list[256];
+    const int count = chess::chessGenerateMoves(list, -1, 0);
+    std::vector<chess::ChessMove> legal;
+    for (int i = 0; i < count; ++i)
+      if (chess::chessIsLegalMove(list[i])) legal.push_back(list[i]);
+    return legal;
+  }
+
+  static bool sideToMoveInCheck() {
+    const int side = chess::chessSideToMove();
+    return chess::chessIsAttacked(1 - side, chess::chessKingSquare(side)) != 0;
+  }
+
+  static void enter(const lessons::MatePracticePosition& position) {
+    ::testing::internal::CaptureStdout();
+    const int accepted = chess::chessSetFen(fenOf(position));
+    const std::string said = ::testing::internal::GetCapturedStdout();
+    ASSERT_EQ(accepted, 1) << fenOf(position) << " " << said;
+  }
+};
+
+TEST_F(MatePracticeOracle, InCheckPracticesAskForExactlyTheTaskPiecesLegalMoves) {
+  for (MatePracticeList list : {MatePracticeList::WhiteInCheck, MatePracticeList::BlackInCheck}) {
+    const auto& positions = lessons::matePracticePositions(list);
+    for (size_t k = 0; k < positions.size(); ++k) {
+      SCOPED_TRACE(std::string(lessons::matePracticeLabel(list)) + std::to_string(k));
+      enter(positions[k]);
+      EXPECT_TRUE(sideToMoveInCheck());
+      const int from = squareOf(taskOf(positions[k]).square);
+      std::set<std::string> taskDestinations;
+      for (const chess::ChessMove& move : legalMoves()) {
+        if (move.from == from)
+          taskDestinations.insert(chess::chessSquareText(move.to));
+        else
+          ADD_FAILURE() << "another piece may move: " << chess::chessMoveToText(move);
+      }
+      EXPECT_EQ(taskDestinations, rightSquares(positions[k]));
+    }
+  }
+}
+
+TEST_F(MatePracticeOracle, MateInOnePracticesAskForExactlyTheTaskPiecesMatingSquares) {
+  for (MatePracticeList list : {MatePracticeList::MateBlack, MatePracticeList::MateWhite}) {
+    const auto& positions = lessons::matePracticePositions(list);
+    for (size_t k = 0; k < positions.size(); ++k) {
+      SCOPED_TRACE(std::string(lessons::matePracticeLabel(list)) + std::to_string(k));
+      enter(positions[k]);
+      const int from = squareOf(taskOf(positions[k]).square);
+      std::set<std::string> mating;
+      for (const chess::ChessMove& move : legalMoves()) {
+        if (move.from != from) continue;
+        chess::chessMakeMove(move);
+        if (sideToMoveInCheck() && chess::chessCountLegalMoves() == 0) mating.insert(chess::chessSquareText(move.to));
+        chess::chessUnmakeMove(move);
+      }
+      EXPECT_EQ(mating, rightSquares(positions[k]));
+    }
+  }
+}
+
+TEST(MatePractice, ListSizesIndexRangeAndCells) {
+  const std::pair<MatePracticeList, size_t> sizes[] = {{MatePracticeList::WhiteInCheck, 6},
+                                                       {MatePracticeList::BlackInCheck, 7},
+                                                       {MatePracticeList::MateBlack, 7},
+                                                       {MatePracticeList::MateWhite, 5}};
+  for (const auto& entry : sizes) {
+    const auto& positions = lessons::matePracticePositions(entry.first);
+    ASSERT_EQ(positions.size(), entry.second);
+    const int n = static_cast<int>(entry.second);
+    EXPECT_EQ(lessons::matePracticeIndex(0, n), 0);
+    EXPECT_EQ(lessons::matePracticeIndex(32767, n), n - 1);
+    for (const auto& position : positions)
+      EXPECT_EQ(std::count_if(position.pieces.begin(), position.pieces.end(), [](const auto& p) { return p.task; }), 1);
+  }
+  EXPECT_EQ(lessons::cellOfSquare("e8"), ofVec2f(4, 0));
+  EXPECT_EQ(lessons::cellOfSquare("h2"), ofVec2f(7, 6));
+  EXPECT_EQ(lessons::cellOfSquare("a1"), ofVec2f(0, 7));
+}
+
+}  // namespace
