@@ -4,6 +4,7 @@
 #include "effects/paint/PaintEffect.h"
 #include "effects/particles_demo/ParticlesDemo.h"
 #include "tools/boardgames/BoardGameContent.h"
+#include "robot_game/screen/Robby.h"
 #include "tools/effects/FishContent.h"
 #include "tools/effects/PaintContent.h"
 #include "tools/effects/ParticlesContent.h"
@@ -21,7 +22,7 @@ std::vector<GameRow> makeTable() {
   return {
       {"chess", MenuPage::First, Attachment::First, false, "", nullptr, &writeChessBoardContent},
       {"checkers", MenuPage::First, Attachment::First, false, "", nullptr, &writeCheckersBoardContent},
-      {"robby", MenuPage::First, Attachment::First, false, "", nullptr, &writeRobotContent},
+      {"robby", MenuPage::First, Attachment::First, false, "", &createEffect<robot_game::Robby>, &writeRobotContent},
       {"lab", MenuPage::First, Attachment::First, false, "", nullptr, nullptr, true},
       {"fish", MenuPage::Second, Attachment::First, false, "Fish/settings.xml", &createEffect<effects::FishEffect>,
        &writeFishContent},

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "tools/content/Placeholder.h"
+#include "tools/robot_game/RobotScreenContent.h"
 
 namespace fs = std::filesystem;
 
@@ -344,11 +345,17 @@ void writeRobotContent(ContentBuild& build) {
                            {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",
                             "/usr/share/fonts/truetype/liberation/LiberationMono-Bold.ttf"});
   writeRobotsXml(folder);
-  writeAnimationFile(folder, "Robby/animations.xml", robotCoreAnimations());
+  std::vector<AnimationDesc> animations = robotCoreAnimations();
+  for (AnimationDesc& entry : robotScreenAnimations()) animations.push_back(std::move(entry));
+  writeAnimationFile(folder, "Robby/animations.xml", animations);
   int order = kRobotCoreLayerOrder;
   for (LayerDesc& layer : robotCoreLayers()) {
+    if (layer.name == "sounds") {
+      for (ObjectDesc& sound : robotScreenSounds()) layer.objects.push_back(std::move(sound));
+    }
     build.scenes().addLayer("Robby/game.xml", order, std::move(layer));
     order += 10;
   }
+  writeRobotScreenContent(build);
   writeSampleMaps(folder);
 }

@@ -1,0 +1,249 @@
+#include "robot_game/carousel/RobbyCarouselManager.h"
+
+#include <cmath>
+
+#include "ofGraphics.h"
+#include "ofLog.h"
+#include "ofTextConversions.h"
+#include "ofxFTGLFont.h"
+#include "ofxXmlSettings.h"
+#include "robot_game/carousel_core/CarouselFileEntry.h"
+#include "robot_game/common/BoardClip.h"
+#include "robot_game/map/MapArchive.h"
+
+namespace robot_game {
+
+const char* const RobbyCarouselManager::kFontFile = "Robby/font/a_lcdnovaobl.ttf";
+
+namespace {
+float lerp(float a, float b, float t) { return a + (b - a) * t; }
+}  // namespace
+
+RobbyCarouselManager& RobbyCarouselManager::getInstance() {
+  static RobbyCarouselManager instance;
+  return instance;
+}
+
+RobbyCarouselManager::RobbyCarouselManager() = default;
+
+// Tiles still held at exit are dropped without touching GL: their pictures'
+// textures belong to a window that is gone by then.
+RobbyCarouselManager::~RobbyCarouselManager() {
+  for (auto& [id, tile] : tiles) tile.release();
+  tiles.clear();
+  font.release();
+}
+
+void RobbyCarouselManager::init(const std::string& mapsFolder, ofxInteractive* gameScene) {
+  folder = mapsFolder;
+  lastPoint.set(0, 0);
+  dragDelta.set(0, 0);
+  scroll = 0;
+  scrollY = 0;
+  velocity.set(0, 0);
+  snappedScroll = targetScroll = firstVisible = 0;
+  pressed = layoutDirty = animatingToTarget = false;
+  scene = gameScene;
+  chosenPath.clear();
+  if (!font) {
+    font = std::make_unique<ofxFTGLFont>();
+    font->load(kFontFile, 16, true, false, false, 0, 72);
+  }
+  removeAllTiles();
+
+  for (const carousel_core::CarouselFileEntry& entry : carousel_core::listCarouselFolder(folder)) {
+    MapArchive archive;
+    if (!archive.open(wideToUtf8(entry.path))) continue;  // logged by the reader
+    ofImage icon;
+    archive.readPicture(MapArchive::kIconEntry, icon);  // no icon: an empty picture
+    ofxXmlSettings xml;
+    if (!archive.readMapXml(xml)) continue;
+    const std::wstring name = utf8ToWide(xml.getValue("map::name", std::string()));
+    const int n = tileCount();
+    auto tile = std::make_unique<RobbyTile>(std::move(icon), ofVec2f(0, 0), n + 1, n, name, font.get(), entry.path);
+    tile->tileOrigin = tileOrigin;
+    tiles[n + 1] = std::move(tile);
+  }
+
+  if (!initialised) {
+    targetScroll = tileCount() * -kTileStep;
+    scroll = -2.0f * getScrollLimit();
+    layoutDirty = false;
+    animatingToTarget = true;
+    state = 0;
+    viewRect.set(-1, -1, -1, -1);
+    tileOrigin.set(0, 0);
+    initialised = true;
+  }
+  visible = true;
+  keepChoice = true;
+  ofLogNotice("Carousel") << "RobbyCarouselManager has been initialized!";
+}
+
+void RobbyCarouselManager::setTileLayout(float x, float y) {
+  tileOrigin.set(x, y);
+  for (auto& [id, tile] : tiles) tile->tileOrigin = tileOrigin;
+}
+
+void RobbyCarouselManager::removeAllTiles() { tiles.clear(); }
+
+void RobbyCarouselManager::release() {
+  removeAllTiles();
+  font.reset();
+  scene = nullptr;
+  chosenPath.clear();
+}
+
+void RobbyCarouselManager::resetScroll(bool toStart) {
+  state = 3;
+  targetScroll = toStart ? 0 : static_cast<int>(-getScrollLimit() - 87.5f);
+  layoutDirty = false;
+  animatingToTarget = true;
+}
+
+void RobbyCarouselManager::scrollAway() {
+  state = 2;
+  targetScroll = tileCount() * -kTileStep;
+  layoutDirty = false;
+  animatingToTarget = true;
+}
+
+int RobbyCarouselManager::getScrollLimit() const {
+  return tileCount() > kVisibleTiles ? (tileCount() - kVisibleTiles) * kTileStep : 0;
+}
+
+bool RobbyCarouselManager::inView(int x, int y) const {
+  return x >= viewRect.x && x <= viewRect.x + viewRect.width && y >= viewRect.y && y <= viewRect.y + viewRect.height;
+}
+
+void RobbyCarouselManager::mousePressed(int x, int y, int) {
+  if (state == 2 || !inView(x, y)) return;
+  pressed = true;
+  layoutDirty = false;
+  lastPoint.set(x, y);
+  animatingToTarget = false;
+}
+
+void RobbyCarouselManager::mouseDragged(int x, int y, int) {
+  if (state == 2 || !inView(x, y)) return;
+  dragDelta = ofVec2f(x, y) - lastPoint;
+  if (dragDelta.length() > kDragThreshold) velocity.x = 5 * dragDelta.x;
+  lastPoint.set(x, y);
+}
+
+void RobbyCarouselManager::mouseReleased(int x, int y, int) {
+  if (state == 2) return;
+  if (!inView(x, y)) {
+    pressed = false;
+    layoutDirty = true;
+    dragDelta.set(0, 0);
+    return;
+  }
+  if (dragDelta.length() > kDragThreshold) {
+    ofLogVerbose("Carousel") << "mouse_drag_diff.length() = " << dragDelta.length();
+    pressed = false;
+    layoutDirty = true;
+    dragDelta.set(0, 0);
+    return;
+  }
+  dragDelta.set(0, 0);
+  pressed = false;
+  layoutDirty = true;
+  keepChoice = false;
+  bool hit = false;
+  RobbyTile* chosen = nullptr;
+  if (scene) {
+    for (auto& [id, tile] : tiles) {
+      if (tile->rect.inside(x, y)) {
+        tile->selected = true;
+        chosenPath = tile->path;
+        chosen = tile.get();
+        hit = true;
+      }
+    }
+  }
+  if (hit) {
+    for (auto& [id, tile] : tiles) {
+      if (tile.get() != chosen) tile->selected = false;
+    }
+  } else {
+    clearChoice();
+  }
+}
+
+void RobbyCarouselManager::update() {
+  if (!visible) return;
+  for (auto& [id, tile] : tiles) tile->update(state == 0);
+  if (tiles.empty()) return;
+  if (animatingToTarget) {
+    scroll = lerp(scroll, static_cast<float>(targetScroll), 0.1f);
+    if (std::fabs(scroll - targetScroll) < 0.25f && state != 2) {
+      layoutDirty = true;
+      animatingToTarget = false;
+    }
+    setLabelsVisible(false);
+    clearChoice();
+  } else {
+    velocity.x *= 0.95f;
+    if (pressed || std::fabs(velocity.x) >= 0.5f) {
+      scroll = lerp(scroll, scroll + velocity.x, 0.2f);
+      if (std::fabs(velocity.x) > 4) setLabelsVisible(false);
+    } else {
+      scroll = lerp(scroll, updateVisibleIndex(), 0.2f);
+      setLabelsVisible(true);
+    }
+    if (std::fabs(velocity.x) > 15) clearChoice();
+    if (scroll > 0) {
+      scroll = 0;
+      setLabelsVisible(true);
+    } else if (scroll < -getScrollLimit() && state == 3) {
+      scroll = static_cast<float>(-getScrollLimit());
+      setLabelsVisible(true);
+    }
+  }
+  tiles.begin()->second->position.set(scroll, scrollY);
+}
+
+void RobbyCarouselManager::draw() {
+  if (!visible || state == 0) return;
+  ofPushStyle();
+  const bool clip = viewRect.width != -1;
+  if (clip) {
+    BoardClip::begin(ofRectangle(static_cast<int>(viewRect.x), static_cast<int>(viewRect.y),
+                                 static_cast<int>(viewRect.width), static_cast<int>(viewRect.height)));
+  }
+  ofPushMatrix();
+  ofTranslate(tileOrigin.x, tileOrigin.y);
+  for (auto& [id, tile] : tiles) tile->draw();
+  ofPopMatrix();
+  if (clip) BoardClip::end();
+  ofPopStyle();
+}
+
+void RobbyCarouselManager::setLabelsVisible(bool shown) {
+  for (auto& [id, tile] : tiles) tile->labelAlphaTarget = shown ? 255 : 0;
+}
+
+void RobbyCarouselManager::clearChoice() {
+  if (keepChoice) return;
+  for (auto& [id, tile] : tiles) tile->selected = false;
+  chosenPath.clear();
+}
+
+bool RobbyCarouselManager::isAtRest() const {
+  if (!visible || tiles.empty()) return true;
+  if (animatingToTarget || pressed || std::fabs(velocity.x) >= 0.5f) return false;
+  if (std::fabs(scroll - snappedScroll) > 0.01f || layoutDirty) return false;
+  for (const auto& [id, tile] : tiles) {
+    if (std::fabs(tile->labelAlpha - tile->labelAlphaTarget) > 0.5f ||
+        std::fabs(tile->scale - tile->scaleTarget) > 0.001f || std::fabs(tile->opacity - tile->opacityTarget) > 0.001f)
+      return false;
+    if (tile->parentId > 0) {
+      const RobbyTile* parent = findTile(tile->parentId);
+      if (parent && std::fabs(tile->position.x - (parent->position.x + RobbyTile::kStep)) > 0.01f) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace robot_game

@@ -1,0 +1,83 @@
+#pragma once
+// The map carousel of the robot game's main menu: one tile per map archive of
+// the maps folder, oldest file first, in a horizontal strip that a finger
+// scrolls (with inertia, settling on whole tiles) and the menu's arrows step.
+// A tap on a tile stores that map's archive path in chosenPath, which the
+// main menu passes on and empties.
+//
+// One process-wide instance (getInstance) outlives the game screens: each
+// screen's main menu calls init() again, which rebuilds the tiles and keeps
+// the font, view rectangle, tile origin and state. A closing screen calls
+// release(): the tiles (with their pictures) and the font go while the
+// window still exists, and the scene is forgotten, so nothing of the screen
+// is touched after it is gone.
+//
+// Archives are read only through MapArchive: a file that is not a readable
+// map archive gives no tile and one log line. A map whose icon does not
+// decode still gets a tile, with no picture.
+//
+// States: 0 parked (tiles follow at once, nothing drawn), 3 shown (input
+// accepted, the strip clamped at both ends), 2 leaving (the strip slides out
+// and stays there; input ignored).
+
+#include <string>
+
+#include "robot_game/carousel/RobbyTile.h"
+#include "robot_game/carousel_core/CarouselCore.h"
+
+class ofxFTGLFont;
+class ofxInteractive;
+
+namespace robot_game {
+
+class RobbyCarouselManager : public carousel_core::CarouselCore<RobbyTile> {
+ public:
+  static constexpr float kDragThreshold = 12;
+  static const char* const kFontFile;  // "Robby/font/a_lcdnovaobl.ttf"
+
+  static RobbyCarouselManager& getInstance();
+
+  RobbyCarouselManager(const RobbyCarouselManager&) = delete;
+  RobbyCarouselManager& operator=(const RobbyCarouselManager&) = delete;
+  ~RobbyCarouselManager() override;
+
+  // Reads the maps of the folder (UTF-8, with or without a trailing "/") and
+  // builds the tiles.
+  void init(const std::string& folder, ofxInteractive* scene);
+  void setTileLayout(float x, float y);
+  void removeAllTiles();
+  // removeAllTiles, the font unloaded, the scene forgotten.
+  void release();
+  void resetScroll(bool toStart);
+  void scrollAway();
+  int getScrollLimit() const;
+  void mousePressed(int x, int y, int button);
+  void mouseDragged(int x, int y, int button);
+  void mouseReleased(int x, int y, int button);
+  void update();
+  void draw();
+  void setLabelsVisible(bool visible);
+  void clearChoice();
+  // True when nothing moves: drawing again would show the same strip.
+  bool isAtRest() const;
+
+  int state = 0;
+  std::wstring chosenPath;
+  bool keepChoice = false;
+  ofVec2f tileOrigin;
+  ofVec2f lastPoint, dragDelta;
+  float scrollY = 0;
+  ofVec2f velocity;
+  std::string folder;
+  bool visible = false;
+  bool pressed = false;
+  ofxInteractive* scene = nullptr;
+
+ private:
+  RobbyCarouselManager();
+  bool inView(int x, int y) const;
+  std::unique_ptr<ofxFTGLFont> font;
+  bool initialised = false;
+};
+
+}  // namespace robot_game

@@ -1,0 +1,85 @@
+#pragma once
+// The part of a tile carousel that the robot maps' carousel and the picture
+// puzzles' image carousel share: the strip's scroll position and where it
+// settles, the first visible tile, the arrow steps, the view rectangle and
+// the tiles by id.
+//
+// Geometry: tiles are 350 px wide and follow each other every 392 px; four
+// fill the view. scroll is 0 with the first tile at the left edge and grows
+// negative as the strip moves on. A released strip settles on the tile
+// boundary next to it toward the start (updateVisibleIndex); the forward
+// arrow step overshoots by 21 px (413 instead of 392) so that settling lands
+// on the next boundary.
+//
+// Each carousel derives from CarouselCore<ItsTile> and keeps the rest (input
+// limits, drag thresholds, where the strip goes when it leaves) itself.
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <memory>
+
+#include "ofRectangle.h"
+
+namespace carousel_core {
+
+template <class Tile>
+class CarouselCore {
+ public:
+  static constexpr int kTileStep = 392;
+  static constexpr int kNextStep = 413;
+  static constexpr int kVisibleTiles = 4;
+
+  virtual ~CarouselCore() = default;
+
+  int tileCount() const { return static_cast<int>(tiles.size()); }
+
+  // The boundary the strip settles on; recomputed from scroll when the
+  // layout is dirty.
+  float updateVisibleIndex() {
+    if (layoutDirty) {
+      const int c = static_cast<int>(std::ceil(scroll));
+      firstVisible = std::abs(c) / kTileStep;
+      snappedScroll = static_cast<int>(scroll + static_cast<float>(std::abs(c) % kTileStep));
+      layoutDirty = false;
+    }
+    return static_cast<float>(snappedScroll);
+  }
+
+  // The right arrow: one tile on, while a tile is left beyond the view.
+  void scrollNext() {
+    if (tileCount() < kVisibleTiles || firstVisible >= tileCount() - kVisibleTiles) return;
+    targetScroll = static_cast<int>(scroll - kNextStep);
+    firstVisible += 1;
+    layoutDirty = false;
+    animatingToTarget = true;
+  }
+
+  // The left arrow: one tile back, unless the first tile is at the edge.
+  void scrollPrevious() {
+    if (tileCount() < kVisibleTiles || firstVisible < 1) return;
+    targetScroll = static_cast<int>(scroll + kTileStep);
+    firstVisible -= 1;
+    layoutDirty = false;
+    animatingToTarget = true;
+  }
+
+  void setRect(ofRectangle rect) { viewRect = rect; }
+
+  // The tile with that id; null when there is none.
+  Tile* findTile(int id) const {
+    auto it = tiles.find(id);
+    return it == tiles.end() ? nullptr : it->second.get();
+  }
+
+  float scroll = 0;
+  int snappedScroll = 0;
+  int targetScroll = 0;
+  int firstVisible = 0;
+  bool layoutDirty = false;
+  bool animatingToTarget = false;
+  ofRectangle viewRect{-1, -1, -1, -1};
+  std::map<int, std::unique_ptr<Tile>> tiles;  // ids 1, 2, 3, ...
+};
+
+}  // namespace carousel_core

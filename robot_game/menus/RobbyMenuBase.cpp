@@ -1,0 +1,59 @@
+#include "robot_game/menus/RobbyMenuBase.h"
+
+#include "robot_game/common/RunningAnimations.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace robot_game {
+
+void RobbyMenuBase::bind(ofxInteractive* gameScene, const std::string& layerName) {
+  scene = gameScene;
+  layer = scene ? scene->getLayer(layerName) : nullptr;
+}
+
+ofxInteractiveObject* RobbyMenuBase::object(const std::string& name) const { return scene::getObject(layer, name); }
+
+void RobbyMenuBase::start(const std::string& name, const AnimationSeq& seq, ofxInteractiveObject* target) {
+  runningAnimations.emplace_back(name, seq, target);
+}
+
+bool RobbyMenuBase::isRunning(const std::string& name) const {
+  return isAnimationPlaying(runningAnimations, name, false);
+}
+
+void RobbyMenuBase::playSound(const std::string& name) const {
+  if (!scene) return;
+  if (ofxInteractiveObject* sound = scene->getObject("sounds", name)) sound->play();
+}
+
+void RobbyMenuBase::walkAnimations(const std::function<void(Animation&, float)>& step) {
+  updateRunningAnimations(runningAnimations, step, [this](const Animation& record) { onAnimationEnd(record); });
+}
+
+bool RobbyMenuBase::holdTouch(int x, int y, int id) {
+  if (!touches.empty()) return false;
+  touches[id] = ofVec2f(x, y);
+  return true;
+}
+
+bool RobbyMenuBase::releaseTouch(int id) { return touches.erase(id) != 0; }
+
+std::vector<ofxInteractiveObject*> RobbyMenuBase::clickButtonAt(
+    int x, int y, const std::function<bool(ofxInteractiveObject*)>& accept) {
+  std::vector<ofxInteractiveObject*> started;
+  if (!layer) return started;
+  std::vector<ofxInteractiveObject*> objects = layer->getObjects();
+  for (ofxInteractiveObject* o : objects) {
+    if (o->getType() != RESOURCE_OPACITY_BUTTON || o->getColor().a <= 99) continue;
+    if (accept && !accept(o)) continue;
+    if (!o->hitTest(x, y)) continue;
+    const std::string pulse = o->getName() + "_scale";
+    if (isRunning(pulse)) continue;
+    start(pulse, clickButtonSeq, o);
+    started.push_back(o);
+  }
+  return started;
+}
+
+}  // namespace robot_game

@@ -1,0 +1,71 @@
+#pragma once
+// What the robot game's menus share: their own list of running animations
+// advanced every frame by the name rules ("_opacity" fades the target,
+// "_scale" sizes it at once), one held finger at a time, and the tap rule of
+// their buttons.
+//
+// A tap (a touch released that went down on the menu while the menu is
+// active) runs clickButtonAt: every opacity button of the menu's layer under
+// the point whose colour alpha is above 99 (and that passes the menu's own
+// condition) starts its click pulse "<name>_scale" and plays "button_click",
+// unless that pulse already runs. What a button does happens when its pulse
+// ends, in the menu's end handler. Missing objects, layers and sequences are
+// logged once by the scene and the sequence reader and are skipped.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ofVec2f.h"
+#include "scene/Animation.h"
+#include "scene/AnimationSeq.h"
+
+class ofxInteractive;
+class ofxInteractiveLayer;
+class ofxInteractiveObject;
+
+namespace robot_game {
+
+class RobbyMenuBase {
+ public:
+  virtual ~RobbyMenuBase() = default;
+
+  // Binds the scene and the menu's layer (logged once when missing).
+  void bind(ofxInteractive* gameScene, const std::string& layerName);
+  // The layer's object (null, logged once, when missing).
+  ofxInteractiveObject* object(const std::string& name) const;
+  // Appends a running animation: a copy of the template on the target.
+  void start(const std::string& name, const AnimationSeq& seq, ofxInteractiveObject* target);
+  void start(const std::string& name, const AnimationSeq& seq, const std::string& targetName) {
+    start(name, seq, object(targetName));
+  }
+  bool isRunning(const std::string& name) const;
+  // Plays a sound object of layer "sounds".
+  void playSound(const std::string& name) const;
+  // Walks the running list: the name rules, then `step`, and `onEnd` for a
+  // stopped record after it left the list.
+  void walkAnimations(const std::function<void(Animation&, float)>& step);
+
+  // One finger: true when the touch was taken.
+  bool holdTouch(int x, int y, int id);
+  // True when the id was the held one.
+  bool releaseTouch(int id);
+  bool holds(int id) const { return touches.count(id) != 0; }
+
+  // The shared tap rule; `accept` adds the menu's own condition. Returns the
+  // objects whose click pulse started.
+  std::vector<ofxInteractiveObject*> clickButtonAt(int x, int y,
+                                                   const std::function<bool(ofxInteractiveObject*)>& accept = {});
+
+  std::vector<Animation> runningAnimations;
+  AnimationSeq clickButtonSeq;
+  ofxInteractive* scene = nullptr;
+  ofxInteractiveLayer* layer = nullptr;
+  std::map<int, ofVec2f> touches;
+
+ protected:
+  virtual void onAnimationEnd(const Animation& record) = 0;
+};
+
+}  // namespace robot_game
