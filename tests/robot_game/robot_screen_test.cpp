@@ -1,0 +1,267 @@
+// The robot game screen headless on the stepped clock: the whole path from
+// the main menu through a map and back, and the screen's own rules.
+
+#include "robot_screen_support.h"
+
+using namespace robot_game;
+using namespace robot_test;
+
+namespace {
+
+::testing::Environment* const kContent = ::testing::AddGlobalTestEnvironment(new SampleContent);
+
+using ScreenTest = RobbyScreenFixture;
+
+TEST_F(ScreenTest, MainMenuToMapRobotProgramAndBack) {
+  RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
+  EXPECT_EQ(carousel.tileCount(), 6);
+  EXPECT_EQ(carousel.getScrollLimit(), 784);
+  // Oldest archive first.
+  EXPECT_EQ(wideToUtf8(carousel.findTile(1)->title), "Первые шаги");
+  EXPECT_EQ(wideToUtf8(carousel.findTile(6)->title), "Всё сразу");
+
+  startMap(1);
+  EXPECT_EQ(wideToUtf8(robby->infoMapMenu.mapName), "Первые шаги");
+  EXPECT_EQ(robby->map.cols, 4);
+  ASSERT_EQ(robby->robots.size(), 1u);
+  EXPECT_EQ(robby->robots[0]->getKind(), "robot_blue");  // the map's default robot
+  // New robots appear in the strip at the left edge.
+  EXPECT_TRUE(Robby::kAddArea.inside(robby->robots[0]->getRect().getCenter()));
+
+  placeLastRobot(0, 0);
+  RobbyBot* robot = robby->robots.back().get();
+  EXPECT_EQ(robot->number, 0);
+  EXPECT_EQ(robby->numberDisplayText(), "1");
+  EXPECT_EQ(robby->map.cellAt(0, 0)->occupant, 0);
+  EXPECT_EQ(robby->selectedRobot, robot);
+  ofVec3f start = robby->map.cellAt(0, 0)->rect.getCenter();
+  EXPECT_NEAR(robot->position.x, start.x, 1);
+
+  // Heading right, two steps forward with the pad, then play.
+  robot->angle = robot->rotationFrom = robot->rotationTo = robot->startAngle = 90;
+  tap(object("controller", "button_up"));
+  frame();
+  tap(object("controller", "button_up"));
+  ASSERT_TRUE(until([&] { return robot->queueCommands.size() == 2; }));
+  tap(object("controller", "button_play"));
+  ASSERT_TRUE(until([&] { return robot->state == RobbyBot::STATE_RUNNING; }));
+  ASSERT_TRUE(until([&] { return robot->state == RobbyBot::STATE_IDLE; }, 3000));
+  ofVec3f end = robby->map.cellAt(2, 0)->rect.getCenter();
+  EXPECT_NEAR(robot->position.x, end.x, 1);
+  EXPECT_NEAR(robot->position.y, end.y, 1);
+
+  // In-game menu, close: the robots stay until the main menu is in.
+  ASSERT_TRUE(until([&] { return menuIdle(robby->gameMenu); }));
+  tap(object("game_menu", "game_menu_button"));
+  ASSERT_TRUE(until([&] { return robby->gameMenu.open && menuIdle(robby->gameMenu); }));
+  tap(object("game_menu", "close_button"));
+  ASSERT_TRUE(until([&] { return robby->mainMenu.isRunning("show_label_exit_scale"); }));
+  EXPECT_EQ(robby->state, Robby::STATE_GAME);
+  EXPECT_EQ(robby->robots.size(), 1u);
+  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_MAIN_MENU; }));
+  EXPECT_TRUE(robby->robots.empty());
+  EXPECT_EQ(robby->selectedRobot, nullptr);
+}
+
+TEST_F(ScreenTest, DescriptionAndInstructionRoundTrips) {
+  // Instruction from the main menu and back.
+  ASSERT_TRUE(until([&] { return menuIdle(robby->mainMenu); }));
+  tap(object("main_menu", "button_instruction"));
+  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_INSTRUCTION && menuIdle(robby->instructionMenu); }));
+  tap(object("instruction_menu", "button_return"));
+  ASSERT_TRUE(until([&] { return !robby->instructionMenu.open; }));
+  EXPECT_EQ(robby->state, Robby::STATE_MAIN_MENU);
+
+  startMap(2);
+  // The map's description from the game: no start button; return goes back to the game.
+  // The menu button takes taps once it has faded in with the other controls.
+  ASSERT_TRUE(until([&] { return object("game_menu", "game_menu_button")->getColor().a == 255; }));
+  tap(object("game_menu", "game_menu_button"));
+  ASSERT_TRUE(until([&] { return robby->gameMenu.open && menuIdle(robby->gameMenu); }));
+  tap(object("game_menu", "description_button"));
+  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_INFO && menuIdle(robby->infoMapMenu); }))
+      << robby->state << " " << robby->infoMapMenu.visible << " " << robby->gameMenu.open << " "
+      << robby->gameMenu.runningAnimations.size() << " " << robby->infoMapMenu.runningAnimations.size();
+  EXPECT_EQ(object("info_map_menu", "button_start")->getScale().x, 0);
+  EXPECT_EQ(wideToUtf8(robby->infoMapMenu.mapName), "Высокий коридор");
+  tap(object("info_map_menu", "button_return"));
+  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_GAME; }));
+  ASSERT_TRUE(until([&] { return !robby->infoMapMenu.visible; }));
+
+  // Instruction from the game and back to the game.
+  ASSERT_TRUE(until([&] { return menuIdle(robby->gameMenu) && !robby->gameMenu.busy; }));
+  tap(object("game_menu", "game_menu_button"));
+  ASSERT_TRUE(until([&] { return robby->gameMenu.open && menuIdle(robby->gameMenu); }));
+  tap(object("game_menu", "instruction_button"));
+  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_INSTRUCTION && menuIdle(robby->instructionMenu); }));
+  EXPECT_TRUE(robby->gameMenu.open);  // still open behind the instructions
+  tap(object("instruction_menu", "button_return"));
+  ASSERT_TRUE(until([&] { return !robby->instructionMenu.open; }));
+  EXPECT_EQ(robby->state, Robby::STATE_GAME);
+}
+
+TEST_F(ScreenTest, NumbersAreReusedAndCellsAreNotShared) {
+  startMap(1);
+  std::string kind = "robot_green";
+  placeLastRobot(0, 0);
+  robby->addRobot(kind);
+  placeLastRobot(1, 0);
+  robby->addRobot(kind);
+  placeLastRobot(2, 0);
+  ASSERT_EQ(robby->robots.size(), 3u);
+  std::vector<int> numbers;
+  for (auto& r : robby->robots) numbers.push_back(r->number);
+  std::sort(numbers.begin(), numbers.end());
+  EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2}));
+
+  // Delete robot number 1 the way its delete button does; the screen deletes
+  // it in its next update, after the notification returned.
+  RobbyBot* middle = nullptr;
+  for (auto& r : robby->robots) {
+    if (r->number == 1) middle = r.get();
+  }
+  ASSERT_NE(middle, nullptr);
+  ofNotifyEvent(middle->deleteRequested, *middle);
+  EXPECT_EQ(robby->robots.size(), 3u);
+  frame();
+  ASSERT_EQ(robby->robots.size(), 2u);
+  EXPECT_EQ(robby->map.cellAt(1, 0)->occupant, -1);
+
+  // A new robot takes the free number 1 (shown "2").
+  robby->addRobot(kind);
+  placeLastRobot(1, 1);
+  EXPECT_EQ(robby->robots.back()->number, 1);
+  EXPECT_EQ(robby->numberDisplayText(), "2");
+
+  // Dropped on another robot's cell it goes back to where it was picked up.
+  RobbyBot* mover = robby->robots.back().get();
+  ofVec3f home = mover->getRect().getCenter();
+  ofVec3f taken = robby->map.cellAt(0, 0)->rect.getCenter();
+  ofVec2f grip(home.x - 20, home.y - 20);
+  drag(grip, grip + ofVec2f(taken.x - home.x, taken.y - home.y));
+  ASSERT_TRUE(until([&] { return mover->state == RobbyBot::STATE_IDLE; }));
+  EXPECT_NEAR(mover->getRect().getCenter().x, home.x, 1);
+  EXPECT_NEAR(mover->getRect().getCenter().y, home.y, 1);
+  EXPECT_EQ(robby->map.cellAt(0, 0)->occupant, 0);
+
+  // Two robots asking for deletion in one frame both go.
+  RobbyBot* a = robby->robots[0].get();
+  RobbyBot* b = robby->robots[1].get();
+  ofNotifyEvent(a->deleteRequested, *a);
+  ofNotifyEvent(b->deleteRequested, *b);
+  frame();
+  EXPECT_EQ(robby->robots.size(), 1u);
+}
+
+TEST_F(ScreenTest, SwitchButtonsCycleThroughNumbersAndAll) {
+  startMap(1);
+  std::string kind = "robot_red";
+  placeLastRobot(0, 0);
+  robby->addRobot(kind);
+  placeLastRobot(1, 0);
+  robby->addRobot(kind);
+  placeLastRobot(2, 0);
+  auto selectedNumber = [&] { return robby->selectedRobot ? robby->selectedRobot->number : -1; };
+  auto press = [&](const char* button) {
+    size_t before = robby->buttonAnimations.size();
+    tap(object("controller", button));
+    EXPECT_GT(robby->buttonAnimations.size(), before);
+    ASSERT_TRUE(until([&] { return robby->buttonAnimations.empty(); }));
+  };
+  ASSERT_EQ(selectedNumber(), 2);
+  struct Step {
+    const char* button;
+    const char* shown;
+    int selected;
+  };
+  const Step steps[] = {{"button_switch_right", "BCE", 2}, {"button_switch_right", "1", 0},
+                        {"button_switch_left", "BCE", 0},  {"button_switch_left", "3", 2},
+                        {"button_switch_left", "2", 1},    {"button_switch_left", "1", 0}};
+  for (const Step& s : steps) {
+    press(s.button);
+    EXPECT_EQ(robby->numberDisplayText(), s.shown) << s.button;
+    EXPECT_EQ(selectedNumber(), s.selected) << s.button;
+  }
+  // In the all-robots mode the pad programs every numbered robot.
+  press("button_switch_left");
+  ASSERT_EQ(robby->numberDisplayText(), "BCE");
+  press("button_pause");
+  for (auto& r : robby->robots) EXPECT_EQ(r->queueCommands, std::vector<RobbyBot::RobbyBotCommand>{RobbyBot::PAUSE});
+  press("button_clear");
+  for (auto& r : robby->robots) EXPECT_TRUE(r->queueCommands.empty());
+}
+
+TEST_F(ScreenTest, MouseEventsThatFollowATouchAreDropped) {
+  robby->windowResized(1920, 1080);
+  startMap(1);
+  RobbyBot* robot = robby->robots.back().get();
+  ofxInteractiveObject* add = object("add_menu", "add_robot_button");
+  ofVec2f c = centre(add);
+  ofxCvBlob blob;
+  blob.id = 3;
+  blob.centroid.set(c.x / 1920, c.y / 1080, 0);
+  // The blob's own press and release open the tape once.
+  robby->blobAdded(blob);
+  robby->mousePressed(static_cast<int>(c.x), static_cast<int>(c.y), 0);  // same frame: dropped
+  frame();
+  robby->blobRemoved(blob);
+  robby->mouseReleased(static_cast<int>(c.x), static_cast<int>(c.y), 0);  // same frame: dropped
+  EXPECT_TRUE(robby->addRobotMenu.engaged);
+  EXPECT_EQ(robby->addRobotMenu.runningAnimations.size(), 1u);  // one click pulse
+  ASSERT_TRUE(until([&] { return robby->addRobotMenu.state == 0; }));
+  (void)robot;
+
+  // While a touch is down the mouse does nothing.
+  blob.id = 4;
+  blob.centroid.set(0.5f, 0.95f, 0);
+  robby->blobAdded(blob);
+  frame();
+  frame();
+  robby->mousePressed(static_cast<int>(c.x), static_cast<int>(c.y), 0);
+  robby->mouseReleased(static_cast<int>(c.x), static_cast<int>(c.y), 0);
+  EXPECT_FALSE(robby->addRobotMenu.isRunning("add_robot_button_scale"));
+  robby->blobRemoved(blob);
+  frame();
+  frame();
+  // Afterwards the mouse works: a tap on the button closes the tape.
+  robby->mousePressed(static_cast<int>(c.x), static_cast<int>(c.y), 0);
+  frame();
+  robby->mouseReleased(static_cast<int>(c.x), static_cast<int>(c.y), 0);
+  EXPECT_TRUE(robby->addRobotMenu.isRunning("add_robot_button_scale"));
+  ASSERT_TRUE(until([&] { return robby->addRobotMenu.state == 1; }));
+  EXPECT_FALSE(robby->addRobotMenu.engaged);
+}
+
+TEST_F(ScreenTest, TapeAddsTheTappedKindAndCloses) {
+  startMap(2);  // no default robot: a random kind
+  ASSERT_EQ(robby->robots.size(), 1u);
+  tap(object("add_menu", "add_robot_button"));
+  ASSERT_TRUE(until([&] { return robby->addRobotMenu.state == 0; }));
+  EXPECT_NEAR(robby->addRobotMenu.tapeX, 0, 1);
+  // The third kind sits in column 1, row 0 of page 0.
+  const ofRectangle& icon = robby->addRobotMenu.iconRects[2];
+  ofVec3f c = icon.getCenter();
+  tap(c.x + robby->addRobotMenu.iconOffsets[2].x, c.y);
+  EXPECT_EQ(robby->addRobotMenu.state, 2);
+  ASSERT_EQ(robby->robots.size(), 2u);
+  EXPECT_EQ(robby->robots.back()->getKind(), robby->addRobotMenu.templates[2]->getName());
+  ASSERT_TRUE(until([&] { return robby->addRobotMenu.state == 1; }));
+}
+
+TEST_F(ScreenTest, MapsThatCannotBeReadLeaveTheMainMenu) {
+  // A planted file that is no map archive gets no tile; choosing a map whose
+  // archive went bad after listing keeps the main menu.
+  std::wstring bad = utf8ToWide(work.write("not-a-map.zip", "plain text"));
+  robby->onMapChosen(bad);
+  frames(5);
+  EXPECT_EQ(robby->state, Robby::STATE_MAIN_MENU);
+  EXPECT_FALSE(robby->infoMapMenu.visible);
+  // A kind without a template gives a random kind.
+  startMap(2);
+  std::string unknown = "robot_from_elsewhere";
+  robby->addRobot(unknown);
+  ASSERT_EQ(robby->robots.size(), 2u);
+  EXPECT_NE(robby->robots.back()->object, nullptr);
+}
+
+}  // namespace
