@@ -64,7 +64,8 @@ void RobbyGameMenu::setup(ofxInteractive* gameScene) {
   for (int i = 1; i <= 5; ++i) slideSequences.push_back(RobotSequences::get("hideShowGameMenu" + std::to_string(i)));
   showHistory = true;
   showPath = false;
-  if (ofxInteractiveObject* path = object("show_path_button")) path->setColor(whiteAlpha(100));
+  // Dimmed = off; set as the target too, so that it stays dimmed.
+  if (ofxInteractiveObject* path = object("show_path_button")) path->setTargetColor(whiteAlpha(100), true);
   gameActive = false;
 }
 
