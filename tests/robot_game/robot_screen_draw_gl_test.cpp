@@ -1,0 +1,85 @@
+// The robot game screen drawn in a real GL context and read back: the map
+// carousel in the upper half of the main menu, and the in-game menu's
+// caption clipped to its box at the top right of the frame.
+
+#include "ofGraphics.h"
+#include "ofOffscreenContext.h"
+#include "ofPixels.h"
+#include "robot_screen_support.h"
+
+using namespace robot_game;
+using namespace robot_test;
+
+namespace {
+
+::testing::Environment* const kContent = ::testing::AddGlobalTestEnvironment(new SampleContent);
+
+class ScreenDrawTest : public RobbyScreenFixture {
+ protected:
+  static void SetUpTestSuite() {
+    std::string why;
+    ASSERT_TRUE(ofOffscreenContext::make(&why)) << "the robot screen's drawing test needs an X display: " << why;
+  }
+  void SetUp() override {
+    RobbyScreenFixture::SetUp();
+    robby->windowResized(1920, 1080);
+  }
+  ofPixels render() {
+    return ofRenderToPixels(1920, 1080, [&] { robby->draw(); });
+  }
+  // Pixels of the rectangle that differ between two pictures.
+  static int differing(const ofPixels& a, const ofPixels& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) n += a.getColor(x, y) != b.getColor(x, y);
+    }
+    return n;
+  }
+};
+
+::testing::AssertionResult near(const ofColor& c, const ofColor& want, int tolerance = 6) {
+  if (std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+      std::abs(c.b - want.b) <= tolerance) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure() << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ") is not near ("
+                                       << int(want.r) << ", " << int(want.g) << ", " << int(want.b) << ")";
+}
+
+TEST_F(ScreenDrawTest, CarouselStripFillsTheUpperHalfOfTheMainMenu) {
+  RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
+  ASSERT_TRUE(until([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); }));
+  frames(60);  // the background has faded in
+  ofPixels pixels = render();
+  // Tiles 1 to 4 (their icons: blue, green, yellow, orange) from x 197, 392 px apart.
+  const ofColor icons[] = {ofColor(70, 130, 220), ofColor(90, 190, 110), ofColor(250, 220, 90), ofColor(249, 137, 12)};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(near(pixels.getColor(155 + 42 + 30 + i * 392, 120), icons[i])) << "tile " << i + 1;
+  }
+  // The menu's background around the strip, the same everywhere.
+  const ofColor background = pixels.getColor(960, 1000);
+  for (const ofColor& icon : icons) EXPECT_FALSE(near(background, icon, 30));
+  EXPECT_TRUE(near(pixels.getColor(960, 40), background, 2));   // above the strip's view
+  EXPECT_TRUE(near(pixels.getColor(960, 520), background, 2));  // below the strip
+  // The fifth tile (green) begins at x 1765, beyond the view's right edge (1756): clipped.
+  EXPECT_TRUE(near(pixels.getColor(1770, 120), background, 2));
+}
+
+TEST_F(ScreenDrawTest, MenuCaptionIsClippedToItsBoxAtTheTopRight) {
+  startMap(1);
+  ASSERT_TRUE(until([&] { return object("game_menu", "menu_text")->getColor().a == 255; }));
+  ofxInteractiveObject* caption = object("game_menu", "menu_text");
+  // Moved partly out of its box, to the left.
+  caption->setTargetPosition(1500, 46, 0, true);
+  caption->setPosition(1500, 46, 0);
+  ofPixels shown = render();
+  caption->setTargetColor(ofColor(255, 255, 255, 0), true);
+  ofPixels hidden = render();
+  // The box is (1611, 46, 154, 35) in the frame, y down.
+  EXPECT_GT(differing(shown, hidden, 1611, 46, 1765, 81), 100);
+  EXPECT_EQ(differing(shown, hidden, 1480, 30, 1611, 100), 0);  // left of the box: clipped
+  EXPECT_EQ(differing(shown, hidden, 1611, 81, 1765, 120), 0);  // below it
+  EXPECT_EQ(differing(shown, hidden, 0, 540, 1920, 1080), 0);   // nothing in the lower half
+}
+
+}  // namespace
