@@ -168,7 +168,7 @@ void RobbyMainMenu::clickButtonAt(int x, int y) {
 void RobbyMainMenu::draw() {
   ofDisableAlphaBlending();
   ofSetColor(255);
-  if (layer) layer->draw();
+  if (layer && drawsLayer()) layer->draw();
   RobbyCarouselManager::getInstance().draw();
   if (editorPicture && editorFade > 0) {
     ofEnableAlphaBlending();
@@ -177,6 +177,12 @@ void RobbyMainMenu::draw() {
     ofSetColor(255);
     ofDisableAlphaBlending();
   }
+}
+
+bool RobbyMainMenu::drawsLayer() const {
+  if (shown || !runningAnimations.empty() || editorFade > 0) return true;
+  ofxInteractiveObject* background = scene::findObject(layer, "background");
+  return background && background->getColor().a > 0;
 }
 
 bool RobbyMainMenu::isAtRest() const {

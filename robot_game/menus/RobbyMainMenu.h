@@ -34,6 +34,9 @@ class RobbyMainMenu : public RobbyMenuBase {
   void clickButtonAt(int x, int y);
   // Nothing moves or fades: drawing again shows the same picture.
   bool isAtRest() const;
+  // Whether draw() draws the layer: not once the menu has slid out
+  // completely (every object of it is then invisible).
+  bool drawsLayer() const;
 
   ofxInteractiveObject* leftArrow = nullptr;
   ofxInteractiveObject* rightArrow = nullptr;

@@ -21,9 +21,12 @@ const ofRectangle Robby::kNumberDisplayRect(1671, 637, 75, 59);
 
 namespace {
 
-// The layers their owners draw themselves.
+// The layers their owners draw themselves. The instruction menu draws its
+// layer while it is open; drawn by the common pass too, its half-transparent
+// pages and background would be blended twice.
 bool drawnByOwner(const std::string& layer) {
-  return layer == "game_menu" || layer == "map_event_animation" || layer == "info_map_menu" || layer == "main_menu";
+  return layer == "game_menu" || layer == "map_event_animation" || layer == "info_map_menu" || layer == "main_menu" ||
+         layer == "instruction_menu";
 }
 
 float distance(const ofVec2f& a, const ofVec2f& b) { return a.distance(b); }
@@ -121,11 +124,23 @@ void Robby::update() {
   previousTouchCount = touchCount;
 }
 
+// The game itself (robots, sprites, lamps) and the transitions draw every
+// frame. In the menus a frame is skipped when no layer drawn in that state
+// changed since the last draw and no menu moves anything of its own.
 bool Robby::needsDraw() {
-  if (!sceneLoaded || state == STATE_GAME || state == STATE_TRANSITION) return true;
-  const bool atRest = buttonAnimations.empty() && gameScene.isAtRest() && mainMenu.isAtRest() &&
-                      infoMapMenu.isAtRest() && instructionMenu.isAtRest();
-  return !atRest;
+  if (!sceneLoaded || !frameBuffer.isAllocated() || state == STATE_GAME || state == STATE_TRANSITION) return true;
+  if (!buttonAnimations.empty() || !mainMenu.isAtRest() || !infoMapMenu.isAtRest() || !instructionMenu.isAtRest()) {
+    return true;
+  }
+  for (ofxInteractiveLayer* layer : gameScene.getLayers()) {
+    const std::string& name = layer->getName();
+    bool drawn = !drawnByOwner(name);
+    if (name == "main_menu") drawn = mainMenu.drawsLayer();
+    if (name == "info_map_menu") drawn = infoMapMenu.visible;
+    if (name == "instruction_menu") drawn = instructionMenu.open;
+    if (drawn && layer->changedSinceDrawn()) return true;
+  }
+  return false;
 }
 
 void Robby::draw() {
