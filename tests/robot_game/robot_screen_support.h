@@ -27,7 +27,9 @@ class RobbyScreenFixture : public ::testing::Test {
               0);
     clock.fixFrameRate(60);
     robby = std::make_unique<robot_game::Robby>();
-    ASSERT_TRUE(until([&] { return robby->state == robot_game::Robby::STATE_MAIN_MENU; }, 20000));
+    // The scene's files are read by its loader thread in real time; on a busy
+    // machine that can take a while, so the bound is generous.
+    ASSERT_TRUE(until([&] { return robby->state == robot_game::Robby::STATE_MAIN_MENU; }, 200000));
   }
   void TearDown() override { robby.reset(); }
 
