@@ -90,21 +90,25 @@ TEST_F(RobotGame, ChildPlaysAMapAndLeaves) {
   ASSERT_TRUE(waitForShare(1580, 770, 120, 90, kGreen, 0.6, 20s)) << "the pad's play button";
 
   // The map's robot in the strip at the left, dragged onto the middle cell
-  // (1, 1); first the map tiles (the first one blue too) slide out of the way.
-  ASSERT_TRUE(test_support::waitUntil([&] { return shareIn(162, 60, 400, 405, kBlue) == 0; }, 20s))
+  // (1, 1); first the map tiles slide out of the way (the first one is blue
+  // too), watched in the band above y 125 where no robot appears.
+  ASSERT_TRUE(test_support::waitUntil([&] { return shareIn(162, 60, 1594, 65, kBlue) == 0; }, 20s))
       << "the map tiles stay";
   ScenePoint robot;
   ASSERT_GT(shareIn(24, 127, 373, 932, kBlue, &robot), 0.02) << "no robot in the strip";
   const float cellX = 825, cellY = 540;
   ASSERT_LT(shareIn(cellX - 100, cellY - 100, 200, 200, kBlue), 0.05);
-  // The robot follows the finger with a little delay: the finger stays
-  // down over the cell until the robot is over it, and is lifted there.
+  // The finger moves in short steps and waits at each until the robot has
+  // come along (it follows a frame or two behind), then rests over the cell.
   pressScene(robot);
-  for (int i = 1; i <= 25; ++i) {
-    const float t = i / 25.0f;
-    moveScene({robot.x + (cellX - robot.x) * t, robot.y + (cellY - robot.y) * t});
+  bool followed = true;
+  ScenePoint at = robot;
+  for (int i = 1; i <= 8 && followed; ++i) {
+    const float t = i / 8.0f;
+    at = {robot.x + (cellX - robot.x) * t, robot.y + (cellY - robot.y) * t};
+    moveScene(at);
+    followed = test_support::waitUntil([&] { return shareIn(at.x - 60, at.y - 60, 120, 120, kBlue) >= 0.5; }, 20s);
   }
-  const bool followed = waitForShare(cellX - 135, cellY - 135, 270, 270, kBlue, 0.25, 15s);
   releaseScene();
   ASSERT_TRUE(followed) << "the robot did not follow the finger";
   // Released within half a cell of the centre, it snaps onto the cell.
