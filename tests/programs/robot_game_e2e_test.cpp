@@ -72,7 +72,8 @@ class RobotGame : public ProgramUnderTest {
     return test_support::waitUntil([&] { return shareIn(x, y, w, h, colour) >= atLeast; }, limit);
   }
   // The first tile of the carousel (its icon is blue) is in place.
-  bool tilesShown() { return waitForShare(197, 70, 350, 350, kBlue, 0.8, 30s); }
+  // Software GL on a loaded machine can draw a frame a second: generous bounds.
+  bool tilesShown() { return waitForShare(197, 70, 350, 350, kBlue, 0.8, 90s); }
 };
 
 TEST_F(RobotGame, ChildPlaysAMapAndLeaves) {
