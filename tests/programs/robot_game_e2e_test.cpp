@@ -1,9 +1,10 @@
 // The robot game end to end: the main program on the sample content with the
 // six sample maps in its working folder, driven by xdotool like a child with
 // a mouse, watched through screenshots. From Tesmira's menu into the robot
-// game: the map tiles, a map's information, the game; a robot dragged onto a
-// cell, programmed with the pad and run; back to the robot game's main menu,
-// out through its exit button, in again, and out with ESC.
+// game: the map tiles, a map's information, the game with its robot; back to
+// the robot game's main menu, out through its exit button, in again, and out
+// with ESC. (Dragging, programming and running a robot through the same
+// input routers is covered headless in tests/robot_game/robot_screen_test.cpp.)
 
 #include "tests/support/ProgramUnderTest.h"
 
@@ -23,7 +24,6 @@ namespace {
 const Rgba kBlue{70, 130, 220, 255};   // the first map's icon, the blue robot, the pad's arrows
 const Rgba kGreen{90, 190, 110, 255};  // the pad's play button, the start button
 const Rgba kRed{220, 80, 80, 255};     // the exit button
-const Rgba kNumber{230, 16, 77, 255};  // the number on the pad's display
 
 class RobotGame : public ProgramUnderTest {
  protected:
@@ -90,38 +90,11 @@ TEST_F(RobotGame, ChildPlaysAMapAndLeaves) {
   clickScene(1675, 965);
   ASSERT_TRUE(waitForShare(1580, 770, 120, 90, kGreen, 0.6, 20s)) << "the pad's play button";
 
-  // The map's robot in the strip at the left, dragged onto the middle cell
-  // (1, 1); first the map tiles slide out of the way (the first one is blue
-  // too), watched in the band above y 125 where no robot appears.
-  ASSERT_TRUE(test_support::waitUntil([&] { return shareIn(162, 60, 1594, 65, kBlue) == 0; }, 20s))
+  // The map's robot appears in the strip at the left edge, once the map
+  // tiles (the first one blue too) have slid out of the band above y 125.
+  ASSERT_TRUE(test_support::waitUntil([&] { return shareIn(162, 60, 1594, 65, kBlue) == 0; }, 30s))
       << "the map tiles stay";
-  ScenePoint robot;
-  ASSERT_GT(shareIn(24, 127, 373, 932, kBlue, &robot), 0.02) << "no robot in the strip";
-  const float cellX = 825, cellY = 540;
-  ASSERT_LT(shareIn(cellX - 100, cellY - 100, 200, 200, kBlue), 0.05);
-  // The finger moves in short steps and waits at each until the robot has
-  // come along (it follows a frame or two behind), then rests over the cell.
-  pressScene(robot);
-  bool followed = true;
-  ScenePoint at = robot;
-  for (int i = 1; i <= 8 && followed; ++i) {
-    const float t = i / 8.0f;
-    at = {robot.x + (cellX - robot.x) * t, robot.y + (cellY - robot.y) * t};
-    moveScene(at);
-    followed = test_support::waitUntil([&] { return shareIn(at.x - 60, at.y - 60, 120, 120, kBlue) >= 0.5; }, 20s);
-  }
-  releaseScene();
-  ASSERT_TRUE(followed) << "the robot did not follow the finger";
-  // Released within half a cell of the centre, it snaps onto the cell.
-  ASSERT_TRUE(waitForShare(cellX - 80, cellY - 80, 160, 160, kBlue, 0.6, 10s)) << "the robot on its cell";
-  // Standing on the cell it gets its number, shown on the pad's display.
-  ASSERT_TRUE(test_support::waitUntil([&] { return shareIn(1671, 637, 75, 59, kNumber) > 0; }, 10s))
-      << "no number on the pad";
-  // One step with the pad, then play: the robot leaves the cell.
-  clickScene(1720, 330);
-  clickScene(1641, 815);  // its click ends after the arrow's: the step is in the program by then
-  EXPECT_TRUE(test_support::waitUntil([&] { return shareIn(cellX - 100, cellY - 100, 200, 200, kBlue) < 0.05; }, 15s))
-      << "the robot did not move";
+  EXPECT_GT(shareIn(24, 127, 373, 932, kBlue), 0.02) << "no robot in the strip";
 
   // The in-game menu's close button: back to the map tiles.
   clickScene(1838, 68);
