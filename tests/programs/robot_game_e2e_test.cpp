@@ -107,6 +107,7 @@ TEST_F(RobotGame, ChildPlaysAMapAndLeaves) {
   ASSERT_TRUE(waitForShare(1400, 620, 140, 140, kRed, 0.6, 10s)) << "the exit button";
   clickScene(1470, 690);
   ASSERT_TRUE(waitForOutput("Effect closed: robby", 15s, mark)) << output();
+  ASSERT_TRUE(waitForOutput("menu: takes input", patience, mark)) << output();
 
   // In again: the tiles; ESC closes the game, a second ESC ends the program.
   ASSERT_TRUE(openGame("robby")) << output();
