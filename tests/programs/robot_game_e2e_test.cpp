@@ -105,8 +105,14 @@ TEST_F(RobotGame, ChildPlaysAMapAndLeaves) {
   // Its exit button: Tesmira's menu again.
   std::size_t mark = outputMark();
   ASSERT_TRUE(waitForShare(1400, 620, 140, 140, kRed, 0.6, 10s)) << "the exit button";
-  clickScene(1470, 690);
-  ASSERT_TRUE(waitForOutput("Effect closed: robby", 15s, mark)) << output();
+  // The menu takes taps once its last caption has popped in; until then a
+  // tap is ignored, and the child taps again.
+  bool closed = false;
+  for (int attempt = 0; attempt < 4 && !closed; ++attempt) {
+    clickScene(1470, 690);
+    closed = waitForOutput("Effect closed: robby", 15s, mark);
+  }
+  ASSERT_TRUE(closed) << output();
   ASSERT_TRUE(waitForOutput("menu: takes input", patience, mark)) << output();
 
   // In again: the tiles; ESC closes the game, a second ESC ends the program.
