@@ -1,4 +1,7 @@
+#include "lessons/chess/LearnTask_1.h"
 #include "lessons/chess/LearnTask_10.h"
+#include "lessons/chess/LearnTask_2.h"
+#include "lessons/chess/LearnTask_3.h"
 #include "lessons/core/LessonBase.h"
 #include "lessons/menu/LessonCards.h"
 
@@ -6,6 +9,9 @@ namespace lessons {
 
 // One row per chess lesson card ("task1" .. "task10"), added by each lesson.
 void addChessLessonCards(LessonCards<LearnTask>& cards) {
+  cards.add("task1", [] { return std::make_unique<LearnTask_1>(); });
+  cards.add("task2", [] { return std::make_unique<LearnTask_2>(); });
+  cards.add("task3", [] { return std::make_unique<LearnTask_3>(); });
   cards.add("task10", [] { return std::make_unique<LearnTask_10>(); });
 }
 

@@ -1,6 +1,7 @@
 #include "tools/lessons/LessonContent.h"
 
 #include "tools/boardgames/BoardMenuContent.h"
+#include "tools/lessons/BoardLessonContent.h"
 
 #include <cairo.h>
 #include <tinyxml.h>
@@ -159,6 +160,7 @@ LayerDesc soundsLayer(LessonGame game) {
     layer.objects.push_back(ObjectDesc::sound(std::string(toy) + "_sound", hz, 200));
     hz += 70;
   }
+  for (ObjectDesc& voice : boardLessonVoices()) layer.objects.push_back(std::move(voice));
   return layer;
 }
 
@@ -403,6 +405,7 @@ void writeLessonContent(ContentBuild& build, LessonGame game) {
     writeAnimationFile(folder, "Chess/learns/tasks/animations_task10.xml", checkAndMateScript());
   // Both games' tutors read the chess file.
   writeAnimationFile(folder, "Chess/learns/animations_bolvik.xml", tutorAnimations());
+  writeBoardLessonScripts(folder, game == LessonGame::Chess);
   const std::string scene = dir + "/game.xml";
   int order = kLessonLayerOrder;
   for (LayerDesc& layer : lessonLayers(game)) build.scenes().addLayer(scene, order++, std::move(layer));
