@@ -113,9 +113,9 @@ TEST_F(LessonHost, ChessCardStartsALessonWhoseExitBringsTheTapeBackAndBackEndsTh
   start("chess");
   ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
   EXPECT_TRUE(printed("tasks.size() = 10"));
-  // The first card: column 0, row 0 of the chess grid.
-  ASSERT_TRUE(clickUntil(160 + 150, 180 + 135, "StubLesson::setup task1")) << output();
-  EXPECT_TRUE(printed("RUN TASK! << task1"));
+  // The fifth card (a stub here): column 2, row 0 of the chess grid.
+  ASSERT_TRUE(clickUntil(160 + 600 + 150, 180 + 135, "StubLesson::setup task5")) << output();
+  EXPECT_TRUE(printed("RUN TASK! << task5"));
   // The lesson is drawn: board, tutor, controls.
   EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s));
   // The exit button: the tutor hides and the tape comes back.
@@ -130,8 +130,9 @@ TEST_F(LessonHost, ChessCardStartsALessonWhoseExitBringsTheTapeBackAndBackEndsTh
 TEST_F(LessonHost, CheckersCardStartsItsLesson) {
   start("checkers");
   ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
-  ASSERT_TRUE(clickUntil(260 + 250, 380 + 135, "StubLesson::setup task1")) << output();
-  EXPECT_TRUE(printed("LearnMenuTapes::interact task1??"));
+  // The third card (a stub here).
+  ASSERT_TRUE(clickUntil(260 + 1000 + 250, 380 + 135, "StubLesson::setup task3")) << output();
+  EXPECT_TRUE(printed("LearnMenuTapes::interact task3??"));
 }
 
 TEST_F(LessonHost, ChessCheckAndMateLessonRunsAndItsNextButtonStartsStageTwo) {
@@ -150,3 +151,47 @@ TEST_F(LessonHost, ChessCheckAndMateLessonRunsAndItsNextButtonStartsStageTwo) {
   ASSERT_TRUE(host.wait(10000)) << output();
   EXPECT_EQ(host.exitCode(), 0);
 }
+
+namespace {
+
+// A shipped board lesson end to end: its card starts it, the board is drawn,
+// the small next button starts the next stage, exit brings the tape back and
+// back ends the host.
+struct ShippedLesson {
+  const char* game;
+  float cardX, cardY;  // the card's middle in the scene
+  const char* firstStage;
+  const char* secondStage;
+};
+
+class ShippedLessonHost : public LessonHost, public ::testing::WithParamInterface<ShippedLesson> {};
+
+}  // namespace
+
+TEST_P(ShippedLessonHost, ShowsItsBoardGoesToTheNextStageAndLeaves) {
+  const ShippedLesson& lesson = GetParam();
+  start(lesson.game);
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
+  ASSERT_TRUE(clickUntil(lesson.cardX, lesson.cardY, lesson.firstStage)) << output();
+  EXPECT_FALSE(printed("StubLesson::setup"));
+  EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s));
+  // The small next button (third of the column at the right).
+  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 2 * 170 + 55, lesson.secondStage)) << output();
+  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot")) << output();
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, 10s)) << output();
+  ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
+  ASSERT_TRUE(host.wait(10000)) << output();
+  EXPECT_EQ(host.exitCode(), 0);
+  EXPECT_EQ(output().find("Not found animation"), std::string::npos) << output();
+}
+
+// Chess cards fill the grid column by column (300 x 270 cells from (160, 180));
+// checkers cards stand in one row (500 x 270 cells from (260, 380)).
+INSTANTIATE_TEST_SUITE_P(BoardLessons, ShippedLessonHost,
+                         ::testing::Values(ShippedLesson{"chess", 160 + 150, 180 + 135, "LearnTask_1 stage 0 setup",
+                                                         "LearnTask_1 stage 1 setup"},
+                                           ShippedLesson{"chess", 160 + 300 + 150, 180 + 135,
+                                                         "LearnTask_3::setupStage 0", "LearnTask_3::setupStage 1"},
+                                           ShippedLesson{"checkers", 260 + 500 + 250, 380 + 135,
+                                                         "CheckersTask_2::setupStage 0",
+                                                         "CheckersTask_2::setupStage 1"}));
