@@ -213,3 +213,17 @@ TYPED_TEST(CellsLessonTest, TwinDifferences) {
   EXPECT_NEAR(lessons::LearnTask::winRaysAngle, checkers ? 100 : 115, 0.01);
   EXPECT_NEAR(lessons::LearnTaskCheckers::winRaysAngle, checkers ? 215 : 200, 0.01);
 }
+
+TYPED_TEST(CellsLessonTest, BatteriesWithoutTheirPictureAreCollectedAsUsual) {
+  auto& lesson = *this->lesson;
+  lesson.learnLayer = nullptr;  // every object of layer "learn" missing for the lesson, "battery" among them
+  this->goToStage(1);
+  ASSERT_TRUE(this->until([&] { return lesson.subTask == 1 && lesson.pieces.size() == 6; }));
+  for (LessonPiece* battery : lesson.pieces) {
+    EXPECT_EQ(battery->element, nullptr);
+    this->tapPiece(battery);
+  }
+  lesson.draw();  // nothing drawn for them, nothing dereferenced
+  EXPECT_EQ(lesson.batteriesLeft, 0);
+  ASSERT_TRUE(this->until([&] { return lesson.subTask == 2 && this->presentPieces() == 6; }));
+}

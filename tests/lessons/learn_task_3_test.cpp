@@ -199,6 +199,7 @@ TEST_F(LearnTask3Test, RepeatsAndChangesStartFromTheBeginning) {
   }
   ASSERT_EQ(running("figures_2_hideObj"), 1u);
   goToStage(1);
+  EXPECT_EQ(running("figures_2_hideObj"), 0u);
   for (const std::string& name : LearnTask_3::stageNames(1)) {
     EXPECT_EQ(running(name), name == "figures_2_1_start" ? 1u : 0u) << name;
   }
