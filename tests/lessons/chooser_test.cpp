@@ -26,6 +26,8 @@ class ChooserFixture : public lesson_test::SceneFixture {
     SceneFixture::SetUp();
     if (HasFatalFailure()) return;
     chooser = std::make_unique<Chooser>();
+    // The shipped lessons' rows off: these tests give each card its stub (or none).
+    chooser->cards = {};
     perFrame = [this] {
       chooser->update();
       scene->update();
