@@ -296,8 +296,8 @@ TEST_F(ImageTest, ProbeReadsTheSizeOfEveryFormat) {
   } cases[] = {{"a.png", 33, 17}, {"b.jpg", 40, 9}, {"bmp3:c.bmp", 5, 71},
                {"d.gif", 12, 13}, {"e.tga", 21, 3}, {"f.tif", 8, 8}};
   for (const Case& c : cases) {
-    const std::string spec = c.file, name = spec.substr(spec.find(':') + 1);
-    const std::string prefix = spec.substr(0, spec.size() - name.size());
+    const std::string written = c.file, name = written.substr(written.find(':') + 1);
+    const std::string prefix = written.substr(0, written.size() - name.size());
     const fs::path file = root / "data" / name;
     encodeWithImageMagick(gradient(c.width, c.height), "rgb", "", prefix + file.string());
     const std::vector<unsigned char> bytes = readBytes(file);
