@@ -1,4 +1,6 @@
 #include "lessons/chess/LearnTask_1.h"
+#include "lessons/chess/LearnTask_4.h"
+#include "lessons/chess/LearnTask_6.h"
 #include "lessons/chess/LearnTask_10.h"
 #include "lessons/chess/LearnTask_2.h"
 #include "lessons/chess/LearnTask_3.h"
@@ -12,6 +14,8 @@ void addChessLessonCards(LessonCards<LearnTask>& cards) {
   cards.add("task1", [] { return std::make_unique<LearnTask_1>(); });
   cards.add("task2", [] { return std::make_unique<LearnTask_2>(); });
   cards.add("task3", [] { return std::make_unique<LearnTask_3>(); });
+  cards.add("task4", [] { return std::make_unique<LearnTask_4>(); });
+  cards.add("task6", [] { return std::make_unique<LearnTask_6>(); });
   cards.add("task10", [] { return std::make_unique<LearnTask_10>(); });
 }
 

@@ -67,6 +67,8 @@ class LessonPiece {
   void show() { targetOpacity = 255; }
   void hide() { targetOpacity = 0; }
   bool isHidden() const { return targetOpacity != 255; }
+  // White pieces have the even codes 4..14; every other code counts as black.
+  bool isWhite() const { return kind >= kKindWhiteBishop && kind <= kKindWhiteRook && kind % 2 == 0; }
 
   // Once per frame: fade, toy frames, timed move (plays "move_piece" once at its end).
   void update();

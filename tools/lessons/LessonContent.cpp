@@ -2,6 +2,7 @@
 
 #include "tools/boardgames/BoardMenuContent.h"
 #include "tools/lessons/BoardLessonContent.h"
+#include "tools/lessons/PieceLessonScripts.h"
 
 #include <cairo.h>
 #include <tinyxml.h>
@@ -161,6 +162,10 @@ LayerDesc soundsLayer(LessonGame game) {
     hz += 70;
   }
   for (ObjectDesc& voice : boardLessonVoices()) layer.objects.push_back(std::move(voice));
+  // The spoken texts of the chess piece lessons: short tones.
+  if (game == LessonGame::Chess) {
+    for (const std::string& voice : pieceLessonVoices()) layer.objects.push_back(ObjectDesc::sound(voice, 500, 250));
+  }
   return layer;
 }
 
@@ -406,6 +411,7 @@ void writeLessonContent(ContentBuild& build, LessonGame game) {
   // Both games' tutors read the chess file.
   writeAnimationFile(folder, "Chess/learns/animations_bolvik.xml", tutorAnimations());
   writeBoardLessonScripts(folder, game == LessonGame::Chess);
+  if (game == LessonGame::Chess) writePieceLessonScripts(folder);
   const std::string scene = dir + "/game.xml";
   int order = kLessonLayerOrder;
   for (LayerDesc& layer : lessonLayers(game)) build.scenes().addLayer(scene, order++, std::move(layer));

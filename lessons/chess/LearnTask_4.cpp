@@ -1,0 +1,461 @@
+#include "lessons/chess/LearnTask_4.h"
+
+#include "lessons/chess/PieceLessonParts.h"
+#include "lessons/core/LessonOperations.h"
+#include "ofLog.h"
+#include "ofRandom.h"
+#include "scene/ofxInteractiveObject.h"
+
+#include <algorithm>
+#include <iostream>
+
+namespace lessons {
+
+namespace {
+
+// The other pieces of the hunt boards: a pawn twice as often as the others.
+const char* const kHuntWords[] = {"Pawn", "Bishop", "Pawn", "Knight", "Queen"};
+const char* const kLineWords[] = {"Pawn", "Bishop", "Knight", "Queen"};
+
+bool isRook(const LessonPiece& piece) { return piece.kind == kKindWhiteRook || piece.kind == kKindBlackRook; }
+
+void setScale(LessonBase& lesson, const char* image, float scale) {
+  if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
+}
+
+}  // namespace
+
+LearnTask_4::LearnTask_4() {
+  stageCount = 3;
+  selectedPiece = nullptr;
+  ofAddListener(scriptPlayer.updateEvent, this, &LearnTask_4::onAnimationUpdate);
+  ofAddListener(scriptPlayer.endEvent, this, &LearnTask_4::onAnimationEnd);
+}
+
+LearnTask_4::~LearnTask_4() {
+  ofRemoveListener(scriptPlayer.updateEvent, this, &LearnTask_4::onAnimationUpdate);
+  ofRemoveListener(scriptPlayer.endEvent, this, &LearnTask_4::onAnimationEnd);
+}
+
+void LearnTask_4::setup(ofxInteractive* hostScene, const std::string& lessonName, const std::wstring& description) {
+  scriptPlayer.load("Chess/learns/tasks/animations_task4.xml");
+  LearnTask::setup(hostScene, lessonName, description);
+  stage = 0;
+  setupStage(0, false);
+}
+
+void LearnTask_4::update() { lessonUpdate(*this); }
+void LearnTask_4::draw() { lessonDraw(*this); }
+
+CellList LearnTask_4::rookCells(int column, int row) { return lessons::rookCells(column, row); }
+
+void LearnTask_4::setupStage(int stageIndex, bool entry) {
+  std::cout << "LearnTask_4::setupStage " << stageIndex << std::endl;
+  showStageNumber(*this);
+  step = 0;
+  waveRadius = 0;
+  if (stageIndex == 0) {
+    playScript(*this, {entry ? "rook_1_2_start" : "rook_1_1_showRook"});
+  } else if (stageIndex == 1) {
+    if (!entry) {
+      playScript(*this, {"rook_2_1_showRook"});
+      return;
+    }
+    playScript(*this, {"rook_2_2_start"});
+    int column = randomBetween(3, 4);
+    int row = randomBetween(3, 4);
+    LessonPiece* rook = setPiece(*this, "whiteRook", kKindWhiteRook, column, row);
+    rook->show();
+    selectedPiece = rook;
+  } else if (stageIndex == 2) {
+    playScript(*this, {entry ? "rook_3_3_start" : "rook_3_1_showRook"});
+  }
+}
+
+void LearnTask_4::resetStage(int stageIndex) {
+  clearPieces();
+  if (board) board->clearMarks();
+  step = 0;
+  stopVoices();
+  clearRepeatVoice();
+  selectedPiece = nullptr;
+  waveRadius = 0;
+  targetCells.clear();
+  if (stageIndex == 0) {
+    stopScript(scriptPlayer,
+               {"rook_1_1_showRook", "rook_1_1_start", "rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig",
+                "rook_1_1_end", "rook_1_2_start", "rook_1_3_start", "rook_1_4_start", "rook_1_end"});
+  } else if (stageIndex == 1) {
+    stopScript(scriptPlayer, {"rook_2_1_showRook", "rook_2_1_start", "rook_2_1_toA4", "rook_2_1_toE4",
+                              "rook_2_1_showLightedCells_start", "rook_2_1_showLightedCells_1",
+                              "rook_2_1_showLightedCells_end", "rook_2_2_start", "rook_2_2_showToys", "rook_2_end"});
+  } else if (stageIndex == 2) {
+    stopScript(scriptPlayer, {"rook_3_1_showRook", "rook_3_1_lightCells", "rook_3_1_start", "rook_3_1_pawnB4",
+                              "rook_3_1_end", "rook_3_2_start", "rook_3_2_pawnToE2", "rook_3_2_toE2_start",
+                              "rook_3_2_toE2_hidePawn", "rook_3_2_toE2", "rook_3_2_hideObj", "rook_3_2_end",
+                              "rook_3_3_start", "rook_3_4_start", "rook_3_5_start", "rook_3_6_start", "rook_3_end"});
+  }
+}
+
+void LearnTask_4::setupRookHunt() {
+  clearPieces();
+  if (!board) return;
+  CellList cells = board->randomCells(4, 4);
+  for (int i = 0; i < 4; ++i) {
+    bool white = i < 2;
+    addPiece(*this, white ? "whiteRook" : "blackRook", white ? kKindWhiteRook : kKindBlackRook,
+             static_cast<int>(cells[i].x), static_cast<int>(cells[i].y));
+  }
+  for (int i = 0; i < 4; ++i) {
+    std::string image = std::string(i < 3 ? "white" : "black") + kHuntWords[randomBetween(0, 4)];
+    addPiece(*this, image, kKindNone, static_cast<int>(cells[4 + i].x), static_cast<int>(cells[4 + i].y));
+  }
+  showPieces();
+}
+
+void LearnTask_4::setupLinesBoard(bool white) {
+  clearPieces();
+  targetCells.clear();
+  if (!board) return;
+  const int c = randomBetween(3, 4);
+  const int r = randomBetween(3, 4);
+  LessonPiece* rook = addPiece(*this, white ? "whiteRook" : "blackRook", white ? kKindWhiteRook : kKindBlackRook, c, r);
+  targetCells.emplace_back(c, r);
+  selectedPiece = rook;
+  int directions[] = {0, 1, 2, 3};
+  ofShuffle(std::begin(directions), std::end(directions));
+  auto place = [&](const std::string& name, int column, int row) {
+    LessonPiece* piece = addPiece(*this, name, kKindNone, column, row);
+    piece->setKindByName(name);
+    return piece;
+  };
+  for (int i = 0; i < 4; ++i) {
+    std::string name = std::string(i < 2 ? "white" : "black") + kLineWords[randomBetween(0, 3)];
+    int column = c, row = r;
+    switch (directions[i]) {
+      case 0:
+        column = randomBetween(c + 1, 7);
+        break;
+      case 1:
+        column = randomBetween(0, c - 1);
+        break;
+      case 2:
+        row = randomBetween(0, r - 1);
+        break;
+      default:
+        row = randomBetween(r + 1, 7);
+        break;
+    }
+    place(name, column, row);
+    targetCells.emplace_back(column, row);
+  }
+  CellList free;
+  for (const ofVec2f& cell : board->randomCells(32, 32)) {
+    if (containsCell(targetCells, cell) || static_cast<int>(cell.x) == c || static_cast<int>(cell.y) == r) continue;
+    free.push_back(cell);
+  }
+  for (int i = 0; i < 2; ++i) {
+    std::string name = std::string(i == 0 ? "white" : "black") + kLineWords[randomBetween(0, 3)];
+    place(name, static_cast<int>(free[i].x), static_cast<int>(free[i].y));
+  }
+  showPieces();
+}
+
+CellList LearnTask_4::toyPath(const ofVec2f& start, const std::function<int(int)>& choose) {
+  CellList path{start};
+  CellList visited{start};
+  for (int i = 0; i < 4; ++i) {
+    const ofVec2f last = path.back();
+    CellList reach = lessons::rookCells(static_cast<int>(last.x), static_cast<int>(last.y));
+    CellList candidates;
+    for (const ofVec2f& cell : reach) {
+      if (!containsCell(visited, cell)) candidates.push_back(cell);
+    }
+    // Never empty from a board cell (at least six candidates each time);
+    // kept safe all the same.
+    if (candidates.empty()) break;
+    int index = std::clamp(choose(static_cast<int>(candidates.size())), 0, static_cast<int>(candidates.size()) - 1);
+    path.push_back(candidates[index]);
+    visited.insert(visited.end(), reach.begin(), reach.end());
+  }
+  return path;
+}
+
+void LearnTask_4::layOutToys() {
+  if (board) board->clearMarks();
+  targetCells.clear();
+  step = 5;
+  if (selectedPiece == nullptr) return;
+  ofVec2f start(static_cast<float>(static_cast<int>(selectedPiece->column)),
+                static_cast<float>(static_cast<int>(selectedPiece->row)));
+  targetCells = toyPath(start, [](int n) { return randomBetween(0, n - 1); });
+  for (size_t i = 1; i < targetCells.size(); ++i) {
+    addToy(*this, static_cast<int>(targetCells[i].x), static_cast<int>(targetCells[i].y));
+  }
+  showPieces();
+  targetCells.erase(targetCells.begin());
+  selectedPiece = nullptr;
+}
+
+void LearnTask_4::onAnimationUpdate(Animation& animation) {
+  if (stage == 2 && animation.name == "rook_3_2_toE2" && selectedPiece != nullptr) {
+    selectedPiece->setCell(selectedPiece->column, animation.seq.getValue());
+  }
+}
+
+void LearnTask_4::onAnimationEnd(Animation& animation) {
+  if (stage == 0)
+    endStage1(animation.name);
+  else if (stage == 1)
+    endStage2(animation.name);
+  else if (stage == 2)
+    endStage3(animation.name);
+}
+
+void LearnTask_4::endStage1(const std::string& name) {
+  if (name == "rook_1_1_showRook") {
+    playScript(*this, {"rook_1_1_start"});
+    addPiece(*this, "whiteRook", kKindWhiteRook, 0, 7);
+    addPiece(*this, "whiteRook", kKindWhiteRook, 7, 7);
+    addPiece(*this, "blackRook", kKindBlackRook, 0, 0);
+    addPiece(*this, "blackRook", kKindBlackRook, 7, 0);
+    showPieces();
+  } else if (name == "rook_1_1_start") {
+    say(*this, "rook_1_1", false);
+    playScript(*this, {"rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig", "rook_1_1_end"});
+  } else if (name == "rook_1_1_blackBig") {
+    setScale(*this, "blackRook", 1.1f);
+    if (board) {
+      board->markCell(0, 0, true);
+      board->markCell(7, 0, true);
+    }
+  } else if (name == "rook_1_1_whiteBig") {
+    setScale(*this, "blackRook", 1.0f);
+    setScale(*this, "whiteRook", 1.1f);
+    if (board) {
+      board->clearMarks();
+      board->markCell(0, 7, true);
+      board->markCell(7, 7, true);
+    }
+  } else if (name == "rook_1_1_noBig") {
+    if (board) board->clearMarks();
+    setScale(*this, "whiteRook", 1.0f);
+  } else if (name == "rook_1_1_end") {
+    playScript(*this, {"rook_1_2_start"});
+    hidePieces();
+  } else if (name == "rook_1_2_start" || name == "rook_1_3_start" || name == "rook_1_4_start") {
+    const char task = name[7];  // '2', '3' or '4'
+    say(*this, std::string("rook_1_") + task, true);
+    setupRookHunt();
+    step = task - '0';
+  } else if (name == "rook_1_end") {
+    showEndTask();
+  }
+}
+
+void LearnTask_4::endStage2(const std::string& name) {
+  if (name == "rook_2_1_showRook") {
+    playScript(*this, {"rook_2_1_start"});
+    LessonPiece* rook = setPiece(*this, "whiteRook", kKindWhiteRook, 0, 7);
+    rook->homeColumn = 4;
+    rook->homeRow = 4;
+    selectedPiece = rook;
+    showPieces();
+  } else if (name == "rook_2_1_start") {
+    say(*this, "rook_2_1", false);
+    playScript(*this,
+               {"rook_2_1_toA4", "rook_2_1_toE4", "rook_2_1_showLightedCells_start", "rook_2_1_showLightedCells_end"});
+  } else if (name == "rook_2_1_toA4") {
+    if (selectedPiece != nullptr) selectedPiece->startMove(selectedPiece->column, 4, 2000);
+  } else if (name == "rook_2_1_toE4") {
+    if (selectedPiece != nullptr) selectedPiece->startMove(4, selectedPiece->row, 2000);
+  } else if (name == "rook_2_1_showLightedCells_start") {
+    playScript(*this, {"rook_2_1_showLightedCells_1"});
+    waveRadius = 1;
+  } else if (name == "rook_2_1_showLightedCells_1") {
+    if (waveRadius == 0) return;
+    if (board && selectedPiece != nullptr) {
+      const int c = static_cast<int>(selectedPiece->column), r = static_cast<int>(selectedPiece->row);
+      const int n = waveRadius;
+      board->markCell(c - n, r, true);
+      board->markCell(c + n, r, true);
+      board->markCell(c, r - n, true);
+      board->markCell(c, r + n, true);
+    }
+    ++waveRadius;
+    playScript(*this, {"rook_2_1_showLightedCells_1"});
+  } else if (name == "rook_2_1_showLightedCells_end") {
+    if (board) board->clearMarks();
+    playScript(*this, {"rook_2_2_start"});
+    waveRadius = 0;
+  } else if (name == "rook_2_2_start") {
+    say(*this, "rook_2_2", true);
+    playScript(*this, {"rook_2_2_showToys"});
+  } else if (name == "rook_2_2_showToys") {
+    layOutToys();
+  } else if (name == "rook_2_end") {
+    showEndTask();
+  }
+}
+
+void LearnTask_4::endStage3(const std::string& name) {
+  if (name == "rook_3_1_showRook") {
+    playScript(*this, {"rook_3_1_start", "rook_3_1_lightCells", "rook_3_1_pawnB4", "rook_3_1_end"});
+    LessonPiece* rook = addPiece(*this, "whiteRook", kKindWhiteRook, 4, 4);
+    selectedPiece = rook;
+    rook->show();
+  } else if (name == "rook_3_1_lightCells") {
+    if (board && selectedPiece != nullptr) {
+      const int c = static_cast<int>(selectedPiece->column), r = static_cast<int>(selectedPiece->row);
+      for (int n = 1; n <= 7; ++n) {
+        board->markCell(c - n, r, true);
+        board->markCell(c + n, r, true);
+        board->markCell(c, r - n, true);
+        board->markCell(c, r + n, true);
+      }
+    }
+  } else if (name == "rook_3_1_start") {
+    say(*this, "rook_3_1", false);
+  } else if (name == "rook_3_1_pawnB4") {
+    addPiece(*this, "whitePawn", kKindWhitePawn, 1, 4)->show();
+    if (board) {
+      board->markCell(1, 4, false);
+      board->markCell(0, 4, false);
+    }
+  } else if (name == "rook_3_1_end") {
+    playScript(*this, {"rook_3_2_start"});
+  } else if (name == "rook_3_2_start") {
+    say(*this, "rook_3_2", false);
+    playScript(*this, {"rook_3_2_toE2_start", "rook_3_2_pawnToE2", "rook_3_2_end"});
+  } else if (name == "rook_3_2_pawnToE2") {
+    addPiece(*this, "blackPawn", kKindBlackPawn, 4, 1)->show();
+    if (board) board->markCell(4, 0, false);
+  } else if (name == "rook_3_2_toE2_start") {
+    playScript(*this, {"rook_3_2_toE2", "rook_3_2_toE2_hidePawn"});
+    if (board) board->clearMarks();
+  } else if (name == "rook_3_2_toE2_hidePawn") {
+    if (!pieces.empty()) pieces.back()->hide();
+  } else if (name == "rook_3_2_toE2") {
+    playEffect(*this, "move_piece");
+    playScript(*this, {"rook_3_2_hideObj"});
+  } else if (name == "rook_3_2_end") {
+    playScript(*this, {"rook_3_3_start"});
+  } else if (name == "rook_3_2_hideObj") {
+    hidePieces();
+    selectedPiece = nullptr;
+  } else if (name == "rook_3_3_start" || name == "rook_3_4_start" || name == "rook_3_5_start" ||
+             name == "rook_3_6_start") {
+    const int task = name[7] - '0';  // 3..6
+    say(*this, "rook_3_" + std::to_string(task), true);
+    setupLinesBoard(task % 2 == 1);
+    step = task + 3;
+  } else if (name == "rook_3_end") {
+    showEndTask();
+  }
+}
+
+void LearnTask_4::mousePressed(int x, int y, int button) {
+  LearnTask::mousePressed(x, y, button);
+  if (stage != 1 || step != 5 || !board) return;
+  for (LessonPiece* piece : pieces) {
+    if (piece->kind == kKindNone || piece->kind == kKindToy) continue;
+    if (piece->hitTest(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth, board->cellHeight,
+                       static_cast<float>(x), static_cast<float>(y))) {
+      selectedPiece = piece;
+      return;
+    }
+  }
+}
+
+void LearnTask_4::mouseDragged(int x, int y, int button) {
+  LearnTask::mouseDragged(x, y, button);
+  if (stage != 1 || step != 5 || selectedPiece == nullptr || !board) return;
+  selectedPiece->setCellFromPoint(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth,
+                                  board->cellHeight, static_cast<float>(x), static_cast<float>(y));
+}
+
+void LearnTask_4::mouseReleased(int x, int y, int button) {
+  LearnTask::mouseReleased(x, y, button);
+  if (stage == 0)
+    judgeHunt(x, y);
+  else if (stage == 1)
+    judgeToyDrop(x, y);
+  else if (stage == 2)
+    judgeLines(x, y);
+}
+
+void LearnTask_4::judgeHunt(int x, int y) {
+  if (!board) return;
+  LessonPiece* piece = board->cellAt(static_cast<float>(x), static_cast<float>(y)).piece;
+  if (piece == nullptr || piece->isHidden()) return;
+  auto asked = [this](const LessonPiece& p) {
+    return (step == 2 && isRook(p)) || (step == 3 && p.kind == kKindWhiteRook) ||
+           (step == 4 && p.kind == kKindBlackRook);
+  };
+  if (asked(*piece)) {
+    piece->hide();
+    playEffect(*this, "element");
+  }
+  if (!piece->isHidden()) playEffect(*this, "wrong");
+  if (step < 2 || step > 4 || anyVisible(*this, asked)) return;
+  const char* next[] = {"rook_1_3_start", "rook_1_4_start", "rook_1_end"};
+  playScript(*this, {next[step - 2]});
+  showRight();
+  step = 0;
+}
+
+void LearnTask_4::putRookHome(LessonPiece* rook) {
+  board->placePiece(rook, static_cast<int>(rook->homeColumn), static_cast<int>(rook->homeRow));
+  playEffect(*this, "wrong");
+}
+
+void LearnTask_4::judgeToyDrop(int x, int y) {
+  if (step != 5 || selectedPiece == nullptr || !board) return;
+  LessonPiece* rook = selectedPiece;
+  selectedPiece = nullptr;
+  LearnBoardCell cell = board->cellAt(static_cast<float>(x), static_cast<float>(y));
+  LessonPiece* piece = cell.piece;
+  // A drop on nothing, on a collected toy or on a toy out of order: home again.
+  if (piece == nullptr || piece->isHidden() || piece->kind != kKindToy || targetCells.empty() ||
+      static_cast<int>(targetCells.front().x) != cell.column || static_cast<int>(targetCells.front().y) != cell.row) {
+    putRookHome(rook);
+    return;
+  }
+  board->placePiece(rook, cell.column, cell.row);
+  rook->homeColumn = static_cast<float>(cell.column);
+  rook->homeRow = static_cast<float>(cell.row);
+  piece->hide();
+  playEffect(*this, "element");
+  targetCells.erase(targetCells.begin());
+  if (!anyVisible(*this, [](const LessonPiece& p) { return p.kind == kKindToy; })) {
+    playScript(*this, {"rook_2_end"});
+    showRight();
+  }
+}
+
+void LearnTask_4::judgeLines(int x, int y) {
+  if (!board || step < 6 || step > 9 || selectedPiece == nullptr) return;
+  LessonPiece* piece = board->cellAt(static_cast<float>(x), static_cast<float>(y)).piece;
+  if (piece == nullptr || piece->isHidden()) return;
+  const LessonPiece* rook = selectedPiece;
+  const bool wantWhite = step == 6 || step == 9;
+  auto target = [rook, wantWhite](const LessonPiece& p) {
+    if (&p == rook) return false;
+    bool onLines = static_cast<int>(p.column) == static_cast<int>(rook->column) ||
+                   static_cast<int>(p.row) == static_cast<int>(rook->row);
+    return onLines && p.isWhite() == wantWhite;
+  };
+  if (target(*piece)) {
+    piece->hide();
+    playEffect(*this, "element");
+  } else {
+    playEffect(*this, "wrong");
+  }
+  if (anyVisible(*this, target)) return;
+  const char* next[] = {"rook_3_4_start", "rook_3_5_start", "rook_3_6_start", "rook_3_end"};
+  playScript(*this, {next[step - 6]});
+  showRight();
+  step = 0;
+}
+
+}  // namespace lessons
