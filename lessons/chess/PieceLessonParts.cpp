@@ -4,6 +4,8 @@
 #include "lessons/core/LessonPiece.h"
 #include "lessons/core/LessonScene.h"
 #include "ofRandom.h"
+
+#include <algorithm>
 #include "scene/ofxInteractiveObject.h"
 
 namespace lessons {
@@ -53,6 +55,69 @@ CellList knightCells(int column, int row, const CellList& exclude) {
     cells.push_back(cell);
   }
   return cells;
+}
+
+CellList queenCells(int column, int row) {
+  CellList cells;
+  for (int k = 1; k <= 7; ++k) {
+    const int steps[8][2] = {{-k, -k}, {k, -k}, {-k, k}, {k, k}, {-k, 0}, {k, 0}, {0, k}, {0, -k}};
+    for (const auto& s : steps) cells.emplace_back(column + s[0], row + s[1]);
+  }
+  return onBoard(cells);
+}
+
+CellList kingCells(int column, int row) {
+  const int steps[8][2] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}, {-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+  CellList cells;
+  for (const auto& s : steps) cells.emplace_back(column + s[0], row + s[1]);
+  return onBoard(cells);
+}
+
+CellList drawToyPath(const std::function<int(int, int)>& choose, const std::function<CellList(const ofVec2f&)>& reach,
+                     const std::function<bool(const ofVec2f&)>& excluded) {
+  for (;;) {
+    const int a = choose(2, 6);
+    const int b = choose(2, 6);
+    CellList path{ofVec2f(a, b)};
+    CellList visited{ofVec2f(a, b)};
+    bool deadEnd = false;
+    for (int i = 0; i < 4 && !deadEnd; ++i) {
+      const CellList reached = reach(path.back());
+      CellList candidates;
+      bool usable = false;
+      for (const ofVec2f& cell : reached) {
+        if (containsCell(visited, cell)) continue;
+        candidates.push_back(cell);
+        usable = usable || !excluded(cell);
+      }
+      if (!usable) {
+        deadEnd = true;
+        break;
+      }
+      ofVec2f cell;
+      do {
+        const int n = static_cast<int>(candidates.size());
+        cell = candidates[std::min(std::max(choose(0, n), 0), n - 1)];
+      } while (excluded(cell));
+      path.push_back(cell);
+      visited.insert(visited.end(), reached.begin(), reached.end());
+    }
+    if (!deadEnd) return path;
+  }
+}
+
+CellList freeCells(const CellList& drawn, const CellList& reserved, size_t needed,
+                   const std::function<CellList()>& allCells) {
+  CellList free;
+  for (const ofVec2f& cell : drawn) {
+    if (!containsCell(reserved, cell)) free.push_back(cell);
+  }
+  if (free.size() >= needed) return free;
+  free.clear();
+  for (const ofVec2f& cell : allCells()) {
+    if (!containsCell(reserved, cell)) free.push_back(cell);
+  }
+  return free;
 }
 
 LessonPiece* setPiece(LessonBase& lesson, const std::string& image, int kind, int column, int row) {
@@ -110,6 +175,94 @@ void say(LessonBase& lesson, const std::string& voice, bool remember) {
 }
 
 void playEffect(LessonBase& lesson, const std::string& name) { playSound(lesson.scene, name); }
+
+LessonPiece* visiblePieceAt(const LessonBase& lesson, int x, int y) {
+  if (!lesson.board) return nullptr;
+  LessonPiece* piece = lesson.board->cellAt(static_cast<float>(x), static_cast<float>(y)).piece;
+  return piece != nullptr && !piece->isHidden() ? piece : nullptr;
+}
+
+bool judgeHunt(LessonBase& lesson, int x, int y, const std::function<bool(const LessonPiece&)>& asked,
+               const char* const next[3], bool forgetVoice) {
+  LessonPiece* piece = visiblePieceAt(lesson, x, y);
+  if (piece == nullptr) return false;
+  const bool counts = lesson.step >= 2 && lesson.step <= 4;
+  if (counts && asked(*piece)) {
+    piece->hide();
+    playEffect(lesson, "element");
+  }
+  if (!piece->isHidden()) playEffect(lesson, "wrong");
+  if (!counts || anyVisible(lesson, asked)) return true;
+  lesson.scriptPlayer.play(next[lesson.step - 2], next[lesson.step - 2]);
+  lesson.showRight();
+  if (forgetVoice) lesson.clearRepeatVoice();
+  lesson.step = 0;
+  return true;
+}
+
+void judgeToyDrop(LessonBase& lesson, CellList& toyCells, int x, int y, const ToyDropRules& rules,
+                  const char* endName) {
+  LessonPiece* dragged = lesson.selectedPiece;
+  if (dragged == nullptr || !lesson.board) return;
+  lesson.selectedPiece = nullptr;
+  LearnBoard& board = *lesson.board;
+  const LearnBoardCell cell = board.cellAt(static_cast<float>(x), static_cast<float>(y));
+  LessonPiece* piece = cell.piece;
+  auto goHome = [&] {
+    board.placePiece(dragged, static_cast<int>(dragged->homeColumn), static_cast<int>(dragged->homeRow));
+    playEffect(lesson, "wrong");
+  };
+  if (piece == nullptr) {
+    goHome();
+    return;
+  }
+  if (piece->isHidden()) {
+    if (rules.collectedToyGoesHome) goHome();
+    return;
+  }
+  const bool next = piece->kind == kKindToy && !toyCells.empty() &&
+                    static_cast<int>(toyCells.front().x) == cell.column &&
+                    static_cast<int>(toyCells.front().y) == cell.row;
+  if (!next) {
+    if (piece->kind == kKindToy || rules.otherPieceGoesHome) goHome();
+    return;
+  }
+  board.placePiece(dragged, cell.column, cell.row);
+  dragged->homeColumn = static_cast<float>(cell.column);
+  dragged->homeRow = static_cast<float>(cell.row);
+  piece->hide();
+  playEffect(lesson, "element");
+  toyCells.erase(toyCells.begin());
+  if (!anyVisible(lesson, [](const LessonPiece& p) { return p.kind == kKindToy; })) {
+    lesson.scriptPlayer.play(endName, endName);
+    lesson.showRight();
+  }
+}
+
+void judgeCapture(LessonBase& lesson, int x, int y, const char* const next[4]) {
+  LessonPiece* piece = visiblePieceAt(lesson, x, y);
+  if (piece == nullptr) return;
+  const int step = lesson.step;
+  int asked = -1;
+  if (step == 9 || step == 12) asked = kKindWhitePawn;
+  if (step == 10 || step == 11) asked = kKindBlackPawn;
+  if (asked >= 0 && piece->kind == asked) {
+    piece->hide();
+    playEffect(lesson, "element");
+    if (!anyVisible(lesson, [asked](const LessonPiece& p) { return p.kind == asked; })) {
+      lesson.step = 0;
+      lesson.scriptPlayer.play(next[step - 9], next[step - 9]);
+      lesson.showRight();
+    }
+  }
+  if (!piece->isHidden()) playEffect(lesson, "wrong");
+}
+
+void placeToys(LessonBase& lesson, CellList& path) {
+  for (size_t i = 1; i < path.size(); ++i) addToy(lesson, static_cast<int>(path[i].x), static_cast<int>(path[i].y));
+  lesson.showPieces();
+  if (!path.empty()) path.erase(path.begin());
+}
 
 void showStageNumber(LessonBase& lesson) {
   if (ofxInteractiveObject* text = lesson.learnObject("stage_text"))

@@ -39,6 +39,28 @@ CellList rookCells(int column, int row);
 // (-1, +2), (+1, -2), (-1, -2) that lie on the board and not in `exclude`.
 CellList knightCells(int column, int row, const CellList& exclude = {});
 
+// Queen: for k = 1..7 the two diagonals' and the two lines' cells in the
+// order (-k, -k), (+k, -k), (-k, +k), (+k, +k), (-k, 0), (+k, 0), (0, +k),
+// (0, -k), on the board.
+CellList queenCells(int column, int row);
+// King: (-1, -1), (+1, -1), (-1, +1), (+1, +1), (-1, 0), (+1, 0), (0, +1), (0, -1), on the board.
+CellList kingCells(int column, int row);
+
+// A toy path of four steps for lessons 7 to 9: the start (choose(2, 6)
+// twice), then four times the cells `reach` gives from the last path cell
+// minus every cell reached from earlier path cells (and the start), an index
+// drawn by choose(0, n), drawn again while the cell is `excluded`. When no
+// candidate, or only excluded ones, is left, the path is drawn again from a
+// new start, so it always ends with four toy cells.
+CellList drawToyPath(const std::function<int(int, int)>& choose, const std::function<CellList(const ofVec2f&)>& reach,
+                     const std::function<bool(const ofVec2f&)>& excluded);
+
+// The cells of `drawn` that are not in `reserved`; when fewer than `needed`
+// remain, the cells of `allCells()` (all 64 in random order) that are not
+// reserved instead.
+CellList freeCells(const CellList& drawn, const CellList& reserved, size_t needed,
+                   const std::function<CellList()>& allCells);
+
 // A new piece of the picture `image` (layer "learn") appended to the lesson's
 // pieces, put on the board's cell and given that cell as its home.
 LessonPiece* addPiece(LessonBase& lesson, const std::string& image, int kind, int column, int row);
@@ -62,6 +84,38 @@ void playScript(LessonBase& lesson, std::initializer_list<const char*> names);
 void say(LessonBase& lesson, const std::string& voice, bool remember);
 // Sound of layer "sounds" without the voice handling.
 void playEffect(LessonBase& lesson, const std::string& name);
+
+// Stage 1 hunts (tap the asked pieces): right taps hide the piece with
+// "element", a tap on any other visible piece answers "wrong", hidden pieces
+// and empty cells nothing. When the asked pieces are all gone during steps
+// 2..4, plays next[step - 2], praises, forgets the repeat voice when asked
+// and sets step 0. Returns whether a piece was tapped.
+bool judgeHunt(LessonBase& lesson, int x, int y, const std::function<bool(const LessonPiece&)>& asked,
+               const char* const next[3], bool forgetVoice);
+
+// The toy path's drop of the dragged piece (selectedPiece): onto the next
+// toy it stays there (its new home), the toy hides with "element", and after
+// the last toy `endName` plays with praise; off every piece it goes home
+// with "wrong"; onto a collected toy or another piece it goes home with
+// "wrong" when the flag says so and otherwise stays where it was let go,
+// silently. The selection ends in every case.
+struct ToyDropRules {
+  bool collectedToyGoesHome = true;
+  bool otherPieceGoesHome = true;
+};
+void judgeToyDrop(LessonBase& lesson, CellList& toyCells, int x, int y, const ToyDropRules& rules, const char* endName);
+
+// The capture boards of stage 3 (steps 9..12): the asked kind is 10 in steps
+// 9 and 12 and 9 in steps 10 and 11; a right tap hides the piece with
+// "element" and, when none of that kind is left, sets step 0, plays
+// next[step - 9] and praises; any other visible piece answers "wrong".
+void judgeCapture(LessonBase& lesson, int x, int y, const char* const next[4]);
+
+// The piece on the board's cell under the point when it is visible, else null.
+LessonPiece* visiblePieceAt(const LessonBase& lesson, int x, int y);
+// Toys at every path cell after the first (the piece's own cell), shown with
+// every other piece; the first cell is dropped from the path.
+void placeToys(LessonBase& lesson, CellList& path);
 
 // The stage title ("ЭТАП n") written and shown.
 void showStageNumber(LessonBase& lesson);

@@ -108,6 +108,81 @@ std::vector<AnimationDesc> knightScript() {
   };
 }
 
+// Lessons 7 to 9 share their stage 1 (kings, queens or bishops shown, three
+// hunts) and their practice names.
+void addHuntAndPractice(std::vector<AnimationDesc>& script, const std::string& topic, bool withEnd) {
+  const std::vector<AnimationDesc> stage1{
+      timer(topic + "_1_1_show", 0.3f),     timer(topic + "_1_1_start", 0.5f), timer(topic + "_1_1_blackBig", 1.0f),
+      timer(topic + "_1_1_whiteBig", 2.0f), timer(topic + "_1_1_noBig", 3.0f),
+  };
+  script.insert(script.end(), stage1.begin(), stage1.end());
+  if (withEnd) script.push_back(timer(topic + "_1_1_end", 3.5f));
+  for (const char* name : {"_1_2_start", "_1_3_start", "_1_4_start"}) script.push_back(timer(topic + name, 0.6f));
+  script.push_back(timer(topic + "_1_end", 0.5f));
+  script.push_back(timer(topic + "_2_2_start", 0.6f));
+  script.push_back(timer(topic + "_2_end", 0.5f));
+  for (const char* name : {"_3_3_start", "_3_4_start", "_3_5_start", "_3_6_start"}) {
+    script.push_back(timer(topic + name, 0.6f));
+  }
+  script.push_back(timer(topic + "_3_end", 0.5f));
+}
+
+std::vector<AnimationDesc> bishopScript() {
+  std::vector<AnimationDesc> script;
+  addHuntAndPractice(script, "bishop", false);
+  const std::vector<AnimationDesc> rest{
+      // Stage 2: the two moves (1.5 s and 2 s) end before the second diagonal.
+      timer("bishop_2_1_show", 0.3f),
+      timer("bishop_2_1_start", 0.5f),
+      timer("bishop_2_1_toA3", 0.3f),
+      timer("bishop_2_1_toC5", 2.0f),
+      timer("bishop_2_1_showWhiteDiagonal", 4.2f),
+      timer("bishop_2_1_showWhiteDiagonalEnd", 5.2f),
+      timer("bishop_2_1_showBlackDiagonal", 5.5f),
+      timer("bishop_2_1_showBlackDiagonalEnd", 6.5f),
+      // Stage 3.
+      timer("bishop_3_1_show", 0.3f),
+      timer("bishop_3_1_start", 0.5f),
+      timer("bishop_3_1_figureC5", 1.0f),
+      timer("bishop_3_1_end", 2.5f),
+      timer("bishop_3_2_start", 0.5f),
+      timer("bishop_3_2_figureC5", 0.5f),
+      timer("bishop_3_2_toC5", 1.5f),
+      timer("bishop_3_2_figureC5Hide", 2.4f),
+      timer("bishop_3_2_end", 3.2f),
+  };
+  script.insert(script.end(), rest.begin(), rest.end());
+  return script;
+}
+
+std::vector<AnimationDesc> queenScript() {
+  std::vector<AnimationDesc> script;
+  addHuntAndPractice(script, "queen", true);
+  const std::vector<AnimationDesc> rest{
+      timer("queen_2_1_show", 0.3f),       timer("queen_2_1_start", 0.5f), timer("queen_2_1_showLight", 0.5f),
+      timer("queen_2_1_end", 2.5f),        timer("queen_3_1_show", 0.3f),  timer("queen_3_1_start", 0.5f),
+      timer("queen_3_1_figureC5C3", 1.0f), timer("queen_3_1_end", 2.5f),   timer("queen_3_2_start", 0.5f),
+      timer("queen_3_2_figureC5", 0.5f),   timer("queen_3_2_toC5", 1.5f),  timer("queen_3_2_figureC5Hide", 2.4f),
+      timer("queen_3_2_end", 3.2f),
+  };
+  script.insert(script.end(), rest.begin(), rest.end());
+  return script;
+}
+
+std::vector<AnimationDesc> kingScript() {
+  std::vector<AnimationDesc> script;
+  addHuntAndPractice(script, "king", true);
+  const std::vector<AnimationDesc> rest{
+      timer("king_2_1_show", 0.3f),       timer("king_2_1_start", 0.5f), timer("king_2_1_showLight", 0.5f),
+      timer("king_2_1_end", 2.5f),        timer("king_3_1_show", 0.3f),  timer("king_3_1_start", 0.5f),
+      timer("king_3_1_figureD3F4", 1.0f), timer("king_3_1_end", 2.5f),   timer("king_3_2_start", 0.5f),
+      timer("king_3_2_figureD4", 0.5f),   timer("king_3_2_toD4", 1.5f),  timer("king_3_2_figureD4Hide", 1.9f),
+      timer("king_3_2_end", 3.0f),
+  };
+  script.insert(script.end(), rest.begin(), rest.end());
+  return script;
+}
+
 void addVoices(std::vector<std::string>& voices, const std::string& topic, const std::vector<int>& stepsPerStage) {
   for (size_t stage = 0; stage < stepsPerStage.size(); ++stage) {
     for (int step = 1; step <= stepsPerStage[stage]; ++step) {
@@ -132,4 +207,7 @@ std::vector<std::string> pieceLessonVoices() {
 void writePieceLessonScripts(const ContentFolder& folder) {
   writeAnimationFile(folder, "Chess/learns/tasks/animations_task4.xml", rookScript());
   writeAnimationFile(folder, "Chess/learns/tasks/animations_task6.xml", knightScript());
+  writeAnimationFile(folder, "Chess/learns/tasks/animations_task7.xml", bishopScript());
+  writeAnimationFile(folder, "Chess/learns/tasks/animations_task8.xml", queenScript());
+  writeAnimationFile(folder, "Chess/learns/tasks/animations_task9.xml", kingScript());
 }
