@@ -1,5 +1,6 @@
 #include "lessons/chess/LearnTask_1.h"
 #include "lessons/chess/LearnTask_4.h"
+#include "lessons/chess/LearnTask_5.h"
 #include "lessons/chess/LearnTask_6.h"
 #include "lessons/chess/LearnTask_7.h"
 #include "lessons/chess/LearnTask_8.h"
@@ -18,6 +19,7 @@ void addChessLessonCards(LessonCards<LearnTask>& cards) {
   cards.add("task2", [] { return std::make_unique<LearnTask_2>(); });
   cards.add("task3", [] { return std::make_unique<LearnTask_3>(); });
   cards.add("task4", [] { return std::make_unique<LearnTask_4>(); });
+  cards.add("task5", [] { return std::make_unique<LearnTask_5>(); });
   cards.add("task6", [] { return std::make_unique<LearnTask_6>(); });
   cards.add("task7", [] { return std::make_unique<LearnTask_7>(); });
   cards.add("task8", [] { return std::make_unique<LearnTask_8>(); });

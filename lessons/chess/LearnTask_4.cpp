@@ -50,7 +50,6 @@ void LearnTask_4::draw() { lessonDraw(*this); }
 CellList LearnTask_4::rookCells(int column, int row) { return lessons::rookCells(column, row); }
 
 void LearnTask_4::setupStage(int stageIndex, bool entry) {
-  std::cout << "LearnTask_4::setupStage " << stageIndex << std::endl;
   showStageNumber(*this);
   step = 0;
   waveRadius = 0;

@@ -127,6 +127,38 @@ TEST_F(LessonHost, ChessCardStartsALessonWhoseExitBringsTheTapeBackAndBackEndsTh
   EXPECT_EQ(host.exitCode(), 0);
 }
 
+// The piece lessons through their cards: the board is drawn, the small next
+// button moves on to the second stage, exit brings the tape back and back
+// ends the host. Cards fill the grid column by column, two rows a column.
+TEST_F(LessonHost, PieceLessonCardsShowTheBoardAndMoveOnToTheNextStage) {
+  start("chess");
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
+  struct Card {
+    const char* name;
+    int index;
+    const char* stageLine;
+  };
+  const Card cards[] = {{"task4", 3, nullptr}, {"task8", 7, "LearnTask_8::setupStage 1"}};
+  size_t round = 0;
+  for (const Card& card : cards) {
+    ++round;
+    const float x = 160 + (card.index / 2) * 300 + 150, y = 180 + (card.index % 2) * 270 + 135;
+    ASSERT_TRUE(clickUntil(x, y, std::string("RUN TASK! << ") + card.name)) << output();
+    EXPECT_FALSE(printed(std::string("StubLesson::setup ") + card.name)) << "the lesson itself runs";
+    EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s)) << card.name;
+    ASSERT_TRUE(clickUntil(1500 + 150, 300 + 2 * 170 + 55, "next_stage_btn_click", round)) << output();
+    if (card.stageLine != nullptr) {
+      EXPECT_TRUE(waitFor([&] { return printed(card.stageLine); }, 10s)) << output();
+    }
+    EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s)) << card.name;
+    ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot", round)) << output();
+    ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", round + 1); }, 10s)) << output();
+  }
+  ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
+  ASSERT_TRUE(host.wait(10000)) << output();
+  EXPECT_EQ(host.exitCode(), 0);
+}
+
 TEST_F(LessonHost, CheckersCardStartsItsLesson) {
   start("checkers");
   ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();

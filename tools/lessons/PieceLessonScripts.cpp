@@ -54,6 +54,71 @@ std::vector<AnimationDesc> rookScript() {
   };
 }
 
+std::vector<AnimationDesc> pawnScript() {
+  return {
+      // Stage 1.
+      timer("pawn_1_1_show", 0.3f),
+      timer("pawn_1_1_start", 0.5f),
+      timer("pawn_1_1_blackBig", 1.0f),
+      timer("pawn_1_1_whiteBig", 2.0f),
+      timer("pawn_1_1_whiteBigEnd", 3.0f),
+      timer("pawn_1_1_end", 3.5f),
+      timer("pawn_1_2_start", 0.6f),
+      timer("pawn_1_3_start", 0.6f),
+      timer("pawn_1_4_start", 0.6f),
+      timer("pawn_1_end", 0.5f),
+      // Stage 2: the moving names run through rows.
+      timer("pawn_2_1_showPawn", 0.3f),
+      timer("pawn_2_1_start", 0.5f),
+      timer("pawn_2_1_pawnUpStart", 0.3f),
+      run("pawn_2_1_pawnUp", 6, 4, 1.0f),
+      timer("pawn_2_1_pawnHide", 1.8f),
+      timer("pawn_2_1_2PawnStart", 0.3f),
+      timer("pawn_2_1_2PawnShowHorizons", 2.5f),
+      timer("pawn_2_1_2PawnHideHorizons", 3.5f),
+      timer("pawn_2_1_2PawnBlackStart", 3.7f),
+      run("pawn_2_1_2PawnBlack", 1, 3, 1.0f),
+      timer("pawn_2_1_2PawnWhiteStart", 4.9f),
+      run("pawn_2_1_2PawnWhite", 6, 4, 1.0f),
+      timer("pawn_2_1_end", 6.5f),
+      timer("pawn_2_2_start", 0.6f),
+      timer("pawn_2_2_end", 0.5f),
+      // Stage 3.
+      timer("pawn_3_1_show", 0.3f),
+      timer("pawn_3_1_start", 0.5f),
+      timer("pawn_3_1_showBlack", 0.8f),
+      timer("pawn_3_1_end", 2.0f),
+      timer("pawn_3_2_start", 0.5f),
+      timer("pawn_3_2_showBlackFigure", 0.5f),
+      timer("pawn_3_2_takeBlackFigure", 1.0f),
+      run("pawn_3_2_takeBlackFigureY", 6, 5, 0.8f),
+      run("pawn_3_2_takeBlackFigureXLeft", 4, 3, 0.8f),
+      run("pawn_3_2_takeBlackFigureXRight", 4, 5, 0.8f),
+      timer("pawn_3_2_end", 3.0f),
+      timer("pawn_3_3_start", 0.5f),
+      timer("pawn_3_3_whiteStart", 0.3f),
+      timer("pawn_3_3_lightCell", 1.5f),
+      timer("pawn_3_3_takeWhite", 2.0f),
+      timer("pawn_3_3_end", 3.2f),
+      timer("pawn_3_4_start", 0.5f),
+      timer("pawn_3_4_whitePawnMove", 0.3f),
+      timer("pawn_3_4_lightHorizon", 0.5f),
+      timer("pawn_3_4_pawnToQueen", 3.6f),
+      timer("pawn_3_4_pawnToRook", 4.2f),
+      timer("pawn_3_4_pawnToKnight", 4.8f),
+      timer("pawn_3_4_pawnToBishop", 5.4f),
+      timer("pawn_3_4_end", 6.2f),
+      timer("pawn_3_5_start", 0.6f),
+      timer("pawn_3_5_hide", 0.5f),
+      timer("pawn_3_6_start", 0.6f),
+      timer("pawn_3_6_hide", 0.5f),
+      timer("pawn_3_7_start", 0.6f),
+      timer("pawn_3_7_hide", 0.5f),
+      timer("pawn_3_8_start", 0.6f),
+      timer("pawn_3_8_hide", 0.5f),
+  };
+}
+
 std::vector<AnimationDesc> knightScript() {
   return {
       // Stage 1.
@@ -206,6 +271,7 @@ std::vector<std::string> pieceLessonVoices() {
 
 void writePieceLessonScripts(const ContentFolder& folder) {
   writeAnimationFile(folder, "Chess/learns/tasks/animations_task4.xml", rookScript());
+  writeAnimationFile(folder, "Chess/learns/tasks/animations_task5.xml", pawnScript());
   writeAnimationFile(folder, "Chess/learns/tasks/animations_task6.xml", knightScript());
   writeAnimationFile(folder, "Chess/learns/tasks/animations_task7.xml", bishopScript());
   writeAnimationFile(folder, "Chess/learns/tasks/animations_task8.xml", queenScript());
