@@ -375,60 +375,21 @@ void LearnTask_4::mouseDragged(int x, int y, int button) {
 
 void LearnTask_4::mouseReleased(int x, int y, int button) {
   LearnTask::mouseReleased(x, y, button);
-  if (stage == 0)
-    judgeHunt(x, y);
-  else if (stage == 1)
-    judgeToyDrop(x, y);
-  else if (stage == 2)
+  if (stage == 0) {
+    static const char* const next[] = {"rook_1_3_start", "rook_1_4_start", "rook_1_end"};
+    const int s = step;
+    lessons::judgeHunt(
+        *this, x, y,
+        [s](const LessonPiece& p) {
+          return (s == 2 && isRook(p)) || (s == 3 && p.kind == kKindWhiteRook) || (s == 4 && p.kind == kKindBlackRook);
+        },
+        next, false);
+  } else if (stage == 1) {
+    // Only while the toys wait; a drop on a collected toy goes home with
+    // "wrong", as one on an empty cell.
+    if (step == 5) lessons::judgeToyDrop(*this, targetCells, x, y, ToyDropRules{true, true}, "rook_2_end");
+  } else if (stage == 2) {
     judgeLines(x, y);
-}
-
-void LearnTask_4::judgeHunt(int x, int y) {
-  if (!board) return;
-  LessonPiece* piece = board->cellAt(static_cast<float>(x), static_cast<float>(y)).piece;
-  if (piece == nullptr || piece->isHidden()) return;
-  auto asked = [this](const LessonPiece& p) {
-    return (step == 2 && isRook(p)) || (step == 3 && p.kind == kKindWhiteRook) ||
-           (step == 4 && p.kind == kKindBlackRook);
-  };
-  if (asked(*piece)) {
-    piece->hide();
-    playEffect(*this, "element");
-  }
-  if (!piece->isHidden()) playEffect(*this, "wrong");
-  if (step < 2 || step > 4 || anyVisible(*this, asked)) return;
-  const char* next[] = {"rook_1_3_start", "rook_1_4_start", "rook_1_end"};
-  playScript(*this, {next[step - 2]});
-  showRight();
-  step = 0;
-}
-
-void LearnTask_4::putRookHome(LessonPiece* rook) {
-  board->placePiece(rook, static_cast<int>(rook->homeColumn), static_cast<int>(rook->homeRow));
-  playEffect(*this, "wrong");
-}
-
-void LearnTask_4::judgeToyDrop(int x, int y) {
-  if (step != 5 || selectedPiece == nullptr || !board) return;
-  LessonPiece* rook = selectedPiece;
-  selectedPiece = nullptr;
-  LearnBoardCell cell = board->cellAt(static_cast<float>(x), static_cast<float>(y));
-  LessonPiece* piece = cell.piece;
-  // A drop on nothing, on a collected toy or on a toy out of order: home again.
-  if (piece == nullptr || piece->isHidden() || piece->kind != kKindToy || targetCells.empty() ||
-      static_cast<int>(targetCells.front().x) != cell.column || static_cast<int>(targetCells.front().y) != cell.row) {
-    putRookHome(rook);
-    return;
-  }
-  board->placePiece(rook, cell.column, cell.row);
-  rook->homeColumn = static_cast<float>(cell.column);
-  rook->homeRow = static_cast<float>(cell.row);
-  piece->hide();
-  playEffect(*this, "element");
-  targetCells.erase(targetCells.begin());
-  if (!anyVisible(*this, [](const LessonPiece& p) { return p.kind == kKindToy; })) {
-    playScript(*this, {"rook_2_end"});
-    showRight();
   }
 }
 

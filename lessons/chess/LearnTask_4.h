@@ -52,11 +52,8 @@ class LearnTask_4 : public LearnTask {
   void endStage1(const std::string& name);
   void endStage2(const std::string& name);
   void endStage3(const std::string& name);
-  void judgeHunt(int x, int y);
-  void judgeToyDrop(int x, int y);
   void judgeLines(int x, int y);
   void layOutToys();
-  void putRookHome(LessonPiece* rook);
 };
 
 }  // namespace lessons

@@ -339,86 +339,23 @@ void LearnTask_6::endStage3(const std::string& name) {
 
 void LearnTask_6::mouseReleased(int x, int y, int button) {
   LearnTask::mouseReleased(x, y, button);
-  if (stage == 0)
-    judgeHunt(x, y);
-  else if (stage == 1)
-    judgeToyDrop(x, y);
-  else if (stage == 2)
-    judgeReach(x, y);
-}
-
-void LearnTask_6::judgeHunt(int x, int y) {
-  if (!board) return;
-  LessonPiece* piece = board->cellAt(static_cast<float>(x), static_cast<float>(y)).piece;
-  if (piece == nullptr || piece->isHidden()) return;
-  auto searched = [this](const LessonPiece& p) {
-    return (step == 2 && (p.kind == kKindWhiteKnight || p.kind == kKindBlackKnight)) ||
-           (step == 3 && p.kind == kKindWhiteKnight) || (step == 4 && p.kind == kKindBlackKnight);
-  };
-  if (searched(*piece)) {
-    piece->hide();
-    playEffect(*this, "element");
+  if (stage == 0) {
+    static const char* const next[] = {"knight_1_3_start", "knight_1_4_start", "knight_1_end"};
+    const int s = step;
+    lessons::judgeHunt(
+        *this, x, y,
+        [s](const LessonPiece& p) {
+          return (s == 2 && (p.kind == kKindWhiteKnight || p.kind == kKindBlackKnight)) ||
+                 (s == 3 && p.kind == kKindWhiteKnight) || (s == 4 && p.kind == kKindBlackKnight);
+        },
+        next, true);
+  } else if (stage == 1) {
+    // A collected toy or a piece that is not a toy: the knight stays where it was let go.
+    lessons::judgeToyDrop(*this, targetCells, x, y, ToyDropRules{false, false}, "knight_2_end");
+  } else if (stage == 2) {
+    static const char* const next[] = {"knight_3_4_start", "knight_3_5_start", "knight_3_6_start", "knight_3_end"};
+    judgeCapture(*this, x, y, next);
   }
-  if (!piece->isHidden()) playEffect(*this, "wrong");
-  if (step < 2 || step > 4 || anyVisible(*this, searched)) return;
-  const char* next[] = {"knight_1_3_start", "knight_1_4_start", "knight_1_end"};
-  playScript(*this, {next[step - 2]});
-  showRight();
-  clearRepeatVoice();
-  step = 0;
-}
-
-void LearnTask_6::judgeToyDrop(int x, int y) {
-  if (selectedPiece == nullptr || !board) return;
-  LessonPiece* knight = selectedPiece;
-  selectedPiece = nullptr;
-  LearnBoardCell cell = board->cellAt(static_cast<float>(x), static_cast<float>(y));
-  LessonPiece* piece = cell.piece;
-  if (piece == nullptr) {
-    board->placePiece(knight, static_cast<int>(knight->homeColumn), static_cast<int>(knight->homeRow));
-    playEffect(*this, "wrong");
-    return;
-  }
-  // A collected toy or another piece: the knight stays where it was let go.
-  if (piece->isHidden() || piece->kind != kKindToy) return;
-  if (targetCells.empty() || static_cast<int>(targetCells.front().x) != cell.column ||
-      static_cast<int>(targetCells.front().y) != cell.row) {
-    board->placePiece(knight, static_cast<int>(knight->homeColumn), static_cast<int>(knight->homeRow));
-    playEffect(*this, "wrong");
-    return;
-  }
-  board->placePiece(knight, cell.column, cell.row);
-  knight->homeColumn = static_cast<float>(cell.column);
-  knight->homeRow = static_cast<float>(cell.row);
-  targetCells.erase(targetCells.begin());
-  piece->hide();
-  playEffect(*this, "element");
-  if (!anyVisible(*this, [](const LessonPiece& p) { return p.kind == kKindToy; })) {
-    playScript(*this, {"knight_2_end"});
-    showRight();
-  }
-}
-
-void LearnTask_6::judgeReach(int x, int y) {
-  if (!board) return;
-  LessonPiece* piece = board->cellAt(static_cast<float>(x), static_cast<float>(y)).piece;
-  if (piece == nullptr || piece->isHidden()) return;
-  int wanted = -1;
-  if (step == 9 || step == 12) wanted = kKindWhitePawn;
-  if (step == 10 || step == 11) wanted = kKindBlackPawn;
-  if (wanted >= 0 && piece->kind == wanted) {
-    piece->hide();
-    playEffect(*this, "element");
-    if (!anyVisible(*this, [wanted](const LessonPiece& p) { return p.kind == wanted; })) {
-      const char* next[] = {"knight_3_4_start", "knight_3_5_start", "knight_3_6_start", "knight_3_end"};
-      const int task = step;
-      step = 0;
-      playScript(*this, {next[task - 9]});
-      showRight();
-    }
-    return;
-  }
-  playEffect(*this, "wrong");
 }
 
 }  // namespace lessons

@@ -51,9 +51,6 @@ class LearnTask_6 : public LearnTask {
   void endStage2(const std::string& name);
   void endStage3(const std::string& name);
   void layOutPath();
-  void judgeHunt(int x, int y);
-  void judgeToyDrop(int x, int y);
-  void judgeReach(int x, int y);
   // A timed move of that piece (nothing without one).
   void move(LessonPiece* piece, float column, float row, int millis);
 };
