@@ -113,8 +113,8 @@ TEST_F(LessonHost, ChessCardStartsALessonWhoseExitBringsTheTapeBackAndBackEndsTh
   start("chess");
   ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
   EXPECT_TRUE(printed("tasks.size() = 10"));
-  // The fifth card (a stub here): column 2, row 0 of the chess grid.
-  ASSERT_TRUE(clickUntil(160 + 600 + 150, 180 + 135, "StubLesson::setup task5")) << output();
+  // The fifth card (the pawn lesson): column 2, row 0 of the chess grid.
+  ASSERT_TRUE(clickUntil(160 + 600 + 150, 180 + 135, "LearnTask_5::setupStage 0")) << output();
   EXPECT_TRUE(printed("RUN TASK! << task5"));
   // The lesson is drawn: board, tutor, controls.
   EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s));
