@@ -13,10 +13,6 @@ namespace {
 const char* const kHuntTypes[] = {"Rook", "Bishop", "Pawn", "Pawn", "Queen"};
 const char* const kBoardTypes[] = {"Rook", "Bishop", "King", "Pawn", "Queen"};
 
-void setScale(LessonBase& lesson, const char* image, float scale) {
-  if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
-}
-
 void mark(LessonBase& lesson, std::initializer_list<std::pair<int, int>> cells, bool on = true) {
   if (!lesson.board) return;
   for (const auto& cell : cells) lesson.board->markCell(cell.first, cell.second, on);
@@ -179,45 +175,9 @@ void LearnTask_6::onAnimationEnd(Animation& animation) {
 }
 
 void LearnTask_6::endStage1(const std::string& name) {
-  if (name == "knight_1_1_show") {
-    step = 1;
-    playScript(*this, {"knight_1_1_start"});
-    addPiece(*this, "whiteKnight", kKindWhiteKnight, 1, 7);
-    addPiece(*this, "whiteKnight", kKindWhiteKnight, 6, 7);
-    addPiece(*this, "blackKnight", kKindBlackKnight, 1, 0);
-    addPiece(*this, "blackKnight", kKindBlackKnight, 6, 0);
-    showPieces();
-  } else if (name == "knight_1_1_start") {
-    say(*this, "knight_1_1", false);
-    playScript(*this, {"knight_1_1_blackBig", "knight_1_1_whiteBig", "knight_1_1_noBig"});
-  } else if (name == "knight_1_1_blackBig") {
-    setScale(*this, "blackKnight", 1.1f);
-    mark(*this, {{1, 0}, {6, 0}});
-  } else if (name == "knight_1_1_whiteBig") {
-    setScale(*this, "blackKnight", 1.0f);
-    if (board) board->clearMarks();
-    setScale(*this, "whiteKnight", 1.1f);
-    mark(*this, {{1, 7}, {6, 7}});
-  } else if (name == "knight_1_1_noBig") {
-    if (board) board->clearMarks();
-    setScale(*this, "whiteKnight", 1.0f);
-    hidePieces();
-    playScript(*this, {"knight_1_2_start"});
-  } else if (name == "knight_1_2_start") {
-    say(*this, "knight_1_2", true);
-    step = 2;
-    setupKnightHunt();
-  } else if (name == "knight_1_3_start") {
-    say(*this, "knight_1_3", true);
-    setupKnightHunt();
-    step = 3;
-  } else if (name == "knight_1_4_start") {
-    say(*this, "knight_1_4", true);
-    setupKnightHunt();
-    step = 4;
-  } else if (name == "knight_1_end") {
-    showEndTask();
-  }
+  static const PieceIntroduction kIntroduction{"knight",         "whiteKnight", "blackKnight", kKindWhiteKnight,
+                                               kKindBlackKnight, {1, 6},        false};
+  playPieceIntroduction(*this, kIntroduction, name, [this] { setupKnightHunt(); });
 }
 
 void LearnTask_6::endStage2(const std::string& name) {

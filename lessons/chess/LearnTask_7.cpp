@@ -12,10 +12,6 @@ namespace {
 
 const char* const kOtherWords[] = {"Rook", "Knight", "Pawn", "Pawn", "Queen"};
 
-void setScale(LessonBase& lesson, const char* image, float scale) {
-  if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
-}
-
 void mark(LessonBase& lesson, int column, int row, bool on = true) {
   if (lesson.board) lesson.board->markCell(column, row, on);
 }
@@ -159,47 +155,9 @@ void LearnTask_7::onAnimationEnd(Animation& animation) {
 }
 
 void LearnTask_7::endStage1(const std::string& name) {
-  if (name == "bishop_1_1_show") {
-    step = 1;
-    playScript(*this, {"bishop_1_1_start"});
-    addPiece(*this, "whiteBishop", kKindWhiteBishop, 2, 7);
-    addPiece(*this, "whiteBishop", kKindWhiteBishop, 5, 7);
-    addPiece(*this, "blackBishop", kKindBlackBishop, 2, 0);
-    addPiece(*this, "blackBishop", kKindBlackBishop, 5, 0);
-    showPieces();
-  } else if (name == "bishop_1_1_start") {
-    say(*this, "bishop_1_1", false);
-    playScript(*this, {"bishop_1_1_blackBig", "bishop_1_1_whiteBig", "bishop_1_1_noBig"});
-  } else if (name == "bishop_1_1_blackBig") {
-    setScale(*this, "blackBishop", 1.1f);
-    mark(*this, 2, 0);
-    mark(*this, 5, 0);
-  } else if (name == "bishop_1_1_whiteBig") {
-    setScale(*this, "blackBishop", 1.0f);
-    if (board) board->clearMarks();
-    setScale(*this, "whiteBishop", 1.1f);
-    mark(*this, 2, 7);
-    mark(*this, 5, 7);
-  } else if (name == "bishop_1_1_noBig") {
-    if (board) board->clearMarks();
-    setScale(*this, "whiteBishop", 1.0f);
-    hidePieces();
-    playScript(*this, {"bishop_1_2_start"});
-  } else if (name == "bishop_1_2_start") {
-    say(*this, "bishop_1_2", true);
-    step = 2;
-    scatterPieces();
-  } else if (name == "bishop_1_3_start") {
-    say(*this, "bishop_1_3", true);
-    scatterPieces();
-    step = 3;
-  } else if (name == "bishop_1_4_start") {
-    say(*this, "bishop_1_4", true);
-    scatterPieces();
-    step = 4;
-  } else if (name == "bishop_1_end") {
-    showEndTask();
-  }
+  static const PieceIntroduction kIntroduction{"bishop",         "whiteBishop", "blackBishop", kKindWhiteBishop,
+                                               kKindBlackBishop, {2, 5},        false};
+  playPieceIntroduction(*this, kIntroduction, name, [this] { scatterPieces(); });
 }
 
 void LearnTask_7::endStage2(const std::string& name) {

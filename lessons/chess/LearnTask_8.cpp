@@ -12,10 +12,6 @@ namespace {
 
 const char* const kOtherWords[] = {"Rook", "Knight", "Pawn", "Pawn", "Bishop"};
 
-void setScale(LessonBase& lesson, const char* image, float scale) {
-  if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
-}
-
 void mark(LessonBase& lesson, int column, int row, bool on = true) {
   if (lesson.board) lesson.board->markCell(column, row, on);
 }
@@ -150,44 +146,9 @@ void LearnTask_8::onAnimationEnd(Animation& animation) {
 }
 
 void LearnTask_8::endStage1(const std::string& name) {
-  if (name == "queen_1_1_show") {
-    step = 1;
-    playScript(*this, {"queen_1_1_start"});
-    addPiece(*this, "whiteQueen", kKindWhiteQueen, 3, 7);
-    addPiece(*this, "blackQueen", kKindBlackQueen, 3, 0);
-    showPieces();
-  } else if (name == "queen_1_1_start") {
-    say(*this, "queen_1_1", false);
-    playScript(*this, {"queen_1_1_blackBig", "queen_1_1_whiteBig", "queen_1_1_noBig", "queen_1_1_end"});
-  } else if (name == "queen_1_1_blackBig") {
-    setScale(*this, "blackQueen", 1.1f);
-    mark(*this, 3, 0);
-  } else if (name == "queen_1_1_whiteBig") {
-    setScale(*this, "blackQueen", 1.0f);
-    if (board) board->clearMarks();
-    setScale(*this, "whiteQueen", 1.1f);
-    mark(*this, 3, 7);
-  } else if (name == "queen_1_1_noBig") {
-    if (board) board->clearMarks();
-    setScale(*this, "whiteQueen", 1.0f);
-  } else if (name == "queen_1_1_end") {
-    hidePieces();
-    playScript(*this, {"queen_1_2_start"});
-  } else if (name == "queen_1_2_start") {
-    say(*this, "queen_1_2", true);
-    step = 2;
-    scatterPieces();
-  } else if (name == "queen_1_3_start") {
-    say(*this, "queen_1_3", true);
-    scatterPieces();
-    step = 3;
-  } else if (name == "queen_1_4_start") {
-    say(*this, "queen_1_4", true);
-    scatterPieces();
-    step = 4;
-  } else if (name == "queen_1_end") {
-    showEndTask();
-  }
+  static const PieceIntroduction kIntroduction{"queen",         "whiteQueen", "blackQueen", kKindWhiteQueen,
+                                               kKindBlackQueen, {3},          true};
+  playPieceIntroduction(*this, kIntroduction, name, [this] { scatterPieces(); });
 }
 
 void LearnTask_8::endStage2(const std::string& name) {

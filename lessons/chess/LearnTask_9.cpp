@@ -14,10 +14,6 @@ namespace {
 
 const char* const kOtherWords[] = {"Rook", "Knight", "Queen", "Pawn", "Bishop"};
 
-void setScale(LessonBase& lesson, const char* image, float scale) {
-  if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
-}
-
 void mark(LessonBase& lesson, int column, int row, bool on = true) {
   if (lesson.board) lesson.board->markCell(column, row, on);
 }
@@ -153,44 +149,9 @@ void LearnTask_9::onAnimationEnd(Animation& animation) {
 }
 
 void LearnTask_9::endStage1(const std::string& name) {
-  if (name == "king_1_1_show") {
-    step = 1;
-    playScript(*this, {"king_1_1_start"});
-    addPiece(*this, "whiteKing", kKindWhiteKing, 4, 7);
-    addPiece(*this, "blackKing", kKindBlackKing, 4, 0);
-    showPieces();
-  } else if (name == "king_1_1_start") {
-    say(*this, "king_1_1", false);
-    playScript(*this, {"king_1_1_blackBig", "king_1_1_whiteBig", "king_1_1_noBig", "king_1_1_end"});
-  } else if (name == "king_1_1_blackBig") {
-    setScale(*this, "blackKing", 1.1f);
-    mark(*this, 4, 0);
-  } else if (name == "king_1_1_whiteBig") {
-    setScale(*this, "blackKing", 1.0f);
-    if (board) board->clearMarks();
-    setScale(*this, "whiteKing", 1.1f);
-    mark(*this, 4, 7);
-  } else if (name == "king_1_1_noBig") {
-    if (board) board->clearMarks();
-    setScale(*this, "whiteKing", 1.0f);
-  } else if (name == "king_1_1_end") {
-    hidePieces();
-    playScript(*this, {"king_1_2_start"});
-  } else if (name == "king_1_2_start") {
-    say(*this, "king_1_2", true);
-    step = 2;
-    scatterPieces();
-  } else if (name == "king_1_3_start") {
-    say(*this, "king_1_3", true);
-    scatterPieces();
-    step = 3;
-  } else if (name == "king_1_4_start") {
-    say(*this, "king_1_4", true);
-    scatterPieces();
-    step = 4;
-  } else if (name == "king_1_end") {
-    showEndTask();
-  }
+  static const PieceIntroduction kIntroduction{"king",         "whiteKing", "blackKing", kKindWhiteKing,
+                                               kKindBlackKing, {4},         true};
+  playPieceIntroduction(*this, kIntroduction, name, [this] { scatterPieces(); });
 }
 
 void LearnTask_9::endStage2(const std::string& name) {

@@ -176,6 +176,70 @@ void say(LessonBase& lesson, const std::string& voice, bool remember) {
 
 void playEffect(LessonBase& lesson, const std::string& name) { playSound(lesson.scene, name); }
 
+namespace {
+
+void scaleImage(LessonBase& lesson, const std::string& image, float scale) {
+  if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
+}
+
+void markHomeRow(LessonBase& lesson, const PieceIntroduction& intro, int row) {
+  if (!lesson.board) return;
+  for (int column : intro.columns) lesson.board->markCell(column, row, true);
+}
+
+}  // namespace
+
+bool playPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro, const std::string& name,
+                           const std::function<void()>& layHunt) {
+  const std::string prefix = std::string(intro.topic) + "_1_";
+  if (name.compare(0, prefix.size(), prefix) != 0) return false;
+  const std::string part = name.substr(prefix.size());
+  auto play = [&lesson, &prefix](const std::string& rest) {
+    const std::string full = prefix + rest;
+    lesson.scriptPlayer.play(full, full);
+  };
+  auto endShow = [&] {
+    lesson.hidePieces();
+    play("2_start");
+  };
+  if (part == "1_show") {
+    lesson.step = 1;
+    play("1_start");
+    for (int column : intro.columns) addPiece(lesson, intro.white, intro.whiteKind, column, 7);
+    for (int column : intro.columns) addPiece(lesson, intro.black, intro.blackKind, column, 0);
+    lesson.showPieces();
+  } else if (part == "1_start") {
+    say(lesson, prefix + "1", false);
+    play("1_blackBig");
+    play("1_whiteBig");
+    play("1_noBig");
+    if (intro.separateEnd) play("1_end");
+  } else if (part == "1_blackBig") {
+    scaleImage(lesson, intro.black, 1.1f);
+    markHomeRow(lesson, intro, 0);
+  } else if (part == "1_whiteBig") {
+    scaleImage(lesson, intro.black, 1.0f);
+    if (lesson.board) lesson.board->clearMarks();
+    scaleImage(lesson, intro.white, 1.1f);
+    markHomeRow(lesson, intro, 7);
+  } else if (part == "1_noBig") {
+    if (lesson.board) lesson.board->clearMarks();
+    scaleImage(lesson, intro.white, 1.0f);
+    if (!intro.separateEnd) endShow();
+  } else if (part == "1_end" && intro.separateEnd) {
+    endShow();
+  } else if (part == "2_start" || part == "3_start" || part == "4_start") {
+    say(lesson, prefix + part.substr(0, 1), true);
+    lesson.step = part[0] - '0';
+    layHunt();
+  } else if (part == "end") {
+    lesson.showEndTask();
+  } else {
+    return false;
+  }
+  return true;
+}
+
 LessonPiece* visiblePieceAt(const LessonBase& lesson, int x, int y) {
   if (!lesson.board) return nullptr;
   LessonPiece* piece = lesson.board->cellAt(static_cast<float>(x), static_cast<float>(y)).piece;

@@ -117,6 +117,28 @@ LessonPiece* visiblePieceAt(const LessonBase& lesson, int x, int y);
 // every other piece; the first cell is dropped from the path.
 void placeToys(LessonBase& lesson, CellList& path);
 
+// The opening of the first stage of the knight, bishop, queen and king
+// lessons. "<topic>_1_1_show" puts both sides' pieces on their home cells
+// (row 7 white, row 0 black) and shows them; "_1_1_start" speaks and plays
+// "_1_1_blackBig", "_1_1_whiteBig", "_1_1_noBig" (and "_1_1_end" when the
+// lesson has it), which enlarge and mark each side in turn; the show ends by
+// hiding the pieces and playing "_1_2_start". "_1_2_start" to "_1_4_start"
+// speak (remembered for repeats), set steps 2 to 4 and lay a new hunt board;
+// "<topic>_1_end" opens the end panel.
+struct PieceIntroduction {
+  const char* topic;  // "knight"
+  const char* white;  // picture of the white piece, "whiteKnight"
+  const char* black;
+  int whiteKind;
+  int blackKind;
+  std::initializer_list<int> columns;  // home columns of each side
+  bool separateEnd;                    // "_1_1_end" ends the show, not "_1_1_noBig"
+};
+// Acts on `name` when it is one of the opening's names (answering true);
+// `layHunt` lays the board of one hunt.
+bool playPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro, const std::string& name,
+                           const std::function<void()>& layHunt);
+
 // The stage title ("ЭТАП n") written and shown.
 void showStageNumber(LessonBase& lesson);
 
