@@ -18,6 +18,9 @@ void mark(LessonBase& lesson, std::initializer_list<std::pair<int, int>> cells, 
   for (const auto& cell : cells) lesson.board->markCell(cell.first, cell.second, on);
 }
 
+const PieceIntroduction kIntroduction{"knight",         "whiteKnight", "blackKnight", kKindWhiteKnight,
+                                      kKindBlackKnight, {1, 6},        false};
+
 }  // namespace
 
 LearnTask_6::LearnTask_6() {
@@ -63,9 +66,7 @@ void LearnTask_6::resetStage(int stageIndex) {
   // Every record of each listed text stops ("knight_2_1_toE5" names four),
   // so no end of the old run acts on the next one.
   if (stageIndex == 0) {
-    stopContaining(scriptPlayer,
-                   {"knight_1_1_show", "knight_1_1_start", "knight_1_1_blackBig", "knight_1_1_whiteBig",
-                    "knight_1_1_noBig", "knight_1_2_start", "knight_1_3_start", "knight_1_4_start", "knight_1_end"});
+    stopPieceIntroduction(*this, kIntroduction);
   } else if (stageIndex == 1) {
     stopContaining(scriptPlayer,
                    {"knight_2_1_show", "knight_2_1_start", "knight_2_1_toE5", "knight_2_1_up", "knight_2_1_down",
@@ -175,8 +176,6 @@ void LearnTask_6::onAnimationEnd(Animation& animation) {
 }
 
 void LearnTask_6::endStage1(const std::string& name) {
-  static const PieceIntroduction kIntroduction{"knight",         "whiteKnight", "blackKnight", kKindWhiteKnight,
-                                               kKindBlackKnight, {1, 6},        false};
   playPieceIntroduction(*this, kIntroduction, name, [this] { setupKnightHunt(); });
 }
 
@@ -300,15 +299,7 @@ void LearnTask_6::endStage3(const std::string& name) {
 void LearnTask_6::mouseReleased(int x, int y, int button) {
   LearnTask::mouseReleased(x, y, button);
   if (stage == 0) {
-    static const char* const next[] = {"knight_1_3_start", "knight_1_4_start", "knight_1_end"};
-    const int s = step;
-    lessons::judgeHunt(
-        *this, x, y,
-        [s](const LessonPiece& p) {
-          return (s == 2 && (p.kind == kKindWhiteKnight || p.kind == kKindBlackKnight)) ||
-                 (s == 3 && p.kind == kKindWhiteKnight) || (s == 4 && p.kind == kKindBlackKnight);
-        },
-        next, true);
+    judgeIntroductionHunt(*this, kIntroduction, x, y);
   } else if (stage == 1) {
     // A collected toy or a piece that is not a toy: the knight stays where it was let go.
     lessons::judgeToyDrop(*this, targetCells, x, y, ToyDropRules{false, false}, "knight_2_end");

@@ -12,16 +12,10 @@ namespace {
 
 const char* const kOtherWords[] = {"Rook", "Knight", "Pawn", "Pawn", "Queen"};
 
-void mark(LessonBase& lesson, int column, int row, bool on = true) {
-  if (lesson.board) lesson.board->markCell(column, row, on);
-}
-
-void markAll(LessonBase& lesson, const CellList& cells) {
-  if (!lesson.board) return;
-  for (const ofVec2f& cell : cells) lesson.board->setMark(cell.x, cell.y, true);
-}
-
 bool isCorner(const ofVec2f& cell) { return (cell.x == 0 || cell.x == 7) && (cell.y == 0 || cell.y == 7); }
+
+const PieceIntroduction kIntroduction{"bishop",         "whiteBishop", "blackBishop", kKindWhiteBishop,
+                                      kKindBlackBishop, {2, 5},        false};
 
 }  // namespace
 
@@ -68,9 +62,7 @@ void LearnTask_7::resetStage(int stageIndex) {
   selectedPiece = nullptr;
   targetCells.clear();
   if (stageIndex == 0) {
-    stopContaining(scriptPlayer,
-                   {"bishop_1_1_show", "bishop_1_1_start", "bishop_1_1_blackBig", "bishop_1_1_whiteBig",
-                    "bishop_1_1_noBig", "bishop_1_2_start", "bishop_1_3_start", "bishop_1_4_start", "bishop_1_end"});
+    stopPieceIntroduction(*this, kIntroduction);
   } else if (stageIndex == 1) {
     stopContaining(scriptPlayer,
                    {"bishop_2_1_show", "bishop_2_1_start", "bishop_2_1_toA3", "bishop_2_1_toC5",
@@ -155,8 +147,6 @@ void LearnTask_7::onAnimationEnd(Animation& animation) {
 }
 
 void LearnTask_7::endStage1(const std::string& name) {
-  static const PieceIntroduction kIntroduction{"bishop",         "whiteBishop", "blackBishop", kKindWhiteBishop,
-                                               kKindBlackBishop, {2, 5},        false};
   playPieceIntroduction(*this, kIntroduction, name, [this] { scatterPieces(); });
 }
 
@@ -178,11 +168,11 @@ void LearnTask_7::endStage2(const std::string& name) {
   } else if (name == "bishop_2_1_toC5") {
     if (first != nullptr) first->startMove(3, 2, 2000);
   } else if (name == "bishop_2_1_showWhiteDiagonal") {
-    markAll(*this, lessons::diagonalCells(5, 7));
+    markCells(*this, lessons::diagonalCells(5, 7));
   } else if (name == "bishop_2_1_showWhiteDiagonalEnd") {
     if (board) board->clearMarks();
   } else if (name == "bishop_2_1_showBlackDiagonal") {
-    markAll(*this, lessons::diagonalCells(3, 2));
+    markCells(*this, lessons::diagonalCells(3, 2));
   } else if (name == "bishop_2_1_showBlackDiagonalEnd") {
     if (board) board->clearMarks();
     playScript(*this, {"bishop_2_2_start"});
@@ -205,15 +195,15 @@ void LearnTask_7::endStage3(const std::string& name) {
     playScript(*this, {"bishop_3_1_start"});
     selectedPiece = addPiece(*this, "whiteBishop", kKindWhiteBishop, 4, 5);
     selectedPiece->show();
-    markAll(*this, lessons::diagonalCells(4, 5));
+    markCells(*this, lessons::diagonalCells(4, 5));
   } else if (name == "bishop_3_1_start") {
     say(*this, "bishop_3_1", false);
     playScript(*this, {"bishop_3_1_figureC5", "bishop_3_1_end"});
   } else if (name == "bishop_3_1_figureC5") {
     addPiece(*this, "whitePawn", kKindWhitePawn, 2, 3)->show();
-    mark(*this, 2, 3, false);
-    mark(*this, 1, 2, false);
-    mark(*this, 0, 1, false);
+    markCell(*this, 2, 3, false);
+    markCell(*this, 1, 2, false);
+    markCell(*this, 0, 1, false);
   } else if (name == "bishop_3_1_end") {
     playScript(*this, {"bishop_3_2_start"});
   } else if (name == "bishop_3_2_start") {
@@ -222,7 +212,7 @@ void LearnTask_7::endStage3(const std::string& name) {
   } else if (name == "bishop_3_2_figureC5") {
     if (!pieces.empty()) pieces.back()->hide();
     addPiece(*this, "blackPawn", kKindBlackPawn, 2, 3)->show();
-    mark(*this, 2, 3);
+    markCell(*this, 2, 3);
   } else if (name == "bishop_3_2_toC5") {
     if (selectedPiece != nullptr) selectedPiece->startMove(2, 3, 1000);
     if (board) board->clearMarks();
@@ -244,15 +234,7 @@ void LearnTask_7::endStage3(const std::string& name) {
 void LearnTask_7::mouseReleased(int x, int y, int button) {
   LearnTask::mouseReleased(x, y, button);
   if (stage == 0) {
-    static const char* const next[] = {"bishop_1_3_start", "bishop_1_4_start", "bishop_1_end"};
-    const int s = step;
-    judgeHunt(
-        *this, x, y,
-        [s](const LessonPiece& p) {
-          return (s == 2 && (p.kind == kKindWhiteBishop || p.kind == kKindBlackBishop)) ||
-                 (s == 3 && p.kind == kKindWhiteBishop) || (s == 4 && p.kind == kKindBlackBishop);
-        },
-        next, true);
+    judgeIntroductionHunt(*this, kIntroduction, x, y);
   } else if (stage == 1) {
     // The bishop dropped on a collected toy goes home with "wrong" too.
     judgeToyDrop(*this, targetCells, x, y, ToyDropRules{true, true}, "bishop_2_end");

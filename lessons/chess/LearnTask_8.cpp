@@ -12,14 +12,7 @@ namespace {
 
 const char* const kOtherWords[] = {"Rook", "Knight", "Pawn", "Pawn", "Bishop"};
 
-void mark(LessonBase& lesson, int column, int row, bool on = true) {
-  if (lesson.board) lesson.board->markCell(column, row, on);
-}
-
-void markAll(LessonBase& lesson, const CellList& cells) {
-  if (!lesson.board) return;
-  for (const ofVec2f& cell : cells) lesson.board->setMark(cell.x, cell.y, true);
-}
+const PieceIntroduction kIntroduction{"queen", "whiteQueen", "blackQueen", kKindWhiteQueen, kKindBlackQueen, {3}, true};
 
 }  // namespace
 
@@ -64,9 +57,7 @@ void LearnTask_8::resetStage(int stageIndex) {
   selectedPiece = nullptr;
   targetCells.clear();
   if (stageIndex == 0) {
-    stopContaining(scriptPlayer,
-                   {"queen_1_1_show", "queen_1_1_start", "queen_1_1_blackBig", "queen_1_1_whiteBig", "queen_1_1_noBig",
-                    "queen_1_1_end", "queen_1_2_start", "queen_1_3_start", "queen_1_4_start", "queen_1_end"});
+    stopPieceIntroduction(*this, kIntroduction);
   } else if (stageIndex == 1) {
     stopContaining(scriptPlayer, {"queen_2_1_show", "queen_2_1_start", "queen_2_1_showLight", "queen_2_1_end",
                                   "queen_2_2_start", "queen_2_end"});
@@ -146,8 +137,6 @@ void LearnTask_8::onAnimationEnd(Animation& animation) {
 }
 
 void LearnTask_8::endStage1(const std::string& name) {
-  static const PieceIntroduction kIntroduction{"queen",         "whiteQueen", "blackQueen", kKindWhiteQueen,
-                                               kKindBlackQueen, {3},          true};
   playPieceIntroduction(*this, kIntroduction, name, [this] { scatterPieces(); });
 }
 
@@ -160,7 +149,7 @@ void LearnTask_8::endStage2(const std::string& name) {
     say(*this, "queen_2_1", false);
     playScript(*this, {"queen_2_1_showLight", "queen_2_1_end"});
   } else if (name == "queen_2_1_showLight") {
-    markAll(*this, queenCells(4, 5));
+    markCells(*this, queenCells(4, 5));
   } else if (name == "queen_2_1_end") {
     if (board) board->clearMarks();
     hidePieces();
@@ -185,7 +174,7 @@ void LearnTask_8::endStage3(const std::string& name) {
     playScript(*this, {"queen_3_1_start"});
     selectedPiece = addPiece(*this, "whiteQueen", kKindWhiteQueen, 4, 5);
     selectedPiece->show();
-    markAll(*this, queenCells(4, 5));
+    markCells(*this, queenCells(4, 5));
   } else if (name == "queen_3_1_start") {
     say(*this, "queen_3_1", false);
     playScript(*this, {"queen_3_1_figureC5C3", "queen_3_1_end"});
@@ -193,20 +182,20 @@ void LearnTask_8::endStage3(const std::string& name) {
     addPiece(*this, "whitePawn", kKindWhitePawn, 2, 3);
     addPiece(*this, "whitePawn", kKindWhitePawn, 2, 5);
     showPieces();
-    for (const auto& cell : blocked) mark(*this, cell[0], cell[1], false);
+    for (const auto& cell : blocked) markCell(*this, cell[0], cell[1], false);
   } else if (name == "queen_3_1_end") {
     playScript(*this, {"queen_3_2_start"});
     for (size_t i = 1; i <= 2 && i < pieces.size(); ++i) pieces[i]->hide();
-    for (const auto& cell : blocked) mark(*this, cell[0], cell[1]);
+    for (const auto& cell : blocked) markCell(*this, cell[0], cell[1]);
   } else if (name == "queen_3_2_start") {
     say(*this, "queen_3_2", false);
     playScript(*this, {"queen_3_2_figureC5", "queen_3_2_toC5", "queen_3_2_figureC5Hide", "queen_3_2_end"});
   } else if (name == "queen_3_2_figureC5") {
     if (!pieces.empty()) pieces.back()->hide();
     addPiece(*this, "blackPawn", kKindBlackPawn, 2, 3)->show();
-    mark(*this, 2, 3);
-    mark(*this, 1, 2, false);
-    mark(*this, 0, 1, false);
+    markCell(*this, 2, 3);
+    markCell(*this, 1, 2, false);
+    markCell(*this, 0, 1, false);
   } else if (name == "queen_3_2_toC5") {
     if (selectedPiece != nullptr) selectedPiece->startMove(2, 3, 1000);
     if (board) board->clearMarks();
@@ -228,15 +217,7 @@ void LearnTask_8::endStage3(const std::string& name) {
 void LearnTask_8::mouseReleased(int x, int y, int button) {
   LearnTask::mouseReleased(x, y, button);
   if (stage == 0) {
-    static const char* const next[] = {"queen_1_3_start", "queen_1_4_start", "queen_1_end"};
-    const int s = step;
-    judgeHunt(
-        *this, x, y,
-        [s](const LessonPiece& p) {
-          return (s == 2 && (p.kind == kKindWhiteQueen || p.kind == kKindBlackQueen)) ||
-                 (s == 3 && p.kind == kKindWhiteQueen) || (s == 4 && p.kind == kKindBlackQueen);
-        },
-        next, true);
+    judgeIntroductionHunt(*this, kIntroduction, x, y);
   } else if (stage == 1) {
     // A drop on a collected toy leaves the queen where it was let go.
     judgeToyDrop(*this, targetCells, x, y, ToyDropRules{false, true}, "queen_2_end");

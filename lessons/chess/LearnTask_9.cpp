@@ -14,14 +14,7 @@ namespace {
 
 const char* const kOtherWords[] = {"Rook", "Knight", "Queen", "Pawn", "Bishop"};
 
-void mark(LessonBase& lesson, int column, int row, bool on = true) {
-  if (lesson.board) lesson.board->markCell(column, row, on);
-}
-
-void markAll(LessonBase& lesson, const CellList& cells) {
-  if (!lesson.board) return;
-  for (const ofVec2f& cell : cells) lesson.board->setMark(cell.x, cell.y, true);
-}
+const PieceIntroduction kIntroduction{"king", "whiteKing", "blackKing", kKindWhiteKing, kKindBlackKing, {4}, true};
 
 }  // namespace
 
@@ -66,9 +59,7 @@ void LearnTask_9::resetStage(int stageIndex) {
   selectedPiece = nullptr;
   targetCells.clear();
   if (stageIndex == 0) {
-    stopContaining(scriptPlayer,
-                   {"king_1_1_show", "king_1_1_start", "king_1_1_blackBig", "king_1_1_whiteBig", "king_1_1_noBig",
-                    "king_1_1_end", "king_1_2_start", "king_1_3_start", "king_1_4_start", "king_1_end"});
+    stopPieceIntroduction(*this, kIntroduction);
   } else if (stageIndex == 1) {
     stopContaining(scriptPlayer, {"king_2_1_show", "king_2_1_start", "king_2_1_showLight", "king_2_1_end",
                                   "king_2_2_start", "king_2_end"});
@@ -149,8 +140,6 @@ void LearnTask_9::onAnimationEnd(Animation& animation) {
 }
 
 void LearnTask_9::endStage1(const std::string& name) {
-  static const PieceIntroduction kIntroduction{"king",         "whiteKing", "blackKing", kKindWhiteKing,
-                                               kKindBlackKing, {4},         true};
   playPieceIntroduction(*this, kIntroduction, name, [this] { scatterPieces(); });
 }
 
@@ -163,7 +152,7 @@ void LearnTask_9::endStage2(const std::string& name) {
     say(*this, "king_2_1", false);
     playScript(*this, {"king_2_1_showLight", "king_2_1_end"});
   } else if (name == "king_2_1_showLight") {
-    markAll(*this, kingCells(3, 5));
+    markCells(*this, kingCells(3, 5));
   } else if (name == "king_2_1_end") {
     if (board) board->clearMarks();
     hidePieces();
@@ -187,7 +176,7 @@ void LearnTask_9::endStage3(const std::string& name) {
     playScript(*this, {"king_3_1_start"});
     selectedPiece = addPiece(*this, "whiteKing", kKindWhiteKing, 4, 5);
     selectedPiece->show();
-    markAll(*this, kingCells(4, 5));
+    markCells(*this, kingCells(4, 5));
   } else if (name == "king_3_1_start") {
     say(*this, "king_3_1", false);
     playScript(*this, {"king_3_1_figureD3F4", "king_3_1_end"});
@@ -195,13 +184,13 @@ void LearnTask_9::endStage3(const std::string& name) {
     addPiece(*this, "whitePawn", kKindWhitePawn, 3, 5);
     addPiece(*this, "whitePawn", kKindWhitePawn, 5, 4);
     showPieces();
-    mark(*this, 3, 5, false);
-    mark(*this, 5, 4, false);
+    markCell(*this, 3, 5, false);
+    markCell(*this, 5, 4, false);
   } else if (name == "king_3_1_end") {
     playScript(*this, {"king_3_2_start"});
     for (size_t i = 1; i <= 2 && i < pieces.size(); ++i) pieces[i]->hide();
-    mark(*this, 3, 5);
-    mark(*this, 5, 4);
+    markCell(*this, 3, 5);
+    markCell(*this, 5, 4);
   } else if (name == "king_3_2_start") {
     say(*this, "king_3_2", false);
     playScript(*this, {"king_3_2_figureD4", "king_3_2_toD4", "king_3_2_figureD4Hide", "king_3_2_end"});
@@ -229,15 +218,7 @@ void LearnTask_9::endStage3(const std::string& name) {
 void LearnTask_9::mouseReleased(int x, int y, int button) {
   LearnTask::mouseReleased(x, y, button);
   if (stage == 0) {
-    static const char* const next[] = {"king_1_3_start", "king_1_4_start", "king_1_end"};
-    const int s = step;
-    judgeHunt(
-        *this, x, y,
-        [s](const LessonPiece& p) {
-          return (s == 2 && (p.kind == kKindWhiteKing || p.kind == kKindBlackKing)) ||
-                 (s == 3 && p.kind == kKindWhiteKing) || (s == 4 && p.kind == kKindBlackKing);
-        },
-        next, true);
+    judgeIntroductionHunt(*this, kIntroduction, x, y);
   } else if (stage == 1) {
     // A drop on a collected toy leaves the king where it was let go.
     judgeToyDrop(*this, targetCells, x, y, ToyDropRules{false, true}, "king_2_end");

@@ -240,6 +240,40 @@ bool playPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro, c
   return true;
 }
 
+bool judgeIntroductionHunt(LessonBase& lesson, const PieceIntroduction& intro, int x, int y) {
+  const std::string prefix = std::string(intro.topic) + "_1_";
+  const std::string names[3] = {prefix + "3_start", prefix + "4_start", prefix + "end"};
+  const char* const next[3] = {names[0].c_str(), names[1].c_str(), names[2].c_str()};
+  const int step = lesson.step;
+  return judgeHunt(
+      lesson, x, y,
+      [step, &intro](const LessonPiece& piece) {
+        const bool white = piece.kind == intro.whiteKind, black = piece.kind == intro.blackKind;
+        return (step == 2 && (white || black)) || (step == 3 && white) || (step == 4 && black);
+      },
+      next, true);
+}
+
+void stopPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro) {
+  const std::string prefix = std::string(intro.topic) + "_1_";
+  std::vector<std::string> parts = {"1_show",  "1_start", "1_blackBig", "1_whiteBig", "1_noBig",
+                                    "2_start", "3_start", "4_start",    "end"};
+  if (intro.separateEnd) parts.push_back("1_end");
+  for (const std::string& part : parts) {
+    const std::string name = prefix + part;
+    while (lesson.scriptPlayer.isPlaying(name, true)) lesson.scriptPlayer.stop(name, true);
+  }
+}
+
+void markCell(LessonBase& lesson, int column, int row, bool on) {
+  if (lesson.board) lesson.board->markCell(column, row, on);
+}
+
+void markCells(LessonBase& lesson, const CellList& cells) {
+  if (!lesson.board) return;
+  for (const ofVec2f& cell : cells) lesson.board->setMark(cell.x, cell.y, true);
+}
+
 LessonPiece* visiblePieceAt(const LessonBase& lesson, int x, int y) {
   if (!lesson.board) return nullptr;
   LessonPiece* piece = lesson.board->cellAt(static_cast<float>(x), static_cast<float>(y)).piece;

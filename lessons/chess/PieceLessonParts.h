@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class AnimationPlayer;
 
@@ -131,13 +132,24 @@ struct PieceIntroduction {
   const char* black;
   int whiteKind;
   int blackKind;
-  std::initializer_list<int> columns;  // home columns of each side
-  bool separateEnd;                    // "_1_1_end" ends the show, not "_1_1_noBig"
+  std::vector<int> columns;  // home columns of each side
+  bool separateEnd;          // "_1_1_end" ends the show, not "_1_1_noBig"
 };
 // Acts on `name` when it is one of the opening's names (answering true);
 // `layHunt` lays the board of one hunt.
 bool playPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro, const std::string& name,
                            const std::function<void()>& layHunt);
+// The hunts of steps 2 to 4 (judgeHunt): both colours of the piece, then the
+// white ones, then the black ones; each hunt's end plays the next start, the
+// last "<topic>_1_end".
+bool judgeIntroductionHunt(LessonBase& lesson, const PieceIntroduction& intro, int x, int y);
+// Stops every record of the opening's names (a stage left mid-way acts no
+// more).
+void stopPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro);
+
+// Marks (or unmarks) one cell of the lesson's board; marks every listed cell.
+void markCell(LessonBase& lesson, int column, int row, bool on = true);
+void markCells(LessonBase& lesson, const CellList& cells);
 
 // The stage title ("ЭТАП n") written and shown.
 void showStageNumber(LessonBase& lesson);
