@@ -117,8 +117,10 @@ TEST_F(DialogThreadTest, PathReachesTheMainLoopThroughTheSlot) {
     void onPath(std::wstring& path) { slot.put(path); }
   } owner{slot};
   ChessFsUtils fs;
-  dialog_test::Answers answers(fs);
+  // Listeners hear the path in the order they were added: the slot is filled
+  // before the recorder wakes this thread.
   ofAddListener(fs.pathEvent, &owner, &Owner::onPath);
+  dialog_test::Answers answers(fs);
   fs.startThread();
   fs.openDialog();
   ASSERT_TRUE(answers.waitFor(1));
