@@ -58,8 +58,10 @@ TEST(BoardContent, TwoRunsWriteTheSameBytes) {
   // the scene and its "small_board" layer, 22 / 14 objects, 17 / 9 pictures,
   // and the fonts (two in "Chess/content", one in "Checkers/content").
   // Menus: per game five layers, 68 objects and 35 pictures (in a folder per
-  // layer), the six "Chess/<menu>_animations.xml" and two fonts.
-  EXPECT_EQ(first.size(), 40u + 43u + 26u + 2 * (5u + 68u + 35u) + 6u + 2u);
+  // layer), the six "Chess/<menu>_animations.xml" and two fonts. Screens:
+  // per game the loading scene (scene, layer, 4 objects, 4 pictures) and
+  // the start menu's title plate (object and picture).
+  EXPECT_EQ(first.size(), 40u + 43u + 26u + 2 * (5u + 68u + 35u) + 6u + 2u + 2 * (10u + 2u));
   EXPECT_EQ(first, second);
 }
 

@@ -2,6 +2,7 @@
 
 #include "tools/boardgames/BoardHudContent.h"
 #include "tools/boardgames/BoardMenuContent.h"
+#include "tools/boardgames/BoardScreenContent.h"
 #include "tools/boardgames/BoardShaders.h"
 #include "tools/boardgames/ObjSolids.h"
 #include "tools/content/Placeholder.h"
@@ -182,10 +183,12 @@ void writeChessBoardContent(ContentBuild& build) {
   boardcontent::writeBoardScene3dContent(build.folder(), "Chess", false);
   boardcontent::writeBoardHudContent(build, false);
   boardcontent::writeBoardMenuContent(build, "Chess");
+  boardcontent::writeBoardLoadScene(build.folder(), "Chess");
 }
 
 void writeCheckersBoardContent(ContentBuild& build) {
   boardcontent::writeBoardScene3dContent(build.folder(), "Checkers", true);
   boardcontent::writeBoardHudContent(build, true);
   boardcontent::writeBoardMenuContent(build, "Checkers");
+  boardcontent::writeBoardLoadScene(build.folder(), "Checkers");
 }

@@ -1,5 +1,6 @@
 #include "tools/boardgames/BoardMenuContent.h"
 
+#include "tools/boardgames/BoardScreenContent.h"
 #include "tools/content/Placeholder.h"
 
 namespace boardcontent {
@@ -233,6 +234,8 @@ void writeBoardMenuContent(ContentBuild& build, const std::string& gameFolder) {
   writeMenuAnimations(folder);
   int order = kBoardMenuLayerOrder;
   for (LayerDesc& layer : boardMenuLayers()) {
+    // The game's title above the start menu's buttons.
+    if (layer.name == "start_menu") layer.objects.push_back(boardTitlePlate(gameFolder));
     // Pictures go to a folder per layer: "back" and "menu" exist in several
     // menus (and in other writers' layers) with pictures of their own.
     for (ObjectDesc& o : layer.objects) {

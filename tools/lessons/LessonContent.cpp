@@ -1,6 +1,7 @@
 #include "tools/lessons/LessonContent.h"
 
 #include "tools/boardgames/BoardMenuContent.h"
+#include "tools/boardgames/BoardScreenContent.h"
 #include "tools/lessons/BoardLessonContent.h"
 #include "tools/lessons/PieceLessonScripts.h"
 
@@ -156,6 +157,7 @@ LayerDesc soundsLayer(LessonGame game) {
   for (const auto& tone : tones) layer.objects.push_back(ObjectDesc::sound(tone.first, tone.second, 150));
   // The board games' menus share this layer.
   for (const ObjectDesc& sound : boardcontent::boardMenuSounds()) layer.objects.push_back(sound);
+  for (const ObjectDesc& sound : boardcontent::boardScreenSounds()) layer.objects.push_back(sound);
   double hz = 600;
   for (const char* toy : kToys) {
     layer.objects.push_back(ObjectDesc::sound(std::string(toy) + "_sound", hz, 200));
