@@ -1,5 +1,6 @@
 #include "lessons/checkers/CheckersTask_1.h"
 #include "lessons/checkers/CheckersTask_2.h"
+#include "lessons/checkers/CheckersTask_3.h"
 #include "lessons/core/LessonBase.h"
 #include "lessons/menu/LessonCards.h"
 
@@ -9,6 +10,7 @@ namespace lessons {
 void addCheckersLessonCards(LessonCards<LearnTaskCheckers>& cards) {
   cards.add("task1", [] { return std::make_unique<CheckersTask_1>(); });
   cards.add("task2", [] { return std::make_unique<CheckersTask_2>(); });
+  cards.add("task3", [] { return std::make_unique<CheckersTask_3>(); });
 }
 
 }  // namespace lessons

@@ -3,9 +3,9 @@
 // Runs one lesson chooser in a window, as the chess and checkers screens
 // will: loads "Chess/game.xml" or "Checkers/game.xml" from the data folder,
 // shows the chooser with its back button and maps window points into the
-// scene's fitted frame. Every card starts a stub lesson. The chooser's
-// console lines go to standard output; the host ends with exit code 0 when
-// the chooser raises "select_back_start_menu".
+// scene's fitted frame. A card with a shipped lesson starts it, every other
+// card a stub lesson. The chooser's console lines go to standard output; the
+// host ends with exit code 0 when the chooser raises "select_back_start_menu".
 
 #include "StubLesson.h"
 #include "lessons/menu/LearnMenu.h"

@@ -159,12 +159,26 @@ TEST_F(LessonHost, PieceLessonCardsShowTheBoardAndMoveOnToTheNextStage) {
   EXPECT_EQ(host.exitCode(), 0);
 }
 
-TEST_F(LessonHost, CheckersCardStartsItsLesson) {
+// The third checkers card starts the moves lesson: its board is drawn, the
+// small next button starts its second stage, exit brings the tape back and
+// back ends the host.
+TEST_F(LessonHost, CheckersMovesLessonRunsAndItsNextButtonStartsStageTwo) {
   start("checkers");
   ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
-  // The third card (a stub here).
-  ASSERT_TRUE(clickUntil(260 + 1000 + 250, 380 + 135, "StubLesson::setup task3")) << output();
+  // The third card: column 2 of the checkers row.
+  ASSERT_TRUE(clickUntil(260 + 1000 + 250, 380 + 135, "CheckersTask_3::setupStage 0")) << output();
   EXPECT_TRUE(printed("LearnMenuTapes::interact task3??"));
+  EXPECT_TRUE(printed("RUN TASK! << task3"));
+  EXPECT_FALSE(printed("StubLesson::setup"));
+  EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s));
+  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 2 * 170 + 55, "CheckersTask_3::setupStage 1")) << output();
+  EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s));
+  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot")) << output();
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, 10s)) << output();
+  ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
+  ASSERT_TRUE(host.wait(10000)) << output();
+  EXPECT_EQ(host.exitCode(), 0);
+  EXPECT_EQ(output().find("Not found animation"), std::string::npos) << output();
 }
 
 TEST_F(LessonHost, ChessCheckAndMateLessonRunsAndItsNextButtonStartsStageTwo) {

@@ -143,6 +143,13 @@ std::vector<std::string> lessonVoices(LessonGame game) {
     voices.push_back("mate_1_6_2");
     for (int i = 1; i <= 3; ++i) voices.push_back("mate_2_" + std::to_string(i));
     for (int i = 1; i <= 2; ++i) voices.push_back("mate_3_" + std::to_string(i));
+  } else {
+    // Checkers lesson 3: stages 1 to 4 with 7, 5, 7 and 4 voices.
+    const int counts[] = {7, 5, 7, 4};
+    for (int stage = 1; stage <= 4; ++stage) {
+      for (int i = 1; i <= counts[stage - 1]; ++i)
+        voices.push_back("checkers_" + std::to_string(stage) + "_" + std::to_string(i));
+    }
   }
   return voices;
 }
@@ -392,6 +399,98 @@ std::vector<AnimationDesc> checkAndMateScript() {
   return script;
 }
 
+// Checkers lesson 3. Names started together end in the order the lesson
+// handles them; every hide ends before the next board is built, and each
+// timed slide (0.5 to 2 s) has arrived before the name that follows it ends.
+// "checkers_2_3_move1" plays from the sequence "checkers_2_3_start".
+std::vector<AnimationDesc> checkersMovesScript() {
+  const std::pair<const char*, float> names[] = {
+      // Stage 1: the start position, then the child sets it up.
+      {"checkers_1_1_start", 0.3f},
+      {"checkers_1_1_show", 0.5f},
+      {"checkers_1_1_end", 2.0f},
+      {"checkers_1_2_show", 0.5f},
+      {"checkers_1_3_start", 1.0f},
+      {"checkers_1_3_showHorizon_1", 0.3f},
+      {"checkers_1_3_showHorizon_2", 0.6f},
+      {"checkers_1_3_showHorizon_3", 0.9f},
+      {"checkers_1_3_showHorizon_4", 1.2f},
+      {"checkers_1_3_showHorizon_5", 1.5f},
+      {"checkers_1_3_showHorizon_6", 1.8f},
+      {"checkers_1_3_hideHorizon", 2.1f},
+      {"checkers_1_3_end", 2.4f},
+      {"checkers_1_4_start", 0.5f},
+      {"checkers_1_5_start", 0.3f},
+      {"checkers_1_6_start", 0.5f},
+      {"checkers_1_7_start", 0.5f},
+      {"checkers_1_7_end", 1.0f},
+      // Stage 2: a step, crowning, the queen's moves, then the two exercises.
+      {"checkers_2_1_start", 0.3f},
+      {"checkers_2_1_move", 0.3f},
+      {"checkers_2_1_end", 1.5f},
+      {"checkers_2_2_start", 0.3f},
+      {"checkers_2_2_horizon", 0.3f},
+      {"checkers_2_2_move", 0.8f},
+      {"checkers_2_2_toQueen", 0.6f},
+      {"checkers_2_2_end", 2.5f},
+      {"checkers_2_3_start", 0.3f},
+      {"checkers_2_3_move2", 2.0f},
+      {"checkers_2_3_move3", 3.7f},
+      {"checkers_2_3_end", 6.0f},
+      {"checkers_2_4_start", 0.5f},
+      {"checkers_2_4_hide", 0.3f},
+      {"checkers_2_5_start", 0.6f},
+      {"checkers_2_5_good", 0.5f},
+      {"checkers_2_5_end", 1.5f},
+      // Stage 3: three capture demonstrations, then four capture exercises.
+      {"checkers_3_1_start", 0.3f},
+      {"checkers_3_1_light", 0.3f},
+      {"checkers_3_1_lightFalse", 0.6f},
+      {"checkers_3_1_move", 1.0f},
+      {"checkers_3_1_hide", 2.0f},
+      {"checkers_3_1_end", 3.0f},
+      {"checkers_3_2_start", 0.3f},
+      {"checkers_3_2_light", 0.3f},
+      {"checkers_3_2_lightFalse", 0.6f},
+      {"checkers_3_2_move1", 1.0f},
+      {"checkers_3_2_hide1", 1.0f},
+      {"checkers_3_2_move2", 2.2f},
+      {"checkers_3_2_hide2", 1.0f},
+      {"checkers_3_2_end", 3.8f},
+      {"checkers_3_3_start", 0.3f},
+      {"checkers_3_3_lighted", 0.3f},
+      {"checkers_3_3_move1", 0.6f},
+      {"checkers_3_3_hide1", 2.1f},
+      {"checkers_3_3_move2", 2.8f},
+      {"checkers_3_3_hide2", 3.5f},
+      {"checkers_3_3_end", 5.2f},
+      {"checkers_3_4_start", 0.5f},
+      {"checkers_3_4_hide", 0.3f},
+      {"checkers_3_5_start", 0.6f},
+      {"checkers_3_5_hide", 0.3f},
+      {"checkers_3_6_start", 0.6f},
+      {"checkers_3_6_hide", 0.3f},
+      {"checkers_3_7_start", 0.6f},
+      {"checkers_3_7_speek", 0.5f},
+      {"checkers_3_7_end", 1.5f},
+      // Stage 4: how a game ends.
+      {"checkers_4_1_start", 0.3f},
+      {"checkers_4_1_move", 0.3f},
+      {"checkers_4_1_hide", 1.0f},
+      {"checkers_4_1_end", 2.0f},
+      {"checkers_4_2_start", 0.3f},
+      {"checkers_4_2_light", 0.3f},
+      {"checkers_4_2_end", 2.0f},
+      {"checkers_4_3_start", 0.3f},
+      {"checkers_4_3_end", 1.5f},
+      {"checkers_4_4_start", 0.3f},
+      {"checkers_4_4_end", 1.5f},
+  };
+  std::vector<AnimationDesc> script;
+  for (const auto& entry : names) script.push_back(scriptName(entry.first, entry.second));
+  return script;
+}
+
 }  // namespace
 
 std::vector<LayerDesc> lessonLayers(LessonGame game) {
@@ -410,6 +509,8 @@ void writeLessonContent(ContentBuild& build, LessonGame game) {
   writeAnimationFile(folder, dir + "/learns/animations.xml", tapeAnimations());
   if (game == LessonGame::Chess)
     writeAnimationFile(folder, "Chess/learns/tasks/animations_task10.xml", checkAndMateScript());
+  if (game == LessonGame::Checkers)
+    writeAnimationFile(folder, "Checkers/learns/tasks/animations_task3.xml", checkersMovesScript());
   // Both games' tutors read the chess file.
   writeAnimationFile(folder, "Chess/learns/animations_bolvik.xml", tutorAnimations());
   writeBoardLessonScripts(folder, game == LessonGame::Chess);

@@ -1,0 +1,104 @@
+#pragma once
+// Checkers lesson 3, moves, captures and crowning (card "task3"), in four
+// stages paced by the script "Checkers/learns/tasks/animations_task3.xml":
+//   1. the start position, shown row by row, then set up by the child: twelve
+//      white men from beside the board onto the near rows, then twelve black
+//      men onto the far rows;
+//   2. a man's step, crowning and the queen's moves; then two white and two
+//      black men each onto the toy in front of him, and a white queen along a
+//      zig-zag path of four toys;
+//   3. captures by a man, a double capture and a queen's capture; then four
+//      capture exercises on random boards (white man, black man, white queen,
+//      black queen), each going on while the same piece can capture again;
+//   4. four demonstrations of how a game ends.
+//
+// The lesson plays script names and acts when each ends, only for the names
+// of its current stage ("checkers_<stage + 1>_..."). `step` names the
+// exercise that waits for the child (5, 6, 13, 14, 18 to 21; 0 for none).
+//
+// Captures follow the lesson's own rules (CheckerCaptures.h): a queen passes
+// over captured (hidden) pieces, any landing cell counts, no crowning in the
+// middle of a capture, and only the piece's home cell is its origin.
+//
+// Each set of men in stage 1 completes once: the next part starts only when
+// it is not already running and the set was not complete before, so a man
+// dropped again afterwards only moves. Script steps that act on the last
+// piece, on piece n or on the selected piece do nothing when there is none.
+
+#include "lessons/checkers/CheckerBoards.h"
+#include "lessons/core/LessonBase.h"
+
+#include <array>
+#include <string>
+
+namespace lessons {
+
+class CheckersTask_3 : public LearnTaskCheckers {
+ public:
+  CheckersTask_3();
+  ~CheckersTask_3() override;
+
+  void setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) override;
+  void update() override;
+  // Pieces in list order, men and queens again over the toys, the selected
+  // piece on top, then praise, end panel and stage title.
+  void draw() override;
+  // The judging of the running exercise.
+  void mouseReleased(int x, int y, int button) override;
+  // Picks the first piece under the point whose kind the exercise allows.
+  void mousePressed(int x, int y, int button) override;
+  void mouseDragged(int x, int y, int button) override;
+  void setupStage(int stage, bool entry) override;
+  // Removes pieces, marks, alert cells and voices and stops every script name
+  // of the stage until none of them runs.
+  void resetStage(int stage) override;
+
+  // The script: one end of a script name.
+  void onAnimationEnd(Animation& animation);
+
+  // The four pictures of layer "learn", looked up by setup.
+  ofxInteractiveObject* whiteManElement = nullptr;
+  ofxInteractiveObject* blackManElement = nullptr;
+  ofxInteractiveObject* whiteQueenElement = nullptr;
+  ofxInteractiveObject* blackQueenElement = nullptr;
+  // Stage 2's men and toys: white man 1, white man 2, their toys, black man
+  // 1, black man 2, their toys. Stage 3's first demonstration keeps its white
+  // man in slot 0 and its black man in slot 4.
+  std::array<LessonPiece*, 8> taskPieces{};
+  // The toy cells the queen still has to take, in order.
+  CellList queenPath;
+  // Stage 1: whether the white (then the black) set has been completed.
+  bool whiteSetComplete = false;
+  bool blackSetComplete = false;
+
+ private:
+  void stageOneEnded(const std::string& name);
+  void stageTwoEnded(const std::string& name);
+  void stageThreeEnded(const std::string& name);
+  void stageFourEnded(const std::string& name);
+  void judgeStartPosition(LessonPiece* man, const LearnBoardCell& cell);
+  void judgeToy(LessonPiece* man, const LearnBoardCell& cell);
+  void judgeQueenPath(LessonPiece* queen, const LearnBoardCell& cell);
+  void judgeCapture(LessonPiece* piece, const LearnBoardCell& cell);
+  // Whether `step` is an exercise of the current stage.
+  bool exerciseRunning() const;
+  // The kinds the running exercise lets the child pick up.
+  bool mayPick(int kind) const;
+
+  CheckerPictures pictures() const;
+  void play(const std::string& name);
+  void play(const std::string& name, const std::string& templateName);
+  void voice(const char* name, bool kept = false);
+  void sendBack(LessonPiece* piece);
+  LessonPiece* newMan(bool white, int column, int row);
+  LessonPiece* newQueen(bool white, int column, int row);
+  // The last piece of the list, or piece n counted from 1: null when missing.
+  LessonPiece* lastPiece() const;
+  LessonPiece* piece(int n) const;
+  void slide(LessonPiece* piece, float column, float row, int millis);
+  void hide(LessonPiece* piece);
+  void markRow(int row, bool darkOnly);
+  void clearMarks();
+};
+
+}  // namespace lessons
