@@ -1,0 +1,216 @@
+#pragma once
+// The game core of the chess and checkers screens, without any GL of its
+// own: one class for both games over a rules adapter (the process-wide chess
+// engine, or the checkers engine).
+//
+// It owns the loading scene and the game scene, the menus (start, players,
+// parameters, the two in-game menus, the two history panels, the yes/no
+// dialog), the lesson chooser of the game, the two player panels, the board
+// model over the 3D scene (BoardScene: plain maths apart from its set-up and
+// drawing), the file dialog thread, and the search thread that runs one
+// engine search per computer move. It plays a game: start from the
+// parameters menu, human moves from picks, the computer's moves (chess whole,
+// checkers landing by landing), clocks, the end-of-move pass (promotion or
+// crowning, check, mate, stalemate, bare kings, a checkers side that cannot
+// move), resignation, draw offers, undo, replay of a history entry, restart,
+// leaving with a saved game, continuing a saved game, and the history text
+// export.
+//
+// The screen around it (ChessGame, CheckersGame) keeps the GL objects: the
+// renderer, the pick, the fitted area. How a screen drives it:
+//
+//   Construction (data path root = the program's "data/" folder):
+//     session.boardScene() is set up first by the screen's renderer with the
+//     data root at "<Game>/" (BoardRenderer::setup), then, root back at
+//     "data/":
+//     session.setup();            // engine, model, loading scene (blocks until
+//                                 // it is loaded), game scene load started,
+//                                 // file dialog thread, save path
+//   Every frame:
+//     session.update();           // scene, menus, view, glow, blackout,
+//                                 // computer move, clocks, end-of-move pass
+//     draw: if isReady(): renderer.drawScene(boardScene(), inputs) with
+//       fillFrameInputs(inputs); then setPiecesMoving(renderer.piecesMoving());
+//       the black overlay (checkers, screenState() != 0) with blackoutValue();
+//       drawOverlays(). Else drawLoadingScreen().
+//   Input (nothing happens before isReady()):
+//     keyPressed(key);
+//     mousePressed(window x, y, button): first, when button is 0 and
+//       canBoardPress(), boardPress(renderer.pick(...raw window pixels...));
+//       then mousePressed(scene x, scene y, button);
+//     mouseDragged / mouseReleased (scene x, scene y, button).
+//   Scene coordinates: window pixels mapped through the game scene's fitted
+//   frame (gameScene().mapToFrame after gameScene().resize(w, h)).
+//   Destruction: the search thread is joined first, the file dialog thread
+//   closes any open dialog.
+//
+// Threads: everything runs on the main thread except the search thread (it
+// reads only what was copied for it at its start and writes the found move)
+// and the file dialog thread (it hands the chosen path over; the main loop
+// writes the export in update()). The main thread never calls an engine
+// while a search runs: every reset, replay or query first joins the search.
+
+#include "boardgames/scene3d/BoardScene.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ofxInteractive;
+
+namespace lessons {
+class LearnMenu;
+class LearnMenuCheckers;
+}  // namespace lessons
+
+namespace boardgames {
+
+class StartMenu;
+class PlayerMenu;
+class ParamsMenu;
+class GameMenu;
+class HistoryMenu;
+class HistoryList;
+class DialogWindow;
+class BoardHud;
+class ChessFsUtils;
+struct PickResult;
+struct BoardFrameInputs;
+
+// The window calls around the save dialog. Defaults: ofIconifyWindow and
+// ofRestoreWindow. Tests record them instead.
+struct SessionWindowCalls {
+  std::function<void()> iconify;
+  std::function<void()> restore;
+};
+
+class BoardGameSession {
+ public:
+  enum ScreenState { kMenus = 0, kPlaying = 1, kGameOver = 2 };
+
+  explicit BoardGameSession(BoardGameKind kind);
+  // Joins a running search first; then the members go, the dialog thread
+  // (closing an open dialog) before the scenes.
+  ~BoardGameSession();
+  BoardGameSession(const BoardGameSession&) = delete;
+  BoardGameSession& operator=(const BoardGameSession&) = delete;
+
+  BoardGameKind kind() const;
+  // "Chess" or "Checkers": the game's folder under the data folder.
+  std::string gameFolder() const;
+
+  // --- Set-up ---------------------------------------------------------------
+  // The 3D scene; the screen's renderer sets it up before setup().
+  BoardScene& boardScene();
+  // With the data root at the program's data folder: the impulse (and the
+  // blackout) sequences of "<Game>/animations.xml", the model's start
+  // position, the engine, the loading scene "<Game>/load.xml" (waited for),
+  // the game scene "<Game>/game.xml" (loading behind it), the file dialog
+  // thread, the save path (work folder + "chess_saved_game.xml" or
+  // "checkers_saved_game.xml").
+  void setup();
+  // Replaces the window calls (before setup or at any time on the main thread).
+  void setWindowCalls(SessionWindowCalls calls);
+
+  // --- Frame ----------------------------------------------------------------
+  void update();
+  // After each main render pass: whether any piece mesh moved in it
+  // (BoardRenderer::piecesMoving()).
+  void setPiecesMoving(bool moving);
+
+  // --- Drawing ----------------------------------------------------------------
+  bool isReady() const;
+  int screenState() const;
+  int playerCount() const;
+  // Glow levels 0..1 (red alone: checkmate or a checkers win; red and green:
+  // check), the impulse value, the move-help switch.
+  float glowRed() const;
+  float glowGreen() const;
+  float impulseValue() const;
+  bool moveHelpEnabled() const;
+  // Switches, sky powers (impulse x 0.5 x glow), the selection light
+  // (impulse when move help is on) and the move-help cells of the selected
+  // piece (made when the selection changed; never an engine call here).
+  void fillFrameInputs(BoardFrameInputs& inputs) const;
+  // The move-help cells alone: index (rank - 1) x 8 + file.
+  const std::vector<bool>& moveHelpCells() const;
+  // Checkers: the black overlay's opacity 0..1, drawn over the scene in
+  // screenState 1 and 2 (always 0 for chess).
+  float blackoutValue() const;
+  // The 2D layer in order: screenState 0 start menu, lesson chooser, player
+  // menu, parameters menu, dialog; otherwise the panels, the game menus and
+  // history panels (left ones in two-player games only), the dialog. Call
+  // after the render passes (and the black overlay).
+  void drawOverlays();
+  // Before isReady(): the loading scene.
+  void drawLoadingScreen();
+
+  // --- Input -----------------------------------------------------------------
+  void keyPressed(int key);
+  // Scene coordinates; the board press is not part of it (see boardPress).
+  void mousePressed(int x, int y, int button);
+  void mouseDragged(int x, int y, int button);
+  void mouseReleased(int x, int y, int button);
+  // Whether a board press may be taken now: ready, dialog hidden, a game
+  // running, both game menus hidden, no computer move pending, no piece
+  // moving, the view not turning (checkers: no piece moved in the previous
+  // update either). The screen picks only then.
+  bool canBoardPress() const;
+  // The decoded pick under a button-0 press (a piece or a cell); ignored
+  // unless canBoardPress().
+  void boardPress(const PickResult& hit);
+
+  // --- Listeners (public so tests can speak the words) ------------------------
+  // The action words of every menu, the lesson chooser and the dialog.
+  void onMenuEvent(std::string& word);
+  // The history list's selection: the position after half-moves 0..index.
+  void onMoveSelected(int& index);
+  // The file dialog thread's answer (runs on that thread): handed over to
+  // update(), which restores the window and writes the text export there.
+  void onDialogPath(std::wstring& path);
+
+  // --- What the screen and the tests read ---------------------------------------
+  ofxInteractive& gameScene();
+  ofxInteractive& loadingScene();
+  StartMenu& startMenu();
+  PlayerMenu& playerMenu();
+  ParamsMenu& paramsMenu();
+  // The lesson chooser of the game: LearnMenu for chess (null for checkers)
+  // and LearnMenuCheckers for checkers (null for chess).
+  lessons::LearnMenu* chessLearnMenu();
+  lessons::LearnMenuCheckers* checkersLearnMenu();
+  GameMenu& gameMenuLeft();
+  GameMenu& gameMenuRight();
+  HistoryMenu& historyMenuLeft();
+  HistoryMenu& historyMenuRight();
+  HistoryList& moveList();
+  DialogWindow& dialog();
+  BoardHud& hudPlayer1();
+  BoardHud& hudPlayer2();
+  ChessFsUtils& fileDialog();
+
+  // The moves of the game in playing order, as the engine spells them.
+  const std::vector<std::string>& moves() const;
+  const std::string& savePath() const;
+  // A search is running (the thread has not ended).
+  bool isSearching() const;
+  // Waits until a running search has ended (no-op otherwise).
+  void waitForSearch();
+  // No computer move is pending.
+  bool aiMoveApplied() const;
+  // The weak-move schedule of the current one-player game (five entries,
+  // 1 = the next search plays weak) and the entry the next search uses.
+  const std::vector<int>& weakMoveFlags() const;
+  int weakMoveIndex() const;
+  // Checkers: a listed move is being shown landing by landing (human or
+  // computer) and its last landing is still ahead.
+  bool landingPending() const;
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace boardgames
