@@ -75,6 +75,8 @@ class HistoryList;
 class DialogWindow;
 class BoardHud;
 class ChessFsUtils;
+class BoardGameModel;
+class GameRules;
 struct PickResult;
 struct BoardFrameInputs;
 
@@ -90,6 +92,9 @@ class BoardGameSession {
   enum ScreenState { kMenus = 0, kPlaying = 1, kGameOver = 2 };
 
   explicit BoardGameSession(BoardGameKind kind);
+  // The same over a given rules adapter (tests: another start position, a
+  // scripted computer).
+  BoardGameSession(BoardGameKind kind, std::unique_ptr<GameRules> rules);
   // Joins a running search first; then the members go, the dialog thread
   // (closing an open dialog) before the scenes.
   ~BoardGameSession();
@@ -190,6 +195,8 @@ class BoardGameSession {
   BoardHud& hudPlayer2();
   ChessFsUtils& fileDialog();
 
+  // The board model (which piece stands where, whose turn it is on the board).
+  const BoardGameModel& model() const;
   // The moves of the game in playing order, as the engine spells them.
   const std::vector<std::string>& moves() const;
   const std::string& savePath() const;
