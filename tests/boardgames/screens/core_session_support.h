@@ -29,6 +29,7 @@
 #include "ofDataPath.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
+#include "platform/folders/WorkFolder.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -64,6 +65,7 @@ class Harness {
     ofSeedRandom(seed);
     clock_.fixFrameRate(60);
     setenv("TESMIRA_PROGRAMDATA", programData_.path().c_str(), 1);
+    createWorkFolder();  // as the application does at start-up
     session_ =
         rules ? std::make_unique<BoardGameSession>(kind, std::move(rules)) : std::make_unique<BoardGameSession>(kind);
     const std::string root = kContent->data().string() + "/";
@@ -179,6 +181,24 @@ class Harness {
     ASSERT_TRUE(touchPiece(move.substr(0, 2))) << move;
     touchCell(move.substr(2, 2));
     ASSERT_TRUE(settle()) << move;
+  }
+
+  // The middle of a scene object as placed now (layer offset included);
+  // (-1, -1) when missing.
+  ofVec2f centre(const std::string& layer, const std::string& name) {
+    ofxInteractiveObject* found = session_->gameScene().findObject(layer, name);
+    EXPECT_NE(found, nullptr) << layer << ":" << name;
+    if (found == nullptr) return ofVec2f(-1, -1);
+    const ofVec3f p = found->getPosition() + session_->gameScene().getLayer(layer)->getPosition();
+    return ofVec2f(p.x + found->getSize().x / 2, p.y + found->getSize().y / 2);
+  }
+  // Taps the dialog's "yes" or "no" once it is shown and lets it close
+  // (its word reaches the session when it has closed).
+  bool answerDialog(const std::string& answer) {
+    if (!until([&] { return session_->dialog().getState() == boardgames::MENU_SHOWN; })) return false;
+    const ofVec2f at = centre("dialog_window", answer);
+    session_->mouseReleased(int(at.x), int(at.y), 0);
+    return until([&] { return session_->dialog().getState() == boardgames::MENU_HIDDEN; });
   }
 
   bool soundPlaying(const std::string& name) {
