@@ -58,9 +58,38 @@ struct GameOptions {
   std::wstring player2 = L"Боря";
 };
 
+// Real rules that remember what every search was asked (weak, top level).
+class RecordingRules : public boardgames::GameRules {
+ public:
+  explicit RecordingRules(std::unique_ptr<boardgames::GameRules> real) : real_(std::move(real)) {}
+  void setUp() override { real_->setUp(); }
+  void newGame() override { real_->newGame(); }
+  bool whiteToMove() const override { return real_->whiteToMove(); }
+  std::string boardText() const override { return real_->boardText(); }
+  bool isMoveText(const std::string& text) const override { return real_->isMoveText(text); }
+  bool playMove(const std::string& text) override { return real_->playMove(text); }
+  std::string think(bool weak, bool topLevel) override {
+    searches.push_back({weak, topLevel});
+    return real_->think(weak, topLevel);
+  }
+  int legalMoveCount() const override { return real_->legalMoveCount(); }
+  bool sideToMoveInCheck() const override { return real_->sideToMoveInCheck(); }
+  void prepareSearch() override { real_->prepareSearch(); }
+
+  struct Search {
+    bool weak, topLevel;
+  };
+  // Written on the search thread; read after the search has been joined.
+  std::vector<Search> searches;
+
+ private:
+  std::unique_ptr<boardgames::GameRules> real_;
+};
+
 class Harness {
  public:
-  explicit Harness(BoardGameKind kind, std::unique_ptr<boardgames::GameRules> rules = nullptr, unsigned seed = 23)
+  explicit Harness(BoardGameKind kind, std::unique_ptr<boardgames::GameRules> rules = nullptr, unsigned seed = 23,
+                   bool waitUntilReady = true)
       : kind_(kind) {
     ofSeedRandom(seed);
     clock_.fixFrameRate(60);
@@ -75,7 +104,7 @@ class Harness {
     session_->setWindowCalls({[this] { ++iconified; }, [this] { ++restored; }});
     session_->setup();
     session_->gameScene().resize(1920, 1080);
-    for (int i = 0; i < 2000 && !session_->isReady(); ++i) frame();
+    for (int i = 0; i < 2000 && waitUntilReady && !session_->isReady(); ++i) frame();
   }
   ~Harness() {
     session_.reset();
@@ -196,7 +225,9 @@ class Harness {
   // (its word reaches the session when it has closed).
   bool answerDialog(const std::string& answer) {
     if (!until([&] { return session_->dialog().getState() == boardgames::MENU_SHOWN; })) return false;
-    const ofVec2f at = centre("dialog_window", answer);
+    ofVec2f at = centre("dialog_window", answer);
+    // A dialog turned for the far player is drawn turned by 180 degrees.
+    if (session_->dialog().rotated) at = ofVec2f(1920 - at.x, 1080 - at.y);
     session_->mouseReleased(int(at.x), int(at.y), 0);
     return until([&] { return session_->dialog().getState() == boardgames::MENU_HIDDEN; });
   }
