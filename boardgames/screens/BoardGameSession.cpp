@@ -1088,6 +1088,8 @@ void BoardGameSession::Impl::onMenuEvent(const std::string& word) {
   if (word == "select_back_player_menu") playerMenu.show();
   if (word == "select_play_game") {
     startMenu.hide();
+    // The engines are process-wide: start from a fresh start position.
+    resetBoard();
     startGame(true);
   }
   if (word == "save_history") saveHistory();
