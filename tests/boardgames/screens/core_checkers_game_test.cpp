@@ -73,6 +73,8 @@ TEST(CoreCheckersGame, AHumanCaptureChainTakesOneTouchPerLandingAndCountsAsOneMo
   Harness h(BoardGameKind::Checkers, from(kChain));
   h.start({.onePlayer = true, .onTime = true, .timeMode = 3});
   ASSERT_TRUE(h.settle());
+  // The men this position lacks stand beside the board already.
+  const int besideBefore = h->boardScene().capturedCount(false);
   ASSERT_TRUE(h.touchPiece("c1"));
   // The next landing of the only move is marked for move help.
   EXPECT_TRUE(h->moveHelpCells()[2 * 8 + 4]) << "e3";
@@ -98,7 +100,7 @@ TEST(CoreCheckersGame, AHumanCaptureChainTakesOneTouchPerLandingAndCountsAsOneMo
   ASSERT_EQ(h->moves().size(), 2u);
   EXPECT_TRUE(h->hudPlayer1().getClock().isRunning());
   EXPECT_TRUE(h->gameMenuRight().isUndoEnabled());
-  EXPECT_EQ(h->model().getPlayer(2).getPieces().size(), 4u) << "the three taken men stand beside the board";
+  EXPECT_EQ(h->boardScene().capturedCount(false), besideBefore + 3) << "the three taken men go beside the board";
   h.word("show_resign_dialog_right");
   h.word("yes_resign_dialog_window_right");
   ASSERT_EQ(h->moveList().leftMoves.size(), 1u);
