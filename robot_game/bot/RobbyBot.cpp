@@ -478,13 +478,27 @@ bool RobbyBot::onTouch(int x, int y, int id, bool released) {
         playSceneSound("delete_robby_sound");
       }
     }
-    return touches.erase(id) != 0;
+    auto held = touches.find(id);
+    if (held == touches.end()) return false;
+    // The stretch the finger went since the last update, up to where it
+    // lifted, is followed before the touch lets go: on a slow frame a
+    // release often arrives in the same frame as several moves.
+    held->second = ofVec2f(fx, fy);
+    applyDrag();
+    touches.erase(id);
+    previousTouches.erase(id);
+    return true;
   }
   if (!touches.empty() && touches.count(id) == 0) return false;
   if (touches.empty()) {
     if (!hitTest(fx, fy)) return false;
     showButtons(true);
     pickupPosition = position;
+    // The first stretch is measured from where the touch took the robot, not
+    // from where it was at the next update: moves that arrive in the same
+    // frame as the touch down would otherwise be lost for good, leaving the
+    // robot behind the finger.
+    previousTouches[id] = ofVec2f(fx, fy);
   }
   buttonsShownAt = stamp();
   onBoard = false;

@@ -89,7 +89,11 @@ class RobbyBot {
   bool isRotating() const;
   bool isAnimationPlaying(const std::string& name, bool contains) const;
   // Touch down / move (released false) and up (true); true when this robot
-  // took or released the touch.
+  // took or released the touch. The robot follows the whole way its touch
+  // went from where it took the robot to where it lifted, however the
+  // events fall into frames: update() moves it by the stretch since the
+  // last update (the first measured from the touch down) and the release
+  // adds the last stretch.
   bool onTouch(int x, int y, int id, bool released);
   bool hitTest(float x, float y);
   bool buttonHitTest(float x, float y, const ofRectangle& rect, ofxInteractiveObject* button);

@@ -361,6 +361,44 @@ TEST_F(RobbyBotTouchTest, DragFollowsTheTouchThatTookTheRobot) {
   EXPECT_TRUE(heard.count("forbidden_cell_sound"));
 }
 
+// However a drag's events fall into frames (a slow frame gathers a touch
+// down, several moves and the release), the robot ends as far from where it
+// was taken as the finger went. Script: D down, M the next of three moves
+// along the way, U up where the last move ended, | an update.
+TEST_F(RobbyBotTouchTest, DragFollowsTheWholeWayWhateverTheFramesAre) {
+  const char* const scripts[] = {"DMMMU", "D|M|M|M|U", "DMM|M|U", "D|MMMU", "DM|MMU", "DMMM|U", "D||M||M||M||U"};
+  loadMap(4, 3);
+  for (const char* script : scripts) {
+    SCOPED_TRACE(script);
+    auto bot = placedRobot(0, 2, 0);
+    const ofVec3f start = bot->getRect().getCenter();
+    // Taken off its centre, clear of the rotate button that shows there.
+    const ofVec2f grip(start.x - 54, start.y - 54), way(520, -330);
+    int moves = 0;
+    ofVec2f at = grip;
+    for (const char* c = script; *c; ++c) {
+      if (*c == '|') {
+        frame({bot.get()});
+        continue;
+      }
+      if (*c == 'M') at = grip + way * (static_cast<float>(++moves) / 3);
+      const ofVec2f p = *c == 'D' ? grip : at;
+      ASSERT_TRUE(bot->onTouch(static_cast<int>(p.x), static_cast<int>(p.y), 7, *c == 'U'));
+    }
+    frame({bot.get()});
+    EXPECT_TRUE(bot->touches.empty());
+    EXPECT_EQ(bot->position, ofVec2f(start.x, start.y) + way);
+    EXPECT_EQ(ofVec2f(bot->getRect().getCenter().x, bot->getRect().getCenter().y), bot->position);
+    // A later touch starts afresh: a tap moves nothing.
+    const ofVec2f now = bot->position;
+    ASSERT_TRUE(bot->onTouch(static_cast<int>(now.x) - 54, static_cast<int>(now.y) - 54, 8, false));
+    frame({bot.get()});
+    ASSERT_TRUE(bot->onTouch(static_cast<int>(now.x) - 54, static_cast<int>(now.y) - 54, 8, true));
+    frame({bot.get()});
+    EXPECT_EQ(bot->position, now);
+  }
+}
+
 TEST_F(RobbyBotTest, StatesFromFreeToIdleToRunningAndBack) {
   loadMap(4, 3);
   RobbyBot bot(robotTemplate(), scene, 100, 100, &map);

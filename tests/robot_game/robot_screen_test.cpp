@@ -232,6 +232,56 @@ TEST_F(ScreenTest, MouseEventsThatFollowATouchAreDropped) {
   EXPECT_FALSE(robby->addRobotMenu.engaged);
 }
 
+// A child's fast mouse drag from the strip onto a cell, on a machine so busy
+// that a frame gathers several of its events: press, eight long moves and
+// the release, with an update only after every `perFrame` events (0: all in
+// one frame). The robot lands on the cell all the same, in a 16:9 window and
+// in a wider one whose frame is fitted with margins.
+struct FastDrag {
+  int width, height, perFrame;
+};
+
+class FastDragTest : public RobbyScreenFixture, public ::testing::WithParamInterface<FastDrag> {};
+
+TEST_P(FastDragTest, RobotLandsWhereTheMouseLifts) {
+  const FastDrag c = GetParam();
+  robby->windowResized(c.width, c.height);
+  const float left = (c.width - 1920.0f) / 2;  // the fitted frame's margin (the heights stay 1080)
+  startMap(1);
+  RobbyBot* robot = robby->robots.back().get();
+  ASSERT_TRUE(until([&] { return !robot->isRotating() && !robot->popSeq.isPlaying; }));
+  const ofVec3f from = robot->getRect().getCenter();
+  const ofVec3f to = robby->map.cellAt(1, 1)->rect.getCenter();
+  // Taken off its centre, clear of the rotate button that shows there.
+  const ofVec2f grip(from.x - 54, from.y - 54), way(to.x - from.x, to.y - from.y);
+  int events = 0;
+  auto event = [&] {
+    if (c.perFrame > 0 && ++events % c.perFrame == 0) frame();
+  };
+  robby->mousePressed(static_cast<int>(left + grip.x), static_cast<int>(grip.y), 0);
+  event();
+  ofVec2f at = grip;
+  for (int i = 1; i <= 8; ++i) {
+    at = grip + way * (i / 8.0f);
+    robby->mouseDragged(static_cast<int>(left + at.x), static_cast<int>(at.y), 0);
+    event();
+  }
+  robby->mouseReleased(static_cast<int>(left + at.x), static_cast<int>(at.y), 0);
+  ASSERT_TRUE(until([&] { return robot->state == RobbyBot::STATE_IDLE; }));
+  EXPECT_NEAR(robot->position.x, to.x, 1);
+  EXPECT_NEAR(robot->position.y, to.y, 1);
+  EXPECT_EQ(robot->number, 0);
+  EXPECT_EQ(robby->map.cellAt(1, 1)->occupant, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, FastDragTest,
+                         ::testing::Values(FastDrag{1920, 1080, 0}, FastDrag{1920, 1080, 3}, FastDrag{1920, 1080, 1},
+                                           FastDrag{2560, 1080, 4}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+                                  "_every" + std::to_string(info.param.perFrame);
+                         });
+
 TEST_F(ScreenTest, TapeAddsTheTappedKindAndCloses) {
   startMap(2);  // no default robot: a random kind
   ASSERT_EQ(robby->robots.size(), 1u);
