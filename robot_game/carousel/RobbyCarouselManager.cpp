@@ -232,8 +232,11 @@ void RobbyCarouselManager::clearChoice() {
 
 bool RobbyCarouselManager::isAtRest() const {
   if (!visible || tiles.empty()) return true;
-  if (animatingToTarget || pressed || std::fabs(velocity.x) >= 0.5f) return false;
-  if (std::fabs(scroll - snappedScroll) > 0.01f || layoutDirty) return false;
+  // A strip sent away keeps easing toward its target for ever, by steps too
+  // small to see once it is within a quarter pixel: it is out of sight then.
+  const bool away = state == 2 && std::fabs(scroll - static_cast<float>(targetScroll)) < 0.25f;
+  if ((animatingToTarget && !away) || pressed || std::fabs(velocity.x) >= 0.5f) return false;
+  if (!away && (std::fabs(scroll - snappedScroll) > 0.01f || layoutDirty)) return false;
   for (const auto& [id, tile] : tiles) {
     if (std::fabs(tile->labelAlpha - tile->labelAlphaTarget) > 0.5f ||
         std::fabs(tile->scale - tile->scaleTarget) > 0.001f || std::fabs(tile->opacity - tile->opacityTarget) > 0.001f)

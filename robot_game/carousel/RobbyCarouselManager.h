@@ -58,7 +58,8 @@ class RobbyCarouselManager : public carousel_core::CarouselCore<RobbyTile> {
   void draw();
   void setLabelsVisible(bool visible);
   void clearChoice();
-  // True when nothing moves: drawing again would show the same strip.
+  // True when nothing moves: drawing again would show the same strip (a
+  // strip sent away: once it has gone out of sight).
   bool isAtRest() const;
 
   int state = 0;

@@ -1,6 +1,7 @@
 #include "robot_game/screen/Robby.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <set>
 
 #include "app/helpers/randomInt.h"
@@ -122,6 +123,44 @@ void Robby::update() {
   infoMapMenu.update();
   instructionMenu.update();
   previousTouchCount = touchCount;
+  const std::string resting = restingScreen();
+  if (resting != reportedRest && !resting.empty()) ofLogNotice("Robby") << resting << " at rest";
+  reportedRest = resting;
+}
+
+bool Robby::layerSettled(const std::string& name) const {
+  ofxInteractiveLayer* layer = gameScene.findLayer(name);
+  if (!layer) return true;
+  for (const ofxInteractiveObject* o : layer->getObjects()) {
+    const ofColor c = o->getColor(), t = o->getTargetColor();
+    if (std::abs(c.r - t.r) + std::abs(c.g - t.g) + std::abs(c.b - t.b) + std::abs(c.a - t.a) > 2) return false;
+    if (o->getPosition().distance(o->getTargetPosition()) > 0.5f) return false;
+    if (o->getScale().distance(o->getTargetScale()) > 0.005f) return false;
+  }
+  return true;
+}
+
+std::string Robby::restingScreen() const {
+  // A menu sliding in or out (the carousel sliding away included) keeps
+  // every screen from rest: it covers what lies below.
+  if (!sceneLoaded || !buttonAnimations.empty() || !mainMenu.isAtRest() || !infoMapMenu.isAtRest() ||
+      !instructionMenu.isAtRest()) {
+    return "";
+  }
+  switch (state) {
+    case STATE_MAIN_MENU:
+      return layerSettled("main_menu") ? "main menu" : "";
+    case STATE_INFO:
+      return layerSettled("info_map_menu") ? "map information" : "";
+    case STATE_INSTRUCTION:
+      return layerSettled("instruction_menu") ? "instructions" : "";
+    case STATE_GAME:
+      if (!gameMenu.isAtRest() || !addRobotMenu.isAtRest()) return "";
+      if (!layerSettled("controller") || !layerSettled("add_menu") || !layerSettled("game_menu")) return "";
+      return gameMenu.open ? "in-game menu" : "game";
+    default:
+      return "";
+  }
 }
 
 // The game itself (robots, sprites, lamps) and the transitions draw every

@@ -102,6 +102,13 @@ class Robby : public InteractiveEffect {
   // The pad display's text: the selected robot's number + 1, "BCE" for all.
   std::string numberDisplayText() const;
   bool isSceneLoaded() const { return sceneLoaded; }
+  // What the screen shows once nothing of its menus, pad and buttons moves
+  // or fades any more, so that taps on them count: "main menu", "map
+  // information", "instructions", "game" or "in-game menu"; empty while
+  // something still moves and in transitions. Each time the screen comes to
+  // rest, update() prints "Robby: <what> at rest" (tests and people
+  // watching the output wait for it before tapping).
+  std::string restingScreen() const;
   RobbyBot* findRobot(const RobbyBot* robot) const;
 
   int state = STATE_TRANSITION;
@@ -137,7 +144,9 @@ class Robby : public InteractiveEffect {
   void clearNumberFromCells(int number);
   void drawNumberDisplay();
   void playSceneSound(const std::string& name);
+  bool layerSettled(const std::string& name) const;
   bool subscribed = false;
+  std::string reportedRest;
 };
 
 }  // namespace robot_game

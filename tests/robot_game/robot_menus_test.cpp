@@ -65,6 +65,14 @@ TEST_F(MenusTest, CarouselStepsSettlesAndChoosesOnlyOnATap) {
   robby->touchUp(static_cast<int>(c.x) + 12, static_cast<int>(c.y), 2);
   ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_INFO; }));
   EXPECT_EQ(wideToUtf8(robby->infoMapMenu.mapName), "Контрольная точка");
+
+  // The strip sent away is at rest once it is out of sight, though it eases on.
+  EXPECT_EQ(carousel.state, 2);
+  EXPECT_FALSE(carousel.isAtRest());
+  ASSERT_TRUE(until([&] { return carousel.isAtRest(); }));
+  const ofRectangle& last = carousel.findTile(6)->rect;
+  EXPECT_LE(last.x + last.width, carousel.viewRect.x + 0.5f) << last.x;  // the last tile is left of the view
+  EXPECT_TRUE(carousel.animatingToTarget);
 }
 
 TEST_F(MenusTest, ArrowsShowOnlyWhereTheStripCanMove300Pixels) {

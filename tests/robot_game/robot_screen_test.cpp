@@ -1,6 +1,7 @@
 // The robot game screen headless on the stepped clock: the whole path from
 // the main menu through a map and back, and the screen's own rules.
 
+#include "../support/LogRecorder.h"
 #include "robot_screen_support.h"
 
 using namespace robot_game;
@@ -61,6 +62,40 @@ TEST_F(ScreenTest, MainMenuToMapRobotProgramAndBack) {
   ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_MAIN_MENU; }));
   EXPECT_TRUE(robby->robots.empty());
   EXPECT_EQ(robby->selectedRobot, nullptr);
+}
+
+// The screen says once each time it comes to rest, and a tap right after that
+// line acts at once: tile, start, the in-game menu, its close button.
+TEST_F(ScreenTest, SaysWhenItComesToRestAndTapsThenAct) {
+  LogRecorder log;
+  RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
+  ASSERT_TRUE(until([&] { return robby->restingScreen() == "main menu"; }));
+  ofVec3f tile = carousel.findTile(1)->rect.getCenter();
+  tap(tile.x, tile.y);
+  EXPECT_EQ(robby->restingScreen(), "");  // the tile's pulse runs
+  ASSERT_TRUE(until([&] { return robby->restingScreen() == "map information"; }));
+  tap(object("info_map_menu", "button_start"));
+  ASSERT_TRUE(until([&] { return robby->restingScreen() == "game"; }));
+  EXPECT_TRUE(carousel.isAtRest());  // the tiles have slid away
+  ofxInteractiveObject* play = object("controller", "button_play");
+  ASSERT_NE(play, nullptr);
+  EXPECT_GT(play->getColor().a, 250);  // the pad has faded in
+  tap(object("game_menu", "game_menu_button"));
+  ASSERT_TRUE(until([&] { return robby->restingScreen() == "in-game menu"; }));
+  tap(object("game_menu", "close_button"));
+  ASSERT_TRUE(until([&] { return robby->restingScreen() == "main menu"; }));
+  EXPECT_EQ(robby->state, Robby::STATE_MAIN_MENU);
+  EXPECT_TRUE(robby->robots.empty());
+  frames(30);
+
+  std::vector<std::string> rests;
+  for (const std::string& line : log.lines()) {
+    if (line.find("Robby: ") != std::string::npos && line.find(" at rest") != std::string::npos) rests.push_back(line);
+  }
+  const std::vector<std::string> expected = {
+      "[notice] Robby: main menu at rest", "[notice] Robby: map information at rest", "[notice] Robby: game at rest",
+      "[notice] Robby: in-game menu at rest", "[notice] Robby: main menu at rest"};
+  EXPECT_EQ(rests, expected);
 }
 
 TEST_F(ScreenTest, DescriptionAndInstructionRoundTrips) {
