@@ -188,6 +188,17 @@ void KorvaniMenuZR::onAnimationEnd(Animation& animation) {
   }
 }
 
+void KorvaniMenuZR::show() {
+  const bool back = state == kHidden;
+  state = kShown;
+  if (back && takesInput()) ofLogNotice("menu") << "takes input";
+}
+
+void KorvaniMenuZR::hide() {
+  if (takesInput()) ofLogNotice("menu") << "hidden";
+  state = kHidden;
+}
+
 void KorvaniMenuZR::onInfoClick(std::string& text) {
   if (text == "button_info_click") slideToPage(1);
 }

@@ -43,8 +43,11 @@ class KorvaniMenuZR : public MainMenu {
   // draw). The robot's endless hover keeps the shown menu drawing.
   bool needsDraw() override;
 
-  void show() override { state = kShown; }
-  void hide() override { state = kHidden; }
+  // Shown again after a game or the laboratory, the menu takes input at
+  // once and says so ("takes input"); hidden, it says "hidden". Tests and
+  // people watching the output wait for the latest of the two.
+  void show() override;
+  void hide() override;
   bool isShown() const override { return state == kShown; }
   void setPauseVisible(bool visible) override;
   void setLabLoading(bool on) override;

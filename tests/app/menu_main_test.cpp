@@ -2,6 +2,7 @@
 // hidden state, close and information buttons, pause tabs.
 
 #include "app/menu/PageSlide.h"
+#include "tests/support/LogRecorder.h"
 #include "menu_fixture.h"
 
 using menu_test::MenuFixture;
@@ -119,15 +120,21 @@ TEST_F(MainMenuTest, ButtonsAreInertUntilTheSlideHasSettled) {
 
 TEST_F(MainMenuTest, HiddenMenuIgnoresInput) {
   showMenu();
+  LogRecorder log;
   menu->hide();
   EXPECT_FALSE(menu->isShown());
+  EXPECT_EQ(log.lines(), std::vector<std::string>{"[notice] menu: hidden"});
   tap(centre("buttons", "button_game_chess"));
   swipe(1500, 1000);
   frames(30);
   EXPECT_FALSE(playing("button_game_chess_click"));
   EXPECT_EQ(menu->pages.page, 0);
   EXPECT_FLOAT_EQ(menu->pages.offsetTarget, 0);
+  // Back after a game: it says it takes input again, and it does.
   menu->show();
+  EXPECT_EQ(log.count("menu: takes input"), 1);
+  menu->show();  // already shown: nothing more to say
+  EXPECT_EQ(log.count("menu: takes input"), 1);
   tap(centre("buttons", "button_game_chess"));
   EXPECT_TRUE(playing("button_game_chess_click"));
 }

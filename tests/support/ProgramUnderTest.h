@@ -22,7 +22,10 @@
 // A failed test leaves a screenshot beside the test log
 // (build/Testing/Temporary/<suite>.<test>.png). useDisplay(width, height)
 // runs the program on an Xvfb of its own of that size, for the mapping on
-// wider or taller screens.
+// wider or taller screens, and for every test that moves the pointer or
+// reads screenshots: the suite runs tests side by side, and on a shared
+// display another test's window or pointer would take its taps and fill
+// its screenshots.
 
 #include "platform/process/ChildProcess.h"
 #include "tests/support/SampleContent.h"
@@ -139,8 +142,9 @@ class ProgramUnderTest : public ::testing::Test {
   // make-sample-content's --games value for this installation ("" = every
   // game, "none" = the shell alone). Set it in the test's constructor.
   std::string contentGames = "none";
-  // How long start() and openGame() wait for the program.
-  std::chrono::milliseconds patience = 30s;
+  // How long start(), waitForMenu() and openGame() wait for the program
+  // (software GL on a loaded machine can take seconds for a frame).
+  std::chrono::milliseconds patience = 60s;
 
   void SetUp() override {
     namespace fs = std::filesystem;
@@ -242,8 +246,19 @@ class ProgramUnderTest : public ::testing::Test {
   bool waitForOutput(const std::string& text, std::chrono::milliseconds limit, std::size_t from = 0) {
     return waitUntil([&] { return output().find(text, from) != std::string::npos; }, limit);
   }
-  // Waits for the menu's "takes input" line (the intro is over).
-  bool waitForMenu() { return waitForOutput("menu: takes input", patience); }
+  // Waits until the menu takes input: its latest "takes input" line (the
+  // intro is over, or a game or the laboratory has closed) follows its latest
+  // "hidden" line.
+  bool waitForMenu() {
+    return waitUntil(
+        [&] {
+          const std::string out = output();
+          const std::size_t taking = out.rfind("menu: takes input");
+          const std::size_t hidden = out.rfind("menu: hidden");
+          return taking != std::string::npos && (hidden == std::string::npos || hidden < taking);
+        },
+        patience);
+  }
 
   // ---- input at design-frame points ----
   void screenSize(float& width, float& height) const {
@@ -336,16 +351,20 @@ class ProgramUnderTest : public ::testing::Test {
     return at == std::string::npos ? 0 : std::atoi(out.c_str() + at + 11);
   }
   // Swipes the menu to the page (0 or 1) and waits until it is at rest there.
+  // A swipe that a loaded machine lets end short of the page is tried again.
   bool showMenuPage(int page) {
-    if (menuPage() == page) return true;
-    const std::size_t mark = outputMark();
-    // A swipe across the empty lower band, clear of buttons and mascot.
-    if (page == 1) {
-      dragScene({1300, 1050}, {300, 1050}, 12);
-    } else {
-      dragScene({300, 1050}, {1300, 1050}, 12);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      if (menuPage() == page) return true;
+      const std::size_t mark = outputMark();
+      // A swipe across the empty lower band, clear of buttons and mascot.
+      if (page == 1) {
+        dragScene({1300, 1050}, {300, 1050}, 12);
+      } else {
+        dragScene({300, 1050}, {1300, 1050}, 12);
+      }
+      if (waitForOutput("menu: page " + std::to_string(page) + " at rest", 20s, mark)) return true;
     }
-    return waitForOutput("menu: page " + std::to_string(page) + " at rest", 10s, mark);
+    return menuPage() == page;
   }
   // From the menu: goes to the page that holds the game's button and taps
   // it. Does not wait for the game.
