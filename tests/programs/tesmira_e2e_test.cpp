@@ -24,11 +24,26 @@ const char* const kUnregistered = "type_nobody_registers";
 
 }  // namespace
 
-using Installation = ProgramUnderTest;
+// Each test on an Xvfb of its own: on the suite's shared display another
+// test's window or pointer would take the taps meant for this program (an
+// "Unknown effect" line from a button nobody here tapped) and fill its
+// screenshots.
+class Installation : public ProgramUnderTest {
+ protected:
+  void SetUp() override {
+    ProgramUnderTest::SetUp();
+    if (!HasFatalFailure()) useDisplay(1920, 1080);
+  }
+};
 
 TEST_F(Installation, OpensItsWindowShowsTheMenuAndEndsOnEscape) {
   start();
-  XWindowId window = findProcessWindow(uint32_t(program.pid()));
+  // The window that carries the program's process id, found on this test's
+  // own display (the platform's lookup keeps a connection to the first
+  // display it was asked on).
+  const std::string found = programWindow();
+  ASSERT_FALSE(found.empty());
+  const Window window = static_cast<Window>(std::stoul(found));
   Display* d = XOpenDisplay(nullptr);
   ASSERT_NE(d, nullptr);
   char* name = nullptr;
@@ -85,7 +100,7 @@ TEST_F(Installation, OpenGameReachesButtonsOfTheSecondPage) {
   start();
   std::size_t mark = outputMark();
   EXPECT_FALSE(openGame("fish"));
-  EXPECT_TRUE(waitForOutput(kUnknown, 1s, mark)) << output();
+  EXPECT_TRUE(waitForOutput(kUnknown, patience, mark)) << output();
   EXPECT_EQ(menuPage(), 1);
 
   mark = outputMark();
