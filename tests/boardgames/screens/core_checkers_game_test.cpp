@@ -69,6 +69,19 @@ TEST(CoreCheckersGame, ASideWithoutPiecesOrWithoutAMoveLosesAndOnlyTheWinnerIsMa
   }
 }
 
+TEST(CoreCheckersGame, ASideThatCannotMoveAtTheStartLosesBeforeAnySearch) {
+  // Black (the computer) to move, its only man blocked: as a saved game may stop.
+  Harness h(BoardGameKind::Checkers, from(position({{"a3", 'b'}, {"b2", 'w'}, {"c1", 'w'}}, 'b')));
+  h.setOptions({.onePlayer = true});
+  h->paramsMenu().player1Black = false;
+  h.word("select_play_game");
+  EXPECT_FALSE(h->isSearching());
+  EXPECT_TRUE(h->aiMoveApplied());
+  EXPECT_EQ(h->screenState(), BoardGameSession::kGameOver);
+  EXPECT_EQ(h.status(h->hudPlayer1()), BoardHud::Win);
+  EXPECT_EQ(h.status(h->hudPlayer2()), BoardHud::None);
+}
+
 TEST(CoreCheckersGame, AHumanCaptureChainTakesOneTouchPerLandingAndCountsAsOneMove) {
   Harness h(BoardGameKind::Checkers, from(kChain));
   h.start({.onePlayer = true, .onTime = true, .timeMode = 3});

@@ -9,6 +9,8 @@
 #include "boardgames/model/Piece.h"
 #include "boardgames/model/Player.h"
 
+#include <filesystem>
+
 namespace core_test {
 namespace {
 
@@ -276,6 +278,71 @@ TEST(CoreChessGame, UndoWaitsWhileTheComputerThinks) {
   EXPECT_EQ(h->moves().size(), 1u);
   ASSERT_TRUE(h.settle());
   EXPECT_EQ(h->moves().size(), 2u);
+}
+
+TEST(CoreChessGame, AReadBackOfTheBackgroundOrTheTableIsNoPiece) {
+  Harness h(BoardGameKind::Chess);
+  h.start({});
+  ASSERT_TRUE(h.settle());
+  for (int value : {0, 1}) {
+    SCOPED_TRACE(value);
+    h->boardPress(boardgames::decodePickValue(value));
+    EXPECT_FALSE(h->boardScene().hasSelection());
+  }
+  // With a piece selected, a read-back of the table neither moves nor drops it.
+  ASSERT_TRUE(h.touchPiece("e2"));
+  h->boardPress(boardgames::decodePickValue(1));
+  EXPECT_TRUE(h->moves().empty());
+  EXPECT_EQ(h->boardScene().selectedMesh(), h.pieceOn("e2") - 1);
+}
+
+TEST(CoreChessGame, LeavingOrRestartingDuringASearchDropsTheComputersMove) {
+  for (const char* word : {"yes_restart_dialog_window", "yes_exit_dialog_window", "yes_resign_dialog_window_right"}) {
+    SCOPED_TRACE(word);
+    Harness h(BoardGameKind::Chess);
+    h.start({.onePlayer = true, .player1Black = true});
+    ASSERT_FALSE(h->aiMoveApplied()) << "the computer is thinking";
+    h.word(word);
+    const bool restart = std::string(word) == "yes_restart_dialog_window";
+    if (!restart) {
+      EXPECT_FALSE(h->isSearching()) << "the search was waited for";
+      EXPECT_TRUE(h->aiMoveApplied()) << "its move belongs to the position left";
+    }
+    h.frames(5);
+    if (restart) {
+      // The restarted game (the computer opens again) shows one move, not two.
+      ASSERT_TRUE(h.settle());
+      EXPECT_EQ(h->moves().size(), 1u);
+    } else {
+      EXPECT_TRUE(h->moves().empty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(h->savePath())) << "no move was played: nothing to save";
+  }
+}
+
+TEST(CoreChessGame, ClosingTheScreenDuringASearchEndsCleanly) {
+  auto h = std::make_unique<Harness>(BoardGameKind::Chess);
+  h->start({.onePlayer = true, .player1Black = true});
+  ASSERT_FALSE((*h)->aiMoveApplied());
+  h.reset();  // the session joins the search before its members go
+  SUCCEED();
+}
+
+TEST(CoreChessGame, SavedClocksAreUsedOnce) {
+  Harness h(BoardGameKind::Chess);
+  h.start({.onTime = true, .timeMode = 3});
+  ASSERT_TRUE(h.settle());
+  h.humanMove("e2e4");
+  h.clock().advanceSeconds(30);
+  h.frames(2);
+  h.word("yes_exit_dialog_window");
+  h.settleMenus();
+  h.word("yes_cont_dialog_window");
+  ASSERT_EQ(h->screenState(), BoardGameSession::kPlaying);
+  EXPECT_LT(h->hudPlayer2().getRemainingTime(), 300 * 1000000LL - 29 * 1000000LL);
+  h.word("yes_restart_dialog_window");
+  EXPECT_EQ(h->hudPlayer1().getRemainingTime(), 300 * 1000000LL);
+  EXPECT_EQ(h->hudPlayer2().getRemainingTime(), 300 * 1000000LL);
 }
 
 }  // namespace
