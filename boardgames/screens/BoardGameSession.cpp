@@ -1127,7 +1127,8 @@ void BoardGameSession::Impl::resign(const std::string& word) {
 void BoardGameSession::Impl::askDraw(const std::string& word) {
   if (screenState != kPlaying || playerCount != 2) return;
   const bool left = contains(word, "left");
-  const std::wstring name = left == verticalMode ? player2Name() : player1Name();
+  // The one asked: the other side of the offering menu.
+  const std::wstring name = left != verticalMode ? player2Name() : player1Name();
   dialog.open(DIALOG_DRAW, name + kDrawQuestion, "");
   if (contains(word, "right") && gameMenuLeft.rotated) dialog.rotated = true;
 }

@@ -94,6 +94,9 @@ TEST(CoreWords, ResignationGoesByTheSideOfTheAskingMenu) {
     h.word(std::string("show_resign_dialog_") + c.side);
     ASSERT_EQ(h->dialog().dialogKind, boardgames::DIALOG_RESIGN);
     EXPECT_EQ(h->dialog().suffix, c.side);
+    const std::wstring resigner = c.winner == 1 ? c.player2 : c.player1;
+    EXPECT_EQ(h->gameScene().findObject("dialog_window", "caption")->getText(),
+              c.onePlayer ? L"   ВЫ ХОТИТЕ СДАТЬСЯ?   " : resigner + L", ВЫ ХОТИТЕ СДАТЬСЯ?");
     ASSERT_TRUE(h.answerDialog("yes"));
     EXPECT_EQ(h->screenState(), BoardGameSession::kGameOver);
     BoardHud& winner = c.winner == 1 ? h->hudPlayer1() : h->hudPlayer2();
@@ -116,6 +119,10 @@ TEST(CoreWords, DrawOfferRestartAndLeaving) {
   h.humanMove("e2e4");
   h.word("show_draw_dialog_left");
   EXPECT_EQ(h->dialog().dialogKind, boardgames::DIALOG_DRAW);
+  // Player 1's (left) menu offers: player 2 is asked.
+  ofxInteractiveObject* caption = h->gameScene().findObject("dialog_window", "caption");
+  ASSERT_NE(caption, nullptr);
+  EXPECT_EQ(caption->getText(), L"Боря, ВЫ СОГЛАСНЫ НА НИЧЬЮ?");
   ASSERT_TRUE(h.answerDialog("yes"));
   EXPECT_EQ(h->screenState(), BoardGameSession::kGameOver);
   EXPECT_EQ(h.status(h->hudPlayer1()), BoardHud::Draw);
