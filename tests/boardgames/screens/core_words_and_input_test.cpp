@@ -56,6 +56,8 @@ TEST(CoreWords, TheTableOfWords) {
       {"no_exit_dialog_window", [](Harness& h) { EXPECT_EQ(h->screenState(), BoardGameSession::kMenus); }},
       {"words nobody knows", [](Harness& h) { EXPECT_EQ(h->dialog().getState(), MENU_HIDDEN); }},
   };
+  // The save dialog that "save_history" asks for answers at once.
+  setenv("TESMIRA_FILE_DIALOG_ANSWER", "cancel", 1);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
     Harness h(BoardGameKind::Chess);
@@ -67,6 +69,7 @@ TEST(CoreWords, TheTableOfWords) {
       EXPECT_TRUE(h->moveHelpEnabled());
     }
   }
+  unsetenv("TESMIRA_FILE_DIALOG_ANSWER");
 }
 
 TEST(CoreWords, ResignationGoesByTheSideOfTheAskingMenu) {

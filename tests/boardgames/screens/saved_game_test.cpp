@@ -11,6 +11,7 @@
 #include "boardgames/checkers_engine/CheckersPosition.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 
 namespace core_test {
@@ -239,7 +240,10 @@ TEST(SavedGame, MissingElementsTakeDefaultsAndValuesAreClamped) {
     writeSaved(h, savedFile(c.moves, c.rest));
     continueSaved(h, "yes");
     EXPECT_NE(h->screenState(), BoardGameSession::kMenus);
-    EXPECT_EQ(h->moves(), c.moves);
+    // The stored moves come first; against the computer its answer may follow
+    // already (a short search can end within the frame that resumed the game).
+    ASSERT_GE(h->moves().size(), c.moves.size());
+    EXPECT_TRUE(std::equal(c.moves.begin(), c.moves.end(), h->moves().begin()));
     c.check(h);
   }
 }
