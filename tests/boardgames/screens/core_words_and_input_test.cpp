@@ -10,6 +10,7 @@
 
 #include "boardgames/chess_engine/ChessEngine.h"
 #include "boardgames/menus/ChessFsUtils.h"
+#include "boardgames/scene3d/BoardRenderer.h"
 #include "lessons/menu/LearnMenu.h"
 
 #include <condition_variable>
@@ -146,6 +147,29 @@ TEST(CoreWords, DrawOfferRestartAndLeaving) {
   EXPECT_TRUE(std::filesystem::exists(h->savePath()));
   EXPECT_EQ(h->boardScene().view().getMode(), 1) << "the board is the menus' background again";
   EXPECT_EQ(chess::chessBoardToText(false), "rnbqkbnrpppppppp................................PPPPPPPPRNBQKBNR");
+}
+
+TEST(CoreFrame, FrameInputsCarryTheGlowTheImpulseAndTheMoveHelp) {
+  Harness h(BoardGameKind::Chess);
+  h.start({});
+  ASSERT_TRUE(h.settle());
+  for (const char* move : {"e2e4", "f7f6", "d1h5"}) h.humanMove(move);  // check
+  h.frames(90);
+  ASSERT_EQ(h.status(h->hudPlayer2()), BoardHud::Check);
+  ASSERT_TRUE(h.touchPiece("g7"));
+  boardgames::BoardFrameInputs in;
+  h->fillFrameInputs(in);
+  const float impulse = h->impulseValue();
+  EXPECT_FLOAT_EQ(in.skyBoxPowerR, impulse * 0.5f * h->glowRed());
+  EXPECT_FLOAT_EQ(in.skyBoxPowerG, impulse * 0.5f * h->glowGreen());
+  EXPECT_GT(h->glowGreen(), 0.5f) << "check lights red and green";
+  EXPECT_FLOAT_EQ(in.impulseSelectionLight, impulse);
+  // g7 may only block on g6.
+  for (int cell = 0; cell < 64; ++cell) EXPECT_EQ(in.boardActive[size_t(cell)], cell == 5 * 8 + 6) << cell;
+  h.word("disableMoveHelp");
+  h->fillFrameInputs(in);
+  EXPECT_EQ(in.impulseSelectionLight, 0.0f);
+  for (bool active : in.boardActive) EXPECT_FALSE(active);
 }
 
 TEST(CoreInput, NothingHappensBeforeTheSceneHasLoaded) {
