@@ -111,6 +111,24 @@ TEST(CoreChessGame, TimeOutGivesTheWinToTheOpponentOnly) {
   }
 }
 
+TEST(CoreChessGame, AMoveStillShownWhenTheGameEndsChangesNoClockAndNoView) {
+  Harness h(BoardGameKind::Chess);
+  h.start({.onTime = true, .timeMode = 3, .rotation = false});
+  ASSERT_TRUE(h.settle());
+  const float turn = h->boardScene().view().getBoardTurn();
+  ASSERT_TRUE(h.touchPiece("e2"));
+  h.touchCell("e4");
+  ASSERT_TRUE(h.piecesMoving());
+  h.clock().advanceSeconds(301);  // player 1's time runs out while the pawn moves
+  h.frames(2);                    // the clock counts down as its panel is drawn
+  ASSERT_EQ(h->screenState(), BoardGameSession::kGameOver);
+  ASSERT_TRUE(h.settle());
+  EXPECT_FALSE(h->hudPlayer1().getClock().isRunning());
+  EXPECT_FALSE(h->hudPlayer2().getClock().isRunning());
+  EXPECT_EQ(h->boardScene().view().getBoardTurn(), turn) << "no turn to the next player";
+  EXPECT_EQ(h.status(h->hudPlayer2()), BoardHud::Win);
+}
+
 TEST(CoreChessGame, CheckmateMarksTheMatedAndTheWinnerAndTurnsTheGlowRed) {
   for (bool player1Black : {false, true}) {
     SCOPED_TRACE(player1Black ? "player 1 black" : "player 1 white");
