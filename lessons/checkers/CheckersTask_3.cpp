@@ -12,30 +12,6 @@ namespace lessons {
 
 namespace {
 
-// The names each stage plays, stopped when the stage is left.
-const std::vector<std::string> kStageNames[] = {
-    {"checkers_1_1_start", "checkers_1_1_show", "checkers_1_1_end", "checkers_1_2_show", "checkers_1_3_start",
-     "checkers_1_3_showHorizon_1", "checkers_1_3_showHorizon_2", "checkers_1_3_showHorizon_3",
-     "checkers_1_3_showHorizon_4", "checkers_1_3_showHorizon_5", "checkers_1_3_showHorizon_6",
-     "checkers_1_3_hideHorizon", "checkers_1_3_end", "checkers_1_4_start", "checkers_1_5_start", "checkers_1_6_start",
-     "checkers_1_7_start", "checkers_1_7_end"},
-    {"checkers_2_1_start", "checkers_2_1_move", "checkers_2_1_end", "checkers_2_2_start", "checkers_2_2_horizon",
-     "checkers_2_2_move", "checkers_2_2_toQueen", "checkers_2_2_end", "checkers_2_3_start", "checkers_2_3_move1",
-     "checkers_2_3_move2", "checkers_2_3_move3", "checkers_2_3_end", "checkers_2_4_start", "checkers_2_4_hide",
-     "checkers_2_5_start", "checkers_2_5_good", "checkers_2_5_end"},
-    {"checkers_3_1_start",   "checkers_3_1_light",      "checkers_3_1_lightFalse", "checkers_3_1_move",
-     "checkers_3_1_hide",    "checkers_3_1_end",        "checkers_3_1_move",       "checkers_3_2_start",
-     "checkers_3_2_light",   "checkers_3_2_lightFalse", "checkers_3_2_move1",      "checkers_3_2_hide1",
-     "checkers_3_2_move2",   "checkers_3_2_hide2",      "checkers_3_2_end",        "checkers_3_3_start",
-     "checkers_3_3_lighted", "checkers_3_3_move1",      "checkers_3_3_hide1",      "checkers_3_3_move2",
-     "checkers_3_3_hide2",   "checkers_3_3_end",        "checkers_3_4_start",      "checkers_3_4_hide",
-     "checkers_3_5_start",   "checkers_3_5_hide",       "checkers_3_6_start",      "checkers_3_6_hide",
-     "checkers_3_7_start",   "checkers_3_7_speek",      "checkers_3_7_end"},
-    {"checkers_4_1_start", "checkers_4_1_move", "checkers_4_1_hide", "checkers_4_1_end", "checkers_4_2_start",
-     "checkers_4_2_light", "checkers_4_2_end", "checkers_4_3_start", "checkers_4_3_end", "checkers_4_4_start",
-     "checkers_4_4_end"},
-};
-
 bool startsWith(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 
 }  // namespace
@@ -301,22 +277,13 @@ void CheckersTask_3::setupStage(int newStage, bool entry) {
   taskPieces.fill(nullptr);
   whiteSetComplete = false;
   blackSetComplete = false;
-  switch (newStage) {
-    case 0:
-      play(entry ? "checkers_1_4_start" : "checkers_1_1_start");
-      break;
-    case 1:
-      play(entry ? "checkers_2_4_start" : "checkers_2_1_start");
-      break;
-    case 2:
-      play(entry ? "checkers_3_4_start" : "checkers_3_1_start");
-      break;
-    case 3:
-      play("checkers_4_1_start");
-      break;
-    default:
-      break;
-  }
+  // Each stage's first name, and the exercise practice only starts at
+  // (stage 4 has no exercise).
+  static const char* const kFirstNames[4][2] = {{"checkers_1_1_start", "checkers_1_4_start"},
+                                                {"checkers_2_1_start", "checkers_2_4_start"},
+                                                {"checkers_3_1_start", "checkers_3_4_start"},
+                                                {"checkers_4_1_start", "checkers_4_1_start"}};
+  if (newStage >= 0 && newStage < 4) play(kFirstNames[newStage][entry ? 1 : 0]);
 }
 
 void CheckersTask_3::resetStage(int oldStage) {
@@ -332,11 +299,46 @@ void CheckersTask_3::resetStage(int oldStage) {
   queenPath.clear();
   whiteSetComplete = false;
   blackSetComplete = false;
-  if (oldStage < 0 || oldStage > 3) return;
-  // The contains-match, repeated until no running record matches: a name
-  // started twice must not end later in a stage that has moved on.
-  for (const std::string& name : kStageNames[oldStage]) {
-    while (scriptPlayer.isPlaying(name, true)) scriptPlayer.stop(name, true);
+  // Every record of each name stops (a name started twice must not end later
+  // in a stage that has moved on).
+  switch (oldStage) {
+    case 0:
+      stopContaining(
+          scriptPlayer,
+          {"checkers_1_1_start", "checkers_1_1_show", "checkers_1_1_end", "checkers_1_2_show", "checkers_1_3_start",
+           "checkers_1_3_showHorizon_1", "checkers_1_3_showHorizon_2", "checkers_1_3_showHorizon_3",
+           "checkers_1_3_showHorizon_4", "checkers_1_3_showHorizon_5", "checkers_1_3_showHorizon_6",
+           "checkers_1_3_hideHorizon", "checkers_1_3_end", "checkers_1_4_start", "checkers_1_5_start",
+           "checkers_1_6_start", "checkers_1_7_start", "checkers_1_7_end"});
+      break;
+    case 1:
+      stopContaining(
+          scriptPlayer,
+          {"checkers_2_1_start", "checkers_2_1_move", "checkers_2_1_end", "checkers_2_2_start", "checkers_2_2_horizon",
+           "checkers_2_2_move", "checkers_2_2_toQueen", "checkers_2_2_end", "checkers_2_3_start", "checkers_2_3_move1",
+           "checkers_2_3_move2", "checkers_2_3_move3", "checkers_2_3_end", "checkers_2_4_start", "checkers_2_4_hide",
+           "checkers_2_5_start", "checkers_2_5_good", "checkers_2_5_end"});
+      break;
+    case 2:
+      stopContaining(
+          scriptPlayer,
+          {"checkers_3_1_start",      "checkers_3_1_light", "checkers_3_1_lightFalse", "checkers_3_1_move",
+           "checkers_3_1_hide",       "checkers_3_1_end",   "checkers_3_2_start",      "checkers_3_2_light",
+           "checkers_3_2_lightFalse", "checkers_3_2_move1", "checkers_3_2_hide1",      "checkers_3_2_move2",
+           "checkers_3_2_hide2",      "checkers_3_2_end",   "checkers_3_3_start",      "checkers_3_3_lighted",
+           "checkers_3_3_move1",      "checkers_3_3_hide1", "checkers_3_3_move2",      "checkers_3_3_hide2",
+           "checkers_3_3_end",        "checkers_3_4_start", "checkers_3_4_hide",       "checkers_3_5_start",
+           "checkers_3_5_hide",       "checkers_3_6_start", "checkers_3_6_hide",       "checkers_3_7_start",
+           "checkers_3_7_speek",      "checkers_3_7_end"});
+      break;
+    case 3:
+      stopContaining(scriptPlayer,
+                     {"checkers_4_1_start", "checkers_4_1_move", "checkers_4_1_hide", "checkers_4_1_end",
+                      "checkers_4_2_start", "checkers_4_2_light", "checkers_4_2_end", "checkers_4_3_start",
+                      "checkers_4_3_end", "checkers_4_4_start", "checkers_4_4_end"});
+      break;
+    default:
+      break;
   }
 }
 

@@ -5,7 +5,7 @@
 // checkers engine judging the demonstrations of how a game ends.
 
 #include "CheckersOracle.h"
-#include "LessonTestSupport.h"
+#include "ScriptedLessonFixture.h"
 #include "lessons/checkers/CheckerCaptures.h"
 #include "lessons/checkers/CheckersTask_3.h"
 #include "lessons/chess/PieceLessonParts.h"
@@ -25,81 +25,25 @@ using lessons::LessonPiece;
 
 constexpr int kWhiteMan = lessons::kKindWhitePawn, kBlackMan = lessons::kKindBlackPawn;
 
-class MovesLesson : public lesson_test::SceneFixture {
+class MovesLesson : public lesson_test::ScriptedLessonFixture<CheckersTask_3> {
  protected:
-  MovesLesson() : SceneFixture("Checkers/game.xml") {}
+  MovesLesson() : ScriptedLessonFixture("Checkers/game.xml", "task3", "CheckersTask_3::setupStage ") {}
 
-  void SetUp() override {
-    SceneFixture::SetUp();
-    if (HasFatalFailure()) return;
-    lesson = std::make_unique<CheckersTask_3>();
-    ofAddListener(lesson->scriptPlayer.endEvent, this, &MovesLesson::onEnd);
-    ::testing::internal::CaptureStdout();
-    lesson->setup(scene.get(), "task3", L"Moves");
-    EXPECT_NE(::testing::internal::GetCapturedStdout().find("CheckersTask_3::setupStage 0\n"), std::string::npos);
-    perFrame = [this] { lesson->update(); };
-  }
-  void TearDown() override {
-    if (lesson) ofRemoveListener(lesson->scriptPlayer.endEvent, this, &MovesLesson::onEnd);
-  }
-  void onEnd(Animation& animation) {
-    ended.push_back(animation.name);
-    if (onEndHook) onEndHook(animation.name);
-  }
-  int endedCount(const std::string& name) const {
-    return static_cast<int>(std::count(ended.begin(), ended.end(), name));
-  }
-  int running(const std::string& name) {
-    const auto& records = lesson->scriptPlayer.getAnimations();
-    return static_cast<int>(
-        std::count_if(records.begin(), records.end(), [&](const Animation& a) { return a.name == name; }));
-  }
   bool runningWithPrefix(const std::string& prefix) {
     for (const Animation& a : lesson->scriptPlayer.getAnimations())
       if (a.name.rfind(prefix, 0) == 0) return true;
     return false;
   }
 
-  // What the stage buttons do: stop the stage, start another.
-  void switchTo(int stage, bool entry = false) {
-    lesson->resetStage(lesson->stage);
-    lesson->stage = stage;
-    ::testing::internal::CaptureStdout();
-    lesson->setupStage(stage, entry);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "CheckersTask_3::setupStage " + std::to_string(stage) + "\n");
-  }
-  // The end panel's big next button, as the child taps it.
-  void nextFromEndPanel(int stage) {
-    ofxInteractiveObject* next = object("learn", "next_stage_big_btn");
-    ASSERT_TRUE(until([&] { return next->getScale().x == 1; }));
-    const ofVec2f p = centre("learn", "next_stage_big_btn");
-    ::testing::internal::CaptureStdout();
-    lesson->mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    lesson->mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    const bool closed = until([&] { return !lesson->endPanelOpen; });
-    const std::string said = ::testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(closed);
-    EXPECT_EQ(lesson->stage, stage);
-    EXPECT_NE(said.find("CheckersTask_3::setupStage " + std::to_string(stage) + "\n"), std::string::npos) << said;
-  }
-
-  ofVec2f cellPoint(float column, float row) const {
-    const auto& board = *lesson->board;
-    return ofVec2f(board.x + (column + 0.5f) * board.cellWidth, board.y + (row + 0.5f) * board.cellHeight);
-  }
   // Press on a cell, drag through, release at a scene point; the answer:
-  // "element", "rebound" or "" (no sound); `said` gets the console output.
+  // "element", "rebound" or "" (no sound); `said` gets the console output
+  // of press, drag and release.
   std::string dragTo(const ofVec2f& fromCell, const ofVec2f& toPoint, std::string* said = nullptr) {
     stopAllSounds();
-    const ofVec2f from = cellPoint(fromCell.x, fromCell.y);
     ::testing::internal::CaptureStdout();
-    lesson->mousePressed(static_cast<int>(from.x), static_cast<int>(from.y), 0);
+    pressDragRelease(cellPoint(fromCell.x, fromCell.y), toPoint);
     const std::string pressed = ::testing::internal::GetCapturedStdout();
     if (said != nullptr) *said = pressed;
-    const ofVec2f middle = (from + toPoint) / 2;
-    lesson->mouseDragged(static_cast<int>(middle.x), static_cast<int>(middle.y), 0);
-    lesson->mouseDragged(static_cast<int>(toPoint.x), static_cast<int>(toPoint.y), 0);
-    lesson->mouseReleased(static_cast<int>(toPoint.x), static_cast<int>(toPoint.y), 0);
     std::string answer;
     if (soundPlaying("element")) answer += "element";
     if (soundPlaying("rebound")) answer += "rebound";
@@ -208,10 +152,6 @@ class MovesLesson : public lesson_test::SceneFixture {
     EXPECT_TRUE(landingsOf(piece, victim, queen).empty());
     EXPECT_EQ(lesson->repeatVoice, nullptr);
   }
-
-  std::unique_ptr<CheckersTask_3> lesson;
-  std::vector<std::string> ended;
-  std::function<void(const std::string&)> onEndHook;
 };
 
 TEST_F(MovesLesson, EveryStageRunsToItsEndPanel) {

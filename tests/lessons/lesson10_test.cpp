@@ -3,7 +3,7 @@
 // judging of the practices and the demonstrations checked by the engine.
 
 #include "ChessOracle.h"
-#include "LessonTestSupport.h"
+#include "ScriptedLessonFixture.h"
 #include "lessons/chess/LearnTask_10.h"
 #include "lessons/chess/MatePractice.h"
 
@@ -31,48 +31,10 @@ unsigned seedDrawing(int k, int n) {
   }
 }
 
-class Lesson10 : public lesson_test::SceneFixture {
+class Lesson10 : public lesson_test::ScriptedLessonFixture<LearnTask_10> {
  protected:
-  void SetUp() override {
-    SceneFixture::SetUp();
-    if (HasFatalFailure()) return;
-    lesson = std::make_unique<LearnTask_10>();
-    ofAddListener(lesson->scriptPlayer.endEvent, this, &Lesson10::onEnd);
-    ::testing::internal::CaptureStdout();
-    lesson->setup(scene.get(), "task10", L"Check and mate");
-    EXPECT_NE(::testing::internal::GetCapturedStdout().find("LearnTask_10::setupStage 0\n"), std::string::npos);
-    perFrame = [this] { lesson->update(); };
-  }
-  void TearDown() override {
-    if (lesson) ofRemoveListener(lesson->scriptPlayer.endEvent, this, &Lesson10::onEnd);
-  }
-  void onEnd(Animation& animation) {
-    ended.push_back(animation.name);
-    if (onEndHook) onEndHook(animation.name);
-  }
+  Lesson10() : ScriptedLessonFixture("Chess/game.xml", "task10", "LearnTask_10::setupStage ") {}
 
-  // Stops the running stage and starts another, as the stage buttons do.
-  void switchTo(int stage, bool entry = false) {
-    lesson->resetStage(lesson->stage);
-    lesson->stage = stage;
-    ::testing::internal::CaptureStdout();
-    lesson->setupStage(stage, entry);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "LearnTask_10::setupStage " + std::to_string(stage) + "\n");
-  }
-  // The end panel's big next button, as the child taps it.
-  void nextFromEndPanel(int stage) {
-    ofxInteractiveObject* next = object("learn", "next_stage_big_btn");
-    ASSERT_TRUE(until([&] { return next->getScale().x == 1; }));
-    const ofVec2f p = centre("learn", "next_stage_big_btn");
-    ::testing::internal::CaptureStdout();
-    lesson->mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    lesson->mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    const bool opened = until([&] { return !lesson->endPanelOpen; });
-    const std::string said = ::testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(opened);
-    EXPECT_EQ(lesson->stage, stage);
-    EXPECT_NE(said.find("LearnTask_10::setupStage " + std::to_string(stage) + "\n"), std::string::npos) << said;
-  }
   // A practice of a list at position k, on a quiet script.
   void practice(int stage, int step, MatePracticeList list, int k) {
     lesson->resetStage(lesson->stage);
@@ -99,24 +61,13 @@ class Lesson10 : public lesson_test::SceneFixture {
               std::string(lessons::matePracticeLabel(list)) + std::to_string(k) + "\n");
   }
 
-  ofVec2f cellPoint(float column, float row) const {
-    const auto& board = *lesson->board;
-    return ofVec2f(board.x + (column + 0.5f) * board.cellWidth, board.y + (row + 0.5f) * board.cellHeight);
-  }
   LessonPiece* pieceOn(const char* square) {
     const ofVec2f cell = lessons::cellOfSquare(square);
     for (LessonPiece* p : lesson->pieces)
       if (p->column == cell.x && p->row == cell.y && !p->isHidden()) return p;
     return nullptr;
   }
-  // Press on a cell, drag through the board, release at a point.
-  void dragTo(const ofVec2f& from, const ofVec2f& to) {
-    lesson->mousePressed(static_cast<int>(from.x), static_cast<int>(from.y), 0);
-    const ofVec2f middle = (from + to) / 2;
-    lesson->mouseDragged(static_cast<int>(middle.x), static_cast<int>(middle.y), 0);
-    lesson->mouseDragged(static_cast<int>(to.x), static_cast<int>(to.y), 0);
-    lesson->mouseReleased(static_cast<int>(to.x), static_cast<int>(to.y), 0);
-  }
+  void dragTo(const ofVec2f& from, const ofVec2f& to) { pressDragRelease(from, to); }
   void move(const char* from, const char* to) {
     const ofVec2f a = lessons::cellOfSquare(from), b = lessons::cellOfSquare(to);
     dragTo(cellPoint(a.x, a.y), cellPoint(b.x, b.y));
@@ -128,15 +79,6 @@ class Lesson10 : public lesson_test::SceneFixture {
     const ofVec2f target = lesson->targetCells.front();
     dragTo(cellPoint(lesson->taskPiece->column, lesson->taskPiece->row), cellPoint(target.x, target.y));
   }
-  int running(const std::string& name) {
-    const auto& records = lesson->scriptPlayer.getAnimations();
-    return static_cast<int>(
-        std::count_if(records.begin(), records.end(), [&](const Animation& a) { return a.name == name; }));
-  }
-
-  std::unique_ptr<LearnTask_10> lesson;
-  std::vector<std::string> ended;
-  std::function<void(const std::string&)> onEndHook;
 };
 
 TEST_F(Lesson10, EveryStageRunsToItsEndPanel) {

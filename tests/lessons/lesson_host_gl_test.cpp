@@ -159,28 +159,6 @@ TEST_F(LessonHost, PieceLessonCardsShowTheBoardAndMoveOnToTheNextStage) {
   EXPECT_EQ(host.exitCode(), 0);
 }
 
-// The third checkers card starts the moves lesson: its board is drawn, the
-// small next button starts its second stage, exit brings the tape back and
-// back ends the host.
-TEST_F(LessonHost, CheckersMovesLessonRunsAndItsNextButtonStartsStageTwo) {
-  start("checkers");
-  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
-  // The third card: column 2 of the checkers row.
-  ASSERT_TRUE(clickUntil(260 + 1000 + 250, 380 + 135, "CheckersTask_3::setupStage 0")) << output();
-  EXPECT_TRUE(printed("LearnMenuTapes::interact task3??"));
-  EXPECT_TRUE(printed("RUN TASK! << task3"));
-  EXPECT_FALSE(printed("StubLesson::setup"));
-  EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s));
-  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 2 * 170 + 55, "CheckersTask_3::setupStage 1")) << output();
-  EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s));
-  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot")) << output();
-  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, 10s)) << output();
-  ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
-  ASSERT_TRUE(host.wait(10000)) << output();
-  EXPECT_EQ(host.exitCode(), 0);
-  EXPECT_EQ(output().find("Not found animation"), std::string::npos) << output();
-}
-
 TEST_F(LessonHost, ChessCheckAndMateLessonRunsAndItsNextButtonStartsStageTwo) {
   start("chess");
   ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
@@ -208,6 +186,7 @@ struct ShippedLesson {
   float cardX, cardY;  // the card's middle in the scene
   const char* firstStage;
   const char* secondStage;
+  const char* tapeLine = nullptr;  // the tape's line for the card, where it writes one
 };
 
 class ShippedLessonHost : public LessonHost, public ::testing::WithParamInterface<ShippedLesson> {};
@@ -219,6 +198,9 @@ TEST_P(ShippedLessonHost, ShowsItsBoardGoesToTheNextStageAndLeaves) {
   start(lesson.game);
   ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
   ASSERT_TRUE(clickUntil(lesson.cardX, lesson.cardY, lesson.firstStage)) << output();
+  if (lesson.tapeLine != nullptr) {
+    EXPECT_TRUE(printed(lesson.tapeLine)) << output();
+  }
   EXPECT_FALSE(printed("StubLesson::setup"));
   EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s));
   // The small next button (third of the column at the right).
@@ -233,11 +215,12 @@ TEST_P(ShippedLessonHost, ShowsItsBoardGoesToTheNextStageAndLeaves) {
 
 // Chess cards fill the grid column by column (300 x 270 cells from (160, 180));
 // checkers cards stand in one row (500 x 270 cells from (260, 380)).
-INSTANTIATE_TEST_SUITE_P(BoardLessons, ShippedLessonHost,
-                         ::testing::Values(ShippedLesson{"chess", 160 + 150, 180 + 135, "LearnTask_1 stage 0 setup",
-                                                         "LearnTask_1 stage 1 setup"},
-                                           ShippedLesson{"chess", 160 + 300 + 150, 180 + 135,
-                                                         "LearnTask_3::setupStage 0", "LearnTask_3::setupStage 1"},
-                                           ShippedLesson{"checkers", 260 + 500 + 250, 380 + 135,
-                                                         "CheckersTask_2::setupStage 0",
-                                                         "CheckersTask_2::setupStage 1"}));
+INSTANTIATE_TEST_SUITE_P(
+    BoardLessons, ShippedLessonHost,
+    ::testing::Values(
+        ShippedLesson{"chess", 160 + 150, 180 + 135, "LearnTask_1 stage 0 setup", "LearnTask_1 stage 1 setup"},
+        ShippedLesson{"chess", 160 + 300 + 150, 180 + 135, "LearnTask_3::setupStage 0", "LearnTask_3::setupStage 1"},
+        ShippedLesson{"checkers", 260 + 500 + 250, 380 + 135, "CheckersTask_2::setupStage 0",
+                      "CheckersTask_2::setupStage 1"},
+        ShippedLesson{"checkers", 260 + 1000 + 250, 380 + 135, "CheckersTask_3::setupStage 0",
+                      "CheckersTask_3::setupStage 1", "LearnMenuTapes::interact task3??"}));
