@@ -215,12 +215,12 @@ void CheckersTask_3::judgeCapture(LessonPiece* piece, const LearnBoardCell& cell
     landings.clear();
     taken.clear();
     if (!queen) {
-      findCaptures(*board, column, row, victimKind, landings, taken);
+      findCaptures(column, row, victimKind, landings, taken);
       return;
     }
     std::array<CellList, 4> byDirection;
     std::array<LessonPiece*, 4> captured{};
-    findQueenCaptures(*board, column, row, victimKind, byDirection, captured);
+    findQueenCaptures(column, row, victimKind, byDirection, captured);
     for (int d = 0; d < 4; ++d) {
       for (const ofVec2f& landing : byDirection[d]) {
         landings.push_back(landing);
@@ -340,6 +340,22 @@ void CheckersTask_3::resetStage(int oldStage) {
     default:
       break;
   }
+}
+
+void CheckersTask_3::findCaptures(int column, int row, int victimKind, CellList& landings,
+                                  std::vector<LessonPiece*>& captured) const {
+  landings.clear();
+  captured.clear();
+  if (board) lessons::findCaptures(*board, column, row, victimKind, landings, captured);
+}
+
+void CheckersTask_3::findQueenCaptures(int column, int row, int victimKind, std::array<CellList, 4>& landings,
+                                       std::array<LessonPiece*, 4>& captured) const {
+  for (int d = 0; d < 4; ++d) {
+    landings[d].clear();
+    captured[d] = nullptr;
+  }
+  if (board) lessons::findQueenCaptures(*board, column, row, victimKind, landings, captured);
 }
 
 CheckerPictures CheckersTask_3::pictures() const {

@@ -30,6 +30,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace lessons {
 
@@ -55,6 +56,12 @@ class CheckersTask_3 : public LearnTaskCheckers {
 
   // The script: one end of a script name.
   void onAnimationEnd(Animation& animation);
+
+  // A man's and a queen's captures from (column, row) on the lesson board,
+  // by the lesson's rules (CheckerCaptures.h); nothing without a board.
+  void findCaptures(int column, int row, int victimKind, CellList& landings, std::vector<LessonPiece*>& captured) const;
+  void findQueenCaptures(int column, int row, int victimKind, std::array<CellList, 4>& landings,
+                         std::array<LessonPiece*, 4>& captured) const;
 
   // The four pictures of layer "learn", looked up by setup.
   ofxInteractiveObject* whiteManElement = nullptr;

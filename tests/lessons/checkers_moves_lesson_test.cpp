@@ -6,7 +6,6 @@
 
 #include "CheckersOracle.h"
 #include "ScriptedLessonFixture.h"
-#include "lessons/checkers/CheckerCaptures.h"
 #include "lessons/checkers/CheckersTask_3.h"
 #include "lessons/chess/PieceLessonParts.h"
 
@@ -119,11 +118,11 @@ class MovesLesson : public lesson_test::ScriptedLessonFixture<CheckersTask_3> {
     if (queen) {
       std::array<CellList, 4> byDirection;
       std::array<LessonPiece*, 4> captured;
-      lessons::findQueenCaptures(*lesson->board, int(piece->column), int(piece->row), victim, byDirection, captured);
+      lesson->findQueenCaptures(int(piece->column), int(piece->row), victim, byDirection, captured);
       for (const CellList& d : byDirection) landings.insert(landings.end(), d.begin(), d.end());
     } else {
       std::vector<LessonPiece*> captured;
-      lessons::findCaptures(*lesson->board, int(piece->column), int(piece->row), victim, landings, captured);
+      lesson->findCaptures(int(piece->column), int(piece->row), victim, landings, captured);
     }
     return landings;
   }
