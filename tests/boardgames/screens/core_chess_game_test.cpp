@@ -18,25 +18,16 @@ using boardgames::GameRules;
 
 // The real chess rules from a start position of the test's choosing, with a
 // computer that plays a scripted move instead of searching.
-class ScriptedChess : public GameRules {
+class ScriptedChess : public ForwardingRules {
  public:
   ScriptedChess(const std::string& fen, std::string scripted)
-      : real_(boardgames::makeChessRules(fen)), scripted_(std::move(scripted)) {}
-  void setUp() override { real_->setUp(); }
-  void newGame() override { real_->newGame(); }
-  bool whiteToMove() const override { return real_->whiteToMove(); }
-  std::string boardText() const override { return real_->boardText(); }
-  bool isMoveText(const std::string& text) const override { return real_->isMoveText(text); }
-  bool playMove(const std::string& text) override { return real_->playMove(text); }
+      : ForwardingRules(boardgames::makeChessRules(fen)), scripted_(std::move(scripted)) {}
   std::string think(bool weak, bool topLevel) override {
-    if (scripted_.empty()) return real_->think(weak, topLevel);
-    return real_->playMove(scripted_) ? scripted_ : std::string();
+    if (scripted_.empty()) return ForwardingRules::think(weak, topLevel);
+    return playMove(scripted_) ? scripted_ : std::string();
   }
-  int legalMoveCount() const override { return real_->legalMoveCount(); }
-  bool sideToMoveInCheck() const override { return real_->sideToMoveInCheck(); }
 
  private:
-  std::unique_ptr<GameRules> real_;
   std::string scripted_;
 };
 

@@ -58,32 +58,40 @@ struct GameOptions {
   std::wstring player2 = L"Боря";
 };
 
-// Real rules that remember what every search was asked (weak, top level).
-class RecordingRules : public boardgames::GameRules {
+// Real rules behind a test's changes: every call the test does not override
+// goes to the real adapter.
+class ForwardingRules : public boardgames::GameRules {
  public:
-  explicit RecordingRules(std::unique_ptr<boardgames::GameRules> real) : real_(std::move(real)) {}
+  explicit ForwardingRules(std::unique_ptr<boardgames::GameRules> real) : real_(std::move(real)) {}
   void setUp() override { real_->setUp(); }
   void newGame() override { real_->newGame(); }
   bool whiteToMove() const override { return real_->whiteToMove(); }
   std::string boardText() const override { return real_->boardText(); }
   bool isMoveText(const std::string& text) const override { return real_->isMoveText(text); }
   bool playMove(const std::string& text) override { return real_->playMove(text); }
-  std::string think(bool weak, bool topLevel) override {
-    searches.push_back({weak, topLevel});
-    return real_->think(weak, topLevel);
-  }
+  std::string think(bool weak, bool topLevel) override { return real_->think(weak, topLevel); }
   int legalMoveCount() const override { return real_->legalMoveCount(); }
   bool sideToMoveInCheck() const override { return real_->sideToMoveInCheck(); }
   void prepareSearch() override { real_->prepareSearch(); }
+
+ private:
+  std::unique_ptr<boardgames::GameRules> real_;
+};
+
+// Real rules that remember what every search was asked (weak, top level).
+class RecordingRules : public ForwardingRules {
+ public:
+  using ForwardingRules::ForwardingRules;
+  std::string think(bool weak, bool topLevel) override {
+    searches.push_back({weak, topLevel});
+    return ForwardingRules::think(weak, topLevel);
+  }
 
   struct Search {
     bool weak, topLevel;
   };
   // Written on the search thread; read after the search has been joined.
   std::vector<Search> searches;
-
- private:
-  std::unique_ptr<boardgames::GameRules> real_;
 };
 
 class Harness {
