@@ -154,9 +154,19 @@ TEST_F(PawnLesson, StageThreeDemonstrationsThenBlockersAndCaptures) {
   ASSERT_TRUE(waitStep(8));
   LessonPiece* pawn = lesson->selectedPiece;
   ASSERT_NE(pawn, nullptr);
-  ASSERT_TRUE(until([&] { return lesson->step == 9; }, 2400));
-  EXPECT_EQ(pawn->row, 5);
-  EXPECT_TRUE(pawn->column == 3 || pawn->column == 5);
+  // The next part clears the pieces (the pawn with them) as it sets step 9:
+  // its cell is read while the capture is still on the board.
+  float row = -1, column = -1;
+  ASSERT_TRUE(until(
+      [&] {
+        if (lesson->step == 9) return true;
+        row = pawn->row;
+        column = pawn->column;
+        return false;
+      },
+      2400));
+  EXPECT_EQ(row, 5);
+  EXPECT_TRUE(column == 3 || column == 5);
   // Promotion: the four promoted pieces come and go on d8.
   ASSERT_TRUE(waitStep(10));
   ASSERT_TRUE(until([&] { return lesson->pieces.size() == 5; }, 2400));
