@@ -1,5 +1,7 @@
 #include "GameTable.h"
 
+#include "boardgames/screens/CheckersGame.h"
+#include "boardgames/screens/ChessGame.h"
 #include "effects/fish/FishEffect.h"
 #include "effects/paint/PaintEffect.h"
 #include "effects/particles_demo/ParticlesDemo.h"
@@ -20,8 +22,10 @@ using Attachment = EffectFactory::Attachment;
 //   {"chess", MenuPage::First, Attachment::First, false, "", &createEffect<chess::ChessGame>, &writeChessContent},
 std::vector<GameRow> makeTable() {
   return {
-      {"chess", MenuPage::First, Attachment::First, false, "", nullptr, &writeChessBoardContent},
-      {"checkers", MenuPage::First, Attachment::First, false, "", nullptr, &writeCheckersBoardContent},
+      {"chess", MenuPage::First, Attachment::First, false, "", &createEffect<chess::ChessGame>,
+       &writeChessBoardContent},
+      {"checkers", MenuPage::First, Attachment::First, false, "", &createEffect<boardgames::CheckersGame>,
+       &writeCheckersBoardContent},
       {"robby", MenuPage::First, Attachment::First, false, "", &createEffect<robot_game::Robby>, &writeRobotContent},
       {"lab", MenuPage::First, Attachment::First, false, "", nullptr, nullptr, true},
       {"fish", MenuPage::Second, Attachment::First, false, "Fish/settings.xml", &createEffect<effects::FishEffect>,

@@ -1,0 +1,225 @@
+// The chess and checkers screens at 1920 x 1080: how long their frames take
+// and how long a child waits for the computer's answer.
+//
+// The sample content of both games is generated into a temporary folder and
+// each screen runs in this process as in the program, drawing every frame
+// into a 1920 x 1080 frame buffer (update + draw + glFinish timed together).
+// Per game:
+//   - "menus": the start menu over the orbiting board, for --frames frames;
+//   - a one-player game (white, the medium level) is started, the game view
+//     settles, and the human plays (chess e2-e4, checkers c3-d4) through the
+//     renderer's pick, as a touch would;
+//   - "answer": from the press that makes the move until the computer's move
+//     has been shown (its piece landed), with the search in between; frames
+//     keep running meanwhile, so the longest frame "while thinking" is the
+//     cost the search puts on the picture.
+// Prints the median, 90th percentile and longest frame of each phase and the
+// answer's wall time.
+//
+//   board_screen_bench [--frames N]       (default 300)
+//
+// Needs an X display with GLX; under Xvfb the renderer is Mesa's llvmpipe,
+// so the figures measure the CPU.
+
+#include "boardgames/screens/CheckersGame.h"
+#include "boardgames/screens/ChessGame.h"
+#include "boardgames/model/BoardGameModel.h"
+#include "boardgames/menus/ParamsMenu.h"
+#include "boardgames/model/PieceBoard.h"
+#include "boardgames/scene3d/BoardPick.h"
+#include "ofDataPath.h"
+#include "ofFbo.h"
+#include "ofGLHeaders.h"
+#include "ofLog.h"
+#include "ofOffscreenContext.h"
+#include "tools/boardgames/BoardGameContent.h"
+#include "tools/content/ContentBuild.h"
+#include "tools/lessons/LessonContent.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using boardgames::BoardGameScreen;
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+double millisSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Phase {
+  std::vector<double> frames;
+  void print(const char* game, const char* name) const {
+    if (frames.empty()) {
+      std::printf("%-8s %-22s no frames\n", game, name);
+      return;
+    }
+    std::vector<double> v = frames;
+    std::sort(v.begin(), v.end());
+    std::printf("%-8s %-22s %5zu frames: median %6.1f ms, p90 %6.1f ms, longest %6.1f ms\n", game, name, v.size(),
+                v[v.size() / 2], v[v.size() * 9 / 10], v.back());
+  }
+};
+
+class Runner {
+ public:
+  Runner(BoardGameScreen& screen, ofFbo& fbo) : screen_(screen), fbo_(fbo) {}
+
+  // One frame as the loop runs it, into the frame buffer; its time.
+  double frame() {
+    const Clock::time_point start = Clock::now();
+    fbo_.begin();
+    screen_.update();
+    screen_.draw();
+    fbo_.end();
+    glFinish();
+    return millisSince(start);
+  }
+  // Frames until the condition holds (or the limit), each timed into `phase`.
+  bool runUntil(const std::function<bool()>& done, Phase* phase, double limitMs = 120000) {
+    const Clock::time_point start = Clock::now();
+    while (!done()) {
+      const double ms = frame();
+      if (phase) phase->frames.push_back(ms);
+      if (millisSince(start) > limitMs) return false;
+    }
+    return true;
+  }
+  // A touch at a window pixel, as the program passes it: press, release.
+  void touch(const ofVec3f& p) {
+    fbo_.begin();
+    screen_.mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
+    fbo_.end();
+    screen_.mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
+  }
+
+ private:
+  BoardGameScreen& screen_;
+  ofFbo& fbo_;
+};
+
+ofVec3f cellCentre(int row, int column) {
+  return ofVec3f(boardgames::PieceBoard::kOriginX + boardgames::PieceBoard::kCellSize * column, 0,
+                 boardgames::PieceBoard::kOriginZ + boardgames::PieceBoard::kCellSize * row);
+}
+
+void runGame(const char* game, BoardGameScreen& screen, int menuFrames, int fromRow, int fromColumn, int toRow,
+             int toColumn, float pieceHeight) {
+  ofFbo fbo;
+  ofFbo::Settings settings;
+  settings.width = kWidth;
+  settings.height = kHeight;
+  settings.useDepth = true;
+  fbo.allocate(settings);
+  Runner run(screen, fbo);
+  boardgames::BoardGameSession& session = screen.session();
+
+  Phase loading, menus, starting, thinking;
+  const Clock::time_point loadStart = Clock::now();
+  if (!run.runUntil([&] { return session.isReady(); }, &loading)) {
+    std::printf("%s: the game scene never loaded\n", game);
+    return;
+  }
+  const double loadMs = millisSince(loadStart);
+  for (int i = 0; i < menuFrames; ++i) menus.frames.push_back(run.frame());
+
+  std::string word = "select_one_player";
+  session.onMenuEvent(word);
+  run.runUntil([&] { return session.paramsMenu().getState() == boardgames::MENU_SHOWN; }, &starting);
+  word = "select_play_game";
+  session.onMenuEvent(word);
+  boardgames::BoardScene& scene = session.boardScene();
+  run.runUntil([&] { return session.canBoardPress() && scene.view().getViewBlend() >= 1.0f; }, &starting);
+
+  // The human's move through the pick, as a touch does it.
+  const ofVec3f piece =
+      scene.worldToWindow(cellCentre(fromRow, fromColumn) + ofVec3f(0, pieceHeight * 0.6f, 0), kWidth, kHeight);
+  const ofVec3f cell = scene.worldToWindow(cellCentre(toRow, toColumn), kWidth, kHeight);
+  run.touch(piece);
+  run.frame();
+  const size_t before = session.moves().size();
+  const Clock::time_point pressed = Clock::now();
+  run.touch(cell);
+  if (session.moves().size() != before + 1) {
+    std::printf("%s: the touched move was not taken\n", game);
+    return;
+  }
+  bool searchSeen = false;
+  double searchStartMs = 0, searchEndMs = 0;
+  const bool answered = run.runUntil(
+      [&] {
+        if (session.isSearching() && !searchSeen) {
+          searchSeen = true;
+          searchStartMs = millisSince(pressed);
+        }
+        if (searchSeen && searchEndMs == 0 && !session.isSearching()) searchEndMs = millisSince(pressed);
+        return session.moves().size() == before + 2 && session.aiMoveApplied() && !screen.renderer().piecesMoving() &&
+               !scene.anyPieceMoving();
+      },
+      &thinking);
+  const double answerMs = millisSince(pressed);
+
+  std::printf("%-8s loading: %.0f ms, %zu frames, longest %.1f ms\n", game, loadMs, loading.frames.size(),
+              loading.frames.empty() ? 0 : *std::max_element(loading.frames.begin(), loading.frames.end()));
+  menus.print(game, "start menu");
+  starting.print(game, "game start");
+  thinking.print(game, "move and answer");
+  if (answered) {
+    std::printf("%-8s human move -> answer shown: %.0f ms (search from %.0f to %.0f ms; move %s)\n", game, answerMs,
+                searchStartMs, searchEndMs, session.moves().back().c_str());
+  } else {
+    std::printf("%-8s the answer was not shown within the limit\n", game);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 300;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
+  }
+  ofSetLogLevel(OF_LOG_WARNING);
+  std::string why;
+  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make(&why)) {
+    std::printf("board_screen_bench needs an X display with GLX (%s)\n", why.c_str());
+    return 1;
+  }
+  char pattern[] = "/tmp/tesmira-board-screen-bench-XXXXXX";
+  if (!mkdtemp(pattern)) return 1;
+  const fs::path root = pattern;
+  {
+    ContentBuild build((root / "data").string());
+    writeChessBoardContent(build);
+    writeCheckersBoardContent(build);
+    writeLessonContent(build, LessonGame::Chess);
+    writeLessonContent(build, LessonGame::Checkers);
+    build.finish();
+  }
+  ofSetDataPathRoot((root / "data").string() + "/");
+  setenv("TESMIRA_PROGRAMDATA", (root / "programdata").c_str(), 1);
+  // The engines print their progress; keep the figures readable.
+  std::fflush(stdout);
+  {
+    chess::ChessGame chessScreen;
+    runGame("chess", chessScreen, frames, 6, 4, 4, 4, 40);
+  }
+  {
+    boardgames::CheckersGame checkersScreen;
+    runGame("checkers", checkersScreen, frames, 5, 2, 4, 3, 14);
+  }
+  fs::remove_all(root);
+  return 0;
+}

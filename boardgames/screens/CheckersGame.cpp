@@ -1,0 +1,7 @@
+#include "boardgames/screens/CheckersGame.h"
+
+namespace boardgames {
+
+CheckersGame::CheckersGame() : BoardGameScreen(BoardGameKind::Checkers) {}
+
+}  // namespace boardgames

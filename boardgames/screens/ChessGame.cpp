@@ -1,0 +1,7 @@
+#include "boardgames/screens/ChessGame.h"
+
+namespace chess {
+
+ChessGame::ChessGame() : BoardGameScreen(boardgames::BoardGameKind::Chess) {}
+
+}  // namespace chess

@@ -1,0 +1,233 @@
+// The chess and checkers screens in the running program, driven through the
+// menu under an X server: each game's button opens its loading screen and
+// then its start menu (its own title plate on screen); one player plays a
+// move against the computer, leaves through the game menu, and the saved
+// game is offered on the next play; a lesson opens and closes; the start
+// menu's exit returns to the main menu. Checkers between two players hides
+// the board's turn behind the blackout, and ESC while the computer thinks
+// closes the screen cleanly.
+//
+// Taps land on design-frame points of the generated content; board cells
+// and pieces become window pixels through the board scene's own maths
+// (tests/support/BoardWindowPoints.h). Progress is read from the program's
+// console lines ("message = ...", "END MOVE", "pc: ...").
+
+#include "tests/support/BoardWindowPoints.h"
+#include "tests/support/ProgramUnderTest.h"
+#include "tools/content/Backdrop.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+using test_support::BoardWindowPoints;
+using test_support::ProgramUnderTest;
+using test_support::waitUntil;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Design-frame points of the generated menus (tools/boardgames/BoardMenuContent.cpp,
+// tools/lessons/LessonContent.cpp): the middles of the buttons.
+constexpr float kStartLearn[] = {540, 520}, kStartPlay[] = {960, 520}, kStartExit[] = {1380, 520};
+constexpr float kOnePlayer[] = {740, 520}, kTwoPlayers[] = {1180, 520}, kBack[] = {100, 100};
+constexpr float kParamsPlay[] = {1745, 960}, kParamsBlackout[] = {1600, 495}, kParamsWhite[] = {856, 293};
+constexpr float kGameMenuButton[] = {1840, 80}, kGameMenuExit[] = {1340, 810};
+constexpr float kDialogYes[] = {800, 605}, kDialogNo[] = {1120, 605};
+constexpr float kLessonExit[] = {1650, 865};
+const Rgba kPickerOrange{240, 160, 60, 255};
+
+size_t occurrences(const std::string& text, const std::string& line) {
+  size_t n = 0;
+  for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++n;
+  return n;
+}
+
+class BoardGameProgram : public ProgramUnderTest {
+ protected:
+  BoardGameProgram() {
+    contentGames = "chess,checkers";
+    patience = 90s;
+  }
+  void SetUp() override {
+    ProgramUnderTest::SetUp();
+    if (!HasFatalFailure()) useDisplay(1920, 1080);
+  }
+
+  size_t count(const std::string& line) const { return occurrences(output(), line); }
+  // Waits until the line has been printed `times` times in all.
+  bool waitForCount(const std::string& line, size_t times, std::chrono::milliseconds limit = 90s) {
+    return waitUntil([&] { return count(line) >= times; }, limit);
+  }
+  // Taps the point until the line appears once more than before: the first
+  // taps may come while the button is still growing or the machine is busy.
+  bool tapUntil(const float (&point)[2], const std::string& line, int attempts = 8) {
+    const size_t before = count(line);
+    for (int i = 0; i < attempts; ++i) {
+      clickScene(point[0], point[1]);
+      if (waitForCount(line, before + 1, 10s)) return true;
+    }
+    return false;
+  }
+  // A click at a window pixel (the board's points are window pixels).
+  void clickWindow(const ofVec3f& p) {
+    xdotool("mousemove --sync " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)));
+    xdotool("click 1");
+  }
+  // Touches the piece on `from`, then the cell `to`, until the move ends
+  // ("END MOVE" once more): the first touches may come while the view still
+  // turns towards the game.
+  bool playMove(const BoardWindowPoints& points, int fromRow, int fromColumn, int toRow, int toColumn,
+                float pieceHeight) {
+    const size_t before = count("END MOVE");
+    for (int i = 0; i < 8; ++i) {
+      clickWindow(points.onPiece(fromRow, fromColumn, pieceHeight));
+      clickWindow(points.cell(toRow, toColumn));
+      if (waitForCount("END MOVE", before + 1, 10s)) return true;
+    }
+    return false;
+  }
+
+  // Opens the game and waits for its start menu; true when the start menu
+  // shows the game's own title plate and no other game's.
+  void openToStartMenu(const std::string& type, const std::string& other) {
+    ASSERT_TRUE(openGame(type)) << output();
+    ASSERT_TRUE(waitForCount("is complete show!", 1)) << output();
+    EXPECT_TRUE(waitUntil([&] { return screenShareOf(backdropColour(type)) > 0.01; }, 30s)) << type;
+    EXPECT_LT(screenShareOf(backdropColour(other)), 0.005) << other;
+    EXPECT_GT(screenColours(), 10u);
+  }
+
+  // Share (0..1) of a 10 x 10 sampling of a design-frame rectangle (on the
+  // 1920 x 1080 display the frame is the screen) within 24 of the colour in
+  // each channel. A small capture, so it can be polled quickly.
+  double regionShareOf(int x, int y, int w, int h, Rgba colour) {
+    std::istringstream in(test_support::commandOutput(
+        "import -window root -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" +
+        std::to_string(y) + " png:- 2>/dev/null | convert png:- +repage -sample '10x10!' -depth 8 txt:- 2>/dev/null"));
+    std::string line;
+    std::getline(in, line);
+    int near = 0, total = 0;
+    while (std::getline(in, line)) {
+      const std::size_t hash = line.find('#');
+      if (hash == std::string::npos || hash + 7 > line.size()) continue;
+      const unsigned v = static_cast<unsigned>(std::stoul(line.substr(hash + 1, 6), nullptr, 16));
+      ++total;
+      near += std::abs(int(v >> 16) - colour.r) < 24 && std::abs(int((v >> 8) & 255) - colour.g) < 24 &&
+              std::abs(int(v & 255) - colour.b) < 24;
+    }
+    return total > 0 ? static_cast<double>(near) / total : 0;
+  }
+  // The middle of the board (480 x 270 around the centre) nearly black.
+  double middleDarkness() { return regionShareOf(720, 405, 480, 270, Rgba{0, 0, 0, 255}); }
+
+  std::filesystem::path workFile(const std::string& name) const {
+    return root / "programdata" / "Quarn Games" / "Tesmira" / name;
+  }
+  std::string readFile(const std::filesystem::path& path) const {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+};
+
+TEST_F(BoardGameProgram, ChessAgainstTheComputerSavesOffersTheGameRunsALessonAndExits) {
+  start();
+  ASSERT_NO_FATAL_FAILURE(openToStartMenu("chess", "checkers"));
+
+  // Play: one player (white), play.
+  ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
+  ASSERT_TRUE(tapUntil(kOnePlayer, "message = select_one_player")) << output();
+  ASSERT_TRUE(tapUntil(kParamsPlay, "message = select_play_game")) << output();
+
+  // e2-e4 by touch; the computer answers.
+  BoardWindowPoints points(data() / "Chess", 1920, 1080);
+  ASSERT_TRUE(playMove(points, 6, 4, 4, 4, 40)) << output();
+  ASSERT_TRUE(waitForOutput("human: e2e4", 30s)) << output();
+  ASSERT_TRUE(waitForOutput("pc: ", 90s)) << output();
+  ASSERT_TRUE(waitForCount("END MOVE", 2)) << output();
+  EXPECT_GT(screenColours(), 20u) << "the board and its pieces are drawn";
+
+  // Game menu, exit, yes: back to the start menu with the game saved.
+  ASSERT_TRUE(tapUntil(kGameMenuButton, "complete animation show!")) << output();
+  ASSERT_TRUE(tapUntil(kGameMenuExit, "message = show_exit_dialog")) << output();
+  ASSERT_TRUE(tapUntil(kDialogYes, "message = yes_exit_dialog_window")) << output();
+  const std::string saved = readFile(workFile("chess_saved_game.xml"));
+  EXPECT_NE(saved.find("<move>e2e4</move>"), std::string::npos) << saved;
+  EXPECT_EQ(occurrences(saved, "<move>"), 2u) << saved;
+
+  // Play again offers the saved game; "no" removes it and opens the player menu.
+  ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
+  ASSERT_TRUE(tapUntil(kDialogNo, "message = no_cont_dialog_window")) << output();
+  EXPECT_FALSE(std::filesystem::exists(workFile("chess_saved_game.xml")));
+  ASSERT_TRUE(tapUntil(kBack, "message = select_back_start_menu")) << output();
+
+  // Learn: the first lesson opens, its exit brings the tape back, back
+  // returns to the start menu.
+  ASSERT_TRUE(tapUntil(kStartLearn, "message = select_learn")) << output();
+  ASSERT_TRUE(waitForCount("onShowTape!!!", 1)) << output();
+  const float firstCard[] = {160 + 150, 180 + 135};
+  ASSERT_TRUE(tapUntil(firstCard, "RUN TASK! << task1")) << output();
+  ASSERT_TRUE(tapUntil(kLessonExit, "eventID = hidedRobot")) << output();
+  ASSERT_TRUE(waitForCount("onShowTape!!!", 2)) << output();
+  ASSERT_TRUE(tapUntil(kBack, "message = select_back_start_menu")) << output();
+
+  // The start menu's exit: the main menu is back.
+  ASSERT_TRUE(tapUntil(kStartExit, "Effect closed: chess")) << output();
+  EXPECT_TRUE(program.isRunning());
+}
+
+// Two players on checkers, with the blackout chosen instead of the board's
+// turn: after white's move the screen goes black, the board turns while it
+// is black, and black moves from the turned board.
+TEST_F(BoardGameProgram, CheckersBetweenTwoPlayersTurnsTheBoardBehindTheBlackout) {
+  start();
+  ASSERT_NO_FATAL_FAILURE(openToStartMenu("checkers", "chess"));
+  ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
+  ASSERT_TRUE(tapUntil(kTwoPlayers, "message = select_two_player")) << output();
+  // The blackout picker raises no word: it is chosen once it shows at full
+  // opacity (its generated orange fill; unchosen it is faded).
+  bool chosen = false;
+  for (int i = 0; i < 8 && !chosen; ++i) {
+    clickScene(kParamsBlackout[0], kParamsBlackout[1]);
+    chosen = waitUntil([&] { return regionShareOf(1470, 450, 260, 90, kPickerOrange) > 0.5; }, 5s);
+  }
+  ASSERT_TRUE(chosen) << output();
+  ASSERT_TRUE(tapUntil(kParamsPlay, "message = select_play_game")) << output();
+
+  BoardWindowPoints points(data() / "Checkers", 1920, 1080);
+  // White c3-d4 (a man is 14 high).
+  ASSERT_TRUE(playMove(points, 5, 2, 4, 3, 14)) << output();
+  EXPECT_TRUE(waitUntil([&] { return middleDarkness() > 0.9; }, 20s)) << "the blackout never covered the board";
+  // Black f6-e5 on the turned board.
+  points.turn(false);
+  ASSERT_TRUE(playMove(points, 2, 5, 3, 4, 14)) << output();
+  EXPECT_EQ(output().find("pc: "), std::string::npos) << "no computer in a two-player game";
+}
+
+// ESC while the computer answers: the screen waits for the search and
+// closes; the program goes on with its menu.
+TEST_F(BoardGameProgram, EscapeWhileTheComputerAnswersClosesTheScreen) {
+  start();
+  ASSERT_NO_FATAL_FAILURE(openToStartMenu("chess", "checkers"));
+  ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
+  ASSERT_TRUE(tapUntil(kOnePlayer, "message = select_one_player")) << output();
+  ASSERT_TRUE(tapUntil(kParamsPlay, "message = select_play_game")) << output();
+  BoardWindowPoints points(data() / "Chess", 1920, 1080);
+  ASSERT_TRUE(playMove(points, 6, 3, 4, 3, 40)) << output();  // d2-d4
+  ASSERT_TRUE(waitForOutput("human: d2d4", 30s)) << output();
+  pressKey("Escape");
+  ASSERT_TRUE(waitForOutput("Effect closed: chess", 30s)) << output();
+  EXPECT_TRUE(program.isRunning());
+  // The menu takes the next game: the screen and its threads are gone.
+  ASSERT_TRUE(openGame("checkers")) << output();
+  EXPECT_TRUE(program.isRunning());
+}
+
+}  // namespace
