@@ -1,6 +1,6 @@
 // The chess and checkers screens in the running program, driven through the
-// menu under an X server: each game's button opens its loading screen and
-// then its start menu (its own title plate on screen); one player plays a
+// menu under an X server: each game's button opens the screen, which shows
+// its start menu (its own title plate on screen); one player plays a
 // move against the computer, leaves through the game menu, and the saved
 // game is offered on the next play; a lesson opens and closes; the start
 // menu's exit returns to the main menu. Checkers between two players hides
@@ -123,9 +123,6 @@ class BoardGameProgram : public ProgramUnderTest {
     }
     return total > 0 ? static_cast<double>(near) / total : 0;
   }
-  // The middle of the board (480 x 270 around the centre) nearly black.
-  double middleDarkness() { return regionShareOf(720, 405, 480, 270, Rgba{0, 0, 0, 255}); }
-
   std::filesystem::path workFile(const std::string& name) const {
     return root / "programdata" / "Quarn Games" / "Tesmira" / name;
   }
@@ -184,8 +181,8 @@ TEST_F(BoardGameProgram, ChessAgainstTheComputerSavesOffersTheGameRunsALessonAnd
 }
 
 // Two players on checkers, with the blackout chosen instead of the board's
-// turn: after white's move the screen goes black, the board turns while it
-// is black, and black moves from the turned board.
+// turn: after white's move the board turns behind the blackout, and black
+// moves from the turned board.
 TEST_F(BoardGameProgram, CheckersBetweenTwoPlayersTurnsTheBoardBehindTheBlackout) {
   start();
   ASSERT_NO_FATAL_FAILURE(openToStartMenu("checkers", "chess"));
@@ -204,8 +201,10 @@ TEST_F(BoardGameProgram, CheckersBetweenTwoPlayersTurnsTheBoardBehindTheBlackout
   BoardWindowPoints points(data() / "Checkers", 1920, 1080);
   // White c3-d4 (a man is 14 high).
   ASSERT_TRUE(playMove(points, 5, 2, 4, 3, 14)) << output();
-  EXPECT_TRUE(waitUntil([&] { return middleDarkness() > 0.9; }, 20s)) << "the blackout never covered the board";
-  // Black f6-e5 on the turned board.
+  // Black f6-e5 on the board turned behind the blackout: touches at the
+  // unturned board's points would find an empty cell and a white man there.
+  // (How black the frame gets is checked frame by frame in the screens' GL
+  // test; a screenshot here could miss the short peak.)
   points.turn(false);
   ASSERT_TRUE(playMove(points, 2, 5, 3, 4, 14)) << output();
   EXPECT_EQ(output().find("pc: "), std::string::npos) << "no computer in a two-player game";

@@ -72,17 +72,22 @@ TEST_F(Installation, SecondStartReturnsAtOnce) {
   EXPECT_TRUE(program.isRunning());
 }
 
-// The chess button of the first page, its entry turned into a type nobody
-// registers (chess itself joins the program with its game), then the
+// The chess button of the first page starts the chess screen (unknown types
+// are covered by the application's own tests), ESC closes it, then the
 // laboratory: the stub laboratory opens its window, ends, and the menu is back.
-TEST_F(Installation, FirstPageButtonsStartEntriesAndTheLaboratoryComesAndGoes) {
-  setEffectType("chess", kUnregistered);
+class InstallationWithChess : public ProgramUnderTest {
+ protected:
+  InstallationWithChess() { contentGames = "chess"; }
+};
+
+TEST_F(InstallationWithChess, FirstPageButtonsStartEntriesAndTheLaboratoryComesAndGoes) {
   start();
   ASSERT_TRUE(waitForMenu()) << output();
   std::size_t mark = outputMark();
-  ASSERT_TRUE(tapGameButton("chess"));
-  ASSERT_TRUE(waitForOutput(kUnknown, 10s, mark)) << output();
-  EXPECT_EQ(output().find("Effect started", mark), std::string::npos);
+  ASSERT_TRUE(openGame("chess")) << output();
+  EXPECT_EQ(output().find(kUnknown, mark), std::string::npos);
+  pressKey("Escape");
+  ASSERT_TRUE(waitForOutput("Effect closed: chess", 30s, mark)) << output();
 
   ASSERT_TRUE(tapGameButton("lab"));
   EXPECT_TRUE(test_support::waitUntil([&] { return !findProcessIds(std::string("lab")).empty(); }, 10s)) << output();
