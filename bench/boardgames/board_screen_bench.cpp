@@ -157,7 +157,7 @@ void runGame(const char* game, BoardGameScreen& screen, int menuFrames, int from
     return;
   }
   bool searchSeen = false;
-  double searchStartMs = 0, searchEndMs = 0;
+  double searchStartMs = 0, searchEndMs = 0, takenMs = 0;
   const bool answered = run.runUntil(
       [&] {
         if (session.isSearching() && !searchSeen) {
@@ -165,6 +165,7 @@ void runGame(const char* game, BoardGameScreen& screen, int menuFrames, int from
           searchStartMs = millisSince(pressed);
         }
         if (searchSeen && searchEndMs == 0 && !session.isSearching()) searchEndMs = millisSince(pressed);
+        if (takenMs == 0 && session.moves().size() == before + 2) takenMs = millisSince(pressed);
         return session.moves().size() == before + 2 && session.aiMoveApplied() && !screen.renderer().piecesMoving() &&
                !scene.anyPieceMoving();
       },
@@ -177,8 +178,10 @@ void runGame(const char* game, BoardGameScreen& screen, int menuFrames, int from
   starting.print(game, "game start");
   thinking.print(game, "move and answer");
   if (answered) {
-    std::printf("%-8s human move -> answer shown: %.0f ms (search from %.0f to %.0f ms; move %s)\n", game, answerMs,
-                searchStartMs, searchEndMs, session.moves().back().c_str());
+    std::printf(
+        "%-8s human move -> answer shown: %.0f ms (computer's move taken at %.0f ms; search seen running from %.0f "
+        "to %.0f ms, 0 when it began and ended between two frames; move %s)\n",
+        game, answerMs, takenMs, searchStartMs, searchEndMs, session.moves().back().c_str());
   } else {
     std::printf("%-8s the answer was not shown within the limit\n", game);
   }
@@ -213,11 +216,15 @@ int main(int argc, char** argv) {
   // The engines print their progress; keep the figures readable.
   std::fflush(stdout);
   {
+    Clock::time_point start = Clock::now();
     chess::ChessGame chessScreen;
+    std::printf("chess    construction (renderer, engine, loading scene): %.0f ms\n", millisSince(start));
     runGame("chess", chessScreen, frames, 6, 4, 4, 4, 40);
   }
   {
+    Clock::time_point start = Clock::now();
     boardgames::CheckersGame checkersScreen;
+    std::printf("checkers construction (renderer, engine, loading scene): %.0f ms\n", millisSince(start));
     runGame("checkers", checkersScreen, frames, 5, 2, 4, 3, 14);
   }
   fs::remove_all(root);

@@ -1,9 +1,5 @@
 #include "boardgames/screens/BoardGameScreen.h"
 
-#include "boardgames/hud/BoardHud.h"
-#include "boardgames/menus/DialogWindow.h"
-#include "boardgames/menus/GameMenu.h"
-#include "boardgames/menus/HistoryMenu.h"
 #include "ofAppRunner.h"
 #include "ofDataPath.h"
 #include "ofGraphics.h"
@@ -120,32 +116,6 @@ void BoardGameScreen::windowResized(int width, int height) {
   windowHeight_ = height;
   renderer_.resize(session_.boardScene(), width, height);
   fitArea(width, height);
-}
-
-bool BoardGameScreen::needsDraw() {
-  if (!session_.isReady() || session_.screenState() == BoardGameSession::kMenus) return true;
-  const BoardScene& scene = session_.boardScene();
-  const BoardView& view = scene.view();
-  // The view: the game view reached and still, no board turn or tilt.
-  if (view.getMode() != 0 || view.getViewBlend() < 1.0f || view.isTurning()) return true;
-  // The board: no piece moving, nothing selected (the move help pulses),
-  // no glow (it pulses with the impulse), no blackout.
-  if (renderer_.piecesMoving() || scene.anyPieceMoving() || scene.hasSelection()) return true;
-  if (session_.glowRed() > 0.001f || session_.glowGreen() > 0.001f || session_.blackoutValue() > 0) return true;
-  // The 2D layer: every scene object at rest, the panels still, no clock
-  // running, every menu, panel and the dialog closed.
-  if (!session_.gameScene().isAtRest()) return true;
-  for (BoardHud* hud : {&session_.hudPlayer1(), &session_.hudPlayer2()}) {
-    if (hud->getClock().isRunning()) return true;
-    if (hud->getStatusAlpha() != hud->getStatusTargetAlpha() || hud->getScale() != hud->getTargetScale()) return true;
-  }
-  if (session_.dialog().getState() != MENU_HIDDEN) return true;
-  for (MenuCore* menu :
-       {static_cast<MenuCore*>(&session_.gameMenuLeft()), static_cast<MenuCore*>(&session_.gameMenuRight()),
-        static_cast<MenuCore*>(&session_.historyMenuLeft()), static_cast<MenuCore*>(&session_.historyMenuRight())}) {
-    if (menu->getState() != MENU_HIDDEN) return true;
-  }
-  return false;
 }
 
 }  // namespace boardgames

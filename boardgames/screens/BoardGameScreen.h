@@ -48,10 +48,9 @@ class BoardGameScreen : public InteractiveEffect {
   void mouseReleased(int x, int y, int button) override;
   void mouseDragged(int x, int y, int button) override;
   void windowResized(int width, int height) override;
-  // False only while a game is shown and the picture cannot change: the
-  // board, the view, the glow, the blackout and every scene object at rest,
-  // nothing selected, no clock running, no menu, panel or dialog open.
-  bool needsDraw() override;
+  // needsDraw keeps its default (every frame): the board orbits behind the
+  // menus, and in a game the warning pulse, the clocks and the menus' own
+  // animations (which the screen cannot see from outside) change the picture.
 
   BoardGameSession& session() { return session_; }
   BoardRenderer& renderer() { return renderer_; }

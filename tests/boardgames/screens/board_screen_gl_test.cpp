@@ -125,7 +125,6 @@ TEST_F(BoardScreenGl, LoadingScreenFirstThenTheStartMenuWithTheGamesOwnTitle) {
     screen->draw();
     fbo.end();
     EXPECT_TRUE(near(pixel(20, 20), backdropColour(type))) << pixel(20, 20);
-    EXPECT_TRUE(screen->needsDraw());
     screen->windowResized(2560, 1080);
     EXPECT_EQ(screen->area, ofRectangle(0, 0, kWidth, kHeight));
     screen->mouseReleased(960, 520, 0);
@@ -137,7 +136,6 @@ TEST_F(BoardScreenGl, LoadingScreenFirstThenTheStartMenuWithTheGamesOwnTitle) {
     EXPECT_TRUE(near(pixel(700, 80), backdropColour(type))) << pixel(700, 80);
     EXPECT_TRUE(near(pixel(20, 20), Rgba{0, 0, 0, 255})) << pixel(20, 20);
     EXPECT_EQ(session.playerMenu().getState(), MENU_HIDDEN) << "the early tap reached nothing";
-    EXPECT_TRUE(screen->needsDraw()) << "the menu's board orbits";
   }
 }
 
@@ -169,8 +167,6 @@ TEST_F(BoardScreenGl, ChessTouchesPickThePieceThenTheCellAndTheComputerAnswers) 
   touch(screen, window(screen, cellCentre(6, 4) + ofVec3f(0, 24, 0)));
   EXPECT_TRUE(session.boardScene().hasSelection());
   EXPECT_EQ(session.boardScene().selectedMesh(), pawn - 1);
-  frame(screen);
-  EXPECT_TRUE(screen.needsDraw()) << "the move help pulses while a piece is selected";
   touch(screen, window(screen, cellCentre(4, 4)));
   ASSERT_EQ(session.moves(), std::vector<std::string>{"e2e4"});
   // The pawn slides, the computer thinks, its move is shown.
@@ -178,7 +174,7 @@ TEST_F(BoardScreenGl, ChessTouchesPickThePieceThenTheCellAndTheComputerAnswers) 
     return session.moves().size() == 2 && session.aiMoveApplied() && !screen.renderer().piecesMoving();
   }));
   EXPECT_EQ(session.model().getIdAt(4, 4), pawn);
-  // A touch on the board's edge (no cell, no piece) changes nothing.
+  // A touch beside the board (no cell, no piece) changes nothing.
   touch(screen, ofVec3f(5, 5, 0));
   EXPECT_EQ(session.moves().size(), 2u);
 }
