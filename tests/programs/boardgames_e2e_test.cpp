@@ -48,6 +48,17 @@ size_t occurrences(const std::string& text, const std::string& line) {
   return n;
 }
 
+// One game against the computer, from the game's button to the main menu.
+struct AgainstTheComputer {
+  const char* type;   // effect type
+  const char* other;  // the other board game, whose title must not show
+  const char* folder;
+  int fromRow, fromColumn, toRow, toColumn;
+  float pieceHeight;  // of the moved piece's model
+  const char* humanLine;
+  float firstCard[2];  // the lesson tape's first card
+};
+
 class BoardGameProgram : public ProgramUnderTest {
  protected:
   BoardGameProgram() {
@@ -123,6 +134,8 @@ class BoardGameProgram : public ProgramUnderTest {
     }
     return total > 0 ? static_cast<double>(near) / total : 0;
   }
+  void playAgainstTheComputer(const AgainstTheComputer& game);
+
   std::filesystem::path workFile(const std::string& name) const {
     return root / "programdata" / "Quarn Games" / "Tesmira" / name;
   }
@@ -134,19 +147,19 @@ class BoardGameProgram : public ProgramUnderTest {
   }
 };
 
-TEST_F(BoardGameProgram, ChessAgainstTheComputerSavesOffersTheGameRunsALessonAndExits) {
+void BoardGameProgram::playAgainstTheComputer(const AgainstTheComputer& game) {
   start();
-  ASSERT_NO_FATAL_FAILURE(openToStartMenu("chess", "checkers"));
+  ASSERT_NO_FATAL_FAILURE(openToStartMenu(game.type, game.other));
 
   // Play: one player (white), play.
   ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
   ASSERT_TRUE(tapUntil(kOnePlayer, "message = select_one_player")) << output();
   ASSERT_TRUE(tapUntil(kParamsPlay, "message = select_play_game")) << output();
 
-  // e2-e4 by touch; the computer answers.
-  BoardWindowPoints points(data() / "Chess", 1920, 1080);
-  ASSERT_TRUE(playMove(points, 6, 4, 4, 4, 40)) << output();
-  ASSERT_TRUE(waitForOutput("human: e2e4", 30s)) << output();
+  // The human's move by touch; the computer answers.
+  BoardWindowPoints points(data() / game.folder, 1920, 1080);
+  ASSERT_TRUE(playMove(points, game.fromRow, game.fromColumn, game.toRow, game.toColumn, game.pieceHeight)) << output();
+  ASSERT_TRUE(waitForOutput(game.humanLine, 30s)) << output();
   ASSERT_TRUE(waitForOutput("pc: ", 90s)) << output();
   ASSERT_TRUE(waitForCount("END MOVE", 2)) << output();
   EXPECT_GT(screenColours(), 20u) << "the board and its pieces are drawn";
@@ -155,29 +168,38 @@ TEST_F(BoardGameProgram, ChessAgainstTheComputerSavesOffersTheGameRunsALessonAnd
   ASSERT_TRUE(tapUntil(kGameMenuButton, "complete animation show!")) << output();
   ASSERT_TRUE(tapUntil(kGameMenuExit, "message = show_exit_dialog")) << output();
   ASSERT_TRUE(tapUntil(kDialogYes, "message = yes_exit_dialog_window")) << output();
-  const std::string saved = readFile(workFile("chess_saved_game.xml"));
-  EXPECT_NE(saved.find("<move>e2e4</move>"), std::string::npos) << saved;
+  const std::string savedName = std::string(game.type) + "_saved_game.xml";
+  const std::string saved = readFile(workFile(savedName));
+  const std::string firstMove = std::string(game.humanLine).substr(7);  // after "human: "
+  EXPECT_NE(saved.find("<move>" + firstMove + "</move>"), std::string::npos) << saved;
   EXPECT_EQ(occurrences(saved, "<move>"), 2u) << saved;
 
   // Play again offers the saved game; "no" removes it and opens the player menu.
   ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
   ASSERT_TRUE(tapUntil(kDialogNo, "message = no_cont_dialog_window")) << output();
-  EXPECT_FALSE(std::filesystem::exists(workFile("chess_saved_game.xml")));
+  EXPECT_FALSE(std::filesystem::exists(workFile(savedName)));
   ASSERT_TRUE(tapUntil(kBack, "message = select_back_start_menu")) << output();
 
   // Learn: the first lesson opens, its exit brings the tape back, back
   // returns to the start menu.
   ASSERT_TRUE(tapUntil(kStartLearn, "message = select_learn")) << output();
   ASSERT_TRUE(waitForCount("onShowTape!!!", 1)) << output();
-  const float firstCard[] = {160 + 150, 180 + 135};
-  ASSERT_TRUE(tapUntil(firstCard, "RUN TASK! << task1")) << output();
+  ASSERT_TRUE(tapUntil(game.firstCard, "RUN TASK! << task1")) << output();
   ASSERT_TRUE(tapUntil(kLessonExit, "eventID = hidedRobot")) << output();
   ASSERT_TRUE(waitForCount("onShowTape!!!", 2)) << output();
   ASSERT_TRUE(tapUntil(kBack, "message = select_back_start_menu")) << output();
 
   // The start menu's exit: the main menu is back.
-  ASSERT_TRUE(tapUntil(kStartExit, "Effect closed: chess")) << output();
+  ASSERT_TRUE(tapUntil(kStartExit, "Effect closed: " + std::string(game.type))) << output();
   EXPECT_TRUE(program.isRunning());
+}
+
+TEST_F(BoardGameProgram, ChessAgainstTheComputerSavesOffersTheGameRunsALessonAndExits) {
+  playAgainstTheComputer({"chess", "checkers", "Chess", 6, 4, 4, 4, 40, "human: e2e4", {160 + 150, 180 + 135}});
+}
+
+TEST_F(BoardGameProgram, CheckersAgainstTheComputerSavesOffersTheGameRunsALessonAndExits) {
+  playAgainstTheComputer({"checkers", "chess", "Checkers", 5, 2, 4, 3, 14, "human: c3d4", {260 + 250, 380 + 135}});
 }
 
 // Two players on checkers, with the blackout chosen instead of the board's
