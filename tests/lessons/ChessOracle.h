@@ -4,6 +4,7 @@
 
 #include "boardgames/chess_engine/ChessEngine.h"
 #include "lessons/core/LessonPiece.h"
+#include "tests/boardgames/chess_engine/ChessTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +18,7 @@ inline void startChessOracle() {
   static bool started = false;
   if (started) return;
   started = true;
-  ::testing::internal::CaptureStdout();
-  chess::chessInitConsole();
-  chess::chessInitEngine();
-  chess::chessInitZobrist();
-  chess::chessAllocHashTable(uint64_t(1) << 20);
-  chess::chessAllocHashTable2(uint64_t(1) << 16);
-  chess::chessAllocHashTable3(uint64_t(1) << 18);
-  ::testing::internal::GetCapturedStdout();
+  chess_test::startEngineQuietly();
 }
 
 // The FEN letter of a chess piece kind (3..14: black odd, white even).

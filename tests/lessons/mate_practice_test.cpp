@@ -4,6 +4,7 @@
 #include "boardgames/chess_engine/ChessEngine.h"
 #include "lessons/chess/MatePractice.h"
 #include "lessons/core/LessonPiece.h"
+#include "tests/lessons/ChessOracle.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +19,8 @@ using lessons::MatePracticeList;
 // Engine start-up as the chess screen runs it, with small tables.
 class MatePracticeOracle : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    ::testing::internal::CaptureStdout();
-    chess::chessInitConsole();
-    chess::chessInitEngine();
-    chess::chessInitZobrist();
-    chess::chessAllocHashTable(uint64_t(1) << 20);
-    chess::chessAllocHashTable2(uint64_t(1) << 16);
-    chess::chessAllocHashTable3(uint64_t(1) << 18);
-    ::testing::internal::GetCapturedStdout();
-  }
+  static void SetUpTestSuite() { lesson_test::startChessOracle(); }
 
-  static char letterOf(int kind) {
-    const char* letters = "??bBkKnNpPqQrR";  // kinds 3..14: black odd, white even
-    return letters[kind - 1];
-  }
   static bool whiteKind(int kind) { return kind % 2 == 0; }
 
   // FEN of a practice position with the task piece's side to move.
@@ -40,7 +28,7 @@ class MatePracticeOracle : public ::testing::Test {
     char board[8][8] = {};
     bool whiteToMove = true;
     for (const auto& piece : position.pieces) {
-      board[8 - (piece.square[1] - '0')][piece.square[0] - 'a'] = letterOf(piece.kind);
+      board[8 - (piece.square[1] - '0')][piece.square[0] - 'a'] = lesson_test::fenLetter(piece.kind);
       if (piece.task) whiteToMove = whiteKind(piece.kind);
     }
     std::string fen;

@@ -108,6 +108,21 @@ struct ManualClock {
   }
 };
 
+// The engine's start-up as the chess screen runs it, with small hash tables
+// (tests need no 64 MiB); what the engine prints while starting is
+// swallowed. The start position is set.
+inline void startEngineQuietly() {
+  ::testing::internal::CaptureStdout();
+  chess::chessInitConsole();
+  chess::chessInitEngine();
+  chess::chessInitZobrist();
+  chess::chessAllocHashTable(uint64_t(1) << 20);
+  chess::chessAllocHashTable2(uint64_t(1) << 16);
+  chess::chessAllocHashTable3(uint64_t(1) << 18);
+  chess::chessSetFen(chess::CHESS_START_FEN);
+  ::testing::internal::GetCapturedStdout();
+}
+
 class ChessEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -115,15 +130,7 @@ class ChessEngineTest : public ::testing::Test {
     chess::chessSetClock(nullptr);
     chess::chessSeedRandom(1);
     chess::chessSetFilesFolder(folder.path());
-    ::testing::internal::CaptureStdout();
-    chess::chessInitConsole();
-    chess::chessInitEngine();
-    chess::chessInitZobrist();
-    chess::chessAllocHashTable(uint64_t(1) << 20);
-    chess::chessAllocHashTable2(uint64_t(1) << 16);
-    chess::chessAllocHashTable3(uint64_t(1) << 18);
-    chess::chessSetFen(chess::CHESS_START_FEN);
-    ::testing::internal::GetCapturedStdout();
+    startEngineQuietly();
     // Killers and the best move persist between searches; start clean.
     chess::theChessEngine.search = chess::ChessSearchState();
   }

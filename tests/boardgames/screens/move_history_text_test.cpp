@@ -6,6 +6,7 @@
 #include "boardgames/chess_engine/ChessInput.h"
 #include "boardgames/screens/MoveHistoryText.h"
 #include "ofTextConversions.h"
+#include "tests/boardgames/chess_engine/ChessTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -26,13 +27,7 @@ class ChessHistoryTest : public ::testing::Test {
   static void SetUpTestSuite() {
     chess::chessSetInputSource(nullptr);
     chess::chessSetFilesFolder(folder().path());
-    chess::chessInitConsole();
-    chess::chessInitEngine();
-    chess::chessInitZobrist();
-    chess::chessAllocHashTable(uint64_t(1) << 20);
-    chess::chessAllocHashTable2(uint64_t(1) << 16);
-    chess::chessAllocHashTable3(uint64_t(1) << 18);
-    chess::chessSetFen(chess::CHESS_START_FEN);
+    chess_test::startEngineQuietly();
   }
   static TempFolder& folder() {
     static TempFolder f;
