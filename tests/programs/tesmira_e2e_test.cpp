@@ -75,7 +75,7 @@ TEST_F(Installation, SecondStartReturnsAtOnce) {
 // The chess button of the first page starts the chess screen (unknown types
 // are covered by the application's own tests), ESC closes it, then the
 // laboratory: the stub laboratory opens its window, ends, and the menu is back.
-class InstallationWithChess : public ProgramUnderTest {
+class InstallationWithChess : public Installation {
  protected:
   InstallationWithChess() { contentGames = "chess"; }
 };
