@@ -10,10 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "boardgames/hud/BoardHud.h"
@@ -112,7 +114,14 @@ class Harness {
     session_->setWindowCalls({[this] { ++iconified; }, [this] { ++restored; }});
     session_->setup();
     session_->gameScene().resize(1920, 1080);
-    for (int i = 0; i < 2000 && waitUntilReady && !session_->isReady(); ++i) frame();
+    // The scenes load on their loader thread in real time while the stepped
+    // clock stands still: on a busy machine a fixed number of frames can
+    // end before they are in, so the wait is bounded by the wall clock.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (waitUntilReady && !session_->isReady() && std::chrono::steady_clock::now() < limit) {
+      frame();
+      if (!session_->isReady()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   ~Harness() {
     session_.reset();
