@@ -5,8 +5,8 @@
 // into the screen; screenshots come from ImageMagick's import.
 
 #include "platform/process/ChildProcess.h"
-#include "platform/x11/ProcessWindow.h"
 #include "tests/support/SampleContent.h"
+#include "tests/support/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -51,6 +52,11 @@ class LessonHost : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
+    // A server of its own: on the suite's shared display other tests'
+    // windows and pointers take the clicks.
+    display = std::make_unique<test_support::XvfbDisplay>(1920, 1080);
+    ASSERT_FALSE(display->name().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", display->name().c_str(), 1);
     char pattern[] = "/tmp/tesmira-lesson-host-XXXXXX";
     root = mkdtemp(pattern);
     const fs::path shared = test_support::sharedSampleContent("chess,checkers");
@@ -59,13 +65,16 @@ class LessonHost : public ::testing::Test {
   }
   void TearDown() override {
     if (host.isRunning()) host.end(500);
+    display.reset();
     if (!root.empty()) fs::remove_all(root);
   }
   void start(const std::string& game) {
     // exec keeps the process id, so the window carries the id we know.
     ASSERT_TRUE(host.start("/bin/sh", {"-c", "exec '" + std::string(LESSON_HOST) + "' '" + (root / "data").string() +
                                                  "' " + game + " > '" + (root / "out.txt").string() + "' 2>&1"}));
-    ASSERT_TRUE(waitFor([&] { return findProcessWindow(uint32_t(host.pid())) != 0; }, 20s)) << output();
+    // xdotool, not the platform's lookup, which stays with the first display it used.
+    const std::string search = "xdotool search --pid " + std::to_string(host.pid()) + " >/dev/null 2>&1";
+    ASSERT_TRUE(waitFor([&] { return run(search) == 0; }, 20s)) << output();
   }
   std::string output() const {
     std::ifstream in(root / "out.txt");
@@ -103,6 +112,7 @@ class LessonHost : public ::testing::Test {
     return colours.size();
   }
 
+  std::unique_ptr<test_support::XvfbDisplay> display;
   fs::path root;
   ChildProcess host;
 };
