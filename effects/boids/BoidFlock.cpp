@@ -183,12 +183,22 @@ void BoidFlock::setup(const std::string& settingsPath, int width, int height) {
 }
 
 void BoidFlock::update(blobTracker* tracker, std::optional<ofVec2f> mousePoint) {
+  if (tracker == nullptr) {
+    updateWithPoints(nullptr, mousePoint);
+    return;
+  }
+  std::vector<ofVec2f> touches;
+  const float sw = static_cast<float>(ofGetScreenWidth()), sh = static_cast<float>(ofGetScreenHeight());
+  for (const TrackedBlob& tracked : tracker->getBlobs()) {
+    touches.emplace_back(tracked.blob.centroid.x * sw, tracked.blob.centroid.y * sh);
+  }
+  updateWithPoints(&touches, mousePoint);
+}
+
+void BoidFlock::updateWithPoints(const std::vector<ofVec2f>* touches, std::optional<ofVec2f> mousePoint) {
   std::vector<ofVec2f> points;
-  if (tracker != nullptr) {
-    const float sw = static_cast<float>(ofGetScreenWidth()), sh = static_cast<float>(ofGetScreenHeight());
-    for (const TrackedBlob& tracked : tracker->getBlobs()) {
-      points.emplace_back(tracked.blob.centroid.x * sw, tracked.blob.centroid.y * sh);
-    }
+  if (touches != nullptr) {
+    points = *touches;
     if (points.empty() && mousePoint) {
       goal = ofVec3f(mousePoint->x, mousePoint->y, 0);
       points.push_back(*mousePoint);

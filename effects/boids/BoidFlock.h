@@ -66,6 +66,9 @@ class BoidFlock {
 
   void setup(const std::string& path, int areaWidth, int areaHeight);
   void update(blobTracker* tracker, std::optional<ofVec2f> mousePoint);
+  // The same with the touches already as points in the flock's frame; null
+  // stands for no tracker (the mouse point is then ignored too).
+  void updateWithPoints(const std::vector<ofVec2f>* touches, std::optional<ofVec2f> mousePoint);
   void draw();
   void addPoint(float x, float y) { path.emplace_back(x, y); }
 

@@ -1,11 +1,12 @@
 #include "effects/fish/FishEffect.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "ofAppRunner.h"
 #include "ofEvents.h"
 #include "ofGraphics.h"
-#include "ofInputState.h"
+#include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
 #include "ofxXmlSettings.h"
@@ -20,7 +21,7 @@ int randomInterval(int from, int to) {
 
 }  // namespace
 
-FishEffect::FishEffect() = default;
+FishEffect::FishEffect() : SceneGameScreen("Fish") {}
 FishEffect::~FishEffect() = default;
 
 void FishEffect::loadSettings(std::string path) {
@@ -28,7 +29,7 @@ void FishEffect::loadSettings(std::string path) {
   xml.loadFile(path);
   nativeWidth = xml.getValue("native_width", 0);
   nativeHeight = xml.getValue("native_height", 0);
-  if (nativeWidth > 0 && nativeHeight > 0) frameBuffer.allocate(nativeWidth, nativeHeight, GL_RGBA);
+  useNativeSize(static_cast<float>(std::max(nativeWidth, 0)), static_cast<float>(std::max(nativeHeight, 0)));
 
   background.loadImage(xml.getValue("background", std::string()));
   loadPicture.loadImage(xml.getValue("load", std::string()));
@@ -45,9 +46,6 @@ void FishEffect::loadSettings(std::string path) {
   idle = true;
   framesSeen = 0;
 
-  frame = scene::FittedFrame(static_cast<float>(nativeWidth), static_cast<float>(nativeHeight),
-                             static_cast<float>(ofGetScreenWidth()), static_cast<float>(ofGetScreenHeight()));
-
   backgroundSound.load("Fish\\background_sound.mp3", false);
   backgroundSound.setVolume(0.15f);
   waterSounds.clear();
@@ -57,12 +55,6 @@ void FishEffect::loadSettings(std::string path) {
 
   touchSeen = false;
   backgroundSoundPending = true;
-}
-
-void FishEffect::toNative(int& x, int& y) const {
-  const ofVec2f p = frame.mapToFrame(x, y);
-  x = static_cast<int>(p.x);
-  y = static_cast<int>(p.y);
 }
 
 void FishEffect::playWaterSound() {
@@ -75,44 +67,46 @@ void FishEffect::playWaterSound() {
   }
 }
 
-void FishEffect::impulse(int x, int y) {
+void FishEffect::impulse(int x, int y, bool told) {
   if (!water) return;
   water->addImpulse(x, y, 2);
   ++impulseCount;
   lastImpulse = ofVec2f(static_cast<float>(x), static_cast<float>(y));
+  if (told) ofLogNotice("Fish") << "ripple at " << x << ", " << y;
 }
 
-void FishEffect::update() {
-  if (!water) return;
-  if (framesSeen < 2) {
-    ++framesSeen;
-    if (framesSeen == 2) {
-      flock = std::make_unique<BoidFlock>();
-      flock->setup(fishPath, nativeWidth * 3 / 4, nativeHeight * 3 / 4);
-      if (tracker != nullptr) water->setTracker(tracker);
-      ofSendMessage("show_pause");
-    }
-    return;
-  }
+// The load picture shows for the first frame; the flock (the slow part)
+// loads in the second update.
+bool FishEffect::finishLoading() {
+  if (!water) return false;
+  ++framesSeen;
+  if (framesSeen < 2) return false;
+  flock = std::make_unique<BoidFlock>();
+  flock->setup(fishPath, nativeWidth * 3 / 4, nativeHeight * 3 / 4);
+  if (tracker != nullptr) water->setTracker(tracker);
+  ofSendMessage("show_pause");
+  return true;
+}
+
+void FishEffect::updateGame() {
   if (backgroundSoundPending) {
     backgroundSoundPending = false;
     backgroundSound.setLoop(true);
     backgroundSound.play();
   }
   const bool wasIdle = idle;
-  idle = true;
+  std::vector<ofVec2f> touches;
   std::optional<ofVec2f> mousePoint;
-  if (ofGetMousePressed()) {
-    idle = false;
-    int x = ofGetMouseX(), y = ofGetMouseY();
-    toNative(x, y);
-    mousePoint = ofVec2f(static_cast<float>(x), static_cast<float>(y));
+  for (const tesmira::ScreenPointer& p : heldPointers()) {
+    if (p.isTouch()) {
+      touches.push_back(p.position);
+    } else if (!mousePoint) {
+      mousePoint = ofVec2f(static_cast<float>(p.x()), static_cast<float>(p.y()));
+    }
   }
-  if (tracker != nullptr && !tracker->getBlobs().empty()) {
-    idle = false;
-    touchSeen = true;
-  }
-  flock->update(tracker, mousePoint);
+  idle = touches.empty() && !mousePoint;
+  if (!touches.empty()) touchSeen = true;
+  flock->updateWithPoints(tracker != nullptr ? &touches : nullptr, mousePoint);
 
   if (idle) {
     const uint64_t now = ofGetElapsedTimeMillis();
@@ -129,7 +123,7 @@ void FishEffect::update() {
       const auto n = static_cast<float>(flock->boids.size());
       const int cx = flock->boids.empty() ? 0 : static_cast<int>(sumX / n);
       const int cy = flock->boids.empty() ? 0 : static_cast<int>(sumY / n);
-      impulse(cx, cy);
+      impulse(cx, cy, true);
       lastImpulseTime = now;
       idleInterval = randomInterval(7000, 12000);
       playWaterSound();
@@ -139,58 +133,46 @@ void FishEffect::update() {
   water->update();
 }
 
-void FishEffect::draw() {
-  if (!water || !frameBuffer.isAllocated()) return;
-  const float w = static_cast<float>(nativeWidth), h = static_cast<float>(nativeHeight);
-  ofPushStyle();
-  ofSetColor(255);
-  frameBuffer.begin();
-  if (framesSeen < 2) {
-    ofClear(0, 0, 0, 255);
-    if (loadPicture.isAllocated()) loadPicture.draw(0, 0, w, h);
-  } else {
-    water->beginColorMap();
-    ofClear(0, 0, 0, 255);
-    ofSetColor(255);
-    if (background.isAllocated()) background.draw(0, 0, w, h);
-    ofPushMatrix();
-    ofTranslate(static_cast<float>(nativeWidth / 8), static_cast<float>(nativeHeight / 8), 0);
-    if (flock) flock->draw();
-    ofPopMatrix();
-    water->endColorMap();
-    ofClear(0, 0, 0, 255);
-    water->render(true);
+void FishEffect::drawLoading() {
+  if (loadPicture.isAllocated()) {
+    loadPicture.draw(0, 0, static_cast<float>(nativeWidth), static_cast<float>(nativeHeight));
   }
-  frameBuffer.end();
+}
+
+void FishEffect::drawGame() {
+  water->beginColorMap();
+  ofClear(0, 0, 0, 255);
   ofSetColor(255);
-  const ofRectangle& r = frame.getFitted();
-  frameBuffer.draw(r.x, r.y, r.width, r.height);
-  ofPopStyle();
+  if (background.isAllocated()) {
+    background.draw(0, 0, static_cast<float>(nativeWidth), static_cast<float>(nativeHeight));
+  }
+  ofPushMatrix();
+  ofTranslate(static_cast<float>(nativeWidth / 8), static_cast<float>(nativeHeight / 8), 0);
+  if (flock) flock->draw();
+  ofPopMatrix();
+  water->endColorMap();
+  ofClear(0, 0, 0, 255);
+  water->render(true);
 }
 
-void FishEffect::blobAdded(ofxCvBlob& blob) {
-  (void)blob;
-  std::cout << "add " << ofGetFrameNum() << std::endl;
-  playWaterSound();
-}
-
-void FishEffect::mousePressed(int x, int y, int button) {
-  (void)button;
+void FishEffect::onPress(const tesmira::ScreenPointer& pointer) {
+  if (pointer.isTouch()) {
+    std::cout << "add " << ofGetFrameNum() << std::endl;
+    playWaterSound();
+    return;
+  }
   if (touchSeen) return;
   playWaterSound();
-  toNative(x, y);
-  impulse(x, y);
+  impulse(pointer.x(), pointer.y(), true);
 }
 
-void FishEffect::mouseDragged(int x, int y, int button) {
-  (void)button;
-  toNative(x, y);
-  impulse(x, y);
+// Finger drags make waves through the water's own touch shapes.
+void FishEffect::onDrag(const tesmira::ScreenPointer& pointer) {
+  if (!pointer.isTouch()) impulse(pointer.x(), pointer.y(), false);
 }
 
-void FishEffect::mouseReleased(int x, int y, int button) {
-  (void)x, (void)y, (void)button;
-  touchSeen = false;
+void FishEffect::onRelease(const tesmira::ScreenPointer& pointer) {
+  if (!pointer.isTouch()) touchSeen = false;
 }
 
 }  // namespace effects

@@ -12,10 +12,14 @@
 // a touch, mouse presses make neither sound nor impulse until a mouse release;
 // drags always make impulses.
 //
-// Everything is drawn into a frame buffer of the native size, shown fitted
-// into the screen; window points map back through that rectangle, x like y.
-// The flock lives in a three-quarter-size area one eighth in from the left
-// and top edges. The effect animates continually, so it draws every frame.
+// A screen without scenes on the shared game screen: it draws into the
+// native-size frame buffer shown fitted into the window, and receives every
+// touch and mouse point once, already in native pixels. The flock lives in a
+// three-quarter-size area one eighth in from the left and top edges and
+// steers by the native points held down. The effect animates continually, so
+// it draws every frame; once the flock has loaded it says "Fish: pond at
+// rest" (nothing that takes input moves), and each ripple of a press or of
+// idleness says "Fish: ripple at <x>, <y>".
 //
 // Settings (top-level keys): "native_width", "native_height", "background",
 // "load", "fish_path" (flock settings), "water_path" (water settings).
@@ -24,31 +28,20 @@
 #include <string>
 #include <vector>
 
-#include "app/effects/InteractiveEffect.h"
+#include "app/screens/SceneGameScreen.h"
 #include "effects/boids/BoidFlock.h"
 #include "effects/water/ofxWaterSimulation.h"
-#include "ofFbo.h"
 #include "ofImage.h"
 #include "ofSoundPlayer.h"
-#include "scene/FittedFrame.h"
 
 namespace effects {
 
-class FishEffect : public InteractiveEffect {
+class FishEffect : public tesmira::SceneGameScreen {
  public:
   FishEffect();
   ~FishEffect() override;
 
   void loadSettings(std::string path) override;
-  void update() override;
-  void draw() override;
-  void blobAdded(ofxCvBlob& blob) override;
-  void mousePressed(int x, int y, int button) override;
-  void mouseReleased(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
-
-  // A window point in native pixels through the fitted frame, truncated.
-  void toNative(int& x, int& y) const;
   void playWaterSound();
   // Which water sound a random number in [0, 1) picks: 0 below 0.55, else 1.
   static int waterSoundFor(float random) { return random < 0.55f ? 0 : 1; }
@@ -61,22 +54,32 @@ class FishEffect : public InteractiveEffect {
   uint64_t getLastImpulseTime() const { return lastImpulseTime; }
   BoidFlock* getFlock() { return flock.get(); }
   ofxWaterSimulation* getWater() { return water.get(); }
-  const ofRectangle& getFrameRect() const { return frame.getFitted(); }
-  ofFbo& getFrameBuffer() { return frameBuffer; }
+  const ofRectangle& getFrameRect() const { return frame().getFitted(); }
   int getWaterSoundsStarted(int i) const { return waterSoundStarts[static_cast<std::size_t>(i)]; }
   int getImpulseCount() const { return impulseCount; }
   const ofVec2f& getLastImpulse() const { return lastImpulse; }
 
  private:
-  void impulse(int x, int y);
+  bool finishLoading() override;
+  void updateGame() override;
+  void drawLoading() override;
+  void drawGame() override;
+  bool gameMoving() const override { return true; }
+  bool controlsMoving() const override { return false; }
+  std::string restingState() const override { return "pond"; }
+  void onPress(const tesmira::ScreenPointer& pointer) override;
+  void onDrag(const tesmira::ScreenPointer& pointer) override;
+  void onRelease(const tesmira::ScreenPointer& pointer) override;
 
-  scene::FittedFrame frame;
+  // told: say "Fish: ripple at x, y" (presses and idle ripples; drags make
+  // too many to tell).
+  void impulse(int x, int y, bool told);
+
   bool backgroundSoundPending = true;
   std::unique_ptr<BoidFlock> flock;
   std::unique_ptr<ofxWaterSimulation> water;
   ofImage background;
   ofImage loadPicture;
-  ofFbo frameBuffer;
   int nativeWidth = 0;
   int nativeHeight = 0;
   int framesSeen = 0;

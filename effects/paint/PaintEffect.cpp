@@ -1,16 +1,17 @@
 #include "effects/paint/PaintEffect.h"
 
+#include <algorithm>
+
 #include "ofAppRunner.h"
 #include "ofEvents.h"
 #include "ofGraphics.h"
-#include "ofInputState.h"
 #include "ofRandom.h"
 #include "ofxXmlSettings.h"
 #include "scene/ofxInteractiveObject.h"
 
 namespace effects {
 
-PaintEffect::PaintEffect() = default;
+PaintEffect::PaintEffect() : SceneGameScreen("Paint") {}
 PaintEffect::~PaintEffect() = default;
 
 std::unique_ptr<ofxInteractiveObject> PaintEffect::loadObject(const std::string& path) {
@@ -25,7 +26,7 @@ void PaintEffect::loadSettings(std::string path) {
   xml.loadFile(path);
   nativeWidth = xml.getValue("native_width", 0);
   nativeHeight = xml.getValue("native_height", 0);
-  if (nativeWidth > 0 && nativeHeight > 0) frameBuffer.allocate(nativeWidth, nativeHeight, GL_RGBA);
+  useNativeSize(static_cast<float>(std::max(nativeWidth, 0)), static_cast<float>(std::max(nativeHeight, 0)));
 
   pictures.clear();
   for (int i = 0, n = xml.getNumTags("image"); i < n; ++i) {
@@ -68,8 +69,6 @@ void PaintEffect::loadSettings(std::string path) {
   ofPopStyle();
 
   started = false;
-  frame = scene::FittedFrame(static_cast<float>(nativeWidth), static_cast<float>(nativeHeight),
-                             static_cast<float>(ofGetScreenWidth()), static_cast<float>(ofGetScreenHeight()));
 }
 
 const PaintPicture* PaintEffect::getCurrentPicture() const {
@@ -81,12 +80,6 @@ void PaintEffect::clearMask() {
   mask->beginMask();
   ofClear(0, 0, 0, 0);
   mask->endMask();
-}
-
-void PaintEffect::toNative(int& x, int& y) const {
-  const ofVec2f p = frame.mapToFrame(x, y);
-  x = static_cast<int>(p.x);
-  y = static_cast<int>(p.y);
 }
 
 void PaintEffect::drawSourcePicture() {
@@ -103,7 +96,7 @@ void PaintEffect::drawSourcePicture() {
   mask->endSourceA();
 }
 
-void PaintEffect::update() {
+void PaintEffect::updateGame() {
   if (!mask) return;
   if (!started) {
     ofSendMessage("show_pause");
@@ -137,30 +130,20 @@ void PaintEffect::paintDisc(int nativeX, int nativeY) {
                static_cast<float>(kStrokeRadius));
 }
 
+// Each held finger paints; the mouse only while no finger is down.
 void PaintEffect::updateInteraction() {
   if (!mask) return;
-  const bool anyBlob = secondTracker != nullptr && !secondTracker->getBlobs().empty();
-  const bool mouse = !anyBlob && ofGetMousePressed();
-  if (!anyBlob && !mouse) return;
-  const float screenW = static_cast<float>(ofGetScreenWidth());
-  const float screenH = static_cast<float>(ofGetScreenHeight());
+  const std::vector<tesmira::ScreenPointer>& held = heldPointers();
+  const bool anyTouch =
+      std::any_of(held.begin(), held.end(), [](const tesmira::ScreenPointer& p) { return p.isTouch(); });
+  if (held.empty()) return;
   ofPushStyle();
   ofDisableAlphaBlending();
   ofSetColor(255);
   ofFill();
   mask->beginMask();
-  if (anyBlob) {
-    for (const TrackedBlob& tracked : secondTracker->getBlobs()) {
-      int x = static_cast<int>(screenW * tracked.blob.centroid.x);
-      int y = static_cast<int>(screenH * tracked.blob.centroid.y);
-      toNative(x, y);
-      paintDisc(x, y);
-    }
-  } else {
-    int x = ofGetMouseX();
-    int y = ofGetMouseY();
-    toNative(x, y);
-    paintDisc(x, y);
+  for (const tesmira::ScreenPointer& p : held) {
+    if (p.isTouch() == anyTouch) paintDisc(p.x(), p.y());
   }
   mask->endMask();
   ofPopStyle();
@@ -178,21 +161,16 @@ void PaintEffect::step(int direction, ofxInteractiveObject* button) {
   if (clickSound) clickSound->play();
 }
 
-void PaintEffect::mouseReleased(int x, int y, int button) {
-  (void)button;
+void PaintEffect::onRelease(const tesmira::ScreenPointer& pointer) {
   if (!mask || !buttonsShown || pressedButton != nullptr) return;
-  toNative(x, y);
-  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  const float fx = static_cast<float>(pointer.x()), fy = static_cast<float>(pointer.y());
   if (nextButton->hitTest(fx, fy)) step(+1, nextButton.get());
   if (prevButton->hitTest(fx, fy)) step(-1, prevButton.get());
 }
 
-void PaintEffect::draw() {
-  if (!mask || !frameBuffer.isAllocated()) return;
+void PaintEffect::drawGame() {
+  if (!mask) return;
   const float w = static_cast<float>(nativeWidth), h = static_cast<float>(nativeHeight);
-  ofPushStyle();
-  frameBuffer.begin();
-  ofClear(0, 0, 0, 255);
   mask->render(false);
   ofEnableAlphaBlending();
   ofSetColor(255);
@@ -203,11 +181,6 @@ void PaintEffect::draw() {
   ofDisableAlphaBlending();
   prevButton->draw();
   nextButton->draw();
-  frameBuffer.end();
-  const ofRectangle& r = frame.getFitted();
-  ofSetColor(255);
-  frameBuffer.draw(r.x, r.y, r.width, r.height);
-  ofPopStyle();
 }
 
 }  // namespace effects

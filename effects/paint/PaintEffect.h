@@ -11,10 +11,12 @@
 // Stepping hides the whole new picture again. With one picture a press only
 // animates and sounds; without pictures the buttons show on black.
 //
-// Everything is drawn into a frame buffer of the native size, shown fitted
-// into the screen (aspect kept, centred); window points map back through the
-// same rectangle on both axes, so a touch on a bar outside the picture
-// paints nothing.
+// A screen without scenes on the shared game screen: it draws into the
+// native-size frame buffer shown fitted into the window (aspect kept,
+// centred) and receives every point already in native pixels, so a touch on
+// a bar outside the picture paints nothing. The uncovered area closes by
+// itself, so the screen draws every frame; each time the buttons stand still
+// it says "Paint: picture at rest".
 //
 // Settings file (keys at the top level): "native_width", "native_height";
 // "image" (repeated) with "top" and "bottom"; "mask_path" (blur-mask
@@ -28,19 +30,17 @@
 #include <string>
 #include <vector>
 
-#include "app/effects/InteractiveEffect.h"
+#include "app/screens/SceneGameScreen.h"
 #include "effects/blur_mask/ofxBlurMask.h"
 #include "effects/paint/PaintPicture.h"
-#include "ofFbo.h"
 #include "scene/AnimationSeq.h"
 #include "scene/AnimationSeq2D.h"
-#include "scene/FittedFrame.h"
 
 class ofxInteractiveObject;
 
 namespace effects {
 
-class PaintEffect : public InteractiveEffect {
+class PaintEffect : public tesmira::SceneGameScreen {
  public:
   static constexpr int kStrokeRadius = 4;  // mask pixels
 
@@ -49,12 +49,7 @@ class PaintEffect : public InteractiveEffect {
 
   void loadSettings(std::string path) override;
   void updateInteraction() override;
-  void update() override;
-  void draw() override;
-  void mouseReleased(int x, int y, int button) override;
 
-  // A window point in native pixels, through the fitted frame (truncated).
-  void toNative(int& x, int& y) const;
   // Draws the current picture's top image into the mask's source A.
   void drawSourcePicture();
 
@@ -68,19 +63,23 @@ class PaintEffect : public InteractiveEffect {
   const ofxInteractiveObject* getPressedButton() const { return pressedButton; }
   ofxInteractiveObject* getPrevButton() { return prevButton.get(); }
   ofxInteractiveObject* getNextButton() { return nextButton.get(); }
-  const ofRectangle& getFrameRect() const { return frame.getFitted(); }
-  ofFbo& getFrameBuffer() { return frameBuffer; }
+  const ofRectangle& getFrameRect() const { return frame().getFitted(); }
   int getChangeTime() const { return changeTime; }
   int getRevealPercent() const { return revealPercent; }
 
  private:
+  void updateGame() override;
+  void drawGame() override;
+  bool gameMoving() const override { return true; }
+  bool controlsMoving() const override { return !buttonsShown || pressedButton != nullptr; }
+  std::string restingState() const override { return "picture"; }
+  void onRelease(const tesmira::ScreenPointer& pointer) override;
+
   void paintDisc(int nativeX, int nativeY);  // inside beginMask/endMask
   void clearMask();
   void step(int direction, ofxInteractiveObject* button);
   static std::unique_ptr<ofxInteractiveObject> loadObject(const std::string& path);
 
-  scene::FittedFrame frame;
-  ofFbo frameBuffer;
   std::unique_ptr<ofxBlurMask> mask;
   int nativeWidth = 0;
   int nativeHeight = 0;

@@ -152,10 +152,10 @@ TEST_F(FishEffectTest, IdleRipplesAtTheShoalsMiddle) {
   EXPECT_LT(second - at, uint64_t(next) + 20);
 
   // A press ends idleness; after the release the next ripple is 5 to 10 s away.
-  ofInputState::get().mouseButton(0, true);
+  fish->mousePressed(960, 540, 0);
   frame();
   EXPECT_FALSE(fish->isIdle());
-  ofInputState::get().mouseButton(0, false);
+  fish->mouseReleased(960, 540, 0);
   frame();
   const uint64_t idleFrom = ofGetElapsedTimeMillis();
   const int afterPress = fish->getIdleInterval();
@@ -181,16 +181,19 @@ TEST_F(FishEffectTest, TouchesGatePressesDragsAlwaysRipple) {
   fish->mousePressed(300, 300, 0);
   EXPECT_EQ(fish->getImpulseCount(), start + 1);
   EXPECT_EQ(fish->getWaterSoundsStarted(0) + fish->getWaterSoundsStarted(1), sounds);
+  // The mouse events the window system makes of a touch would act twice.
   fish->mouseDragged(310, 320, 0);
-  EXPECT_EQ(fish->getImpulseCount(), start + 2);
-  EXPECT_EQ(fish->getLastImpulse(), ofVec2f(310, 320));
+  EXPECT_EQ(fish->getImpulseCount(), start + 1);
   tracker.touchUp(1, 500, 500);
   frame();
   EXPECT_TRUE(fish->hasSeenTouch());  // until a mouse release
   fish->mouseReleased(300, 300, 0);
   EXPECT_FALSE(fish->hasSeenTouch());
   fish->mousePressed(400, 410, 0);
+  EXPECT_EQ(fish->getImpulseCount(), start + 2);
+  fish->mouseDragged(410, 420, 0);
   EXPECT_EQ(fish->getImpulseCount(), start + 3);
+  EXPECT_EQ(fish->getLastImpulse(), ofVec2f(410, 420));
 }
 
 TEST_F(FishEffectTest, SoundChoiceAndTheAddLine) {

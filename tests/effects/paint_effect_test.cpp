@@ -173,8 +173,8 @@ TEST_F(PaintEffectTest, MapsPointsThroughTheFittedFrame) {
   };
   for (const Case& c : cases) {
     auto effect = make(1, c.nativeW, c.nativeH);
-    int x = c.x, y = c.y;
-    effect->toNative(x, y);
+    const ofVec2f p = effect->toNative(static_cast<float>(c.x), static_cast<float>(c.y));
+    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
     EXPECT_EQ(x, c.nativeX) << c.nativeW << "x" << c.nativeH << " at " << c.x << "," << c.y;
     EXPECT_EQ(y, c.nativeY) << c.nativeW << "x" << c.nativeH << " at " << c.x << "," << c.y;
   }

@@ -75,8 +75,8 @@ class PaintGLTest : public ::testing::Test {
 
 TEST_F(PaintGLTest, TouchesPaintAndTheMouseOnlyWithoutThem) {
   auto effect = make();
-  ofInputState::get().mouseMovedTo(960, 540);
-  ofInputState::get().mouseButton(0, true);
+  effect->update();  // ready: input reaches it from now on
+  effect->mousePressed(960, 540, 0);
 
   // The mouse alone paints where it is.
   std::vector<unsigned char> mask = paintedMask(*effect);
@@ -110,8 +110,7 @@ TEST_F(PaintGLTest, TheFrameShowsTheBottomPictureWithTheTopWhereRubbed) {
   auto effect = make();
   clock.stepFrame(60);
   effect->update();  // draws the top picture into source A
-  ofInputState::get().mouseMovedTo(600, 300);
-  ofInputState::get().mouseButton(0, true);
+  effect->mousePressed(600, 300, 0);
   for (int i = 0; i < 3; ++i) effect->updateInteraction();
   ofFbo screen;
   screen.allocate(1920, 1080, GL_RGBA);

@@ -1,0 +1,174 @@
+#pragma once
+// The base of every game screen: what each screen used to write again.
+//
+// A game screen shows a loading picture and then its game, drawn into a
+// frame buffer of the game's native size (1920 x 1080 for the scene games)
+// that is shown fitted into the window: aspect kept, centred, bars on the long
+// side (scene::FittedFrame). The base owns
+//  - the loading scene and the game scene (loadScenes): the loading scene is
+//    read at once, the game scene loads behind it, and the switch happens in
+//    the update that finds it loaded. A screen without scenes gives its
+//    native size instead (useNativeSize);
+//  - the fitted frame of the window, refitted when the window changes, and
+//    the frame buffer, made at the first draw (where a GL context exists);
+//  - input: every touch (blob), every mouse press, drag, release and move
+//    reaches the game once, already mapped into the native frame on both
+//    axes. A blob's window position is its normalised centroid times the
+//    screen size (the tracker normalises by the screen). A touch acts once:
+//    the mouse events the window system derives from it are dropped while a
+//    touch is down, in the frame a touch began or ended and until an update
+//    has run with no touch down;
+//  - listeners (listen): each subscription is a handle that unsubscribes when
+//    the screen goes, so a game never pairs add and remove calls;
+//  - drawing only what changed: needsDraw() is true while loading, in the
+//    first frame of the game, while the game scene is not at rest and while
+//    the game says that something it draws beside the scene moves
+//    (gameMoving);
+//  - the at-rest line: each time restingState() names a state while nothing
+//    that takes input moves (the game scene at rest and controlsMoving()
+//    false), update prints "<Game>: <state> at rest" once, so a test or a
+//    person watching the output taps only after it.
+//
+// The game itself is a GL-free core that the screen drives through the
+// hooks below; the screen stays thin.
+//
+// Order in an update: the game scene updates; while loading, the loading
+// scene's bar advances until the game scene has loaded, then finishLoading()
+// is asked each update until it answers true; from then on updateGame() runs
+// each update, followed by the at-rest check.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/effects/InteractiveEffect.h"
+#include "app/screens/ScreenPointer.h"
+#include "ofEvent.h"
+#include "scene/FittedFrame.h"
+
+class ofFbo;
+class ofxInteractive;
+
+namespace tesmira {
+
+class SceneGameScreen : public InteractiveEffect {
+ public:
+  ~SceneGameScreen() override;
+
+  void update() final;
+  void draw() final;
+  bool needsDraw() final;
+  void windowResized(int width, int height) final;
+  void blobAdded(ofxCvBlob& blob) final;
+  void blobMoved(ofxCvBlob& blob) final;
+  void blobRemoved(ofxCvBlob& blob) final;
+  void mousePressed(int x, int y, int button) final;
+  void mouseDragged(int x, int y, int button) final;
+  void mouseReleased(int x, int y, int button) final;
+  void mouseMoved(int x, int y) final;
+
+  // Queries, for tests and owners.
+  const std::string& gameName() const { return gameName_; }
+  bool isReady() const { return ready_; }
+  const scene::FittedFrame& frame() const { return frame_; }
+  // A window position in the native frame, exact.
+  ofVec2f toNative(float windowX, float windowY) const { return frame_.mapToFrameExact(windowX, windowY); }
+  // The fingers and mouse buttons down now, in the order they went down.
+  const std::vector<ScreenPointer>& heldPointers() const { return held_; }
+  // The state named by the latest at-rest line; empty while none stands.
+  const std::string& reportedRest() const { return reportedRest_; }
+  ofxInteractive* gameScene() const { return gameScene_.get(); }
+  ofxInteractive* loadingScene() const { return loadingScene_.get(); }
+  ofFbo* frameBuffer() const { return frameBuffer_.get(); }
+
+ protected:
+  // `gameName` starts the at-rest lines ("<gameName>: <state> at rest").
+  explicit SceneGameScreen(std::string gameName);
+
+  // Reads the loading scene (waiting for it) and starts the game scene
+  // behind it; the native frame is the game scene's. Paths are relative to
+  // the data folder. An empty loading path means no loading scene.
+  void loadScenes(const std::string& loadingPath, const std::string& gamePath);
+  // For a screen without scenes: the native frame's size. A size of zero
+  // (bad content) fits nothing and maps every point to (0, 0).
+  void useNativeSize(float width, float height);
+
+  // ---- hooks ----
+  // Asked each update once the game scene (if any) has loaded, until it
+  // answers true; the game then counts as ready. The place for set-up that
+  // needs the loaded scene.
+  virtual bool finishLoading() { return true; }
+  // Each update once ready.
+  virtual void updateGame() {}
+  // Inside the frame buffer, in native coordinates, after it was cleared to
+  // black. While loading, drawLoading(); once ready, drawGame(), which by
+  // default draws the game scene.
+  virtual void drawLoading();
+  virtual void drawGame();
+  // Whether something the game draws beside the scene changes the picture
+  // now (sprites, particles, a running clock). Asked once per frame.
+  virtual bool gameMoving() const { return false; }
+  // Whether something that takes input still moves, which holds the at-rest
+  // line back. By default everything the game draws beside the scene.
+  virtual bool controlsMoving() const { return gameMoving(); }
+  // The state the screen shows once nothing moves ("start menu", "game");
+  // empty for none (in transitions).
+  virtual std::string restingState() const { return ""; }
+  // Input, in the native frame. Every pointer reaches the game once: touches
+  // and the mouse are not doubled. hover is a mouse move with no button.
+  virtual void onPress(const ScreenPointer& pointer) { (void)pointer; }
+  virtual void onDrag(const ScreenPointer& pointer) { (void)pointer; }
+  virtual void onRelease(const ScreenPointer& pointer) { (void)pointer; }
+  virtual void onHover(const ScreenPointer& pointer) { (void)pointer; }
+  // After the window changed size and the frame was fitted again.
+  virtual void onResized() {}
+
+  // Keeps a subscription for as long as the screen lives:
+  //   listen(menu.closeEvent, this, &Game::onMenuClosed);
+  // Subscriptions end in the base's destructor, after the game's members
+  // are gone; a game whose destructor makes a longer-lived object notify
+  // calls stopListening() first.
+  template <class Event, class Object, class Method>
+  void listen(Event& event, Object* object, Method method) {
+    listeners_.push_back(event.newListener(object, method));
+  }
+  template <class Event, class Callable>
+  void listen(Event& event, Callable callable) {
+    listeners_.push_back(event.newListener(std::move(callable)));
+  }
+  void stopListening() { listeners_.clear(); }
+
+  // The game scene at rest (true without one).
+  bool sceneAtRest() const;
+  // Asks for the next frame to be drawn, e.g. after a change the hooks above
+  // cannot see.
+  void requestDraw() { drawRequested_ = true; }
+
+ private:
+  void fitInto(float width, float height);
+  ScreenPointer mouse(int x, int y, int button) const;
+  ScreenPointer touch(const ofxCvBlob& blob) const;
+  bool mouseDoublesATouch() const;
+  void hold(const ScreenPointer& pointer);
+  void letGo(const ScreenPointer& pointer);
+  void reportRest();
+
+  std::string gameName_;
+  std::unique_ptr<ofxInteractive> loadingScene_;
+  std::unique_ptr<ofxInteractive> gameScene_;
+  std::unique_ptr<ofFbo> frameBuffer_;
+  scene::FittedFrame frame_;
+  bool sceneLoaded_ = false;
+  bool ready_ = false;
+  bool drawRequested_ = true;
+  std::vector<ScreenPointer> held_;
+  int touchesDown_ = 0;
+  int touchesAtLastUpdate_ = 0;
+  uint64_t touchChangedFrame_ = UINT64_MAX;
+  std::string reportedRest_;
+  std::vector<ofEventListener> listeners_;
+};
+
+}  // namespace tesmira

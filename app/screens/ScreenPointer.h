@@ -1,0 +1,25 @@
+#pragma once
+// One finger or mouse button as a game screen receives it: already mapped
+// from window pixels into the screen's native frame (tesmira::SceneGameScreen).
+
+#include "ofVec2f.h"
+
+namespace tesmira {
+
+struct ScreenPointer {
+  enum class Source { Touch, Mouse };
+
+  Source source = Source::Mouse;
+  // The blob's id for a touch, the button number for the mouse.
+  int id = 0;
+  // Native frame coordinates, exact (drags, sub-pixel positions).
+  ofVec2f position;
+
+  bool isTouch() const { return source == Source::Touch; }
+  // The whole native pixel under the finger (truncated toward zero), for
+  // games whose rules work on integer pixels.
+  int x() const { return static_cast<int>(position.x); }
+  int y() const { return static_cast<int>(position.y); }
+};
+
+}  // namespace tesmira

@@ -1,0 +1,278 @@
+// The shared game screen headless on the stepped clock: the switch from the
+// loading scene to the game, input mapped once into the native frame (touches
+// and the mouse not doubled), the at-rest line, drawing only what changed and
+// subscriptions that end with the screen.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/input/blobTracker.h"
+#include "app/screens/SceneGameScreen.h"
+#include "ofDataPath.h"
+#include "ofEvent.h"
+#include "ofLoopClock.h"
+#include "scene/ofxInteractive.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using tesmira::ScreenPointer;
+
+struct Seen {
+  std::string what;
+  ScreenPointer pointer;
+};
+
+class TestScreen : public tesmira::SceneGameScreen {
+ public:
+  TestScreen() : SceneGameScreen("Test") {}
+
+  using SceneGameScreen::listen;
+  using SceneGameScreen::loadScenes;
+  using SceneGameScreen::useNativeSize;
+
+  int loadingAsked = 0;
+  int loadingAnswersAfter = 1;
+  int gameUpdates = 0;
+  bool moving = false;
+  bool controls = false;
+  std::string state;
+  std::vector<Seen> seen;
+  int notified = 0;
+  void onNotified(int& value) { notified += value; }
+
+ private:
+  bool finishLoading() override { return ++loadingAsked >= loadingAnswersAfter; }
+  void updateGame() override { ++gameUpdates; }
+  bool gameMoving() const override { return moving; }
+  bool controlsMoving() const override { return controls; }
+  std::string restingState() const override { return state; }
+  void onPress(const ScreenPointer& p) override { seen.push_back({"press", p}); }
+  void onDrag(const ScreenPointer& p) override { seen.push_back({"drag", p}); }
+  void onRelease(const ScreenPointer& p) override { seen.push_back({"release", p}); }
+  void onHover(const ScreenPointer& p) override { seen.push_back({"hover", p}); }
+};
+
+class SceneGameScreenTest : public ::testing::Test {
+ protected:
+  void SetUp() override { clock.fixFrameRate(60); }
+  void step(TestScreen& screen, int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      clock.stepFrame(60);
+      screen.update();
+    }
+  }
+  ofManualClock clock{1000};
+};
+
+TEST_F(SceneGameScreenTest, MapsEveryPointIntoTheNativeFrameOnBothAxes) {
+  // The window (headless) is 1920 x 1080, as is the screen.
+  struct Case {
+    float nativeW, nativeH;
+    int x, y;
+    float nativeX, nativeY;
+  } cases[] = {
+      {1920, 1080, 960, 540, 960, 540},
+      {2560, 1080, 960, 135, 1280, 0},    // letterboxed: scale 3/4, a 135 px bar above
+      {1920, 1200, 96, 540, 0, 600},      // pillarboxed: scale 9/10, a 96 px bar on the left
+      {1920, 1200, 0, 540, -106.67f, 600},  // beside the frame: negative, not clamped
+      {960, 540, 480, 270, 240, 135},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.nativeW)) + "x" + std::to_string(int(c.nativeH)));
+    blobTracker tracker;  // outlives the screen, as the application's does
+    tracker.setScreenSize(1920, 1080);
+    TestScreen screen;
+    screen.useNativeSize(c.nativeW, c.nativeH);
+    step(screen);
+    screen.setTracker(&tracker);
+    screen.mousePressed(c.x, c.y, 0);
+    screen.mouseReleased(c.x, c.y, 0);
+    step(screen);
+    tracker.touchDown(5, static_cast<float>(c.x), static_cast<float>(c.y));
+    ASSERT_EQ(screen.seen.size(), 3u);
+    for (const Seen& s : screen.seen) {
+      EXPECT_NEAR(s.pointer.position.x, c.nativeX, 0.01f) << s.what;
+      EXPECT_NEAR(s.pointer.position.y, c.nativeY, 0.01f) << s.what;
+    }
+    EXPECT_FALSE(screen.seen[0].pointer.isTouch());
+    EXPECT_TRUE(screen.seen[2].pointer.isTouch());
+    EXPECT_EQ(screen.seen[2].pointer.id, 5);
+    EXPECT_EQ(screen.seen[2].pointer.x(), static_cast<int>(c.nativeX));
+  }
+}
+
+TEST_F(SceneGameScreenTest, AWindowOfAnotherSizeMapsTouchesByTheScreenAndFitsTheFrameAgain) {
+  blobTracker tracker;
+  tracker.setScreenSize(1920, 1080);
+  TestScreen screen;
+  screen.useNativeSize(1920, 1080);
+  step(screen);
+  // Half the screen's size: a touch at the screen's middle is at the
+  // window's bottom right corner, where the native frame ends.
+  screen.windowResized(960, 540);
+  EXPECT_EQ(screen.frame().getFitted(), ofRectangle(0, 0, 960, 540));
+  EXPECT_EQ(screen.area, ofRectangle(0, 0, 960, 540));
+  screen.setTracker(&tracker);
+  tracker.touchDown(1, 480, 270);
+  ASSERT_EQ(screen.seen.size(), 1u);
+  EXPECT_EQ(screen.seen[0].pointer.position, ofVec2f(960, 540));
+  // A window of no size changes nothing.
+  screen.windowResized(0, 0);
+  EXPECT_EQ(screen.frame().getFitted(), ofRectangle(0, 0, 960, 540));
+}
+
+TEST_F(SceneGameScreenTest, ATouchActsOnceTheMouseEventsMadeOfItAreDropped) {
+  blobTracker tracker;
+  tracker.setScreenSize(1920, 1080);
+  TestScreen screen;
+  screen.useNativeSize(1920, 1080);
+  step(screen);
+  screen.setTracker(&tracker);
+
+  tracker.touchDown(7, 100, 100);
+  screen.mousePressed(100, 100, 0);  // made of the touch
+  tracker.touchMoved(7, 120, 110);
+  screen.mouseDragged(120, 110, 0);
+  step(screen);
+  EXPECT_EQ(screen.heldPointers().size(), 1u);
+  tracker.touchUp(7, 120, 110);
+  screen.mouseReleased(120, 110, 0);  // the same frame
+  EXPECT_TRUE(screen.heldPointers().empty());
+  step(screen);
+  screen.mousePressed(400, 400, 0);  // a mouse of its own, once an update saw no finger
+  screen.mouseDragged(410, 400, 0);
+  ASSERT_EQ(screen.heldPointers().size(), 1u);
+  EXPECT_EQ(screen.heldPointers()[0].position, ofVec2f(410, 400));
+  screen.mouseReleased(410, 400, 0);
+  screen.mouseMoved(500, 500);
+
+  std::vector<std::string> order;
+  for (const Seen& s : screen.seen) order.push_back(s.what + (s.pointer.isTouch() ? " touch" : " mouse"));
+  EXPECT_EQ(order, (std::vector<std::string>{"press touch", "drag touch", "release touch", "press mouse",
+                                             "drag mouse", "release mouse", "hover mouse"}));
+}
+
+TEST_F(SceneGameScreenTest, NoInputReachesTheGameBeforeItIsReady) {
+  TestScreen screen;
+  screen.loadingAnswersAfter = 3;
+  screen.useNativeSize(1920, 1080);
+  step(screen);
+  EXPECT_FALSE(screen.isReady());
+  screen.mousePressed(10, 10, 0);
+  screen.mouseReleased(10, 10, 0);
+  EXPECT_TRUE(screen.seen.empty());
+  EXPECT_EQ(screen.gameUpdates, 0);
+  step(screen, 2);
+  EXPECT_TRUE(screen.isReady());
+  EXPECT_EQ(screen.loadingAsked, 3);
+  EXPECT_EQ(screen.gameUpdates, 1);  // from the update that found it ready
+  step(screen, 5);
+  EXPECT_EQ(screen.loadingAsked, 3);
+}
+
+TEST_F(SceneGameScreenTest, TheAtRestLineComesOnceEachTimeAStateStandsStill) {
+  LogRecorder log;
+  TestScreen screen;
+  screen.useNativeSize(1920, 1080);
+  step(screen, 3);
+  EXPECT_EQ(log.count("at rest"), 0);  // no state named
+  screen.state = "start menu";
+  screen.controls = true;
+  step(screen, 3);
+  EXPECT_EQ(log.count("at rest"), 0);  // a button still slides in
+  screen.controls = false;
+  step(screen, 3);
+  EXPECT_EQ(log.count("Test: start menu at rest"), 1);
+  EXPECT_EQ(screen.reportedRest(), "start menu");
+  screen.state = "";  // a transition
+  step(screen);
+  EXPECT_EQ(screen.reportedRest(), "");
+  screen.state = "start menu";  // back: said again
+  step(screen);
+  EXPECT_EQ(log.count("Test: start menu at rest"), 2);
+  screen.state = "game";
+  screen.moving = true;  // moving sprites hold the line back only through controlsMoving
+  step(screen);
+  EXPECT_EQ(log.count("Test: game at rest"), 1);
+}
+
+TEST_F(SceneGameScreenTest, DrawsOnlyWhatChanged) {
+  TestScreen screen;
+  screen.useNativeSize(1920, 1080);
+  EXPECT_TRUE(screen.needsDraw());  // loading
+  step(screen);
+  EXPECT_TRUE(screen.needsDraw());  // the first frame of the game
+  screen.draw();
+  EXPECT_FALSE(screen.needsDraw());
+  screen.moving = true;
+  EXPECT_TRUE(screen.needsDraw());
+  screen.moving = false;
+  screen.windowResized(1280, 720);
+  EXPECT_TRUE(screen.needsDraw());
+  screen.draw();
+  EXPECT_FALSE(screen.needsDraw());
+}
+
+TEST_F(SceneGameScreenTest, ScenesLoadBehindTheLoadingSceneAndGiveTheNativeFrame) {
+  TempFolder folder;
+  const std::string previousRoot = ofGetDataPathRoot();
+  ofSetDataPathRoot(folder.path() + "/");
+  folder.write("Game/load.xml",
+               "<ofxInteractive><native_resolution w=\"800\" h=\"600\"/><layers></layers></ofxInteractive>");
+  folder.write("Game/game.xml",
+               "<ofxInteractive><native_resolution w=\"1600\" h=\"1200\"/><layers></layers></ofxInteractive>");
+  {
+    TestScreen screen;
+    screen.loadScenes("Game/load.xml", "Game/game.xml");
+    ASSERT_NE(screen.gameScene(), nullptr);
+    ASSERT_NE(screen.loadingScene(), nullptr);
+    EXPECT_TRUE(screen.loadingScene()->isLoaded());
+    EXPECT_EQ(screen.frame().getNativeWidth(), 1600);
+    // 4:3 in 16:9: pillarboxed, 240 px bars.
+    EXPECT_EQ(screen.frame().getFitted(), ofRectangle(240, 0, 1440, 1080));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!screen.isReady() && std::chrono::steady_clock::now() < deadline) step(screen);
+    EXPECT_TRUE(screen.isReady());
+  }
+  {
+    // A game scene that does not exist counts as loaded: the game goes on.
+    TestScreen screen;
+    screen.loadScenes("", "Game/missing.xml");
+    EXPECT_EQ(screen.loadingScene(), nullptr);
+    step(screen, 2);
+    EXPECT_TRUE(screen.isReady());
+  }
+  ofSetDataPathRoot(previousRoot);
+}
+
+TEST_F(SceneGameScreenTest, SubscriptionsEndWithTheScreen) {
+  ofEvent<int> event;
+  int value = 2;
+  {
+    TestScreen screen;
+    screen.listen(event, &screen, &TestScreen::onNotified);
+    int lambdaCalls = 0;
+    screen.listen(event, [&lambdaCalls](int&) { ++lambdaCalls; });
+    ofNotifyEvent(event, value);
+    EXPECT_EQ(screen.notified, 2);
+    EXPECT_EQ(lambdaCalls, 1);
+    EXPECT_EQ(event.size(), 2u);
+  }
+  EXPECT_EQ(event.size(), 0u);
+  ofNotifyEvent(event, value);  // nobody left to call
+  {
+    // An event that goes first leaves nothing behind to unsubscribe from.
+    TestScreen screen;
+    auto shortLived = std::make_unique<ofEvent<int>>();
+    screen.listen(*shortLived, &screen, &TestScreen::onNotified);
+    shortLived.reset();
+  }
+}
+
+}  // namespace
