@@ -141,6 +141,7 @@ void PaintEffect::updateInteraction() {
   ofDisableAlphaBlending();
   ofSetColor(255);
   ofFill();
+  framesUntilClosed = framesToClose();
   mask->beginMask();
   for (const tesmira::ScreenPointer& p : held) {
     if (p.isTouch() == anyTouch) paintDisc(p.x(), p.y());
@@ -155,6 +156,7 @@ void PaintEffect::step(int direction, ofxInteractiveObject* button) {
     current = direction > 0 ? (current + 1) % count : (current + count - 1) % count;
     drawSourcePicture();
     clearMask();
+    requestDraw();
   }
   clickAnimation.play();
   pressedButton = button;
@@ -168,8 +170,21 @@ void PaintEffect::onRelease(const tesmira::ScreenPointer& pointer) {
   if (prevButton->hitTest(fx, fy)) step(-1, prevButton.get());
 }
 
+bool PaintEffect::gameMoving() const {
+  return framesUntilClosed > 0 || !heldPointers().empty() || !buttonsShown || pressedButton != nullptr;
+}
+
+// The mask loses `decay` of its brightness in each drawn frame, so a full
+// stroke is black after 1 / decay frames; with no decay it never changes.
+int PaintEffect::framesToClose() const {
+  const float decay = mask ? mask->getSettings().decay : 0.0f;
+  if (!(decay > 0)) return 1;
+  return static_cast<int>(std::min(1.0f / decay, 100000.0f)) + 2;
+}
+
 void PaintEffect::drawGame() {
   if (!mask) return;
+  if (framesUntilClosed > 0) --framesUntilClosed;
   const float w = static_cast<float>(nativeWidth), h = static_cast<float>(nativeHeight);
   mask->render(false);
   ofEnableAlphaBlending();

@@ -15,8 +15,10 @@
 // native-size frame buffer shown fitted into the window (aspect kept,
 // centred) and receives every point already in native pixels, so a touch on
 // a bar outside the picture paints nothing. The uncovered area closes by
-// itself, so the screen draws every frame; each time the buttons stand still
-// it says "Paint: picture at rest".
+// itself, by the mask's decay in each drawn frame: the screen draws while a
+// finger or the mouse is down, while the buttons move and until the last
+// stroke has closed (1 / decay frames); then it draws nothing until the next
+// touch. Each time the buttons stand still it says "Paint: picture at rest".
 //
 // Settings file (keys at the top level): "native_width", "native_height";
 // "image" (repeated) with "top" and "bottom"; "mask_path" (blur-mask
@@ -70,13 +72,14 @@ class PaintEffect : public tesmira::SceneGameScreen {
  private:
   void updateGame() override;
   void drawGame() override;
-  bool gameMoving() const override { return true; }
+  bool gameMoving() const override;
   bool controlsMoving() const override { return !buttonsShown || pressedButton != nullptr; }
   std::string restingState() const override { return "picture"; }
   void onRelease(const tesmira::ScreenPointer& pointer) override;
 
   void paintDisc(int nativeX, int nativeY);  // inside beginMask/endMask
   void clearMask();
+  int framesToClose() const;
   void step(int direction, ofxInteractiveObject* button);
   static std::unique_ptr<ofxInteractiveObject> loadObject(const std::string& path);
 
@@ -94,6 +97,7 @@ class PaintEffect : public tesmira::SceneGameScreen {
   AnimationSeq2D showNext;
   AnimationSeq clickAnimation;
   bool buttonsShown = false;
+  int framesUntilClosed = 0;  // drawn frames until the last stroke has decayed
   int changeTime = 0;
   int revealPercent = 0;
 };

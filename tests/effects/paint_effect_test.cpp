@@ -179,3 +179,34 @@ TEST_F(PaintEffectTest, MapsPointsThroughTheFittedFrame) {
     EXPECT_EQ(y, c.nativeY) << c.nativeW << "x" << c.nativeH << " at " << c.x << "," << c.y;
   }
 }
+
+namespace {
+
+TEST_F(PaintEffectTest, DrawsWhileAStrokeClosesThenNothingUntilTheNextTouch) {
+  auto effect = make(2);
+  untilButtonsShown(*effect);
+  effect->draw();  // headless: the frame counts as drawn
+  EXPECT_FALSE(effect->needsDraw());
+  EXPECT_EQ(effect->reportedRest(), "picture");
+
+  effect->mousePressed(960, 540, 0);
+  frame(*effect);
+  EXPECT_TRUE(effect->needsDraw());
+  effect->mouseReleased(960, 540, 0);
+  // The sample mask loses 4 / 1000 a frame: a full stroke is black after
+  // 250 drawn frames.
+  ASSERT_FLOAT_EQ(effect->getMask()->getSettings().decay, 0.004f);
+  int drawn = 0;
+  while (effect->needsDraw() && drawn < 1000) {
+    effect->draw();
+    frame(*effect);
+    ++drawn;
+  }
+  EXPECT_GE(drawn, 250);
+  EXPECT_LE(drawn, 253);
+  // A step to the next picture clears the mask: one frame shows it.
+  release(*effect, effect->getNextButton());
+  EXPECT_TRUE(effect->needsDraw());
+}
+
+}  // namespace
