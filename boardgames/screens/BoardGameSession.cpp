@@ -1,8 +1,6 @@
 #include "boardgames/screens/BoardGameSession.h"
 
 #include "app/dialogs/DialogThread.h"
-#include "boardgames/checkers_engine/CheckersListedMove.h"
-#include "boardgames/chess_engine/ChessEngine.h"
 #include "boardgames/hud/BoardHud.h"
 #include "boardgames/menus/ChessFsUtils.h"
 #include "boardgames/menus/DialogWindow.h"
@@ -17,6 +15,8 @@
 #include "boardgames/screens/GameRules.h"
 #include "boardgames/screens/MoveHistoryText.h"
 #include "boardgames/screens/SavedGame.h"
+#include "engines/checkers/CheckersListedMove.h"
+#include "engines/chess/ChessEngine.h"
 #include "lessons/menu/LearnMenu.h"
 #include "ofAppRunner.h"
 #include "ofLog.h"

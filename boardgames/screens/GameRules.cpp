@@ -1,9 +1,9 @@
 #include "boardgames/screens/GameRules.h"
 
-#include "boardgames/checkers_engine/CheckersBoard.h"
-#include "boardgames/checkers_engine/CheckersListedMove.h"
-#include "boardgames/checkers_engine/CheckersPosition.h"
-#include "boardgames/chess_engine/ChessEngine.h"
+#include "engines/checkers/CheckersBoard.h"
+#include "engines/checkers/CheckersListedMove.h"
+#include "engines/checkers/CheckersPosition.h"
+#include "engines/chess/ChessEngine.h"
 #include "ofRandom.h"
 
 #include <regex>

@@ -11,7 +11,7 @@
 // form before any engine sees them: the chess engine's command interpreter
 // would otherwise run words such as "perft", "xboard" or "quit".
 
-#include "boardgames/checkers_engine/CheckersEngine.h"
+#include "engines/checkers/CheckersEngine.h"
 
 #include <memory>
 #include <string>

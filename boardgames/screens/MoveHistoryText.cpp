@@ -1,7 +1,7 @@
 #include "boardgames/screens/MoveHistoryText.h"
 
-#include "boardgames/checkers_engine/CheckersPosition.h"
-#include "boardgames/chess_engine/ChessEngine.h"
+#include "engines/checkers/CheckersPosition.h"
+#include "engines/chess/ChessEngine.h"
 #include "ofTextConversions.h"
 
 #include <algorithm>

@@ -8,8 +8,8 @@
 #include <iostream>
 #include <string>
 
-#include "boardgames/checkers_engine/CheckersPerft.h"
-#include "boardgames/checkers_engine/CheckersPosition.h"
+#include "engines/checkers/CheckersPerft.h"
+#include "engines/checkers/CheckersPosition.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "boardgames/chess_engine/ChessInput.h"
+#include "engines/chess/ChessInput.h"
 
 #include <deque>
 #include <string>

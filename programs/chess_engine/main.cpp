@@ -6,7 +6,7 @@
 
 #include "StdinLineReader.h"
 
-#include "boardgames/chess_engine/ChessEngine.h"
+#include "engines/chess/ChessEngine.h"
 
 #include <cstdio>
 #include <memory>

@@ -3,8 +3,8 @@
 // tables and no book file, then put back into a fresh state before every
 // input, and the checks that hold for every position the engine accepts.
 
-#include "boardgames/chess_engine/ChessEngine.h"
-#include "boardgames/chess_engine/ChessEngineState.h"
+#include "engines/chess/ChessEngine.h"
+#include "engines/chess/ChessEngineState.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 #include <cstdint>

@@ -5,11 +5,11 @@
 
 #include "tests/fuzz/FuzzSupport.h"
 
-#include "boardgames/checkers_engine/CheckersBoard.h"
-#include "boardgames/checkers_engine/CheckersEngine.h"
-#include "boardgames/checkers_engine/CheckersListedMove.h"
-#include "boardgames/checkers_engine/CheckersPerft.h"
-#include "boardgames/checkers_engine/CheckersPosition.h"
+#include "engines/checkers/CheckersBoard.h"
+#include "engines/checkers/CheckersEngine.h"
+#include "engines/checkers/CheckersListedMove.h"
+#include "engines/checkers/CheckersPerft.h"
+#include "engines/checkers/CheckersPosition.h"
 #include "platform/dialogs.h"
 
 using namespace boardgames;

@@ -5,7 +5,7 @@
 
 #include "tests/fuzz/ChessFuzzSupport.h"
 
-#include "boardgames/chess_engine/ChessSearch.h"
+#include "engines/chess/ChessSearch.h"
 
 using namespace chess;
 

@@ -3,10 +3,10 @@
 // (men kinds 9 and 10, queens 11 and 12) become a position text, and the
 // engine lists the legal moves of the side to move with their landings.
 
-#include "boardgames/checkers_engine/CheckersBoard.h"
-#include "boardgames/checkers_engine/CheckersListedMove.h"
-#include "boardgames/checkers_engine/CheckersMoveStack.h"
-#include "boardgames/checkers_engine/CheckersPosition.h"
+#include "engines/checkers/CheckersBoard.h"
+#include "engines/checkers/CheckersListedMove.h"
+#include "engines/checkers/CheckersMoveStack.h"
+#include "engines/checkers/CheckersPosition.h"
 #include "lessons/core/LessonPiece.h"
 
 #include <gtest/gtest.h>

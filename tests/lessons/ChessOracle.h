@@ -2,9 +2,9 @@
 // The chess engine as a judge for lesson positions: lesson pieces (kinds and
 // cells) become a FEN, the engine says check, mate or stalemate.
 
-#include "boardgames/chess_engine/ChessEngine.h"
+#include "engines/chess/ChessEngine.h"
 #include "lessons/core/LessonPiece.h"
-#include "tests/boardgames/chess_engine/ChessTestSupport.h"
+#include "tests/engines/chess/ChessTestSupport.h"
 
 #include <gtest/gtest.h>
 

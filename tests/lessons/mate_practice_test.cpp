@@ -1,7 +1,7 @@
 // The check-and-mate lesson's practice positions judged by the chess engine:
 // each position enters the engine by FEN with the task piece's side to move.
 
-#include "boardgames/chess_engine/ChessEngine.h"
+#include "engines/chess/ChessEngine.h"
 #include "lessons/chess/MatePractice.h"
 #include "lessons/core/LessonPiece.h"
 #include "tests/lessons/ChessOracle.h"

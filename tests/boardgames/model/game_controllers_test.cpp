@@ -4,13 +4,13 @@
 // the engine's board text, and every piece that left the board must stand
 // beside it.
 
-#include "boardgames/checkers_engine/CheckersEngine.h"
-#include "boardgames/checkers_engine/CheckersListedMove.h"
-#include "boardgames/checkers_engine/CheckersPosition.h"
-#include "boardgames/chess_engine/ChessEngine.h"
 #include "boardgames/model/CheckersGameModel.h"
 #include "boardgames/model/ChessGameModel.h"
 #include "boardgames/scene3d/BoardScene.h"
+#include "engines/checkers/CheckersEngine.h"
+#include "engines/checkers/CheckersListedMove.h"
+#include "engines/checkers/CheckersPosition.h"
+#include "engines/chess/ChessEngine.h"
 #include "tests/boardgames/model/RecordingScene.h"
 
 #include <gtest/gtest.h>

@@ -5,9 +5,9 @@
 
 #include "tests/boardgames/screens/core_session_support.h"
 
-#include "boardgames/checkers_engine/CheckersPosition.h"
 #include "boardgames/model/Piece.h"
 #include "boardgames/model/Player.h"
+#include "engines/checkers/CheckersPosition.h"
 
 #include <map>
 

@@ -5,9 +5,9 @@
 
 #include "tests/boardgames/screens/core_session_support.h"
 
-#include "boardgames/chess_engine/ChessEngine.h"
 #include "boardgames/model/Piece.h"
 #include "boardgames/model/Player.h"
+#include "engines/chess/ChessEngine.h"
 
 #include <filesystem>
 

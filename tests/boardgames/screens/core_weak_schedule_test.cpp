@@ -3,10 +3,10 @@
 
 #include "tests/boardgames/screens/core_session_support.h"
 
-#include "boardgames/checkers_engine/CheckersListedMove.h"
-#include "boardgames/chess_engine/ChessEngine.h"
 #include "boardgames/model/Piece.h"
 #include "boardgames/model/Player.h"
+#include "engines/checkers/CheckersListedMove.h"
+#include "engines/chess/ChessEngine.h"
 
 #include <numeric>
 #include <set>

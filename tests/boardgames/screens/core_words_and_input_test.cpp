@@ -8,9 +8,9 @@
 
 #include "tests/boardgames/screens/core_session_support.h"
 
-#include "boardgames/chess_engine/ChessEngine.h"
 #include "boardgames/menus/ChessFsUtils.h"
 #include "boardgames/scene3d/BoardRenderer.h"
+#include "engines/chess/ChessEngine.h"
 #include "lessons/menu/LearnMenu.h"
 
 #include <condition_variable>

@@ -1,12 +1,12 @@
 // The move history columns (notation from the real engines) and the text
 // export, read back by Python.
 
-#include "boardgames/checkers_engine/CheckersPosition.h"
-#include "boardgames/chess_engine/ChessEngine.h"
-#include "boardgames/chess_engine/ChessInput.h"
 #include "boardgames/screens/MoveHistoryText.h"
+#include "engines/checkers/CheckersPosition.h"
+#include "engines/chess/ChessEngine.h"
+#include "engines/chess/ChessInput.h"
 #include "ofTextConversions.h"
-#include "tests/boardgames/chess_engine/ChessTestSupport.h"
+#include "tests/engines/chess/ChessTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 
 #include "tests/boardgames/screens/core_session_support.h"
 
-#include "boardgames/chess_engine/ChessEngine.h"
-#include "boardgames/checkers_engine/CheckersPosition.h"
+#include "engines/chess/ChessEngine.h"
+#include "engines/checkers/CheckersPosition.h"
 
 #include <cstdio>
 #include <algorithm>

@@ -1,8 +1,0 @@
-#include "boardgames/checkers_engine/CheckersMoveStack.h"
-
-namespace boardgames {
-
-CheckersMove checkersMoveStack[kCheckersMoveStackSize];
-CheckersMove* checkersMoveEnd = checkersMoveStack;
-
-}  // namespace boardgames
