@@ -6,7 +6,6 @@
 #include "engines/chess/ChessEngine.h"
 #include "ofRandom.h"
 
-#include <regex>
 
 namespace boardgames {
 
@@ -20,14 +19,32 @@ size_t GameRules::replay(const std::vector<std::string>& moves) {
   return played;
 }
 
-bool isChessMoveText(const std::string& text) {
-  static const std::regex form("[a-h][1-8][a-h][1-8][qrbn]?");
-  return std::regex_match(text, form);
+namespace {
+
+bool isFile(char c) { return c >= 'a' && c <= 'h'; }
+bool isRank(char c) { return c >= '1' && c <= '8'; }
+bool isSquareAt(const std::string& text, std::size_t at) {
+  return at + 1 < text.size() && isFile(text[at]) && isRank(text[at + 1]);
 }
 
+}  // namespace
+
+bool isChessMoveText(const std::string& text) {
+  if (text.size() != 4 && text.size() != 5) return false;
+  if (!isSquareAt(text, 0) || !isSquareAt(text, 2)) return false;
+  return text.size() == 4 || std::string("qrbn").find(text[4]) != std::string::npos;
+}
+
+// A plain scan, bounded by the board: a capture chain takes at most the
+// twelve men of the other side, so no move names more than twelve landings.
 bool isCheckersMoveText(const std::string& text) {
-  static const std::regex form("[a-h][1-8]([a-h][1-8]|(:[a-h][1-8])+)");
-  return std::regex_match(text, form);
+  if (text.size() > kLongestCheckersMoveText || !isSquareAt(text, 0)) return false;
+  if (text.size() == 4) return isSquareAt(text, 2);
+  if (text.size() < 5 || (text.size() - 2) % 3 != 0) return false;
+  for (std::size_t at = 2; at < text.size(); at += 3) {
+    if (text[at] != ':' || !isSquareAt(text, at + 1)) return false;
+  }
+  return true;
 }
 
 namespace {

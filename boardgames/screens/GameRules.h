@@ -62,7 +62,12 @@ std::unique_ptr<GameRules> makeChessRules(const std::string& startFen = std::str
 // usual start); the computer's remaining time is 1000 ms for every search.
 std::unique_ptr<GameRules> makeCheckersRules(const std::string& startPosition = std::string());
 
-// The move forms, for saved games.
+// The move forms, for saved games and anything else read from outside,
+// checked by a plain scan before an engine sees the text. Chess: from and to
+// squares and an optional promotion letter ("e7e8q"). Checkers: a step
+// ("c3d4") or a capture chain ("c3:e5:g3"); a chain takes at most the
+// other side's twelve men, so a longer text is refused at once.
+constexpr std::size_t kLongestCheckersMoveText = 2 + 12 * 3;
 bool isChessMoveText(const std::string& text);
 bool isCheckersMoveText(const std::string& text);
 

@@ -1,5 +1,7 @@
 #include "boardgames/screens/MoveHistoryText.h"
 
+#include "boardgames/screens/GameRules.h"
+
 #include "engines/checkers/CheckersPosition.h"
 #include "engines/chess/ChessEngine.h"
 #include "ofTextConversions.h"
@@ -11,17 +13,6 @@
 namespace boardgames {
 
 namespace {
-
-// A chess move as the engines spell it: from-square, to-square and an
-// optional promotion letter. Anything else (a console command such as
-// "perft 9" or "quit") never reaches the engine.
-bool isChessMoveText(const std::string& text) {
-  if (text.size() != 4 && text.size() != 5) return false;
-  auto file = [](char c) { return c >= 'a' && c <= 'h'; };
-  auto rank = [](char c) { return c >= '1' && c <= '8'; };
-  if (!file(text[0]) || !rank(text[1]) || !file(text[2]) || !rank(text[3])) return false;
-  return text.size() == 4 || std::string("qrbn").find(text[4]) != std::string::npos;
-}
 
 const wchar_t* pieceLetter(int piece) {
   switch (piece) {

@@ -248,6 +248,30 @@ TEST(SavedGame, MissingElementsTakeDefaultsAndValuesAreClamped) {
   }
 }
 
+// "a1:b2:b2:..." with this many landings: far more than a board allows.
+std::string longChain(int landings) {
+  std::string move = "a1";
+  for (int i = 0; i < landings; ++i) move += ":b2";
+  return move;
+}
+
+TEST(SavedGame, MoveFormsAreCheckedByTheirShapeAndLength) {
+  struct Case {
+    std::string text;
+    bool chess, checkers;
+  } cases[] = {
+      {"e2e4", true, true},       {"e7e8q", true, false},      {"e7e8k", false, false},
+      {"c3:e5", false, true},     {"c3:e5:g3:e1", false, true}, {"c3:e5:", false, false},
+      {"c3e5:g3", false, false},  {"i3d4", false, false},       {"c9d4", false, false},
+      {"", false, false},         {"e2e4 ", false, false},      {longChain(12), false, true},
+      {longChain(13), false, false}, {longChain(50000), false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(boardgames::isChessMoveText(c.text), c.chess) << c.text.substr(0, 40);
+    EXPECT_EQ(boardgames::isCheckersMoveText(c.text), c.checkers) << c.text.substr(0, 40);
+  }
+}
+
 TEST(SavedGame, HostileFilesReplayTheValidPrefixAndFireNothingElse) {
   struct Case {
     const char* name;
@@ -270,6 +294,7 @@ TEST(SavedGame, HostileFilesReplayTheValidPrefixAndFireNothingElse) {
        "<player1>undo_move_left yes_exit_dialog_window</player1><player2>show_resign_dialog_right</player2>"},
       {"checkers command", BoardGameKind::Checkers, {"c3d4", "perft", "f6e5"}, {"c3d4"}, ""},
       {"checkers illegal chain", BoardGameKind::Checkers, {"c3d4", "f6e5", "d4:e5:f8"}, {"c3d4", "f6e5"}, ""},
+      {"a chain of 50,000 landings", BoardGameKind::Checkers, {"c3d4", longChain(50000)}, {"c3d4"}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
