@@ -15,32 +15,13 @@
 
 #include "ofLog.h"
 #include "ofPathResolve.h"
+#include "scene/ZipSniff.h"
 
 namespace {
 
 // Archive paths come with "\" separators and letter case as content and
 // callers write them; the toolkit's path layer maps them onto the disk.
 std::string filePath(const std::string& path) { return ofResolvePath(path); }
-
-// Every zip archive, an empty one included, ends with an end-of-central-
-// directory record (at most 64 KiB of comment after it). The zip library
-// reads any stream without complaint, so this tells archives from other files.
-bool hasEndOfCentralDirectory(std::ifstream& in) {
-  const std::streamoff kRecord = 22;
-  const std::streamoff kLongestTail = kRecord + 0xFFFF;
-  in.clear();
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  if (size < kRecord) return false;
-  std::streamoff tail = std::min(size, kLongestTail);
-  std::string bytes(static_cast<size_t>(tail), '\0');
-  in.seekg(size - tail);
-  in.read(&bytes[0], tail);
-  bool found = in && bytes.rfind(std::string("PK\x05\x06", 4)) != std::string::npos;
-  in.clear();
-  in.seekg(0);
-  return found;
-}
 
 }  // namespace
 
@@ -77,7 +58,7 @@ bool ResourceArchive::openArchive(const std::string& path, bool reopen) {
   stream.clear();
   stream.open(filePath(path), std::ios::in | std::ios::binary);
   if (!stream.is_open()) return false;
-  if (!hasEndOfCentralDirectory(stream)) {
+  if (!scene::looksLikeZip(stream)) {
     ofLogWarning("ResourceArchive") << "not a zip archive: " << path;
     stream.close();
     return false;

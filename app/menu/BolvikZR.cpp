@@ -1,8 +1,6 @@
 #include "app/menu/BolvikZR.h"
 
-#include "ofLoopClock.h"
 #include "ofMath.h"
-#include "ofRandom.h"
 #include "ofStringUtils.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
@@ -11,18 +9,8 @@
 namespace {
 
 const char* const kAnimationFile = "mainMenuZR/animations_bolvik.xml";
-// The gaze point that looks straight ahead (the middle of the design frame).
-constexpr float kAheadX = 960, kAheadY = 540;
-// How far the eyes move around their rest place, in scene pixels.
-constexpr float kEyeTravel = 10;
-// The scale at which the robot ends its appearance; eyes larger than nearly
-// this are still being shown and are not blinked while speaking.
+// The scale at which the robot ends its appearance.
 constexpr float kShownScale = 1.1f;
-constexpr float kTalkingEyeScale = 1.078f;
-
-int64_t nowMillis() { return static_cast<int64_t>(ofGetElapsedTimeMillis()); }
-
-int64_t randomMillis(float from, float to) { return static_cast<int64_t>(ofRandom(from, to)); }
 
 }  // namespace
 
@@ -44,16 +32,9 @@ void BolvikZR::setup(ofxInteractive* menuScene) {
   player.load(kAnimationFile);
   startSignals();
 
-  clock = nowMillis();
-  blinkTime = clock;
-  lookTime = clock;
-  blinkInterval = randomMillis(1000, 2000);
-  lookInterval = randomMillis(1000, 2000);
+  eyes.start(part("eyeLeft"), part("eyeRight"));
   talking = false;
   shown = false;
-
-  if (ofxInteractiveObject* eye = part("eyeLeft")) eyeLeftRest = eye->getBasePosition();
-  if (ofxInteractiveObject* eye = part("eyeRight")) eyeRightRest = eye->getBasePosition();
 
   player.play("offset_y_repeat", "offsetYRepeat");
   player.play("light_flickering", "lightFlickering");
@@ -72,44 +53,29 @@ void BolvikZR::startSignals() {
 
 void BolvikZR::update() {
   player.update();
-  clock = nowMillis();
-  if (clock - blinkTime > blinkInterval && shown) {
-    blinkInterval = randomMillis(700, 7000);
-    blinkTime = clock;
-    ofxInteractiveObject* eyeLeft = part("eyeLeft");
-    bool eyesStillGrowing = eyeLeft != nullptr && eyeLeft->getScale().x < kTalkingEyeScale;
-    if (!(talking && eyesStillGrowing)) {
-      player.play("eye_left_yscale", "eyeLidAnim", eyeLeft);
-      player.play("eye_right_yscale", "eyeLidAnim", part("eyeRight"));
-    }
-  }
-  if (clock - lookTime > lookInterval && !talking && shown) lookAt(ofRandom(0, 1360), ofRandom(340, 740));
+  eyes.update(player, part("eyeLeft"), part("eyeRight"), shown, talking);
 }
 
 void BolvikZR::lookAt(float x, float y) {
-  auto aim = [&](const char* name, const ofVec3f& rest) {
-    ofxInteractiveObject* eye = part(name);
-    if (eye == nullptr) return;
-    eye->setTargetPosition(ofMap(x, 0, 1920, rest.x - kEyeTravel, rest.x + kEyeTravel),
-                           ofMap(y, 0, 1080, rest.y - kEyeTravel, rest.y + kEyeTravel), 0);
-  };
-  aim("eyeLeft", eyeLeftRest);
-  aim("eyeRight", eyeRightRest);
-  lookInterval = randomMillis(1000, 4000);
-  lookTime = clock;
+  eyes.lookAt(x, y);
+  aimEyes();
 }
+
+void BolvikZR::aimEyes() { eyes.aim(part("eyeLeft"), part("eyeRight")); }
 
 void BolvikZR::talk() {
   if (talking) return;
   talking = true;
-  lookAt(kAheadX, kAheadY);
+  eyes.lookAhead();
+  aimEyes();
   player.play("mouth_opacity", "mouthAnim", part("mouth"));
 }
 
 void BolvikZR::stopTalking() {
   if (!talking) return;
   talking = false;
-  lookAt(kAheadX, kAheadY);
+  eyes.lookAhead();
+  aimEyes();
   player.stop("mouth_opacity");
   if (ofxInteractiveObject* mouth = part("mouth")) mouth->setTargetColor(scene::whiteWithAlpha(0));
 }
@@ -178,7 +144,7 @@ void BolvikZR::onAnimationUpdate(Animation& animation) {
   if (ofIsStringInString(name, "_scale") && target != nullptr) target->jumpScale(v);
   if (ofIsStringInString(name, "_yscale") && target != nullptr) {
     ofVec3f s = target->getScale();
-    target->setTargetScale(s.x, talking ? v * 1.1f : v, s.z, true);
+    target->setTargetScale(s.x, scene::MascotEyes::lidScale(v, talking), s.z, true);
   }
 }
 
@@ -210,8 +176,8 @@ void BolvikZR::onAnimationEnd(Animation& animation) {
   }
   if (name == "show_robot") {
     shown = true;
-    blinkInterval = 100;
-    lookAt(kAheadX, kAheadY);
+    eyes.appeared();
+    aimEyes();
   }
   if (name == "talking") stopTalking();
 }

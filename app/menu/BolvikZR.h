@@ -7,16 +7,16 @@
 // signal fires blink in turn. Once shown it blinks and glances around at
 // random, follows presses with its eyes, speaks when its body is tapped and
 // gives every other tappable part a click animation. A finished click of the
-// information button is reported through infoEvent.
+// information button is reported through infoEvent. When to blink and glance
+// and where the eyes look come from scene::MascotEyes.
 //
 // Points given to lookAt and to the mouse handlers are in the menu scene's
 // 1920 x 1080 frame.
 
 #include "ofEvent.h"
-#include "ofVec3f.h"
 #include "scene/AnimationPlayer.h"
+#include "scene/MascotEyes.h"
 
-#include <cstdint>
 #include <string>
 
 class ofxInteractive;
@@ -47,13 +47,8 @@ class BolvikZR {
   // The part of that name, or null (logged once when missing).
   ofxInteractiveObject* part(const std::string& name) const;
 
-  // Milliseconds of the loop clock; 64-bit so a kiosk running for weeks
-  // never sees the clock wrap.
-  int64_t blinkTime = 0;
-  int64_t clock = 0;
-  int64_t blinkInterval = 0;
-  int64_t lookTime = 0;
-  int64_t lookInterval = 0;
+  // Blinks, glances at x in [0, 1360) and y in [340, 740), and the gaze.
+  scene::MascotEyes eyes{{0, 1360, 340, 740}};
   bool shown = false;
   // Raised with "button_info_click" when the information button's click ends.
   ofEvent<std::string> infoEvent;
@@ -61,11 +56,12 @@ class BolvikZR {
   AnimationPlayer player;
   ofxInteractive* scene = nullptr;
   ofxInteractiveLayer* layer = nullptr;
-  ofVec3f eyeLeftRest, eyeRightRest;
   bool talking = false;
 
  private:
   void startSignals();
+  // Moves the eye objects toward the gaze's targets.
+  void aimEyes();
   void onAnimationUpdate(Animation& animation);
   void onAnimationEnd(Animation& animation);
   void placeEyesOnShow(float v);

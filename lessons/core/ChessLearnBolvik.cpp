@@ -1,9 +1,7 @@
 #include "lessons/core/ChessLearnBolvik.h"
 
 #include "lessons/core/LessonScene.h"
-#include "ofLoopClock.h"
 #include "ofMath.h"
-#include "ofRandom.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -13,12 +11,7 @@ namespace lessons {
 namespace {
 
 const char* const kAnimationFile = "Chess/learns/animations_bolvik.xml";
-constexpr float kAheadX = 960, kAheadY = 540;
-constexpr float kEyeTravel = 10;
 constexpr float kTalkingScale = 1.1f;
-
-int64_t nowMillis() { return static_cast<int64_t>(ofGetElapsedTimeMillis()); }
-int64_t randomMillis(float from, float to) { return static_cast<int64_t>(ofRandom(from, to)); }
 ofColor white(float alpha) { return ofColor(255, 255, 255, static_cast<unsigned char>(ofClamp(alpha, 0, 255))); }
 
 }  // namespace
@@ -40,15 +33,9 @@ void ChessLearnBolvik::setup(ofxInteractive* lessonScene) {
   layer = sceneLayer(scene, "bolvik");
   player.load(kAnimationFile);
   startSignals();
-  clock = nowMillis();
-  blinkTime = clock;
-  lookTime = clock;
-  blinkInterval = randomMillis(1000, 2000);
-  lookInterval = randomMillis(1000, 2000);
+  eyes.start(part("eyeLeft"), part("eyeRight"));
   talking = false;
   shown = false;
-  if (ofxInteractiveObject* eye = part("eyeLeft")) eyeLeftRest = eye->getBasePosition();
-  if (ofxInteractiveObject* eye = part("eyeRight")) eyeRightRest = eye->getBasePosition();
   player.play("offset_y_repeat", "offsetYRepeat");
   if (layer != nullptr) {
     for (ofxInteractiveObject* object : layer->getObjects()) object->setTargetPosition(object->getBasePosition(), true);
@@ -63,18 +50,7 @@ void ChessLearnBolvik::startSignals() {
 
 void ChessLearnBolvik::update() {
   player.update();
-  clock = nowMillis();
-  if (clock - blinkTime > blinkInterval && shown) {
-    blinkInterval = randomMillis(700, 7000);
-    blinkTime = clock;
-    ofxInteractiveObject* eyeLeft = part("eyeLeft");
-    bool notYetGrown = eyeLeft != nullptr && eyeLeft->getScale().x < kGrownEyeScale;
-    if (!(talking && notYetGrown)) {
-      player.play("eye_left_yscale", "eyeLidAnim", eyeLeft);
-      player.play("eye_right_yscale", "eyeLidAnim", part("eyeRight"));
-    }
-  }
-  if (clock - lookTime > lookInterval && !talking && shown) lookAt(ofRandom(560, 1360), ofRandom(340, 740));
+  eyes.update(player, part("eyeLeft"), part("eyeRight"), shown, talking);
 }
 
 void ChessLearnBolvik::draw() {
@@ -82,23 +58,20 @@ void ChessLearnBolvik::draw() {
 }
 
 void ChessLearnBolvik::lookAt(float x, float y) {
-  auto aim = [&](const char* name, const ofVec3f& rest) {
-    if (ofxInteractiveObject* eye = part(name)) {
-      eye->setTargetPosition(ofMap(x, 0, 1920, rest.x - kEyeTravel, rest.x + kEyeTravel),
-                             ofMap(y, 0, 1080, rest.y - kEyeTravel, rest.y + kEyeTravel), 0);
-    }
-  };
-  aim("eyeLeft", eyeLeftRest);
-  aim("eyeRight", eyeRightRest);
-  lookInterval = randomMillis(1000, 4000);
-  lookTime = clock;
+  eyes.lookAt(x, y);
+  aimEyes();
 }
+
+void ChessLearnBolvik::aimEyes() { eyes.aim(part("eyeLeft"), part("eyeRight")); }
 
 void ChessLearnBolvik::talk() {
   if (talking) return;
   talking = true;
-  if (ofxInteractiveObject* eye = part("eyeLeft")) eye->setTargetPosition(eyeLeftRest.x - 2, eyeLeftRest.y - 5, 0);
-  if (ofxInteractiveObject* eye = part("eyeRight")) eye->setTargetPosition(eyeRightRest.x + 2, eyeRightRest.y - 5, 0);
+  // Leaning forward, the eyes come together and up.
+  const ofVec3f& left = eyes.leftRest();
+  const ofVec3f& right = eyes.rightRest();
+  if (ofxInteractiveObject* eye = part("eyeLeft")) eye->setTargetPosition(left.x - 2, left.y - 5, 0);
+  if (ofxInteractiveObject* eye = part("eyeRight")) eye->setTargetPosition(right.x + 2, right.y - 5, 0);
   if (layer != nullptr) {
     for (ofxInteractiveObject* object : layer->getObjects()) {
       object->setTargetScale(kTalkingScale, kTalkingScale, kTalkingScale);
@@ -123,7 +96,8 @@ void ChessLearnBolvik::stopTalking() {
       }
     }
   }
-  lookAt(kAheadX, kAheadY);
+  eyes.lookAhead();
+  aimEyes();
   player.stop("mouth_opacity");
   if (ofxInteractiveObject* mouth = part("mouth")) mouth->setTargetColor(white(0));
 }
@@ -196,7 +170,7 @@ void ChessLearnBolvik::onAnimationUpdate(Animation& animation) {
   if (nameContains(name, "_scale") && target != nullptr) jumpScaleOf(target, v);
   if (nameContains(name, "_yscale") && target != nullptr) {
     ofVec3f s = target->getScale();
-    target->setTargetScale(s.x, talking ? v * kTalkingScale : v, s.z, true);
+    target->setTargetScale(s.x, scene::MascotEyes::lidScale(v, talking), s.z, true);
   }
 }
 
@@ -206,8 +180,8 @@ void ChessLearnBolvik::onAnimationEnd(Animation& animation) {
   if (name == "repeat_task_btn_click") notify("repeat_task_btn_click");
   if (name == "show_robot") {
     shown = true;
-    blinkInterval = 100;
-    lookAt(kAheadX, kAheadY);
+    eyes.appeared();
+    aimEyes();
   }
   if (name == "hide_robot") {
     shown = false;

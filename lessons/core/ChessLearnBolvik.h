@@ -9,7 +9,8 @@
 // grows while it speaks (the lesson base calls talk when a voice starts and
 // stopTalking when none plays any more). tutorEvent reports the end of the
 // repeat button's click ("repeat_task_btn_click") and the end of the
-// disappearance ("hidedRobot").
+// disappearance ("hidedRobot"). When to blink and glance and where the eyes
+// look come from scene::MascotEyes.
 //
 // States: hidden -> show() -> shown when "show_robot" ends -> hide() ->
 // hidden when "hide_robot" ends. Speaking is independent of showing; while
@@ -18,10 +19,9 @@
 // clock and randomness comes from ofRandom, so a test seeds and steps both.
 
 #include "ofEvent.h"
-#include "ofVec3f.h"
 #include "scene/AnimationPlayer.h"
+#include "scene/MascotEyes.h"
 
-#include <cstdint>
 #include <string>
 
 class ofxInteractive;
@@ -59,24 +59,19 @@ class ChessLearnBolvik {
   // The part of that name, or null (logged once).
   ofxInteractiveObject* part(const std::string& name) const;
 
-  int64_t blinkTime = 0;
-  int64_t clock = 0;
-  int64_t blinkInterval = 0;
-  int64_t lookTime = 0;
-  int64_t lookInterval = 0;
+  // Blinks, glances at x in [560, 1360) and y in [340, 740), and the gaze.
+  scene::MascotEyes eyes{{560, 1360, 340, 740}};
   bool shown = false;
   ofEvent<std::string> tutorEvent;
   AnimationPlayer player;
   ofxInteractive* scene = nullptr;
   ofxInteractiveLayer* layer = nullptr;
-  ofVec3f eyeLeftRest, eyeRightRest;
   bool talking = false;
-
-  // The x scale of "eyeLeft" from which a speaking tutor counts as grown and blinks.
-  static constexpr float kGrownEyeScale = 1.078f;
 
  private:
   void startSignals();
+  // Moves the eye objects toward the gaze's targets.
+  void aimEyes();
   void notify(const std::string& text);
   void onAnimationUpdate(Animation& animation);
   void onAnimationEnd(Animation& animation);

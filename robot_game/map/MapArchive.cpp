@@ -15,6 +15,7 @@
 #include "ofPixels.h"
 #include "ofxXmlSettings.h"
 #include "robot_game/map/ZipEntry.h"
+#include "scene/ZipSniff.h"
 
 namespace robot_game {
 
@@ -34,26 +35,6 @@ const char* statusText(ZipEntryStatus status) {
     default:
       return "read";
   }
-}
-
-// Every zip archive ends with an end-of-central-directory record, followed by
-// at most 64 KiB of comment. The zip library accepts other streams without
-// complaint, so this tells archives from other files first.
-bool hasEndOfCentralDirectory(std::istream& in) {
-  const std::streamoff kRecord = 22;
-  const std::streamoff kLongestTail = kRecord + 0xFFFF;
-  in.clear();
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  if (size < kRecord) return false;
-  std::streamoff tail = std::min(size, kLongestTail);
-  std::string bytes(static_cast<size_t>(tail), '\0');
-  in.seekg(size - tail);
-  in.read(&bytes[0], tail);
-  bool found = in && bytes.rfind(std::string("PK\x05\x06", 4)) != std::string::npos;
-  in.clear();
-  in.seekg(0);
-  return found;
 }
 
 }  // namespace
@@ -102,7 +83,7 @@ bool MapArchive::open(const std::string& filePath) {
   opened->fd = fd;
   opened->buffer = std::make_unique<__gnu_cxx::stdio_filebuf<char>>(fd, std::ios::in | std::ios::binary);
   opened->stream = std::make_unique<std::istream>(opened->buffer.get());
-  if (!hasEndOfCentralDirectory(*opened->stream)) {
+  if (!scene::looksLikeZip(*opened->stream)) {
     ofLogWarning("MapArchive") << "map archive is not a zip archive: " << filePath;
     return false;
   }

@@ -242,21 +242,23 @@ ofVec2f Robby::toNative(float x, float y) const {
   return gameScene.getFittedFrame().mapToFrame(static_cast<int>(x), static_cast<int>(y));
 }
 
+// A blob's centroid is normalised to the screen, so times the screen size (not
+// the window's) it is the finger's window position.
 void Robby::blobAdded(ofxCvBlob& blob) {
-  ofVec2f p = toNative(blob.centroid.x * ofGetWidth(), blob.centroid.y * ofGetHeight());
+  ofVec2f p = toNative(blob.centroid.x * ofGetScreenWidth(), blob.centroid.y * ofGetScreenHeight());
   touchDown(static_cast<int>(p.x), static_cast<int>(p.y), blob.id);
   touchCount += 1;
   lastBlobAddedFrame = ofGetFrameNum();
 }
 
 void Robby::blobMoved(ofxCvBlob& blob) {
-  ofVec2f p = toNative(blob.centroid.x * ofGetWidth(), blob.centroid.y * ofGetHeight());
+  ofVec2f p = toNative(blob.centroid.x * ofGetScreenWidth(), blob.centroid.y * ofGetScreenHeight());
   touchMoved(static_cast<int>(p.x), static_cast<int>(p.y), blob.id);
 }
 
 void Robby::blobRemoved(ofxCvBlob& blob) {
   lastBlobRemovedFrame = ofGetFrameNum();
-  ofVec2f p = toNative(blob.centroid.x * ofGetWidth(), blob.centroid.y * ofGetHeight());
+  ofVec2f p = toNative(blob.centroid.x * ofGetScreenWidth(), blob.centroid.y * ofGetScreenHeight());
   touchUp(static_cast<int>(p.x), static_cast<int>(p.y), blob.id);
   touchCount -= 1;
 }

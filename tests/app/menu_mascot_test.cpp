@@ -24,10 +24,10 @@ class MascotTest : public MenuFixture {
 
 TEST_F(MascotTest, FirstGlanceAndBlinkWaitOneToTwoSeconds) {
   EXPECT_FALSE(mascot().shown);
-  EXPECT_GE(mascot().blinkInterval, 1000);
-  EXPECT_LT(mascot().blinkInterval, 2000);
-  EXPECT_GE(mascot().lookInterval, 1000);
-  EXPECT_LT(mascot().lookInterval, 2000);
+  EXPECT_GE(mascot().eyes.blinkInterval(), 1000);
+  EXPECT_LT(mascot().eyes.blinkInterval(), 2000);
+  EXPECT_GE(mascot().eyes.lookInterval(), 1000);
+  EXPECT_LT(mascot().eyes.lookInterval(), 2000);
   // Hidden: no blinking however long it waits.
   frames(150);
   EXPECT_FALSE(mascotPlaying("eye_left_yscale"));
@@ -41,31 +41,31 @@ TEST_F(MascotTest, AppearsAfterTheHeadingAndBlinksAtOnce) {
   EXPECT_EQ(eye->getTargetColor().a, 255);
   EXPECT_NEAR(eye->getScale().x, 1.1f, 1e-4);  // the robot ends slightly over full size
   // The gaze goes straight ahead: the eyes head for their rest places.
-  EXPECT_EQ(eye->getTargetPosition(), mascot().eyeLeftRest);
+  EXPECT_EQ(eye->getTargetPosition(), mascot().eyes.leftRest());
   // The blink clock has run since set-up, so the short first interval has
   // passed already: the first blink comes with the appearance.
   EXPECT_TRUE(mascotPlaying("eye_left_yscale"));
   EXPECT_TRUE(mascotPlaying("eye_right_yscale"));
-  int64_t interval = mascot().blinkInterval;
+  int64_t interval = mascot().eyes.blinkInterval();
   EXPECT_GE(interval, 700);
   EXPECT_LT(interval, 7000);
-  int64_t blinkedAt = mascot().blinkTime;
-  ASSERT_TRUE(until([&] { return mascot().blinkTime != blinkedAt; }, 500));
-  EXPECT_GT(mascot().blinkTime - blinkedAt, interval);
-  EXPECT_LE(mascot().blinkTime - blinkedAt, interval + 17);
+  int64_t blinkedAt = mascot().eyes.blinkTime();
+  ASSERT_TRUE(until([&] { return mascot().eyes.blinkTime() != blinkedAt; }, 500));
+  EXPECT_GT(mascot().eyes.blinkTime() - blinkedAt, interval);
+  EXPECT_LE(mascot().eyes.blinkTime() - blinkedAt, interval + 17);
   EXPECT_TRUE(mascotPlaying("eye_left_yscale"));
 }
 
 TEST_F(MascotTest, GlancesStayWithinTenPixelsOfTheRestPlaces) {
   showMascot();
-  ofVec3f rest = mascot().eyeRightRest;
+  ofVec3f rest = mascot().eyes.rightRest();
   for (int glance = 0; glance < 5; ++glance) {
-    int64_t before = mascot().lookTime;
-    int64_t interval = mascot().lookInterval;
+    int64_t before = mascot().eyes.lookTime();
+    int64_t interval = mascot().eyes.lookInterval();
     EXPECT_GE(interval, 1000);
     EXPECT_LT(interval, 4000);
-    ASSERT_TRUE(until([&] { return mascot().lookTime != before; }, 300));
-    EXPECT_GT(mascot().lookTime - before, interval);
+    ASSERT_TRUE(until([&] { return mascot().eyes.lookTime() != before; }, 300));
+    EXPECT_GT(mascot().eyes.lookTime() - before, interval);
     ofVec3f target = object("bolvik", "eyeRight")->getTargetPosition();
     // x from [0, 1360) and y from [340, 740) of the 1920 x 1080 frame.
     EXPECT_GE(target.x, rest.x - 10);
@@ -79,12 +79,12 @@ TEST_F(MascotTest, PressesTurnTheEyesTowardThePoint) {
   showMascot();
   menu->mousePressed(0, 0, 0);
   EXPECT_EQ(object("bolvik", "eyeLeft")->getTargetPosition(),
-            ofVec3f(mascot().eyeLeftRest.x - 10, mascot().eyeLeftRest.y - 10, 0));
+            ofVec3f(mascot().eyes.leftRest().x - 10, mascot().eyes.leftRest().y - 10, 0));
   menu->mouseReleased(0, 0, 0);
   menu->mousePressed(1919, 1079, 0);
   ofVec3f right = object("bolvik", "eyeRight")->getTargetPosition();
-  EXPECT_NEAR(right.x, mascot().eyeRightRest.x + 10, 0.02f);
-  EXPECT_NEAR(right.y, mascot().eyeRightRest.y + 10, 0.02f);
+  EXPECT_NEAR(right.x, mascot().eyes.rightRest().x + 10, 0.02f);
+  EXPECT_NEAR(right.y, mascot().eyes.rightRest().y + 10, 0.02f);
 }
 
 TEST_F(MascotTest, BodyTapMakesTheRobotSpeakOnceUntilTheSpeechEnds) {
@@ -100,7 +100,7 @@ TEST_F(MascotTest, BodyTapMakesTheRobotSpeakOnceUntilTheSpeechEnds) {
   EXPECT_EQ(running(mascot().player, "talking"), 1);
   // While speaking the eyes look ahead and presses do not move them.
   menu->mousePressed(0, 0, 0);
-  EXPECT_EQ(object("bolvik", "eyeLeft")->getTargetPosition(), mascot().eyeLeftRest);
+  EXPECT_EQ(object("bolvik", "eyeLeft")->getTargetPosition(), mascot().eyes.leftRest());
   menu->mouseReleased(0, 0, 0);
   // Parts give no click animation while it speaks.
   tap(part("button_info"));

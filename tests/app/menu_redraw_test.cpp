@@ -67,7 +67,7 @@ class MenuRedrawTest : public MenuFixture {
   // blinks nor glances on its own, so the menu can come to rest.
   void quietMascot() {
     menu->mascot.player.getAnimations().clear();
-    menu->mascot.blinkInterval = menu->mascot.lookInterval = int64_t(1) << 40;
+    menu->mascot.eyes.holdStill();
   }
 
   std::unique_ptr<MenuApp> app;

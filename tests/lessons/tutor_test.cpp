@@ -51,19 +51,19 @@ class Tutor : public lesson_test::SceneFixture {
 }  // namespace
 
 TEST_F(Tutor, StartsItsTimersAndSignalsAndRepeatsThemSeeded) {
-  EXPECT_GE(tutor->blinkInterval, 1000);
-  EXPECT_LT(tutor->blinkInterval, 2000);
-  EXPECT_GE(tutor->lookInterval, 1000);
-  EXPECT_LT(tutor->lookInterval, 2000);
-  EXPECT_EQ(tutor->eyeLeftRest, part("eyeLeft")->getBasePosition());
+  EXPECT_GE(tutor->eyes.blinkInterval(), 1000);
+  EXPECT_LT(tutor->eyes.blinkInterval(), 2000);
+  EXPECT_GE(tutor->eyes.lookInterval(), 1000);
+  EXPECT_LT(tutor->eyes.lookInterval(), 2000);
+  EXPECT_EQ(tutor->eyes.leftRest(), part("eyeLeft")->getBasePosition());
   for (const char* signal : {"signal1_opacity", "signal2_opacity", "signal3_opacity", "offset_y_repeat"}) {
     EXPECT_EQ(running(signal), 1) << signal;
   }
   ofSeedRandom(23);
   ChessLearnBolvik again;
   again.setup(scene.get());
-  EXPECT_EQ(again.blinkInterval, tutor->blinkInterval);
-  EXPECT_EQ(again.lookInterval, tutor->lookInterval);
+  EXPECT_EQ(again.eyes.blinkInterval(), tutor->eyes.blinkInterval());
+  EXPECT_EQ(again.eyes.lookInterval(), tutor->eyes.lookInterval());
   // The signal cycle runs on: after the third signal ends all three start again.
   frames(200);
   EXPECT_EQ(running("signal1_opacity"), 1);
@@ -79,18 +79,18 @@ TEST_F(Tutor, ShowingLooksAheadAndStartsBlinkingSoon) {
   showTutor();
   // The first blink is due 100 ms after the appearance; the last blink
   // decision lies longer ago, so it comes at once.
-  EXPECT_EQ(part("eyeLeft")->getTargetPosition(), ofVec3f(tutor->eyeLeftRest.x, tutor->eyeLeftRest.y, 0));
+  EXPECT_EQ(part("eyeLeft")->getTargetPosition(), ofVec3f(tutor->eyes.leftRest().x, tutor->eyes.leftRest().y, 0));
   tutor->show();  // shown already: nothing
   EXPECT_EQ(running("show_robot"), 0);
   ASSERT_TRUE(until([&] { return running("eye_left_yscale") == 1; }, 20));
   EXPECT_EQ(running("eye_right_yscale"), 1);
   // The next blink waits 700 to 7000 ms.
-  EXPECT_GE(tutor->blinkInterval, 700);
-  EXPECT_LT(tutor->blinkInterval, 7000);
+  EXPECT_GE(tutor->eyes.blinkInterval(), 700);
+  EXPECT_LT(tutor->eyes.blinkInterval(), 7000);
 }
 
 TEST_F(Tutor, GazeMapsTheFrameOntoTenPixelsAroundTheRest) {
-  ofVec3f rest = tutor->eyeRightRest;
+  ofVec3f rest = tutor->eyes.rightRest();
   struct {
     float x, y, dx, dy;
   } cases[] = {{0, 0, -10, -10}, {1920, 1080, 10, 10}, {960, 540, 0, 0}, {3840, 540, 30, 0}};
@@ -99,23 +99,23 @@ TEST_F(Tutor, GazeMapsTheFrameOntoTenPixelsAroundTheRest) {
     ofVec3f target = part("eyeRight")->getTargetPosition();
     EXPECT_NEAR(target.x, rest.x + c.dx, 0.001) << c.x;
     EXPECT_NEAR(target.y, rest.y + c.dy, 0.001) << c.y;
-    EXPECT_GE(tutor->lookInterval, 1000);
-    EXPECT_LT(tutor->lookInterval, 4000);
+    EXPECT_GE(tutor->eyes.lookInterval(), 1000);
+    EXPECT_LT(tutor->eyes.lookInterval(), 4000);
   }
   // A press moves the eyes, except while speaking.
   tutor->mousePressed(0, 0, 0);
-  EXPECT_NEAR(part("eyeLeft")->getTargetPosition().x, tutor->eyeLeftRest.x - 10, 0.001);
+  EXPECT_NEAR(part("eyeLeft")->getTargetPosition().x, tutor->eyes.leftRest().x - 10, 0.001);
   tutor->talk();
   tutor->mousePressed(1920, 1080, 0);
-  EXPECT_NEAR(part("eyeLeft")->getTargetPosition().x, tutor->eyeLeftRest.x - 2, 0.001);
+  EXPECT_NEAR(part("eyeLeft")->getTargetPosition().x, tutor->eyes.leftRest().x - 2, 0.001);
 }
 
 TEST_F(Tutor, RandomGlancesStayInTheMiddleOfTheFrameAndPauseWhileSpeaking) {
   showTutor();
-  ofVec3f rest = tutor->eyeLeftRest;
+  ofVec3f rest = tutor->eyes.leftRest();
   for (int glance = 0; glance < 10; ++glance) {
-    int64_t before = tutor->lookTime;
-    ASSERT_TRUE(until([&] { return tutor->lookTime != before; }, 400));
+    int64_t before = tutor->eyes.lookTime();
+    ASSERT_TRUE(until([&] { return tutor->eyes.lookTime() != before; }, 400));
     ofVec3f target = part("eyeLeft")->getTargetPosition();
     // x in [560, 1360) and y in [340, 740) map to these offsets.
     EXPECT_GE(target.x, rest.x + (560 / 1920.0f * 20 - 10) - 0.001);
@@ -124,9 +124,9 @@ TEST_F(Tutor, RandomGlancesStayInTheMiddleOfTheFrameAndPauseWhileSpeaking) {
     EXPECT_LT(target.y, rest.y + (740 / 1080.0f * 20 - 10) + 0.001);
   }
   tutor->talk();
-  int64_t before = tutor->lookTime;
+  int64_t before = tutor->eyes.lookTime();
   frames(300);
-  EXPECT_EQ(tutor->lookTime, before);
+  EXPECT_EQ(tutor->eyes.lookTime(), before);
 }
 
 TEST_F(Tutor, SpeakingPoseOnceAndBlinksOnlyWhenGrown) {
@@ -139,18 +139,18 @@ TEST_F(Tutor, SpeakingPoseOnceAndBlinksOnlyWhenGrown) {
   EXPECT_EQ(part("fire_1")->getTargetPosition(), fireBase + ofVec3f(0, 20, 0));
   EXPECT_EQ(part("repeat_task_btn")->getTargetPosition(),
             part("repeat_task_btn")->getBasePosition() + ofVec3f(0, 5, 0));
-  EXPECT_EQ(part("eyeLeft")->getTargetPosition(), ofVec3f(tutor->eyeLeftRest.x - 2, tutor->eyeLeftRest.y - 5, 0));
+  EXPECT_EQ(part("eyeLeft")->getTargetPosition(), ofVec3f(tutor->eyes.leftRest().x - 2, tutor->eyes.leftRest().y - 5, 0));
 
   // The eyes have not grown yet: a due blink is skipped (and the next one re-timed).
   ofxInteractiveObject* eye = part("eyeLeft");
   eye->setTargetScale(1.0f, 1, 1, true);
   tutor->player.stop("eye_left_yscale");
-  tutor->blinkTime = tutor->clock - tutor->blinkInterval - 1;
+  clock.advanceMillis(tutor->eyes.blinkInterval() + 1);  // a blink is due
   tutor->update();
   EXPECT_EQ(running("eye_left_yscale"), 0);
   // Grown to 1.078: the blink plays, and its y scale is 1.1 times the lid value.
-  eye->setTargetScale(ChessLearnBolvik::kGrownEyeScale, 1, 1, true);
-  tutor->blinkTime = tutor->clock - tutor->blinkInterval - 1;
+  eye->setTargetScale(scene::MascotEyes::kGrownEyeScale, 1, 1, true);
+  clock.advanceMillis(tutor->eyes.blinkInterval() + 1);
   tutor->update();
   EXPECT_EQ(running("eye_left_yscale"), 1);
   frame();

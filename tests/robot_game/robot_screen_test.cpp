@@ -2,6 +2,7 @@
 // the main menu through a map and back, and the screen's own rules.
 
 #include "../support/LogRecorder.h"
+#include "ofAppRunner.h"
 #include "robot_screen_support.h"
 
 using namespace robot_game;
@@ -266,6 +267,51 @@ TEST_F(ScreenTest, MouseEventsThatFollowATouchAreDropped) {
   ASSERT_TRUE(until([&] { return robby->addRobotMenu.state == 1; }));
   EXPECT_FALSE(robby->addRobotMenu.engaged);
 }
+
+// A finger on a window smaller than the screen: the touch bridge normalises
+// its position by the screen size, so the screen turns the centroid back into
+// a window position with the screen size, and then maps it through the
+// fitted frame like a mouse position. The finger lands on the button under
+// it, with the frame filling the window and with margins at its sides.
+struct SmallWindow {
+  int width, height;
+};
+
+class SmallWindowTest : public RobbyScreenFixture, public ::testing::WithParamInterface<SmallWindow> {
+ protected:
+  void TearDown() override {
+    RobbyScreenFixture::TearDown();
+    ofSetWindowShape(1920, 1080);  // the headless window of the other tests
+  }
+};
+
+TEST_P(SmallWindowTest, ABlobLandsOnWhatIsUnderTheFinger) {
+  const SmallWindow c = GetParam();
+  ASSERT_EQ(ofGetScreenWidth(), 1920);
+  ASSERT_EQ(ofGetScreenHeight(), 1080);
+  ofSetWindowShape(c.width, c.height);
+  robby->windowResized(c.width, c.height);
+  RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
+  ASSERT_TRUE(until([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); }));
+  ASSERT_NE(carousel.findTile(2), nullptr);
+  const ofVec3f tile = carousel.findTile(2)->rect.getCenter();
+  const float scale = std::min(c.width / 1920.0f, c.height / 1080.0f);
+  const ofVec2f margin((c.width - 1920 * scale) / 2, (c.height - 1080 * scale) / 2);
+  const ofVec2f finger = margin + ofVec2f(tile.x, tile.y) * scale;  // window pixels
+  ofxCvBlob blob;
+  blob.id = 3;
+  blob.centroid.set(finger.x / 1920, finger.y / 1080, 0);
+  robby->blobAdded(blob);
+  frame();
+  robby->blobRemoved(blob);
+  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_INFO; }, 300));
+  EXPECT_EQ(robby->infoMapMenu.mapName, carousel.findTile(2)->title);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SmallWindowTest, ::testing::Values(SmallWindow{960, 540}, SmallWindow{1280, 540}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 // A child's fast mouse drag from the strip onto a cell, on a machine so busy
 // that a frame gathers several of its events: press, eight long moves and
