@@ -37,57 +37,139 @@ function(tesmira_library name)
 endfunction()
 
 # tesmira_test(NAME SOURCES src... [LIBS lib...] [LABELS label...] [TIMEOUT s])
-# One GoogleTest executable registered with ctest. Tests run with the test
-# binary folder as working directory; TESMIRA_SOURCE_DIR and TESMIRA_BINARY_DIR
-# tell them where the tree and the build are. Label "gl" marks tests that need
-# an X display (./test provides Xvfb).
+# One GoogleTest executable registered with ctest as one test, for programs
+# that drive whole programs end to end. Tests run with the test binary folder
+# as working directory; TESMIRA_SOURCE_DIR and TESMIRA_BINARY_DIR tell them
+# where the tree and the build are. Label "gl" marks tests that need an X
+# display (./test provides Xvfb).
 function(tesmira_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
-  target_compile_definitions(${name} PRIVATE
-    TESMIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TESMIRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  tesmira_test_program(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
   endif()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT}
-    ENVIRONMENT "TESMIRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};TESMIRA_BINARY_DIR=${CMAKE_BINARY_DIR}")
+    ENVIRONMENT "TESMIRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}\\\\\\\;TESMIRA_BINARY_DIR=${CMAKE_BINARY_DIR}")
   if(ARG_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
 endfunction()
 
-# tesmira_test_folder(PREFIX [LIBS lib...] [DEPENDS target...] [TIMEOUT s])
-# Every *_test.cpp of the current folder becomes its own test program named
-# PREFIX_<file stem>, linked with LIBS; programs named *_gl_test get the "gl"
-# label. Every subfolder with a CMakeLists.txt joins too, so a test folder
-# picks up the folders below it as the libraries do.
-function(tesmira_test_folder prefix)
-  cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;DEPENDS" ${ARGN})
-  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
-  set(timeout "")
-  if(ARG_TIMEOUT)
-    set(timeout TIMEOUT ${ARG_TIMEOUT})
+# tesmira_test_program(NAME SOURCES src... [LIBS lib...])
+# The GoogleTest executable itself, in build/tests, not yet registered.
+function(tesmira_test_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
+  target_compile_definitions(${name} PRIVATE
+    TESMIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TESMIRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
+# tesmira_test_cases(NAME PREFIX prefix SOURCES src... [LIBS lib...] [LABELS label...] [TIMEOUT s])
+# One GoogleTest executable for many test files, whose cases ctest lists one
+# by one as "<prefix>.<Suite>.<Case>" (a typed case as
+# "<prefix>.<Suite>.<Case><N>"), so `ctest -R` picks single cases and
+# parallel runs spread them. Each case runs in a process of its own, with the
+# TIMEOUT (default 300 s), labels and environment of tesmira_test. The list
+# is read from the program when ctest starts (never while building: the GL
+# tests' programs may need a display).
+include(GoogleTest)
+function(tesmira_test_cases name)
+  cmake_parse_arguments(ARG "" "TIMEOUT;PREFIX" "SOURCES;LIBS;LABELS" ${ARGN})
+  tesmira_test_program(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
   endif()
+  if(NOT ARG_PREFIX)
+    set(ARG_PREFIX ${name})
+  endif()
+  set(properties TIMEOUT ${ARG_TIMEOUT})
+  if(ARG_LABELS)
+    list(APPEND properties LABELS ${ARG_LABELS})
+  endif()
+  gtest_discover_tests(${name} TEST_PREFIX "${ARG_PREFIX}." NO_PRETTY_TYPES NO_PRETTY_VALUES
+    DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} PROPERTIES ${properties})
+  # The environment is a list, which the discovery's own PROPERTIES would
+  # split into separate arguments: a file read after the discovered list
+  # sets it on every case.
+  set(environment_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment_file} "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT\n"
+    "    [==[TESMIRA_SOURCE_DIR=${CMAKE_SOURCE_DIR};TESMIRA_BINARY_DIR=${CMAKE_BINARY_DIR}]==])\nendif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_file})
+endfunction()
+
+# tesmira_test_folder(PREFIX [LIBS lib...] [DEPENDS target...] [EXCLUDE file...]
+#                     [TIMEOUT s] [GL_TIMEOUT s] [ALL_GL])
+# The *_test.cpp files of the current folder become two test programs linked
+# with LIBS: PREFIX_tests of the plain ones and PREFIX_gl_tests of those named
+# *_gl_test.cpp (with ALL_GL every file, in PREFIX_tests). The cases of the
+# latter carry the label "gl" (they need an X display) and the time limit
+# GL_TIMEOUT (default TIMEOUT).
+# Cases are named "PREFIX.<Suite>.<Case>" in ctest (see tesmira_test_cases).
+# EXCLUDE names files that are programs of their own (end-to-end tests). Every
+# subfolder with a CMakeLists.txt joins too, so a test folder picks up the
+# folders below it as the libraries do.
+function(tesmira_test_folder prefix)
+  cmake_parse_arguments(ARG "ALL_GL" "TIMEOUT;GL_TIMEOUT" "LIBS;DEPENDS;EXCLUDE" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  set(plain "")
+  set(gl "")
   foreach(src ${tests})
-    get_filename_component(stem ${src} NAME_WE)
-    set(labels "")
-    if(stem MATCHES "_gl_test$")
-      set(labels LABELS gl)
+    get_filename_component(file ${src} NAME)
+    if(file IN_LIST ARG_EXCLUDE)
+      continue()
     endif()
-    tesmira_test(${prefix}_${stem} SOURCES ${src} LIBS ${ARG_LIBS} ${labels} ${timeout})
-    if(ARG_DEPENDS)
-      add_dependencies(${prefix}_${stem} ${ARG_DEPENDS})
+    if(ARG_ALL_GL OR file MATCHES "_gl_test\\.cpp$")
+      list(APPEND gl ${src})
+    else()
+      list(APPEND plain ${src})
     endif()
   endforeach()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  if(NOT ARG_GL_TIMEOUT)
+    set(ARG_GL_TIMEOUT ${ARG_TIMEOUT})
+  endif()
+  if(plain)
+    tesmira_test_cases(${prefix}_tests PREFIX ${prefix} SOURCES ${plain} LIBS ${ARG_LIBS} TIMEOUT ${ARG_TIMEOUT})
+    if(ARG_DEPENDS)
+      add_dependencies(${prefix}_tests ${ARG_DEPENDS})
+    endif()
+  endif()
+  set(gl_program ${prefix}_gl_tests)
+  if(ARG_ALL_GL)
+    set(gl_program ${prefix}_tests)
+  endif()
+  if(gl)
+    tesmira_test_cases(${gl_program} PREFIX ${prefix} SOURCES ${gl} LIBS ${ARG_LIBS} LABELS gl
+      TIMEOUT ${ARG_GL_TIMEOUT})
+    if(ARG_DEPENDS)
+      add_dependencies(${gl_program} ${ARG_DEPENDS})
+    endif()
+  endif()
   file(GLOB children LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
   foreach(child ${children})
     if(IS_DIRECTORY ${child} AND EXISTS ${child}/CMakeLists.txt)
       add_subdirectory(${child})
     endif()
   endforeach()
+endfunction()
+
+# tesmira_test_folder_programs(PREFIX VAR): the names of the programs that
+# tesmira_test_folder(PREFIX) made, for links and definitions that all of a
+# folder's tests need.
+function(tesmira_test_folder_programs prefix var)
+  set(found "")
+  foreach(program ${prefix}_tests ${prefix}_gl_tests)
+    if(TARGET ${program})
+      list(APPEND found ${program})
+    endif()
+  endforeach()
+  set(${var} ${found} PARENT_SCOPE)
 endfunction()
 
 # tesmira_embed_files(TARGET NAME name FILES file...)

@@ -1,7 +1,11 @@
 #pragma once
 // The generated sample content of the paint screen (buttons, sound,
 // animations, pictures, mask and water settings, the effect shaders) in a
-// temporary folder for the whole test program.
+// temporary folder for the whole test program: a copy of the content
+// generated once per build (every case of the effects' test program runs in
+// a process of its own and sets this up).
+
+#include "tests/support/SampleContent.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -15,15 +19,13 @@ namespace paint_test {
 class PaintContent : public ::testing::Environment {
  public:
   void SetUp() override {
-    const char* build = std::getenv("TESMIRA_BINARY_DIR");
-    const std::string generator = std::string(build ? build : TESMIRA_BINARY_DIR) + "/bin/make-sample-content";
-    ASSERT_TRUE(std::filesystem::exists(generator)) << generator << " is missing";
+    const std::filesystem::path shared = test_support::sharedSampleContent("paint");
+    ASSERT_FALSE(shared.empty()) << "make-sample-content failed or is missing: " << test_support::generatorProgram();
     char pattern[] = "/tmp/tesmira-paint-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root_ = pattern;
     folder_ = root_ + "/data";
-    const std::string command = "'" + generator + "' '" + folder_ + "' --games paint >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "make-sample-content failed";
+    std::filesystem::copy(shared, folder_, std::filesystem::copy_options::recursive);
   }
   void TearDown() override {
     if (!root_.empty()) std::filesystem::remove_all(root_);

@@ -21,24 +21,24 @@
 #include "ofInputState.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
+#include "tests/support/SampleContent.h"
 
 using namespace effects;
 
 namespace {
 
-// The generated fish content in a temporary folder for the whole program.
+// The generated fish content (made once per build) copied into a temporary
+// folder for the whole program.
 class FishContent : public ::testing::Environment {
  public:
   void SetUp() override {
-    const char* build = std::getenv("TESMIRA_BINARY_DIR");
-    const std::string generator = std::string(build ? build : TESMIRA_BINARY_DIR) + "/bin/make-sample-content";
-    ASSERT_TRUE(std::filesystem::exists(generator)) << generator << " is missing";
+    const std::filesystem::path shared = test_support::sharedSampleContent("fish");
+    ASSERT_FALSE(shared.empty()) << "make-sample-content failed or is missing: " << test_support::generatorProgram();
     char pattern[] = "/tmp/tesmira-fish-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root_ = pattern;
     folder = root_ + "/data/";
-    const std::string command = "'" + generator + "' '" + folder + "' --games fish >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << "make-sample-content failed";
+    std::filesystem::copy(shared, folder, std::filesystem::copy_options::recursive);
   }
   void TearDown() override {
     if (!root_.empty()) std::filesystem::remove_all(root_);

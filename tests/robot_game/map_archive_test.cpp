@@ -23,8 +23,6 @@ using namespace robot_test;
 
 namespace {
 
-::testing::Environment* const kContent = ::testing::AddGlobalTestEnvironment(new SampleContent);
-
 long peakKiB() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

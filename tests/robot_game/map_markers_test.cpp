@@ -9,8 +9,6 @@ using namespace robot_test;
 
 namespace {
 
-::testing::Environment* const kContent = ::testing::AddGlobalTestEnvironment(new SampleContent);
-
 class MarkersTest : public RobotGameFixture {
  protected:
   void SetUp() override {

@@ -8,8 +8,6 @@ using namespace robot_test;
 
 namespace {
 
-::testing::Environment* const kContent = ::testing::AddGlobalTestEnvironment(new SampleContent);
-
 using Cmd = RobbyBot::RobbyBotCommand;
 constexpr Cmd L = RobbyBot::TURN_LEFT, R = RobbyBot::TURN_RIGHT, F = RobbyBot::STEP_FORWARD, P = RobbyBot::PAUSE;
 

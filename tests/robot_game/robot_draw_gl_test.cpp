@@ -16,8 +16,6 @@ using namespace robot_test;
 
 namespace {
 
-::testing::Environment* const kContent = ::testing::AddGlobalTestEnvironment(new SampleContent);
-
 ::testing::AssertionResult near(const ofColor& c, int r, int g, int b, int tolerance = 6) {
   if (std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance) {
     return ::testing::AssertionSuccess();

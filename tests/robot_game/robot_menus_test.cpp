@@ -14,8 +14,6 @@ using namespace robot_test;
 
 namespace {
 
-::testing::Environment* const kContent = ::testing::AddGlobalTestEnvironment(new SampleContent);
-
 using MenusTest = RobbyScreenFixture;
 
 struct Words {

@@ -12,8 +12,6 @@ using namespace robot_test;
 
 namespace {
 
-::testing::Environment* const kContent = ::testing::AddGlobalTestEnvironment(new SampleContent);
-
 class ScreenDrawTest : public RobbyScreenFixture {
  protected:
   static void SetUpTestSuite() {

@@ -10,8 +10,6 @@ using namespace robot_test;
 
 namespace {
 
-::testing::Environment* const kContent = ::testing::AddGlobalTestEnvironment(new SampleContent);
-
 using ScreenTest = RobbyScreenFixture;
 
 TEST_F(ScreenTest, MainMenuToMapRobotProgramAndBack) {

@@ -39,8 +39,8 @@ inline int spawnAndWait(std::vector<std::string> args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Writes the sample content into a fresh temporary folder and makes it the
-// data folder; removes it at the end of the program.
+// Writes the robot game's sample content into a fresh temporary folder and
+// makes it the data folder; removes it at the end of the program.
 class SampleContent : public ::testing::Environment {
  public:
   void SetUp() override {
@@ -64,6 +64,10 @@ class SampleContent : public ::testing::Environment {
   std::string root_;
   static inline std::string folder_;
 };
+
+// One sample content for the whole test program, whichever of the folder's
+// files it joins.
+inline ::testing::Environment* const kContent = ::testing::AddGlobalTestEnvironment(new SampleContent);
 
 // Calls update until the scene has loaded; the loader thread reads in real
 // time while the stepped clock stands still.

@@ -380,7 +380,13 @@ TEST_F(WindowTest, TouchBridgeIsPolledOncePerFrameBeforeUpdate) {
   runFrames(3);
   window()->setTouchBridge(nullptr);
   EXPECT_EQ(bridge->polls, 3);
-  std::vector<std::string> firstFrame(a.calls.begin(), a.calls.begin() + 7);
+  // A new window reports its size in its first frame: not the bridge's call.
+  std::vector<std::string> calls;
+  for (const std::string& c : a.calls) {
+    if (c.rfind("resized ", 0) != 0) calls.push_back(c);
+  }
+  ASSERT_GE(calls.size(), 7u);
+  std::vector<std::string> firstFrame(calls.begin(), calls.begin() + 7);
   EXPECT_EQ(firstFrame,
             (std::vector<std::string>{"touch down 5 100,60", "pressed 100,60 0", "touch moved 5 110,65",
                                       "dragged 110,65 0", "touch up 5 110,65", "released 110,65 0", "update"}));

@@ -33,6 +33,9 @@ class SoundTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     ASSERT_TRUE(kNoDevice);
+    // The engine looks for its device once per process and says so in the
+    // log: done here, before any test records the log.
+    ofSoundEngine::instance().hasDevice();
     wavPath = tempPath("tone.wav");
     ASSERT_TRUE(tone::write(wavPath, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 8000, tone::sine(8000, 1.0, 440)));
   }
