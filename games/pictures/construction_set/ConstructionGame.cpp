@@ -82,11 +82,15 @@ void ConstructionGame::update() {
   if (!menuActive_ && phase_ == GamePhase::Menu && !isAnimationRunning("menu_", true)) menuActive_ = true;
   updateBarrel();
   updateRing();
+  const Look now = look();
+  changed_ = shapeChanged_ || !(now == lastLook_);
+  lastLook_ = now;
 }
 
 void ConstructionGame::updateShapes() {
+  shapeChanged_ = false;
   for (std::size_t i = 0; i < shapes_.size();) {
-    shapes_[i]->update();
+    shapeChanged_ = shapes_[i]->update() || shapeChanged_;
     if (!shapes_[i]->onScreen()) {
       shapes_.erase(shapes_.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
@@ -100,7 +104,7 @@ void ConstructionGame::updateShapes() {
 }
 
 bool ConstructionGame::moving() const {
-  if (!animations_.empty() || barrelMoveInertia_.isPlaying || barrelTurnInertia_.isPlaying ||
+  if (changed_ || !animations_.empty() || barrelMoveInertia_.isPlaying || barrelTurnInertia_.isPlaying ||
       ringTurnInertia_.isPlaying) {
     return true;
   }

@@ -138,7 +138,23 @@ class ConstructionGame {
   void pressPaletteButton(float x, float y);
   ofxInteractiveObject* findPaletteButton(float x, float y) const;
 
+  // What the screen draws beside the scene, as after an update: a change
+  // since the previous update needs the frame drawn.
+  struct Look {
+    ofVec3f centre;
+    float barrelScale = 0, ringScale = 0, barrelAngle = 0, ringAngle = 0;
+    std::size_t shapes = 0;
+    bool operator==(const Look& o) const {
+      return centre == o.centre && barrelScale == o.barrelScale && ringScale == o.ringScale &&
+             barrelAngle == o.barrelAngle && ringAngle == o.ringAngle && shapes == o.shapes;
+    }
+  };
+  Look look() const { return Look{centre_, barrelScale_, ringScale_, barrelAngle_, ringAngle_, shapes_.size()}; }
+
   ofxInteractive* scene_ = nullptr;
+  Look lastLook_;
+  bool changed_ = false;    // in the last update
+  bool shapeChanged_ = false;
   std::map<std::string, AnimationSeq> templates_;
   AnimationSeq barrelTurnInertia_, ringTurnInertia_, barrelMoveInertia_;
   std::vector<Animation> animations_;

@@ -119,11 +119,19 @@ void PlacedShape::setScale(float value) { scale_ = ofClamp(value, kMinScale, kMa
 void PlacedShape::scaleBy(float pixels) { setScale(scale_ + pinchToScale(pixels)); }
 void PlacedShape::turnBy(float angle) { rotation_ += ofClamp(angle, -kMaxTurnStep, kMaxTurnStep); }
 
-void PlacedShape::update() {
+bool PlacedShape::update() {
   if (released_ && ofGetElapsedTimeMillis() - releaseTime_ > kSelectedAfterRelease) {
     selected_ = false;
     released_ = false;
   }
+  applyTouches();
+  const Look now = look();
+  const bool changed = !(now == lastLook_);
+  lastLook_ = now;
+  return changed;
+}
+
+void PlacedShape::applyTouches() {
   if (!dirty_) return;
   const ofVec2f centre(position_.x, position_.y);
   const auto now = touches_.find(handleOwner_), before = touchesPrev_.find(handleOwner_);

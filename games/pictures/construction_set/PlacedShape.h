@@ -47,8 +47,10 @@ class PlacedShape {
   bool hitScaleHandle(float x, float y) const;
   bool hitRotateHandle(float x, float y) const;
 
-  // Once per frame: the deselection timer, then the recorded touches.
-  void update();
+  // Once per frame: the deselection timer, then the recorded touches. True
+  // when the shape looks other than after the previous update (moved,
+  // scaled, turned, selected or not).
+  bool update();
   // Inside the scene's frame buffer, in scene coordinates.
   void draw() const;
 
@@ -76,6 +78,7 @@ class PlacedShape {
   void setScale(float value);
   void scaleBy(float delta);
   void turnBy(float angle);
+  void applyTouches();
   void moveOrPinch();
 
   ofxInteractiveObject* object_ = nullptr;
@@ -93,6 +96,17 @@ class PlacedShape {
   Handle handle_ = Handle::None;
   bool released_ = false;  // the last finger has left; releaseTime_ counts
   uint64_t releaseTime_ = 0;
+
+  struct Look {
+    ofVec3f position;
+    float scale = -1, rotation = 0;
+    bool selected = false;
+    bool operator==(const Look& o) const {
+      return position == o.position && scale == o.scale && rotation == o.rotation && selected == o.selected;
+    }
+  };
+  Look look() const { return Look{position_, scale_, rotation_, selected_}; }
+  Look lastLook_;  // after the previous update; scale -1: never updated
 };
 
 // Larger shapes first: the draw order puts smaller shapes over larger ones.
