@@ -197,6 +197,43 @@ TEST_F(GestureTest, TheRimTurnsTheBarrelClockwiseAndTheTurnRunsOnThenStops) {
   release(top.getRotated(-8, c), 2);
 }
 
+TEST_F(GestureTest, ATurnInertiaCutShortByAMoveRunsAgainFromItsStartWhenTheMoveEnds) {
+  ASSERT_NO_FATAL_FAILURE(play());
+  const ofVec2f c(960, 540), rim = ofVec2f(960, 300).getRotated(45, c);
+  // A 6 degree turn let go: what its whole inertia adds.
+  auto turnAndLetGo = [&](int id) {
+    const ofVec2f from = rim.getRotated(game->barrelAngle(), c);
+    press(from, id);
+    frame();
+    drag(from.getRotated(6, c), id);
+    frame();
+    release(from.getRotated(6, c), id);
+    return game->barrelAngle();
+  };
+  float letGo = turnAndLetGo(1);
+  ASSERT_TRUE(still());
+  const float whole = game->barrelAngle() - letGo;
+  EXPECT_GT(whole, 6);
+
+  letGo = turnAndLetGo(1);
+  frames(3);
+  EXPECT_GT(game->barrelAngle(), letGo);
+  // A move: the barrel does not turn while it lasts.
+  press(c, 2);
+  frame();
+  const float held = game->barrelAngle();
+  for (int i = 1; i <= 5; ++i) {
+    drag(c + ofVec2f(2.0f * i, 0), 2);
+    frame();
+    EXPECT_EQ(game->barrelAngle(), held);
+  }
+  release(c + ofVec2f(10, 0), 2);
+  ASSERT_TRUE(still());
+  // Then the whole inertia once more, from its start.
+  // (resumed instead, it would add only what the three frames left over)
+  EXPECT_NEAR(game->barrelAngle() - held, whole, 0.5);
+}
+
 TEST_F(GestureTest, RightShowsThePreviousPictureLeftTheNextBothWrap) {
   ASSERT_NO_FATAL_FAILURE(play());
   auto& pictures = layer("pictures_easy")->getObjects();
