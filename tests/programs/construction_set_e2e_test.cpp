@@ -30,12 +30,12 @@ const Rgb kPalette[] = {{245, 37, 16}, {254, 238, 6}, {21, 135, 30}, {25, 73, 18
 
 // The sample layout (tools/pictures/ConstructionSetContent.cpp): play in the
 // middle of the start menu, exit at the lower right, the barrel's top button
-// 237 px above its centre, the ring shape "circle" 318 px from the centre at
+// 237 px above its centre, the ring shape "circle" 330 px from the centre at
 // 30 degrees clockwise from straight up.
 const test_support::ScenePoint kPlay{960, 540};
 const test_support::ScenePoint kExit{1680, 900};
 const test_support::ScenePoint kRingToggle{960, 303};
-const test_support::ScenePoint kCircle{960 + 159, 540 - 275.4f};
+const test_support::ScenePoint kCircle{960 + 165, 540 - 285.8f};
 const test_support::ScenePoint kDrop{1385, 815};
 
 class ConstructionSetProgram : public ProgramUnderTest {

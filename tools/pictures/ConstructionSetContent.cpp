@@ -63,7 +63,7 @@ LayerDesc ringLayer() {
     // Between the barrel's buttons (0, 90, 180, 270 degrees) and clear of them.
     const float angle = 30.0f + 60.0f * static_cast<float>(i);
     ObjectDesc shape = ObjectDesc::button(shapes[i].name, 0, 0, 76, 76, Rgba{255, 255, 255, 255});
-    const Vec3 at = onCircle(318, angle, 76);
+    const Vec3 at = onCircle(330, angle, 76);
     shape.pos = at;
     shape.shape = shapes[i].shape;
     shape.label = " ";

@@ -27,6 +27,21 @@ TouchPoints touchesFor(const TouchPoints& touches, ConstructionGame::Gesture ges
   return gesture == wanted ? touches : TouchPoints();
 }
 
+// The turn of a frame without fingers turning: the inertia curve restarts
+// in the frame the fingers left (no turn then), and afterwards the curve's
+// value times the last step; once the curve has stopped the step is
+// forgotten.
+float coast(AnimationSeq& inertia, float& lastStep, bool fingersJustLeft) {
+  if (fingersJustLeft) {
+    restartInertia(inertia);
+    return 0;
+  }
+  inertia.update();
+  if (inertia.isPlaying) return inertia.getValue() * lastStep;
+  lastStep = 0;
+  return 0;
+}
+
 bool insideBox(const ofVec3f& p, float margin) {
   return p.x >= margin && p.x <= ConstructionGame::kWidth - margin && p.y >= margin &&
          p.y <= ConstructionGame::kHeight - margin;
@@ -116,15 +131,8 @@ void ConstructionGame::updateBarrel() {
         step = turnAngle(before->second, now->second, ofVec2f(centre_.x, centre_.y));
       }
       barrelSpin_ = step;
-    } else if (!barrelTouchesPrev_.empty()) {
-      restartInertia(barrelTurnInertia_);
     } else {
-      barrelTurnInertia_.update();
-      if (barrelTurnInertia_.isPlaying) {
-        step = barrelTurnInertia_.getValue() * barrelSpin_;
-      } else {
-        barrelSpin_ = 0;
-      }
+      step = coast(barrelTurnInertia_, barrelSpin_, !barrelTouchesPrev_.empty());
     }
     barrelAngle_ += step;
     turnBarrelLayers();
@@ -133,21 +141,14 @@ void ConstructionGame::updateBarrel() {
 }
 
 void ConstructionGame::updateRing() {
-  ofxInteractiveLayer* ring = phase_ == GamePhase::Playing && ringShown_ ? layer("shape_ring") : nullptr;
   if (phase_ == GamePhase::Playing && ringShown_) {
+    ofxInteractiveLayer* ring = layer("shape_ring");
     float step = 0;
     if (!ringTouches_.empty()) {
       step = largestTouchAngle(ringTouches_, ringTouchesPrev_, ofVec2f(centre_.x, centre_.y));
       ringSpin_ = step;
-    } else if (!ringTouchesPrev_.empty()) {
-      restartInertia(ringTurnInertia_);
     } else {
-      ringTurnInertia_.update();
-      if (ringTurnInertia_.isPlaying) {
-        step = ringTurnInertia_.getValue() * ringSpin_;
-      } else {
-        ringSpin_ = 0;
-      }
+      step = coast(ringTurnInertia_, ringSpin_, !ringTouchesPrev_.empty());
     }
     const float offset = ring != nullptr ? ring->getRotation().z - ringAngle_ : 0.0f;
     ringAngle_ += step;
