@@ -104,10 +104,12 @@ void ConstructionGame::updateShapes() {
 }
 
 bool ConstructionGame::moving() const {
-  if (changed_ || !animations_.empty() || barrelMoveInertia_.isPlaying || barrelTurnInertia_.isPlaying ||
-      ringTurnInertia_.isPlaying) {
-    return true;
-  }
+  return changed_ || !animations_.empty() || barrelMoveInertia_.isPlaying || barrelTurnInertia_.isPlaying ||
+         ringTurnInertia_.isPlaying;
+}
+
+bool ConstructionGame::busy() const {
+  if (moving()) return true;
   if (!barrelTouches_.empty() || !barrelTouchesPrev_.empty() || !ringTouches_.empty() || !ringTouchesPrev_.empty()) {
     return true;
   }

@@ -90,9 +90,13 @@ class ConstructionGame {
   // Every sound started, by object name, in order (a played sound is not
   // observable otherwise).
   const std::vector<std::string>& soundsPlayed() const { return soundsPlayed_; }
-  // Whether the picture may change without input: animations, glides,
-  // fingers down, shapes to update or running out of their selection.
+  // Whether the picture changes on its own now: something changed in the
+  // last update, an animation runs, the barrel or the ring glides on.
   bool moving() const;
+  // Whether something that takes input is still in play: moving(), fingers
+  // on the barrel or the ring, shapes with touches to apply or whose
+  // selection is running out.
+  bool busy() const;
   // The layer a name belongs to, as the screen scales it when drawing.
   bool drawnWithBarrel(const std::string& layerName) const;
 

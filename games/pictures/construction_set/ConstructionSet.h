@@ -33,6 +33,7 @@ class ConstructionSet : public tesmira::SceneGameScreen {
   void updateGame() override;
   void drawGame() override;
   bool gameMoving() const override { return game_.moving(); }
+  bool controlsMoving() const override { return game_.busy(); }
   std::string restingState() const override;
   void onPress(const tesmira::ScreenPointer& pointer) override;
   void onDrag(const tesmira::ScreenPointer& pointer) override;

@@ -49,8 +49,8 @@ class GestureTest : public GameFixture {
   void press(const ofVec2f& p, int id) { game->onPress(p.x, p.y, id); }
   void drag(const ofVec2f& p, int id) { game->onDrag(p.x, p.y, id); }
   void release(const ofVec2f& p, int id) { game->onRelease(p.x, p.y, id); }
-  // Frames until nothing glides or turns any more.
-  bool still() { return until([&] { return !game->moving(); }); }
+  // Frames until nothing glides or turns any more and no finger is in play.
+  bool still() { return until([&] { return !game->busy(); }); }
 };
 
 TEST_F(GestureTest, ZonesByDistanceFromTheCentre) {

@@ -71,7 +71,7 @@ TEST_F(RingTest, ADragOutOfTheTurnedRingMakesOneShapeOverTheRingShape) {
   dragOut("circle", {0, 0}, {30, 40}, 4);
   game->onRelease(0, 0, 4);
   EXPECT_TRUE(game->shapes().empty());
-  ASSERT_TRUE(until([&] { return !game->moving(); }));
+  ASSERT_TRUE(until([&] { return !game->busy(); }));
 
   ASSERT_NO_FATAL_FAILURE(toggleRing());
   // Turn the ring by 20 degrees from straight above the barrel.
@@ -83,7 +83,7 @@ TEST_F(RingTest, ADragOutOfTheTurnedRingMakesOneShapeOverTheRingShape) {
   game->onDrag(top.getRotated(20, c).x, top.getRotated(20, c).y, 1);
   frame();
   game->onRelease(top.getRotated(20, c).x, top.getRotated(20, c).y, 1);
-  ASSERT_TRUE(until([&] { return !game->moving(); }));
+  ASSERT_TRUE(until([&] { return !game->busy(); }));
   const float ringTurn = layer("shape_ring")->getRotation().z;
   EXPECT_GT(ringTurn, 20);
 
