@@ -31,7 +31,6 @@ class LevelSlider {
 
   const std::string& level() const { return level_; }
   void setLevel(const std::string& level) { level_ = level; }
-  bool held() const { return !touches_.empty(); }
 
  private:
   bool snap(ofxInteractiveObject& knob);
