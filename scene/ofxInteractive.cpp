@@ -165,6 +165,10 @@ bool ofxInteractive::isAtRest() const {
 }
 
 void ofxInteractive::draw() {
+  draw([](ofxInteractiveLayer& layer) { layer.draw(); });
+}
+
+void ofxInteractive::draw(const std::function<void(ofxInteractiveLayer&)>& drawLayer) {
   if (!valid || !loaded) return;
   drawnLoaded = true;
   drawnBlur = DrawnBlur{blurStartLayer, blurEndLayer, blurIterations, blurAmount};
@@ -181,7 +185,7 @@ void ofxInteractive::draw() {
       // frame, the blurred picture would be blurred again and smear.
       ofClear(0, 0, 0, 0);
     }
-    layers[i]->draw();
+    drawLayer(*layers[i]);
     if (blurring && i == blurEndLayer) {
       blur->end();
       // Over the layers below it, not in place of them.

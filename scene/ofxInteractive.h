@@ -20,6 +20,7 @@
 // neither updated nor drawn, and it counts as loaded at once so that a caller
 // waiting for it goes on.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,6 +61,10 @@ class ofxInteractive : public ofThread {
   // Every layer, in file order, translated by the scene's position; the
   // layers from blurStartLayer to blurEndLayer through the blur.
   void draw();
+  // The same, with each layer drawn by `drawLayer`, which calls the layer's
+  // draw() inside a transform of its own (a screen that scales some layers
+  // about a point). The scene counts as drawn, as with draw().
+  void draw(const std::function<void(ofxInteractiveLayer&)>& drawLayer);
   // True when drawing again would show the picture of the last draw(): the
   // scene has loaded, and no layer or object changed since (nothing eased,
   // jumped or played a video; see ofxInteractiveObject::changedSinceDrawn).

@@ -5,11 +5,13 @@
 #include "effects/fish/FishEffect.h"
 #include "effects/paint/PaintEffect.h"
 #include "effects/particles_demo/ParticlesDemo.h"
+#include "games/pictures/construction_set/ConstructionSet.h"
 #include "tools/boardgames/BoardGameContent.h"
 #include "robot_game/screen/Robby.h"
 #include "tools/effects/FishContent.h"
 #include "tools/effects/PaintContent.h"
 #include "tools/effects/ParticlesContent.h"
+#include "tools/pictures/ConstructionSetContent.h"
 #include "tools/robot_game/RobotContent.h"
 
 namespace tesmira {
@@ -43,7 +45,8 @@ std::vector<GameRow> makeTable() {
       {"goodies_game"},
       {"seasons_game"},
       {"right_place_game"},
-      {"construction_set"},
+      {"construction_set", MenuPage::Second, Attachment::First, false, "", &createEffect<pictures::ConstructionSet>,
+       &writeConstructionSetContent},
       {"amusing_shapes"},
       {"puzzles"},
       {"frogs"},

@@ -190,6 +190,27 @@ TEST_F(SceneLoaderTest, EntryMissingFromTheCacheIsReadFromDisk) {
   EXPECT_EQ(scene.getObject("back", "background")->getSize(), ofVec2f(9, 3));
 }
 
+TEST_F(SceneLoaderTest, DrawingThroughALayerCallbackCountsAsADrawOfTheScene) {
+  ofxInteractive scene;
+  scene.load("Game\\game.xml");
+  for (int i = 0; i < 5000 && !scene.isLoaded(); ++i) scene.update();
+  ASSERT_TRUE(scene.isLoaded());
+  EXPECT_FALSE(scene.isAtRest()) << "never drawn";
+  std::vector<std::string> order;
+  scene.draw([&](ofxInteractiveLayer& layer) {
+    order.push_back(layer.getName());
+    layer.draw();
+  });
+  EXPECT_EQ(order, (std::vector<std::string>{"back", "front"}));
+  EXPECT_TRUE(scene.isAtRest());
+  // A layer the callback skips has not been drawn as it is now.
+  scene.getObject("front", "a")->setTargetPosition(ofVec3f(50, 0, 0), true);
+  scene.draw([&](ofxInteractiveLayer& layer) {
+    if (layer.getName() != "front") layer.draw();
+  });
+  EXPECT_FALSE(scene.isAtRest());
+}
+
 TEST_F(SceneLoaderTest, SameSceneObjectLoadedTwiceInOneRun) {
   ofxInteractive scene;
   scene.load("Game\\game.xml");

@@ -1,0 +1,212 @@
+// Construction set benchmark.
+//
+//   construction_set_bench [--frames N]
+//
+// With an X display (software GL is fine): the construction set's screen on
+// its sample content, in the game with the ring open and 60 shapes placed
+// over the screen, two of them held by fingers (selected, with their frames
+// and handles).
+// 1. update + draw of the whole screen into its 1920 x 1080 frame buffer and
+//    onto the window, per frame, waiting for GL to finish each frame: with
+//    the held shapes still, and with one of them dragged every frame;
+// 2. the fingers lifted and the selection run out: how many of N loop frames
+//    are drawn while nothing moves (expected: none).
+// The game runs at 90 frames per second, so a frame has 11.1 ms.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/input/blobTracker.h"
+#include "games/pictures/construction_set/ConstructionSet.h"
+#include "ofAppGlutWindow.h"
+#include "ofBaseApp.h"
+#include "ofDataPath.h"
+#include "ofFbo.h"
+#include "ofGraphics.h"
+#include "ofLog.h"
+#include "ofOffscreenContext.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+#include "tools/content/ContentBuild.h"
+#include "tools/pictures/ConstructionSetContent.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using pictures::ConstructionSet;
+
+namespace {
+
+double millisSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Stats {
+  double median = 0, p90 = 0, worst = 0;
+};
+
+Stats stats(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  Stats s;
+  if (v.empty()) return s;
+  s.median = v[v.size() / 2];
+  s.p90 = v[v.size() * 9 / 10];
+  s.worst = v.back();
+  return s;
+}
+
+// The loop's app: the screen and nothing else.
+class ScreenApp : public ofBaseApp {
+ public:
+  explicit ScreenApp(ConstructionSet& screen) : screen_(screen) {}
+  void update() override { screen_.update(); }
+  void draw() override { screen_.draw(); }
+  bool needsDraw() override { return screen_.needsDraw(); }
+
+ private:
+  ConstructionSet& screen_;
+};
+
+// Real-time frames until `done`, at most `limit`.
+template <class Done>
+bool frameUntil(ConstructionSet& screen, Done done, int limit = 20000) {
+  for (int i = 0; i < limit; ++i) {
+    if (done()) return true;
+    screen.update();
+    if (screen.needsDraw()) screen.draw();
+    usleep(1000);
+  }
+  return done();
+}
+
+ofVec2f middleOf(ConstructionSet& screen, const std::string& layerName, const std::string& name) {
+  ofxInteractiveObject* o = screen.gameScene()->getObject(layerName, name);
+  ofxInteractiveLayer* layer = screen.gameScene()->getLayer(layerName);
+  const ofVec3f p = o->getPosition() + o->getPivot(), pivot = layer->getPivot();
+  return ofVec2f(p.x, p.y).getRotated(layer->getRotation().z, ofVec2f(pivot.x, pivot.y));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 600;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
+  }
+  ofSetLogLevel(OF_LOG_WARNING);
+  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make()) {
+    std::printf("construction set frame: needs an X display (skipped)\n");
+    return 0;
+  }
+  char pattern[] = "/tmp/tesmira-construction-bench-XXXXXX";
+  if (!mkdtemp(pattern)) return 1;
+  const fs::path root = pattern;
+  ContentBuild build((root / "data").string());
+  writeConstructionSetContent(build);
+  build.finish();
+  ofSetDataPathRoot((root / "data").string() + "/");
+
+  blobTracker tracker;
+  tracker.setScreenSize(1920, 1080);
+  ConstructionSet screen;
+  screen.windowResized(1920, 1080);
+  screen.setTracker(&tracker);
+  const pictures::ConstructionGame& game = screen.game();
+  if (!frameUntil(screen, [&] { return screen.reportedRest() == "start menu"; })) return 1;
+  // For comparison: the start menu drawn every frame (the frame buffer, the
+  // scene's full-screen pictures and the blit onto the window).
+  {
+    std::vector<double> times;
+    for (int f = 0; f < std::min(frames, 100); ++f) {
+      const Clock::time_point start = Clock::now();
+      screen.update();
+      screen.draw();
+      glFinish();
+      times.push_back(millisSince(start));
+    }
+    const Stats menu = stats(times);
+    std::printf("start menu frame (update + draw): median %.2f ms, 90th %.2f ms\n", menu.median, menu.p90);
+  }
+  const ofVec2f play = middleOf(screen, "menu", "play");
+  screen.mousePressed(int(play.x), int(play.y), 0);
+  screen.mouseReleased(int(play.x), int(play.y), 0);
+  if (!frameUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
+  const ofVec2f toggle = middleOf(screen, "barrel", "select_shape_top");
+  screen.mousePressed(int(toggle.x), int(toggle.y), 0);
+  screen.mouseReleased(int(toggle.x), int(toggle.y), 0);
+  if (!frameUntil(screen, [&] { return game.ringShown() && screen.reportedRest() == "game"; })) return 1;
+
+  // 60 shapes out of the six ring shapes, on a grid beside the ring.
+  const char* kinds[] = {"circle", "square", "tile", "ball", "block", "brick"};
+  int made = 0;
+  for (int row = 0; row < 6; ++row) {
+    for (int col = 0; col < 10; ++col, ++made) {
+      const ofVec2f from = middleOf(screen, "shape_ring", kinds[made % 6]);
+      const float x = col < 5 ? 80 + col * 100 : 1340 + (col - 5) * 100;
+      const float y = 100 + row * 170;
+      // The game applies a finger's motion once per update.
+      screen.mousePressed(int(from.x), int(from.y), 0);
+      screen.mouseDragged(int(from.x) + 1, int(from.y) + 1, 0);
+      screen.update();
+      screen.mouseDragged(int(x), int(y), 0);
+      screen.update();
+      screen.mouseReleased(int(x), int(y), 0);
+      screen.update();
+    }
+  }
+  // Two fingers hold two shapes (selected), then the selection of the rest
+  // runs out.
+  const ofVec3f held1 = game.shapes().front()->position(), held2 = game.shapes().back()->position();
+  tracker.touchDown(501, held1.x, held1.y);
+  tracker.touchDown(502, held2.x, held2.y);
+  usleep(2100 * 1000);
+  screen.update();
+  int selected = 0;
+  for (const auto& s : game.shapes()) selected += s->selected() ? 1 : 0;
+  std::printf("%zu shapes placed, %d selected, ring %s\n", game.shapes().size(), selected,
+              game.ringShown() ? "open" : "closed");
+
+  for (int dragged = 0; dragged < 2; ++dragged) {
+    std::vector<double> times, updates;
+    for (int f = 0; f < frames; ++f) {
+      if (dragged) tracker.touchMoved(501, held1.x + static_cast<float>(f % 40), held1.y);
+      const Clock::time_point start = Clock::now();
+      screen.update();
+      updates.push_back(millisSince(start));
+      screen.draw();
+      glFinish();  // waits for the frame's drawing to finish
+      times.push_back(millisSince(start));
+    }
+    const Stats frame = stats(times), update = stats(updates);
+    std::printf(
+        "game frame, ring open, 60 shapes, 2 selected%s: median %.2f ms, 90th %.2f ms, worst %.2f ms over %d frames "
+        "(%.0f fps at the median; the target is 90)\n",
+        dragged ? ", one dragged every frame" : ", still", frame.median, frame.p90, frame.worst, frames,
+        1000.0 / frame.median);
+    std::printf("  of which update: median %.3f ms, 90th %.3f ms\n", update.median, update.p90);
+  }
+
+  // At rest: the fingers lift, the selection runs out, the loop runs.
+  tracker.touchUp(501, held1.x + 39, held1.y);
+  tracker.touchUp(502, held2.x, held2.y);
+  if (!frameUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
+  ScreenApp app(screen);
+  ofAppGlutWindow window;
+  window.startApp(&app);
+  window.runFrame();  // the loop's first frame is always drawn
+  const uint64_t before = window.getFramesDrawn();
+  const int restFrames = 300;
+  for (int f = 0; f < restFrames; ++f) window.runFrame();
+  std::printf("at rest: %llu of %d loop frames drawn\n",
+              static_cast<unsigned long long>(window.getFramesDrawn() - before), restFrames);
+  fs::remove_all(root);
+  return 0;
+}

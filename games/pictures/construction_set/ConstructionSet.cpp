@@ -1,0 +1,60 @@
+#include "games/pictures/construction_set/ConstructionSet.h"
+
+#include "ofAppRunner.h"
+#include "ofGraphics.h"
+#include "ofLoopClock.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+
+namespace pictures {
+
+ConstructionSet::ConstructionSet() : SceneGameScreen("ConstructionSet") {
+  loadScenes("ConstructionSet/load.xml", "ConstructionSet/game.xml");
+  ofSetFrameRate(90);
+  game_.loadTemplates("ConstructionSet/animations.xml");
+}
+
+ConstructionSet::~ConstructionSet() = default;
+
+bool ConstructionSet::finishLoading() {
+  if (gameScene() != nullptr) game_.begin(*gameScene());
+  return true;
+}
+
+void ConstructionSet::updateGame() { game_.update(); }
+
+std::string ConstructionSet::restingState() const {
+  if (game_.phase() == GamePhase::Menu) return game_.menuActive() ? "start menu" : "";
+  if (game_.phase() == GamePhase::Playing) return "game";
+  return "";
+}
+
+void ConstructionSet::drawGame() {
+  ofxInteractive* scene = gameScene();
+  if (scene == nullptr) return;
+  ofSetColor(255);
+  ofFill();
+  ofDrawRectangle(0, 0, frame().getNativeWidth(), frame().getNativeHeight());
+  // The ring grows and shrinks, and the barrel with its picture grows in,
+  // about the barrel's centre.
+  const ofVec3f& centre = game_.centre();
+  scene->draw([&](ofxInteractiveLayer& layer) {
+    const std::string name = layer.getName();
+    float scale = 1;
+    if (name == "shape_ring") scale = game_.ringScale();
+    if (game_.drawnWithBarrel(name)) scale = game_.barrelScale();
+    ofPushMatrix();
+    ofTranslate(centre);
+    ofScale(scale, scale, scale);
+    ofTranslate(-centre);
+    layer.draw();
+    ofPopMatrix();
+  });
+  for (const auto& shape : game_.shapes()) shape->draw();
+}
+
+void ConstructionSet::onPress(const tesmira::ScreenPointer& p) { game_.onPress(p.x(), p.y(), idOf(p)); }
+void ConstructionSet::onDrag(const tesmira::ScreenPointer& p) { game_.onDrag(p.x(), p.y(), idOf(p)); }
+void ConstructionSet::onRelease(const tesmira::ScreenPointer& p) { game_.onRelease(p.x(), p.y(), idOf(p)); }
+
+}  // namespace pictures
