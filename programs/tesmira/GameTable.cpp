@@ -5,6 +5,8 @@
 #include "effects/fish/FishEffect.h"
 #include "effects/paint/PaintEffect.h"
 #include "effects/particles_demo/ParticlesDemo.h"
+#include "games/action/frogs/FrogsGame.h"
+#include "tools/action/FrogsContent.h"
 #include "tools/boardgames/BoardGameContent.h"
 #include "robot_game/screen/Robby.h"
 #include "tools/effects/FishContent.h"
@@ -46,7 +48,7 @@ std::vector<GameRow> makeTable() {
       {"construction_set"},
       {"amusing_shapes"},
       {"puzzles"},
-      {"frogs"},
+      {"frogs", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FrogsGame>, &writeFrogsContent},
       {"buttons"},
       {"coloring"},
       {"guess_sound"},
