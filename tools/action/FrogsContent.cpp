@@ -71,14 +71,19 @@ LayerDesc objectsLayer() {
   return layer;
 }
 
-LayerDesc frogLayer(int index) {
+// The four frogs' phases share their names, so each frog's pictures get
+// file names of their own (the scene writer names pictures by object).
+LayerDesc frogLayer(const ContentFolder& folder, int index) {
   LayerDesc layer(kFrogLayers[index]);
   for (int phase = 0; phase < 5; ++phase) {
     Rgba fill = kFrogColours[index];
     fill.r = static_cast<uint8_t>(fill.r * (10 - phase) / 10);
     fill.g = static_cast<uint8_t>(fill.g * (10 - phase) / 10);
     fill.b = static_cast<uint8_t>(fill.b * (10 - phase) / 10);
-    layer.objects.push_back(labelled(ObjectDesc::image("phase" + std::to_string(phase), 0, 0, 90, 110, fill), "^"));
+    ObjectDesc frog = ObjectDesc::image("phase" + std::to_string(phase), 0, 0, 90, 110, fill);
+    frog.fileName = std::string("Frogs/img/") + kFrogLayers[index] + "_phase" + std::to_string(phase) + ".png";
+    writePlaceholderImage(folder.prepare(frog.fileName), frog.w, frog.h, "^", fill, PlaceholderShape::Rounded);
+    layer.objects.push_back(frog);
   }
   return layer;
 }
@@ -281,7 +286,7 @@ void writeFrogsContent(ContentBuild& build) {
   scenes.addLayer(kScene, order += 10, background);
   scenes.addLayer(kScene, order += 10, soundsLayer());
   scenes.addLayer(kScene, order += 10, objectsLayer());
-  for (int i = 0; i < 4; ++i) scenes.addLayer(kScene, order += 10, frogLayer(i));
+  for (int i = 0; i < 4; ++i) scenes.addLayer(kScene, order += 10, frogLayer(folder, i));
   scenes.addLayer(kScene, order += 10, winLayer());
   scenes.addLayer(kScene, order += 10, menuLayer());
 
