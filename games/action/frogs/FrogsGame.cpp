@@ -11,7 +11,18 @@ namespace action {
 
 namespace {
 
-const char* const kDrawnLayers[] = {"background", "win", "menu"};
+// Whether any object of the layer can show now: not a sound, not fully
+// transparent, not scaled to nothing.
+bool showsAnything(ofxInteractiveLayer* layer) {
+  if (layer == nullptr || !layer->isValid()) return false;
+  for (ofxInteractiveObject* o : layer->getObjects()) {
+    const ofxInteractiveResourceType type = o->getType();
+    if (type == RESOURCE_SOUND || type == RESOURCE_MUSIC) continue;
+    const ofVec3f scale = o->getScale();
+    if (o->getColor().a > 0 && scale.x != 0 && scale.y != 0) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -92,24 +103,28 @@ void FrogsGame::onHover(const tesmira::ScreenPointer& pointer) { onDrag(pointer)
 
 // ---- drawing -----------------------------------------------------------------
 
-void FrogsGame::drawLayer(const char* name) {
-  if (ofxInteractiveLayer* layer = gameScene()->getLayer(name)) layer->draw();
+void FrogsGame::drawLayer(std::size_t index) {
+  ofxInteractiveLayer* layer = gameScene()->getLayer(kDrawnLayers[index]);
+  layerShown_[index] = showsAnything(layer);
+  if (layerShown_[index]) layer->draw();
 }
 
 void FrogsGame::drawLoading() {
+  ofClear(255, 255, 255, 255);
   ofSetColor(255);
-  ofDrawRectangle(0, 0, frame().getNativeWidth(), frame().getNativeHeight());
   SceneGameScreen::drawLoading();
 }
 
+// A white ground (cleared rather than painted: the same picture for less
+// work), the pond, the match, the win screen and the menu.
 void FrogsGame::drawGame() {
+  ofClear(255, 255, 255, 255);
   ofSetColor(255);
-  ofDrawRectangle(0, 0, frame().getNativeWidth(), frame().getNativeHeight());
-  drawLayer(kDrawnLayers[0]);
+  drawLayer(0);
   if (state_ != FrogsGameState::MenuHide) session_.draw();
   ofSetColor(255);
-  drawLayer(kDrawnLayers[1]);
-  drawLayer(kDrawnLayers[2]);
+  drawLayer(1);
+  drawLayer(2);
 }
 
 bool FrogsGame::gameMoving() const {
@@ -135,13 +150,18 @@ bool FrogsGame::controlsMoving() const {
 }
 
 // The pond draws its layers one by one ("objects" and the frog layers only
-// serve as templates), so rest is that of the layers drawn.
+// serve as templates), so rest is that of the layers drawn. A layer with
+// nothing to show is skipped (a hidden menu or win screen costs no
+// full-frame pass); it is at rest when the last frame drawn did not show it
+// either.
 bool FrogsGame::sceneAtRest() const {
   ofxInteractive* scene = gameScene();
   if (scene == nullptr || !scene->isLoaded()) return false;
-  for (const char* name : kDrawnLayers) {
-    const ofxInteractiveLayer* layer = scene->findLayer(name);
-    if (layer != nullptr && layer->changedSinceDrawn()) return false;
+  for (std::size_t i = 0; i < kDrawnLayerCount; ++i) {
+    ofxInteractiveLayer* layer = scene->findLayer(kDrawnLayers[i]);
+    if (layer == nullptr) continue;
+    const bool shows = showsAnything(layer);
+    if (shows != layerShown_[i] || (shows && layer->changedSinceDrawn())) return false;
   }
   return true;
 }

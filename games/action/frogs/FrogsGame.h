@@ -66,13 +66,18 @@ class FrogsGame : public tesmira::SceneGameScreen {
   void onHover(const tesmira::ScreenPointer& pointer) override;
 
   void apply(FrogsGameEvent event);
-  void drawLayer(const char* name);
+  // The layers drawn whole, in this order: "background", "win", "menu".
+  static constexpr std::size_t kDrawnLayerCount = 3;
+  static constexpr const char* kDrawnLayers[kDrawnLayerCount] = {"background", "win", "menu"};
+  void drawLayer(std::size_t index);
   static int touchId(const tesmira::ScreenPointer& pointer);
 
   FrogsGameState state_ = FrogsGameState::Loading;
   FrogsMenu menu_;
   FrogsGameSession session_;
   FrogsTouches touches_;
+  // Whether each of kDrawnLayers showed anything in the last frame drawn.
+  bool layerShown_[kDrawnLayerCount] = {false, false, false};
 };
 
 }  // namespace action
