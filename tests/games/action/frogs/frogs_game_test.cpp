@@ -240,4 +240,34 @@ TEST_F(FrogsGameTest, TheSoundButtonSwitchesTheSoundWhenItsClickEnds) {
   ASSERT_TRUE(until([&] { return sentMessage("exit"); }));
 }
 
+// The screen draws only what changes: nothing while the menu rests, every
+// frame while a flower is held or a match runs, nothing once back at rest.
+TEST_F(FrogsGameTest, ThePondDrawsOnlyWhileSomethingMoves) {
+  auto drawnIn = [&](int n) {
+    int drawn = 0;
+    for (int i = 0; i < n; ++i) {
+      clock.stepFrame(60);
+      game->update();
+      if (game->needsDraw()) {
+        game->draw();
+        ++drawn;
+      }
+    }
+    return drawn;
+  };
+  EXPECT_EQ(drawnIn(30), 0);
+  const ofVec2f flower = centre(object("menu", "nenupharFlower_sequence"));
+  tracker.touchDown(1000, flower.x, flower.y);
+  EXPECT_EQ(drawnIn(10), 10);
+  tracker.touchUp(1000, flower.x, flower.y);
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(drawnIn(30), 0);
+  play();
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "match"; }));
+  EXPECT_EQ(drawnIn(10), 10) << "the leaves drift";
+  game->handlesExit();
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(drawnIn(30), 0);
+}
+
 }  // namespace
