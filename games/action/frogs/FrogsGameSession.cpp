@@ -72,7 +72,11 @@ void FrogsGameSession::setup(int players, int taskNumber, ofxInteractive& scene)
     return;
   }
   const int size = tasks_.getAttribute("task", "size", kDefaultFontSize, task);
-  font_->load("Frogs\\content\\frogs_font.ttf", static_cast<float>(size), true, true, false, 0, 72);
+  // A font the content lacks is reported by its first load only; the labels
+  // are then not drawn.
+  if (!fontMissing_) {
+    fontMissing_ = !font_->load("Frogs\\content\\frogs_font.ttf", static_cast<float>(size), true, true, false, 0, 72);
+  }
   ofLogNotice("Frogs") << "fontSize " << size;
   tasks_.pushTag("task", task);
 

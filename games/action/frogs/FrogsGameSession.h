@@ -74,6 +74,7 @@ class FrogsGameSession {
   ofxInteractiveObject* rays_ = nullptr;
   ofxInteractiveObject* winSound_ = nullptr;
   std::unique_ptr<ofxFTGLFont> font_;
+  bool fontMissing_ = false;
   AnimationSeq winScreen_;
   Nenuphar::Sequences templates_;
 };

@@ -83,4 +83,27 @@ TEST_F(FrogsSessionTest, AMissingZoneElementIsReportedAndTheTopLevelRead) {
   EXPECT_EQ(session.zones()[1]->leaves()[1].home, ofVec2f(900, 900));
 }
 
+TEST_F(FrogsSessionTest, AMissingFontIsReportedOnceAndTheMatchPlaysWithoutLabels) {
+  const std::filesystem::path font = ofToDataPath("Frogs/content/frogs_font.ttf");
+  const std::filesystem::path aside = font.string() + ".aside";
+  std::filesystem::rename(font, aside);
+  {
+    FrogsGameSession session;
+    LogRecorder log;
+    for (int match = 0; match < 2; ++match) {
+      session.setup(1, 11, scene());
+      ASSERT_EQ(session.zones().size(), 1u);
+      for (int i = 0; i < 60; ++i) {
+        clock.stepFrame(60);
+        session.update(touches);
+        session.draw();
+      }
+    }
+    EXPECT_EQ(log.count("cannot load font"), 1);
+    EXPECT_FALSE(session.labelFont().isLoaded());
+    EXPECT_EQ(session.zones()[0]->leaves()[1].labelBounds.width, 0);
+  }
+  std::filesystem::rename(aside, font);
+}
+
 }  // namespace
