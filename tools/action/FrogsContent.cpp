@@ -42,8 +42,8 @@ void writeLoadScene(const ContentFolder& folder) {
   ObjectDesc back = backdropObject("frogs");
   back.label = "Лягушки";
   layer.objects.push_back(back);
-  layer.objects.push_back(labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, kLeaf), " ",
-                                   PlaceholderShape::Rectangle));
+  layer.objects.push_back(
+      labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, kLeaf), " ", PlaceholderShape::Rectangle));
   layer.objects.push_back(labelled(ObjectDesc::image("right", 460, 890, 44, 44, kFlower), " ", PlaceholderShape::Disc));
   load.layers.push_back(layer);
   writeScene(folder, load);
@@ -90,13 +90,14 @@ LayerDesc frogLayer(const ContentFolder& folder, int index) {
 
 LayerDesc winLayer() {
   LayerDesc layer("win");
-  layer.objects.push_back(hidden(
-      labelled(ObjectDesc::image("win_rays", 560, 140, 800, 800, Rgba{255, 240, 150, 150}), " ", PlaceholderShape::Disc)));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::image("win", 760, 390, 400, 300, Rgba{250, 200, 40, 255}), "Победа!")));
+  layer.objects.push_back(hidden(labelled(ObjectDesc::image("win_rays", 560, 140, 800, 800, Rgba{255, 240, 150, 150}),
+                                          " ", PlaceholderShape::Disc)));
+  layer.objects.push_back(
+      hidden(labelled(ObjectDesc::image("win", 760, 390, 400, 300, Rgba{250, 200, 40, 255}), "Победа!")));
   for (int place = 1; place <= 4; ++place) {
-    layer.objects.push_back(hidden(labelled(
-        ObjectDesc::image("place" + std::to_string(place), 0, 0, 160, 160, Rgba{255, 255, 255, 255}),
-        std::to_string(place), PlaceholderShape::Disc)));
+    layer.objects.push_back(
+        hidden(labelled(ObjectDesc::image("place" + std::to_string(place), 0, 0, 160, 160, Rgba{255, 255, 255, 255}),
+                        std::to_string(place), PlaceholderShape::Disc)));
   }
   return layer;
 }
@@ -105,24 +106,26 @@ LayerDesc winLayer() {
 // the stops' columns, clear of the flowers and the buttons.
 LayerDesc menuLayer() {
   LayerDesc layer("menu");
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("background", 0, 0, 1920, 1080, Rgba{20, 60, 70, 170}), " ", PlaceholderShape::Rectangle));
+  layer.objects.push_back(labelled(ObjectDesc::image("background", 0, 0, 1920, 1080, Rgba{20, 60, 70, 170}), " ",
+                                   PlaceholderShape::Rectangle));
   layer.objects.push_back(hidden(labelled(ObjectDesc::image("logo", 710, 60, 500, 180, kLeaf), "Лягушки")));
   layer.objects.push_back(labelled(ObjectDesc::image("menu_players", 160, 470, 240, 410, kLabel), "Игроки 1-4"));
   layer.objects.push_back(labelled(ObjectDesc::image("menu_sequence", 1560, 250, 300, 370, kLabel), "Порядок"));
   layer.objects.push_back(labelled(ObjectDesc::image("menu_parity", 1560, 690, 300, 270, kLabel), "Счёт"));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::button("play", 810, 380, 300, 300, kButton), "Играть",
-                                          PlaceholderShape::Disc)));
+  layer.objects.push_back(
+      hidden(labelled(ObjectDesc::button("play", 810, 380, 300, 300, kButton), "Играть", PlaceholderShape::Disc)));
   layer.objects.push_back(
       hidden(labelled(ObjectDesc::button("sound", 740, 760, 160, 160, Rgba{90, 180, 230, 255}), "Звук")));
   layer.objects.push_back(
       hidden(labelled(ObjectDesc::image("sound_off", 740, 760, 160, 160, Rgba{220, 60, 60, 200}), "X")));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::button("exit", 1020, 760, 160, 160, Rgba{230, 110, 90, 255}), "Выход")));
-  const std::pair<const char*, std::pair<float, float>> flowers[] = {
-      {"nenupharFlower", {100.5f, 535.5f}}, {"nenupharFlower_sequence", {1495, 296}}, {"nenupharFlower_parity", {1495, 730}}};
+  layer.objects.push_back(
+      hidden(labelled(ObjectDesc::button("exit", 1020, 760, 160, 160, Rgba{230, 110, 90, 255}), "Выход")));
+  const std::pair<const char*, std::pair<float, float>> flowers[] = {{"nenupharFlower", {100.5f, 535.5f}},
+                                                                     {"nenupharFlower_sequence", {1495, 296}},
+                                                                     {"nenupharFlower_parity", {1495, 730}}};
   for (const auto& [name, stop] : flowers) {
-    layer.objects.push_back(hidden(labelled(ObjectDesc::button(name, stop.first - 40, stop.second - 40, 80, 80, kFlower),
-                                            "*", PlaceholderShape::Disc)));
+    layer.objects.push_back(hidden(labelled(
+        ObjectDesc::button(name, stop.first - 40, stop.second - 40, 80, 80, kFlower), "*", PlaceholderShape::Disc)));
   }
   return layer;
 }
@@ -229,20 +232,28 @@ struct Zone {
 // side of the table) start at the top and end at the bottom.
 Zone quarter(int ox, int oy, bool farSide) {
   const auto at = [&](int x, int y) { return Point{ox + x, farSide ? oy + 540 - y : oy + y}; };
-  return {at(70, 480), at(150, 400), at(840, 120), farSide ? 180 : 0,
+  return {at(70, 480),
+          at(150, 400),
+          at(840, 120),
+          farSide ? 180 : 0,
           {at(360, 420), at(600, 430), at(820, 360), at(260, 160), at(500, 190), at(680, 240)}};
 }
 
 // Half of the table, 960 x 1080 at (ox, 0).
 Zone half(int ox) {
   const auto at = [&](int x, int y) { return Point{ox + x, y}; };
-  return {at(80, 1000), at(170, 900), at(800, 170),
+  return {at(80, 1000),
+          at(170, 900),
+          at(800, 170),
           0,
           {at(400, 880), at(640, 760), at(330, 640), at(580, 520), at(820, 420), at(300, 380), at(520, 260)}};
 }
 
 Zone single() {
-  return {{160, 1000}, {300, 880}, {1650, 200}, 0,
+  return {{160, 1000},
+          {300, 880},
+          {1650, 200},
+          0,
           {{600, 820}, {900, 700}, {1200, 820}, {1500, 600}, {1150, 450}, {800, 400}, {500, 560}}};
 }
 
@@ -254,8 +265,13 @@ void addPoint(TiXmlElement* parent, const char* tag, Point p) {
 }
 
 void writeZones(const ContentFolder& folder) {
-  const Zone zones[] = {single(),           half(0),           half(960),         quarter(0, 0, true),
-                        quarter(960, 0, true), quarter(0, 540, false), quarter(960, 540, false)};
+  const Zone zones[] = {single(),
+                        half(0),
+                        half(960),
+                        quarter(0, 0, true),
+                        quarter(960, 0, true),
+                        quarter(0, 540, false),
+                        quarter(960, 540, false)};
   TiXmlDocument doc;
   doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
   for (std::size_t i = 0; i < std::size(zones); ++i) {

@@ -12,8 +12,8 @@
 
 namespace action {
 
-Frog::Frog(ofxInteractiveLayer* layer, std::vector<ofxInteractiveObject*> splashSounds,
-           ofxInteractiveObject* jumpSound, ofxInteractiveObject* finishSound, ofxInteractiveObject* wrongSound)
+Frog::Frog(ofxInteractiveLayer* layer, std::vector<ofxInteractiveObject*> splashSounds, ofxInteractiveObject* jumpSound,
+           ofxInteractiveObject* finishSound, ofxInteractiveObject* wrongSound)
     : layer_(layer),
       splashSounds_(std::move(splashSounds)),
       jumpSound_(jumpSound),
@@ -72,8 +72,7 @@ void Frog::update() {
     playRandomSplash(splashSounds_);
   }
   if (layer_ != nullptr) {
-    ofxInteractiveObject* phase =
-        scene::getObject(layer_, phaseName(static_cast<float>(seconds), duration_));
+    ofxInteractiveObject* phase = scene::getObject(layer_, phaseName(static_cast<float>(seconds), duration_));
     if (phase != nullptr) phase_ = phase;
   }
   point_ = start_ + delta_ * static_cast<float>(u);

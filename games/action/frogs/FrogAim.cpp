@@ -15,9 +15,12 @@ void FrogAim::set(float endX, float endY, float startX, float startY, FrogAimMod
 
 bool FrogAim::settled() const {
   switch (mode) {
-    case FrogAimMode::None: return radius < 0.5f && end == start;
-    case FrogAimMode::OnLeaf: return std::fabs(radius - 100.0f) < 0.5f;
-    case FrogAimMode::Free: return std::fabs(radius - 50.0f) < 0.5f;
+    case FrogAimMode::None:
+      return radius < 0.5f && end == start;
+    case FrogAimMode::OnLeaf:
+      return std::fabs(radius - 100.0f) < 0.5f;
+    case FrogAimMode::Free:
+      return std::fabs(radius - 50.0f) < 0.5f;
   }
   return true;
 }

@@ -90,7 +90,9 @@ void FrogsGame::touchDown(int x, int y, int id) {
   if (state_ == FrogsGameState::Menu) menu_.press(x, y, id);
 }
 
-void FrogsGame::onPress(const tesmira::ScreenPointer& pointer) { touchDown(pointer.x(), pointer.y(), touchId(pointer)); }
+void FrogsGame::onPress(const tesmira::ScreenPointer& pointer) {
+  touchDown(pointer.x(), pointer.y(), touchId(pointer));
+}
 
 void FrogsGame::onDrag(const tesmira::ScreenPointer& pointer) {
   auto it = touches_.find(touchId(pointer));
@@ -129,15 +131,19 @@ void FrogsGame::drawGame() {
 
 bool FrogsGame::gameMoving() const {
   switch (state_) {
-    case FrogsGameState::Menu: return menu_.moving();
-    case FrogsGameState::Loading: return false;
-    default: return true;
+    case FrogsGameState::Menu:
+      return menu_.moving();
+    case FrogsGameState::Loading:
+      return false;
+    default:
+      return true;
   }
 }
 
 bool FrogsGame::controlsMoving() const {
   switch (state_) {
-    case FrogsGameState::Menu: return menu_.moving();
+    case FrogsGameState::Menu:
+      return menu_.moving();
     case FrogsGameState::Playing: {
       if (session_.state() != FrogsGameSessionState::Playing) return true;
       for (const auto& zone : session_.zones()) {
@@ -145,7 +151,8 @@ bool FrogsGame::controlsMoving() const {
       }
       return false;
     }
-    default: return true;
+    default:
+      return true;
   }
 }
 

@@ -19,11 +19,16 @@ const char* const kFrogLayers[] = {"frog0_Green", "frog1_Blue", "frog2_Red", "fr
 
 std::vector<FrogsZoneKind> zonesFor(int players) {
   switch (players) {
-    case 1: return {FrogsZoneKind::Single};
-    case 2: return {FrogsZoneKind::Left, FrogsZoneKind::Right};
-    case 3: return {FrogsZoneKind::LeftUp, FrogsZoneKind::LeftDown, FrogsZoneKind::RightDown};
-    case 4: return {FrogsZoneKind::LeftUp, FrogsZoneKind::LeftDown, FrogsZoneKind::RightUp, FrogsZoneKind::RightDown};
-    default: return {};
+    case 1:
+      return {FrogsZoneKind::Single};
+    case 2:
+      return {FrogsZoneKind::Left, FrogsZoneKind::Right};
+    case 3:
+      return {FrogsZoneKind::LeftUp, FrogsZoneKind::LeftDown, FrogsZoneKind::RightDown};
+    case 4:
+      return {FrogsZoneKind::LeftUp, FrogsZoneKind::LeftDown, FrogsZoneKind::RightUp, FrogsZoneKind::RightDown};
+    default:
+      return {};
   }
 }
 

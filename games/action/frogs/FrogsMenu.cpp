@@ -13,13 +13,13 @@ namespace {
 const char* const kAnimations = "Frogs\\animations.xml";
 
 // The objects the menu fades while it hides and returns.
-const char* const kFaded[] = {"background",   "nenupharFlower",          "menu_players",         "menu_parity",
+const char* const kFaded[] = {"background",    "nenupharFlower",          "menu_players",         "menu_parity",
                               "menu_sequence", "nenupharFlower_sequence", "nenupharFlower_parity"};
 
 }  // namespace
 
 FrogsMenu::FrogsMenu() {
-  const char* names[kSequenceCount] = {"showLogo",    "showSound",   "showPlay",    "showExit",
+  const char* names[kSequenceCount] = {"showLogo",    "showSound",   "showPlay",     "showExit",
                                        "showPlayers", "showParity",  "showSequence", "clickButton",
                                        "clickButton", "clickButton", "offOnSound",   "hideMenu"};
   for (int i = 0; i < kSequenceCount; ++i) seq_[i].loadFromXml(kAnimations, names[i]);
@@ -27,7 +27,8 @@ FrogsMenu::FrogsMenu() {
 
 void FrogsMenu::attach(ofxInteractive& scene) {
   scene_ = &scene;
-  players_ = FrogsSlider(object("nenupharFlower"), {{100.5f, 535.5f}, {100.5f, 628.5f}, {100.5f, 721.5f}, {100.5f, 814.5f}});
+  players_ =
+      FrogsSlider(object("nenupharFlower"), {{100.5f, 535.5f}, {100.5f, 628.5f}, {100.5f, 721.5f}, {100.5f, 814.5f}});
   sequence_ = FrogsSlider(object("nenupharFlower_sequence"), {{1495, 296}, {1495, 388}, {1495, 480}, {1495, 573}});
   parity_ = FrogsSlider(object("nenupharFlower_parity"), {{1495, 730}, {1495, 826}, {1495, 915}});
   ofxInteractiveLayer* sounds = scene.getLayer("sounds");

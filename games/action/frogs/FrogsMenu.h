@@ -63,8 +63,19 @@ class FrogsMenu {
 
  private:
   enum Sequence {
-    kShowLogo, kShowSound, kShowPlay, kShowExit, kShowPlayers, kShowParity, kShowSequence,
-    kClickPlay, kClickSound, kClickExit, kOffOnSound, kHideMenu, kSequenceCount
+    kShowLogo,
+    kShowSound,
+    kShowPlay,
+    kShowExit,
+    kShowPlayers,
+    kShowParity,
+    kShowSequence,
+    kClickPlay,
+    kClickSound,
+    kClickExit,
+    kOffOnSound,
+    kHideMenu,
+    kSequenceCount
   };
   void scale(const char* name, float v);
   void fade(const char* name, float v);

@@ -98,13 +98,20 @@ FrogsZone::FrogsZone(const FrogsZoneConfig& c)
 
 ofVec2f FrogsZone::placePoint() const {
   switch (kind_) {
-    case FrogsZoneKind::Single: return {0, 0};
-    case FrogsZoneKind::Left: return {300, 520};
-    case FrogsZoneKind::Right: return {1250, 520};
-    case FrogsZoneKind::LeftUp: return {300, 240};
-    case FrogsZoneKind::RightUp: return {1250, 240};
-    case FrogsZoneKind::LeftDown: return {300, 750};
-    case FrogsZoneKind::RightDown: return {1250, 750};
+    case FrogsZoneKind::Single:
+      return {0, 0};
+    case FrogsZoneKind::Left:
+      return {300, 520};
+    case FrogsZoneKind::Right:
+      return {1250, 520};
+    case FrogsZoneKind::LeftUp:
+      return {300, 240};
+    case FrogsZoneKind::RightUp:
+      return {1250, 240};
+    case FrogsZoneKind::LeftDown:
+      return {300, 750};
+    case FrogsZoneKind::RightDown:
+      return {1250, 750};
   }
   return {0, 0};
 }

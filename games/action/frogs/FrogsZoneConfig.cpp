@@ -6,13 +6,20 @@ namespace action {
 
 std::string zoneKindName(FrogsZoneKind kind) {
   switch (kind) {
-    case FrogsZoneKind::Single: return "single";
-    case FrogsZoneKind::Left: return "left";
-    case FrogsZoneKind::Right: return "right";
-    case FrogsZoneKind::LeftUp: return "leftUp";
-    case FrogsZoneKind::RightUp: return "rightUp";
-    case FrogsZoneKind::LeftDown: return "leftDown";
-    case FrogsZoneKind::RightDown: return "rightDown";
+    case FrogsZoneKind::Single:
+      return "single";
+    case FrogsZoneKind::Left:
+      return "left";
+    case FrogsZoneKind::Right:
+      return "right";
+    case FrogsZoneKind::LeftUp:
+      return "leftUp";
+    case FrogsZoneKind::RightUp:
+      return "rightUp";
+    case FrogsZoneKind::LeftDown:
+      return "leftDown";
+    case FrogsZoneKind::RightDown:
+      return "rightDown";
   }
   return "";
 }

@@ -30,8 +30,7 @@ FrogAimMode FrogsZone::snapToLeaf(ofVec2f& point) const {
 
 void FrogsZone::update(const FrogsTouches& touches) {
   // The frog rides the drift of the leaf it sits on.
-  if (frog_->state() != FrogState::Jumping && currentLeaf_ >= 0 &&
-      currentLeaf_ < static_cast<int>(leaves_.size())) {
+  if (frog_->state() != FrogState::Jumping && currentLeaf_ >= 0 && currentLeaf_ < static_cast<int>(leaves_.size())) {
     Nenuphar& leaf = leaves_[static_cast<std::size_t>(currentLeaf_)];
     const ofVec2f w = leaf.drift.update();
     frog_->setPoint(leaf.home + (w - leaf.position));

@@ -30,12 +30,14 @@ inline ::testing::Environment* const content =
 inline std::string layout(const std::string& kind, int points) {
   std::string xml = "<" + kind + ">";
   for (int i = 0; i < points; ++i) xml += "<pos x=\"" + std::to_string(400 + 200 * i) + "\" y=\"500\"/>";
-  return xml + "<first x=\"200\" y=\"500\" angle=\"30\"/><last x=\"1800\" y=\"200\"/><frogSpawn x=\"100\" y=\"700\"/></" +
+  return xml +
+         "<first x=\"200\" y=\"500\" angle=\"30\"/><last x=\"1800\" y=\"200\"/><frogSpawn x=\"100\" y=\"700\"/></" +
          kind + ">";
 }
 
 // A task with `steps` steps "1", "2", ... and the decor bounds.
-inline std::string task(int number, int steps, const std::string& extra = "<otherObjects><single min=\"1\" max=\"3\"/></otherObjects>") {
+inline std::string task(int number, int steps,
+                        const std::string& extra = "<otherObjects><single min=\"1\" max=\"3\"/></otherObjects>") {
   std::string xml = "<task number=\"" + std::to_string(number) + "\">";
   for (int i = 1; i <= steps; ++i) xml += "<step>" + std::to_string(i) + "</step>";
   return xml + extra + "</task>";
@@ -80,9 +82,12 @@ class SceneFixture : public ::testing::Test {
     c.waveTemplate = objects->getObject("wave");
     c.colour = ofColor(204, 250, 142);
     c.frogLayer = scene().getLayer("frog0_Green");
-    for (auto [seq, name] : {std::pair{&c.sequences.labelShow, "showTextSeq"}, {&c.sequences.labelHide, "hideTextSeq"},
-                             {&c.sequences.imageShow, "showImageSeq"}, {&c.sequences.imageHide, "hideImageSeq"},
-                             {&c.sequences.wave, "waveSeq"}, {&c.sequences.waveHide, "waveHideSeq"},
+    for (auto [seq, name] : {std::pair{&c.sequences.labelShow, "showTextSeq"},
+                             {&c.sequences.labelHide, "hideTextSeq"},
+                             {&c.sequences.imageShow, "showImageSeq"},
+                             {&c.sequences.imageHide, "hideImageSeq"},
+                             {&c.sequences.wave, "waveSeq"},
+                             {&c.sequences.waveHide, "waveHideSeq"},
                              {&c.sequences.pulse, "clickButton"}}) {
       seq->loadFromXml("Frogs\\animations.xml", name);
     }

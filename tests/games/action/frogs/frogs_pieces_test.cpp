@@ -27,8 +27,8 @@ TEST(FrogJump, PhasesOfAShortJumpTakeOffGlideAndLand) {
   struct Case {
     float t;
     const char* phase;
-  } cases[] = {{0.0f, "phase0"},  {0.029f, "phase0"}, {0.03f, "phase1"}, {0.06f, "phase2"}, {0.09f, "phase3"},
-               {0.12f, "phase4"}, {0.149f, "phase4"}, {0.15f, "phase3"}, {0.219f, "phase3"}, {0.221f, "phase2"},
+  } cases[] = {{0.0f, "phase0"},   {0.029f, "phase0"}, {0.03f, "phase1"},  {0.06f, "phase2"},  {0.09f, "phase3"},
+               {0.12f, "phase4"},  {0.149f, "phase4"}, {0.15f, "phase3"},  {0.219f, "phase3"}, {0.221f, "phase2"},
                {0.239f, "phase2"}, {0.241f, "phase1"}, {0.259f, "phase1"}, {0.261f, "phase0"}, {0.3f, "phase0"}};
   for (const Case& c : cases) EXPECT_STREQ(Frog::phaseName(c.t, 0.3f), c.phase) << c.t;
 }
@@ -87,12 +87,18 @@ TEST(FrogsGameStates, TheTableMovesOnlyAlongItsTransitions) {
     E event;
     S to;
   } cases[] = {
-      {S::Loading, E::Loaded, S::MenuAppear},  {S::MenuAppear, E::Appeared, S::Menu},
-      {S::Menu, E::PlayPressed, S::MenuHide},  {S::MenuHide, E::Hidden, S::Playing},
-      {S::Playing, E::MatchDone, S::MenuReturn}, {S::MenuReturn, E::Returned, S::Menu},
-      {S::Playing, E::Exit, S::MenuReturn},    {S::MenuHide, E::Exit, S::MenuReturn},
-      {S::Menu, E::Exit, S::Menu},             {S::Loading, E::Exit, S::Loading},
-      {S::Menu, E::MatchDone, S::Menu},        {S::Playing, E::PlayPressed, S::Playing},
+      {S::Loading, E::Loaded, S::MenuAppear},
+      {S::MenuAppear, E::Appeared, S::Menu},
+      {S::Menu, E::PlayPressed, S::MenuHide},
+      {S::MenuHide, E::Hidden, S::Playing},
+      {S::Playing, E::MatchDone, S::MenuReturn},
+      {S::MenuReturn, E::Returned, S::Menu},
+      {S::Playing, E::Exit, S::MenuReturn},
+      {S::MenuHide, E::Exit, S::MenuReturn},
+      {S::Menu, E::Exit, S::Menu},
+      {S::Loading, E::Exit, S::Loading},
+      {S::Menu, E::MatchDone, S::Menu},
+      {S::Playing, E::PlayPressed, S::Playing},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(nextFrogsState(c.from, c.event), c.to) << frogsStateName(c.from) << " " << static_cast<int>(c.event);

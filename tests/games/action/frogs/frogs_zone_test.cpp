@@ -24,9 +24,7 @@ class FrogsZoneTest : public frogs_test::SceneFixture {
   }
   static float distance(const ofVec2f& a, const ofVec2f& b) { return a.distance(b); }
   // The leaf the frog leaves fades for two seconds, longer than any jump here.
-  static void slowFade(Nenuphar& leaf) {
-    leaf.hide.setKeyframes({{1, 0, "LINEAR"}, {0, 2, "LINEAR"}}, false, false);
-  }
+  static void slowFade(Nenuphar& leaf) { leaf.hide.setKeyframes({{1, 0, "LINEAR"}, {0, 2, "LINEAR"}}, false, false); }
 };
 
 TEST_F(FrogsZoneTest, LeavesTakeTheStepsInOrderOnDistinctPointsUpToPointsPlusOne) {
@@ -91,8 +89,8 @@ TEST_F(FrogsZoneTest, ATaskWithoutOtherObjectsStaysEnteredForTheNextZone) {
 }
 
 TEST_F(FrogsZoneTest, UpsideDownLabelsOnlyAtTheFarSideOfTheTable) {
-  const FrogsZoneKind kinds[] = {FrogsZoneKind::Single, FrogsZoneKind::Left,     FrogsZoneKind::Right,
-                                 FrogsZoneKind::LeftUp, FrogsZoneKind::RightUp,  FrogsZoneKind::LeftDown,
+  const FrogsZoneKind kinds[] = {FrogsZoneKind::Single,   FrogsZoneKind::Left,    FrogsZoneKind::Right,
+                                 FrogsZoneKind::LeftUp,   FrogsZoneKind::RightUp, FrogsZoneKind::LeftDown,
                                  FrogsZoneKind::RightDown};
   for (FrogsZoneKind kind : kinds) {
     auto z = zone(task(11, 2), layout(zoneKindName(kind), 4), kind);
@@ -135,9 +133,9 @@ TEST_F(FrogsZoneTest, ReleasesThatMissTheNextLeaf) {
     ofVec2f at;
     bool snapped;
   } cases[] = {
-      {leaves[2].home + ofVec2f(10, 10), true},      // another leaf: "wrong"
-      {leaves[0].home, true},                        // the frog's own leaf: "wrong"
-      {leaves[1].home + ofVec2f(81, 0), false},     // open water beside the next leaf
+      {leaves[2].home + ofVec2f(10, 10), true},  // another leaf: "wrong"
+      {leaves[0].home, true},                    // the frog's own leaf: "wrong"
+      {leaves[1].home + ofVec2f(81, 0), false},  // open water beside the next leaf
   };
   for (const Case& c : cases) {
     drag(*z, c.at);
@@ -204,7 +202,8 @@ TEST_F(FrogsZoneTest, AReleaseWhileTheLeftLeafFadesWaitsForItToGo) {
   EXPECT_TRUE(z->jumped());
   EXPECT_EQ(z->touchId(), 1000) << "the release waits";
   EXPECT_EQ(z->frog().state(), FrogState::Idle);
-  ASSERT_TRUE(until(*z, [&] { return z->frog().state() == FrogState::Jumping; }, 400));
+  ASSERT_TRUE(until(
+      *z, [&] { return z->frog().state() == FrogState::Jumping; }, 400));
   EXPECT_EQ(z->leaves().size(), 4u) << "the left leaf went first";
   EXPECT_EQ(z->leaves()[1].home, following);
   EXPECT_EQ(z->touchId(), 0);
