@@ -5,11 +5,13 @@
 // With an X display (a GL context of its own):
 // 1. The start menu at rest under the window loop: how many of N loop frames
 //    are drawn (the screen draws only what changes, so none).
-// 2. A four-player match of task 11, every zone past its intro with a finger
-//    aiming its frog and every leaf's ripple and label showing: update +
-//    draw of the screen into its 1920 x 1080 frame buffer and onto the
-//    window, timed per frame (waiting for GL to finish each frame). The game
-//    runs at 90 frames per second, so a frame has 11.1 ms.
+// 2. A yardstick (an empty frame buffer cleared and drawn onto the window)
+//    and the menu frame drawn anyway.
+// 3. A four-player match of task 11, every zone past its intro with a finger
+//    aiming its frog, as it plays and with every leaf's ripple showing:
+//    update + draw of the screen into its 1920 x 1080 frame buffer and onto
+//    the window, timed per frame (waiting for GL to finish each frame). The
+//    game runs at 90 frames per second, so a frame has 11.1 ms.
 
 #include <unistd.h>
 
@@ -27,6 +29,7 @@
 #include "ofAppGlutWindow.h"
 #include "ofBaseApp.h"
 #include "ofDataPath.h"
+#include "ofFbo.h"
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
@@ -125,6 +128,26 @@ int main(int argc, char** argv) {
     std::printf("menu at rest: %llu of %d loop frames drawn\n",
                 static_cast<unsigned long long>(window.getFramesDrawn() - before), frames);
 
+    // Yardstick: the least any screen on the shared game screen draws, a
+    // 1920 x 1080 frame buffer cleared and drawn onto the window.
+    {
+      ofFbo bare;
+      bare.allocate(1920, 1080, GL_RGBA);
+      std::vector<double> bareTimes;
+      for (int f = 0; f < std::min(frames, 100); ++f) {
+        const Clock::time_point start = Clock::now();
+        bare.begin();
+        ofClear(0, 0, 0, 255);
+        bare.end();
+        bare.draw(0, 0, 1920, 1080);
+        glFinish();
+        bareTimes.push_back(millisSince(start));
+      }
+      const Stats b = stats(bareTimes);
+      std::printf("yardstick, an empty frame buffer cleared and drawn: median %.2f ms, 90th %.2f ms\n", b.median,
+                  b.p90);
+    }
+
     // For comparison: the menu frame drawn anyway (the frame buffer, the
     // pond and the menu over it).
     std::vector<double> menuTimes;
@@ -164,33 +187,39 @@ int main(int argc, char** argv) {
       tracker.touchDown(++id, frog.x, frog.y);
       tracker.touchMoved(id, (frog.x + next.x) / 2, (frog.y + next.y) / 2 + 30);
     }
-    std::vector<double> times, updates;
-    std::size_t leaves = 0;
-    for (int f = 0; f < frames; ++f) {
-      // Every leaf's ripple and pulse keep playing.
-      leaves = 0;
-      for (const auto& zone : game.session().zones()) {
-        for (action::Nenuphar& leaf : zone->leaves()) {
-          leaf.wave.play();
-          leaf.waveHide.play();
-          leaf.pulse.play();
-          ++leaves;
+    // The match as it plays (ripples only where a hint plays), then with
+    // every leaf's ripple and pulse kept playing.
+    for (const bool everyRipple : {false, true}) {
+      std::vector<double> times, updates;
+      std::size_t leaves = 0;
+      for (int f = 0; f < frames; ++f) {
+        leaves = 0;
+        for (const auto& zone : game.session().zones()) {
+          for (action::Nenuphar& leaf : zone->leaves()) {
+            if (everyRipple) {
+              leaf.wave.play();
+              leaf.waveHide.play();
+              leaf.pulse.play();
+            }
+            ++leaves;
+          }
         }
+        const Clock::time_point start = Clock::now();
+        game.update();
+        updates.push_back(millisSince(start));
+        game.draw();
+        glFinish();  // waits for the frame's drawing to finish
+        times.push_back(millisSince(start));
       }
-      const Clock::time_point start = Clock::now();
-      game.update();
-      updates.push_back(millisSince(start));
-      game.draw();
-      glFinish();  // waits for the frame's drawing to finish
-      times.push_back(millisSince(start));
+      const Stats frame = stats(times);
+      const Stats update = stats(updates);
+      std::printf(
+          "four-player match frame, %zu leaves with labels, %s, four aiming guides: median %.2f ms, 90th %.2f ms, "
+          "worst %.2f ms over %d frames (%.0f fps at the median; the target is 90)\n",
+          leaves, everyRipple ? "every ripple showing" : "ripples as they come", frame.median, frame.p90, frame.worst,
+          frames, 1000.0 / frame.median);
+      std::printf("  of which update: median %.2f ms, 90th %.2f ms\n", update.median, update.p90);
     }
-    const Stats frame = stats(times);
-    const Stats update = stats(updates);
-    std::printf(
-        "four-player match frame, %zu leaves with ripples and labels, four aiming guides: median %.2f ms, 90th "
-        "%.2f ms, worst %.2f ms over %d frames (%.0f fps at the median; the target is 90)\n",
-        leaves, frame.median, frame.p90, frame.worst, frames, 1000.0 / frame.median);
-    std::printf("  of which update: median %.2f ms, 90th %.2f ms\n", update.median, update.p90);
   }
   fs::remove_all(root);
   return 0;

@@ -41,9 +41,10 @@ void FloatingItem::draw() {
   image->setTargetPosition(d.x, d.y, 0, false);
   d = drift.update();
   image->setPosition(d.x, d.y, 0);
-  image->draw();
-
   const int alpha = image->getColor().a;
+  // A transparent or vanished item would change no pixel.
+  if (alpha > 0 && s != 0) image->draw();
+
   if (state == FloatingItemState::Appearing && alpha == 255 && !show.isPlaying) {
     state = FloatingItemState::Shown;
   } else if (state == FloatingItemState::Shown && alpha == 0 && !hide.isPlaying) {

@@ -46,7 +46,8 @@ void Nenuphar::draw(const ofColor& colour) {
     d = drift.update();
     const ofVec2f current = home + (d - position) - half;
     waveObject->setPosition(current.x, current.y, 0);
-    waveObject->draw();
+    // A ripple at rest is transparent: drawing it would change no pixel.
+    if (waveObject->getColor().a > 0 && w != 0) waveObject->draw();
   } else {
     drift.update();
   }
