@@ -62,6 +62,21 @@ TEST_F(FrogsZoneTest, LeavesTakeTheStepsInOrderOnDistinctPointsUpToPointsPlusOne
   }
 }
 
+// Every phase of the zone's frog turns about the middle of its picture, a
+// third of the way down, which sits on the frog's point.
+TEST_F(FrogsZoneTest, TheFrogTurnsAboutAPivotAThirdDownItsPicture) {
+  auto z = zone(task(11, 2), layout("single", 3));
+  for (ofxInteractiveObject* phase : scene().getLayer("frog0_Green")->getObjects()) {
+    const ofVec2f size = phase->getSize();
+    EXPECT_EQ(phase->getPivot(), ofVec3f(size.x * 0.5f, size.y / 3.0f, 0)) << phase->getName();
+  }
+  frame(*z);
+  ofxInteractiveObject* drawn = z->frog().phaseObject();
+  ASSERT_NE(drawn, nullptr);
+  const ofVec3f corner = drawn->getPosition() + drawn->getPivot();
+  EXPECT_EQ(ofVec2f(corner.x, corner.y), z->frog().point());
+}
+
 TEST_F(FrogsZoneTest, DecorCountFollowsMinAndMaxLimitedByFreePoints) {
   struct Case {
     int min, max, points;
