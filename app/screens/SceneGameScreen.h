@@ -140,8 +140,10 @@ class SceneGameScreen : public InteractiveEffect {
   }
   void stopListening() { listeners_.clear(); }
 
-  // The game scene at rest (true without one).
-  bool sceneAtRest() const;
+  // The game scene at rest (true without one). A game that draws chosen
+  // layers of its scene itself, rather than the whole scene, answers for
+  // the layers it draws (the scene counts as at rest only once drawn whole).
+  virtual bool sceneAtRest() const;
   // Asks for the next frame to be drawn, e.g. after a change the hooks above
   // cannot see.
   void requestDraw() { drawRequested_ = true; }

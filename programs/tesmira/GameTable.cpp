@@ -6,6 +6,8 @@
 #include "effects/paint/PaintEffect.h"
 #include "effects/particles_demo/ParticlesDemo.h"
 #include "games/pictures/construction_set/ConstructionSet.h"
+#include "games/action/frogs/FrogsGame.h"
+#include "tools/action/FrogsContent.h"
 #include "tools/boardgames/BoardGameContent.h"
 #include "robot_game/screen/Robby.h"
 #include "tools/effects/FishContent.h"
@@ -49,7 +51,7 @@ std::vector<GameRow> makeTable() {
        &writeConstructionSetContent},
       {"amusing_shapes"},
       {"puzzles"},
-      {"frogs"},
+      {"frogs", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FrogsGame>, &writeFrogsContent},
       {"buttons"},
       {"coloring"},
       {"guess_sound"},

@@ -108,13 +108,16 @@ TEST(SampleContent, GamesOptionLimitsTheGamesWritten) {
 
 TEST(SampleContent, OutsideToolsReadEveryFile) {
   Generated g;
-  // Every XML file parses with Python's parser (root-less files wrapped), every
-  // picture decodes with ImageMagick, every sound is a WAV that Python's wave reads.
+  // Every XML file parses with Python's parser (root-less files wrapped, read
+  // in the encoding their declaration names, UTF-8 without one), every picture
+  // decodes with ImageMagick, every sound is a WAV that Python's wave reads.
   std::string script =
-      "import sys, pathlib, wave, xml.dom.minidom as m\n"
+      "import re, sys, pathlib, wave, xml.dom.minidom as m\n"
       "root = pathlib.Path(sys.argv[1]); n = 0\n"
       "for p in root.rglob('*.xml'):\n"
-      "    t = p.read_text('utf-8'); t = t.split('?>', 1)[1] if t.startswith('<?xml') else t\n"
+      "    b = p.read_bytes(); d = re.match(rb'<\\?xml[^>]*encoding=\"([^\"]+)\"', b)\n"
+      "    t = b.decode(d.group(1).decode() if d else 'utf-8')\n"
+      "    t = t.split('?>', 1)[1] if t.startswith('<?xml') else t\n"
       "    m.parseString('<r>' + t + '</r>'); n += 1\n"
       "for p in root.rglob('*.wav'):\n"
       "    w = wave.open(str(p)); assert w.getnframes() > 0 and w.getsampwidth() == 2; n += 1\n"

@@ -1,0 +1,51 @@
+#pragma once
+// Something that floats on a pond zone: a drifting image that fades in,
+// can pulse and fades out (the decor flowers, and the base of every leaf).
+//
+// The image is a shared template object of the layer "objects": each item
+// sets the template's colour, scale, rotation and position and draws it, so
+// one object serves every flower or leaf. The item's state changes while it
+// is drawn: it turns Shown once the image stands at full opacity after its
+// show sequence, and Gone once it stands at zero after its hide sequence
+// (the content's "showImageSeq" ends at 1, "hideImageSeq" runs 1 -> 0). An
+// item without an image counts as Shown at once and is never Gone.
+//
+// Every use of the drifting point advances it one step: an item's draw
+// advances it twice. Fields are the record the zone builds and reads; the
+// zone keeps items by value, copies included.
+
+#include "app/helpers/WanderingPoint.h"
+#include "ofVec2f.h"
+#include "scene/AnimationSeq.h"
+
+class ofxInteractiveObject;
+
+namespace action {
+
+enum class FloatingItemState { Appearing = 0, Shown = 1, Gone = 2 };
+
+class FloatingItem {
+ public:
+  static constexpr float kDriftHalfExtent = 10.0f;
+  static constexpr float kDriftSpeed = 0.01f;
+
+  FloatingItem(float x, float y, ofxInteractiveObject* image, const AnimationSeq& show, const AnimationSeq& hide,
+               const AnimationSeq& pulse);
+  virtual ~FloatingItem() = default;
+  FloatingItem(const FloatingItem&) = default;
+  FloatingItem& operator=(const FloatingItem&) = default;
+
+  // Puts the item (its top-left corner) at `point`, drifting around it
+  // within `halfExtent` at `speed`, toward a new random target.
+  void placeAt(const ofVec2f& point, float halfExtent = kDriftHalfExtent, float speed = kDriftSpeed);
+  void draw();
+
+  ofVec2f position;
+  WanderingPoint drift;
+  ofxInteractiveObject* image = nullptr;
+  float angle = 0;
+  AnimationSeq show, hide, pulse;
+  FloatingItemState state = FloatingItemState::Appearing;
+};
+
+}  // namespace action

@@ -1,0 +1,82 @@
+#pragma once
+// One match of the frogs pond: one zone per player, the finishing order,
+// the win screen and the places.
+//
+// The two content files ("Frogs//tasks.xml", "Frogs//resps.xml") are read
+// once and kept for the life of the game; setup builds the zones of a match
+// from the task whose "number" is first to equal the chosen one:
+//   1 player:  single
+//   2 players: left, right
+//   3 players: leftUp, leftDown, rightDown
+//   4 players: leftUp, leftDown, rightUp, rightDown
+// Zone i gets colour i and frog layer i (green, blue, red, yellow).
+//
+// States: Playing -> (every frog finished) Win -> (the win animation ended)
+// Places (two or more zones) or Done; Places -> (the last zone's place
+// animation ended) Done. With several players the frogs are placed in the
+// order they finish, and in zone order when they finish in the same frame.
+//
+// A task that is missing builds no zones and leaves the state as it was.
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "games/action/frogs/FrogsZone.h"
+#include "ofColor.h"
+#include "ofxXmlSettings.h"
+#include "scene/AnimationSeq.h"
+
+class ofxFTGLFont;
+class ofxInteractive;
+class ofxInteractiveObject;
+
+namespace action {
+
+enum class FrogsGameSessionState { Playing = 0, Win = 1, Places = 2, Done = 3 };
+
+class FrogsGameSession {
+ public:
+  static constexpr int kDefaultFontSize = 32;
+
+  FrogsGameSession();
+  ~FrogsGameSession();
+
+  // Deletes the previous match's zones and builds the new ones.
+  void setup(int players, int taskNumber, ofxInteractive& scene);
+  void update(const FrogsTouches& touches);
+  void draw();
+  void touchDown(int id, int x, int y);
+  // Stops the win and place animations and rewinds them (leaving a match).
+  void rewindWinScreen();
+
+  FrogsGameSessionState state() const { return state_; }
+  std::vector<std::unique_ptr<FrogsZone>>& zones() { return zones_; }
+  const std::vector<std::unique_ptr<FrogsZone>>& zones() const { return zones_; }
+  const std::vector<ofxInteractiveObject*>& places() const { return places_; }
+  const ofxFTGLFont& labelFont() const { return *font_; }
+  float raysAngle() const { return raysAngle_; }
+
+ private:
+  void checkFinished();
+  void updateWin();
+  void updatePlaces();
+
+  std::vector<std::unique_ptr<FrogsZone>> zones_;
+  ofxXmlSettings tasks_;
+  ofxXmlSettings spawns_;
+  std::vector<ofColor> colours_;
+  FrogsGameSessionState state_ = FrogsGameSessionState::Playing;
+  std::vector<ofxInteractiveObject*> places_;
+  AnimationSeq showPlace_[4];
+  float raysAngle_ = 0;
+  ofxInteractiveObject* win_ = nullptr;
+  ofxInteractiveObject* rays_ = nullptr;
+  ofxInteractiveObject* winSound_ = nullptr;
+  std::unique_ptr<ofxFTGLFont> font_;
+  bool fontMissing_ = false;
+  AnimationSeq winScreen_;
+  Nenuphar::Sequences templates_;
+};
+
+}  // namespace action

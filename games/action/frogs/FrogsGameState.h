@@ -1,0 +1,27 @@
+#pragma once
+// The states of the frogs pond screen and what moves it from one to the
+// next. A pair missing from the table leaves the state as it is.
+//
+//   Loading    --loaded-->        MenuAppear
+//   MenuAppear --appeared-->      Menu
+//   Menu       --playPressed-->   MenuHide    (the play button's click ended)
+//   MenuHide   --hidden-->        Playing     (the match is set up)
+//   Playing    --matchDone-->     MenuReturn
+//   MenuReturn --returned-->      Menu
+//   MenuAppear, MenuHide, Playing, MenuReturn --exit--> MenuReturn
+//
+// "exit" in the menu (or while loading) is not consumed: the application
+// closes the game.
+
+#include <string>
+
+namespace action {
+
+enum class FrogsGameState { Loading = 0, MenuAppear = 1, Menu = 2, MenuHide = 3, Playing = 4, MenuReturn = 5 };
+
+enum class FrogsGameEvent { Loaded, Appeared, PlayPressed, Hidden, MatchDone, Returned, Exit };
+
+FrogsGameState nextFrogsState(FrogsGameState state, FrogsGameEvent event);
+std::string frogsStateName(FrogsGameState state);
+
+}  // namespace action

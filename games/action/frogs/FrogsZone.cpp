@@ -1,0 +1,119 @@
+#include "games/action/frogs/FrogsZone.h"
+
+#include <algorithm>
+
+#include "ofLog.h"
+#include "ofRandom.h"
+#include "ofxXmlSettings.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace action {
+
+namespace {
+
+ofVec2f halfSize(const ofxInteractiveObject* object) {
+  return object != nullptr ? object->getSize() * 0.5f : ofVec2f(0, 0);
+}
+
+// An index below `count` from ofRandom(0, count) (count > 0).
+std::size_t randomIndex(std::size_t count) {
+  const auto k = static_cast<std::size_t>(std::max(0.0f, ofRandom(0, static_cast<float>(count))));
+  return std::min(k, count - 1);
+}
+
+}  // namespace
+
+FrogsZone::FrogsZone(const FrogsZoneConfig& c)
+    : kind_(c.kind), colour_(c.colour), splashSounds_(c.splashSounds), startSound_(c.startSound) {
+  ofxXmlSettings& spawns = *c.spawns;
+  ofxXmlSettings& tasks = *c.tasks;
+
+  std::vector<ofVec2f> points;
+  const int pointCount = spawns.getNumTags("pos");
+  for (int i = 0; i < pointCount; ++i) {
+    points.emplace_back(spawns.getAttribute("pos", "x", 0, i), spawns.getAttribute("pos", "y", 0, i));
+  }
+  const bool upsideDown = kind_ == FrogsZoneKind::LeftUp || kind_ == FrogsZoneKind::RightUp;
+
+  // The start leaf, turned by "first"'s angle; the frog waits at its spawn.
+  const ofVec2f first(spawns.getAttribute("first", "x", 0), spawns.getAttribute("first", "y", 0));
+  leaves_.emplace_back(std::wstring(), c.leafTemplate, c.sequences, c.waveTemplate, c.font, upsideDown, first.x,
+                       first.y);
+  leaves_[0].placeAt(first - halfSize(c.leafTemplate));
+  leaves_[0].angle = static_cast<float>(spawns.getAttribute("first", "angle", 0.0));
+  const ofVec2f spawn(spawns.getAttribute("frogSpawn", "x", 0), spawns.getAttribute("frogSpawn", "y", 0));
+
+  const int steps = tasks.getNumTags("step");
+  for (int i = 0; i < steps; ++i) {
+    leaves_.emplace_back(widenLabel(tasks.getValue("step", std::string(), i)), c.leafTemplate, c.sequences,
+                         c.waveTemplate, c.font, upsideDown, 0.0f, 0.0f);
+  }
+
+  // Decor count; without "otherObjects" the bounds are read at the task's
+  // own level (and that level is not left, so the task stays entered).
+  const bool entered = tasks.pushTag("otherObjects");
+  if (!entered) ofLogNotice("Frogs") << "TAG <otherObjects> NOT FOUND";
+  const std::string name = kindName(kind_);
+  const int low = tasks.getAttribute(name, "min", 1);
+  const int high = tasks.getAttribute(name, "max", 3);
+  const int wanted = std::max(0, static_cast<int>(ofRandom(static_cast<float>(low), static_cast<float>(high))));
+  if (entered) tasks.popTag();
+
+  // At most points + 1 steps: the surplus at the end is dropped.
+  if (points.size() + 2 < leaves_.size()) {
+    leaves_.erase(leaves_.begin() + static_cast<long>(points.size() + 2), leaves_.end());
+  }
+
+  for (std::size_t i = 1; i < leaves_.size(); ++i) {
+    Nenuphar& leaf = leaves_[i];
+    if (i + 1 == leaves_.size()) {
+      const ofVec2f last(spawns.getAttribute("last", "x", 0), spawns.getAttribute("last", "y", 0));
+      leaf.home = last;
+      leaf.placeAt(last, 0, 0);  // it never drifts
+      leaf.image = nullptr;
+    } else {
+      const std::size_t k = randomIndex(points.size());
+      leaf.home = points[k];
+      leaf.placeAt(points[k] - halfSize(c.leafTemplate));
+      points.erase(points.begin() + static_cast<long>(k));
+    }
+  }
+
+  const int flowers = std::min(wanted, static_cast<int>(points.size()));
+  for (int i = 0; i < flowers; ++i) {
+    const std::size_t k = randomIndex(points.size());
+    const ofVec2f at = points[k] - halfSize(c.flowerTemplate);
+    decor_.emplace_back(at.x, at.y, c.flowerTemplate, c.sequences.imageShow, c.sequences.imageHide, c.sequences.pulse);
+    points.erase(points.begin() + static_cast<long>(k));
+  }
+
+  for (std::size_t i = 0; i < decor_.size(); ++i) decorQueue_.push_back(i);
+  for (std::size_t i = 0; i < leaves_.size(); ++i) leafQueue_.push_back(i);
+
+  frog_ = std::make_unique<Frog>(c.frogLayer, c.splashSounds, c.jumpSound, c.finishSound, c.wrongSound);
+  frog_->setTurn(leaves_[0].angle);
+  frog_->setPoint(spawn);
+  aim_.set(spawn.x, spawn.y, spawn.x, spawn.y, FrogAimMode::None);
+}
+
+ofVec2f FrogsZone::placePoint() const {
+  switch (kind_) {
+    case FrogsZoneKind::Single:
+      return {0, 0};
+    case FrogsZoneKind::Left:
+      return {300, 520};
+    case FrogsZoneKind::Right:
+      return {1250, 520};
+    case FrogsZoneKind::LeftUp:
+      return {300, 240};
+    case FrogsZoneKind::RightUp:
+      return {1250, 240};
+    case FrogsZoneKind::LeftDown:
+      return {300, 750};
+    case FrogsZoneKind::RightDown:
+      return {1250, 750};
+  }
+  return {0, 0};
+}
+
+}  // namespace action

@@ -1,0 +1,72 @@
+#include "games/action/frogs/Nenuphar.h"
+
+#include "ofGraphics.h"
+#include "ofxFTGLFont.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace action {
+
+Nenuphar::Nenuphar(const std::wstring& label_, ofxInteractiveObject* image_, const Sequences& s,
+                   ofxInteractiveObject* waveObject_, ofxFTGLFont* font_, bool upsideDown_, float x, float y)
+    : FloatingItem(x, y, image_, s.imageShow, s.imageHide, s.pulse),
+      label(label_),
+      font(font_),
+      home(x, y),
+      labelShow(s.labelShow),
+      labelHide(s.labelHide),
+      wave(s.wave),
+      waveHide(s.waveHide),
+      waveObject(waveObject_),
+      upsideDown(upsideDown_) {
+  if (font != nullptr && font->isLoaded() && !label.empty()) labelBounds = font->getStringBoundingBox(label, 0, 0);
+}
+
+int Nenuphar::labelAlpha() const {
+  const float a = labelShow.getValue() * 255.0f * labelHide.getValue();
+  return a > 0 ? (a < 255 ? static_cast<int>(a) : 255) : 0;
+}
+
+float Nenuphar::labelScale() const { return labelShow.getValue() + (1.0f - labelHide.getValue()); }
+
+void Nenuphar::draw(const ofColor& colour) {
+  labelShow.update();
+  labelHide.update();
+  wave.update();
+  waveHide.update();
+
+  // The ripple under the leaf.
+  ofVec2f d = drift.update();
+  if (waveObject != nullptr) {
+    const float w = wave.getValue();
+    const ofVec2f half = waveObject->getSize() * 0.5f;
+    waveObject->setTargetScale(w, w, w, true);
+    waveObject->setTargetColor(scene::whiteWithAlpha(waveHide.getValue() * 255.0f), true);
+    const ofVec2f target = home + (d - position) - half;
+    waveObject->setTargetPosition(target.x, target.y, 0, false);
+    d = drift.update();
+    const ofVec2f current = home + (d - position) - half;
+    waveObject->setPosition(current.x, current.y, 0);
+    // A ripple at rest is transparent: drawing it would change no pixel.
+    if (waveObject->getColor().a > 0 && w != 0) waveObject->draw();
+  } else {
+    drift.update();
+  }
+
+  FloatingItem::draw();
+
+  // The label over it.
+  const ofVec2f first = drift.update();
+  const ofVec2f second = drift.update();
+  if (label.empty() || font == nullptr || !font->isLoaded()) return;
+  ofSetColor(colour.r, colour.g, colour.b, labelAlpha());
+  ofPushMatrix();
+  ofTranslate(home.x + (second.x - position.x), home.y + (first.y - position.y));
+  if (upsideDown) ofRotateZ(180);
+  const float s = labelScale();
+  ofScale(s, s, 1);
+  font->drawString(label, -labelBounds.width / 2, labelBounds.height / 2);
+  ofPopMatrix();
+  ofSetColor(255);
+}
+
+}  // namespace action

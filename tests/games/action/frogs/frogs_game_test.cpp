@@ -1,0 +1,273 @@
+// The frogs pond screen headless on the stepped clock with the generated
+// sample content: the start menu and its sliders, whole matches played by
+// scripted children through the touch tracker, the win screen and places,
+// and leaving a match with "exit".
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "app/input/blobTracker.h"
+#include "tests/games/action/frogs/FrogsFixture.h"
+
+using namespace action;
+
+namespace {
+
+class FrogsGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock.fixFrameRate(60);
+    ofSeedRandom(45);
+    messages = ofEvents().messageEvent.newListener([this](ofMessage& m) { sent.push_back(m.message); });
+    tracker.setScreenSize(1920, 1080);
+    game = std::make_unique<FrogsGame>();
+    game->setTracker(&tracker);
+    // The scene's files are read by its loader thread in real time.
+    for (int i = 0; i < 40000 && !game->isReady(); ++i) {
+      frame();
+      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
+    }
+    ASSERT_TRUE(game->isReady());
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  }
+  void TearDown() override { game.reset(); }
+
+  void frame() {
+    clock.stepFrame(60);
+    game->updateInteraction();
+    game->update();
+    if (game->needsDraw()) game->draw();
+  }
+  bool until(const std::function<bool()>& done, int limit = 3000) {
+    for (int i = 0; i < limit && !done(); ++i) frame();
+    return done();
+  }
+  ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
+    return game->gameScene()->getObject(layer, name);
+  }
+  static ofVec2f centre(ofxInteractiveObject* o) {
+    return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
+  }
+  void tap(ofVec2f at, int id = 1000) {
+    tracker.touchDown(id, at.x, at.y);
+    frame();
+    tracker.touchUp(id, at.x, at.y);
+    frame();
+  }
+  // A finger from `from` to `to`, at most 20 pixels a frame.
+  void drag(ofVec2f from, ofVec2f to, int id = 1000) {
+    tracker.touchDown(id, from.x, from.y);
+    frame();
+    const int steps = std::max(4, static_cast<int>(from.distance(to) / 20));
+    for (int i = 1; i <= steps; ++i) {
+      const ofVec2f p = from + (to - from) * (static_cast<float>(i) / steps);
+      tracker.touchMoved(id, p.x, p.y);
+      frame();
+    }
+    tracker.touchUp(id, to.x, to.y);
+    frame();
+  }
+  // Drags a slider's flower to its stop `stop` (0-based) and lets it settle.
+  void choose(const FrogsSlider& slider, std::size_t stop) {
+    drag(centre(slider.flower()), slider.stops()[stop]);
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  }
+  void play() {
+    tap(centre(object("menu", "play")));
+    ASSERT_TRUE(until([&] { return game->state() == FrogsGameState::Playing; }));
+  }
+  // A child drags the zone's frog leaf by leaf to the finish.
+  void finish(FrogsZone& zone, int id) {
+    for (int jumps = 0; jumps < 20 && zone.frog().state() != FrogState::Finished; ++jumps) {
+      ASSERT_TRUE(until([&] { return !zone.busy() || zone.frog().state() == FrogState::Finished; }));
+      if (zone.frog().state() == FrogState::Finished) break;
+      drag(zone.frog().point(), zone.leaves()[1].home, id);
+    }
+    ASSERT_TRUE(until([&] { return zone.frog().state() == FrogState::Finished; }));
+  }
+  bool sentMessage(const std::string& m) const { return std::count(sent.begin(), sent.end(), m) > 0; }
+
+  ofManualClock clock{1000};
+  blobTracker tracker;
+  std::unique_ptr<FrogsGame> game;
+  std::vector<std::string> sent;
+  ofEventListener messages;
+};
+
+TEST_F(FrogsGameTest, OnePlayerPlaysTaskElevenToTheWinScreenAndBackToTheMenu) {
+  EXPECT_EQ(game->menu().players(), 1);
+  EXPECT_EQ(game->menu().taskNumber(), 11);
+  play();
+  EXPECT_TRUE(sentMessage("show_pause"));
+  auto& zones = game->session().zones();
+  ASSERT_EQ(zones.size(), 1u);
+  EXPECT_EQ(zones[0]->kind(), FrogsZoneKind::Single);
+  EXPECT_TRUE(game->session().places().empty());
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "match"; }));
+  EXPECT_EQ(zones[0]->leaves().back().label, L"5");
+
+  finish(*zones[0], 1001);
+  ASSERT_TRUE(until([&] { return game->session().state() == FrogsGameSessionState::Win; }, 5));
+  ASSERT_TRUE(until([&] { return game->state() == FrogsGameState::MenuReturn; }));
+  EXPECT_EQ(game->session().state(), FrogsGameSessionState::Done);
+  EXPECT_TRUE(sentMessage("hide_pause"));
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(game->session().zones().size(), 1u) << "the finished match stays behind the menu";
+  EXPECT_FALSE(game->handlesExit()) << "in the menu the application closes the game";
+}
+
+TEST_F(FrogsGameTest, TheParitySliderChoosesACyrillicTask) {
+  choose(game->menu().paritySlider(), 1);
+  EXPECT_EQ(game->menu().parity(), 2);
+  EXPECT_EQ(game->menu().taskNumber(), 21);
+  play();
+  const auto& leaves = game->session().zones()[0]->leaves();
+  ASSERT_EQ(leaves.size(), 6u);
+  EXPECT_EQ(leaves[1].label, L"А");
+  EXPECT_EQ(leaves[5].label, L"Д");
+}
+
+TEST_F(FrogsGameTest, SlidersSettleOnStopsAndOnlyRealTouchesHoldThem) {
+  const FrogsSlider& players = game->menu().playersSlider();
+  const FrogsSlider& sequence = game->menu().sequenceSlider();
+  const FrogsSlider& parity = game->menu().paritySlider();
+  // Dragged beyond the last stop it stays on it.
+  choose(players, 3);
+  EXPECT_EQ(game->menu().players(), 4);
+  drag(centre(players.flower()), ofVec2f(100, 2000));
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(game->menu().players(), 4);
+  EXPECT_NEAR(centre(players.flower()).y, 814.5f, 0.5f);
+  // A touch with id 0 never holds a flower.
+  const ofVec2f at = centre(sequence.flower());
+  game->touchDown(static_cast<int>(at.x), static_cast<int>(at.y), 0);
+  EXPECT_EQ(sequence.grab(), 0);
+  // One touch on two overlapping flowers holds both.
+  ofxInteractiveObject* flower = parity.flower();
+  flower->setTargetPosition(at.x - 30, at.y - 30, 0, true);
+  tracker.touchDown(1005, at.x, at.y + 5);
+  frame();
+  EXPECT_EQ(sequence.grab(), 1005);
+  EXPECT_EQ(parity.grab(), 1005);
+  tracker.touchUp(1005, at.x, at.y + 5);
+  frame();
+  EXPECT_EQ(parity.grab(), 0);
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(game->menu().parity(), 1) << "settled on its nearest stop";
+  EXPECT_EQ(game->menu().sequence(), 1);
+}
+
+// Frogs are placed in the order they finish; place objects stand at their
+// zones' place points.
+TEST_F(FrogsGameTest, SeveralPlayersAreRankedInTheOrderTheirFrogsFinish) {
+  struct Case {
+    std::size_t stop;
+    std::vector<FrogsZoneKind> kinds;
+    std::vector<std::size_t> order;  // zone indexes in finishing order
+  } cases[] = {
+      {1, {FrogsZoneKind::Left, FrogsZoneKind::Right}, {1, 0}},
+      {3,
+       {FrogsZoneKind::LeftUp, FrogsZoneKind::LeftDown, FrogsZoneKind::RightUp, FrogsZoneKind::RightDown},
+       {2, 0, 3, 1}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+    choose(game->menu().playersSlider(), c.stop);
+    play();
+    auto& zones = game->session().zones();
+    ASSERT_EQ(zones.size(), c.kinds.size());
+    for (std::size_t i = 0; i < zones.size(); ++i) EXPECT_EQ(zones[i]->kind(), c.kinds[i]);
+    ASSERT_EQ(game->session().places().size(), zones.size());
+    int id = 1100;
+    for (std::size_t z : c.order) {
+      finish(*zones[z], ++id);
+      frame();
+      EXPECT_EQ(zones[z]->state(), FrogsZoneState::Placed);
+    }
+    ASSERT_TRUE(until([&] { return game->session().state() == FrogsGameSessionState::Places; }));
+    for (std::size_t place = 0; place < c.order.size(); ++place) {
+      const ofVec2f p = zones[c.order[place]]->placePoint();
+      const ofVec3f at = game->session().places()[place]->getPosition();
+      EXPECT_EQ(ofVec2f(at.x, at.y), p) << "place " << place + 1;
+    }
+    ASSERT_TRUE(until([&] { return game->state() == FrogsGameState::Menu; }));
+  }
+}
+
+TEST_F(FrogsGameTest, TwoFrogsFinishingInOneFrameArePlacedInZoneOrder) {
+  choose(game->menu().playersSlider(), 2);
+  play();
+  auto& zones = game->session().zones();
+  ASSERT_EQ(zones.size(), 3u);
+  EXPECT_EQ(zones[2]->kind(), FrogsZoneKind::RightDown) << "three players: no right-top zone";
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "match"; }));
+  zones[2]->frog().setState(FrogState::Finished);
+  zones[1]->frog().setState(FrogState::Finished);
+  frame();
+  const auto& places = game->session().places();
+  auto at = [&](std::size_t i) { return ofVec2f(places[i]->getPosition().x, places[i]->getPosition().y); };
+  EXPECT_EQ(at(0), zones[1]->placePoint());
+  EXPECT_EQ(at(1), zones[2]->placePoint());
+}
+
+TEST_F(FrogsGameTest, ExitDuringAMatchReturnsToTheMenuWithTheWinScreenHidden) {
+  play();
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "match"; }));
+  sent.clear();
+  EXPECT_TRUE(game->handlesExit());
+  EXPECT_EQ(game->state(), FrogsGameState::MenuReturn);
+  EXPECT_TRUE(sentMessage("hide_pause"));
+  for (const char* name : {"place1", "place2", "place3", "place4", "win_rays", "win"}) {
+    EXPECT_EQ(object("win", name)->getScale(), ofVec3f(0, 0, 0)) << name;
+  }
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(game->session().zones().size(), 1u) << "its frog and leaves stay under the menu";
+  // The next match starts afresh.
+  play();
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "match"; }));
+  EXPECT_EQ(game->session().state(), FrogsGameSessionState::Playing);
+}
+
+TEST_F(FrogsGameTest, TheSoundButtonSwitchesTheSoundWhenItsClickEnds) {
+  tap(centre(object("menu", "sound")));
+  EXPECT_TRUE(game->menu().soundOn()) << "acts when the click ends";
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_FALSE(game->menu().soundOn());
+  EXPECT_EQ(object("menu", "sound_off")->getScale().x, 1.0f);
+  tap(centre(object("menu", "exit")));
+  ASSERT_TRUE(until([&] { return sentMessage("exit"); }));
+}
+
+// The screen draws only what changes: nothing while the menu rests, every
+// frame while a flower is held or a match runs, nothing once back at rest.
+TEST_F(FrogsGameTest, ThePondDrawsOnlyWhileSomethingMoves) {
+  auto drawnIn = [&](int n) {
+    int drawn = 0;
+    for (int i = 0; i < n; ++i) {
+      clock.stepFrame(60);
+      game->update();
+      if (game->needsDraw()) {
+        game->draw();
+        ++drawn;
+      }
+    }
+    return drawn;
+  };
+  EXPECT_EQ(drawnIn(30), 0);
+  const ofVec2f flower = centre(object("menu", "nenupharFlower_sequence"));
+  tracker.touchDown(1000, flower.x, flower.y);
+  EXPECT_EQ(drawnIn(10), 10);
+  tracker.touchUp(1000, flower.x, flower.y);
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(drawnIn(30), 0);
+  play();
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "match"; }));
+  EXPECT_EQ(drawnIn(10), 10) << "the leaves drift";
+  game->handlesExit();
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(drawnIn(30), 0);
+}
+
+}  // namespace
