@@ -120,12 +120,8 @@ class ProgramUnderTest : public ::testing::Test {
     ASSERT_FALSE(shared.empty()) << "make-sample-content failed";
     fs::copy(shared, root / "data", fs::copy_options::recursive);
     setenv("TESMIRA_PROGRAMDATA", (root / "programdata").c_str(), 1);
-    // The robot game's sample maps, with their times, in the working folder, as ./run places them.
-    if (fs::is_directory(data() / "Robby" / "sample_maps")) {
-      const fs::path maps = root / "programdata" / "Quarn Games" / "Tesmira" / "Robby" / "maps";
-      fs::create_directories(maps);
-      ASSERT_EQ(runCommand("cp -p " + quoted(data() / "Robby" / "sample_maps") + "/*.zip " + quoted(maps) + "/"), 0);
-    }
+    // The files the games need in the working folder, as ./run places them.
+    ASSERT_TRUE(seedWorkFolder(data(), workFolder())) << "make-sample-content --seed-work-folder failed";
     setenv("TESMIRA_LOCK_DIR", root.c_str(), 1);
     setenv("STUB_GAME_LIFETIME_MS", "2500", 1);
     setenv("TESMIRA_DIALOG_ANSWER", "no", 1);
@@ -153,6 +149,8 @@ class ProgramUnderTest : public ::testing::Test {
 
   // The installation's generated data folder.
   std::filesystem::path data() const { return root / "data"; }
+  // Its working folder (TESMIRA_PROGRAMDATA's "Quarn Games/Tesmira").
+  std::filesystem::path workFolder() const { return root / "programdata" / "Quarn Games" / "Tesmira"; }
 
   // Changes the effect type of the "settings_fx.xml" entry with this button
   // name (before start()).
