@@ -18,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -109,35 +107,15 @@ class BoardGameProgram : public ProgramUnderTest {
   void openToStartMenu(const std::string& type, const std::string& other) {
     ASSERT_TRUE(openGame(type)) << output();
     ASSERT_TRUE(waitForCount("is complete show!", 1)) << output();
-    EXPECT_TRUE(waitUntil([&] { return screenShareOf(backdropColour(type)) > 0.01; }, 30s)) << type;
-    EXPECT_LT(screenShareOf(backdropColour(other)), 0.005) << other;
+    EXPECT_TRUE(waitForShare({}, backdropColour(type), 0.01, 30s, 3)) << type;
+    EXPECT_LT(shareIn({}, backdropColour(other), 3), 0.005) << other;
     EXPECT_GT(screenColours(), 10u);
   }
 
-  // Share (0..1) of a 10 x 10 sampling of a design-frame rectangle (on the
-  // 1920 x 1080 display the frame is the screen) within 24 of the colour in
-  // each channel. A small capture, so it can be polled quickly.
-  double regionShareOf(int x, int y, int w, int h, Rgba colour) {
-    std::istringstream in(test_support::commandOutput(
-        "import -window root -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" +
-        std::to_string(y) + " png:- 2>/dev/null | convert png:- +repage -sample '10x10!' -depth 8 txt:- 2>/dev/null"));
-    std::string line;
-    std::getline(in, line);
-    int near = 0, total = 0;
-    while (std::getline(in, line)) {
-      const std::size_t hash = line.find('#');
-      if (hash == std::string::npos || hash + 7 > line.size()) continue;
-      const unsigned v = static_cast<unsigned>(std::stoul(line.substr(hash + 1, 6), nullptr, 16));
-      ++total;
-      near += std::abs(int(v >> 16) - colour.r) < 24 && std::abs(int((v >> 8) & 255) - colour.g) < 24 &&
-              std::abs(int(v & 255) - colour.b) < 24;
-    }
-    return total > 0 ? static_cast<double>(near) / total : 0;
-  }
   void playAgainstTheComputer(const AgainstTheComputer& game);
 
   std::filesystem::path workFile(const std::string& name) const {
-    return root / "programdata" / "Quarn Games" / "Tesmira" / name;
+    return workFolder() / name;
   }
   std::string readFile(const std::filesystem::path& path) const {
     std::ifstream in(path, std::ios::binary);
@@ -215,7 +193,7 @@ TEST_F(BoardGameProgram, CheckersBetweenTwoPlayersTurnsTheBoardBehindTheBlackout
   bool chosen = false;
   for (int i = 0; i < 8 && !chosen; ++i) {
     clickScene(kParamsBlackout[0], kParamsBlackout[1]);
-    chosen = waitUntil([&] { return regionShareOf(1470, 450, 260, 90, kPickerOrange) > 0.5; }, 5s);
+    chosen = waitForShare({1470, 450, 260, 90}, kPickerOrange, 0.5, 5s, 23);
   }
   ASSERT_TRUE(chosen) << output();
   ASSERT_TRUE(tapUntil(kParamsPlay, "message = select_play_game")) << output();
