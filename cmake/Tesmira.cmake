@@ -168,12 +168,14 @@ endfunction()
 # latter carry the label "gl" (they need an X display) and the time limit
 # GL_TIMEOUT (default TIMEOUT).
 # Cases are named "PREFIX.<Suite>.<Case>" in ctest (see tesmira_test_cases).
-# EXCLUDE names files that are programs of their own (end-to-end tests). Every
+# EXCLUDE names files that are programs of their own; *_e2e_test.cpp files
+# are left to tesmira_e2e_test. Every
 # subfolder with a CMakeLists.txt joins too, so a test folder picks up the
 # folders below it as the libraries do.
 function(tesmira_test_folder prefix)
   cmake_parse_arguments(ARG "ALL_GL" "TIMEOUT;GL_TIMEOUT" "LIBS;DEPENDS;EXCLUDE" ${ARGN})
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  list(FILTER tests EXCLUDE REGEX "_e2e_test\\.cpp$")  # registered by tesmira_e2e_test
   set(plain "")
   set(gl "")
   foreach(src ${tests})
@@ -261,4 +263,73 @@ function(tesmira_bench name)
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Threads::Threads)
+endfunction()
+
+# ---- End-to-end tests ----------------------------------------------------
+# tesmira_e2e_test(NAME SOURCES src... [LIBS lib...] [DEPENDS target...]
+#                  [SCENARIOS name... | SHARDS n] [TIMEOUT s] [ENVIRONMENT var=value...])
+# A test program that starts a whole program (the main program, the launcher,
+# the lesson host) or an X server of its own and drives it. It is built after
+# Tesmira, make-sample-content and the DEPENDS targets, gets the label "gl",
+# TESMIRA_SOURCE_DIR and TESMIRA_BINARY_DIR (defined and in its environment)
+# and a time limit per ctest entry (default 300 s). With SCENARIOS each name
+# becomes its own ctest entry NAME_<name> running the tests whose names
+# start with it (--gtest_filter=*.<name>*), so they run side by side and each
+# has its own limit; every test of the program must belong to a scenario.
+# SHARDS n splits the program's tests into n entries NAME, NAME_1 ... by
+# gtest's sharding instead.
+#
+# Each entry takes one slot of the resource "e2e": with the resource file
+# that ./test passes to ctest (--resource-spec-file
+# build/e2e-resources.json) at most TESMIRA_E2E_SLOTS of them run at once, so
+# two software-rendered programs share the cores with the rest of the suite
+# instead of starving each other. Plain ctest ignores the resource and runs
+# them like any other test.
+set(TESMIRA_E2E_SLOTS 2 CACHE STRING "End-to-end tests that ./test runs at once")
+set(TESMIRA_E2E_RESOURCES ${CMAKE_BINARY_DIR}/e2e-resources.json)
+set(e2e_slots "")
+foreach(slot RANGE 1 ${TESMIRA_E2E_SLOTS})
+  list(APPEND e2e_slots "{\"id\": \"${slot}\", \"slots\": 1}")
+endforeach()
+list(JOIN e2e_slots ", " e2e_slots)
+file(WRITE ${TESMIRA_E2E_RESOURCES}
+  "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"e2e\": [${e2e_slots}]}]}\n")
+unset(e2e_slots)
+
+function(tesmira_e2e_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;LIBS;DEPENDS;SCENARIOS;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
+  target_compile_definitions(${name} PRIVATE
+    TESMIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TESMIRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  foreach(dependency Tesmira make-sample-content ${ARG_DEPENDS})
+    add_dependencies(${name} ${dependency})
+  endforeach()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 300)
+  endif()
+  set(environment "TESMIRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "TESMIRA_BINARY_DIR=${CMAKE_BINARY_DIR}" ${ARG_ENVIRONMENT})
+  set(properties TIMEOUT ${ARG_TIMEOUT} LABELS gl RESOURCE_GROUPS "e2e:1")
+  if(ARG_SCENARIOS)
+    foreach(scenario ${ARG_SCENARIOS})
+      add_test(NAME ${name}_${scenario} COMMAND ${name} --gtest_filter=*.${scenario}*
+        WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+      set_tests_properties(${name}_${scenario} PROPERTIES ${properties} ENVIRONMENT "${environment}")
+    endforeach()
+  elseif(ARG_SHARDS)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(shard RANGE ${last})
+      set(entry ${name})
+      if(shard GREATER 0)
+        set(entry ${name}_${shard})
+      endif()
+      add_test(NAME ${entry} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+      set_tests_properties(${entry} PROPERTIES ${properties}
+        ENVIRONMENT "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES ${properties} ENVIRONMENT "${environment}")
+  endif()
 endfunction()

@@ -2,6 +2,8 @@
 
 #include <chrono>
 #include <iostream>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include "ofLog.h"
@@ -16,9 +18,34 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-ofxInteractive::ofxInteractive() : archive(new ResourceArchive()) {}
+namespace {
+
+// Every scene object alive, for loadingCount().
+std::mutex liveScenesMutex;
+std::set<const ofxInteractive*>& liveScenes() {
+  static std::set<const ofxInteractive*> scenes;
+  return scenes;
+}
+
+}  // namespace
+
+ofxInteractive::ofxInteractive() : archive(new ResourceArchive()) {
+  std::lock_guard<std::mutex> lock(liveScenesMutex);
+  liveScenes().insert(this);
+}
+
+int ofxInteractive::loadingCount() {
+  std::lock_guard<std::mutex> lock(liveScenesMutex);
+  int loading = 0;
+  for (const ofxInteractive* scene : liveScenes()) loading += scene->valid && !scene->loaded;
+  return loading;
+}
 
 ofxInteractive::~ofxInteractive() {
+  {
+    std::lock_guard<std::mutex> lock(liveScenesMutex);
+    liveScenes().erase(this);
+  }
   waitForThread();
   deleteLayers();
   blur.reset();

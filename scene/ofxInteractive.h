@@ -54,6 +54,9 @@ class ofxInteractive : public ofThread {
   // once per frame: each call eases once more.
   void update();
   bool isLoaded() const { return loaded; }
+  // Scenes of this process that have started loading and are not loaded
+  // yet: a test waits for every scene of a screen without knowing them.
+  static int loadingCount();
   // Updates until the scene reports loaded, pausing a millisecond between
   // updates so the loader thread reads the files meanwhile: for the small
   // scenes a screen needs complete at once (button sounds, a loading screen).

@@ -1182,7 +1182,10 @@ void BoardGameSession::Impl::saveGame() {
   game.aiLevel = paramsMenu.getLevel(isChess());
   if (!writeSavedGame(savePath, game)) {
     ofLogWarning("BoardGameSession") << "the game could not be saved to " << savePath;
+    return;
   }
+  // The file is complete and closed: a test reads it after this line.
+  std::cout << "Saved game written: " << savePath << std::endl;
 }
 
 bool BoardGameSession::Impl::loadGame() {

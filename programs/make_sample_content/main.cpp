@@ -1,13 +1,20 @@
 // make-sample-content DATA_FOLDER [--games TYPE[,TYPE...]]
+// make-sample-content --seed-work-folder DATA_FOLDER WORK_FOLDER
 // Writes the deterministic sample data folder the programs run on: the shell
 // (effect list, menu, panels), the launcher's screen, and the content of every
 // game in the table of games. With --games only the named games' own content
 // is written (the shell and the effect list always are); "--games none"
 // writes the shell alone. Tests use it to generate only what they need.
+//
+// --seed-work-folder copies the files the games need in the working folder
+// (their rows' work files) from a data folder written before into the
+// working folder "<ProgramData>/Quarn Games/Tesmira", into folders that hold
+// no file yet, keeping the files' times (tools/content/WorkFolderSeed.h).
 
 #include "GameTable.h"
 #include "tools/app_shell/AppShellContent.h"
 #include "tools/launcher/LauncherContent.h"
+#include "tools/content/WorkFolderSeed.h"
 #include "tools/lessons/LessonContent.h"
 
 #include <cstdio>
@@ -20,13 +27,28 @@
 namespace {
 
 int usage(const char* program) {
-  std::fprintf(stderr, "usage: %s DATA_FOLDER [--games TYPE[,TYPE...]|none]\n", program);
+  std::fprintf(stderr,
+               "usage: %s DATA_FOLDER [--games TYPE[,TYPE...]|none]\n"
+               "       %s --seed-work-folder DATA_FOLDER WORK_FOLDER\n",
+               program, program);
   return 2;
+}
+
+int seed(const char* data, const char* work) {
+  std::string error;
+  if (!seedWorkFolder(data, work, tesmira::workFilesOf(tesmira::gameTable()), &error)) {
+    std::fprintf(stderr, "make-sample-content: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 2 && std::string(argv[1]) == "--seed-work-folder") {
+    return argc == 4 ? seed(argv[2], argv[3]) : usage(argv[0]);
+  }
   if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--games")) return usage(argv[0]);
   const std::vector<tesmira::GameRow>& table = tesmira::gameTable();
   bool allGames = argc == 2;

@@ -30,7 +30,8 @@ std::vector<GameRow> makeTable() {
        &writeChessBoardContent},
       {"checkers", MenuPage::First, Attachment::First, false, "", &createEffect<boardgames::CheckersGame>,
        &writeCheckersBoardContent},
-      {"robby", MenuPage::First, Attachment::First, false, "", &createEffect<robot_game::Robby>, &writeRobotContent},
+      {"robby", MenuPage::First, Attachment::First, false, "", &createEffect<robot_game::Robby>, &writeRobotContent,
+       false, {"Robby/sample_maps", "Robby/maps"}},
       {"lab", MenuPage::First, Attachment::First, false, "", nullptr, nullptr, true},
       {"fish", MenuPage::Second, Attachment::First, false, "Fish/settings.xml", &createEffect<effects::FishEffect>,
        &writeFishContent},
@@ -63,6 +64,14 @@ std::vector<GameRow> makeTable() {
 const std::vector<GameRow>& gameTable() {
   static const std::vector<GameRow> table = makeTable();
   return table;
+}
+
+std::vector<WorkFiles> workFilesOf(const std::vector<GameRow>& rows) {
+  std::vector<WorkFiles> files;
+  for (const GameRow& row : rows) {
+    if (row.workFiles.from != nullptr) files.push_back(row.workFiles);
+  }
+  return files;
 }
 
 void registerGames(EffectFactory& factory, const std::vector<GameRow>& rows) {

@@ -4,7 +4,8 @@
 // Each row says how the type is created, which tracker slot it gets, whether
 // the application shows the pause button for it, the settings text of its
 // "settings_fx.xml" entry (for most games the path of their settings file)
-// and the writer of its sample content. The program's registry and the
+// the writer of its sample content and the files the game needs in the
+// working folder before its first start. The program's registry and the
 // sample content generator both read this table, so a game joins the
 // program by filling in its row in GameTable.cpp; nothing else is edited.
 //
@@ -15,6 +16,7 @@
 
 #include "app/effects/EffectFactory.h"
 #include "tools/content/ContentBuild.h"
+#include "tools/content/WorkFolderSeed.h"
 
 #include <memory>
 #include <vector>
@@ -32,7 +34,13 @@ struct GameRow {
   std::unique_ptr<InteractiveEffect> (*create)() = nullptr;
   ContentWriter writeContent = nullptr;  // the game's own content files; null: none
   bool outsideProgram = false;           // started as a program of its own ("lab")
+  // Sample files copied into the working folder while their folder there is
+  // empty (make-sample-content --seed-work-folder); none when `from` is null.
+  WorkFiles workFiles{};
 };
+
+// The rows' working-folder files, for seedWorkFolder.
+std::vector<WorkFiles> workFilesOf(const std::vector<GameRow>& rows);
 
 // For a row's `create`: `&createEffect<chess::ChessGame>`.
 template <class Effect>

@@ -1,11 +1,11 @@
 // The chess and checkers screens in the running program, driven through the
-// menu under an X server: each game's button opens the screen, which shows
-// its start menu (its own title plate on screen); one player plays a
-// move against the computer, leaves through the game menu, and the saved
-// game is offered on the next play; a lesson opens and closes; the start
-// menu's exit returns to the main menu. Checkers between two players hides
-// the board's turn behind the blackout, and ESC while the computer thinks
-// closes the screen cleanly.
+// menu under an X server, one scenario a ctest entry: for each game, one
+// player plays a move against the computer, leaves through the game menu
+// (the game is saved) and the start menu's exit returns to the main menu;
+// for each game, a saved game is offered on play and refused, a lesson
+// opens and closes, and ESC closes the screen. Checkers between two players
+// hides the board's turn behind the blackout, and ESC while the computer
+// thinks closes the screen cleanly.
 //
 // Taps land on design-frame points of the generated content; board cells
 // and pieces become window pixels through the board scene's own maths
@@ -18,8 +18,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,16 +46,23 @@ size_t occurrences(const std::string& text, const std::string& line) {
   return n;
 }
 
-// One game against the computer, from the game's button to the main menu.
-struct AgainstTheComputer {
+// A board game as the scenarios play it.
+struct BoardGame {
   const char* type;   // effect type
   const char* other;  // the other board game, whose title must not show
   const char* folder;
-  int fromRow, fromColumn, toRow, toColumn;
-  float pieceHeight;  // of the moved piece's model
+  int fromRow, fromColumn, toRow, toColumn;  // the human's first move
+  float pieceHeight;                         // of the moved piece's model
   const char* humanLine;
-  float firstCard[2];  // the lesson tape's first card
+  const char* savedMoves;  // two moves of a saved game, as the file holds them
+  float firstCard[2];      // the lesson tape's first card
 };
+
+const BoardGame kChess{"chess", "checkers", "Chess", 6, 4, 4, 4, 40, "human: e2e4",
+                       "<move>e2e4</move><move>e7e5</move>", {160 + 150, 180 + 135}};
+const BoardGame kCheckers{"checkers", "chess", "Checkers", 5, 2, 4, 3, 14, "human: c3d4",
+                          "<move>c3d4</move><move>f6g5</move>", {260 + 250, 380 + 135}};
+const char* const kShown = "is complete show!";  // the start or the player menu takes taps
 
 class BoardGameProgram : public ProgramUnderTest {
  protected:
@@ -77,13 +82,22 @@ class BoardGameProgram : public ProgramUnderTest {
   }
   // Taps the point until the line appears once more than before: the first
   // taps may come while the button is still growing or the machine is busy.
-  bool tapUntil(const float (&point)[2], const std::string& line, int attempts = 8) {
+  // A tap's word comes after its button's click and the menu's hiding
+  // animations, which on two busy cores take many seconds.
+  bool tapUntil(const float (&point)[2], const std::string& line, int attempts = 6) {
     const size_t before = count(line);
     for (int i = 0; i < attempts; ++i) {
       clickScene(point[0], point[1]);
-      if (waitForCount(line, before + 1, 10s)) return true;
+      if (waitForCount(line, before + 1, 20s)) return true;
     }
     return false;
+  }
+  // Waits until the start or the player menu has been shown more than
+  // `shown` times ("is complete show!"), then taps as tapUntil: a menu takes
+  // no taps while it is still showing.
+  bool tapWhenShown(size_t shown, const float (&point)[2], const std::string& line) {
+    if (!waitForCount(kShown, shown + 1)) return false;
+    return tapUntil(point, line);
   }
   // A click at a window pixel (the board's points are window pixels).
   void clickWindow(const ofVec3f& p) {
@@ -99,7 +113,7 @@ class BoardGameProgram : public ProgramUnderTest {
     for (int i = 0; i < 8; ++i) {
       clickWindow(points.onPiece(fromRow, fromColumn, pieceHeight));
       clickWindow(points.cell(toRow, toColumn));
-      if (waitForCount("END MOVE", before + 1, 10s)) return true;
+      if (waitForCount("END MOVE", before + 1, 20s)) return true;
     }
     return false;
   }
@@ -108,36 +122,17 @@ class BoardGameProgram : public ProgramUnderTest {
   // shows the game's own title plate and no other game's.
   void openToStartMenu(const std::string& type, const std::string& other) {
     ASSERT_TRUE(openGame(type)) << output();
-    ASSERT_TRUE(waitForCount("is complete show!", 1)) << output();
-    EXPECT_TRUE(waitUntil([&] { return screenShareOf(backdropColour(type)) > 0.01; }, 30s)) << type;
-    EXPECT_LT(screenShareOf(backdropColour(other)), 0.005) << other;
+    ASSERT_TRUE(waitForCount(kShown, 1)) << output();
+    EXPECT_TRUE(waitForShare({}, backdropColour(type), 0.01, 30s, 3)) << type;
+    EXPECT_LT(shareIn({}, backdropColour(other), 3), 0.005) << other;
     EXPECT_GT(screenColours(), 10u);
   }
 
-  // Share (0..1) of a 10 x 10 sampling of a design-frame rectangle (on the
-  // 1920 x 1080 display the frame is the screen) within 24 of the colour in
-  // each channel. A small capture, so it can be polled quickly.
-  double regionShareOf(int x, int y, int w, int h, Rgba colour) {
-    std::istringstream in(test_support::commandOutput(
-        "import -window root -crop " + std::to_string(w) + "x" + std::to_string(h) + "+" + std::to_string(x) + "+" +
-        std::to_string(y) + " png:- 2>/dev/null | convert png:- +repage -sample '10x10!' -depth 8 txt:- 2>/dev/null"));
-    std::string line;
-    std::getline(in, line);
-    int near = 0, total = 0;
-    while (std::getline(in, line)) {
-      const std::size_t hash = line.find('#');
-      if (hash == std::string::npos || hash + 7 > line.size()) continue;
-      const unsigned v = static_cast<unsigned>(std::stoul(line.substr(hash + 1, 6), nullptr, 16));
-      ++total;
-      near += std::abs(int(v >> 16) - colour.r) < 24 && std::abs(int((v >> 8) & 255) - colour.g) < 24 &&
-              std::abs(int(v & 255) - colour.b) < 24;
-    }
-    return total > 0 ? static_cast<double>(near) / total : 0;
-  }
-  void playAgainstTheComputer(const AgainstTheComputer& game);
+  void playAgainstTheComputer(const BoardGame& game);
+  void refuseTheSavedGameAndRunALesson(const BoardGame& game);
 
   std::filesystem::path workFile(const std::string& name) const {
-    return root / "programdata" / "Quarn Games" / "Tesmira" / name;
+    return workFolder() / name;
   }
   std::string readFile(const std::filesystem::path& path) const {
     std::ifstream in(path, std::ios::binary);
@@ -147,59 +142,90 @@ class BoardGameProgram : public ProgramUnderTest {
   }
 };
 
-void BoardGameProgram::playAgainstTheComputer(const AgainstTheComputer& game) {
+void BoardGameProgram::playAgainstTheComputer(const BoardGame& game) {
   start();
   ASSERT_NO_FATAL_FAILURE(openToStartMenu(game.type, game.other));
 
   // Play: one player (white), play.
+  size_t shown = count(kShown);
   ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
-  ASSERT_TRUE(tapUntil(kOnePlayer, "message = select_one_player")) << output();
+  ASSERT_TRUE(tapWhenShown(shown, kOnePlayer, "message = select_one_player")) << output();
   ASSERT_TRUE(tapUntil(kParamsPlay, "message = select_play_game")) << output();
 
   // The human's move by touch; the computer answers.
   BoardWindowPoints points(data() / game.folder, 1920, 1080);
   ASSERT_TRUE(playMove(points, game.fromRow, game.fromColumn, game.toRow, game.toColumn, game.pieceHeight)) << output();
-  ASSERT_TRUE(waitForOutput(game.humanLine, 30s)) << output();
-  ASSERT_TRUE(waitForOutput("pc: ", 90s)) << output();
+  ASSERT_TRUE(waitForOutput(game.humanLine, patience)) << output();
+  ASSERT_TRUE(waitForOutput("pc: ", patience)) << output();
   ASSERT_TRUE(waitForCount("END MOVE", 2)) << output();
   EXPECT_GT(screenColours(), 20u) << "the board and its pieces are drawn";
 
   // Game menu, exit, yes: back to the start menu with the game saved.
   ASSERT_TRUE(tapUntil(kGameMenuButton, "complete animation show!")) << output();
   ASSERT_TRUE(tapUntil(kGameMenuExit, "message = show_exit_dialog")) << output();
+  const size_t savedBefore = count("Saved game written: ");
+  shown = count(kShown);
   ASSERT_TRUE(tapUntil(kDialogYes, "message = yes_exit_dialog_window")) << output();
-  const std::string savedName = std::string(game.type) + "_saved_game.xml";
-  const std::string saved = readFile(workFile(savedName));
+  // The file is read once the program says it has written and closed it.
+  ASSERT_TRUE(waitForCount("Saved game written: ", savedBefore + 1)) << output();
+  const std::string saved = readFile(workFile(std::string(game.type) + "_saved_game.xml"));
   const std::string firstMove = std::string(game.humanLine).substr(7);  // after "human: "
   EXPECT_NE(saved.find("<move>" + firstMove + "</move>"), std::string::npos) << saved;
   EXPECT_EQ(occurrences(saved, "<move>"), 2u) << saved;
 
-  // Play again offers the saved game; "no" removes it and opens the player menu.
+  // The start menu's exit: the main menu is back.
+  ASSERT_TRUE(tapWhenShown(shown, kStartExit, "Effect closed: " + std::string(game.type))) << output();
+  ASSERT_TRUE(waitForMenu()) << output();
+  EXPECT_TRUE(program.isRunning());
+}
+
+void BoardGameProgram::refuseTheSavedGameAndRunALesson(const BoardGame& game) {
+  // A game left earlier (as the scenario above leaves one).
+  const std::filesystem::path savedFile = workFile(std::string(game.type) + "_saved_game.xml");
+  std::filesystem::create_directories(savedFile.parent_path());
+  std::ofstream(savedFile) << "<chess_game>" << game.savedMoves
+                           << "<player1></player1><player2></player2><isOnePlayer>1</isOnePlayer><ai_level>0"
+                              "</ai_level></chess_game>\n";
+  start();
+  ASSERT_NO_FATAL_FAILURE(openToStartMenu(game.type, game.other));
+
+  // Play offers the saved game; "no" removes it and opens the player menu.
+  size_t shown = count(kShown);
   ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
   ASSERT_TRUE(tapUntil(kDialogNo, "message = no_cont_dialog_window")) << output();
-  EXPECT_FALSE(std::filesystem::exists(workFile(savedName)));
+  EXPECT_TRUE(waitUntil([&] { return !std::filesystem::exists(savedFile); }, patience));
+  ASSERT_TRUE(waitForCount(kShown, shown + 1)) << output();
+  shown = count(kShown);
   ASSERT_TRUE(tapUntil(kBack, "message = select_back_start_menu")) << output();
 
-  // Learn: the first lesson opens, its exit brings the tape back, back
-  // returns to the start menu.
-  ASSERT_TRUE(tapUntil(kStartLearn, "message = select_learn")) << output();
+  // Learn: the first lesson opens, its exit brings the tape back.
+  ASSERT_TRUE(tapWhenShown(shown, kStartLearn, "message = select_learn")) << output();
   ASSERT_TRUE(waitForCount("onShowTape!!!", 1)) << output();
   ASSERT_TRUE(tapUntil(game.firstCard, "RUN TASK! << task1")) << output();
   ASSERT_TRUE(tapUntil(kLessonExit, "eventID = hidedRobot")) << output();
   ASSERT_TRUE(waitForCount("onShowTape!!!", 2)) << output();
-  ASSERT_TRUE(tapUntil(kBack, "message = select_back_start_menu")) << output();
 
-  // The start menu's exit: the main menu is back.
-  ASSERT_TRUE(tapUntil(kStartExit, "Effect closed: " + std::string(game.type))) << output();
+  // Back to the start menu, and ESC closes the screen.
+  shown = count(kShown);
+  ASSERT_TRUE(tapUntil(kBack, "message = select_back_start_menu")) << output();
+  ASSERT_TRUE(waitForCount(kShown, shown + 1)) << output();
+  const size_t mark = outputMark();
+  pressKey("Escape");
+  ASSERT_TRUE(waitForOutput("Effect closed: " + std::string(game.type), patience, mark)) << output();
+  ASSERT_TRUE(waitForMenu()) << output();
   EXPECT_TRUE(program.isRunning());
 }
 
-TEST_F(BoardGameProgram, ChessAgainstTheComputerSavesOffersTheGameRunsALessonAndExits) {
-  playAgainstTheComputer({"chess", "checkers", "Chess", 6, 4, 4, 4, 40, "human: e2e4", {160 + 150, 180 + 135}});
+TEST_F(BoardGameProgram, ChessAgainstTheComputerSavesTheGameAndExits) { playAgainstTheComputer(kChess); }
+
+TEST_F(BoardGameProgram, CheckersAgainstTheComputerSavesTheGameAndExits) { playAgainstTheComputer(kCheckers); }
+
+TEST_F(BoardGameProgram, ChessSavedGameIsOfferedALessonRunsAndEscapeCloses) {
+  refuseTheSavedGameAndRunALesson(kChess);
 }
 
-TEST_F(BoardGameProgram, CheckersAgainstTheComputerSavesOffersTheGameRunsALessonAndExits) {
-  playAgainstTheComputer({"checkers", "chess", "Checkers", 5, 2, 4, 3, 14, "human: c3d4", {260 + 250, 380 + 135}});
+TEST_F(BoardGameProgram, CheckersSavedGameIsOfferedALessonRunsAndEscapeCloses) {
+  refuseTheSavedGameAndRunALesson(kCheckers);
 }
 
 // Two players on checkers, with the blackout chosen instead of the board's
@@ -208,14 +234,15 @@ TEST_F(BoardGameProgram, CheckersAgainstTheComputerSavesOffersTheGameRunsALesson
 TEST_F(BoardGameProgram, CheckersBetweenTwoPlayersTurnsTheBoardBehindTheBlackout) {
   start();
   ASSERT_NO_FATAL_FAILURE(openToStartMenu("checkers", "chess"));
+  const size_t shown = count(kShown);
   ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
-  ASSERT_TRUE(tapUntil(kTwoPlayers, "message = select_two_player")) << output();
+  ASSERT_TRUE(tapWhenShown(shown, kTwoPlayers, "message = select_two_player")) << output();
   // The blackout picker raises no word: it is chosen once it shows at full
   // opacity (its generated orange fill; unchosen it is faded).
   bool chosen = false;
   for (int i = 0; i < 8 && !chosen; ++i) {
     clickScene(kParamsBlackout[0], kParamsBlackout[1]);
-    chosen = waitUntil([&] { return regionShareOf(1470, 450, 260, 90, kPickerOrange) > 0.5; }, 5s);
+    chosen = waitForShare({1470, 450, 260, 90}, kPickerOrange, 0.5, 20s, 23);
   }
   ASSERT_TRUE(chosen) << output();
   ASSERT_TRUE(tapUntil(kParamsPlay, "message = select_play_game")) << output();
@@ -237,14 +264,15 @@ TEST_F(BoardGameProgram, CheckersBetweenTwoPlayersTurnsTheBoardBehindTheBlackout
 TEST_F(BoardGameProgram, EscapeWhileTheComputerAnswersClosesTheScreen) {
   start();
   ASSERT_NO_FATAL_FAILURE(openToStartMenu("chess", "checkers"));
+  const size_t shown = count(kShown);
   ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
-  ASSERT_TRUE(tapUntil(kOnePlayer, "message = select_one_player")) << output();
+  ASSERT_TRUE(tapWhenShown(shown, kOnePlayer, "message = select_one_player")) << output();
   ASSERT_TRUE(tapUntil(kParamsPlay, "message = select_play_game")) << output();
   BoardWindowPoints points(data() / "Chess", 1920, 1080);
   ASSERT_TRUE(playMove(points, 6, 3, 4, 3, 40)) << output();  // d2-d4
-  ASSERT_TRUE(waitForOutput("human: d2d4", 30s)) << output();
+  ASSERT_TRUE(waitForOutput("human: d2d4", patience)) << output();
   pressKey("Escape");
-  ASSERT_TRUE(waitForOutput("Effect closed: chess", 30s)) << output();
+  ASSERT_TRUE(waitForOutput("Effect closed: chess", patience)) << output();
   EXPECT_TRUE(program.isRunning());
   // The menu takes the next game: the screen and its threads are gone.
   ASSERT_TRUE(openGame("checkers")) << output();

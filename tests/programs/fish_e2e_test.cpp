@@ -4,29 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <set>
 
 #include "tests/support/ProgramUnderTest.h"
 
 using test_support::ProgramUnderTest;
+using test_support::ScenePoint;
 using test_support::waitUntil;
 using namespace std::chrono_literals;
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
 // The sample content's colours (tools/effects/FishContent.cpp).
-const Rgb kPond{40, 120, 150};
-const Rgb kFish[] = {{255, 120, 30}, {210, 120, 30}, {250, 220, 40}};
+const Rgba kPond{40, 120, 150, 255};
+const Rgba kFish[] = {{255, 120, 30, 255}, {210, 120, 30, 255}, {250, 220, 40, 255}};
 
-int distance(const Rgb& a, const Rgb& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
-bool isFish(const Rgb& c) {
-  for (const Rgb& f : kFish)
+int distance(const Rgba& a, const Rgba& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+bool isFish(const Rgba& c) {
+  for (const Rgba& f : kFish)
     if (distance(c, f) < 60) return true;
   return false;
 }
@@ -40,44 +35,26 @@ class FishProgram : public ProgramUnderTest {
     if (!HasFatalFailure()) useDisplay(1920, 1080);
   }
 
-  struct Sample {
-    float x, y;
-    Rgb c;
-  };
-  // The screen sampled every 8 scene pixels (240 x 135).
-  std::vector<Sample> samples() {
-    std::vector<Sample> out;
-    const std::vector<std::string> colours = sampledColours();
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-      Sample s{static_cast<float>(i % 240) * 8 + 4, static_cast<float>(i / 240) * 8 + 4, {}};
-      std::sscanf(colours[i].c_str(), "%d,%d,%d", &s.c.r, &s.c.g, &s.c.b);
-      out.push_back(s);
-    }
-    return out;
-  }
   double pondShare() {
-    int n = 0;
-    const auto all = samples();
-    for (const Sample& s : all) n += distance(s.c, kPond) < 40 ? 1 : 0;
-    return all.empty() ? 0 : static_cast<double>(n) / all.size();
+    return shareIn({}, [](const Rgba& c) { return distance(c, kPond) < 40; });
   }
-  std::set<std::size_t> fishSamples() {
-    std::set<std::size_t> out;
-    const auto all = samples();
-    for (std::size_t i = 0; i < all.size(); ++i)
-      if (isFish(all[i].c)) out.insert(i);
-    return out;
+  // Where the fish are: the share of the screen they cover and their centre.
+  struct Fish {
+    double share = 0;
+    ScenePoint centre;
+    bool operator!=(const Fish& o) const {
+      return share != o.share || std::abs(centre.x - o.centre.x) >= 1 || std::abs(centre.y - o.centre.y) >= 1;
+    }
+  };
+  Fish fish() {
+    Fish f;
+    f.share = shareIn({}, isFish, &f.centre);
+    return f;
   }
-  // Share of the samples within 100 scene pixels of (x, y) that are neither
+  // Share of the pixels within 100 scene pixels of (x, y) that are neither
   // the still pond's colour nor a fish: the water's shading there.
   double wavesNear(float x, float y) {
-    int waves = 0, total = 0;
-    for (const Sample& s : samples()) {
-      if (std::abs(s.x - x) > 100 || std::abs(s.y - y) > 100) continue;
-      ++total;
-      if (distance(s.c, kPond) > 25 && !isFish(s.c)) ++waves;
-    }
-    return total > 0 ? static_cast<double>(waves) / total : 0;
+    return shareIn({x - 100, y - 100, 200, 200}, [](const Rgba& c) { return distance(c, kPond) > 25 && !isFish(c); });
   }
 };
 
@@ -90,10 +67,14 @@ TEST_F(FishProgram, ThePondShowsFishSwimAClickRipplesAndEscapeLeaves) {
   ASSERT_TRUE(openGame("fish")) << output();
 
   ASSERT_TRUE(waitUntil([&] { return pondShare() > 0.5; }, 30s)) << "no pond on screen: " << pondShare();
-  std::set<std::size_t> before;
-  ASSERT_TRUE(waitUntil([&] { return !(before = fishSamples()).empty(); }, 15s)) << "no fish on screen";
-  std::set<std::size_t> after;
-  EXPECT_TRUE(waitUntil([&] { return (after = fishSamples()) != before && !after.empty(); }, 15s))
+  Fish before;
+  ASSERT_TRUE(waitUntil([&] { return (before = fish()).share > 0; }, 15s)) << "no fish on screen";
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        const Fish after = fish();
+        return after != before && after.share > 0;
+      },
+      15s))
       << "the fish do not move";
 
   // Wait for calm water at the spot, then click there.

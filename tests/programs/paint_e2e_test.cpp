@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 
 #include "tests/support/ProgramUnderTest.h"
@@ -17,17 +16,16 @@ using namespace std::chrono_literals;
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
+using test_support::SceneRect;
+
+// The picture above the buttons (design frame).
+const SceneRect kPicture{0, 0, 1920, 850};
 
 // The sample pictures' colours (tools/effects/PaintContent.cpp).
-const Rgb kTops[] = {{250, 210, 40}, {240, 90, 150}, {110, 210, 250}};
-const Rgb kBottoms[] = {{30, 40, 100}, {20, 90, 50}, {80, 45, 30}};
+const Rgba kTops[] = {{250, 210, 40, 255}, {240, 90, 150, 255}, {110, 210, 250, 255}};
+const Rgba kBottoms[] = {{30, 40, 100, 255}, {20, 90, 50, 255}, {80, 45, 30, 255}};
 
-bool near(const Rgb& a, const Rgb& b) {
-  return std::abs(a.r - b.r) < 30 && std::abs(a.g - b.g) < 30 && std::abs(a.b - b.b) < 30;
-}
+int distance(const Rgba& a, const Rgba& b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 
 class PaintProgram : public ProgramUnderTest {
  protected:
@@ -38,46 +36,16 @@ class PaintProgram : public ProgramUnderTest {
     if (!HasFatalFailure()) useDisplay(1920, 1080);
   }
 
-  // Shares of the samples inside the box (scene pixels) close to each of the
-  // given colours.
-  std::vector<double> sharesIn(float x0, float y0, float x1, float y1, const Rgb (&colours)[3]) {
-    const std::vector<std::string> samples = sampledColours();  // 240 x 135, row by row
-    std::vector<double> shares(3, 0);
-    int total = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-      const float x = static_cast<float>(i % 240) * 8 + 4, y = static_cast<float>(i / 240) * 8 + 4;
-      if (x < x0 || x > x1 || y < y0 || y > y1) continue;
-      Rgb c{};
-      std::sscanf(samples[i].c_str(), "%d,%d,%d", &c.r, &c.g, &c.b);
-      ++total;
-      for (int k = 0; k < 3; ++k) shares[k] += near(c, colours[k]) ? 1 : 0;
-    }
-    for (double& s : shares) s = total > 0 ? s / total : 0;
-    return shares;
+  // Share of the box closer to picture k's top image than to its bottom
+  // image: uncovered, fully or in part.
+  double uncoveredIn(SceneRect box, int k) {
+    return shareIn(box, [k](const Rgba& c) { return distance(c, kTops[k]) < distance(c, kBottoms[k]); });
   }
-  // Share of the samples inside the box closer to picture k's top image than
-  // to its bottom image: uncovered, fully or in part.
-  double uncoveredIn(float x0, float y0, float x1, float y1, int k) {
-    const std::vector<std::string> samples = sampledColours();
-    int uncovered = 0, total = 0;
-    auto distance = [](const Rgb& a, const Rgb& b) {
-      return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-    };
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-      const float x = static_cast<float>(i % 240) * 8 + 4, y = static_cast<float>(i / 240) * 8 + 4;
-      if (x < x0 || x > x1 || y < y0 || y > y1) continue;
-      Rgb c{};
-      std::sscanf(samples[i].c_str(), "%d,%d,%d", &c.r, &c.g, &c.b);
-      ++total;
-      if (distance(c, kTops[k]) < distance(c, kBottoms[k])) ++uncovered;
-    }
-    return total > 0 ? static_cast<double>(uncovered) / total : 0;
-  }
-  // The picture whose bottom image fills most of the screen, or -1.
+  // The picture whose bottom image fills most of the screen above the
+  // buttons, or -1.
   int shownBottom() {
-    const std::vector<double> s = sharesIn(0, 0, 1920, 850, kBottoms);
     for (int k = 0; k < 3; ++k) {
-      if (s[k] > 0.8) return k;
+      if (shareIn(kPicture, kBottoms[k], 29) > 0.8) return k;
     }
     return -1;
   }
@@ -111,12 +79,12 @@ TEST_F(PaintProgram, RubbingRevealsTheTopPictureWhichClosesAgainAndNextCoversAno
 
   rub();
   // Held still, the spot under the pointer opens fully.
-  const bool revealed = waitUntil([&] { return uncoveredIn(770, 470, 830, 530, picture) > 0.8; }, 30s);
+  const bool revealed = waitUntil([&] { return uncoveredIn({770, 470, 60, 60}, picture) > 0.8; }, 30s);
   releaseScene();
   EXPECT_TRUE(revealed) << "the rubbed area does not show the top picture";
   // The uncovered area closes by itself (the bottom image's small white
   // label is all that stays nearer the top colours).
-  EXPECT_TRUE(waitUntil([&] { return uncoveredIn(0, 0, 1920, 850, picture) < 0.002; }, 60s));
+  EXPECT_TRUE(waitUntil([&] { return uncoveredIn(kPicture, picture) < 0.002; }, 60s));
 
   // "next" (bottom right) brings another picture, covered.
   // A slow machine may take a while to draw; the tap is repeated only while
@@ -127,8 +95,7 @@ TEST_F(PaintProgram, RubbingRevealsTheTopPictureWhichClosesAgainAndNextCoversAno
     waitUntil([&] { return (next = shownBottom()) >= 0 && next != picture; }, 15s);
   }
   EXPECT_TRUE(next >= 0 && next != picture) << next;
-  const std::vector<double> tops = sharesIn(0, 0, 1920, 850, kTops);
-  for (double share : tops) EXPECT_LT(share, 0.005);
+  for (const Rgba& top : kTops) EXPECT_LT(shareIn(kPicture, top, 29), 0.005);
 
   const std::size_t mark = outputMark();
   pressKey("Escape");

@@ -17,20 +17,11 @@ class ParticlesDemoProgram : public ProgramUnderTest {
  protected:
   ParticlesDemoProgram() { contentGames = "particlesDemo,color_paint"; }
 
-  // Share of the screen's samples within `radius` scene pixels of `at` that
-  // are lit (any channel above 40): particles or their stamps.
+  // Share of the screen within `radius` scene pixels of `at` that is lit
+  // (any channel above 40): particles or their stamps.
   double litShareAround(ScenePoint at, float radius) {
-    const std::vector<std::string> colours = sampledColours();  // 240 x 135, row by row
-    int lit = 0, total = 0;
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-      const float x = static_cast<float>(i % 240) * 8 + 4, y = static_cast<float>(i / 240) * 8 + 4;
-      if (std::abs(x - at.x) > radius || std::abs(y - at.y) > radius) continue;
-      int r = 0, g = 0, b = 0;
-      std::sscanf(colours[i].c_str(), "%d,%d,%d", &r, &g, &b);
-      ++total;
-      if (std::max({r, g, b}) > 40) ++lit;
-    }
-    return total > 0 ? static_cast<double>(lit) / total : 0;
+    return shareIn({at.x - radius, at.y - radius, 2 * radius, 2 * radius},
+                   [](const Rgba& c) { return std::max({c.r, c.g, c.b}) > 40; });
   }
 
   // A display of its own: windows of other tests running at the same time

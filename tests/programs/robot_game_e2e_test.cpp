@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <sstream>
 #include <string>
 
 using namespace std::chrono_literals;
@@ -41,50 +39,8 @@ class RobotGame : public ProgramUnderTest {
     if (!HasFatalFailure()) useDisplay(1920, 1080);
   }
 
-  // Share (0..1) of the pixels of a design-frame rectangle within 12 of the
-  // colour, and the centre of those pixels in the design frame.
-  double shareIn(float x, float y, float w, float h, Rgba colour, ScenePoint* centre = nullptr) {
-    int x0, y0, x1, y1;
-    toScreen({x, y}, x0, y0);
-    toScreen({x + w, y + h}, x1, y1);
-    const std::string crop =
-        std::to_string(x1 - x0) + "x" + std::to_string(y1 - y0) + "+" + std::to_string(x0) + "+" + std::to_string(y0);
-    // Every fourth pixel each way, every pixel of a small rectangle.
-    const int step = w * h > 40000 ? 4 : 1;
-    std::istringstream in(test_support::commandOutput("import -window root png:- 2>/dev/null | convert png:- -crop " +
-                                                      crop + " +repage -sample " + std::to_string(100 / step) +
-                                                      "% -depth 8 txt:- 2>/dev/null"));
-    std::string line;
-    std::getline(in, line);
-    int total = 0, matching = 0;
-    double sx = 0, sy = 0;
-    while (std::getline(in, line)) {
-      int px, py;
-      const std::size_t hash = line.find('#');
-      if (std::sscanf(line.c_str(), "%d,%d:", &px, &py) != 2 || hash == std::string::npos) continue;
-      const unsigned v = static_cast<unsigned>(std::stoul(line.substr(hash + 1, 6), nullptr, 16));
-      const int r = v >> 16, g = (v >> 8) & 255, b = v & 255;
-      ++total;
-      if (std::abs(r - colour.r) <= 12 && std::abs(g - colour.g) <= 12 && std::abs(b - colour.b) <= 12) {
-        ++matching;
-        sx += px;
-        sy += py;
-      }
-    }
-    if (centre && matching > 0) {
-      float sw, sh;
-      screenSize(sw, sh);
-      const float scale = std::min(sw / 1920, sh / 1080);
-      centre->x = x + static_cast<float>(sx / matching * step / scale);
-      centre->y = y + static_cast<float>(sy / matching * step / scale);
-    }
-    return total ? static_cast<double>(matching) / total : 0;
-  }
-  bool waitForShare(float x, float y, float w, float h, Rgba colour, double atLeast, std::chrono::milliseconds limit) {
-    return test_support::waitUntil([&] { return shareIn(x, y, w, h, colour) >= atLeast; }, limit);
-  }
   // The first tile of the carousel (its icon is blue) is in place.
-  bool tilesShown() { return waitForShare(197, 70, 350, 350, kBlue, 0.8, patience); }
+  bool tilesShown() { return waitForShare({197, 70, 350, 350}, kBlue, 0.8, patience); }
   // Waits for the screen's "Robby: <what> at rest" line after the mark.
   bool atRest(const std::string& what, std::size_t mark) {
     return waitForOutput("Robby: " + what + " at rest", patience, mark);
@@ -109,36 +65,36 @@ TEST_F(RobotGame, ChildPlaysAMapAndLeaves) {
 
   // The first map: its information, then the game.
   ASSERT_TRUE(tapAndRest(372, 245, "map information")) << output();
-  EXPECT_TRUE(waitForShare(88, 370, 350, 350, kBlue, 0.8, patience)) << "the map's icon";
-  EXPECT_TRUE(waitForShare(1610, 920, 130, 100, kGreen, 0.6, patience)) << "the start button";
+  EXPECT_TRUE(waitForShare({88, 370, 350, 350}, kBlue, 0.8, patience)) << "the map's icon";
+  EXPECT_TRUE(waitForShare({1610, 920, 130, 100}, kGreen, 0.6, patience)) << "the start button";
   ASSERT_TRUE(tapAndRest(1675, 965, "game")) << output();
-  EXPECT_TRUE(waitForShare(1580, 770, 120, 90, kGreen, 0.6, patience)) << "the pad's play button";
+  EXPECT_TRUE(waitForShare({1580, 770, 120, 90}, kGreen, 0.6, patience)) << "the pad's play button";
 
   // The map's robot has popped up in the strip at the left edge (the map
   // tiles, the first one blue too, have slid away: the game is at rest).
-  EXPECT_EQ(shareIn(162, 60, 1594, 65, kBlue), 0) << "the map tiles stay";
-  ASSERT_TRUE(waitForShare(24, 127, 373, 932, kBlue, 0.06, patience)) << "no robot in the strip";
+  EXPECT_EQ(shareIn({162, 60, 1594, 65}, kBlue), 0) << "the map tiles stay";
+  ASSERT_TRUE(waitForShare({24, 127, 373, 932}, kBlue, 0.06, patience)) << "no robot in the strip";
   ScenePoint robot;
-  shareIn(24, 127, 373, 932, kBlue, &robot);
+  shareIn({24, 127, 373, 932}, kBlue, 12, &robot);
   // One quick stroke onto the middle cell (1, 1) of the 4 x 3 board, taken
   // off the robot's centre (its rotate button shows there) and let go where
   // its centre is over the cell's.
   const ScenePoint cell{825, 540}, above{825, 270};
-  ASSERT_LT(shareIn(cell.x - 80, cell.y - 80, 160, 160, kBlue), 0.05);
+  ASSERT_LT(shareIn({cell.x - 80, cell.y - 80, 160, 160}, kBlue), 0.05);
   const ScenePoint grip{robot.x - 54, robot.y - 54};
   dragScene(grip, {grip.x + cell.x - robot.x, grip.y + cell.y - robot.y}, 8);
-  EXPECT_TRUE(waitForShare(cell.x - 80, cell.y - 80, 160, 160, kBlue, 0.5, patience)) << "the robot on its cell";
+  EXPECT_TRUE(waitForShare({cell.x - 80, cell.y - 80, 160, 160}, kBlue, 0.5, patience)) << "the robot on its cell";
   // Standing on the cell it gets its number, shown on the pad's display.
-  EXPECT_TRUE(test_support::waitUntil([&] { return shareIn(1671, 637, 75, 59, kNumber) > 0; }, patience))
+  EXPECT_TRUE(test_support::waitUntil([&] { return shareIn({1671, 637, 75, 59}, kNumber) > 0; }, patience))
       << "no number on the pad";
-  EXPECT_LT(shareIn(24, 127, 373, 932, kBlue), 0.01) << "a robot stays in the strip";
+  EXPECT_LT(shareIn({24, 127, 373, 932}, kBlue), 0.01) << "a robot stays in the strip";
 
   // One step forward (up) with the pad, then play: the robot goes to the
   // cell above.
   ASSERT_TRUE(tapAndRest(1720, 330, "game")) << output();
   ASSERT_TRUE(tapAndRest(1641, 815, "game")) << output();
-  EXPECT_TRUE(waitForShare(above.x - 80, above.y - 80, 160, 160, kBlue, 0.5, patience)) << "the robot did not move";
-  EXPECT_LT(shareIn(cell.x - 80, cell.y - 80, 160, 160, kBlue), 0.05) << "the robot stays on its first cell";
+  EXPECT_TRUE(waitForShare({above.x - 80, above.y - 80, 160, 160}, kBlue, 0.5, patience)) << "the robot did not move";
+  EXPECT_LT(shareIn({cell.x - 80, cell.y - 80, 160, 160}, kBlue), 0.05) << "the robot stays on its first cell";
 
   // The in-game menu's close button: back to the map tiles.
   ASSERT_TRUE(tapAndRest(1838, 68, "in-game menu")) << output();
@@ -146,7 +102,7 @@ TEST_F(RobotGame, ChildPlaysAMapAndLeaves) {
   ASSERT_TRUE(tilesShown()) << output();
 
   // Its exit button: Tesmira's menu again.
-  EXPECT_GT(shareIn(1400, 620, 140, 140, kRed), 0.6) << "the exit button";
+  EXPECT_GT(shareIn({1400, 620, 140, 140}, kRed), 0.6) << "the exit button";
   mark = outputMark();
   clickScene(1470, 690);
   ASSERT_TRUE(waitForOutput("Effect closed: robby", patience, mark)) << output();

@@ -233,6 +233,28 @@ TEST_F(SceneLoaderTest, LoadingAgainWhileTheLoaderRuns) {
   EXPECT_EQ(scene.getObject("front", "a")->getSize(), ofVec2f(4, 4));
 }
 
+// loadingCount: scenes that have started loading and are not loaded yet,
+// among the live ones; a scene never loaded, an invalid one, a loaded one or
+// one destroyed while loading does not count.
+TEST_F(SceneLoaderTest, LoadingCountFollowsTheLiveScenesStillLoading) {
+  ASSERT_EQ(ofxInteractive::loadingCount(), 0);
+  ofxInteractive idle, invalid, first;
+  invalid.load("Nothing\\game.xml");
+  EXPECT_EQ(ofxInteractive::loadingCount(), 0);
+  first.load("Game\\game.xml");
+  {
+    ofxInteractive second;
+    second.load("Game\\game.xml");
+    EXPECT_EQ(ofxInteractive::loadingCount(), 2);
+  }
+  EXPECT_EQ(ofxInteractive::loadingCount(), 1);
+  updateUntilLoaded(first);
+  ASSERT_TRUE(first.isLoaded());
+  EXPECT_EQ(ofxInteractive::loadingCount(), 0);
+  first.load("Game\\game.xml");  // loading again counts again
+  EXPECT_EQ(ofxInteractive::loadingCount(), 1);
+}
+
 TEST_F(SceneLoaderTest, InvalidAndEmptyScenes) {
   ofxInteractive missing;
   missing.load("Nothing\\game.xml");

@@ -6,7 +6,7 @@
 // its own TESMIRA_PROGRAMDATA and TESMIRA_LOCK_DIR, and the stub laboratory
 // program when the test defines STUB_WINDOW. A test starts the program, drives
 // it through xdotool at points of the 1920 x 1080 design frame fitted into the
-// screen, and reads its output (stdout and stderr) and screenshots:
+// screen, and reads its output (stdout and stderr) and what the screen shows:
 //
 //   class ChessScreen : public ProgramUnderTest {
 //    protected:
@@ -16,6 +16,7 @@
 //     start();
 //     ASSERT_TRUE(openGame("chess")) << output();      // menu -> its page -> tap -> "Effect started: chess"
 //     EXPECT_TRUE(showsBackdropOf("chess"));           // the game's own backdrop colour is on screen
+//     EXPECT_GT(shareIn({660, 60, 600, 140}, backdropColour("chess")), 0.5);  // a design-frame rectangle
 //     dragScene({400, 500}, {900, 500}, 10);
 //   }
 //
@@ -28,8 +29,9 @@
 // its screenshots.
 
 #include "platform/process/ChildProcess.h"
-#include "tests/support/XvfbDisplay.h"
 #include "tests/support/SampleContent.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/XvfbDisplay.h"
 #include "tools/content/Backdrop.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +71,10 @@ using namespace std::chrono_literals;
 
 struct ScenePoint {
   float x = 0, y = 0;
+};
+// A rectangle of the design frame; the default is the whole frame.
+struct SceneRect {
+  float x = 0, y = 0, w = 1920, h = 1080;
 };
 
 inline bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
@@ -120,15 +126,12 @@ class ProgramUnderTest : public ::testing::Test {
     ASSERT_FALSE(shared.empty()) << "make-sample-content failed";
     fs::copy(shared, root / "data", fs::copy_options::recursive);
     setenv("TESMIRA_PROGRAMDATA", (root / "programdata").c_str(), 1);
-    // The robot game's sample maps, with their times, in the working folder, as ./run places them.
-    if (fs::is_directory(data() / "Robby" / "sample_maps")) {
-      const fs::path maps = root / "programdata" / "Quarn Games" / "Tesmira" / "Robby" / "maps";
-      fs::create_directories(maps);
-      ASSERT_EQ(runCommand("cp -p " + quoted(data() / "Robby" / "sample_maps") + "/*.zip " + quoted(maps) + "/"), 0);
-    }
+    // The files the games need in the working folder, as ./run places them.
+    ASSERT_TRUE(seedWorkFolder(data(), workFolder())) << "make-sample-content --seed-work-folder failed";
     setenv("TESMIRA_LOCK_DIR", root.c_str(), 1);
     setenv("STUB_GAME_LIFETIME_MS", "2500", 1);
     setenv("TESMIRA_DIALOG_ANSWER", "no", 1);
+    setenv("TESMIRA_FILE_DIALOG_ANSWER", "cancel", 1);
     FailureScreenshots::installOnce();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     FailureScreenshots::beginTest(info ? std::string(info->test_suite_name()) + "." + info->name() : "test");
@@ -153,6 +156,8 @@ class ProgramUnderTest : public ::testing::Test {
 
   // The installation's generated data folder.
   std::filesystem::path data() const { return root / "data"; }
+  // Its working folder (TESMIRA_PROGRAMDATA's "Quarn Games/Tesmira").
+  std::filesystem::path workFolder() const { return root / "programdata" / "Quarn Games" / "Tesmira"; }
 
   // Changes the effect type of the "settings_fx.xml" entry with this button
   // name (before start()).
@@ -237,6 +242,13 @@ class ProgramUnderTest : public ::testing::Test {
     const float scale = std::min(w / 1920, h / 1080);
     x = static_cast<int>((w - 1920 * scale) / 2 + p.x * scale);
     y = static_cast<int>((h - 1080 * scale) / 2 + p.y * scale);
+  }
+  // The design-frame point of a screen pixel (toScreen's inverse).
+  ScenePoint toScene(double x, double y) const {
+    float w, h;
+    screenSize(w, h);
+    const float scale = std::min(w / 1920, h / 1080);
+    return {static_cast<float>((x - (w - 1920 * scale) / 2) / scale), static_cast<float>((y - (h - 1080 * scale) / 2) / scale)};
   }
   void xdotool(const std::string& args) { runCommand("xdotool " + args + " >/dev/null 2>&1"); }
   void moveScene(ScenePoint p) {
@@ -360,52 +372,42 @@ class ProgramUnderTest : public ::testing::Test {
     return output().find(started, mark) != std::string::npos;
   }
 
-  // ---- screenshots ----
+  // ---- what the screen shows ----
   bool screenshot(const std::filesystem::path& png) {
     return runCommand("import -window root " + quoted(png) + " 2>/dev/null") == 0;
   }
-  // The screen sampled on a 240 x 135 grid (point samples, no blending), as
-  // "r,g,b" texts.
-  std::vector<std::string> sampledColours() {
-    std::istringstream in(commandOutput(
-        "import -window root png:- 2>/dev/null | convert png:- -depth 8 -sample 240x135 txt:- 2>/dev/null"));
-    std::vector<std::string> colours;
-    std::string line;
-    std::getline(in, line);  // header
-    while (std::getline(in, line)) {
-      // "x,y: (r,g,b)  #RRGGBB  srgb(...)"
-      const std::size_t hash = line.find('#');
-      if (hash == std::string::npos || hash + 7 > line.size()) continue;
-      const unsigned value = static_cast<unsigned>(std::stoul(line.substr(hash + 1, 6), nullptr, 16));
-      colours.push_back(std::to_string(value >> 16) + "," + std::to_string((value >> 8) & 255) + "," +
-                        std::to_string(value & 255));
-    }
-    return colours;
+  // The screen's pixels in a design-frame rectangle (tests/support/ScreenPixels.h).
+  ScreenSamples samplesIn(SceneRect rect) const {
+    int x0, y0, x1, y1;
+    toScreen({rect.x, rect.y}, x0, y0);
+    toScreen({rect.x + rect.w, rect.y + rect.h}, x1, y1);
+    return readScreen(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
+  }
+  // Share (0..1) of the screen's pixels in a design-frame rectangle that
+  // match; with `centre`, where the matching pixels' centre lies in the
+  // design frame (left alone when none matches). Sampled evenly: a big
+  // rectangle costs no more than a small one, so it can be polled.
+  double shareIn(SceneRect rect, const std::function<bool(const Rgba&)>& matches, ScenePoint* centre = nullptr) const {
+    double sx = 0, sy = 0;
+    const double share = shareOf(samplesIn(rect), matches, &sx, &sy);
+    if (centre != nullptr && share > 0) *centre = toScene(sx, sy);
+    return share;
+  }
+  // The same for pixels within `tolerance` of the colour on every channel.
+  double shareIn(SceneRect rect, Rgba colour, int tolerance = 12, ScenePoint* centre = nullptr) const {
+    return shareIn(rect, [&](const Rgba& c) { return colourNear(c, colour, tolerance); }, centre);
+  }
+  // Waits until at least `atLeast` of the rectangle shows the colour.
+  bool waitForShare(SceneRect rect, Rgba colour, double atLeast, std::chrono::milliseconds limit,
+                    int tolerance = 12) const {
+    return waitUntil([&] { return shareIn(rect, colour, tolerance) >= atLeast; }, limit);
   }
   // Distinct colours on the screen (sampled): a blank frame has one or two.
-  std::size_t screenColours() {
-    const std::vector<std::string> colours = sampledColours();
-    return std::set<std::string>(colours.begin(), colours.end()).size();
-  }
-  // Share (0..1) of the sampled screen within `tolerance` of the colour.
-  double screenShareOf(Rgba colour, int tolerance = 3) {
-    const std::vector<std::string> colours = sampledColours();
-    if (colours.empty()) return 0;
-    std::size_t matching = 0;
-    for (const std::string& c : colours) {
-      int r = 0, g = 0, b = 0;
-      if (std::sscanf(c.c_str(), "%d,%d,%d", &r, &g, &b) != 3) continue;
-      if (std::abs(r - colour.r) <= tolerance && std::abs(g - colour.g) <= tolerance &&
-          std::abs(b - colour.b) <= tolerance) {
-        ++matching;
-      }
-    }
-    return static_cast<double>(matching) / static_cast<double>(colours.size());
-  }
+  std::size_t screenColours() const { return distinctColours(samplesIn({})); }
   // Whether the game's generated backdrop (tools/content/Backdrop.h) fills
   // at least `share` of the screen, waiting up to `limit` for it.
   bool showsBackdropOf(const std::string& effectType, double share = 0.3, std::chrono::milliseconds limit = 10s) {
-    return waitUntil([&] { return screenShareOf(backdropColour(effectType)) >= share; }, limit);
+    return waitForShare({}, backdropColour(effectType), share, limit, 3);
   }
 
   // Beside the test log: build/Testing/Temporary/<suite>.<test>.png.

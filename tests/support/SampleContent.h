@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 extern char** environ;
 
@@ -42,14 +43,12 @@ inline std::filesystem::path buildFolder() {
 
 inline std::filesystem::path generatorProgram() { return buildFolder() / "bin/make-sample-content"; }
 
-// Runs make-sample-content into `folder`; true on success.
-inline bool generateSampleContent(const std::filesystem::path& folder, const std::string& games = "") {
-  std::string program = generatorProgram().string(), target = folder.string(), option = "--games", choice = games;
-  std::vector<char*> argv = {program.data(), target.data()};
-  if (!games.empty()) {
-    argv.push_back(option.data());
-    argv.push_back(choice.data());
-  }
+// Runs make-sample-content with these arguments, its output dropped; true
+// when it succeeds.
+inline bool runGenerator(std::vector<std::string> arguments) {
+  std::string program = generatorProgram().string();
+  std::vector<char*> argv = {program.data()};
+  for (std::string& a : arguments) argv.push_back(a.data());
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -61,6 +60,19 @@ inline bool generateSampleContent(const std::filesystem::path& folder, const std
   int status = 0;
   if (waitpid(pid, &status, 0) != pid) return false;
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Runs make-sample-content into `folder`; true on success.
+inline bool generateSampleContent(const std::filesystem::path& folder, const std::string& games = "") {
+  std::vector<std::string> arguments = {folder.string()};
+  if (!games.empty()) arguments.insert(arguments.end(), {"--games", games});
+  return runGenerator(arguments);
+}
+
+// Copies the files the games need in the working folder from a generated
+// data folder (make-sample-content --seed-work-folder), as ./run does.
+inline bool seedWorkFolder(const std::filesystem::path& data, const std::filesystem::path& workFolder) {
+  return runGenerator({"--seed-work-folder", data.string(), workFolder.string()});
 }
 
 // The generated folder for this choice of games, made once per build and

@@ -10,6 +10,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -155,16 +156,55 @@ TEST(SampleContent, VisibleObjectsFollowTheContentRules) {
   }
 }
 
-// A screenshot tells the games apart by their backdrops: every type's colour
-// stays clear of the others', of the menu's background, of black and of white.
+// The middle pixel of a picture, read by ImageMagick.
+Rgba middlePixel(const fs::path& picture, int x, int y) {
+  const std::string command = "convert '" + picture.string() + "' -crop 1x1+" + std::to_string(x) + "+" +
+                              std::to_string(y) + " -depth 8 txt:- 2>/dev/null";
+  std::string text;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    char buffer[512];
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) text += buffer;
+    pclose(pipe);
+  }
+  Rgba colour{0, 0, 0, 0};
+  const std::size_t hash = text.find('#', text.find('\n'));  // after the header line
+  if (hash == std::string::npos || hash + 7 > text.size()) return colour;
+  const unsigned long value = std::stoul(text.substr(hash + 1, 6), nullptr, 16);
+  colour.r = static_cast<uint8_t>(value >> 16);
+  colour.g = static_cast<uint8_t>((value >> 8) & 255);
+  colour.b = static_cast<uint8_t>(value & 255);
+  colour.a = 255;
+  return colour;
+}
+
+// A screenshot tells the games apart by their backdrops: the generated
+// backdrop pictures carry the colour that the tests work out for the type
+// in their own process, and every type's colour stays clear of the
+// others', of the menu's background, of black and of white.
 TEST(SampleContent, EveryGameHasABackdropColourOfItsOwn) {
+  Generated g;
+  // Every backdrop object of the content, by its picture, and its game.
+  const std::map<std::string, std::string> backdrops = {{"Chess/img/backdrop.png", "chess"},
+                                                        {"Checkers/img/backdrop.png", "checkers"}};
+  std::size_t found = 0;
+  for (const auto& e : fs::recursive_directory_iterator(g.data())) {
+    if (e.path().extension() != ".xml" || e.path().filename() != "backdrop.xml") continue;
+    TiXmlDocument doc;
+    ASSERT_TRUE(doc.LoadFile(e.path().string())) << e.path();
+    const char* picture = doc.RootElement()->FirstChildElement("fileName")->GetText();
+    ASSERT_NE(picture, nullptr) << e.path();
+    const auto game = backdrops.find(picture);
+    ASSERT_NE(game, backdrops.end()) << "a backdrop this test does not know: " << picture;
+    ++found;
+    const Rgba want = backdropColour(game->second), seen = middlePixel(g.data() / picture, 960, 540);
+    EXPECT_EQ(std::vector<int>({seen.r, seen.g, seen.b}), std::vector<int>({want.r, want.g, want.b})) << picture;
+  }
+  EXPECT_EQ(found, backdrops.size());
+
   std::vector<std::pair<std::string, Rgba>> colours = {{"menu background", Rgba{225, 235, 250, 255}},
                                                        {"black", Rgba{0, 0, 0, 255}},
                                                        {"white", Rgba{255, 255, 255, 255}}};
-  for (const tesmira::GameRow& row : tesmira::gameTable()) {
-    EXPECT_EQ(backdropColour(row.effectType).r, backdropColour(row.effectType).r);  // fixed per type
-    colours.push_back({row.effectType, backdropColour(row.effectType)});
-  }
+  for (const tesmira::GameRow& row : tesmira::gameTable()) colours.push_back({row.effectType, backdropColour(row.effectType)});
   for (std::size_t i = 0; i < colours.size(); ++i) {
     for (std::size_t j = i + 1; j < colours.size(); ++j) {
       const Rgba a = colours[i].second, b = colours[j].second;

@@ -2,10 +2,11 @@
 // in a window marked with the host's process id, a card starts a (stub)
 // lesson, its exit button brings the tape back and the back button ends the
 // host with exit code 0. Clicks go through xdotool at scene points fitted
-// into the screen; screenshots come from ImageMagick's import.
+// into the screen; the screen's pixels are read back from the X server.
 
 #include "platform/process/ChildProcess.h"
 #include "tests/support/SampleContent.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/XvfbDisplay.h"
 
 #include <gtest/gtest.h>
@@ -22,7 +23,6 @@
 #include <fstream>
 #include <functional>
 #include <memory>
-#include <set>
 #include <sstream>
 #include <thread>
 
@@ -30,6 +30,10 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
+
+// How long a step may take: software GL on two busy cores can take seconds
+// a frame, and the tape is shown only once its scene has loaded.
+constexpr std::chrono::seconds kPatience{120};
 
 int run(const std::string& command) { return std::system(command.c_str()); }
 
@@ -51,9 +55,9 @@ size_t occurrences(const std::string& text, const std::string& part) {
 class LessonHost : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display";
-    // A server of its own: on the suite's shared display other tests'
-    // windows and pointers take the clicks.
+    // A server of its own (no display of the suite's needed): on the
+    // suite's shared display other tests' windows and pointers take the
+    // clicks.
     display = std::make_unique<test_support::XvfbDisplay>(1920, 1080);
     ASSERT_FALSE(display->name().empty()) << "Xvfb did not start";
     setenv("DISPLAY", display->name().c_str(), 1);
@@ -74,7 +78,7 @@ class LessonHost : public ::testing::Test {
                                                  "' " + game + " > '" + (root / "out.txt").string() + "' 2>&1"}));
     // xdotool, not the platform's lookup, which stays with the first display it used.
     const std::string search = "xdotool search --pid " + std::to_string(host.pid()) + " >/dev/null 2>&1";
-    ASSERT_TRUE(waitFor([&] { return run(search) == 0; }, 20s)) << output();
+    ASSERT_TRUE(waitFor([&] { return run(search) == 0; }, kPatience)) << output();
   }
   std::string output() const {
     std::ifstream in(root / "out.txt");
@@ -94,23 +98,17 @@ class LessonHost : public ::testing::Test {
     run("xdotool mousemove " + std::to_string(x) + " " + std::to_string(y) + " click 1 >/dev/null 2>&1");
   }
   // Clicks until the host prints the line (the first clicks may come before
-  // the target has finished appearing).
+  // the target has finished appearing), for as long as the patience lasts.
   bool clickUntil(float sx, float sy, const std::string& line, size_t times = 1) {
-    for (int attempt = 0; attempt < 20 && !printed(line, times); ++attempt) {
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (!printed(line, times) && std::chrono::steady_clock::now() < deadline) {
       clickScene(sx, sy);
-      waitFor([&] { return printed(line, times); }, 1500ms);
+      waitFor([&] { return printed(line, times); }, 5s);
     }
     return printed(line, times);
   }
-  size_t screenColours() {
-    fs::path shot = root / "shot.txt";
-    run("import -window root -depth 8 -resize 240x135 txt:- 2>/dev/null | awk 'NR>1{print $3}' > '" + shot.string() +
-        "'");
-    std::ifstream in(shot);
-    std::set<std::string> colours;
-    for (std::string c; in >> c;) colours.insert(c);
-    return colours.size();
-  }
+  // Distinct colours on the host's screen (sampled).
+  size_t screenColours() { return test_support::screenColours(); }
 
   std::unique_ptr<test_support::XvfbDisplay> display;
   fs::path root;
@@ -121,19 +119,19 @@ class LessonHost : public ::testing::Test {
 
 TEST_F(LessonHost, ChessCardStartsALessonWhoseExitBringsTheTapeBackAndBackEndsTheHost) {
   start("chess");
-  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, kPatience)) << output();
   EXPECT_TRUE(printed("tasks.size() = 10"));
   // The fifth card (the pawn lesson): column 2, row 0 of the chess grid.
   ASSERT_TRUE(clickUntil(160 + 600 + 150, 180 + 135, "LearnTask_5::setupStage 0")) << output();
   EXPECT_TRUE(printed("RUN TASK! << task5"));
   // The lesson is drawn: board, tutor, controls.
-  EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s));
+  EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, kPatience));
   // The exit button: the tutor hides and the tape comes back.
   ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot")) << output();
-  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, 10s)) << output();
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, kPatience)) << output();
   // The back button ends the host.
   ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
-  ASSERT_TRUE(host.wait(10000)) << output();
+  ASSERT_TRUE(host.wait(30000)) << output();
   EXPECT_EQ(host.exitCode(), 0);
 }
 
@@ -142,7 +140,7 @@ TEST_F(LessonHost, ChessCardStartsALessonWhoseExitBringsTheTapeBackAndBackEndsTh
 // ends the host. Cards fill the grid column by column, two rows a column.
 TEST_F(LessonHost, PieceLessonCardsShowTheBoardAndMoveOnToTheNextStage) {
   start("chess");
-  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, kPatience)) << output();
   struct Card {
     const char* name;
     int index;
@@ -155,34 +153,34 @@ TEST_F(LessonHost, PieceLessonCardsShowTheBoardAndMoveOnToTheNextStage) {
     const float x = 160 + (card.index / 2) * 300 + 150, y = 180 + (card.index % 2) * 270 + 135;
     ASSERT_TRUE(clickUntil(x, y, std::string("RUN TASK! << ") + card.name)) << output();
     EXPECT_FALSE(printed(std::string("StubLesson::setup ") + card.name)) << "the lesson itself runs";
-    EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s)) << card.name;
+    EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, kPatience)) << card.name;
     ASSERT_TRUE(clickUntil(1500 + 150, 300 + 2 * 170 + 55, "next_stage_btn_click", round)) << output();
     if (card.stageLine != nullptr) {
-      EXPECT_TRUE(waitFor([&] { return printed(card.stageLine); }, 10s)) << output();
+      EXPECT_TRUE(waitFor([&] { return printed(card.stageLine); }, kPatience)) << output();
     }
-    EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s)) << card.name;
+    EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, kPatience)) << card.name;
     ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot", round)) << output();
-    ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", round + 1); }, 10s)) << output();
+    ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", round + 1); }, kPatience)) << output();
   }
   ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
-  ASSERT_TRUE(host.wait(10000)) << output();
+  ASSERT_TRUE(host.wait(30000)) << output();
   EXPECT_EQ(host.exitCode(), 0);
 }
 
 TEST_F(LessonHost, ChessCheckAndMateLessonRunsAndItsNextButtonStartsStageTwo) {
   start("chess");
-  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, kPatience)) << output();
   // The tenth card: column 4, row 1 of the chess grid.
   ASSERT_TRUE(clickUntil(160 + 4 * 300 + 150, 180 + 270 + 135, "LearnTask_10::setupStage 0")) << output();
   EXPECT_TRUE(printed("RUN TASK! << task10"));
   EXPECT_FALSE(printed("StubLesson::setup"));
-  EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s));
+  EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, kPatience));
   // The small next button (third control) starts the next stage.
   ASSERT_TRUE(clickUntil(1500 + 150, 300 + 2 * 170 + 55, "LearnTask_10::setupStage 1")) << output();
   ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot")) << output();
-  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, 10s)) << output();
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, kPatience)) << output();
   ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
-  ASSERT_TRUE(host.wait(10000)) << output();
+  ASSERT_TRUE(host.wait(30000)) << output();
   EXPECT_EQ(host.exitCode(), 0);
 }
 
@@ -206,19 +204,19 @@ class ShippedLessonHost : public LessonHost, public ::testing::WithParamInterfac
 TEST_P(ShippedLessonHost, ShowsItsBoardGoesToTheNextStageAndLeaves) {
   const ShippedLesson& lesson = GetParam();
   start(lesson.game);
-  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, 20s)) << output();
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!"); }, kPatience)) << output();
   ASSERT_TRUE(clickUntil(lesson.cardX, lesson.cardY, lesson.firstStage)) << output();
   if (lesson.tapeLine != nullptr) {
     EXPECT_TRUE(printed(lesson.tapeLine)) << output();
   }
   EXPECT_FALSE(printed("StubLesson::setup"));
-  EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, 10s));
+  EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, kPatience));
   // The small next button (third of the column at the right).
   ASSERT_TRUE(clickUntil(1500 + 150, 300 + 2 * 170 + 55, lesson.secondStage)) << output();
   ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot")) << output();
-  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, 10s)) << output();
+  ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, kPatience)) << output();
   ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
-  ASSERT_TRUE(host.wait(10000)) << output();
+  ASSERT_TRUE(host.wait(30000)) << output();
   EXPECT_EQ(host.exitCode(), 0);
   EXPECT_EQ(output().find("Not found animation"), std::string::npos) << output();
 }
