@@ -1,6 +1,7 @@
 // The fish pond in the running program: opened from the menu's second page
 // the pond shows with its fish, the fish move between two shots, a click
-// ripples the water there, and ESC returns to the menu.
+// ripples the water there (the pond's own line says where), and ESC returns
+// to the menu.
 
 #include <gtest/gtest.h>
 
@@ -77,11 +78,14 @@ TEST_F(FishProgram, ThePondShowsFishSwimAClickRipplesAndEscapeLeaves) {
       15s))
       << "the fish do not move";
 
-  // Wait for calm water at the spot, then click there.
+  // A click makes a ripple at its point of the pond: the pond says so, and
+  // then the water is shaded there.
+  ASSERT_TRUE(waitForOutput("Fish: pond at rest", patience)) << output();
   const float x = 600, y = 400;
-  ASSERT_TRUE(waitUntil([&] { return wavesNear(x, y) < 0.05; }, 40s)) << wavesNear(x, y);
+  const std::size_t clicked = outputMark();
   clickScene(x, y);
-  EXPECT_TRUE(waitUntil([&] { return wavesNear(x, y) > 0.2; }, 10s)) << "no ripple where clicked";
+  ASSERT_TRUE(waitForOutput("Fish: ripple at 600, 400", 30s, clicked)) << output().substr(clicked);
+  EXPECT_TRUE(waitUntil([&] { return wavesNear(x, y) > 0.2; }, 20s)) << "no ripple where clicked";
 
   const std::size_t mark = outputMark();
   pressKey("Escape");

@@ -74,6 +74,8 @@ TEST_F(PaintProgram, RubbingRevealsTheTopPictureWhichClosesAgainAndNextCoversAno
   for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
   ASSERT_TRUE(openGame("paint")) << output();
 
+  // The buttons have flown in: the screen takes taps.
+  ASSERT_TRUE(waitForOutput("Paint: picture at rest", patience)) << output();
   int picture = -1;
   ASSERT_TRUE(waitUntil([&] { return (picture = shownBottom()) >= 0; }, 15s)) << "no bottom picture on screen";
 
@@ -86,15 +88,13 @@ TEST_F(PaintProgram, RubbingRevealsTheTopPictureWhichClosesAgainAndNextCoversAno
   // label is all that stays nearer the top colours).
   EXPECT_TRUE(waitUntil([&] { return uncoveredIn(kPicture, picture) < 0.002; }, 60s));
 
-  // "next" (bottom right) brings another picture, covered.
-  // A slow machine may take a while to draw; the tap is repeated only while
-  // the picture has not changed.
+  // "next" (bottom right) brings another picture, covered; the screen is at
+  // rest again once the button's click has played.
+  const std::size_t tapped = outputMark();
+  clickScene(1800, 960);
+  ASSERT_TRUE(waitForOutput("Paint: picture at rest", patience, tapped)) << output().substr(tapped);
   int next = -1;
-  for (int tap = 0; tap < 3 && !(next >= 0 && next != picture); ++tap) {
-    clickScene(1800, 960);
-    waitUntil([&] { return (next = shownBottom()) >= 0 && next != picture; }, 15s);
-  }
-  EXPECT_TRUE(next >= 0 && next != picture) << next;
+  EXPECT_TRUE(waitUntil([&] { return (next = shownBottom()) >= 0 && next != picture; }, 15s)) << next;
   for (const Rgba& top : kTops) EXPECT_LT(shareIn(kPicture, top, 29), 0.005);
 
   const std::size_t mark = outputMark();
