@@ -4,61 +4,6 @@ find_package(GTest REQUIRED)
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 
-# Precompiled headers: what nearly every unit includes, parsed once per build
-# instead of once per unit. The libraries share one set and the test
-# programs another (they are compiled as position-independent executables,
-# which a header precompiled for a library does not fit): the standard
-# library's heavy headers and the toolkit core's widely used ones, for the
-# tests GoogleTest as well. A header here reaches every unit of the targets
-# that use the set, so it must stay cheap and free of outside libraries.
-set(TESMIRA_PRECOMPILED_HEADERS
-  <algorithm> <atomic> <chrono> <cmath> <cstdint> <cstdlib> <filesystem> <fstream> <functional> <iostream>
-  <map> <memory> <mutex> <set> <sstream> <string> <thread> <unordered_map> <vector>
-  ${CMAKE_SOURCE_DIR}/toolkit/core/ofVec2f.h ${CMAKE_SOURCE_DIR}/toolkit/core/ofVec3f.h
-  ${CMAKE_SOURCE_DIR}/toolkit/core/ofRectangle.h ${CMAKE_SOURCE_DIR}/toolkit/core/ofColor.h
-  ${CMAKE_SOURCE_DIR}/toolkit/core/ofEvent.h ${CMAKE_SOURCE_DIR}/toolkit/core/ofLog.h
-  ${CMAKE_SOURCE_DIR}/toolkit/core/ofDataPath.h ${CMAKE_SOURCE_DIR}/toolkit/core/ofLoopClock.h
-  ${CMAKE_SOURCE_DIR}/toolkit/core/ofThread.h)
-set(TESMIRA_TEST_PRECOMPILED_HEADERS <gtest/gtest.h> ${TESMIRA_PRECOMPILED_HEADERS})
-
-# With ccache a unit that uses a precompiled header is cached only when
-# ccache may ignore the header's macros and time stamps.
-if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros
-    ${CMAKE_CXX_COMPILER_LAUNCHER})
-endif()
-
-# tesmira_use_precompiled_headers(TARGET SET): TARGET's C++ units use the
-# precompiled headers of SET (tesmira_library_headers or tesmira_test_headers),
-# made the first time a target asks for them.
-function(tesmira_use_precompiled_headers target set)
-  if(NOT TARGET ${set})
-    set(source ${CMAKE_BINARY_DIR}/${set}.cpp)
-    if(NOT EXISTS ${source})
-      file(WRITE ${source} "// The unit that makes the precompiled headers of ${set}.\n")
-    endif()
-    add_library(${set} OBJECT ${source})
-    # The whole toolkit's definitions (_FILE_OFFSET_BITS and the like) change
-    # the system headers, so a header made without them is refused: made
-    # with them, it serves every target that links the toolkit (the others
-    # read the headers as usual).
-    target_link_libraries(${set} PRIVATE toolkit Threads::Threads)
-    if(set STREQUAL "tesmira_test_headers")
-      # Compiled as the test programs are: position-independent executables.
-      set_target_properties(${set} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
-      target_compile_options(${set} PRIVATE ${CMAKE_CXX_COMPILE_OPTIONS_PIE})
-      target_link_libraries(${set} PRIVATE GTest::gtest)
-      target_compile_definitions(${set} PRIVATE
-        TESMIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TESMIRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
-      target_precompile_headers(${set} PRIVATE ${TESMIRA_TEST_PRECOMPILED_HEADERS})
-    else()
-      target_precompile_headers(${set} PRIVATE ${TESMIRA_PRECOMPILED_HEADERS})
-    endif()
-  endif()
-  target_precompile_headers(${target} REUSE_FROM ${set})
-  target_compile_options(${target} PRIVATE -Winvalid-pch)
-endfunction()
-
 # tesmira_library(NAME [DIRS dir...] [SOURCES file...] [EXCLUDE subfolder...] [LIBS lib...])
 # A static library of every .cpp/.c below the given folders (default: the
 # current one, unless only SOURCES are named) and of the SOURCES files, with
@@ -89,9 +34,6 @@ function(tesmira_library name)
   endif()
   target_include_directories(${name} ${scope} ${CMAKE_SOURCE_DIR} ${ARG_INCLUDES})
   target_link_libraries(${name} ${scope} ${ARG_LIBS} Threads::Threads)
-  if(sources)
-    tesmira_use_precompiled_headers(${name} tesmira_library_headers)
-  endif()
 endfunction()
 
 # tesmira_test(NAME SOURCES src... [LIBS lib...] [LABELS label...] [TIMEOUT s])
@@ -123,7 +65,6 @@ function(tesmira_test_program name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_compile_definitions(${name} PRIVATE
     TESMIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TESMIRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  tesmira_use_precompiled_headers(${name} tesmira_test_headers)
 endfunction()
 
 # tesmira_test_cases(NAME PREFIX prefix SOURCES src... [LIBS lib...] [LABELS label...] [TIMEOUT s])
