@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "tests/support/ProgramUnderTest.h"
@@ -84,7 +85,21 @@ TEST_F(FishProgram, ThePondShowsFishSwimAClickRipplesAndEscapeLeaves) {
   const float x = 600, y = 400;
   const std::size_t clicked = outputMark();
   clickScene(x, y);
-  ASSERT_TRUE(waitForOutput("Fish: ripple at 600, 400", 30s, clicked)) << output().substr(clicked);
+  // The window is a pixel larger than the screen each way, so the point may
+  // land a pixel off; an idle ripple elsewhere may come first.
+  auto rippledAtTheClick = [&] {
+    const std::string out = output();
+    for (std::size_t at = out.find("Fish: ripple at ", clicked); at != std::string::npos;
+         at = out.find("Fish: ripple at ", at + 1)) {
+      int rx = 0, ry = 0;
+      if (std::sscanf(out.c_str() + at, "Fish: ripple at %d, %d", &rx, &ry) == 2 && std::abs(rx - 600) <= 3 &&
+          std::abs(ry - 400) <= 3) {
+        return true;
+      }
+    }
+    return false;
+  };
+  ASSERT_TRUE(waitUntil(rippledAtTheClick, 30s)) << output().substr(clicked);
   EXPECT_TRUE(waitUntil([&] { return wavesNear(x, y) > 0.2; }, 20s)) << "no ripple where clicked";
 
   const std::size_t mark = outputMark();
