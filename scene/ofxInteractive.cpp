@@ -20,11 +20,13 @@
 
 namespace {
 
-// Every scene object alive, for loadingCount().
+// Every scene object alive, for loadingCount(). Never destroyed: scenes that
+// are statics of their own (a test's shared scene) go at exit in an order of
+// their own, and each takes itself out of the set then.
 std::mutex liveScenesMutex;
 std::set<const ofxInteractive*>& liveScenes() {
-  static std::set<const ofxInteractive*> scenes;
-  return scenes;
+  static auto* scenes = new std::set<const ofxInteractive*>();
+  return *scenes;
 }
 
 }  // namespace
