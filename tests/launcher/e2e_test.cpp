@@ -168,6 +168,11 @@ void resizeWindow(XWindowId window, int width, int height) {
   }
 }
 
+// How long a step may take: the launcher draws with software GL and, on two
+// busy cores, starting it and the stub game takes seconds. Waits end as soon
+// as what they wait for happens.
+constexpr int kPatienceMillis = 120000;
+
 struct LauncherRun {
   pid_t pid = -1;
   int exitCode = -1;  // 128 + signal for a killed one
@@ -291,7 +296,7 @@ class LauncherEndToEnd : public ::testing::Test {
   }
 
   // Waits for the launcher to end; false (and the launcher killed) after the limit.
-  bool waitForEnd(LauncherRun& run, int limitMillis = 20000) {
+  bool waitForEnd(LauncherRun& run, int limitMillis = kPatienceMillis) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMillis);
     while (std::chrono::steady_clock::now() < deadline) {
       int status = 0;
@@ -316,7 +321,7 @@ class LauncherEndToEnd : public ::testing::Test {
     return run;
   }
 
-  bool waitFor(const std::function<bool()>& condition, int limitMillis = 15000) {
+  bool waitFor(const std::function<bool()>& condition, int limitMillis = kPatienceMillis) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(limitMillis);
     while (std::chrono::steady_clock::now() < deadline) {
       if (condition()) return true;
@@ -431,10 +436,11 @@ TEST_F(LauncherEndToEnd, RefusingTheConsentStartsTheGameWithoutDownloading) {
 }
 
 TEST_F(LauncherEndToEnd, TheSkipButtonStartsTheGameInTheMiddleOfADownload) {
-  // 2 MB at 100 kB/s: the download would take 20 seconds.
+  // 2 MB at 25 kB/s: the download would take 80 seconds, time enough for
+  // a slow machine to show the window and take the click.
   startPeers(listOf({offer("/pub/big.bin", "data/pics/big.bin", std::string(2000000, 'b')),
                      offer("/pub/a.png", "data/pics/a.png", "new")}),
-             {"--throttle", "100000"});
+             {"--throttle", "25000"});
   // Without the button's pictures the skip button keeps its default hit area.
   fs::remove(launcherDir + "/data/launcher/skip.png");
   fs::remove(launcherDir + "/data/launcher/skip_h.png");
@@ -456,10 +462,10 @@ TEST_F(LauncherEndToEnd, TheSkipButtonStartsTheGameInTheMiddleOfADownload) {
         const WindowLook now = lookAt(window);
         return now.width == 670 && now.height == 410;
       },
-      3000))
+      kPatienceMillis))
       << lookAt(window).width << " x " << lookAt(window).height;
   ASSERT_TRUE(clickWindow(window, 200, 320));
-  ASSERT_TRUE(waitForEnd(run, 10000));
+  ASSERT_TRUE(waitForEnd(run));
   EXPECT_EQ(run.exitCode, 0) << context();
   expectGameStartedWithWindow();
   // Nothing installed, nothing cleaned up; what was staged stays.
@@ -529,14 +535,14 @@ TEST_F(LauncherEndToEnd, ANewLauncherAndItsLibrariesComeFirstThenTheRestAfterThe
               offer("/pub/libsecond.so", "lib/libsecond.so", "library two")}));
   LauncherRun first = startLauncher("yes");
   ASSERT_GT(first.pid, 0);
-  ASSERT_TRUE(waitForEnd(first, 20000));
+  ASSERT_TRUE(waitForEnd(first));
   // The restarted launcher ended the first one and went on with the saved list.
   pid_t second = -1;
   for (pid_t pid : processesOf(exePath)) second = pid;
   LauncherRun restarted;
   if (second > 0) {
     restarted.pid = second;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kPatienceMillis);
     while (!restarted.finished && std::chrono::steady_clock::now() < deadline) {
       int status = 0;
       if (waitpid(second, &status, WNOHANG) == second) {
@@ -658,14 +664,20 @@ TEST_F(LauncherEndToEnd, WithoutOpenGlTwoTheDriverWarningIsShownInstead) {
 }
 
 TEST_F(LauncherEndToEnd, ASecondLauncherStartedByHandEndsAtOnce) {
-  startPeers(listOf({offer("/pub/big.bin", "data/pics/big.bin", std::string(2000000, 'b'))}), {"--throttle", "100000"});
+  // 2 MB at 25 kB/s: the first launcher downloads for 80 seconds.
+  startPeers(listOf({offer("/pub/big.bin", "data/pics/big.bin", std::string(2000000, 'b'))}), {"--throttle", "25000"});
   LauncherRun first = startLauncher("yes");
   ASSERT_TRUE(waitFor([&] { return countLinesStartingWith(ftpCommands(), "RETR") == 1; })) << context();
   const auto before = messages().size();
   LauncherRun second = startLauncher("yes");
-  ASSERT_TRUE(waitForEnd(second, 5000));
+  ASSERT_TRUE(waitForEnd(second));
   EXPECT_EQ(second.exitCode, 0);
   EXPECT_EQ(messages().size(), before);  // it logged nothing
-  kill(first.pid, SIGKILL);
-  waitForEnd(first, 5000);
+  // It ended while the first still downloads: it did not wait for it.
+  const pid_t ended = waitpid(first.pid, nullptr, WNOHANG);
+  EXPECT_EQ(ended, 0) << "the first launcher has ended";
+  if (ended == 0) {
+    kill(first.pid, SIGKILL);
+    waitForEnd(first);
+  }
 }

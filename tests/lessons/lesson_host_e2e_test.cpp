@@ -187,14 +187,18 @@ TEST_F(LessonHost, ChessCheckAndMateLessonRunsAndItsNextButtonStartsStageTwo) {
 namespace {
 
 // A shipped board lesson end to end: its card starts it, the board is drawn,
-// the small next button starts the next stage, exit brings the tape back and
-// back ends the host.
+// the small next button starts the next stage (or, for a first stage that
+// ends by itself, the end panel's big next button), exit brings the tape
+// back and back ends the host.
 struct ShippedLesson {
   const char* game;
   float cardX, cardY;  // the card's middle in the scene
   const char* firstStage;
   const char* secondStage;
   const char* tapeLine = nullptr;  // the tape's line for the card, where it writes one
+  // The first stage is a demonstration that ends with the end panel, which
+  // then takes the taps: its big next button goes on.
+  bool endsByItself = false;
 };
 
 class ShippedLessonHost : public LessonHost, public ::testing::WithParamInterface<ShippedLesson> {};
@@ -211,8 +215,13 @@ TEST_P(ShippedLessonHost, ShowsItsBoardGoesToTheNextStageAndLeaves) {
   }
   EXPECT_FALSE(printed("StubLesson::setup"));
   EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, kPatience));
-  // The small next button (third of the column at the right).
-  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 2 * 170 + 55, lesson.secondStage)) << output();
+  if (lesson.endsByItself) {
+    ASSERT_TRUE(waitFor([&] { return printed("show_end_task_bgr"); }, kPatience)) << output();
+    ASSERT_TRUE(clickUntil(1000 + 180, 440 + 100, lesson.secondStage)) << output();
+  } else {
+    // The small next button (third of the column at the right).
+    ASSERT_TRUE(clickUntil(1500 + 150, 300 + 2 * 170 + 55, lesson.secondStage)) << output();
+  }
   ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot")) << output();
   ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, kPatience)) << output();
   ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
@@ -226,7 +235,8 @@ TEST_P(ShippedLessonHost, ShowsItsBoardGoesToTheNextStageAndLeaves) {
 INSTANTIATE_TEST_SUITE_P(
     BoardLessons, ShippedLessonHost,
     ::testing::Values(
-        ShippedLesson{"chess", 160 + 150, 180 + 135, "LearnTask_1 stage 0 setup", "LearnTask_1 stage 1 setup"},
+        ShippedLesson{"chess", 160 + 150, 180 + 135, "LearnTask_1 stage 0 setup", "LearnTask_1 stage 1 setup", nullptr,
+                      true},
         ShippedLesson{"chess", 160 + 300 + 150, 180 + 135, "LearnTask_3::setupStage 0", "LearnTask_3::setupStage 1"},
         ShippedLesson{"checkers", 260 + 500 + 250, 380 + 135, "CheckersTask_2::setupStage 0",
                       "CheckersTask_2::setupStage 1"},

@@ -66,10 +66,7 @@ const char* const kShown = "is complete show!";  // the start or the player menu
 
 class BoardGameProgram : public ProgramUnderTest {
  protected:
-  BoardGameProgram() {
-    contentGames = "chess,checkers";
-    patience = 90s;
-  }
+  BoardGameProgram() { contentGames = "chess,checkers"; }
   void SetUp() override {
     ProgramUnderTest::SetUp();
     if (!HasFatalFailure()) useDisplay(1920, 1080);
@@ -77,7 +74,10 @@ class BoardGameProgram : public ProgramUnderTest {
 
   size_t count(const std::string& line) const { return occurrences(output(), line); }
   // Waits until the line has been printed `times` times in all.
-  bool waitForCount(const std::string& line, size_t times, std::chrono::milliseconds limit = 90s) {
+  bool waitForCount(const std::string& line, size_t times) {
+    return waitUntil([&] { return count(line) >= times; }, patience);
+  }
+  bool waitForCount(const std::string& line, size_t times, std::chrono::milliseconds limit) {
     return waitUntil([&] { return count(line) >= times; }, limit);
   }
   // Taps the point until the line appears once more than before: the first

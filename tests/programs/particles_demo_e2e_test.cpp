@@ -65,23 +65,23 @@ TEST_F(ParticlesDemoProgram, DragLeavesParticlesPresetsChangeThePictureAndEscape
   start();
   ASSERT_TRUE(open("particlesDemo")) << output();
   // Not blank: the panel and the first preset's light in the middle.
-  EXPECT_TRUE(waitUntil([&] { return screenColours() > 20; }, 10s)) << screenColours();
-  EXPECT_TRUE(waitUntil([&] { return litShareAround({960, 540}, 60) > 0.3; }, 10s));
+  EXPECT_TRUE(waitUntil([&] { return screenColours() > 20; }, patience)) << screenColours();
+  EXPECT_TRUE(waitUntil([&] { return litShareAround({960, 540}, 60) > 0.3; }, patience));
 
   const ScenePoint end{1500, 850};
   EXPECT_LT(litShareAround(end, 60), 0.05);
   stroke({1300, 850}, end, [&] {
-    EXPECT_TRUE(waitUntil([&] { return litShareAround(end, 60) > 0.2; }, 10s)) << litShareAround(end, 60);
+    EXPECT_TRUE(waitUntil([&] { return litShareAround(end, 60) > 0.2; }, patience)) << litShareAround(end, 60);
   });
 
   // The third preset (a ring of stars that follows the pointer) has no light
   // of its own in the middle: the picture there goes dark.
   clickScene(effectButton(2).x, effectButton(2).y);
-  EXPECT_TRUE(waitUntil([&] { return litShareAround({960, 540}, 60) < 0.05; }, 10s)) << litShareAround({960, 540}, 60);
+  EXPECT_TRUE(waitUntil([&] { return litShareAround({960, 540}, 60) < 0.05; }, patience)) << litShareAround({960, 540}, 60);
 
   const std::size_t mark = outputMark();
   pressKey("Escape");
-  EXPECT_TRUE(waitForOutput("Effect closed: particlesDemo", 10s, mark)) << output();
+  EXPECT_TRUE(waitForOutput("Effect closed: particlesDemo", patience, mark)) << output();
   EXPECT_TRUE(program.isRunning());
 }
 
@@ -89,11 +89,12 @@ TEST_F(ParticlesDemoProgram, ColorPaintKeepsTheStampOfAStroke) {
   start();
   ASSERT_TRUE(open("color_paint")) << output();
   const ScenePoint end{1400, 800};
-  stroke({1200, 800}, end, [&] { waitUntil([&] { return litShareAround(end, 80) > 0.2; }, 10s); });
-  // The particles live 1.5 s; long after, the stamp is still there.
-  std::this_thread::sleep_for(3s);
+  stroke({1200, 800}, end, [&] { waitUntil([&] { return litShareAround(end, 80) > 0.2; }, patience); });
+  // The particles live 1.5 s; once they are gone (nothing moves there any
+  // more) the stamp is still there.
+  EXPECT_TRUE(waitForStill({end.x - 80, end.y - 80, 160, 160}, patience));
   EXPECT_GT(litShareAround(end, 80), 0.1);
   // "clear" (the panel's second control button) blackens it.
   clickScene(1920.0f * 0.88f + 45, 1080.0f * 0.03f + 45);
-  EXPECT_TRUE(waitUntil([&] { return litShareAround(end, 80) < 0.02; }, 10s)) << litShareAround(end, 80);
+  EXPECT_TRUE(waitUntil([&] { return litShareAround(end, 80) < 0.02; }, patience)) << litShareAround(end, 80);
 }

@@ -74,14 +74,17 @@ TEST_F(RobotGame, ChildPlaysAMapAndLeaves) {
   // tiles, the first one blue too, have slid away: the game is at rest).
   EXPECT_EQ(shareIn({162, 60, 1594, 65}, kBlue), 0) << "the map tiles stay";
   ASSERT_TRUE(waitForShare({24, 127, 373, 932}, kBlue, 0.06, patience)) << "no robot in the strip";
+  // Where it stands once it has popped up (the strip is still).
+  ASSERT_TRUE(waitForStill({24, 127, 373, 932}, patience)) << "the robot in the strip does not come to rest";
   ScenePoint robot;
   shareIn({24, 127, 373, 932}, kBlue, 12, &robot);
   // One quick stroke onto the middle cell (1, 1) of the 4 x 3 board, taken
-  // off the robot's centre (its rotate button shows there) and let go where
+  // 60 pixels above the robot's centre (its 70-pixel rotate button shows
+  // there and turns the robot when the finger lifts on it) and let go where
   // its centre is over the cell's.
   const ScenePoint cell{825, 540}, above{825, 270};
   ASSERT_LT(shareIn({cell.x - 80, cell.y - 80, 160, 160}, kBlue), 0.05);
-  const ScenePoint grip{robot.x - 54, robot.y - 54};
+  const ScenePoint grip{robot.x, robot.y - 60};
   dragScene(grip, {grip.x + cell.x - robot.x, grip.y + cell.y - robot.y}, 8);
   EXPECT_TRUE(waitForShare({cell.x - 80, cell.y - 80, 160, 160}, kBlue, 0.5, patience)) << "the robot on its cell";
   // Standing on the cell it gets its number, shown on the pad's display.

@@ -55,7 +55,7 @@ TEST_F(Installation, OpensItsWindowShowsTheMenuAndEndsOnEscape) {
 
   // The intro ends and the menu with its buttons is drawn: many colours, not a blank frame.
   ASSERT_TRUE(waitForMenu()) << output();
-  EXPECT_TRUE(test_support::waitUntil([&] { return screenColours() > 20; }, 15s)) << output();
+  EXPECT_TRUE(test_support::waitUntil([&] { return screenColours() > 20; }, patience)) << output();
   EXPECT_NE(output().find("swidth: " + std::to_string(screenW)), std::string::npos) << output();
 
   pressKey("Escape");
@@ -87,11 +87,11 @@ TEST_F(InstallationWithChess, FirstPageButtonsStartEntriesAndTheLaboratoryComesA
   ASSERT_TRUE(openGame("chess")) << output();
   EXPECT_EQ(output().find(kUnknown, mark), std::string::npos);
   pressKey("Escape");
-  ASSERT_TRUE(waitForOutput("Effect closed: chess", 30s, mark)) << output();
+  ASSERT_TRUE(waitForOutput("Effect closed: chess", patience, mark)) << output();
 
   ASSERT_TRUE(tapGameButton("lab"));
-  EXPECT_TRUE(test_support::waitUntil([&] { return !findProcessIds(std::string("lab")).empty(); }, 10s)) << output();
-  EXPECT_TRUE(waitForOutput("LAB EXIT!", 15s)) << output();
+  EXPECT_TRUE(test_support::waitUntil([&] { return !findProcessIds(std::string("lab")).empty(); }, patience)) << output();
+  EXPECT_TRUE(waitForOutput("LAB EXIT!", patience)) << output();
   EXPECT_TRUE(program.isRunning());
 }
 
@@ -110,7 +110,7 @@ TEST_F(Installation, OpenGameReachesButtonsOfTheSecondPage) {
 
   mark = outputMark();
   ASSERT_TRUE(tapGameButton("guess_sound"));
-  EXPECT_TRUE(waitForOutput("LAB EXIT!", 20s, mark)) << output();
+  EXPECT_TRUE(waitForOutput("LAB EXIT!", patience, mark)) << output();
   EXPECT_EQ(output().find(kUnknown, mark), std::string::npos) << output();
 }
 
@@ -121,6 +121,7 @@ class OtherScreen : public ProgramUnderTest, public ::testing::WithParamInterfac
 TEST_P(OtherScreen, TapsLandOnTheButtonsOfTheFittedFrame) {
   useDisplay(GetParam().first, GetParam().second);
   setEffectType("checkers", kUnregistered);
+  setEffectType("fish", kUnregistered);
   start();
   float width, height;
   screenSize(width, height);
@@ -128,9 +129,12 @@ TEST_P(OtherScreen, TapsLandOnTheButtonsOfTheFittedFrame) {
   EXPECT_EQ(height, GetParam().second);
   std::size_t mark = outputMark();
   ASSERT_TRUE(tapGameButton("checkers"));
-  EXPECT_TRUE(waitForOutput(kUnknown, 10s, mark)) << output();
+  EXPECT_TRUE(waitForOutput(kUnknown, patience, mark)) << output();
+  mark = outputMark();
   EXPECT_FALSE(openGame("fish"));  // second page: the swipe is mapped too
+  EXPECT_TRUE(waitForOutput(kUnknown, patience, mark)) << output();
   EXPECT_EQ(menuPage(), 1);
+  EXPECT_TRUE(program.isRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, OtherScreen, ::testing::Values(std::make_pair(2560, 1080), std::make_pair(1920, 1200)),

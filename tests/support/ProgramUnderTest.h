@@ -107,8 +107,10 @@ class ProgramUnderTest : public ::testing::Test {
   // game, "none" = the shell alone). Set it in the test's constructor.
   std::string contentGames = "none";
   // How long start(), waitForMenu() and openGame() wait for the program
-  // (software GL on a loaded machine can take seconds for a frame).
-  std::chrono::milliseconds patience = 60s;
+  // (software GL on two busy cores can take seconds for a frame). Waits end
+  // as soon as the program says what they wait for, so a long bound costs
+  // nothing when things go well.
+  std::chrono::milliseconds patience = 120s;
 
   void SetUp() override {
     namespace fs = std::filesystem;
@@ -205,22 +207,26 @@ class ProgramUnderTest : public ::testing::Test {
   }
   // The output's length now: later waits can look only at what follows.
   std::size_t outputMark() const { return output().size(); }
-  // Waits until `text` appears in the output after `from`.
+  // Waits until `text` appears in the output after `from`; gives up at once
+  // when the program has ended (a crash fails the test without waiting out
+  // the limit).
   bool waitForOutput(const std::string& text, std::chrono::milliseconds limit, std::size_t from = 0) {
-    return waitUntil([&] { return output().find(text, from) != std::string::npos; }, limit);
+    const auto printed = [&] { return output().find(text, from) != std::string::npos; };
+    waitUntil([&] { return printed() || !program.isRunning(); }, limit);
+    return printed();
   }
   // Waits until the menu takes input: its latest "takes input" line (the
   // intro is over, or a game or the laboratory has closed) follows its latest
   // "hidden" line.
   bool waitForMenu() {
-    return waitUntil(
-        [&] {
-          const std::string out = output();
-          const std::size_t taking = out.rfind("menu: takes input");
-          const std::size_t hidden = out.rfind("menu: hidden");
-          return taking != std::string::npos && (hidden == std::string::npos || hidden < taking);
-        },
-        patience);
+    const auto takesInput = [&] {
+      const std::string out = output();
+      const std::size_t taking = out.rfind("menu: takes input");
+      const std::size_t hidden = out.rfind("menu: hidden");
+      return taking != std::string::npos && (hidden == std::string::npos || hidden < taking);
+    };
+    waitUntil([&] { return takesInput() || !program.isRunning(); }, patience);
+    return takesInput();
   }
 
   // ---- input at design-frame points ----
@@ -366,7 +372,7 @@ class ProgramUnderTest : public ::testing::Test {
         [&] {
           const std::string out = output();
           return out.find(started, mark) != std::string::npos ||
-                 out.find("ERROR: Unknown effect. Ignoring.", mark) != std::string::npos;
+                 out.find("ERROR: Unknown effect. Ignoring.", mark) != std::string::npos || !program.isRunning();
         },
         patience);
     return output().find(started, mark) != std::string::npos;
@@ -401,6 +407,23 @@ class ProgramUnderTest : public ::testing::Test {
   bool waitForShare(SceneRect rect, Rgba colour, double atLeast, std::chrono::milliseconds limit,
                     int tolerance = 12) const {
     return waitUntil([&] { return shareIn(rect, colour, tolerance) >= atLeast; }, limit);
+  }
+  // Waits until the rectangle shows the same pixels in two looks half a
+  // second apart: what moved there (an animation, particles) has come to rest.
+  bool waitForStill(SceneRect rect, std::chrono::milliseconds limit) const {
+    std::vector<Rgba> before;
+    return waitUntil(
+        [&] {
+          const std::vector<Rgba> now = samplesIn(rect).pixels;
+          const bool still = !now.empty() && now.size() == before.size() &&
+                             std::equal(now.begin(), now.end(), before.begin(), [](const Rgba& a, const Rgba& b) {
+                               return a.r == b.r && a.g == b.g && a.b == b.b;
+                             });
+          before = now;
+          if (!still) std::this_thread::sleep_for(500ms);
+          return still;
+        },
+        limit);
   }
   // Distinct colours on the screen (sampled): a blank frame has one or two.
   std::size_t screenColours() const { return distinctColours(samplesIn({})); }

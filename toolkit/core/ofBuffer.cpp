@@ -24,7 +24,14 @@ void ofBuffer::set(const std::string& text) { set(text.data(), text.size()); }
 bool ofBuffer::set(std::istream& stream) {
   clear();
   if (!stream) return false;
-  std::vector<char> read((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+  std::vector<char> read;
+  try {
+    read.assign(std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    // A read error (a folder opened as a file: its read fails with EISDIR,
+    // which the file buffer throws): nothing read.
+    return false;
+  }
   bytes_ = std::move(read);
   bytes_.push_back('\0');
   return true;

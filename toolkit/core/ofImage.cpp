@@ -54,7 +54,15 @@ bool ofLoadImage(ofPixels& pixels, const std::string& path) {
     ofLogWarning("ofImage") << "cannot load \"" << resolved << "\": no such file";
     return false;
   }
-  const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    // A folder opens as a file but its read fails (an empty path names the data folder).
+    pixels.clear();
+    ofLogWarning("ofImage") << "cannot load \"" << resolved << "\": not a readable file";
+    return false;
+  }
   return decodeBytes(bytes, resolved, pixels);
 }
 

@@ -213,7 +213,12 @@ bool ofxXmlSettings::loadFile(const std::string& path) {
     ofLogWarning("ofxXmlSettings") << "loadFile(): cannot open \"" << resolved << "\"";
     return false;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string bytes;
+  try {
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::ios_base::failure&) {
+    in.setstate(std::ios::badbit);  // a folder opened as a file: its read fails
+  }
   if (in.bad()) {
     clear();
     ofLogWarning("ofxXmlSettings") << "loadFile(): cannot read \"" << resolved << "\"";

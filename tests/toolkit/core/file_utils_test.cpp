@@ -224,6 +224,9 @@ TEST_F(FileUtilsTest, Buffers) {
   EXPECT_EQ(back.getData()[4], '\0');  // the extra zero after the bytes
 
   EXPECT_EQ(ofBufferFromFile("bin/missing").size(), 0u);
+  // A folder opens as a file but cannot be read: an empty buffer, no exception.
+  EXPECT_EQ(ofBufferFromFile("bin").size(), 0u);
+  EXPECT_EQ(ofBufferFromFile("").size(), 0u);
 
   ofBuffer text(std::string("line"));
   text.append(std::string(" two"));

@@ -264,6 +264,11 @@ TEST_F(ImageTest, FailedLoadsLeaveAnEmptyImage) {
   EXPECT_EQ(image.getWidth(), 0);
   EXPECT_FALSE(image.loadImage(ofBuffer(std::string("not a picture"))));
   EXPECT_FALSE(image.loadImage(ofBuffer()));
+  // A folder, or an empty path (the data folder itself): refused, not thrown.
+  fs::create_directories(root / "data/folder.png");
+  EXPECT_FALSE(image.loadImage("folder.png"));
+  EXPECT_FALSE(image.loadImage(""));
+  EXPECT_FALSE(image.isAllocated());
   EXPECT_FALSE(image.saveImage("empty.png"));  // nothing to save
   ofImage other(pattern(2, 2, 3));
   EXPECT_FALSE(other.saveImage("name.unknownext"));

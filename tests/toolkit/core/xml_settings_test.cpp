@@ -321,3 +321,14 @@ TEST_F(XmlFileTest, SaveAndLoadRoundTripThroughCyrillicPaths) {
 }
 
 }  // namespace
+
+// A folder named as the file (or an empty name: the data folder itself)
+// opens but cannot be read: the load fails and leaves an empty document.
+TEST_F(XmlFileTest, AFolderIsNoFile) {
+  fs::create_directories(root / "data/settings.xml");
+  ofxXmlSettings xml;
+  EXPECT_FALSE(xml.loadFile("settings.xml"));
+  EXPECT_FALSE(xml.bDocLoaded);
+  EXPECT_FALSE(xml.loadFile(""));
+  EXPECT_EQ(xml.getValue("native_width", 0), 0);
+}
