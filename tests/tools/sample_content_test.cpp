@@ -191,7 +191,11 @@ TEST(SampleContent, EveryGameHasABackdropColourOfItsOwn) {
     if (e.path().extension() != ".xml" || e.path().filename() != "backdrop.xml") continue;
     TiXmlDocument doc;
     ASSERT_TRUE(doc.LoadFile(e.path().string())) << e.path();
-    const char* picture = doc.RootElement()->FirstChildElement("fileName")->GetText();
+    // A layer of that name lists the object; only the object names a picture.
+    if (std::string(doc.RootElement()->Value()) != "ofxInteractiveObject") continue;
+    const TiXmlElement* fileName = doc.RootElement()->FirstChildElement("fileName");
+    ASSERT_NE(fileName, nullptr) << e.path();
+    const char* picture = fileName->GetText();
     ASSERT_NE(picture, nullptr) << e.path();
     const auto game = backdrops.find(picture);
     // The games that joined later carry backdrops of their own; their
