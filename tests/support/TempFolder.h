@@ -41,3 +41,12 @@ inline std::string readWholeFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+// A folder of this test process's own, ending in '/', removed at exit. Test
+// cases run as processes of their own and side by side, so a file a suite
+// writes once must not sit at a name another process writes too.
+inline const std::string& processTempDir() {
+  static const TempFolder folder;
+  static const std::string path = folder.path() + "/";
+  return path;
+}

@@ -67,9 +67,11 @@ class BoardScreenGl : public ::testing::Test {
     screen.draw();
     fbo.end();
   }
-  // Frames until the condition holds; false after a minute of frames.
+  // Frames until the condition holds; false after five minutes of frames, a
+  // bound against a hang only: on a loaded two-core machine the scene's
+  // loading alone has taken over a minute.
   bool frames(BoardGameScreen& screen, const std::function<bool()>& done) {
-    const auto limit = Clock::now() + std::chrono::seconds(60);
+    const auto limit = Clock::now() + std::chrono::seconds(300);
     while (!done()) {
       if (Clock::now() > limit) return false;
       frame(screen);

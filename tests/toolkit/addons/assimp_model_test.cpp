@@ -2,6 +2,7 @@
 // Collada): bounding boxes, normalising the largest extent, placement,
 // optimisation, materials and copies sharing their data.
 
+#include "tests/support/TempFolder.h"
 #include "ofFreeImage.h"
 #include "ofxAssimpModelLoader.h"
 
@@ -15,7 +16,7 @@ namespace {
 
 std::string dir() {
   static const std::string d = [] {
-    std::string path = ::testing::TempDir() + "tesmira_models/";
+    std::string path = processTempDir() + "tesmira_models/";
     mkdir(path.c_str(), 0755);
     mkdir((path + "textures").c_str(), 0755);
     return path;

@@ -3,6 +3,7 @@
 // picture, a grey vision image, a model's faces and a physics outline.
 // Skipped when no X display is available.
 
+#include "tests/support/TempFolder.h"
 #include "ofGraphics.h"
 #include "ofOffscreenContext.h"
 #include "ofVideoPlayer.h"
@@ -43,7 +44,7 @@ void expectRgb(const ofPixels& px, int x, int y, int r, int g, int b, int tolera
   EXPECT_NEAR(c[2], b, tolerance) << "blue at " << x << "," << y;
 }
 
-std::string temp(const std::string& name) { return ::testing::TempDir() + "tesmira_draw_" + name; }
+std::string temp(const std::string& name) { return processTempDir() + "tesmira_draw_" + name; }
 
 TEST_F(DrawGlTest, SvgOwnColoursAndSilhouette) {
   const std::string path = temp("halves.svg");

@@ -1,6 +1,7 @@
 // SVG pictures rasterised headless: sizes from width/height or the view box,
 // colours and coverage in straight alpha, and the one-colour silhouette.
 
+#include "tests/support/TempFolder.h"
 #include "ofxSvg.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 namespace {
 
 std::string writeSvg(const std::string& name, const std::string& body) {
-  const std::string path = ::testing::TempDir() + "tesmira_svg_" + name;
+  const std::string path = processTempDir() + "tesmira_svg_" + name;
   std::ofstream(path) << body;
   return path;
 }
@@ -95,7 +96,7 @@ TEST(Svg, SizeFromViewBoxUnitsAndScale) {
 TEST(Svg, UnreadableFilesLeaveAnEmptyPicture) {
   const std::vector<std::string> paths = {writeSvg("broken.svg", "<svg xmlns='http://www.w3.org/2000/svg'"),
                                           writeSvg("text.svg", "just words"),
-                                          ::testing::TempDir() + "tesmira_svg_missing.svg"};
+                                          processTempDir() + "tesmira_svg_missing.svg"};
   for (const std::string& path : paths) {
     ofxSvg svg;
     EXPECT_FALSE(svg.load(path)) << path;

@@ -1,6 +1,7 @@
 // The sound player without an audio device: decoding from files and memory,
 // and playing state that follows the loop clock (a manual clock here).
 
+#include "tests/support/TempFolder.h"
 #include "tests/support/LogRecorder.h"
 #include "ofBuffer.h"
 #include "ofLog.h"
@@ -21,7 +22,7 @@ namespace {
 // No backend: the engine must run without a device, as on CI machines.
 const bool kNoDevice = (setenv("ALSOFT_DRIVERS", "no-such-driver", 1), true);
 
-std::string tempPath(const std::string& name) { return ::testing::TempDir() + "tesmira_sound_" + name; }
+std::string tempPath(const std::string& name) { return processTempDir() + "tesmira_sound_" + name; }
 
 ofBuffer readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

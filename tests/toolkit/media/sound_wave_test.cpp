@@ -2,6 +2,7 @@
 // to the speakers, so tones played (and panned), and a movie's sound track,
 // must land in that file.
 
+#include "tests/support/TempFolder.h"
 #include "ofSoundEngine.h"
 #include "ofSoundPlayer.h"
 #include "ofVideoPlayer.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-std::string tempPath(const std::string& name) { return ::testing::TempDir() + "tesmira_wave_" + name; }
+std::string tempPath(const std::string& name) { return processTempDir() + "tesmira_wave_" + name; }
 
 // Frames the wave-file device has written so far: the bytes behind the "data"
 // chunk's header over the frame size of the "fmt " chunk; -1 until the header

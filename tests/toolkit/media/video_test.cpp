@@ -1,6 +1,7 @@
 // The movie player on a clip the test encodes itself: 20 flat-coloured
 // pictures of 64x48 at 10 per second, each picture a different colour.
 
+#include "tests/support/TempFolder.h"
 #include "ofLoopClock.h"
 #include "ofVideoPlayer.h"
 #include "video_clip_writer.h"
@@ -18,7 +19,7 @@ constexpr int kFps = 10;
 class VideoTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    clipPath = ::testing::TempDir() + "tesmira_clip.mov";
+    clipPath = processTempDir() + "tesmira_clip.mov";
     ASSERT_TRUE(clip::write(clipPath, 64, 48, kFps, kFrames));
   }
 
@@ -169,9 +170,9 @@ TEST_F(VideoTest, SpeedPauseAndStop) {
 }
 
 TEST(VideoLoad, FilesThatAreNotMoviesDoNotLoad) {
-  const std::string text = ::testing::TempDir() + "tesmira_notes.txt";
+  const std::string text = processTempDir() + "tesmira_notes.txt";
   std::ofstream(text) << "a note, not a movie\n";
-  const std::vector<std::string> names = {text, ::testing::TempDir() + "tesmira_missing.mov"};
+  const std::vector<std::string> names = {text, processTempDir() + "tesmira_missing.mov"};
   for (const std::string& name : names) {
     ofVideoPlayer movie;
     EXPECT_FALSE(movie.load(name)) << name;
