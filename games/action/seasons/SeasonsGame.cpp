@@ -13,6 +13,7 @@
 #include "ofFbo.h"
 #include "ofLoopClock.h"
 #include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
 namespace action {
@@ -271,6 +272,14 @@ bool SeasonsGame::controlsMoving() const {
     default:
       return true;
   }
+}
+
+// The menu draws only its own layer; a season draws the whole scene.
+bool SeasonsGame::sceneAtRest() const {
+  if (state_ != SeasonsState::Menu) return SceneGameScreen::sceneAtRest();
+  ofxInteractive* scene = gameScene();
+  ofxInteractiveLayer* menu = scene == nullptr ? nullptr : scene->findLayer("menu");
+  return menu == nullptr || !menu->changedSinceDrawn();
 }
 
 std::string SeasonsGame::restingState() const {
