@@ -349,7 +349,7 @@ void writeFlock(const ContentFolder& folder, const std::string& path, int count,
   xml.setValue("gui_boids_too_close_free", 1);
   xml.setValue("gui_boids_sight", 100);
   xml.setValue("gui_blend_mode", 0);
-  xml.setValue("gui_size", 0.5);
+  xml.setValue("gui_size", 0.04);
   xml.setValue("gui_size_random", 0.8);
   xml.setValue("gui_animation_speed", 0.001);
   xml.popTag();
