@@ -204,7 +204,7 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   std::unique_ptr<effects::ofxFleeParticles> leaves_;
   std::unique_ptr<effects::ofxBlurMask> blurMask_;
   std::unique_ptr<SeasonGameSpring> spring_;
-  std::unique_ptr<ofFbo> scenePicture_, seasonPicture_, snowCopy_, flockPicture_;
+  std::unique_ptr<ofFbo> seasonPicture_, snowCopy_, flockPicture_;
   std::function<int(int, int)> snowReader_;
   bool hasMouse_ = false;
   ofVec2f mouse_;

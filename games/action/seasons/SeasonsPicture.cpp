@@ -1,13 +1,12 @@
 // The picture of SeasonsGame and the effects that make it live.
 //
-// Per frame the scene picture (W x H, white first) gets the menu layer, or
-// the season: the grounds, the flock (halved and turned under the scene's
+// Per frame the picture (W x H, white first) gets the menu layer, or the
+// season: the grounds, the flock (halved and turned under the scene's
 // layers), the scene, the lying things, the leaves, the walkers, the snow
 // and the picked things over everything. Below full opacity the season is
-// drawn into a picture of its own and laid over the white. The frame then
-// shows the scene picture, the water over it (not in the menu, not in
-// winter: the lake is frozen), and in spring the spring game with a white
-// veil as its picture fades.
+// drawn into a picture of its own and laid over the white. Outside the menu
+// and winter (the lake is frozen) the picture is seen through the water; in
+// spring the spring game follows, with a white veil as its picture fades.
 
 #include <algorithm>
 
@@ -38,7 +37,6 @@ std::unique_ptr<ofFbo> picture(int w, int h) {
 }  // namespace
 
 void SeasonsGame::setupPicture() {
-  scenePicture_ = picture(width_, height_);
   seasonPicture_ = picture(width_, height_);
   snowCopy_ = picture(width_ / 10, height_ / 10);
   flockPicture_ = picture(940, 760);
@@ -56,24 +54,29 @@ void SeasonsGame::drawLoading() {
   SceneGameScreen::drawLoading();
 }
 
+// The season is drawn straight into the water's colour map when the water
+// shows (the rendered water covers the whole frame with it), and straight
+// into the frame otherwise: the same picture as going through a scene
+// picture first, without two full-frame passes.
 void SeasonsGame::drawGame() {
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
-  scenePicture_->begin();
-  ofClear(255, 255, 255, 255);
   ofSetColor(255);
   if (state_ == SeasonsState::Menu) {
+    ofClear(255, 255, 255, 255);
     if (ofxInteractiveLayer* menu = gameScene()->getLayer("menu")) menu->draw();
-  } else {
-    drawSeason();
+    return;
   }
-  scenePicture_->end();
-  ofSetColor(255);
-  scenePicture_->draw(0, 0, w, h);
-  if (season_ != Season::Winter && state_ != SeasonsState::Menu) {
+  if (season_ != Season::Winter && water_->isReady()) {
     water_->beginColorMap();
-    scenePicture_->draw(0, 0, w, h);
+    ofClear(255, 255, 255, 255);
+    ofSetColor(255);
+    drawSeason();
     water_->endColorMap();
+    ofSetColor(255);
     water_->render(true);
+  } else {
+    ofClear(255, 255, 255, 255);
+    drawSeason();
   }
   if (season_ == Season::Spring) {
     spring_->draw();
