@@ -33,6 +33,8 @@
 #include "ofAppGlutWindow.h"
 #include "ofBaseApp.h"
 #include "ofDataPath.h"
+#include "ofFbo.h"
+#include "ofGraphics.h"
 #include "ofGLHeaders.h"
 #include "ofLog.h"
 #include "ofOffscreenContext.h"
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
   }
   ofSetLogLevel(OF_LOG_WARNING);
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
   if (!std::getenv("DISPLAY") || !ofOffscreenContext::make()) {
     std::printf("seasons frame: needs an X display (skipped)\n");
     return 0;
@@ -135,6 +138,25 @@ int main(int argc, char** argv) {
     for (int f = 0; f < frames; ++f) window.runFrame();
     std::printf("menu at rest: %llu of %d loop frames drawn\n",
                 static_cast<unsigned long long>(window.getFramesDrawn() - before), frames);
+
+    // Yardstick: the least any screen on the shared game screen draws, a
+    // 1920 x 1080 frame buffer cleared and drawn onto the window.
+    {
+      ofFbo bare;
+      bare.allocate(1920, 1080, GL_RGBA);
+      std::vector<double> bareTimes;
+      for (int f = 0; f < std::min(frames, 100); ++f) {
+        const Clock::time_point start = Clock::now();
+        bare.begin();
+        ofClear(0, 0, 0, 255);
+        bare.end();
+        bare.draw(0, 0, 1920, 1080);
+        glFinish();
+        bareTimes.push_back(millisSince(start));
+      }
+      const Stats b = stats(bareTimes);
+      std::printf("yardstick, an empty frame buffer cleared and drawn: mean %.2f ms, 95th %.2f ms\n", b.mean, b.p95);
+    }
 
     // 2. Frames drawn anyway: the menu, then each season in play.
     const auto measure = [&](const char* what, bool finger) {

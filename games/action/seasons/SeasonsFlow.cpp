@@ -100,6 +100,22 @@ void SeasonsGame::loopSound(const std::string& layerName, const std::string& nam
 
 // ---- the states summer and autumn share -------------------------------------
 
+// The things are out: the hedgehogs walk in.
+void SeasonsGame::callHedgehogs() {
+  apply(SeasonsEvent::ObjectsShown);
+  for (auto& h : hedgehogs_) h->appear();
+  play("common", "hedgehog_walking_sound");
+  play(layer(), "voice2");
+}
+
+// The season's picture fades out: its sky and sounds stop mattering, the
+// things it made go.
+void SeasonsGame::endPictureOut(std::vector<std::unique_ptr<HedgeHog>>& walkers) {
+  stop(layer(), "background_sound");
+  for (auto& hog : walkers) hog->carried().clear();
+  clearObjects();
+}
+
 void SeasonsGame::stepWalkersIn() {
   if (state_ != SeasonsState::HedgehogsIn) return;
   if (!hedgehogsMoving()) {
@@ -164,10 +180,7 @@ void SeasonsGame::stepSummer() {
       lastGroupTime_ = now();
     } else {
       shownCount_ = 0;
-      apply(SeasonsEvent::ObjectsShown);
-      for (auto& h : hedgehogs_) h->appear();
-      play("common", "hedgehog_walking_sound");
-      play(layer(), "voice2");
+      callHedgehogs();
     }
   }
   stepWalkersIn();
@@ -186,9 +199,7 @@ void SeasonsGame::stepSummer() {
     setAlpha(object("autumn_background", "background"), showBackground_.getValue());
   }
   if (hideAnimation_.isPlaying) return;
-  stop(layer(), "background_sound");
-  for (auto& hog : hedgehogs_) hog->carried().clear();
-  clearObjects();
+  endPictureOut(hedgehogs_);
   if (firstSeason_ == Season::Autumn) {
     showMenu();
     return;
@@ -220,10 +231,7 @@ void SeasonsGame::stepAutumn() {
     leavesAlpha_ = static_cast<int>(showLeaves_.getValue());
     for (auto& item : lyingItems_) item->alpha = leavesAlpha_;
     if (!showLeaves_.isPlaying && finished(layer(), "voice1")) {
-      apply(SeasonsEvent::ObjectsShown);
-      for (auto& h : hedgehogs_) h->appear();
-      play("common", "hedgehog_walking_sound");
-      play(layer(), "voice2");
+      callHedgehogs();
     }
   }
   stepWalkersIn();
@@ -242,9 +250,7 @@ void SeasonsGame::stepAutumn() {
     setAlpha(object("winter_background", "background"), showBackground_.getValue());
   }
   if (hideAnimation_.isPlaying || showBackground_.isPlaying) return;
-  stop(layer(), "background_sound");
-  clearObjects();
-  for (auto& hog : hedgehogs_) hog->carried().clear();
+  endPictureOut(hedgehogs_);
   if (firstSeason_ == Season::Winter) {
     showMenu();
     return;

@@ -146,6 +146,8 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   void stepAutumn();
   void stepWinter();
   void stepSpring();
+  void callHedgehogs();
+  void endPictureOut(std::vector<std::unique_ptr<HedgeHog>>& walkers);
   void stepWalkersIn();
   void stepCollect();
   void stepWellDone();
@@ -166,6 +168,9 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   void loadHedgehogs();
   void loadSnowman();
   static std::unique_ptr<ofxInteractiveObject> loadObject(const std::string& path);
+  // The objects of every `tag` entry of the file, loaded into `store`.
+  static std::vector<ofxInteractiveObject*> loadFrames(const std::string& file, const std::string& tag,
+                                                       std::vector<std::unique_ptr<ofxInteractiveObject>>& store);
 
   // ---- the picture (SeasonsPicture.cpp) ----
   void setupPicture();

@@ -145,26 +145,28 @@ void SeasonsGame::pickWinter(float x, float y, float r) {
   play("winter_background", "snow_clean_sound");
 }
 
-void SeasonsGame::loadHedgehogs() {
+std::vector<ofxInteractiveObject*> SeasonsGame::loadFrames(const std::string& file, const std::string& tag,
+                                                          std::vector<std::unique_ptr<ofxInteractiveObject>>& store) {
   ofxXmlSettings xml;
-  xml.loadFile("SeasonsGame\\settings_summer.xml");
+  xml.loadFile(file);
   std::vector<ofxInteractiveObject*> frames;
-  for (int i = 0; i < xml.getNumTags("hedgehog_frame"); ++i) {
-    hedgehogFrames_.push_back(loadObject(xml.getValue("hedgehog_frame", std::string(), i)));
-    frames.push_back(hedgehogFrames_.back().get());
+  for (int i = 0; i < xml.getNumTags(tag); ++i) {
+    store.push_back(loadObject(xml.getValue(tag, std::string(), i)));
+    frames.push_back(store.back().get());
   }
+  return frames;
+}
+
+void SeasonsGame::loadHedgehogs() {
+  const auto frames = loadFrames("SeasonsGame\\settings_summer.xml", "hedgehog_frame", hedgehogFrames_);
   for (int i = 0; i < 4; ++i) hedgehogs_.push_back(std::make_unique<HedgeHog>(i, frames, kAnimations));
 }
 
 void SeasonsGame::loadSnowman() {
+  const std::string file = "SeasonsGame\\settings_winter.xml";
+  const auto frames = loadFrames(file, "snowman_frame", snowmanFrames_);
   ofxXmlSettings xml;
-  xml.loadFile("SeasonsGame\\settings_winter.xml");
-  std::vector<ofxInteractiveObject*> frames;
-  for (int i = 0; i < xml.getNumTags("snowman_frame"); ++i) {
-    snowmanFrames_.push_back(loadObject(xml.getValue("snowman_frame", std::string(), i)));
-    frames.push_back(snowmanFrames_.back().get());
-  }
-  if (xml.tagExists("sledge_path")) sledge_ = loadObject(xml.getValue("sledge_path", std::string()));
+  if (xml.loadFile(file) && xml.tagExists("sledge_path")) sledge_ = loadObject(xml.getValue("sledge_path", std::string()));
   snowman_ = std::make_unique<Snowman>(frames, sledge_.get(), kAnimations);
 }
 
