@@ -106,10 +106,12 @@ void SeasonsGame::start() {
 
 void SeasonsGame::updateGame() {
   if (!startDone_) start();
-  if (season_ != Season::Winter) {
-    water_->update();
-  } else {
+  // The water rests in the menu, where it is not drawn; in winter the lake
+  // is frozen and the snow's copy is made instead.
+  if (season_ == Season::Winter) {
     copySnow();
+  } else if (state_ != SeasonsState::Menu) {
+    water_->update();
   }
   if (season_ == Season::Autumn) leaves_->update(tracker);
   stepSeason();
@@ -138,7 +140,7 @@ void SeasonsGame::updateInteraction() {
     leaves_->releaseMouse();
   }
   for (const ofVec2f& p : points) pointerAt(p.x, p.y);
-  if (season_ == Season::Winter) return;
+  if (season_ == Season::Winter || state_ == SeasonsState::Menu) return;
   if (hasMouse_) water_->addImpulse(static_cast<int>(mouse_.x), static_cast<int>(mouse_.y), 2);
   water_->updateInteraction();
   if (season_ == Season::Spring) spring_->updateInteraction();
