@@ -2,6 +2,7 @@
 // sample content: the cycle of seasons from the menu and back, the summer
 // groups, the well-done wait, leaving a season with "exit", and the leaves.
 
+#include "ofxXmlSettings.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "tests/games/action/seasons/SeasonsFixture.h"
 
@@ -235,3 +236,20 @@ TEST_F(SeasonsGameTest, AHedgehogTouchedWhileTremblingDoesNotCryAgain) {
 }
 
 }  // namespace
+
+// A summer file with no things (only the hedgehogs' frames) still runs:
+// the hedgehogs walk in, and with nothing to collect the well done follows.
+TEST_F(SeasonsGameTest, ASummerWithoutThingsGoesStraightToWellDone) {
+  ofxXmlSettings original;
+  ASSERT_TRUE(original.loadFile("SeasonsGame\\settings_summer.xml"));
+  ofxXmlSettings frames;
+  for (int i = 0; i < original.getNumTags("hedgehog_frame"); ++i) {
+    frames.addValue("hedgehog_frame", original.getValue("hedgehog_frame", std::string(), i));
+  }
+  ASSERT_TRUE(frames.saveFile("SeasonsGame\\settings_summer.xml"));
+  choose(SeasonsMenu::Summer);
+  EXPECT_TRUE(game->pickedItems().empty());
+  ASSERT_TRUE(until([&] { return game->state() == SeasonsState::HedgehogsIn; }));
+  ASSERT_TRUE(until([&] { return game->state() == SeasonsState::WellDone; }));
+  ASSERT_TRUE(original.saveFile("SeasonsGame\\settings_summer.xml"));
+}
