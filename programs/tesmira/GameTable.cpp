@@ -8,6 +8,8 @@
 #include "games/pictures/construction_set/ConstructionSet.h"
 #include "games/action/frogs/FrogsGame.h"
 #include "tools/action/FrogsContent.h"
+#include "games/action/seasons/SeasonsGame.h"
+#include "tools/action/SeasonsContent.h"
 #include "tools/boardgames/BoardGameContent.h"
 #include "robot_game/screen/Robby.h"
 #include "tools/effects/FishContent.h"
@@ -46,7 +48,8 @@ std::vector<GameRow> makeTable() {
       {"football_game"},
       {"funny_balloons_game"},
       {"goodies_game"},
-      {"seasons_game"},
+      {"seasons_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::SeasonsGame>,
+       &writeSeasonsContent},
       {"right_place_game"},
       {"construction_set", MenuPage::Second, Attachment::First, false, "", &createEffect<pictures::ConstructionSet>,
        &writeConstructionSetContent},

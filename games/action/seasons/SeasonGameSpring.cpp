@@ -1,0 +1,200 @@
+#include "games/action/seasons/SeasonGameSpring.h"
+
+#include "effects/boids/BoidFlock.h"
+#include "effects/particles/ofxParticlesSystem.h"
+#include "ofAppRunner.h"
+#include "ofGraphics.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace action {
+
+namespace {
+
+const char* const kLayer = "layer_spring_background";
+const char* const kAnimations = "SeasonsGame/springGame/anim.xml";
+const char* const kMouse = "mouse";
+
+}  // namespace
+
+SeasonGameSpring::SeasonGameSpring(ofxInteractive& scene) : scene_(scene) {
+  flowers_.resize(kFlowerCount);
+  for (int i = 0; i < kFlowerCount; ++i) flowers_[i].setup(scene, i, kAnimations);
+  started_ = false;
+  springState_ = 0;
+  particles_ = std::make_unique<effects::ofxParticlesSystem>();
+  particles_->setup("SeasonsGame/springGame/sunflowertrail.xml", scene.getNativeWidth(), scene.getNativeHeight());
+  ducks_ = std::make_unique<effects::BoidFlock>();
+  ducks_->setup("SeasonsGame/springGame/duckBoids.xml", 200, 200);
+  if (!ducks_->boids.empty()) ducks_->boids[0].location.set(0, 0);
+  ofShowCursor();
+  duckSway_.loadFromXml(kAnimations, "rotateFlower");
+}
+
+SeasonGameSpring::~SeasonGameSpring() = default;
+
+ofxInteractiveObject* SeasonGameSpring::object(const char* name) const { return scene_.getObject(kLayer, name); }
+
+void SeasonGameSpring::play(const char* name) const {
+  if (ofxInteractiveObject* o = object(name)) o->play();
+}
+
+// A sound the content lacks counts as finished.
+bool SeasonGameSpring::finished(const char* name) const {
+  ofxInteractiveObject* o = object(name);
+  return o == nullptr || o->isFinished();
+}
+
+void SeasonGameSpring::setTrackers(blobTracker* t) {
+  tracker = t;
+  particles_->setTracker(t);
+}
+
+int SeasonGameSpring::getBackgroundAlpha() const {
+  ofxInteractiveObject* back = object("background");
+  return back == nullptr ? 0 : back->getColor().a;
+}
+
+void SeasonGameSpring::stopBackgroundSound() {
+  if (ofxInteractiveObject* o = object("background_sound")) o->stop();
+}
+
+int SeasonGameSpring::countGrownFlowers() const {
+  int grown = 0;
+  for (const SpringFlower& f : flowers_) grown += f.grown() > 0.9f ? 1 : 0;
+  return grown;
+}
+
+bool SeasonGameSpring::inLake(float x, float y) { return lakeRect().inside(x, y); }
+
+void SeasonGameSpring::update() {
+  scene_.update();
+  if (!scene_.isLoaded()) return;
+  if (!started_) {
+    started_ = true;
+    springState_ = 1;
+  }
+  for (SpringFlower& f : flowers_) f.update();
+  particles_->update();
+  updateState();
+  updateDuck();
+}
+
+void SeasonGameSpring::showDuck() {
+  if (ofxInteractiveObject* duck = object("duck")) {
+    duck->setTargetScale(1, 1, 1);
+    duck->setTargetColor(ofColor(255, 255, 255, 255));
+  }
+  play("lake_walk");
+  play("duck_sound");
+}
+
+void SeasonGameSpring::updateState() {
+  if (springState_ == 1) {
+    if (getBackgroundAlpha() == 0) {
+      taskSoundStarted_ = false;
+      voice3Started_ = false;
+      for (int i = 0; i < kFlowerCount; ++i) flowers_[i].place(i);
+      play("background_sound");
+      play("voice1");
+      if (ofxInteractiveObject* back = object("background")) back->setTargetColor(ofColor(255, 255, 255, 255));
+      if (ofxInteractiveObject* duck = object("duck")) {
+        duck->setTargetScale(2, 2, 1, true);
+        duck->setTargetColor(ofColor(255, 255, 255, 0), true);
+      }
+    }
+    if (finished("voice1")) {
+      springState_ = 2;
+      play("voice2");
+      showDuck();
+    }
+  }
+  if (springState_ == 2 && countGrownFlowers() == kFlowerCount) {
+    if (!taskSoundStarted_) {
+      play("task_complete_sound");
+      taskSoundStarted_ = true;
+    }
+    if (finished("task_complete_sound") && !voice3Started_) {
+      play("voice3");
+      voice3Started_ = true;
+    }
+    if (finished("voice3") && voice3Started_) springState_ = 0;
+  }
+  if (springState_ == 0) {
+    if (ofxInteractiveObject* back = object("background")) back->setTargetColor(ofColor(255, 255, 255, 0));
+    if (ofxInteractiveObject* duck = object("duck")) duck->setTargetScale(0, 0, 0);
+    particles_->stopEmitter(kMouse);
+    particles_->removeEmitter(kMouse);
+  }
+}
+
+void SeasonGameSpring::updateDuck() {
+  if (springState_ == 2 && finished("duck_sound2")) ducks_->update(nullptr, std::nullopt);
+  duckSway_.update();
+}
+
+void SeasonGameSpring::draw() {
+  ofSetColor(255);
+  if (!scene_.isLoaded()) return;
+  if (ofxInteractiveObject* back = object("background")) back->draw();
+  particles_->draw();
+  const float a = static_cast<float>(getBackgroundAlpha()) / 255.0f;
+  for (SpringFlower& f : flowers_) f.draw(a);
+  drawDuck();
+}
+
+void SeasonGameSpring::drawDuck() {
+  ofxInteractiveObject* duck = object("duck");
+  if (duck == nullptr || ducks_->boids.empty()) return;
+  const ofVec2f size = duck->getSize();
+  const effects::Boid& first = ducks_->boids[0];
+  const float w = static_cast<float>(scene_.getNativeWidth() / 2), h = static_cast<float>(scene_.getNativeHeight() / 2);
+  const ofVec3f at(first.location.x + w - 100 - size.x / 2, first.location.y + h - 100 - size.y / 2, 0);
+  duck->setTargetRotation(0, 0, first.getHeading() + duckSway_.getValue() + 90, true);
+  duck->setTargetPosition(at);
+  duck->setPosition(at);
+  duck->draw();
+  ofSetColor(255);
+}
+
+ofVec2f SeasonGameSpring::duckCentre() const {
+  ofxInteractiveObject* duck = object("duck");
+  if (duck == nullptr) return ofVec2f(-1e6f, -1e6f);
+  return ofVec2f(duck->getPosition().x, duck->getPosition().y) + duck->getSize() / 2;
+}
+
+void SeasonGameSpring::pressAt(float x, float y) {
+  if (duckCentre().distance(ofVec2f(x, y)) < 90) {
+    play("duck_sound2");
+    duckSway_.play();
+  }
+  if (springState_ == 2) {
+    for (SpringFlower& f : flowers_) f.touch(x, y);
+  }
+}
+
+void SeasonGameSpring::keyPressed(int key) {
+  if (key == 32) springState_ = 1;
+}
+
+void SeasonGameSpring::mousePressed(int x, int y, int button) {
+  (void)button;
+  pressAt(static_cast<float>(x), static_cast<float>(y));
+  if (!inLake(static_cast<float>(x), static_cast<float>(y)) && springState_ == 2) particles_->addEmitter(x, y, 0, kMouse);
+}
+
+void SeasonGameSpring::mouseMoved(int x, int y) {
+  if (!inLake(static_cast<float>(x), static_cast<float>(y)) && springState_ == 2) particles_->moveEmitter(x, y, kMouse);
+}
+
+void SeasonGameSpring::mouseReleased(int x, int y, int button) {
+  (void)button;
+  if (!inLake(static_cast<float>(x), static_cast<float>(y)) && springState_ == 2) {
+    particles_->stopEmitter(kMouse);
+    particles_->removeEmitter(kMouse);
+  }
+}
+
+void SeasonGameSpring::updateInteraction() { particles_->updateInteraction(); }
+
+}  // namespace action

@@ -1,0 +1,89 @@
+#pragma once
+// Spring, a game of its own inside the seasons game, on the seasons scene's
+// layer "layer_spring_background": ten flowers lie under snow heaps
+// (SpringFlower); a duck swims in the lake, following the first boid of a
+// small flock, and quacks when touched; outside the lake a particle trail
+// follows the finger. When all ten flowers have grown, "task_complete_sound"
+// and "voice3" play and the spring picture fades out.
+//
+// springState: 0 finished (also before the first update), 1 waiting to
+// start (the picture fades in once it has faded out, new flowers are
+// placed), 2 playing. The seasons game feeds it frames and input (native
+// points) while its season is spring and reads getState and
+// getBackgroundAlpha to go on.
+//
+// Files: "SeasonsGame/springGame/anim.xml" ("scaleFlower", "rotateFlower",
+// "snowMelting"), "duckBoids.xml" (the duck's flock, area 200 x 200),
+// "sunflowertrail.xml" (the trail, root "ofxEmitter").
+
+#include <memory>
+#include <vector>
+
+#include "app/effects/InteractiveEffect.h"
+#include "games/action/seasons/SpringFlower.h"
+#include "ofRectangle.h"
+#include "scene/AnimationSeq.h"
+
+class ofxInteractive;
+class ofxInteractiveObject;
+
+namespace effects {
+class BoidFlock;
+class ofxParticlesSystem;
+}  // namespace effects
+
+namespace action {
+
+class SeasonGameSpring : public InteractiveEffect {
+ public:
+  static constexpr int kFlowerCount = 10;
+
+  explicit SeasonGameSpring(ofxInteractive& scene);
+  ~SeasonGameSpring() override;
+
+  void updateInteraction() override;
+  void update() override;
+  void draw() override;
+  // The space key starts a spring again (the seasons game passes no keys on).
+  void keyPressed(int key) override;
+  void mousePressed(int x, int y, int button) override;
+  void mouseReleased(int x, int y, int button) override;
+  void mouseMoved(int x, int y) override;
+
+  void pressAt(float x, float y);
+  void setTrackers(blobTracker* t);
+  int getState() const { return springState_; }
+  void rearm() { springState_ = 1; }
+  int getBackgroundAlpha() const;
+  void stopBackgroundSound();
+  int countGrownFlowers() const;
+
+  std::vector<SpringFlower>& flowers() { return flowers_; }
+  effects::ofxParticlesSystem& particles() { return *particles_; }
+  effects::BoidFlock& ducks() { return *ducks_; }
+  static ofRectangle lakeRect() { return ofRectangle(590, 260, 700, 635); }
+  // Strictly inside the lake.
+  static bool inLake(float x, float y);
+  // The duck's centre in the native frame.
+  ofVec2f duckCentre() const;
+
+ private:
+  void updateState();
+  void updateDuck();
+  void drawDuck();
+  ofxInteractiveObject* object(const char* name) const;
+  void play(const char* name) const;
+  bool finished(const char* name) const;
+  void showDuck();
+
+  std::vector<SpringFlower> flowers_;
+  bool taskSoundStarted_ = false, voice3Started_ = false;
+  AnimationSeq duckSway_;
+  ofxInteractive& scene_;
+  std::unique_ptr<effects::BoidFlock> ducks_;
+  int springState_ = 0;
+  std::unique_ptr<effects::ofxParticlesSystem> particles_;
+  bool started_ = false;
+};
+
+}  // namespace action

@@ -1,0 +1,255 @@
+// The seasons game screen headless on the stepped clock with the generated
+// sample content: the cycle of seasons from the menu and back, the summer
+// groups, the well-done wait, leaving a season with "exit", and the leaves.
+
+#include "ofxXmlSettings.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "tests/games/action/seasons/SeasonsFixture.h"
+
+using namespace action;
+using seasons_test::SeasonsGameTest;
+
+namespace {
+
+uint64_t now() { return ofGetElapsedTimeMillis(); }
+
+TEST_F(SeasonsGameTest, TheMenuStandsStillAndLetsTheApplicationClose) {
+  EXPECT_EQ(game->state(), SeasonsState::Menu);
+  EXPECT_EQ(game->season(), Season::None);
+  for (int b = 0; b < SeasonsMenu::ButtonCount; ++b) {
+    EXPECT_TRUE(game->menu().clicked(static_cast<SeasonsMenu::Button>(b))) << "each button clicks as it grows";
+  }
+  frame();
+  EXPECT_FALSE(game->needsDraw());
+  EXPECT_FALSE(game->handlesExit()) << "in the menu the application closes the game";
+}
+
+// From each chosen season the cycle runs until that season would come again.
+TEST_F(SeasonsGameTest, ACycleFromEachSeasonReturnsToTheMenu) {
+  struct Case {
+    unsigned seed;
+    SeasonsMenu::Button button;
+    std::vector<Season> expected;
+  };
+  const Case cases[] = {
+      {45, SeasonsMenu::Autumn, {Season::Autumn, Season::Winter, Season::Spring, Season::Summer}},
+      {7, SeasonsMenu::Spring, {Season::Spring, Season::Summer, Season::Autumn, Season::Winter}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    open(c.seed);
+    seasonsSeen.clear();
+    sent.clear();
+    choose(c.button);
+    EXPECT_TRUE(sentMessage("show_pause"));
+    for (Season expected : c.expected) {
+      if (expected == Season::Spring) {
+        playSpring();
+      } else {
+        collect(expected);
+      }
+      if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(seasonsSeen, c.expected);
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+    EXPECT_EQ(game->season(), Season::None);
+    EXPECT_TRUE(sentMessage("hide_pause"));
+    EXPECT_TRUE(game->pickedItems().empty());
+    EXPECT_TRUE(game->lyingItems().empty());
+  }
+}
+
+// The first thing grows at once, the others in groups of one to three at
+// least 200 ms apart, and the hedgehogs set out at least 200 ms after the
+// last group.
+TEST_F(SeasonsGameTest, SummerThingsGrowInGroupsAtLeast200MsApart) {
+  choose(SeasonsMenu::Summer);
+  const auto& items = game->pickedItems();
+  ASSERT_EQ(items.size(), 7u);
+  std::vector<std::pair<uint64_t, int>> groups;
+  std::vector<bool> seen(items.size(), false);
+  uint64_t walkStart = 0;
+  ASSERT_TRUE(until([&] {
+    int grown = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (!seen[i] && items[i]->appearing()) {
+        seen[i] = true;
+        ++grown;
+      }
+    }
+    if (grown > 0) groups.emplace_back(now(), grown);
+    if (walkStart == 0 && game->hedgehogs()[0]->moving()) walkStart = now();
+    return walkStart != 0;
+  }));
+  ASSERT_GE(groups.size(), 3u);
+  EXPECT_EQ(groups[0].second, 1);
+  int total = 0;
+  for (std::size_t g = 0; g < groups.size(); ++g) {
+    total += groups[g].second;
+    EXPECT_GE(groups[g].second, 1);
+    EXPECT_LE(groups[g].second, 3);
+    if (g > 0) {
+      EXPECT_GE(groups[g].first - groups[g - 1].first, 200u) << "group " << g;
+    }
+  }
+  EXPECT_EQ(total, 7);
+  EXPECT_GE(walkStart - groups.back().first, 200u);
+}
+
+// Well done 500 ms after the last good thing arrived; the declined one
+// never holds it up.
+TEST_F(SeasonsGameTest, WellDoneFollowsTheLastDeliveryAfter500Ms) {
+  choose(SeasonsMenu::Summer);
+  ASSERT_TRUE(until([&] { return game->state() == SeasonsState::Collect; }));
+  const auto& items = game->pickedItems();
+  for (const auto& item : items) {
+    if (item->getType() == "bad") continue;
+    const ofVec3f c = item->centre();
+    tap(ofVec2f(c.x, c.y));
+  }
+  EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const auto& i) { return i->getType() == "bad"; }));
+  ASSERT_TRUE(until([&] { return game->allDoneTime() > 0; }));
+  const uint64_t done = game->allDoneTime();
+  for (const auto& item : items) {
+    if (item->getType() != "bad") {
+      EXPECT_EQ(item->itemState, 2);
+    }
+  }
+  ASSERT_TRUE(until([&] {
+    if (game->state() == SeasonsState::Collect) {
+      EXPECT_LE(now() - done, 500u);
+    }
+    return game->state() != SeasonsState::Collect;
+  }));
+  EXPECT_EQ(game->state(), SeasonsState::WellDone);
+  EXPECT_GT(now() - done, 499u);
+  EXPECT_TRUE(playing("common", "well_done_sound"));
+}
+
+// Things go to the least loaded hedgehog, so four good taps reach four
+// hedgehogs.
+TEST_F(SeasonsGameTest, EachDeliveryGoesToTheLeastLoadedHedgehog) {
+  choose(SeasonsMenu::Summer);
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "summer"; }));
+  int taps = 0;
+  for (const auto& item : game->pickedItems()) {
+    if (item->getType() == "bad" || taps == 4) continue;
+    const ofVec3f c = item->centre();
+    tap(ofVec2f(c.x, c.y));
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "summer"; }));
+    ++taps;
+  }
+  for (const auto& hog : game->hedgehogs()) EXPECT_EQ(hog->carried().size(), 1u);
+}
+
+// "exit" in a season fades the picture, puts every scene object back at its
+// file values and brings the menu back, growing with its clicks.
+TEST_F(SeasonsGameTest, ExitDuringASeasonFadesOutAndTheMenuGrowsAgain) {
+  choose(SeasonsMenu::Winter);
+  ASSERT_TRUE(until([&] { return game->state() == SeasonsState::Collect; }));
+  sent.clear();
+  EXPECT_TRUE(game->handlesExit());
+  EXPECT_EQ(game->state(), SeasonsState::Leaving);
+  frame();
+  EXPECT_LT(game->pictureAlpha(), 255);
+  ASSERT_TRUE(until([&] { return game->state() == SeasonsState::Menu; }));
+  EXPECT_TRUE(sentMessage("hide_pause"));
+  EXPECT_TRUE(game->lyingItems().empty());
+  EXPECT_TRUE(game->pickedItems().empty());
+  EXPECT_FALSE(game->snowman()->moving());
+  for (ofxInteractiveLayer* layer : game->gameScene()->getLayers()) {
+    if (layer->getName() == "menu") continue;
+    for (ofxInteractiveObject* o : layer->getObjects()) {
+      if (o->getType() == RESOURCE_SOUND) {
+        EXPECT_TRUE(o->isFinished()) << o->getName();
+        continue;
+      }
+      EXPECT_EQ(o->getTargetColor(), o->getBaseColor()) << layer->getName() << "/" << o->getName();
+      EXPECT_EQ(o->getTargetScale(), o->getBaseScale()) << layer->getName() << "/" << o->getName();
+    }
+  }
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_TRUE(game->menu().clicked(SeasonsMenu::Exit));
+  // A new season starts cleanly after the early end.
+  choose(SeasonsMenu::Winter);
+  collect(Season::Winter);
+}
+
+// In autumn a leaf within reach of the tap keeps the thing under it: the tap
+// only rustles; once the leaf is gone the same tap takes it.
+TEST_F(SeasonsGameTest, AnAutumnTapUnderALeafOnlyRustles) {
+  choose(SeasonsMenu::Autumn);
+  ASSERT_TRUE(until([&] { return game->state() == SeasonsState::Collect; }));
+  auto& leaves = game->leaves().particles;
+  ASSERT_FALSE(leaves.empty());
+  const SeasonItem* item = nullptr;
+  for (const auto& i : game->lyingItems()) {
+    if (i->getType() != "bad") item = i.get();
+  }
+  ASSERT_NE(item, nullptr);
+  const ofVec3f c = item->centre();
+  leaves.resize(1);
+  leaves[0].current = ofVec2f(c.x + 10, c.y);
+  const std::size_t lying = game->lyingItems().size();
+  tracker.touchDown(1000, c.x, c.y);
+  EXPECT_EQ(game->lyingItems().size(), lying);
+  EXPECT_TRUE(playing("autumn_background", "leaves_sound"));
+  tracker.touchUp(1000, c.x, c.y);
+  frame();
+  leaves.clear();
+  tap(ofVec2f(c.x, c.y));
+  EXPECT_EQ(game->lyingItems().size(), lying - 1);
+}
+
+// A winter tap takes a thing only where the snow is thin.
+TEST_F(SeasonsGameTest, AWinterTapTakesOnlyWhereTheSnowIsThin) {
+  choose(SeasonsMenu::Winter);
+  ASSERT_TRUE(until([&] { return game->state() == SeasonsState::Collect; }));
+  const ofVec3f c = game->lyingItems().front()->centre();
+  const std::size_t lying = game->lyingItems().size();
+  for (int alpha : {255, 101}) {
+    snowAlpha = alpha;
+    tap(ofVec2f(c.x, c.y));
+    EXPECT_EQ(game->lyingItems().size(), lying) << alpha;
+  }
+  snowAlpha = 100;
+  tap(ofVec2f(c.x, c.y));
+  EXPECT_EQ(game->lyingItems().size(), lying - 1);
+}
+
+TEST_F(SeasonsGameTest, AHedgehogTouchedWhileTremblingDoesNotCryAgain) {
+  choose(SeasonsMenu::Summer);
+  ASSERT_TRUE(until([&] { return game->state() == SeasonsState::Collect; }));
+  HedgeHog& hog = *game->hedgehogs()[0];
+  const ofVec3f c = hog.position() + hog.pivot();
+  tap(ofVec2f(c.x, c.y));
+  EXPECT_TRUE(hog.trembling());
+  ofxInteractiveObject* pain = object("common", "hedgehog_pain_sound");
+  pain->stop();
+  tracker.touchDown(1000, c.x, c.y);
+  EXPECT_TRUE(pain->isFinished()) << "no cry while it still trembles";
+  tracker.touchUp(1000, c.x, c.y);
+  ASSERT_TRUE(until([&] { return !hog.trembling(); }));
+  tracker.touchDown(1000, c.x, c.y);
+  EXPECT_FALSE(pain->isFinished());
+  tracker.touchUp(1000, c.x, c.y);
+}
+
+}  // namespace
+
+// A summer file with no things (only the hedgehogs' frames) still runs:
+// the hedgehogs walk in, and with nothing to collect the well done follows.
+TEST_F(SeasonsGameTest, ASummerWithoutThingsGoesStraightToWellDone) {
+  ofxXmlSettings original;
+  ASSERT_TRUE(original.loadFile("SeasonsGame\\settings_summer.xml"));
+  ofxXmlSettings frames;
+  for (int i = 0; i < original.getNumTags("hedgehog_frame"); ++i) {
+    frames.addValue("hedgehog_frame", original.getValue("hedgehog_frame", std::string(), i));
+  }
+  ASSERT_TRUE(frames.saveFile("SeasonsGame\\settings_summer.xml"));
+  choose(SeasonsMenu::Summer);
+  EXPECT_TRUE(game->pickedItems().empty());
+  ASSERT_TRUE(until([&] { return game->state() == SeasonsState::HedgehogsIn; }));
+  ASSERT_TRUE(until([&] { return game->state() == SeasonsState::WellDone; }));
+  ASSERT_TRUE(original.saveFile("SeasonsGame\\settings_summer.xml"));
+}

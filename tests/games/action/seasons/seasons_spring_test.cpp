@@ -1,0 +1,122 @@
+// Spring inside the seasons game, headless: presses before the spring plays
+// spare the flowers, a heap melts once and its flower grows below 10, ten
+// grown flowers end the spring, the trail's "mouse" emitter lives only
+// outside the lake while the spring plays, and the duck stands still while
+// it quacks.
+
+#include "effects/boids/BoidFlock.h"
+#include "effects/particles/ofxParticlesSystem.h"
+#include "tests/games/action/seasons/SeasonsFixture.h"
+
+using namespace action;
+using seasons_test::SeasonsGameTest;
+
+namespace {
+
+class SpringTest : public SeasonsGameTest {
+ protected:
+  void SetUp() override {
+    SeasonsGameTest::SetUp();
+    if (HasFatalFailure()) return;
+    choose(SeasonsMenu::Spring);
+    ASSERT_EQ(game->state(), SeasonsState::Spring);
+    spring = game->spring();
+  }
+  bool hasMouseEmitter() {
+    for (const auto& e : spring->particles().getEmitters()) {
+      if (e.getId() == "mouse") return true;
+    }
+    return false;
+  }
+  SeasonGameSpring* spring = nullptr;
+};
+
+TEST_F(SpringTest, PressesBeforeTheSpringPlaysSpareTheFlowers) {
+  ASSERT_TRUE(until([&] { return spring->getState() == 1; }, 50));
+  for (auto& f : spring->flowers()) spring->pressAt(f.x(), f.y());
+  for (auto& f : spring->flowers()) EXPECT_FALSE(f.melting());
+  ASSERT_TRUE(until([&] { return spring->getState() == 2; }));
+  for (auto& f : spring->flowers()) EXPECT_FLOAT_EQ(f.snow(), 100);
+}
+
+TEST_F(SpringTest, AHeapMeltsOnceAndItsFlowerGrowsBelowTen) {
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "spring"; }));
+  SpringFlower& flower = spring->flowers()[0];
+  ofxInteractiveObject* melting = object("layer_spring_background", "melting_sound");
+  flower.touch(flower.x(), flower.y());
+  EXPECT_TRUE(flower.melting());
+  EXPECT_FALSE(melting->isFinished());
+  ASSERT_TRUE(until([&] { return melting->isFinished(); }));
+  flower.touch(flower.x(), flower.y());
+  EXPECT_TRUE(melting->isFinished()) << "a second touch plays no melting sound";
+  // The flower waits while 10 or more snow is left and grows below it.
+  ASSERT_TRUE(until([&] {
+    if (flower.snow() >= 10) {
+      EXPECT_TRUE(flower.waiting()) << flower.snow();
+    }
+    return !flower.waiting();
+  }));
+  EXPECT_LT(flower.snow(), 10);
+  // The edge of the hit rectangle does not count.
+  SpringFlower& other = spring->flowers()[1];
+  other.touch(other.hitRect().x, other.y());
+  EXPECT_FALSE(other.melting());
+}
+
+TEST_F(SpringTest, TenGrownFlowersEndTheSpringAndSummerFollows) {
+  ASSERT_TRUE(until([&] { return spring->getState() == 2; }));
+  for (int i = 0; i < 9; ++i) {
+    SpringFlower& f = spring->flowers()[i];
+    f.touch(f.x(), f.y());
+  }
+  ASSERT_TRUE(until([&] { return spring->countGrownFlowers() == 9; }));
+  for (int i = 0; i < 200; ++i) frame();
+  EXPECT_EQ(spring->getState(), 2) << "nine flowers are not enough";
+  SpringFlower& last = spring->flowers()[9];
+  last.touch(last.x(), last.y());
+  ASSERT_TRUE(until([&] { return spring->getState() == 0; }));
+  ASSERT_TRUE(until([&] { return game->season() == Season::Summer; }));
+  EXPECT_EQ(game->state(), SeasonsState::PictureIn);
+  EXPECT_EQ(spring->getState(), 1) << "rearmed for the next spring";
+}
+
+TEST_F(SpringTest, TheMouseTrailLivesOutsideTheLakeWhileTheSpringPlays) {
+  ASSERT_TRUE(until([&] { return spring->getState() == 1; }, 50));
+  spring->mousePressed(100, 100, 0);
+  EXPECT_FALSE(hasMouseEmitter()) << "not before the spring plays";
+  ASSERT_TRUE(until([&] { return spring->getState() == 2; }));
+  const ofRectangle lake = SeasonGameSpring::lakeRect();
+  spring->mousePressed(static_cast<int>(lake.x + 100), static_cast<int>(lake.y + 100), 0);
+  EXPECT_FALSE(hasMouseEmitter()) << "not inside the lake";
+  spring->mousePressed(static_cast<int>(lake.x), static_cast<int>(lake.y), 0);
+  EXPECT_TRUE(hasMouseEmitter()) << "the lake's edge is outside it";
+  spring->mouseReleased(static_cast<int>(lake.x + 100), static_cast<int>(lake.y + 100), 0);
+  EXPECT_TRUE(hasMouseEmitter()) << "a release inside the lake keeps it";
+  spring->mouseReleased(100, 100, 0);
+  EXPECT_FALSE(hasMouseEmitter());
+}
+
+TEST_F(SpringTest, TheDuckStandsStillWhileItQuacks) {
+  ASSERT_TRUE(until([&] { return spring->getState() == 2; }));
+  effects::Boid& duck = spring->ducks().boids.at(0);
+  for (int i = 0; i < 20; ++i) frame();
+  const ofVec2f centre = spring->duckCentre();
+  spring->pressAt(centre.x + 89, centre.y);
+  ofxInteractiveObject* quack = object("layer_spring_background", "duck_sound2");
+  ASSERT_FALSE(quack->isFinished());
+  const ofVec2f before = duck.location;
+  for (int i = 0; i < 5 && !quack->isFinished(); ++i) {
+    frame();
+    if (!quack->isFinished()) {
+      EXPECT_EQ(duck.location, before);
+    }
+  }
+  ASSERT_TRUE(until([&] { return quack->isFinished(); }));
+  for (int i = 0; i < 5; ++i) frame();
+  EXPECT_NE(duck.location, before) << "it swims on after quacking";
+  quack->stop();
+  spring->pressAt(centre.x + 500, centre.y);
+  EXPECT_TRUE(quack->isFinished()) << "far from the duck: no quack";
+}
+
+}  // namespace

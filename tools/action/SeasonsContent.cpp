@@ -1,0 +1,472 @@
+#include "tools/action/SeasonsContent.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ofVec2f.h"
+#include "ofxXmlSettings.h"
+#include "tools/content/Backdrop.h"
+#include "tools/content/Placeholder.h"
+#include "tools/content/SceneContent.h"
+#include "tools/effects/PaintContent.h"
+
+namespace {
+
+const char* const kScene = "SeasonsGame/game.xml";
+const char* const kDir = "SeasonsGame/";
+
+const Rgba kSummer{120, 200, 90, 255};
+const Rgba kAutumn{230, 140, 50, 255};
+const Rgba kWinter{200, 225, 250, 255};
+const Rgba kSpring{170, 225, 130, 255};
+
+ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
+  o.label = label;
+  o.shape = shape;
+  return o;
+}
+
+ObjectDesc withAlpha(ObjectDesc o, uint8_t alpha) {
+  o.colour.a = alpha;
+  return o;
+}
+
+// A picture object whose name other layers use too: its picture gets a file
+// name of its own.
+ObjectDesc ownPicture(const ContentFolder& folder, ObjectDesc o, const std::string& file) {
+  o.fileName = std::string(kDir) + "img/" + file + ".png";
+  writePlaceholderImage(folder.prepare(o.fileName), o.w, o.h, o.label.empty() ? o.name : o.label, o.fill, o.shape);
+  return o;
+}
+
+void save(ofxXmlSettings& xml, const ContentFolder& folder, const std::string& path) {
+  if (!xml.saveFile(folder.prepare(path))) throw std::runtime_error("cannot write " + path);
+}
+
+// ---- scenes ------------------------------------------------------------------
+
+void writeLoadScene(const ContentFolder& folder) {
+  SceneDesc load;
+  load.xmlPath = "SeasonsGame/load.xml";
+  LayerDesc layer("load");
+  ObjectDesc back = backdropObject("seasons_game");
+  back.label = "Времена года";
+  layer.objects.push_back(back);
+  layer.objects.push_back(
+      labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, kSummer), " ", PlaceholderShape::Rectangle));
+  layer.objects.push_back(labelled(ObjectDesc::image("right", 460, 890, 44, 44, kAutumn), " ", PlaceholderShape::Disc));
+  load.layers.push_back(layer);
+  writeScene(folder, load);
+}
+
+// A season's layer: its sky band (transparent until the season shows it)
+// and its voices.
+LayerDesc seasonLayer(const ContentFolder& folder, const std::string& name, const std::string& label, Rgba fill) {
+  LayerDesc layer(name + "_background");
+  layer.objects.push_back(withAlpha(
+      ownPicture(folder, labelled(ObjectDesc::image("background", 0, 0, 1920, 240, fill), label, PlaceholderShape::Rectangle),
+                 name + "_sky"),
+      0));
+  layer.objects.push_back(ObjectDesc::sound("voice1", 523, 500));
+  layer.objects.push_back(ObjectDesc::sound("voice2", 587, 300));
+  layer.objects.push_back(ObjectDesc::sound("background_sound", 196, 1500));
+  return layer;
+}
+
+ObjectDesc lake(const ContentFolder& folder, const std::string& file, Rgba fill) {
+  return ownPicture(folder, labelled(ObjectDesc::image("lake", 590, 260, 700, 635, fill), " ", PlaceholderShape::Disc),
+                    file);
+}
+
+LayerDesc commonLayer(const ContentFolder& folder) {
+  LayerDesc layer("common");
+  layer.objects.push_back(lake(folder, "lake_water", Rgba{60, 140, 220, 170}));
+  const std::pair<const char*, double> sounds[] = {
+      {"appear_sound", 880},          {"hedgehog_walking_sound", 330}, {"hedgehog_accept_sound", 784},
+      {"hedgehog_decline_sound", 220}, {"hedgehog_pain_sound", 262},   {"lake_walk_sound", 392},
+      {"well_done_sound", 1047},      {"well_done_voice", 659}};
+  for (const auto& [name, hz] : sounds) layer.objects.push_back(ObjectDesc::sound(name, hz, 200));
+  return layer;
+}
+
+LayerDesc winterLayer(const ContentFolder& folder) {
+  LayerDesc layer = seasonLayer(folder, "winter", "Зима", kWinter);
+  layer.objects.push_back(withAlpha(lake(folder, "lake_ice", Rgba{225, 240, 255, 235}), 0));
+  for (const char* name : {"lake_freeze_sound", "snow_clean_sound", "snowman_steps_sound", "snowman_pain_sound",
+                           "pick_sound"}) {
+    layer.objects.push_back(ObjectDesc::sound(name, 698, 150));
+  }
+  return layer;
+}
+
+LayerDesc springLayer(const ContentFolder& folder) {
+  LayerDesc layer("layer_spring_background");
+  layer.objects.push_back(withAlpha(
+      ownPicture(folder, labelled(ObjectDesc::image("background", 0, 0, 1920, 1080, kSpring), "Весна",
+                                  PlaceholderShape::Rectangle),
+                 "spring_meadow"),
+      0));
+  layer.objects.push_back(withAlpha(
+      labelled(ObjectDesc::image("flower", 0, 0, 120, 120, Rgba{250, 210, 40, 255}), "*", PlaceholderShape::Disc), 0));
+  layer.objects.push_back(withAlpha(
+      ownPicture(folder, labelled(ObjectDesc::image("snow", 0, 0, 220, 150, Rgba{250, 252, 255, 255}), " "),
+                 "spring_snow"),
+      0));
+  layer.objects.push_back(withAlpha(
+      labelled(ObjectDesc::image("duck", 900, 520, 110, 80, Rgba{240, 160, 40, 255}), "утка"), 0));
+  layer.objects.push_back(ObjectDesc::sound("background_sound", 196, 1500));
+  const std::pair<const char*, int> sounds[] = {{"voice1", 400},     {"voice2", 300},        {"voice3", 300},
+                                                {"task_complete_sound", 300}, {"appear_sound", 100}, {"melting_sound", 150},
+                                                {"duck_sound", 150}, {"duck_sound2", 200},  {"lake_walk", 150}};
+  for (const auto& [name, ms] : sounds) layer.objects.push_back(ObjectDesc::sound(name, 740, ms));
+  return layer;
+}
+
+// The four season buttons in a row below the title, the exit button in the
+// corner; every button grows in (scale 0 in the file).
+LayerDesc menuLayer(const ContentFolder& folder) {
+  LayerDesc layer("menu");
+  ObjectDesc back = backdropObject("seasons_game");
+  back.name = "background";
+  back.label = "Времена года";
+  back.shape = PlaceholderShape::Rectangle;
+  back.fill = backdropColour("seasons_game");
+  layer.objects.push_back(ownPicture(folder, back, "menu_background"));
+  const std::pair<const char*, std::pair<const char*, Rgba>> buttons[] = {{"play_summer", {"Лето", kSummer}},
+                                                                          {"play_autumn", {"Осень", kAutumn}},
+                                                                          {"play_winter", {"Зима", kWinter}},
+                                                                          {"play_spring", {"Весна", kSpring}}};
+  float x = 180;
+  for (const auto& [name, look] : buttons) {
+    ObjectDesc b = labelled(ObjectDesc::button(name, x, 640, 300, 300, look.second), look.first, PlaceholderShape::Disc);
+    b.scale = {0, 0, 0};
+    layer.objects.push_back(b);
+    x += 420;
+  }
+  ObjectDesc exit = labelled(ObjectDesc::button("exit", 1720, 900, 160, 160, Rgba{230, 110, 90, 255}), "Выход");
+  exit.scale = {0, 0, 0};
+  layer.objects.push_back(exit);
+  layer.objects.push_back(ObjectDesc::sound("background_sound", 262, 1500));
+  layer.objects.push_back(ObjectDesc::sound("button_sound", 988, 80));
+  return layer;
+}
+
+// ---- animations ----------------------------------------------------------------
+
+// Hedgehog i stands at kStands[i] along the bottom edge; the snowman right
+// of the lake.
+const float kStands[4] = {220, 620, 1180, 1560};
+const float kHedgehogY = 930;
+const ofVec2f kSnowman(1480, 300);
+
+std::vector<AnimationDesc> animations() {
+  const auto grow = [](const std::string& name, float delay) {
+    return AnimationDesc(name, {{0, 0}, {0, delay}, {1.1f, delay + 0.25f, "EASE_OUT"}, {1, delay + 0.35f, "EASE_IN"}});
+  };
+  const auto still = [](const std::string& name, float seconds) { return AnimationDesc(name, {{0, 0}, {0, seconds}}); };
+  std::vector<AnimationDesc> list = {
+      grow("showPlaySummerAnimation", 0),
+      grow("showPlayAutumnAnimation", 0.1f),
+      grow("showPlayWinterAnimation", 0.2f),
+      grow("showPlaySpringAnimation", 0.3f),
+      grow("showExitAnimation", 0.4f),
+      {"exitTimer", {{0, 0}, {1, 0.4f}}},
+      {"showBackground", {{0, 0}, {255, 0.8f}}},
+      {"hideAnimation", {{255, 0}, {0, 0.8f}}},
+      {"showLeaves", {{0, 0}, {255, 0.6f}}},
+      {"showSnow", {{0, 0}, {255, 0.6f}}},
+      {"appearAnimation", {{0, 0}, {1.15f, 0.3f, "EASE_OUT"}, {1, 0.4f}}},
+      {"moveAnimation", {{0, 0}, {1, 0.6f, "EASE_IN_OUT"}}},
+      {"rotateAnimation", {{0, 0}, {360, 0.6f}}},
+      {"trembleAnimation", {{0, 0}, {12, 0.08f}, {-12, 0.2f}, {0, 0.3f}}},
+      still("appearRotateAnimationSnowman", 1.2f),
+      still("goAwayRotateAnimationSnowman", 1.2f),
+      {"appearRotateAnimationSledge", {{-10, 0}, {0, 1.2f}}},
+      {"goAwayRotateAnimationSledge", {{0, 0}, {10, 1.2f}}},
+  };
+  for (int i = 1; i <= 4; ++i) {
+    list.push_back(still("appearRotateAnimation" + std::to_string(i), 1.0f));
+    list.push_back(still("goAwayRotateAnimation" + std::to_string(i), 1.0f));
+  }
+  return list;
+}
+
+std::vector<AnimationDesc2D> walks() {
+  std::vector<AnimationDesc2D> list;
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i + 1);
+    list.push_back({"appearMoveAnimation" + n, {{0, -300.0f - 60 * i, kHedgehogY}, {1.0f, kStands[i], kHedgehogY}}});
+    list.push_back({"goAwayMoveAnimation" + n, {{0, kStands[i], kHedgehogY}, {1.0f, 2100.0f + 60 * i, kHedgehogY}}});
+  }
+  list.push_back({"appearMoveAnimationSnowman", {{0, 2150, kSnowman.y}, {1.2f, kSnowman.x, kSnowman.y}}});
+  list.push_back({"goAwayMoveAnimationSnowman", {{0, kSnowman.x, kSnowman.y}, {1.2f, 2300, kSnowman.y}}});
+  return list;
+}
+
+// ---- object files --------------------------------------------------------------
+
+struct Kind {
+  const char* name;
+  const char* type;
+  int maxNum;
+  int w, h;
+  Rgba fill;
+  const char* label;
+};
+
+struct Season {
+  const char* name;
+  std::vector<Kind> kinds;
+  std::vector<std::pair<int, int>> places;
+};
+
+std::vector<Season> seasons() {
+  return {
+      {"summer",
+       {{"apple", "fruit", 3, 110, 110, {220, 40, 40, 255}, "яблоко"},
+        {"pear", "fruit", 0, 100, 120, {190, 220, 60, 255}, "груша"},
+        {"toadstool", "bad", 1, 100, 100, {160, 60, 180, 255}, "мухомор"}},
+       {{260, 380}, {470, 520}, {260, 700}, {1500, 380}, {1700, 520}, {1500, 700}, {1720, 780}}},
+      {"autumn",
+       {{"acorn", "nut", 2, 90, 110, {150, 100, 40, 255}, "жёлудь"},
+        {"cone", "cone", 0, 90, 120, {120, 80, 50, 255}, "шишка"},
+        {"rotten_apple", "bad", 1, 100, 100, {110, 90, 60, 255}, "гниль"}},
+       {{260, 400}, {470, 560}, {260, 760}, {1500, 400}, {1700, 560}, {1500, 760}}},
+      {"winter",
+       {{"present", "gift", 2, 110, 110, {220, 60, 80, 255}, "подарок"},
+        {"mitten", "clothes", 0, 90, 110, {60, 110, 220, 255}, "варежка"},
+        {"icicle", "bad", 1, 60, 130, {170, 220, 250, 255}, "сосулька"}},
+       {{260, 400}, {470, 560}, {260, 760}, {1760, 880}, {1000, 990}}},
+  };
+}
+
+std::string objectFile(const ContentFolder& folder, const std::string& layer, ObjectDesc o) {
+  return writeObjectFile(folder, kDir, layer, o);
+}
+
+// A walker's frames: the same picture a shade darker each frame.
+std::vector<std::string> walkerFrames(const ContentFolder& folder, const std::string& name, int w, int h, Rgba fill,
+                                      const std::string& label) {
+  std::vector<std::string> files;
+  for (int f = 0; f < 3; ++f) {
+    Rgba shade = fill;
+    shade.r = static_cast<uint8_t>(shade.r * (10 - f) / 10);
+    shade.g = static_cast<uint8_t>(shade.g * (10 - f) / 10);
+    shade.b = static_cast<uint8_t>(shade.b * (10 - f) / 10);
+    files.push_back(objectFile(folder, "walkers",
+                               labelled(ObjectDesc::image(name + std::to_string(f), 0, 0, w, h, shade), label)));
+  }
+  return files;
+}
+
+void writeObjectFiles(const ContentFolder& folder) {
+  const std::vector<std::string> hedgehog = walkerFrames(folder, "hedgehog", 160, 110, {120, 90, 70, 255}, "ёж");
+  const std::vector<std::string> snowman = walkerFrames(folder, "snowman", 180, 260, {240, 245, 255, 255}, "снеговик");
+  const std::string sledge =
+      objectFile(folder, "walkers", labelled(ObjectDesc::image("sledge", 10, 350, 160, 60, {170, 90, 40, 255}), "санки"));
+  for (const Season& season : seasons()) {
+    ofxXmlSettings xml;
+    for (std::size_t i = 0; i < season.kinds.size(); ++i) {
+      const Kind& k = season.kinds[i];
+      const int which = xml.addValue("object", objectFile(folder, season.name,
+                                                          labelled(ObjectDesc::image(k.name, 0, 0, k.w, k.h, k.fill),
+                                                                   k.label, PlaceholderShape::Disc)));
+      xml.setAttribute("object", "type", std::string(k.type), which);
+      xml.setAttribute("object", "max_num", k.maxNum, which);
+    }
+    for (const auto& [x, y] : season.places) {
+      const int which = xml.addTag("position");
+      xml.setAttribute("position", "x", x, which);
+      xml.setAttribute("position", "y", y, which);
+    }
+    if (std::string(season.name) == "summer") {
+      for (const std::string& f : hedgehog) xml.addValue("hedgehog_frame", f);
+    }
+    if (std::string(season.name) == "winter") {
+      for (const std::string& f : snowman) xml.addValue("snowman_frame", f);
+      xml.addValue("sledge_path", sledge);
+    }
+    save(xml, folder, std::string(kDir) + "settings_" + season.name + ".xml");
+  }
+  // The grounds under every season and the snow: full-frame pictures.
+  ObjectDesc summer = labelled(ObjectDesc::image("bottom", 0, 0, 1920, 1080, {150, 205, 110, 255}), " ",
+                               PlaceholderShape::Rectangle);
+  objectFile(folder, "summer", ownPicture(folder, summer, "summer_bottom"));
+  ObjectDesc winter = withAlpha(labelled(ObjectDesc::image("bottom", 0, 0, 1920, 1080, {235, 242, 250, 255}), " ",
+                                         PlaceholderShape::Rectangle),
+                                0);
+  objectFile(folder, "winter", ownPicture(folder, winter, "winter_bottom"));
+  ObjectDesc snow = withAlpha(
+      labelled(ObjectDesc::image("snow", 0, 0, 1920, 1080, {252, 253, 255, 255}), " ", PlaceholderShape::Rectangle), 0);
+  objectFile(folder, "winter", ownPicture(folder, snow, "winter_snow"));
+}
+
+// ---- effect settings ----------------------------------------------------------
+
+void writeLeaves(const ContentFolder& folder) {
+  const Rgba colours[] = {{220, 120, 30, 255}, {200, 60, 30, 255}, {230, 190, 40, 255}};
+  for (int i = 0; i < 3; ++i) {
+    writePlaceholderImage(folder.prepare(std::string(kDir) + "leaves/leaf" + std::to_string(i) + ".png"), 96, 72, " ",
+                          colours[i], PlaceholderShape::Disc);
+  }
+  ofxXmlSettings xml;
+  xml.addTag("ofxFleeParticles");
+  xml.pushTag("ofxFleeParticles");
+  xml.setValue("particles:path_to_images", std::string(kDir) + "leaves");
+  xml.setValue("window:use_this_resolution", 1);
+  xml.setValue("window:x", 1920);
+  xml.setValue("window:y", 1080);
+  xml.setValue("mouse:enable", 1);
+  xml.setValue("mouse:radius", 90);
+  xml.setValue("particles:draw_blobs", 0);
+  xml.setValue("particles:count", 36);
+  xml.setValue("particles:width", 90);
+  xml.setValue("particles:random_width_min", 0.7);
+  xml.setValue("particles:random_width_max", 1.3);
+  xml.setValue("particles:turn_angle:value", 1);
+  xml.setValue("particles:turn_angle:random:min", -40);
+  xml.setValue("particles:turn_angle:random:max", 40);
+  xml.setValue("particles:time_to_leave", 1500);
+  xml.setValue("particles:time_to_return", 4000);
+  xml.setValue("svg:use_svg", 0);
+  xml.setValue("fps:show", 0);
+  xml.popTag();
+  save(xml, folder, std::string(kDir) + "settings_leaves.xml");
+}
+
+void writeFlock(const ContentFolder& folder, const std::string& path, int count, const std::string& textures) {
+  ofxXmlSettings xml;
+  xml.addTag("boids");
+  xml.pushTag("boids");
+  xml.setValue("num_boids", count);
+  xml.setValue("gui_boids_mode", 97);
+  if (!textures.empty()) xml.setValue("textures", textures);
+  xml.setValue("gui_boids_vel", 12);
+  xml.setValue("gui_boids_vel_free", 3);
+  xml.setValue("gui_boids_too_close", 20);
+  xml.setValue("gui_boids_too_close_free", 1);
+  xml.setValue("gui_boids_sight", 100);
+  xml.setValue("gui_blend_mode", 0);
+  xml.setValue("gui_size", 0.04);
+  xml.setValue("gui_size_random", 0.8);
+  xml.setValue("gui_animation_speed", 0.001);
+  xml.popTag();
+  save(xml, folder, path);
+}
+
+void writeBlurMask(const ContentFolder& folder) {
+  ofxXmlSettings xml;
+  xml.addTag("ofxBlurMask");
+  xml.pushTag("ofxBlurMask");
+  xml.setValue("decay", 3);
+  xml.setValue("blur", std::string());
+  xml.setAttribute("blur", "r", 1.5);
+  xml.setAttribute("blur", "it", 2);
+  xml.setValue("sourceA", std::string());
+  xml.setValue("sourceB", std::string());
+  xml.popTag();
+  save(xml, folder, std::string(kDir) + "blurMask.xml");
+}
+
+void addCurve(ofxXmlSettings& xml, const std::string& tag, float start, float end) {
+  xml.addTag(tag);
+  xml.pushTag(tag);
+  for (const auto& [time, value] : {std::pair{0.0f, start}, {1.0f, end}}) {
+    const int which = xml.addTag("point");
+    xml.setAttribute("point", "time", static_cast<double>(time), which);
+    xml.setAttribute("point", "value", static_cast<double>(value), which);
+  }
+  xml.popTag();
+}
+
+// The finger's trail in spring: petals from a point, falling apart.
+void writeTrail(const ContentFolder& folder) {
+  const std::string petal = std::string(kDir) + "springGame/petal.png";
+  writePlaceholderImage(folder.prepare(petal), 48, 48, " ", Rgba{255, 230, 90, 255}, PlaceholderShape::Disc);
+  ofxXmlSettings xml;
+  xml.addTag("ofxEmitter");
+  xml.pushTag("ofxEmitter");
+  xml.setValue("fps", 90);
+  xml.setValue("osc:type", 0);
+  xml.setValue("osc:id", 0);
+  xml.addTag("emitter");
+  xml.pushTag("emitter");
+  xml.setValue("shape:type", std::string("point"));
+  xml.setValue("shape:center_x", 960);
+  xml.setValue("shape:center_y", 540);
+  xml.setValue("colors:color:blend", 1);
+  xml.setValue("emission:order", 1);
+  xml.setValue("emission:emission_angle", 90);
+  xml.setValue("emission:emission_range", 360);
+  for (const char* key : {"life", "number", "size", "velocity", "weight", "spin", "zoom", "visibility"}) {
+    xml.setValue(std::string("modification:") + key, 100);
+  }
+  xml.addTag("particles");
+  xml.pushTag("particles");
+  xml.addTag("particle");
+  xml.pushTag("particle");
+  xml.setValue("image", petal);
+  xml.setValue("life", 10);
+  xml.setValue("number", 60);
+  addCurve(xml, "size", 36, 10);
+  addCurve(xml, "velocity", 2, 0.5f);
+  addCurve(xml, "alpha", 255, 0);
+  addCurve(xml, "weight", 0, 0);
+  addCurve(xml, "spin", 3, 1);
+  xml.setValue("visibility", 100);
+  xml.setValue("size_variation", 20);
+  xml.setValue("velocity_variation", 30);
+  xml.setValue("angle_type", std::string("random"));
+  xml.setAttribute("angle_type", "angle", 360);
+  xml.setValue("blend_type", std::string("alpha"));
+  xml.popTag();
+  xml.popTag();
+  xml.popTag();
+  xml.popTag();
+  save(xml, folder, std::string(kDir) + "springGame/sunflowertrail.xml");
+}
+
+std::vector<AnimationDesc> springAnimations() {
+  return {{"scaleFlower", {{0, 0}, {1.2f, 0.4f, "EASE_OUT"}, {1, 0.5f}}},
+          {"rotateFlower", {{0, 0}, {15, 0.15f}, {-15, 0.35f}, {0, 0.5f}}},
+          {"snowMelting", {{100, 0}, {0, 0.8f}}}};
+}
+
+void writeBirds(const ContentFolder& folder) {
+  for (int f = 0; f < 3; ++f) {
+    writePlaceholderImage(folder.prepare(std::string(kDir) + "birds/bird" + std::to_string(f) + ".png"), 64, 40, " ",
+                          Rgba{static_cast<uint8_t>(60 + 30 * f), 60, 90, 255}, PlaceholderShape::Rounded);
+  }
+}
+
+}  // namespace
+
+void writeSeasonsContent(ContentBuild& build) {
+  const ContentFolder& folder = build.folder();
+  writeEffectShaders(folder);
+  writeLoadScene(folder);
+
+  SceneBuilder& scenes = build.scenes();
+  int order = 0;
+  scenes.addLayer(kScene, order += 10, seasonLayer(folder, "summer", "Лето", kSummer));
+  LayerDesc autumn = seasonLayer(folder, "autumn", "Осень", kAutumn);
+  autumn.objects.push_back(ObjectDesc::sound("leaves_sound", 1175, 150));
+  scenes.addLayer(kScene, order += 10, autumn);
+  scenes.addLayer(kScene, order += 10, commonLayer(folder));
+  scenes.addLayer(kScene, order += 10, winterLayer(folder));
+  scenes.addLayer(kScene, order += 10, springLayer(folder));
+  scenes.addLayer(kScene, order += 10, menuLayer(folder));
+
+  writeAnimationFile(folder, "SeasonsGame/animations.xml", animations(), walks());
+  writeObjectFiles(folder);
+  writeWaterSettings(folder, "SeasonsGame/settings_water.xml");
+  writeLeaves(folder);
+  writeBirds(folder);
+  writeFlock(folder, "SeasonsGame/boids.xml", 10, std::string(kDir) + "birds");
+  writeBlurMask(folder);
+  writeAnimationFile(folder, "SeasonsGame/springGame/anim.xml", springAnimations());
+  writeFlock(folder, "SeasonsGame/springGame/duckBoids.xml", 3, "");
+  writeTrail(folder);
+}
