@@ -56,11 +56,21 @@ function(tesmira_test name)
   endif()
 endfunction()
 
+# Test code is compiled with light optimisation: the code under test lives in
+# the libraries and keeps the build's own flags, while GoogleTest's macros at
+# -O2 made the test sources about half of the build's compile time.
+function(tesmira_test_compile_options name)
+  if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" OR CMAKE_BUILD_TYPE STREQUAL "Release")
+    target_compile_options(${name} PRIVATE -O1)
+  endif()
+endfunction()
+
 # tesmira_test_program(NAME SOURCES src... [LIBS lib...])
 # The GoogleTest executable itself, in build/tests, not yet registered.
 function(tesmira_test_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  tesmira_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_compile_definitions(${name} PRIVATE
@@ -240,6 +250,7 @@ unset(e2e_slots)
 function(tesmira_e2e_test name)
   cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;LIBS;DEPENDS;SCENARIOS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
+  tesmira_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE
