@@ -1,0 +1,98 @@
+#include "games/shapes/amusing_shapes/AmusingShapes.h"
+
+#include <algorithm>
+
+#include "ofAppRunner.h"
+#include "ofLoopClock.h"
+#include "ofGraphics.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+
+namespace shapes {
+
+AmusingShapes::AmusingShapes() : SceneGameScreen("AmusingShapes") {
+  loadScenes("AmusingShapes\\load.xml", "AmusingShapes\\game.xml");
+  ofSetFrameRate(90);
+  game_.loadContent("AmusingShapes\\animations.xml");
+}
+
+AmusingShapes::~AmusingShapes() = default;
+
+bool AmusingShapes::finishLoading() {
+  if (gameScene() != nullptr) game_.begin(*gameScene());
+  return true;
+}
+
+void AmusingShapes::drawLoading() {
+  ofClear(255, 255, 255, 255);
+  ofSetColor(255);
+  SceneGameScreen::drawLoading();
+}
+
+void AmusingShapes::drawGame() {
+  ofClear(255, 255, 255, 255);
+  ofxInteractive* scene = gameScene();
+  if (scene == nullptr) return;
+  ofSetColor(255);
+  scene->draw([&](ofxInteractiveLayer& layer) {
+    const std::string name = layer.getName();
+    ofPushMatrix();
+    if (name == "covers") {
+      game_.drawCovers();
+    } else {
+      layer.draw();
+    }
+    if (name == "background") game_.drawConveyorCopy();
+    ofPopMatrix();
+  });
+  game_.drawLeavingObjects();
+  ofDisableAlphaBlending();
+  ofSetColor(255);
+}
+
+// The covers layer is drawn through the game's records: at rest when the
+// covers of the level are; every other layer as drawn.
+bool AmusingShapes::sceneAtRest() const {
+  ofxInteractive* scene = gameScene();
+  if (scene == nullptr || !scene->isLoaded()) return false;
+  for (ofxInteractiveLayer* layer : scene->getLayers()) {
+    if (layer->getName() != "covers" && layer->changedSinceDrawn()) return false;
+  }
+  return game_.coversAtRest();
+}
+
+std::string AmusingShapes::restingState() const {
+  if (game_.state() == ShapesState::Menu && game_.menuReady()) return "menu";
+  if (game_.state() == ShapesState::Play && game_.inputEnabled() && !game_.winShown() && !game_.returningToMenu()) {
+    return "game";
+  }
+  return "";
+}
+
+void AmusingShapes::onPress(const tesmira::ScreenPointer& p) {
+  if (p.isTouch()) {
+    touchDown(p.x(), p.y(), p.id);
+    ++activeTouches_;
+  } else if (activeTouches_ == 0) {
+    touchDown(p.x(), p.y(), 0);
+  }
+}
+
+void AmusingShapes::onDrag(const tesmira::ScreenPointer& p) {
+  if (p.isTouch()) {
+    touchMove(p.x(), p.y(), p.id);
+  } else if (activeTouches_ == 0) {
+    touchMove(p.x(), p.y(), 0);
+  }
+}
+
+void AmusingShapes::onRelease(const tesmira::ScreenPointer& p) {
+  if (p.isTouch()) {
+    touchUp(p.x(), p.y(), p.id);
+    activeTouches_ = std::max(0, activeTouches_ - 1);
+  } else if (activeTouches_ == 0) {
+    touchUp(p.x(), p.y(), 0);
+  }
+}
+
+}  // namespace shapes
