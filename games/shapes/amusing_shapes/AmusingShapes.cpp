@@ -64,7 +64,7 @@ bool AmusingShapes::sceneAtRest() const {
 std::string AmusingShapes::restingState() const {
   if (game_.state() == ShapesState::Menu && game_.menuReady()) return "menu";
   if (game_.state() == ShapesState::Play && game_.inputEnabled() && !game_.winShown() && !game_.returningToMenu()) {
-    return "game";
+    return game_.coverHeld() ? "cover held" : "game";
   }
   return "";
 }

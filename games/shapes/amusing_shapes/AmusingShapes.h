@@ -16,8 +16,9 @@
 // below zero (a finger already down when the game started lifts).
 //
 // At rest the screen prints "AmusingShapes: menu at rest" (the start menu
-// ready for a press) or "AmusingShapes: game at rest" (every cover of the
-// level in place and free to take).
+// ready for a press), "AmusingShapes: game at rest" (every cover of the
+// level in place and free to take) or "AmusingShapes: cover held at rest"
+// (a finger holds a cover still; printed again after each move of it).
 
 #include <string>
 

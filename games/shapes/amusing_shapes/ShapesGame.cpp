@@ -110,10 +110,11 @@ void ShapesGame::update() {
 
 bool ShapesGame::moving() const { return busy() || blinked_; }
 
-bool ShapesGame::busy() const {
-  if (changed_ || !animations_.empty() || winShown_ || knob_.held()) return true;
+bool ShapesGame::busy() const { return changed_ || !animations_.empty() || winShown_ || knob_.held(); }
+
+bool ShapesGame::coverHeld() const {
   for (const CoverItem& cover : covers_) {
-    if (cover.held() || !cover.previousTouches.empty()) return true;
+    if (cover.held()) return true;
   }
   return false;
 }

@@ -105,8 +105,10 @@ class ShapesGame {
   // screen's rays turn, a cover moved or blinked in the last update).
   bool moving() const;
   // Whether something that takes input is still in play: moving() without
-  // the blinks, or fingers on the covers or the knob.
+  // the blinks, or a finger on the knob. A finger holding a cover still is
+  // not: the screen names that rest of its own.
   bool busy() const;
+  bool coverHeld() const;
   // Whether the covers of the level and those placed in it look as they
   // were last drawn.
   bool coversAtRest() const;
