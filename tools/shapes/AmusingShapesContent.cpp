@@ -146,10 +146,13 @@ LayerDesc eyesLayer() {
   return layer;
 }
 
-LayerDesc menuLayer() {
+// Pictures are written by object name, so the menu's "background" (a
+// panel) gets a file of its own beside the field's.
+LayerDesc menuLayer(const ContentFolder& folder) {
   LayerDesc menu("menu");
   ObjectDesc panel = ObjectDesc::image("background", 260, 110, 1440, 880, Rgba{200, 230, 245, 255});
-  panel.label = " ";
+  panel.fileName = "AmusingShapes/img/menu_background.png";
+  writePlaceholderImage(folder.prepare(panel.fileName), panel.w, panel.h, " ", panel.fill, panel.shape);
   menu.objects.push_back(panel);
   ObjectDesc logo = ObjectDesc::image("logo", 660, 160, 600, 180, Rgba{250, 220, 90, 255});
   logo.label = "Amusing shapes";
@@ -207,7 +210,7 @@ void writeGameScene(const ContentFolder& folder) {
   game.layers.push_back(boxLayer("items", itemBoxes));
   game.layers.push_back(coversLayer());
   game.layers.push_back(eyesLayer());
-  game.layers.push_back(menuLayer());
+  game.layers.push_back(menuLayer(folder));
   game.layers.push_back(soundsLayer());
   game.layers.push_back(winLayer());
   writeScene(folder, game);
