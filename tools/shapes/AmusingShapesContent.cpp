@@ -93,9 +93,10 @@ void writeLoadScene(const ContentFolder& folder) {
 
 LayerDesc backgroundLayer() {
   LayerDesc layer("background");
-  ObjectDesc field = ObjectDesc::image("background", 0, 0, 1920, 1080, Rgba{250, 245, 225, 255});
-  field.shape = PlaceholderShape::Rectangle;
-  field.label = " ";
+  // The field in the game's own colour, so a screenshot of play tells the
+  // game.
+  ObjectDesc field = backdropObject(kType);
+  field.name = "background";
   layer.objects.push_back(hidden(field));
   ObjectDesc belt = ObjectDesc::image("conveyor", 0, 420, 1920, 240, Rgba{90, 90, 100, 255});
   belt.shape = PlaceholderShape::Rectangle;
@@ -196,9 +197,6 @@ LayerDesc winLayer() {
 void writeGameScene(const ContentFolder& folder) {
   SceneDesc game;
   game.xmlPath = "AmusingShapes/game.xml";
-  LayerDesc backdrop("backdrop");
-  backdrop.objects.push_back(backdropObject(kType));
-  game.layers.push_back(backdrop);
   game.layers.push_back(backgroundLayer());
   std::vector<Named> shapeBoxes;
   const Rgba shapeFills[] = {{230, 120, 90, 255}, {120, 170, 230, 255}, {130, 200, 120, 255}, {230, 200, 90, 255}};

@@ -2,9 +2,9 @@
 // Sample content of the amusing shapes game: its loading scene, the game
 // scene, the animation file, the eye file and the cover offsets.
 //
-// Layout of "AmusingShapes\game.xml" (1920 x 1080): the game's own colour
-// behind everything, the field and the belt (a 1920-wide strip across the
-// middle, both faded in when play starts), the three box layers parked off
+// Layout of "AmusingShapes\game.xml" (1920 x 1080): the field in the game's
+// own colour and the belt (a 1920-wide strip across the middle), both faded
+// in when play starts, the three box layers parked off
 // the frame at x 2000, the covers below the frame until they fly in, the
 // eye pictures (invisible in their own layer), the start menu on a panel in
 // the middle (logo, play, sound switch, exit and the mode knob on its slot

@@ -7,6 +7,7 @@
 #include "ofGraphics.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
 
 namespace shapes {
 
@@ -29,6 +30,25 @@ void AmusingShapes::drawLoading() {
   SceneGameScreen::drawLoading();
 }
 
+namespace {
+
+// Whether any object of the layer can show now: not a sound, not fully
+// transparent, not scaled to nothing.
+bool showsAnything(ofxInteractiveLayer& layer) {
+  if (!layer.isValid()) return false;
+  for (ofxInteractiveObject* o : layer.getObjects()) {
+    const ofxInteractiveResourceType type = o->getType();
+    if (type == RESOURCE_SOUND || type == RESOURCE_MUSIC) continue;
+    const ofVec3f scale = o->getScale();
+    if (o->getColor().a > 0 && scale.x != 0 && scale.y != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A layer with nothing to show is skipped: the hidden menu, the win screen
+// between wins and the eye pictures cost no pass over the frame.
 void AmusingShapes::drawGame() {
   ofClear(255, 255, 255, 255);
   ofxInteractive* scene = gameScene();
@@ -40,7 +60,9 @@ void AmusingShapes::drawGame() {
     if (name == "covers") {
       game_.drawCovers();
     } else {
-      layer.draw();
+      const bool shows = showsAnything(layer);
+      layerShown_[&layer] = shows;
+      if (shows) layer.draw();
     }
     if (name == "background") game_.drawConveyorCopy();
     ofPopMatrix();
@@ -51,12 +73,17 @@ void AmusingShapes::drawGame() {
 }
 
 // The covers layer is drawn through the game's records: at rest when the
-// covers of the level are; every other layer as drawn.
+// covers of the level are. A skipped layer is at rest while it still shows
+// nothing; every other layer as drawn.
 bool AmusingShapes::sceneAtRest() const {
   ofxInteractive* scene = gameScene();
   if (scene == nullptr || !scene->isLoaded()) return false;
   for (ofxInteractiveLayer* layer : scene->getLayers()) {
-    if (layer->getName() != "covers" && layer->changedSinceDrawn()) return false;
+    if (layer->getName() == "covers") continue;
+    const auto drawn = layerShown_.find(layer);
+    if (drawn == layerShown_.end()) return false;
+    const bool shows = showsAnything(*layer);
+    if (shows != drawn->second || (shows && layer->changedSinceDrawn())) return false;
   }
   return game_.coversAtRest();
 }

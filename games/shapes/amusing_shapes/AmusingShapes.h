@@ -20,10 +20,13 @@
 // level in place and free to take) or "AmusingShapes: cover held at rest"
 // (a finger holds a cover still; printed again after each move of it).
 
+#include <map>
 #include <string>
 
 #include "app/screens/SceneGameScreen.h"
 #include "games/shapes/amusing_shapes/ShapesGame.h"
+
+class ofxInteractiveLayer;
 
 namespace shapes {
 
@@ -60,6 +63,8 @@ class AmusingShapes : public tesmira::SceneGameScreen {
  private:
   ShapesGame game_;
   int activeTouches_ = 0;
+  // Whether each layer showed anything in the last frame drawn.
+  std::map<const ofxInteractiveLayer*, bool> layerShown_;
 };
 
 }  // namespace shapes

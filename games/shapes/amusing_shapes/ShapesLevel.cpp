@@ -1,6 +1,7 @@
 #include "games/shapes/amusing_shapes/ShapesLevel.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/helpers/randomInt.h"
 #include "ofRandom.h"
@@ -43,6 +44,56 @@ void walkSubsets(int n, int k, Visit&& visit) {
 
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
+// For up to 63 names a mask fits one integer: position p is bit n - 1 - p,
+// so the masks in increasing numeric order (the next integer with as many
+// bits set) are the masks in lexicographic order.
+constexpr int kWideMask = 63;
+using Mask = uint64_t;
+
+inline Mask nextWithSameBits(Mask m) {
+  const Mask ripple = m + (m & (~m + 1));
+  return ripple | (((m ^ ripple) >> 2) >> __builtin_ctzll(m));
+}
+
+// Calls visit(mask) for each admissible set, in mask order: a set is out
+// when the suffix of one of its names occurs in a name at an earlier
+// position of it. False (nothing visited) for more than 63 names.
+template <class Visit>
+bool walkAdmissibleMasks(const std::vector<std::string>& candidates, int k, Visit&& visit) {
+  const int n = static_cast<int>(candidates.size());
+  if (n > kWideMask) return false;
+  if (k < 0 || k > n) return true;
+  // clashes[b]: the bits of the earlier names that contain b's suffix.
+  std::vector<Mask> clashes(static_cast<std::size_t>(n), 0);
+  for (int b = 0; b < n; ++b) {
+    const std::string suffix = suffixOf(candidates[b]);
+    for (int a = 0; a < b; ++a) {
+      if (contains(candidates[a], suffix)) clashes[b] |= Mask{1} << (n - 1 - a);
+    }
+  }
+  if (k == 0) {
+    visit(Mask{0});
+    return true;
+  }
+  const Mask end = Mask{1} << n;
+  const bool anyClash = std::any_of(clashes.begin(), clashes.end(), [](Mask c) { return c != 0; });
+  for (Mask m = (Mask{1} << k) - 1; m < end; m = nextWithSameBits(m)) {
+    bool admissible = true;
+    for (Mask rest = m; anyClash && rest != 0 && admissible; rest &= rest - 1) {
+      const int b = n - 1 - __builtin_ctzll(rest);
+      admissible = (clashes[b] & m) == 0;
+    }
+    if (admissible) visit(m);
+  }
+  return true;
+}
+
+void maskPositions(Mask m, int n, std::vector<int>& out) {
+  for (int p = 0; p < n; ++p) {
+    if (m & (Mask{1} << (n - 1 - p))) out.push_back(p);
+  }
+}
+
 std::vector<std::string> underscored(const std::vector<std::string>& names) {
   std::vector<std::string> out;
   for (const std::string& n : names) {
@@ -60,15 +111,55 @@ bool takeGroup(const std::vector<std::string>& list, int group, int level, std::
   return true;
 }
 
-// The same out of admissible sets kept as positions into `names`.
-bool takeSet(const std::vector<int>& sets, const std::vector<std::string>& names, int level,
-             std::vector<std::string>& out) {
-  constexpr int kSet = 6;
-  const long start = groupStart(sets.size(), kSet, level);
-  if (start < 0) return false;
-  for (int i = 0; i < kSet; ++i) out.push_back(names[static_cast<std::size_t>(sets[static_cast<std::size_t>(start + i)])]);
-  return true;
-}
+// The admissible sets a series takes: the level index pattern of six
+// levels reaches only the first three and the last three sets, so only
+// those are kept while all are counted (the walk needs no list of them).
+class ItemSets {
+ public:
+  static constexpr std::size_t kKept = 3;
+
+  ItemSets(const std::vector<std::string>& names, int k) : names_(names), k_(k) {
+    const bool walked = walkAdmissibleMasks(names, k, [&](Mask m) {
+      if (count_ < kKept) first_.push_back(m);
+      last_[count_ % kKept] = m;
+      ++count_;
+    });
+    if (!walked) {
+      // More names than a mask holds: the general walk, every set kept.
+      positions_ = admissibleSets(names, k);
+      count_ = k > 0 ? positions_.size() / static_cast<std::size_t>(k) : 0;
+    }
+  }
+  // The set that level `level` takes; false when the pattern reaches
+  // outside (or past the kept sets, for a level after the sixth).
+  bool take(int level, std::vector<std::string>& out) const {
+    if (k_ <= 0) return false;
+    const long start = groupStart(count_ * static_cast<std::size_t>(k_), k_, level);
+    if (start < 0) return false;
+    const std::size_t set = static_cast<std::size_t>(start / k_);
+    std::vector<int> positions;
+    if (!positions_.empty()) {
+      positions.assign(positions_.begin() + static_cast<long>(set) * k_,
+                       positions_.begin() + static_cast<long>(set + 1) * k_);
+    } else if (set < first_.size()) {
+      maskPositions(first_[set], static_cast<int>(names_.size()), positions);
+    } else if (set + kKept >= count_) {
+      maskPositions(last_[set % kKept], static_cast<int>(names_.size()), positions);
+    } else {
+      return false;
+    }
+    for (int p : positions) out.push_back(names_[static_cast<std::size_t>(p)]);
+    return true;
+  }
+
+ private:
+  const std::vector<std::string>& names_;
+  int k_;
+  std::vector<Mask> first_;
+  Mask last_[kKept] = {0, 0, 0};
+  std::vector<int> positions_;
+  std::size_t count_ = 0;
+};
 
 }  // namespace
 
@@ -83,6 +174,10 @@ std::string suffixOf(const std::string& name) {
 
 std::vector<int> admissibleSets(const std::vector<std::string>& candidates, int k) {
   const int n = static_cast<int>(candidates.size());
+  {
+    std::vector<int> sets;
+    if (walkAdmissibleMasks(candidates, k, [&](Mask m) { maskPositions(m, n, sets); })) return sets;
+  }
   // clash[a * n + b]: the suffix of b occurs in the name a.
   std::vector<char> clash(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
   for (int b = 0; b < n; ++b) {
@@ -120,11 +215,11 @@ std::vector<ShapesLevel> makeShapeLevels(SeriesNames names) {
   });
   std::vector<std::string> covers = underscored(names.covers);
   ofShuffle(covers.begin(), covers.end());
-  const std::vector<int> sets = admissibleSets(covers, 6);
+  const ItemSets sets(covers, 6);
   std::vector<ShapesLevel> levels;
   for (int level = 0; level < 6; ++level) {
     ShapesLevel made;
-    if (takeGroup(triples, 3, level, made.boxNames) && takeSet(sets, covers, level, made.itemNames)) {
+    if (takeGroup(triples, 3, level, made.boxNames) && sets.take(level, made.itemNames)) {
       levels.push_back(made);
     }
   }
@@ -156,7 +251,7 @@ std::vector<ShapesLevel> makeItemsLevels(SeriesNames names) {
   std::vector<std::string> u, p;
   for (const std::string& n : names.covers) (contains(n, "_") ? u : p).push_back(n);
   ofShuffle(u.begin(), u.end());
-  const std::vector<int> sets = admissibleSets(u, 6);
+  const ItemSets sets(u, 6);
   // Six groups of four plain covers, each shuffled within itself.
   constexpr int kGroups = 6, kGroup = 4;
   for (int g = 0; g < kGroups && (g + 1) * kGroup <= static_cast<int>(p.size()); ++g) {
@@ -167,7 +262,7 @@ std::vector<ShapesLevel> makeItemsLevels(SeriesNames names) {
   for (int level = 0; level < 5; ++level) {
     ShapesLevel made;
     made.boxNames = names.boxes;
-    if (!takeSet(sets, u, level, made.itemNames)) continue;
+    if (!sets.take(level, made.itemNames)) continue;
     if (level == 4) {
       made.itemNames.insert(made.itemNames.end(), p.begin(), p.end());
     } else {
