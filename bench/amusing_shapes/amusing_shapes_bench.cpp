@@ -251,8 +251,25 @@ int main(int argc, char** argv) {
         glFinish();
         times.push_back(millisSince(start));
       }
-      tracker.touchUp(2002, at.x, at.y + 60);
       report("colour level, 24 covers, one dragged every frame", times, updates);
+      // For comparison: the same without the full-frame field under it.
+      ofxInteractiveObject* field = scene.getObject("background", "background");
+      const ofColor shown = field->getColor();
+      field->setTargetColor(ofColor(255, 0), true);
+      times.clear();
+      updates.clear();
+      for (int f = 0; f < std::min(frames, 100); ++f) {
+        tracker.touchMoved(2002, at.x + static_cast<float>(f % 40) * 5, at.y + 60);
+        const Clock::time_point start = Clock::now();
+        game.update();
+        updates.push_back(millisSince(start));
+        game.draw();
+        glFinish();
+        times.push_back(millisSince(start));
+      }
+      field->setTargetColor(shown, true);
+      tracker.touchUp(2002, at.x, at.y + 60);
+      report("  the same without the field", times, updates);
     }
 
     // The level won by a child who knows the colours, then the belt frames
