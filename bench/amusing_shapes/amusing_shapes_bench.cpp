@@ -133,6 +133,16 @@ ofVec2f middleOf(const ofxInteractiveObject* o) {
   return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
 }
 
+// One frame of the screen, timed whole (waiting for GL) and its update alone.
+void timeFrame(shapes::AmusingShapes& game, std::vector<double>& times, std::vector<double>& updates) {
+  const Clock::time_point start = Clock::now();
+  game.update();
+  updates.push_back(millisSince(start));
+  game.draw();
+  glFinish();
+  times.push_back(millisSince(start));
+}
+
 void report(const char* what, const std::vector<double>& times, const std::vector<double>& updates) {
   const Stats frame = stats(times);
   const Stats update = stats(updates);
@@ -241,35 +251,22 @@ int main(int argc, char** argv) {
     {
       const ofVec2f at = middleOf(game.game().covers().front().object);
       tracker.touchDown(2002, at.x, at.y);
-      std::vector<double> times, updates;
-      for (int f = 0; f < frames; ++f) {
-        tracker.touchMoved(2002, at.x + static_cast<float>(f % 40) * 5, at.y + 60);
-        const Clock::time_point start = Clock::now();
-        game.update();
-        updates.push_back(millisSince(start));
-        game.draw();
-        glFinish();
-        times.push_back(millisSince(start));
-      }
-      report("colour level, 24 covers, one dragged every frame", times, updates);
+      auto dragFrames = [&](const char* what, int count) {
+        std::vector<double> times, updates;
+        for (int f = 0; f < count; ++f) {
+          tracker.touchMoved(2002, at.x + static_cast<float>(f % 40) * 5, at.y + 60);
+          timeFrame(game, times, updates);
+        }
+        report(what, times, updates);
+      };
+      dragFrames("colour level, 24 covers, one dragged every frame", frames);
       // For comparison: the same without the full-frame field under it.
       ofxInteractiveObject* field = scene.getObject("background", "background");
       const ofColor shown = field->getColor();
       field->setTargetColor(ofColor(255, 0), true);
-      times.clear();
-      updates.clear();
-      for (int f = 0; f < std::min(frames, 100); ++f) {
-        tracker.touchMoved(2002, at.x + static_cast<float>(f % 40) * 5, at.y + 60);
-        const Clock::time_point start = Clock::now();
-        game.update();
-        updates.push_back(millisSince(start));
-        game.draw();
-        glFinish();
-        times.push_back(millisSince(start));
-      }
+      dragFrames("  the same without the field", std::min(frames, 100));
       field->setTargetColor(shown, true);
       tracker.touchUp(2002, at.x, at.y + 60);
-      report("  the same without the field", times, updates);
     }
 
     // The level won by a child who knows the colours, then the belt frames
@@ -302,12 +299,7 @@ int main(int argc, char** argv) {
     }
     std::vector<double> times, updates;
     while (game.game().isAnimationRunning("conveyor_move", false) || game.game().coversAppearing()) {
-      const Clock::time_point start = Clock::now();
-      game.update();
-      updates.push_back(millisSince(start));
-      game.draw();
-      glFinish();
-      times.push_back(millisSince(start));
+      timeFrame(game, times, updates);
     }
     report("between two colour levels: the belt, 4 boxes and 20 covers riding out, the next ones in", times,
            updates);
