@@ -67,11 +67,12 @@ TEST_F(AmusingShapesProgram, PlayPlaceACoverEscapeThenTheExitButton) {
   start();
   ASSERT_TRUE(waitForMenu()) << output();
   ASSERT_TRUE(openShapes()) << output();
-  EXPECT_TRUE(showsBackdropOf("amusing_shapes", 0.1)) << "no amusing shapes on the screen";
 
   std::size_t mark = outputMark();
   clickScene(kPlay.x, kPlay.y);
   ASSERT_TRUE(atRest("game", mark)) << output();
+  // The play field carries the game's own colour.
+  EXPECT_TRUE(showsBackdropOf("amusing_shapes", 0.3)) << "no amusing shapes on the screen";
 
   // The first top cover belongs to one of the three boxes at least (each
   // cover carries two of the four shapes): a wrong box sends it home.
