@@ -7,6 +7,7 @@
 #include "effects/particles_demo/ParticlesDemo.h"
 #include "games/pictures/construction_set/ConstructionSet.h"
 #include "games/action/frogs/FrogsGame.h"
+#include "games/shapes/amusing_shapes/AmusingShapes.h"
 #include "tools/action/FrogsContent.h"
 #include "games/action/seasons/SeasonsGame.h"
 #include "tools/action/SeasonsContent.h"
@@ -16,6 +17,7 @@
 #include "tools/effects/PaintContent.h"
 #include "tools/effects/ParticlesContent.h"
 #include "tools/pictures/ConstructionSetContent.h"
+#include "tools/shapes/AmusingShapesContent.h"
 #include "tools/robot_game/RobotContent.h"
 
 namespace tesmira {
@@ -53,7 +55,8 @@ std::vector<GameRow> makeTable() {
       {"right_place_game"},
       {"construction_set", MenuPage::Second, Attachment::First, false, "", &createEffect<pictures::ConstructionSet>,
        &writeConstructionSetContent},
-      {"amusing_shapes"},
+      {"amusing_shapes", MenuPage::Second, Attachment::First, false, "", &createEffect<shapes::AmusingShapes>,
+       &writeAmusingShapesContent},
       {"puzzles"},
       {"frogs", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FrogsGame>, &writeFrogsContent},
       {"buttons"},

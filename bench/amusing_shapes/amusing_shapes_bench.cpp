@@ -1,0 +1,309 @@
+// Amusing shapes benchmark.
+//
+//   amusing_shapes_bench [--frames N]
+//
+// 1. The items series (every admissible 6-set of the underscored covers
+//    walked when play starts): 24 and 30 covers whose every 6-set is
+//    admissible (134,596 and 593,775 masks, the whole result kept), and the
+//    sample content's 24 (six items, four covers each). Headless.
+// 2. With an X display (a GL context of its own), the screen on the sample
+//    content: the start menu at rest under the window loop (how many of N
+//    loop frames are drawn: none, the screen draws only what changes); a
+//    colour level of 24 covers with a finger dragging a cover every frame;
+//    the belt moving between two levels (the belt drawn twice, the old
+//    boxes and covers riding out, the new ones in). Update + draw of the
+//    screen into its 1920 x 1080 frame buffer and onto the window, timed per
+//    frame (waiting for GL to finish). The game runs at 90 frames per
+//    second, so a frame has 11.1 ms.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/input/blobTracker.h"
+#include "games/shapes/amusing_shapes/AmusingShapes.h"
+#include "games/shapes/amusing_shapes/ShapesLevel.h"
+#include "ofAppGlutWindow.h"
+#include "ofBaseApp.h"
+#include "ofDataPath.h"
+#include "ofFbo.h"
+#include "ofGraphics.h"
+#include "ofGLHeaders.h"
+#include "ofLog.h"
+#include "ofOffscreenContext.h"
+#include "ofRandom.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveObject.h"
+#include "tools/content/ContentBuild.h"
+#include "tools/shapes/AmusingShapesContent.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double millisSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Stats {
+  double median = 0, p90 = 0, worst = 0;
+};
+
+Stats stats(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  Stats s;
+  if (v.empty()) return s;
+  s.median = v[v.size() / 2];
+  s.p90 = v[v.size() * 9 / 10];
+  s.worst = v.back();
+  return s;
+}
+
+// `count` underscored covers whose suffixes occur in no other name, and 24
+// plain ones.
+shapes::SeriesNames allAdmissible(int count) {
+  shapes::SeriesNames names;
+  names.boxes = {"box"};
+  char buffer[32];
+  for (int i = 0; i < count; ++i) {
+    std::snprintf(buffer, sizeof buffer, "c%02d_n%02dz", i, i);
+    names.covers.push_back(buffer);
+  }
+  for (int i = 0; i < 24; ++i) names.covers.push_back("plain" + std::to_string(i));
+  return names;
+}
+
+shapes::SeriesNames sampleLike() {
+  shapes::SeriesNames names;
+  const char* items[] = {"cat", "dog", "fish", "bird", "frog", "bear"};
+  for (const char* item : items) {
+    names.boxes.push_back(item);
+    for (int v = 0; v < 4; ++v) names.covers.push_back("v" + std::to_string(v) + "-shape_" + item);
+  }
+  for (const char* item : items) {
+    for (int n = 1; n <= 4; ++n) names.covers.push_back(item + std::to_string(n));
+  }
+  return names;
+}
+
+void timeSeries(const char* what, const shapes::SeriesNames& names, int runs) {
+  std::vector<double> times;
+  std::size_t levels = 0;
+  for (int r = 0; r < runs; ++r) {
+    ofSeedRandom(r + 1);
+    const Clock::time_point start = Clock::now();
+    levels = shapes::makeItemsLevels(names).size();
+    times.push_back(millisSince(start));
+  }
+  const Stats s = stats(times);
+  std::printf("items series, %s: median %.2f ms, worst %.2f ms over %d runs (%zu levels)\n", what, s.median, s.worst,
+              runs, levels);
+}
+
+class ShapesApp : public ofBaseApp {
+ public:
+  explicit ShapesApp(shapes::AmusingShapes& game) : game_(game) {}
+  void update() override { game_.update(); }
+  void draw() override { game_.draw(); }
+  bool needsDraw() override { return game_.needsDraw(); }
+
+ private:
+  shapes::AmusingShapes& game_;
+};
+
+bool runUntil(shapes::AmusingShapes& game, const std::function<bool()>& done, int limit = 40000) {
+  for (int i = 0; i < limit && !done(); ++i) {
+    game.update();
+    if (game.needsDraw()) game.draw();
+    usleep(500);
+  }
+  return done();
+}
+
+ofVec2f middleOf(const ofxInteractiveObject* o) {
+  return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
+}
+
+// One frame of the screen, timed whole (waiting for GL) and its update alone.
+void timeFrame(shapes::AmusingShapes& game, std::vector<double>& times, std::vector<double>& updates) {
+  const Clock::time_point start = Clock::now();
+  game.update();
+  updates.push_back(millisSince(start));
+  game.draw();
+  glFinish();
+  times.push_back(millisSince(start));
+}
+
+void report(const char* what, const std::vector<double>& times, const std::vector<double>& updates) {
+  const Stats frame = stats(times);
+  const Stats update = stats(updates);
+  std::printf("%s: median %.2f ms, 90th %.2f ms, worst %.2f ms over %zu frames (%.0f fps at the median)\n", what,
+              frame.median, frame.p90, frame.worst, times.size(), 1000.0 / frame.median);
+  std::printf("  of which update: median %.2f ms, 90th %.2f ms\n", update.median, update.p90);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 600;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
+  }
+  ofSetLogLevel(OF_LOG_WARNING);
+  {
+    // Yardstick: the standard library's own walk over the same masks.
+    std::vector<double> times;
+    for (int r = 0; r < 21; ++r) {
+      std::vector<bool> mask(24, false);
+      std::fill(mask.end() - 6, mask.end(), true);
+      long walked = 0;
+      const Clock::time_point start = Clock::now();
+      do ++walked;
+      while (std::next_permutation(mask.begin(), mask.end()));
+      times.push_back(millisSince(start));
+      if (walked != 134596) return 1;
+    }
+    std::printf("yardstick, std::next_permutation over the 134,596 masks of 24 choose 6: median %.2f ms\n",
+                stats(times).median);
+  }
+  timeSeries("24 covers, every 6-set admissible (134,596 masks)", allAdmissible(24), 21);
+  timeSeries("30 covers, every 6-set admissible (593,775 masks)", allAdmissible(30), 5);
+  timeSeries("the sample content's 24 covers (4,096 admissible sets)", sampleLike(), 21);
+
+  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make()) {
+    std::printf("amusing shapes frames: needs an X display (skipped)\n");
+    return 0;
+  }
+  char pattern[] = "/tmp/tesmira-shapes-bench-XXXXXX";
+  if (!mkdtemp(pattern)) return 1;
+  const fs::path root = pattern;
+  ContentBuild build((root / "data").string());
+  writeAmusingShapesContent(build);
+  build.finish();
+  ofSetDataPathRoot((root / "data").string() + "/");
+
+  {
+    blobTracker tracker;  // outlives the game, which unsubscribes from it
+    tracker.setScreenSize(1920, 1080);
+    shapes::AmusingShapes game;
+    game.windowResized(1920, 1080);
+    game.setTracker(&tracker);
+    if (!runUntil(game, [&] { return game.reportedRest() == "menu"; })) {
+      std::printf("the menu never came to rest\n");
+      return 1;
+    }
+
+    // The menu at rest under the loop.
+    ShapesApp app(game);
+    ofAppGlutWindow window;
+    window.startApp(&app);
+    window.runFrame();
+    const uint64_t before = window.getFramesDrawn();
+    for (int f = 0; f < frames; ++f) window.runFrame();
+    std::printf("menu at rest: %llu of %d loop frames drawn\n",
+                static_cast<unsigned long long>(window.getFramesDrawn() - before), frames);
+
+    // Yardstick: the least any screen on the shared game screen draws, a
+    // 1920 x 1080 frame buffer cleared and drawn onto the window.
+    {
+      ofFbo bare;
+      bare.allocate(1920, 1080, GL_RGBA);
+      std::vector<double> bareTimes;
+      for (int f = 0; f < std::min(frames, 100); ++f) {
+        const Clock::time_point start = Clock::now();
+        bare.begin();
+        ofClear(0, 0, 0, 255);
+        bare.end();
+        bare.draw(0, 0, 1920, 1080);
+        glFinish();
+        bareTimes.push_back(millisSince(start));
+      }
+      const Stats b = stats(bareTimes);
+      std::printf("yardstick, an empty frame buffer cleared and drawn: median %.2f ms, 90th %.2f ms\n", b.median,
+                  b.p90);
+    }
+
+    // The colour mode (knob to its middle slot), then play.
+    ofxInteractive& scene = *game.gameScene();
+    const ofVec2f knob = middleOf(scene.getObject("menu", "level"));
+    tracker.touchDown(2000, knob.x, knob.y);
+    for (float dy = 10; dy <= 100; dy += 10) tracker.touchMoved(2000, knob.x, knob.y + dy);
+    tracker.touchUp(2000, knob.x, knob.y + 100);
+    runUntil(game, [&] { return game.reportedRest() == "menu"; });
+    const ofVec2f play = middleOf(scene.getObject("menu", "play"));
+    tracker.touchDown(2001, play.x, play.y);
+    tracker.touchUp(2001, play.x, play.y);
+    if (!runUntil(game, [&] { return game.reportedRest() == "game"; }) || game.game().covers().size() != 24) {
+      std::printf("no colour level of 24 covers\n");
+      return 1;
+    }
+
+    // A finger drags a cover to and fro over the level every frame.
+    {
+      const ofVec2f at = middleOf(game.game().covers().front().object);
+      tracker.touchDown(2002, at.x, at.y);
+      auto dragFrames = [&](const char* what, int count) {
+        std::vector<double> times, updates;
+        for (int f = 0; f < count; ++f) {
+          tracker.touchMoved(2002, at.x + static_cast<float>(f % 40) * 5, at.y + 60);
+          timeFrame(game, times, updates);
+        }
+        report(what, times, updates);
+      };
+      dragFrames("colour level, 24 covers, one dragged every frame", frames);
+      // For comparison: the same without the full-frame field under it.
+      ofxInteractiveObject* field = scene.getObject("background", "background");
+      const ofColor shown = field->getColor();
+      field->setTargetColor(ofColor(255, 0), true);
+      dragFrames("  the same without the field", std::min(frames, 100));
+      field->setTargetColor(shown, true);
+      tracker.touchUp(2002, at.x, at.y + 60);
+    }
+
+    // The level won by a child who knows the colours, then the belt frames
+    // until the next level's covers have landed.
+    runUntil(game, [&] { return game.reportedRest() == "game"; });
+    int id = 2100;
+    while (!game.game().winShown()) {
+      const shapes::CoverItem* next = nullptr;
+      ofxInteractiveObject* box = nullptr;
+      for (const shapes::CoverItem& c : game.game().covers()) {
+        for (ofxInteractiveObject* b : game.game().boxes()) {
+          if (next == nullptr && c.object->getName().find(b->getName()) != std::string::npos) {
+            next = &c;
+            box = b;
+          }
+        }
+      }
+      if (next == nullptr) break;
+      const ofVec2f from = middleOf(next->object), to = middleOf(box);
+      tracker.touchDown(++id, from.x, from.y);
+      game.update();
+      tracker.touchMoved(id, to.x, to.y);
+      game.update();
+      tracker.touchUp(id, to.x, to.y);
+      game.update();
+    }
+    if (!runUntil(game, [&] { return game.game().isAnimationRunning("conveyor_move", false); })) {
+      std::printf("the belt never moved\n");
+      return 1;
+    }
+    std::vector<double> times, updates;
+    while (game.game().isAnimationRunning("conveyor_move", false) || game.game().coversAppearing()) {
+      timeFrame(game, times, updates);
+    }
+    report("between two colour levels: the belt, 4 boxes and 20 covers riding out, the next ones in", times,
+           updates);
+  }
+  fs::remove_all(root);
+  return 0;
+}

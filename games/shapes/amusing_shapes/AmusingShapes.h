@@ -1,0 +1,70 @@
+#pragma once
+// The amusing shapes screen: boxes ride in on a conveyor and the child drags
+// covers (small pictures, some with blinking eyes) into the boxes they
+// belong to, by shape, by colour or by item (the game: ShapesGame).
+//
+// The screen loads "AmusingShapes\load.xml" and behind it
+// "AmusingShapes\game.xml", reads "AmusingShapes\animations.xml" and the
+// cover offsets, and draws into the frame buffer over a white field: every
+// layer of the scene in file order, the layer "covers" through the game's
+// cover records, a second copy of the belt after the layer "background"
+// while it moves, and last the boxes and covers riding out.
+//
+// Input arrives mapped into the scene's frame (x like y); the game takes
+// whole pixels. A touch carries its blob id, the mouse the id 0; the mouse
+// is ignored while a finger is down. The count of fingers down never goes
+// below zero (a finger already down when the game started lifts).
+//
+// At rest the screen prints "AmusingShapes: menu at rest" (the start menu
+// ready for a press), "AmusingShapes: game at rest" (every cover of the
+// level in place and free to take) or "AmusingShapes: cover held at rest"
+// (a finger holds a cover still; printed again after each move of it).
+
+#include <map>
+#include <string>
+
+#include "app/screens/SceneGameScreen.h"
+#include "games/shapes/amusing_shapes/ShapesGame.h"
+
+class ofxInteractiveLayer;
+
+namespace shapes {
+
+class AmusingShapes : public tesmira::SceneGameScreen {
+ public:
+  AmusingShapes();
+  ~AmusingShapes() override;
+
+  bool handlesExit() override { return game_.handlesExit(); }
+
+  using InteractiveEffect::touchDown;
+  using InteractiveEffect::touchUp;
+  // A finger or the mouse at (x, y) of the native frame.
+  void touchDown(int x, int y, int id) { game_.touchDown(static_cast<float>(x), static_cast<float>(y), id); }
+  void touchMove(int x, int y, int id) { game_.touchMove(static_cast<float>(x), static_cast<float>(y), id); }
+  void touchUp(int x, int y, int id) { game_.touchUp(static_cast<float>(x), static_cast<float>(y), id); }
+
+  const ShapesGame& game() const { return game_; }
+  int activeTouches() const { return activeTouches_; }
+
+ protected:
+  bool finishLoading() override;
+  void updateGame() override { game_.update(); }
+  void drawLoading() override;
+  void drawGame() override;
+  bool gameMoving() const override { return game_.moving(); }
+  bool controlsMoving() const override { return game_.busy(); }
+  bool sceneAtRest() const override;
+  std::string restingState() const override;
+  void onPress(const tesmira::ScreenPointer& pointer) override;
+  void onDrag(const tesmira::ScreenPointer& pointer) override;
+  void onRelease(const tesmira::ScreenPointer& pointer) override;
+
+ private:
+  ShapesGame game_;
+  int activeTouches_ = 0;
+  // Whether each layer showed anything in the last frame drawn.
+  std::map<const ofxInteractiveLayer*, bool> layerShown_;
+};
+
+}  // namespace shapes
