@@ -66,8 +66,7 @@ TEST_F(ColoringProgram, PaintTheFirstRegionRedLeaveByEscapeThenByTheCloseButton)
   clickScene(kFirstRegion.x, kFirstRegion.y);
   ASSERT_TRUE(waitForOutput("ColoringGame: painted ", patience, mark)) << output();
   ASSERT_TRUE(atRest("painting", mark)) << output();
-  EXPECT_GE(shareIn(kFirstRegionAwayFromBrush, Rgba{255, 0, 0, 255}, 12), 0.9)
-      << "the first region is not red";
+  EXPECT_GE(shareIn(kFirstRegionAwayFromBrush, Rgba{255, 0, 0, 255}, 12), 0.9) << "the first region is not red";
 
   mark = outputMark();
   pressKey("Escape");

@@ -21,17 +21,17 @@ struct Paint {
 };
 
 const Paint kPaints[12] = {
-    {"black", {0, 0, 0, 255}},       {"blue", {0, 0, 255, 255}},     {"green", {0, 100, 0, 255}},
-    {"red", {255, 0, 0, 255}},       {"white", {255, 255, 255, 255}}, {"yellow", {255, 255, 0, 255}},
-    {"purple", {128, 0, 128, 255}},  {"orange", {255, 165, 0, 255}}, {"lime", {0, 255, 0, 255}},
-    {"pink", {233, 87, 167, 255}},   {"ocean", {7, 193, 255, 255}},  {"brown", {183, 116, 0, 255}},
+    {"black", {0, 0, 0, 255}},      {"blue", {0, 0, 255, 255}},      {"green", {0, 100, 0, 255}},
+    {"red", {255, 0, 0, 255}},      {"white", {255, 255, 255, 255}}, {"yellow", {255, 255, 0, 255}},
+    {"purple", {128, 0, 128, 255}}, {"orange", {255, 165, 0, 255}},  {"lime", {0, 255, 0, 255}},
+    {"pink", {233, 87, 167, 255}},  {"ocean", {7, 193, 255, 255}},   {"brown", {183, 116, 0, 255}},
 };
 constexpr int kRed = 3;
 
-const char* const kPictures[] = {"ball",      "bee",      "car",       "caterpillar", "chicken", "doll",
-                                 "fish",      "piramid",  "train",     "house",       "horse",   "duck",
-                                 "snowman",   "raketa",   "clown",     "dog",         "butterfly", "carousel",
-                                 "flower",    "hard_clown", "hard_house", "little_chicken", "tree"};
+const char* const kPictures[] = {
+    "ball",      "bee",      "car",    "caterpillar", "chicken",    "doll",           "fish",  "piramid",
+    "train",     "house",    "horse",  "duck",        "snowman",    "raketa",         "clown", "dog",
+    "butterfly", "carousel", "flower", "hard_clown",  "hard_house", "little_chicken", "tree"};
 
 const Rgba kClear{255, 255, 255, 0};
 
@@ -109,7 +109,8 @@ void writeIndexMap(const ContentFolder& folder, int p, bool crlf) {
   for (std::size_t i = 0; i < regions.size(); ++i) {
     const Region& r = regions[i];
     for (int y = r.y; y < r.y + r.h; ++y) {
-      for (int x = r.x; x < r.x + r.w; ++x) rows[static_cast<std::size_t>(y - 10)][static_cast<std::size_t>(x - 470)] = static_cast<char>('!' + i);
+      for (int x = r.x; x < r.x + r.w; ++x)
+        rows[static_cast<std::size_t>(y - 10)][static_cast<std::size_t>(x - 470)] = static_cast<char>('!' + i);
     }
   }
   const std::string path = folder.prepare(kDir + "indexesMaps/" + kPictures[p] + ".txt");
@@ -135,8 +136,8 @@ LayerDesc backgroundLayer() {
   name.label = "Coloring";
   layer.objects.push_back(name);
   for (const char* flash : {"flash_left", "flash_right"}) {
-    ObjectDesc o = shrunk(ObjectDesc::image(flash, flash[6] == 'l' ? 0.0f : 1900.0f, 0, 20, 1000,
-                                            Rgba{255, 240, 150, 255}));
+    ObjectDesc o =
+        shrunk(ObjectDesc::image(flash, flash[6] == 'l' ? 0.0f : 1900.0f, 0, 20, 1000, Rgba{255, 240, 150, 255}));
     o.shape = PlaceholderShape::Rectangle;
     o.label = " ";
     layer.objects.push_back(o);
@@ -155,8 +156,8 @@ LayerDesc backgroundLayer() {
 LayerDesc paintersLayer() {
   LayerDesc layer("painters");
   for (int i = 0; i < 12; ++i) {
-    ObjectDesc pot = shrunk(ObjectDesc::button(std::string(kPaints[i].name) + "_paint", i <= 5 ? 100.0f : 1700.0f,
-                                               900, 100, 100, kPaints[i].colour));
+    ObjectDesc pot = shrunk(ObjectDesc::button(std::string(kPaints[i].name) + "_paint", i <= 5 ? 100.0f : 1700.0f, 900,
+                                               100, 100, kPaints[i].colour));
     pot.shape = PlaceholderShape::Disc;
     pot.label = " ";
     pot.hasPainting = true;
@@ -182,7 +183,8 @@ LayerDesc buttonsLayer() {
   const char* menu[][2] = {{"btn_easy", "Easy"}, {"btn_normal", "Normal"}, {"btn_hard", "Hard"}, {"btn_free", "Free"}};
   const Rgba fills[] = {{120, 200, 120, 255}, {120, 170, 230, 255}, {230, 120, 110, 255}, {240, 180, 90, 255}};
   for (int i = 0; i < 4; ++i) {
-    ObjectDesc b = shrunk(ObjectDesc::button(menu[i][0], 260.0f + 400.0f * static_cast<float>(i), 480, 300, 200, fills[i]));
+    ObjectDesc b =
+        shrunk(ObjectDesc::button(menu[i][0], 260.0f + 400.0f * static_cast<float>(i), 480, 300, 200, fills[i]));
     b.label = menu[i][1];
     layer.objects.push_back(b);
   }
@@ -247,8 +249,8 @@ LayerDesc winLayer() {
 LayerDesc dotsLayer(const std::string& name, int count, int size, Rgba fill) {
   LayerDesc layer(name);
   for (int i = 0; i < count; ++i) {
-    ObjectDesc o = hidden(ObjectDesc::image(name + "_" + std::to_string(i + 1), i % 2 == 0 ? 150.0f : 1750.0f, 880,
-                                            size, size, fill));
+    ObjectDesc o = hidden(
+        ObjectDesc::image(name + "_" + std::to_string(i + 1), i % 2 == 0 ? 150.0f : 1750.0f, 880, size, size, fill));
     o.shape = PlaceholderShape::Disc;
     o.label = " ";
     layer.objects.push_back(o);
@@ -262,8 +264,8 @@ LayerDesc numbersLayer() {
   const char* symbols[12] = {"*", "#", "+", "o", "~", "=", "^", "%", "&", "@", "$", "?"};
   for (int kind = 0; kind < 2; ++kind) {
     for (int i = 0; i < 12; ++i) {
-      ObjectDesc o = shrunk(ObjectDesc::image((kind == 0 ? "number_" : "symbol_") + std::to_string(i + 1), 0, 0, 40,
-                                              40, Rgba{255, 255, 255, 255}));
+      ObjectDesc o = shrunk(ObjectDesc::image((kind == 0 ? "number_" : "symbol_") + std::to_string(i + 1), 0, 0, 40, 40,
+                                              Rgba{255, 255, 255, 255}));
       o.shape = PlaceholderShape::Disc;
       o.label = kind == 0 ? std::to_string(i + 1) : symbols[i];
       layer.objects.push_back(o);
@@ -355,7 +357,8 @@ void writeAnimations(const ContentFolder& folder) {
   };
   std::vector<AnimationDesc> all = {
       in("showBackground", 255, 0.5f),
-      AnimationDesc("backgroundFlickering", {KeyPoint(0, 0), KeyPoint(255, 0.3f), KeyPoint(90, 0.6f), KeyPoint(200, 0.9f)}),
+      AnimationDesc("backgroundFlickering",
+                    {KeyPoint(0, 0), KeyPoint(255, 0.3f), KeyPoint(90, 0.6f), KeyPoint(200, 0.9f)}),
       AnimationDesc("show_button", {KeyPoint(0, 0), KeyPoint(1.1f, 0.25f, "EASE_OUT"), KeyPoint(1, 0.35f)}),
       out("hide_button", 1, 0.25f),
       AnimationDesc("buttonClick", {KeyPoint(1, 0), KeyPoint(0.85f, 0.08f), KeyPoint(1, 0.2f)}),
@@ -370,9 +373,9 @@ void writeAnimations(const ContentFolder& folder) {
       AnimationDesc("showEndGameComponent", {KeyPoint(0, 0), KeyPoint(1.1f, 0.3f, "EASE_OUT"), KeyPoint(1, 0.4f)}),
       AnimationDesc("moveProgressDown", {KeyPoint(540, 0), KeyPoint(600, 0.4f, "EASE_OUT")}),
   };
-  for (const char* curtain : {"showMoveFromOptions", "showChoosePaintingsFromMenu", "showMoveChooseToGame",
-                              "showMoveChooseToMain", "showChoosePaintingsFromGame", "showMoveFromGame",
-                              "exitToGamesMenu"}) {
+  for (const char* curtain :
+       {"showMoveFromOptions", "showChoosePaintingsFromMenu", "showMoveChooseToGame", "showMoveChooseToMain",
+        "showChoosePaintingsFromGame", "showMoveFromGame", "exitToGamesMenu"}) {
     all.push_back(in(curtain));
   }
   for (const char* curtain : {"hideMoveFromOptions", "hideMoveChooseToGame", "hideChoosePaintingsFromMenu",
@@ -389,7 +392,8 @@ void writeColoringContent(ContentBuild& build) {
   writeGameScene(folder);
   writeAnimations(folder);
   writeStandaloneObjects(folder);
-  for (int p = 0; p < static_cast<int>(std::size(kPictures)); ++p) writeIndexMap(folder, p, std::string(kPictures[p]) == "bee");
+  for (int p = 0; p < static_cast<int>(std::size(kPictures)); ++p)
+    writeIndexMap(folder, p, std::string(kPictures[p]) == "bee");
   writeStrip(folder);
   folder.copyFirstExisting("games_data/label.ttf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                                     "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"});

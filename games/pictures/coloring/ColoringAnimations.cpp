@@ -16,18 +16,24 @@ namespace pictures {
 namespace {
 
 // The curtain "background_3" follows these.
-const std::set<std::string> kCurtains = {
-    "showMoveFromOptions",         "hideMoveFromOptions",         "hideMoveChooseToGame",
-    "showChoosePaintingsFromMenu", "showMoveChooseToGame",        "showMoveChooseToMain",
-    "showChoosePaintingsFromGame", "showMoveFromGame",            "hideChoosePaintingsFromMenu",
-    "hideMoveChooseToMain",        "hideChoosePaintingsFromGame", "hideMoveFromGame",
-    "exitToGamesMenu"};
+const std::set<std::string> kCurtains = {"showMoveFromOptions",
+                                         "hideMoveFromOptions",
+                                         "hideMoveChooseToGame",
+                                         "showChoosePaintingsFromMenu",
+                                         "showMoveChooseToGame",
+                                         "showMoveChooseToMain",
+                                         "showChoosePaintingsFromGame",
+                                         "showMoveFromGame",
+                                         "hideChoosePaintingsFromMenu",
+                                         "hideMoveChooseToMain",
+                                         "hideChoosePaintingsFromGame",
+                                         "hideMoveFromGame",
+                                         "exitToGamesMenu"};
 // The target's scale follows these.
-const std::set<std::string> kScales = {"show_button", "hide_button",         "buttonClick",
-                                       "showWrong",   "hideWrong",           "showEndGameComponent"};
+const std::set<std::string> kScales = {"show_button", "hide_button", "buttonClick",
+                                       "showWrong",   "hideWrong",   "showEndGameComponent"};
 // The target's opacity follows these.
-const std::set<std::string> kAlphas = {"showWrongBackground", "hideWrongBackground",
-                                       "showCompletePaintingBackground"};
+const std::set<std::string> kAlphas = {"showWrongBackground", "hideWrongBackground", "showCompletePaintingBackground"};
 
 void alpha(ofxInteractiveObject* o, float v) {
   if (o != nullptr) o->setTargetColor(ofColor(255, 255, 255, static_cast<int>(std::clamp(v, 0.0f, 255.0f))), true);

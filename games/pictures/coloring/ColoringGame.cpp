@@ -32,8 +32,8 @@ void ColoringGame::drawLoading() {
   ofxInteractive* scene = gameScene();
   float percent = 0;
   if (scene != nullptr && scene->getObjectTotal() > 0) {
-    percent = std::ceil(static_cast<float>(scene->getObjectsLoaded()) / static_cast<float>(scene->getObjectTotal()) *
-                        100.0f);
+    percent =
+        std::ceil(static_cast<float>(scene->getObjectsLoaded()) / static_cast<float>(scene->getObjectTotal()) * 100.0f);
   }
   loadingScreen_.draw(percent);
 }

@@ -33,7 +33,9 @@ void ColoringMenu::attach(ofxInteractiveLayer* buttons, ofxInteractiveLayer* bac
   background_ = background;
 }
 
-ofxInteractiveObject* ColoringMenu::button(ColoringMode mode) const { return scene::getObject(buttons_, buttonName(mode)); }
+ofxInteractiveObject* ColoringMenu::button(ColoringMode mode) const {
+  return scene::getObject(buttons_, buttonName(mode));
+}
 
 ofxInteractiveObject* ColoringMenu::item(int i) const {
   constexpr ColoringMode kShown[] = {ColoringMode::Easy, ColoringMode::Normal, ColoringMode::Hard, ColoringMode::Free};

@@ -125,7 +125,9 @@ class ColoringPlay {
   // Sounds started and application messages sent, in order.
   const std::vector<std::string>& soundsPlayed() const { return soundsPlayed_; }
   const std::vector<std::string>& messagesSent() const { return messagesSent_; }
-  // Whether something moves beside the scene (labels, strip, animations).
+  // Whether something moves beside the scene: animations, the options
+  // panel (its buttons drift while it is shown), the strip, and the pots and
+  // fireflies of a picture.
   bool moving() const;
   // Whether the screen stands still for the child's next tap.
   bool atRest() const;
