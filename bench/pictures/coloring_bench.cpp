@@ -35,6 +35,7 @@
 #include "ofAppGlutWindow.h"
 #include "ofBaseApp.h"
 #include "ofDataPath.h"
+#include "ofFbo.h"
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
@@ -150,6 +151,25 @@ int main(int argc, char** argv) {
     std::printf("colouring frame: needs an X display (skipped)\n");
     fs::remove_all(root);
     return 0;
+  }
+  {
+    // A yardstick: an empty 1920 x 1080 frame buffer cleared and drawn onto
+    // the window, which every frame of the screen costs at least.
+    ofFbo empty;
+    empty.allocate(1920, 1080, GL_RGBA);
+    std::vector<double> times;
+    for (int f = 0; f < 100; ++f) {
+      const Clock::time_point start = Clock::now();
+      empty.begin();
+      ofClear(0, 0, 0, 255);
+      empty.end();
+      empty.draw(0, 0, 1920, 1080);
+      glFinish();
+      times.push_back(millisSince(start));
+    }
+    const Stats yardstick = stats(times);
+    std::printf("yardstick (empty frame buffer cleared and drawn): median %.2f ms, 90th %.2f ms\n", yardstick.median,
+                yardstick.p90);
   }
   blobTracker tracker;
   tracker.setScreenSize(1920, 1080);

@@ -46,7 +46,12 @@ void ColoringGame::drawGame() {
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, static_cast<GLsizei>(frame().getNativeWidth()), static_cast<GLsizei>(frame().getNativeHeight()));
   }
-  scene->draw();
+  shown_.clear();
+  // Only what shows is drawn: the scene holds 23 pictures, full-frame
+  // curtains and a win screen that stay transparent most of the time.
+  for (ofxInteractiveLayer* layer : scene->getLayers()) {
+    if (drawnLayer(*layer)) drawLayer(*layer);
+  }
   ofDisableAlphaBlending();
   ofSetColor(255);
   drawSuccess();
@@ -54,12 +59,15 @@ void ColoringGame::drawGame() {
   for (const PaintGroup& group : play_.paintGroups()) {
     for (const auto& label : group.labels) label->draw();
   }
-  if (ofxInteractiveLayer* cursor = play_.cursorLayer()) cursor->draw();
+  if (ofxInteractiveLayer* cursor = play_.cursorLayer()) drawLayer(*cursor);
   // The strip shows only while the child chooses (elsewhere it is drawn
   // fully transparent, which shows nothing).
   if (play_.state() == ColoringState::Choosing) play_.tape().draw(1);
-  play_.options().draw();
-  if (ofxInteractiveObject* curtain = play_.background3()) curtain->draw();
+  if (play_.options().scene.isLoaded()) {
+    for (ofxInteractiveLayer* layer : play_.options().scene.getLayers()) drawLayer(*layer);
+  }
+  ofxInteractiveObject* curtain = play_.background3();
+  if (curtain != nullptr && curtain->getColor().a > 0) curtain->draw();
   if (gl) glDisable(GL_SCISSOR_TEST);
 }
 
@@ -93,19 +101,69 @@ std::string ColoringGame::restingState() const {
   return "";
 }
 
+namespace {
+
+bool showsNow(const ofxInteractiveObject& o) {
+  const ofxInteractiveResourceType type = o.getType();
+  if (type == RESOURCE_SOUND || type == RESOURCE_MUSIC) return false;
+  const ofVec3f scale = o.getScale();
+  return o.isValid() && o.getColor().a > 0 && scale.x != 0 && scale.y != 0;
+}
+
+}  // namespace
+
+bool ColoringGame::drawnLayer(ofxInteractiveLayer& layer) const {
+  const std::string name = layer.getName();
+  if (play_.pictureLayer() == &layer) return true;
+  for (const pictures::ColoringPicture& picture : play_.picturesConst().all()) {
+    if (picture.name == name) return false;
+  }
+  return true;
+}
+
+void ColoringGame::drawLayer(ofxInteractiveLayer& layer) {
+  if (!layer.isValid()) return;
+  const ofVec3f position = layer.getPosition(), pivot = layer.getPivot(), rotation = layer.getRotation();
+  layerPlaces_[&layer] = position;
+  ofPushMatrix();
+  ofTranslate(position.x + pivot.x, position.y + pivot.y, position.z + pivot.z);
+  ofRotateX(rotation.x);
+  ofRotateY(rotation.y);
+  ofRotateZ(rotation.z);
+  ofTranslate(-pivot.x, -pivot.y, -pivot.z);
+  for (ofxInteractiveObject* o : layer.getObjects()) {
+    if (!showsNow(*o)) continue;
+    o->draw();
+    shown_.insert(o);
+  }
+  ofPopMatrix();
+}
+
+bool ColoringGame::layerAtRest(ofxInteractiveLayer& layer) const {
+  auto place = layerPlaces_.find(&layer);
+  if (place != layerPlaces_.end() && place->second != layer.getPosition()) return false;
+  for (ofxInteractiveObject* o : layer.getObjects()) {
+    const bool shows = showsNow(*o);
+    if (shows != (shown_.count(o) != 0) || (shows && o->changedSinceDrawn())) return false;
+  }
+  return true;
+}
+
 // While painting the pots drift and the fireflies rise for ever; the picture,
 // the buttons, the brush and the win screen stand still between taps.
 bool ColoringGame::sceneAtRest() const {
   ofxInteractive* scene = gameScene();
-  if (play_.state() != ColoringState::Painting || scene == nullptr || !scene->isLoaded()) {
-    return SceneGameScreen::sceneAtRest();
+  if (scene == nullptr || !scene->isLoaded()) return false;
+  const bool painting = play_.state() == ColoringState::Painting;
+  for (ofxInteractiveLayer* layer : scene->getLayers()) {
+    if (!drawnLayer(*layer)) continue;
+    const std::string name = layer->getName();
+    if (painting && (name == "painters" || name == "numbers" || name == "firefly" || name == "swimming_firefly")) {
+      continue;
+    }
+    if (!layerAtRest(*layer)) return false;
   }
-  for (const char* name : {"background", "buttons", "cursor_layer", "win_layer"}) {
-    ofxInteractiveLayer* layer = scene->findLayer(name);
-    if (layer != nullptr && layer->changedSinceDrawn()) return false;
-  }
-  ofxInteractiveLayer* picture = play_.pictureLayer();
-  return picture == nullptr || !picture->changedSinceDrawn();
+  return true;
 }
 
 }  // namespace pictures

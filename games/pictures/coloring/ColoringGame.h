@@ -16,7 +16,9 @@
 // <state> at rest" for the states menu, choosing, painting, picture done and
 // results; a region painted by a tap prints "ColoringGame: painted <name>".
 
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/panels/LoadingScreen.h"
@@ -54,10 +56,19 @@ class ColoringGame : public tesmira::SceneGameScreen {
  private:
   void drawSuccess();
   void drawProgressBar();
+  // Draws what of the layer shows now (as the layer draws itself, less the
+  // objects that are fully transparent or scaled to nothing) and remembers
+  // it; a layer at rest shows what it showed when it was drawn last.
+  void drawLayer(ofxInteractiveLayer& layer);
+  bool layerAtRest(ofxInteractiveLayer& layer) const;
+  // The layers drawn: every layer but the pictures not being painted.
+  bool drawnLayer(ofxInteractiveLayer& layer) const;
 
   ColoringPlay play_;
   LoadingScreen loadingScreen_;
   std::unique_ptr<ofxFTGLFont> resultFont_;
+  std::set<const ofxInteractiveObject*> shown_;                // objects shown by the last frame
+  std::map<const ofxInteractiveLayer*, ofVec3f> layerPlaces_;  // layers' positions then
 };
 
 }  // namespace pictures

@@ -111,6 +111,7 @@ class ColoringPlay {
   const std::array<bool, 6>& potPlaced() const { return potPlaced_; }
   const IndexMap& indexMap() const { return indexMap_; }
   PictureList& pictures() { return pictures_; }
+  const PictureList& picturesConst() const { return pictures_; }
   const std::map<std::wstring, std::string>& paintingList() const { return paintingList_; }
   GamesOptions& options() { return options_; }
   TapeImages& tape() { return tape_; }

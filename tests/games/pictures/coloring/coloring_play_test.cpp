@@ -3,6 +3,7 @@
 // screen, and the mended faults.
 
 #include "tests/games/pictures/coloring/ColoringFixture.h"
+#include "tests/support/LogRecorder.h"
 
 namespace coloring_test {
 namespace {
@@ -382,6 +383,30 @@ TEST_F(ColoringFixture, TheBrushFollowsThePointerAndShowsTheTakenPaint) {
     play->press(static_cast<int>(at.x), static_cast<int>(at.y), true);
     EXPECT_EQ(play->paint(), pictures::paintName(other));
   }
+}
+
+// A scene without the game's layers: each missing layer is reported once,
+// and the intro, presses, hovering and "exit" skip what they cannot find.
+TEST_F(ColoringFixture, ASceneWithoutTheGamesLayersIsReportedOnceAndNothingBreaks) {
+  LogRecorder log;
+  ofxInteractive other;
+  other.load("games_data/loader/layers.xml");
+  ASSERT_TRUE(test_support::loadFully(other, [&] { other.update(); }));
+  ColoringPlay bare;
+  bare.setup();
+  bare.begin(other);
+  for (int i = 0; i < 120; ++i) {
+    clock.stepFrame(60);
+    bare.update();
+    bare.move(410, 580);
+    bare.press(410, 580);
+    bare.release(410, 580);
+  }
+  EXPECT_TRUE(bare.introDone()) << "the intro's animation ran without its picture";
+  EXPECT_EQ(bare.state(), ColoringState::Menu);
+  EXPECT_FALSE(bare.handlesExit());
+  EXPECT_EQ(log.count("no layer \"background\""), 1);
+  EXPECT_EQ(log.count("no layer \"sounds\""), 1);
 }
 
 }  // namespace
