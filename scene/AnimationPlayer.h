@@ -58,6 +58,7 @@ class AnimationPlayer {
   // The running records, which screens may read and change (emptying it
   // stops everything without end events).
   std::vector<Animation>& getAnimations() { return animations; }
+  const std::vector<Animation>& getAnimations() const { return animations; }
   // The template of that name, created empty when missing.
   AnimationSeq& getTemplate(const std::string& name) { return templates[name]; }
   bool hasTemplate(const std::string& name) const { return templates.count(name) != 0; }

@@ -6,6 +6,7 @@
 #include "effects/paint/PaintEffect.h"
 #include "effects/particles_demo/ParticlesDemo.h"
 #include "games/pictures/construction_set/ConstructionSet.h"
+#include "games/pictures/coloring/ColoringGame.h"
 #include "games/action/frogs/FrogsGame.h"
 #include "games/shapes/amusing_shapes/AmusingShapes.h"
 #include "tools/action/FrogsContent.h"
@@ -18,6 +19,7 @@
 #include "tools/effects/ParticlesContent.h"
 #include "tools/pictures/ConstructionSetContent.h"
 #include "tools/shapes/AmusingShapesContent.h"
+#include "tools/pictures/ColoringContent.h"
 #include "tools/robot_game/RobotContent.h"
 
 namespace tesmira {
@@ -60,7 +62,8 @@ std::vector<GameRow> makeTable() {
       {"puzzles"},
       {"frogs", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FrogsGame>, &writeFrogsContent},
       {"buttons"},
-      {"coloring"},
+      {"coloring", MenuPage::Second, Attachment::First, false, "", &createEffect<pictures::ColoringGame>,
+       &writeColoringContent},
       {"guess_sound"},
   };
 }

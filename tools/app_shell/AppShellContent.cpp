@@ -238,7 +238,10 @@ void writeOptionsPanel(const ContentFolder& folder, const std::string& name) {
     add("btn_slide_right", 1400, 480, 120, 120, kGrey, true);
     add("btn_run_game", 860, 800, 200, 120, kBlue, true);
   }
-  add("btn_close", 1500, 160, 100, 100, kRed, true);
+  // The colouring game's picture strip fills the middle of the frame: its
+  // close button keeps to the top right corner, clear of the strip.
+  const bool coloring = name == "Coloring";
+  add("btn_close", coloring ? 1790 : 1500, coloring ? 20 : 160, 100, 100, kRed, true);
   scene.layers = {background, buttons};
   writeScene(folder, scene);
 

@@ -81,6 +81,15 @@ std::string writeObjectXml(const ContentFolder& folder, const std::string& dir, 
   colour->SetAttribute("b", o.colour.b);
   colour->SetAttribute("a", o.colour.a);
   root->LinkEndChild(colour);
+  if (o.hasPainting) {
+    TiXmlElement* painting = new TiXmlElement("paintingColor");
+    painting->SetAttribute("r", o.paintingColour.r);
+    painting->SetAttribute("g", o.paintingColour.g);
+    painting->SetAttribute("b", o.paintingColour.b);
+    painting->SetAttribute("a", o.paintingColour.a);
+    root->LinkEndChild(painting);
+    addVec(root, "paintingNumberPos", o.paintingNumberPos);
+  }
   TiXmlElement* pos = addVec(root, "currentPos", o.pos);
   if (o.type == "button") {
     pos->SetAttribute("w", o.w);

@@ -40,6 +40,11 @@ struct ObjectDesc {
   int fontSize = 24;
   std::string text;      // font: the text
   std::string fileName;  // explicit resource file (otherwise generated)
+  // "paintingColor" and "paintingNumberPos" (colouring pictures), written
+  // only when hasPainting is set.
+  bool hasPainting = false;
+  Rgba paintingColour{0, 0, 0, 0};
+  Vec3 paintingNumberPos;
 
   static ObjectDesc image(const std::string& name, float x, float y, int w, int h, Rgba fill);
   static ObjectDesc button(const std::string& name, float x, float y, int w, int h, Rgba fill);

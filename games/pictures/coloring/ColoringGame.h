@@ -1,0 +1,74 @@
+#pragma once
+// The colouring game's screen: the child picks a difficulty (or free
+// painting), takes paints from the pots at the sides and taps the regions of
+// a line picture to fill them (the game: ColoringPlay).
+//
+// The screen loads "games_data/Coloring/layers.xml" behind the percentage
+// loading screen ("games_data/loader/layers.xml"), then draws, in the 1920 x
+// 1080 layout: the scene, the success text of the results screen, the
+// progress bar, the region labels, the brush once more on top, the picture
+// strip (free mode), the options panel and the curtain "background_3" on top
+// of all. Input arrives mapped into the layout on both axes.
+//
+// "exit" from the application: on the menu the game closes; from the strip
+// it returns to the menu; while painting it ends the series with the results
+// (free mode: back to the strip). At rest the screen prints "ColoringGame:
+// <state> at rest" for the states menu, choosing, painting, picture done and
+// results; a region painted by a tap prints "ColoringGame: painted <name>".
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/panels/LoadingScreen.h"
+#include "app/screens/SceneGameScreen.h"
+#include "games/pictures/coloring/ColoringPlay.h"
+
+class ofxFTGLFont;
+
+namespace pictures {
+
+class ColoringGame : public tesmira::SceneGameScreen {
+ public:
+  ColoringGame();
+  ~ColoringGame() override;
+
+  bool handlesExit() override { return play_.handlesExit(); }
+
+  ColoringPlay& play() { return play_; }
+  const ColoringPlay& play() const { return play_; }
+
+ protected:
+  bool finishLoading() override;
+  void updateGame() override { play_.update(); }
+  void drawLoading() override;
+  void drawGame() override;
+  bool gameMoving() const override { return play_.moving(); }
+  bool controlsMoving() const override { return !play_.atRest(); }
+  std::string restingState() const override;
+  bool sceneAtRest() const override;
+  void onPress(const tesmira::ScreenPointer& p) override { play_.press(p.x(), p.y(), p.isTouch()); }
+  void onDrag(const tesmira::ScreenPointer& p) override { play_.drag(p.x(), p.y()); }
+  void onRelease(const tesmira::ScreenPointer& p) override { play_.release(p.x(), p.y()); }
+  void onHover(const tesmira::ScreenPointer& p) override { play_.move(p.x(), p.y()); }
+
+ private:
+  void drawSuccess();
+  void drawProgressBar();
+  // Draws what of the layer shows now (as the layer draws itself, less the
+  // objects that are fully transparent or scaled to nothing) and remembers
+  // it; a layer at rest shows what it showed when it was drawn last.
+  void drawLayer(ofxInteractiveLayer& layer);
+  bool layerAtRest(ofxInteractiveLayer& layer) const;
+  // The layers drawn: every layer but the pictures not being painted.
+  bool drawnLayer(ofxInteractiveLayer& layer) const;
+
+  ColoringPlay play_;
+  LoadingScreen loadingScreen_;
+  std::unique_ptr<ofxFTGLFont> resultFont_;
+  std::set<const ofxInteractiveObject*> shown_;                // objects shown by the last frame
+  std::map<const ofxInteractiveLayer*, ofVec3f> layerPlaces_;  // layers' positions then
+};
+
+}  // namespace pictures

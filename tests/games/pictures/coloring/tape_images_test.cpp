@@ -1,0 +1,158 @@
+// The picture strip on the sample content's strip folder (six pictures and
+// one file that is no picture), headless on the stepped clock: layout and
+// labels, pages turned by swipes and springing back, taps reported by name
+// once their animation has played, and an empty folder.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/pictures/coloring/TapeImages.h"
+#include "games/pictures/coloring/TapeLayout.h"
+#include "ofLoopClock.h"
+#include "tests/games/pictures/coloring/ColoringFixture.h"
+#include "tests/support/TempFolder.h"
+
+namespace coloring_test {
+namespace {
+
+using pictures::TapeImages;
+using pictures::TapeStrip;
+
+class TapeFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock.fixFrameRate(60);
+    ofAddListener(tape.pageChanged, this, &TapeFixture::onPage);
+    ofAddListener(tape.imageClicked, this, &TapeFixture::onClick);
+    tape.setup("games_data/Coloring/paintingImages", false);
+    tape.targetScroll = 0;
+    settle();
+  }
+  void TearDown() override {
+    ofRemoveListener(tape.pageChanged, this, &TapeFixture::onPage);
+    ofRemoveListener(tape.imageClicked, this, &TapeFixture::onClick);
+  }
+  void onPage(int& page) { pages.push_back(page); }
+  void onClick(std::wstring& name) { clicked.push_back(name); }
+  void frame() {
+    clock.stepFrame(60);
+    tape.update();
+  }
+  void settle() {
+    for (int i = 0; i < 600 && tape.moving(); ++i) frame();
+  }
+  // A finger pressed at x, dragged to x + dx and lifted there.
+  void swipe(int x, int dx, int y = 300) {
+    tape.mousePressed(x, y);
+    tape.mouseDragged(x + dx / 2, y);
+    tape.mouseDragged(x + dx, y);
+    tape.mouseReleased(x + dx, y);
+  }
+  // The middle of cell i's slot as drawn now.
+  ofVec2f middle(std::size_t i) const {
+    const pictures::TapeImageCell& c = tape.cells()[i];
+    return ofVec2f(c.slot.x + tape.scroll + TapeStrip::kX + c.slot.width / 2,
+                   c.slot.y + TapeStrip::kY + c.slot.height / 2);
+  }
+
+  ofManualClock clock{1000};
+  TapeImages tape;
+  std::vector<int> pages;
+  std::vector<std::wstring> clicked;
+};
+
+TEST_F(TapeFixture, SevenEntriesMakeTwoPagesInPathOrder) {
+  ASSERT_EQ(tape.cells().size(), 7u);
+  EXPECT_EQ(tape.pageCount, 2);
+  EXPECT_EQ(tape.page, 0);
+  const std::vector<std::wstring> names = {L"ball.png",  L"car.png",  L"duck.png",    L"fish.png",
+                                           L"house.png", L"tree.png", L"zz_notes.txt"};
+  for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(tape.cells()[i].fileName, names[i]);
+  const pictures::TapeImageCell& seventh = tape.cells()[6];
+  EXPECT_FLOAT_EQ(seventh.slot.x, 1515);
+  EXPECT_FLOAT_EQ(seventh.slot.y, 0);
+  EXPECT_FLOAT_EQ(seventh.pictureWidth(), 0) << "no picture: an empty cell with its label";
+  EXPECT_FLOAT_EQ(seventh.x, 1515 + 455.0f / 2);
+  EXPECT_LT(seventh.labelX, seventh.x) << "the label stands centred on the slot's centre line";
+  const pictures::TapeImageCell& first = tape.cells()[0];
+  EXPECT_FLOAT_EQ(first.x, (455 - 320) / 2.0f);
+  EXPECT_FLOAT_EQ(first.y, (256 - 200) / 2.0f);
+  EXPECT_EQ(first.label, L"ball.png");
+  EXPECT_GT(first.labelY, first.y + 200 + 15);
+  EXPECT_FLOAT_EQ(tape.scroll, 0);
+}
+
+TEST_F(TapeFixture, SwipesTurnPagesPastOneHundredPixelsAndShortOnesSpringBack) {
+  swipe(900, -100);
+  EXPECT_EQ(tape.page, 0) << "exactly 100 px does not turn";
+  EXPECT_EQ(pages.back(), 0);
+  settle();
+  EXPECT_FLOAT_EQ(tape.scroll, 0) << "the strip springs back";
+  swipe(900, -101);
+  EXPECT_EQ(tape.page, 1);
+  EXPECT_FLOAT_EQ(tape.targetScroll, -1510);
+  settle();
+  swipe(900, -300);
+  EXPECT_EQ(tape.page, 1) << "clamped at the last page";
+  settle();
+  EXPECT_FLOAT_EQ(tape.scroll, -1510);
+  swipe(900, 101);
+  EXPECT_EQ(tape.page, 0);
+  EXPECT_EQ(pages, (std::vector<int>{0, 1, 1, 0}));
+}
+
+TEST_F(TapeFixture, DragsMoveTheContentWithTheFinger) {
+  tape.mousePressed(100, 300);  // outside the strip: not tracked
+  tape.mouseDragged(120, 300);
+  EXPECT_EQ(tape.pressX, -1);
+  tape.mouseDragged(400, 300);  // enters the strip: tracking starts here
+  EXPECT_EQ(tape.pressX, 400);
+  tape.mouseDragged(350, 300);
+  EXPECT_FLOAT_EQ(tape.scroll, -50);
+  EXPECT_FLOAT_EQ(tape.targetScroll, -50);
+}
+
+TEST_F(TapeFixture, ATapIsReportedOnceItsAnimationHasPlayed) {
+  const ofVec2f car = middle(1);
+  const int x = static_cast<int>(car.x), y = static_cast<int>(car.y);
+  tape.mousePressed(x, y);
+  tape.mouseReleased(x + 1, y);
+  frame();
+  EXPECT_TRUE(clicked.empty()) << "1 px to the side is no tap";
+  tape.mousePressed(x, y);
+  tape.mouseReleased(x, y);
+  EXPECT_TRUE(clicked.empty());
+  // During the animation hover and further taps are ignored.
+  tape.mouseMoved(static_cast<int>(middle(0).x), static_cast<int>(middle(0).y));
+  EXPECT_FLOAT_EQ(tape.cells()[0].targetScale, 1);
+  tape.mousePressed(static_cast<int>(middle(0).x), static_cast<int>(middle(0).y));
+  tape.mouseReleased(static_cast<int>(middle(0).x), static_cast<int>(middle(0).y));
+  for (int i = 0; i < 60 && clicked.empty(); ++i) frame();
+  ASSERT_EQ(clicked, (std::vector<std::wstring>{L"car.png"}));
+  for (int i = 0; i < 60; ++i) frame();
+  EXPECT_EQ(clicked.size(), 1u);
+  tape.mouseMoved(static_cast<int>(middle(0).x), static_cast<int>(middle(0).y));
+  EXPECT_FLOAT_EQ(tape.cells()[0].targetScale, 0.9f);
+  EXPECT_FLOAT_EQ(tape.cells()[1].targetScale, 1.0f);
+}
+
+TEST(TapeEmpty, AnEmptyFolderHasNoPagesAndItsPageIsMinusOne) {
+  TempFolder folder;
+  TapeImages tape;
+  std::vector<int> pages;
+  auto listener = tape.pageChanged.newListener([&](int& page) { pages.push_back(page); });
+  tape.setup(folder.path(), true);
+  EXPECT_TRUE(tape.cells().empty());
+  EXPECT_EQ(tape.pageCount, 0);
+  tape.applyPage();
+  EXPECT_EQ(tape.page, -1);
+  EXPECT_FLOAT_EQ(tape.targetScroll, 1480);
+  EXPECT_EQ(pages, (std::vector<int>{-1}));
+  tape.setup(folder.path() + "/missing", true);
+  EXPECT_TRUE(tape.cells().empty());
+}
+
+}  // namespace
+}  // namespace coloring_test
