@@ -7,7 +7,9 @@
 #include "effects/particles_demo/ParticlesDemo.h"
 #include "games/pictures/construction_set/ConstructionSet.h"
 #include "games/action/frogs/FrogsGame.h"
+#include "games/action/microbes/MicrobesGame.h"
 #include "tools/action/FrogsContent.h"
+#include "tools/action/MicrobesContent.h"
 #include "tools/boardgames/BoardGameContent.h"
 #include "robot_game/screen/Robby.h"
 #include "tools/effects/FishContent.h"
@@ -41,7 +43,8 @@ std::vector<GameRow> makeTable() {
        &createEffect<effects::ParticlesDemo>, &writeParticlesDemoContent},
       {"color_paint", MenuPage::Second, Attachment::First, true, "particles/color_paint.xml",
        &createEffect<effects::ParticlesDemo>, &writeColorPaintContent},
-      {"germs_game"},
+      {"germs_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::MicrobesGame>,
+       &writeMicrobesContent},
       {"live_piano_game"},
       {"football_game"},
       {"funny_balloons_game"},
