@@ -6,8 +6,10 @@
 #include "effects/paint/PaintEffect.h"
 #include "effects/particles_demo/ParticlesDemo.h"
 #include "games/pictures/construction_set/ConstructionSet.h"
+#include "games/action/balloons/FunnyBalloonsGame.h"
 #include "games/action/frogs/FrogsGame.h"
 #include "games/action/microbes/MicrobesGame.h"
+#include "tools/action/BalloonsContent.h"
 #include "tools/action/FrogsContent.h"
 #include "tools/action/MicrobesContent.h"
 #include "tools/boardgames/BoardGameContent.h"
@@ -47,7 +49,8 @@ std::vector<GameRow> makeTable() {
        &writeMicrobesContent},
       {"live_piano_game"},
       {"football_game"},
-      {"funny_balloons_game"},
+      {"funny_balloons_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FunnyBalloonsGame>,
+       &writeBalloonsContent},
       {"goodies_game"},
       {"seasons_game"},
       {"right_place_game"},

@@ -77,7 +77,7 @@ LayerDesc menuLayer() {
   layer.objects.push_back(hidden(labelled(ObjectDesc::button("exit", 1680, 820, 160, 160, Rgba{230, 110, 90, 255}), "Выход")));
   layer.objects.push_back(transparent(
       labelled(ObjectDesc::image("selector", 0, 560, 140, 430, Rgba{40, 60, 90, 200}), " ", PlaceholderShape::Rounded)));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::image("pip", 16, 705, 108, 80, Rgba{255, 240, 150, 255}), "Игроки")));
+  layer.objects.push_back(hidden(labelled(ObjectDesc::button("pip", 16, 705, 108, 80, Rgba{255, 240, 150, 255}), "Игроки")));
   layer.objects.push_back(ObjectDesc::sound("background_sound", 196, 1500));
   layer.objects.push_back(ObjectDesc::sound("clown_main_menu", 330, 900));
   layer.objects.push_back(ObjectDesc::sound("button_sound", 880, 100));
@@ -123,7 +123,8 @@ LayerDesc overlayLayer() {
   return layer;
 }
 
-// One pump: six frames (the first shown), its pip, the balloon (its pivot,
+// One pump: six frames (the first shown; opacity buttons, whose hit follows
+// them when the offsets move them), its pip, the balloon (its pivot,
 // set by the game, is the bottom centre of its 452 x 558 picture) and its
 // shade. The frames and the balloon share file names across layers only by
 // colour, so each layer's pictures get names of their own.
@@ -139,7 +140,7 @@ LayerDesc pumpLayer(const ContentFolder& folder, int index) {
   for (int frame = 1; frame <= 6; ++frame) {
     Rgba fill{90, 90, 100, 255};
     fill.r = static_cast<uint8_t>(70 + 12 * frame);
-    ObjectDesc o = own(ObjectDesc::image("pump" + std::to_string(frame), cx - 100, kPumpTop, 200, 300, fill),
+    ObjectDesc o = own(ObjectDesc::button("pump" + std::to_string(frame), cx - 100, kPumpTop, 200, 300, fill),
                        std::string(frame % 2 ? "Насос" : "насос"), PlaceholderShape::Rounded);
     if (frame == 1) {
       o.scale = {0, 0, 0};

@@ -36,6 +36,9 @@ class BalloonsMenu {
   void hover(int x, int y);
   // No pointer held, in the menu: the buttons back to full size.
   void noHover();
+  // A finger let go at (x, y) of the native frame, in the menu: a pip it
+  // held snaps (a mouse lets go through press()).
+  void release(int x, int y) { dragSlider(x, y, true); }
   // A tap at (x, y) of the native frame, in the menu.
   Press press(int x, int y);
   // Leaving for a race: the play button's bang and the other controls

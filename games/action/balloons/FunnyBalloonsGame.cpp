@@ -148,8 +148,14 @@ void FunnyBalloonsGame::onPress(const tesmira::ScreenPointer& pointer) {
   tapAt(pointer.x(), pointer.y());
 }
 
+// A finger let go snaps the players slider's pip it held; otherwise the pip
+// would wait, half-way, for the next tap.
 void FunnyBalloonsGame::onRelease(const tesmira::ScreenPointer& pointer) {
-  if (pointer.isTouch() || touchSeen_) return;
+  if (pointer.isTouch()) {
+    if (state_ == BalloonsGameState::Menu) menu_.release(pointer.x(), pointer.y());
+    return;
+  }
+  if (touchSeen_) return;
   tapAt(pointer.x(), pointer.y());
 }
 
