@@ -1,5 +1,6 @@
 #include "games/action/balloons/FunnyBalloonsGame.h"
 
+#include "games/action/shared/ShownObjects.h"
 #include "ofEvents.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
@@ -191,7 +192,7 @@ void FunnyBalloonsGame::drawLoading() {
 void FunnyBalloonsGame::drawGame() {
   ofClear(255, 255, 255, 255);
   ofSetColor(255);
-  gameScene()->draw();
+  for (ofxInteractiveLayer* layer : gameScene()->getLayers()) drawShownObjects(layer);
   countsDrawn_ = false;
   if (state_ == BalloonsGameState::Race || state_ == BalloonsGameState::Places) drawCounts();
   if (state_ == BalloonsGameState::BackToMenu) {

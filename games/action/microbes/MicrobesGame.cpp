@@ -10,6 +10,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 #include "games/action/microbes/MicrobeSounds.h"
+#include "games/action/shared/ShownObjects.h"
 
 namespace action {
 
@@ -203,7 +204,7 @@ void MicrobesGame::drawGame() {
   ofClear(255, 255, 255, 255);
   ofSetColor(255);
   ofxInteractive& scene = *gameScene();
-  if (ofxInteractiveLayer* background = scene.getLayer("background")) background->draw();
+  drawShownObjects(scene.getLayer("background"));
   balls_.draw(scene);
   if (state_ == MicrobesGameState::Playing && swarm_.state() == MicrobeSwarmState::Running) swarm_.drawClock();
   ofSetColor(255);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "games/action/microbes/MicrobeSounds.h"
+#include "games/action/shared/ShownObjects.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -146,7 +147,7 @@ void MicrobesMenu::draw() {
   ofxInteractiveLayer* layer = scene_ != nullptr ? scene_->getLayer("menu") : nullptr;
   if (layer == nullptr) return;
   for (ofxInteractiveObject* o : layer->getObjects()) o->jumpAlpha(255);
-  layer->draw();
+  drawShownObjects(layer);
   for (ofxInteractiveObject* o : layer->getObjects()) o->jumpAlpha(0);
 }
 
