@@ -181,7 +181,12 @@ void SceneGameScreen::blobRemoved(ofxCvBlob& blob) {
 }
 
 void SceneGameScreen::mousePressed(int x, int y, int button) {
-  if (!ready_ || mouseDoublesATouch()) return;
+  if (!ready_) return;
+  if (button == kTouchPressButton && takesTouchPresses()) {
+    onPress(mouse(x, y, button));
+    return;
+  }
+  if (mouseDoublesATouch()) return;
   const ScreenPointer p = mouse(x, y, button);
   hold(p);
   onPress(p);

@@ -124,6 +124,13 @@ class SceneGameScreen : public InteractiveEffect {
   virtual void onHover(const ScreenPointer& pointer) { (void)pointer; }
   // After the window changed size and the frame was fitted again.
   virtual void onResized() {}
+  // The application hands one game ("germs_game") every touch that went down
+  // since its last update a second time, as a mouse press with this button.
+  // A screen that answers true gets those presses through onPress (mapped,
+  // never held: no release follows); otherwise they are dropped like every
+  // mouse event that doubles a touch.
+  static constexpr int kTouchPressButton = 7;
+  virtual bool takesTouchPresses() const { return false; }
 
   // Keeps a subscription for as long as the screen lives:
   //   listen(menu.closeEvent, this, &Game::onMenuClosed);

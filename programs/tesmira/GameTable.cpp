@@ -12,6 +12,10 @@
 #include "tools/action/FrogsContent.h"
 #include "games/action/seasons/SeasonsGame.h"
 #include "tools/action/SeasonsContent.h"
+#include "games/action/balloons/FunnyBalloonsGame.h"
+#include "games/action/microbes/MicrobesGame.h"
+#include "tools/action/BalloonsContent.h"
+#include "tools/action/MicrobesContent.h"
 #include "tools/boardgames/BoardGameContent.h"
 #include "robot_game/screen/Robby.h"
 #include "tools/effects/FishContent.h"
@@ -47,10 +51,12 @@ std::vector<GameRow> makeTable() {
        &createEffect<effects::ParticlesDemo>, &writeParticlesDemoContent},
       {"color_paint", MenuPage::Second, Attachment::First, true, "particles/color_paint.xml",
        &createEffect<effects::ParticlesDemo>, &writeColorPaintContent},
-      {"germs_game"},
+      {"germs_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::MicrobesGame>,
+       &writeMicrobesContent},
       {"live_piano_game"},
       {"football_game"},
-      {"funny_balloons_game"},
+      {"funny_balloons_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FunnyBalloonsGame>,
+       &writeBalloonsContent},
       {"goodies_game"},
       {"seasons_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::SeasonsGame>,
        &writeSeasonsContent},

@@ -1,0 +1,182 @@
+#include "games/action/balloons/BalloonsMenu.h"
+
+#include <utility>
+
+#include "ofMath.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace action {
+
+namespace {
+
+const char* const kAnimations = "FunnyBalloonsGame\\animations.xml";
+constexpr float kWander = 10.0f;
+constexpr float kWanderSpeed = 0.1f;
+
+void play(ofxInteractiveObject* sound) {
+  if (sound != nullptr) sound->play();
+}
+
+// A sound the content lacks counts as finished.
+bool finished(ofxInteractiveObject* sound) { return sound == nullptr || sound->isFinished(); }
+
+}  // namespace
+
+ofxInteractiveObject* BalloonsMenu::object(const char* name) const { return scene_->getObject("menu", name); }
+
+void BalloonsMenu::scaleNow(const char* name, float v) {
+  if (ofxInteractiveObject* o = object(name)) o->jumpScale(v);
+}
+
+void BalloonsMenu::opacityNow(const char* name, float v) {
+  if (ofxInteractiveObject* o = object(name)) {
+    o->setTargetColor(ofColor(255, 255, 255, static_cast<unsigned char>(ofClamp(v, 0, 255))), true);
+  }
+}
+
+void BalloonsMenu::attach(ofxInteractive& scene) {
+  scene_ = &scene;
+  startWandering(logo_, "logo2");
+  startWandering(play_, "play");
+  startWandering(sound_, "sound");
+  startWandering(exit_, "exit");
+  const std::pair<AnimationSeq*, const char*> sequences[] = {
+      {&showLogo_, "showLogo"},         {&showSound_, "showSoundAnimation"},
+      {&showPlay_, "showPlayAnimation"}, {&showExit_, "showExitAnimation"},
+      {&showSelector_, "showSelectorAnimation"}, {&hideLogo_, "hideLogoAnimation"},
+      {&hideSound_, "hideSoundAnimation"}, {&hideExit_, "hideExitAnimation"},
+      {&hideSelector_, "hideSelectorAnimation"}, {&playBangScale_, "buttonPlayBangScale"},
+      {&playBangOpacity_, "buttonPlayBangOpacity"},
+  };
+  for (const auto& [seq, name] : sequences) seq->loadFromXml(kAnimations, name);
+}
+
+void BalloonsMenu::startWandering(WanderingPoint& point, const char* name) {
+  ofxInteractiveObject* o = object(name);
+  const ofVec3f at = o != nullptr ? o->getPosition() : ofVec3f();
+  point.centerX = point.x = at.x;
+  point.centerY = point.y = at.y;
+  point.halfWidth = point.halfHeight = kWander;
+  point.speed = kWanderSpeed;
+  const ofVec2f target = point.randomTarget();
+  point.targetX = target.x;
+  point.targetY = target.y;
+}
+
+void BalloonsMenu::wander(WanderingPoint& point, const char* name) {
+  const ofVec2f at = point.update();
+  if (ofxInteractiveObject* o = object(name)) o->setTargetPosition(at.x, at.y, 0, true);
+}
+
+void BalloonsMenu::updateWandering() {
+  wander(logo_, "logo2");
+  wander(play_, "play");
+  wander(sound_, "sound");
+  wander(exit_, "exit");
+  if (ofxInteractiveObject* off = object("sound_off")) off->setTargetPosition(sound_.x + 85, sound_.y + 85, 0, true);
+}
+
+void BalloonsMenu::startIntro() {
+  introDone_ = false;
+  buttonsShown_ = false;
+  showLogo_.play();
+  play(object("clown_main_menu"));
+}
+
+bool BalloonsMenu::updateIntro() {
+  if (introDone_) return false;
+  showLogo_.update();
+  if (showLogo_.isPlaying) {
+    scaleNow("logo2", showLogo_.getValue());
+    scaleNow("logo1", showLogo_.getValue());
+  }
+  if (!buttonsShown_ && finished(object("clown_main_menu"))) {
+    for (AnimationSeq* seq : {&showSound_, &showPlay_, &showExit_, &showSelector_}) seq->play();
+    buttonsShown_ = true;
+    play(object("button_sound"));
+  }
+  if (!buttonsShown_) return false;
+  for (AnimationSeq* seq : {&showSound_, &showPlay_, &showExit_, &showSelector_}) seq->update();
+  scaleNow("sound", showSound_.getValue());
+  scaleNow("play", showPlay_.getValue());
+  scaleNow("exit", showExit_.getValue());
+  scaleNow("pip", showSound_.getValue());
+  opacityNow("selector", showSelector_.getValue());
+  if (showSound_.isPlaying || showPlay_.isPlaying || showExit_.isPlaying || showSelector_.isPlaying) return false;
+  introDone_ = true;
+  return true;
+}
+
+void BalloonsMenu::dragSlider(int x, int y, bool released) {
+  const int chosen = slider_.drag(object("pip"), static_cast<float>(x), static_cast<float>(y), released);
+  if (chosen > 0) {
+    players_ = chosen;
+    play(object("click"));
+  }
+}
+
+void BalloonsMenu::hover(int x, int y) {
+  dragSlider(x, y, false);
+  for (const char* name : {"sound", "play", "exit"}) {
+    ofxInteractiveObject* o = object(name);
+    if (o == nullptr) continue;
+    const bool over = o->hitTest(static_cast<float>(x), static_cast<float>(y));
+    o->setTargetScale(over ? 0.9f : 1.0f, over ? 0.9f : 1.0f, 1.0f);
+  }
+}
+
+void BalloonsMenu::noHover() {
+  for (const char* name : {"sound", "play", "exit"}) {
+    if (ofxInteractiveObject* o = object(name)) o->setTargetScale(1, 1, 1);
+  }
+}
+
+BalloonsMenu::Press BalloonsMenu::press(int x, int y) {
+  Press p;
+  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  ofxInteractiveObject* sound = object("sound");
+  if (sound != nullptr && sound->hitTest(fx, fy)) {
+    p.sound = true;
+    soundOn_ = !soundOn_;
+    if (ofxInteractiveObject* off = object("sound_off")) {
+      const float s = soundOn_ ? 0.0f : 1.0f;
+      off->setTargetScale(s, s, s);
+    }
+    if (soundOn_) play(object("button_sound"));
+    scene_->setSoundEnabled(soundOn_);
+  }
+  ofxInteractiveObject* playButton = object("play");
+  if (playButton != nullptr && playButton->hitTest(fx, fy)) {
+    p.play = true;
+    for (AnimationSeq* seq :
+         {&playBangOpacity_, &playBangScale_, &hideLogo_, &hideSound_, &hideExit_, &hideSelector_}) {
+      seq->play();
+    }
+    play(object("button_play"));
+  }
+  ofxInteractiveObject* exit = object("exit");
+  if (exit != nullptr && exit->hitTest(fx, fy)) p.exit = true;
+  dragSlider(x, y, true);
+  return p;
+}
+
+bool BalloonsMenu::updateLeaving() {
+  AnimationSeq* const six[] = {&playBangScale_, &playBangOpacity_, &hideLogo_, &hideSound_, &hideExit_, &hideSelector_};
+  for (AnimationSeq* seq : six) seq->update();
+  scaleNow("play", showPlay_.getValue() + playBangScale_.getValue());
+  opacityNow("play", playBangOpacity_.getValue());
+  scaleNow("sound", hideSound_.getValue());
+  if (!soundOn_) scaleNow("sound_off", hideSound_.getValue());
+  scaleNow("exit", hideExit_.getValue());
+  scaleNow("logo2", hideLogo_.getValue());
+  scaleNow("logo1", hideLogo_.getValue());
+  opacityNow("selector", hideSelector_.getValue());
+  scaleNow("pip", hideExit_.getValue());
+  for (AnimationSeq* seq : six) {
+    if (seq->isPlaying) return false;
+  }
+  return true;
+}
+
+}  // namespace action

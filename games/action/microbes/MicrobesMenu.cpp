@@ -1,0 +1,154 @@
+#include "games/action/microbes/MicrobesMenu.h"
+
+#include <cmath>
+
+#include "games/action/microbes/MicrobeSounds.h"
+#include "games/action/shared/ShownObjects.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace action {
+
+namespace {
+
+const char* const kAnimations = "microbesGame//anim.xml";
+constexpr float kWander = 10.0f;
+constexpr float kWanderSpeed = 0.1f;
+const char* const kScaledByLogo[] = {"logo", "button_play", "button_exit", "button_sound"};
+
+}  // namespace
+
+ofxInteractiveObject* MicrobesMenu::object(const char* name) const { return scene_->getObject("menu", name); }
+
+void MicrobesMenu::attach(ofxInteractive& scene, bool repeatGreeting) {
+  scene_ = &scene;
+  repeatGreeting_ = repeatGreeting;
+  startWandering(logo_, "menu", "logo");
+  startWandering(play_, "menu", "button_play");
+  startWandering(sound_, "menu", "button_sound");
+  startWandering(background_, "background", "background");
+  showLogo_.loadFromXml(kAnimations, "showLogo");
+  hideLogo_.loadFromXml(kAnimations, "hideLogo");
+  clickExit_.loadFromXml(kAnimations, "clickExitButton");
+}
+
+void MicrobesMenu::startWandering(WanderingPoint& point, const char* layer, const char* name) {
+  ofxInteractiveObject* o = scene_->getObject(layer, name);
+  const ofVec3f at = o != nullptr ? o->getPosition() : ofVec3f();
+  point.centerX = point.x = at.x;
+  point.centerY = point.y = at.y;
+  point.halfWidth = point.halfHeight = kWander;
+  point.speed = kWanderSpeed;
+  const ofVec2f target = point.randomTarget();
+  point.targetX = target.x;
+  point.targetY = target.y;
+}
+
+void MicrobesMenu::wander(WanderingPoint& point, const char* layer, const char* name) {
+  const ofVec2f at = point.update();
+  if (ofxInteractiveObject* o = scene_->getObject(layer, name)) o->setTargetPosition(at.x, at.y, 0, true);
+}
+
+void MicrobesMenu::updateWandering() {
+  wander(logo_, "menu", "logo");
+  wander(play_, "menu", "button_play");
+  wander(sound_, "menu", "button_sound");
+  wander(background_, "background", "background");
+  if (ofxInteractiveObject* sign = object("sound_disable")) sign->setTargetPosition(sound_.x + 75, sound_.y + 53, 0, true);
+}
+
+void MicrobesMenu::scaleLogo(float v) {
+  for (const char* name : kScaledByLogo) {
+    if (ofxInteractiveObject* o = object(name)) o->jumpScale(v);
+  }
+  if (!soundOn_) {
+    if (ofxInteractiveObject* sign = object("sound_disable")) sign->jumpScale(v);
+  }
+}
+
+bool MicrobesMenu::updateIntro() {
+  scaleLogo(showLogo_.getValue());
+  ofxInteractiveObject* logo = object("logo");
+  const bool shown = !showLogo_.isPlaying && logo != nullptr && logo->getScale().x == 1.0f;
+  ofxInteractiveObject* background = scene_->getObject("background", "background");
+  if (background != nullptr && background->getColor().a > 230) {
+    showLogo_.play();
+    ofxInteractiveObject* greeting = object("sound_beginning2");
+    const bool greetingPlays = greeting != nullptr && !greeting->isFinished();
+    if (!greetingPlays && (greetingPending_ || repeatGreeting_)) playSound(greeting);
+    greetingPending_ = false;
+  }
+  showLogo_.update();
+  return shown;
+}
+
+bool MicrobesMenu::updateHide() {
+  const float v = hideLogo_.getValue();
+  scaleLogo(v);
+  hideLogo_.update();
+  return v == 0.0f;
+}
+
+bool MicrobesMenu::updateExitPress() {
+  if (!exitPressed_) return false;
+  clickExit_.update();
+  if (clickExit_.isPlaying) {
+    if (ofxInteractiveObject* exit = object("button_exit")) exit->jumpScale(clickExit_.getValue());
+    return false;
+  }
+  exitPressed_ = false;
+  return true;
+}
+
+MicrobesMenu::Action MicrobesMenu::press(int x, int y) {
+  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  ofxInteractiveObject* play = object("button_play");
+  if (play != nullptr && play->hitTest(fx, fy)) {
+    playSound(object("sound_beginning1"));
+    playSound(object("sound_button_pressed"));
+    hideLogo_.play();
+    return Action::Play;
+  }
+  ofxInteractiveObject* exit = object("button_exit");
+  if (exit != nullptr && exit->hitTest(fx, fy)) {
+    exitPressed_ = true;
+    clickExit_.play();
+    playSound(object("sound_button_pressed"));
+    return Action::Exit;
+  }
+  ofxInteractiveObject* sound = object("button_sound");
+  if (sound != nullptr && sound->hitTest(fx, fy)) {
+    soundOn_ = !soundOn_;
+    playSound(object("sound_button_pressed"));
+    if (ofxInteractiveObject* sign = object("sound_disable")) {
+      const float s = soundOn_ ? 0.0f : 1.0f;
+      sign->setTargetScale(s, s, s);
+    }
+    scene_->setSoundEnabled(soundOn_);
+    return Action::Sound;
+  }
+  return Action::None;
+}
+
+void MicrobesMenu::rewind() {
+  for (AnimationSeq* seq : {&showLogo_, &hideLogo_}) {
+    seq->pause();
+    seq->restart();
+  }
+}
+
+bool MicrobesMenu::signMoving() const {
+  ofxInteractiveObject* sign = scene_ != nullptr ? scene_->findObject("menu", "sound_disable") : nullptr;
+  return sign != nullptr && std::fabs(sign->getScale().x - sign->getTargetScale().x) > 0.01f;
+}
+
+void MicrobesMenu::draw() {
+  ofxInteractiveLayer* layer = scene_ != nullptr ? scene_->getLayer("menu") : nullptr;
+  if (layer == nullptr) return;
+  for (ofxInteractiveObject* o : layer->getObjects()) o->jumpAlpha(255);
+  drawShownObjects(layer);
+  for (ofxInteractiveObject* o : layer->getObjects()) o->jumpAlpha(0);
+}
+
+}  // namespace action

@@ -1,0 +1,38 @@
+#include "games/action/shared/ShownObjects.h"
+
+#include "ofGraphics.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace action {
+
+namespace {
+
+bool canShow(const ofxInteractiveObject* o) {
+  const ofxInteractiveResourceType type = o->getType();
+  if (type == RESOURCE_SOUND || type == RESOURCE_MUSIC) return false;
+  const ofVec3f scale = o->getScale();
+  return o->getColor().a > 0 && scale.x != 0 && scale.y != 0;
+}
+
+}  // namespace
+
+void drawShownObjects(ofxInteractiveLayer* layer) {
+  if (layer == nullptr || !layer->isValid()) return;
+  const ofVec3f position = layer->getPosition(), pivot = layer->getPivot(), rotation = layer->getRotation();
+  if (layer->getDepthTest()) ofEnableDepthTest();
+  ofPushMatrix();
+  ofTranslate(position.x, position.y, position.z);
+  ofTranslate(pivot.x, pivot.y, pivot.z);
+  ofRotateX(rotation.x);
+  ofRotateY(rotation.y);
+  ofRotateZ(rotation.z);
+  ofTranslate(-pivot.x, -pivot.y, -pivot.z);
+  for (ofxInteractiveObject* o : layer->getObjects()) {
+    if (canShow(o)) o->draw();
+  }
+  ofPopMatrix();
+  if (layer->getDepthTest()) ofDisableDepthTest();
+}
+
+}  // namespace action

@@ -1,0 +1,214 @@
+// The microbes game screen headless on the stepped clock with the generated
+// sample content: the menu coming in, play, taps and swipes through the
+// touch tracker, whole games won, the best time, and leaving with "exit".
+
+#include <algorithm>
+
+#include "tests/games/action/microbes/MicrobesFixture.h"
+
+using namespace action;
+using microbes_test::MicrobesGameTest;
+
+namespace {
+
+// A point of the frame no microbe covers now, inside the margin-free part.
+ofVec2f emptySpot(const MicrobeSwarm& swarm) {
+  for (int y = 100; y < 1000; y += 60) {
+    for (int x = 100; x < 1840; x += 60) {
+      const ofVec2f p(static_cast<float>(x), static_cast<float>(y));
+      bool clear = true;
+      for (const auto& m : swarm.microbes()) clear = clear && m->centre().distance(p) > 3 * m->radius();
+      if (clear) return p;
+    }
+  }
+  return ofVec2f(960, 540);
+}
+
+TEST_F(MicrobesGameTest, TheMenuTakesInputOnlyOnceTheLogoStandsAtExactlyOne) {
+  EXPECT_EQ(game->state(), MicrobesGameState::Menu);
+  EXPECT_EQ(object("menu", "logo")->getScale().x, 1.0f);
+  EXPECT_FALSE(game->menu().greetingPending());
+  // The menu layer shows only while the game draws it.
+  EXPECT_EQ(object("menu", "logo")->getColor().a, 0);
+  EXPECT_EQ(object("background", "background")->getColor().a, 255);
+  // "exit" in the menu is the application's: the game closes.
+  EXPECT_FALSE(game->handlesExit());
+}
+
+TEST_F(MicrobesGameTest, PlayHidesTheMenuAndFillsTheSwarmBeforeTheClockRuns) {
+  tap(centre(object("menu", "button_play")));
+  EXPECT_EQ(game->state(), MicrobesGameState::MenuOut);
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "show_pause"), sent.end());
+  ASSERT_TRUE(until([&] { return game->state() == MicrobesGameState::Playing; }));
+  EXPECT_EQ(object("menu", "logo")->getScale().x, 0.0f);
+  EXPECT_EQ(game->swarm().state(), MicrobeSwarmState::Filling);
+  EXPECT_FALSE(game->swarm().burstFlag());
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "game"; }));
+  const std::size_t count = game->swarm().microbes().size();
+  EXPECT_GE(count, 8u);
+  EXPECT_LE(count, 15u);
+  clock.advanceMillis(2000);
+  frame();
+  EXPECT_EQ(game->swarm().timeText(), "0:2");
+}
+
+TEST_F(MicrobesGameTest, ATapOnEmptySpaceBreedsOneOnAnOldMicrobeBurstsIt) {
+  play();
+  ageSwarm();
+  const std::size_t before = game->swarm().microbes().size();
+  tap(emptySpot(game->swarm()));
+  EXPECT_EQ(game->swarm().microbes().size(), before + 1);
+  const Microbe& old = *game->swarm().microbes().front();
+  tap(old.centre());
+  EXPECT_FALSE(old.alive());
+  EXPECT_TRUE(game->swarm().burstFlag());
+}
+
+// One touch reaches the game twice: as a touch and as the application's
+// press with button 7 at the same place.
+TEST_F(MicrobesGameTest, ATouchDeliveredTwiceBreedsOneMicrobeAndSetsTheBurstFlag) {
+  play();
+  ASSERT_FALSE(game->swarm().burstFlag());
+  const std::size_t before = game->swarm().microbes().size();
+  const ofVec2f at = emptySpot(game->swarm());
+  tracker.touchDown(1000, at.x, at.y);
+  game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 7);
+  frame();
+  tracker.touchUp(1000, at.x, at.y);
+  frame();
+  EXPECT_EQ(game->swarm().microbes().size(), before + 1);
+  EXPECT_TRUE(game->swarm().burstFlag());
+  EXPECT_TRUE(game->swarm().microbes().back()->alive());
+
+  // On an old microbe: the first delivery bursts it, the second finds it
+  // fading and does nothing more.
+  ageSwarm();
+  const Microbe& old = *game->swarm().microbes().front();
+  const ofVec2f on = old.centre();
+  const std::size_t count = game->swarm().microbes().size();
+  tracker.touchDown(1001, on.x, on.y);
+  game->mousePressed(static_cast<int>(on.x), static_cast<int>(on.y), 7);
+  EXPECT_FALSE(old.alive());
+  EXPECT_EQ(game->swarm().microbes().size(), count);
+  tracker.touchUp(1001, on.x, on.y);
+  frame();
+}
+
+TEST_F(MicrobesGameTest, ASlowSwipeBurstsNothingAFastOneBurstsTheMicrobeUnderTheFinger) {
+  play();
+  ageSwarm();
+  const Microbe& target = *game->swarm().microbes().front();
+  // Slow: 5 pixels a move (0.0026 of the screen) up to the microbe.
+  ofVec2f at = target.centre() + ofVec2f(150, 0);
+  tracker.touchDown(1000, at.x, at.y);
+  for (int i = 0; i < 30; ++i) {
+    at = target.centre() + ofVec2f(150 - 5 * (i + 1), 0);
+    tracker.touchMoved(1000, at.x, at.y);
+  }
+  EXPECT_TRUE(target.alive());
+  tracker.touchUp(1000, at.x, at.y);
+  frame();
+  // Fast: one move of 200 pixels (0.1 of the screen) onto it.
+  const ofVec2f from = target.centre() + ofVec2f(-200, 0);
+  tracker.touchDown(1001, from.x, from.y);
+  tracker.touchMoved(1001, target.centre().x, target.centre().y);
+  EXPECT_FALSE(target.alive());
+  tracker.touchUp(1001, target.centre().x, target.centre().y);
+  frame();
+}
+
+TEST_F(MicrobesGameTest, BurstingTheLastMicrobeWinsShowsTheTimesAndReturnsToTheMenu) {
+  play();
+  ageSwarm();
+  clock.advanceMillis(20000);
+  ASSERT_TRUE(burstAll());
+  ASSERT_TRUE(until([&] { return game->state() == MicrobesGameState::Won; }, 10));
+  const int64_t first = game->bestTime();
+  EXPECT_GE(first, 20000);
+  EXPECT_EQ(game->bestTimeText(), game->swarm().timeText());
+  ASSERT_TRUE(until([&] { return game->winPanel().grown(); }));
+  EXPECT_EQ(object("menu", "like_logo")->getScale().x, 1.0f);
+  sent.clear();
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "hide_pause"), sent.end());
+  EXPECT_EQ(object("menu", "like_logo")->getScale().x, 0.0f);
+
+  // A slower game keeps the best time.
+  play();
+  ageSwarm();
+  clock.advanceMillis(60000);
+  ASSERT_TRUE(burstAll());
+  ASSERT_TRUE(until([&] { return game->state() == MicrobesGameState::Won; }, 10));
+  EXPECT_GT(game->swarm().lastTime(), first);
+  EXPECT_EQ(game->bestTime(), first);
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+
+  // A faster one replaces it.
+  play();
+  ageSwarm();
+  ASSERT_TRUE(burstAll());
+  ASSERT_TRUE(until([&] { return game->state() == MicrobesGameState::Won; }, 10));
+  EXPECT_LT(game->bestTime(), first);
+  EXPECT_EQ(game->bestTime(), game->swarm().lastTime());
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+
+  // Closing and opening the game again forgets it.
+  open();
+  EXPECT_EQ(game->bestTime(), 0);
+  EXPECT_TRUE(game->bestTimeText().empty());
+}
+
+TEST_F(MicrobesGameTest, ExitDuringAGameRemovesEveryMicrobeAndBodyAndBringsTheMenuBack) {
+  play();
+  ASSERT_GT(game->swarm().microbes().size(), 0u);
+  sent.clear();
+  EXPECT_TRUE(game->handlesExit());
+  EXPECT_EQ(game->state(), MicrobesGameState::MenuIn);
+  EXPECT_TRUE(game->swarm().microbes().empty());
+  EXPECT_EQ(game->world().getBodyCount(), 1);  // the walls
+  EXPECT_EQ(game->swarm().state(), MicrobeSwarmState::Idle);
+  EXPECT_NE(std::find(sent.begin(), sent.end(), "hide_pause"), sent.end());
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  // A tap where the play button is not breeds nothing in the menu.
+  tap(ofVec2f(200, 200));
+  EXPECT_TRUE(game->swarm().microbes().empty());
+}
+
+TEST_F(MicrobesGameTest, ExitWhileTheWinPanelShowsHidesItAtOnce) {
+  play();
+  ageSwarm();
+  ASSERT_TRUE(burstAll());
+  ASSERT_TRUE(until([&] { return game->winPanel().grown() && game->state() == MicrobesGameState::Won; }));
+  EXPECT_TRUE(game->handlesExit());
+  for (const char* name : {"like_logo", "rays_win", "time", "best_time"}) {
+    EXPECT_EQ(object("menu", name)->getScale().x, 0.0f) << name;
+  }
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  // The next win shows its panel again from the start.
+  play();
+  ageSwarm();
+  ASSERT_TRUE(burstAll());
+  ASSERT_TRUE(until([&] { return game->winPanel().grown() && game->state() == MicrobesGameState::Won; }));
+  EXPECT_EQ(object("menu", "like_logo")->getScale().x, 1.0f);
+}
+
+TEST_F(MicrobesGameTest, TheExitButtonPulsesThenSendsExit) {
+  tap(centre(object("menu", "button_exit")));
+  EXPECT_TRUE(game->menu().exitPressed());
+  ASSERT_TRUE(until([&] { return std::find(sent.begin(), sent.end(), "exit") != sent.end(); }));
+  EXPECT_FALSE(game->menu().exitPressed());
+  EXPECT_EQ(game->state(), MicrobesGameState::Menu);
+}
+
+TEST_F(MicrobesGameTest, TheSoundButtonSwitchesTheSceneSoundAndItsSign) {
+  tap(centre(object("menu", "button_sound")));
+  EXPECT_FALSE(game->menu().soundOn());
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_NEAR(object("menu", "sound_disable")->getScale().x, 1.0f, 0.02f);
+  tap(centre(object("menu", "button_sound")));
+  EXPECT_TRUE(game->menu().soundOn());
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_NEAR(object("menu", "sound_disable")->getScale().x, 0.0f, 0.02f);
+}
+
+}  // namespace
