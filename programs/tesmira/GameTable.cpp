@@ -7,6 +7,7 @@
 #include "effects/particles_demo/ParticlesDemo.h"
 #include "games/pictures/construction_set/ConstructionSet.h"
 #include "games/action/frogs/FrogsGame.h"
+#include "games/shapes/buttons/Buttons.h"
 #include "tools/action/FrogsContent.h"
 #include "tools/boardgames/BoardGameContent.h"
 #include "robot_game/screen/Robby.h"
@@ -15,6 +16,7 @@
 #include "tools/effects/ParticlesContent.h"
 #include "tools/pictures/ConstructionSetContent.h"
 #include "tools/robot_game/RobotContent.h"
+#include "tools/shapes/ButtonsContent.h"
 
 namespace tesmira {
 
@@ -53,7 +55,7 @@ std::vector<GameRow> makeTable() {
       {"amusing_shapes"},
       {"puzzles"},
       {"frogs", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FrogsGame>, &writeFrogsContent},
-      {"buttons"},
+      {"buttons", MenuPage::Second, Attachment::First, false, "", &createEffect<shapes::Buttons>, &writeButtonsContent},
       {"coloring"},
       {"guess_sound"},
   };
