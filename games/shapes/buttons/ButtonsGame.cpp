@@ -115,7 +115,10 @@ bool ButtonsGame::moving() const {
     default:
       break;
   }
-  return std::any_of(tokens_.begin(), tokens_.end(), [](const auto& t) { return t->moving(); });
+  const auto isHeld = [](const auto& piece) { return piece->held(); };
+  return std::any_of(tokens_.begin(), tokens_.end(), [](const auto& t) { return t->moving() || t->held(); }) ||
+         std::any_of(plates_.begin(), plates_.end(), isHeld) ||
+         std::any_of(rugs_.begin(), rugs_.end(), isHeld);
 }
 
 // ---- the stage flow ----------------------------------------------------------

@@ -78,7 +78,8 @@ class ButtonsGame {
   const ButtonsStages& stages() const { return stages_; }
   const SortingSounds& sounds() const { return sounds_; }
   AnimationPlayer& player() { return player_; }
-  // Whether something on the table moves now (slides, growth, glides, win).
+  // Whether something on the table moves now (slides, growth, glides, the
+  // win screen) or a finger holds a piece.
   bool moving() const;
 
  private:

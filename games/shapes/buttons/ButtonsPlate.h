@@ -32,6 +32,7 @@ class ButtonsPlate {
   bool touchMoved(int x, int y, int touchId);
   bool release(int touchId) { return touches_.erase(touchId) != 0; }
   bool heldBy(int touchId) const { return touches_.count(touchId) != 0; }
+  bool held() const { return !touches_.empty(); }
 
   // Lays the token at a random point around the plate's centre.
   void place(ButtonsToken* token, bool animate, bool lock);

@@ -22,6 +22,7 @@ class ButtonsRug {
   bool touchMoved(int x, int y, int touchId);
   bool release(int touchId) { return touches_.erase(touchId) != 0; }
   bool heldBy(int touchId) const { return touches_.count(touchId) != 0; }
+  bool held() const { return !touches_.empty(); }
   void draw() const;
   ofxInteractiveObject* object() const { return object_; }
 

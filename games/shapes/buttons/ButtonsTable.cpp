@@ -174,8 +174,10 @@ void ButtonsGame::touchUp(int x, int y, int touchId) {
     if (tokens_[i]->release(touchId)) dropToken(tokens_[i].get());
   }
   if (!freeMode_) return;
-  for (std::size_t i = plates_.size(); i-- > 0;) plates_[i]->release(touchId);
-  for (std::size_t i = rugs_.size(); i-- > 0;) rugs_[i]->release(touchId);
+  bool letGo = false;
+  for (std::size_t i = plates_.size(); i-- > 0;) letGo = plates_[i]->release(touchId) || letGo;
+  for (std::size_t i = rugs_.size(); i-- > 0;) letGo = rugs_[i]->release(touchId) || letGo;
+  if (letGo) ofLogNotice("Buttons") << "plate let go";
 }
 
 void ButtonsGame::draw() const {
