@@ -56,8 +56,20 @@ void ButtonsMenu::playClick() {
   ++clicks_;
 }
 
+// A show while the menu still hides (an "exit" right after play) ends the
+// hiding first; otherwise its end would be taken for the end of the hiding
+// and the menu would never stand.
 void ButtonsMenu::show() {
   if (!isSetUp()) return;
+  if (hiding_) {
+    std::vector<Animation>& running = player_.getAnimations();
+    running.erase(std::remove_if(running.begin(), running.end(),
+                                 [](const Animation& a) {
+                                   return a.name == "menu_background_hide" || contains(a.name, "_hide_scale");
+                                 }),
+                  running.end());
+    readyKnobs();
+  }
   start("show_menu_background", "showBackground", "background");
 }
 
@@ -124,16 +136,20 @@ void ButtonsMenu::onAnimationEnd(Animation& animation) {
   }
   if (visible_ || player_.isPlaying("menu_", true)) return;
   if (hiding_) {
-    hiding_ = false;
-    for (const char* knob : {"level", "game_type"}) {
-      if (ofxInteractiveObject* o = object(knob)) {
-        o->setTargetColor(scene::whiteWithAlpha(255));
-        o->setTargetScale(o->getBaseScale(), true);
-      }
-    }
+    readyKnobs();
   } else {
     visible_ = true;
     ofNotifyEvent(shownEvent);
+  }
+}
+
+void ButtonsMenu::readyKnobs() {
+  hiding_ = false;
+  for (const char* knob : {"level", "game_type"}) {
+    if (ofxInteractiveObject* o = object(knob)) {
+      o->setTargetColor(scene::whiteWithAlpha(255));
+      o->setTargetScale(o->getBaseScale(), true);
+    }
   }
 }
 

@@ -79,6 +79,8 @@ class ButtonsMenu {
   int dragSlider(const Slider& slider, int x, int y, Phase phase);
   ofxInteractiveObject* object(const std::string& name) const;
   void playClick();
+  // The end of hiding: the knobs opaque again and back to their base scale.
+  void readyKnobs();
   void start(const std::string& instance, const std::string& sequence, const std::string& target);
 
   std::string level_;

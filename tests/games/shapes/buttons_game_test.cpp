@@ -54,4 +54,104 @@ TEST_F(ButtonsScreen, ColourEasyIsPlayedThroughEveryStageBackToTheMenu) {
   EXPECT_FALSE(game->handlesExit()) << "with the menu standing the application closes the game";
 }
 
+TEST_F(ButtonsScreen, TheFreeTableCarriesItsTokensWithADraggedPlate) {
+  choose("game_type", ButtonsMenu::gameTypeStops()[3]);
+  EXPECT_EQ(game->menu().gameType(), "free");
+  play();
+  ButtonsGame& g = game->game();
+  EXPECT_TRUE(g.freeMode());
+  ASSERT_EQ(g.tokens().size(), 60u);
+  ASSERT_EQ(g.plates().size(), 4u);
+  for (const auto& plate : g.plates()) {
+    EXPECT_EQ(plate->position, plate->endPosition);
+    EXPECT_EQ(plate->lying().size(), 15u) << plate->colour;
+    for (const ButtonsToken* token : plate->lying()) {
+      EXPECT_EQ(token->colour(), plate->colour);
+      EXPECT_LT(token->position.distance(plate->position), 140);
+    }
+  }
+  // A press on the plate's rim, clear of its tokens, takes the plate.
+  const ButtonsPlate* plate = g.plates()[0].get();
+  std::vector<ofVec3f> before;
+  for (const ButtonsToken* token : plate->lying()) before.push_back(token->position);
+  const ofVec2f rim(plate->position.x + 145, plate->position.y);
+  drag(rim, rim + ofVec2f(100, 60));
+  plate = g.plates().back().get();  // a grabbed piece is drawn on top
+  ASSERT_EQ(plate->lying().size(), before.size());
+  for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(plate->lying()[i]->position, before[i] + ofVec3f(100, 60, 0));
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "play"; }));
+  for (int i = 0; i < 300; ++i) frame();
+  EXPECT_EQ(g.phase(), ButtonsPhase::Free) << "no win on the free table";
+  EXPECT_EQ(g.sounds().played("win"), 0);
+}
+
+TEST_F(ButtonsScreen, TheLevelSliderSnapsToTheNearestStopAndFreeFreezesIt) {
+  const auto& stops = ButtonsMenu::levelStops();
+  ofxInteractiveObject* knob = object("menu", "level");
+  // Past the last stop the knob stays at it.
+  choose("level", stops[3] + ofVec2f(0, 200));
+  EXPECT_EQ(game->menu().level(), "hard");
+  EXPECT_EQ(knob->getTargetPosition(), ofVec3f(stops[3].x, stops[3].y, 0));
+  // Exactly between two stops the first one wins.
+  choose("level", ofVec2f(stops[3].x, (stops[2].y + stops[3].y) / 2));
+  EXPECT_EQ(game->menu().level(), "medium");
+  // A press beside the knob does not take it, even when the finger then moves.
+  drag(ofVec2f(300, 700), ofVec2f(300, 400));
+  EXPECT_EQ(knob->getTargetPosition(), ofVec3f(stops[2].x, stops[2].y, 0));
+  EXPECT_EQ(game->menu().level(), "medium");
+
+  choose("game_type", ButtonsMenu::gameTypeStops()[3]);
+  EXPECT_FALSE(game->menu().levelEnabled());
+  EXPECT_EQ(knob->getTargetColor().a, 185);
+  choose("level", stops[0]);
+  EXPECT_EQ(game->menu().level(), "medium") << "the level slider is frozen";
+  choose("game_type", ButtonsMenu::gameTypeStops()[1]);
+  EXPECT_EQ(game->menu().gameType(), "size");
+  EXPECT_EQ(knob->getTargetColor().a, 255);
+  choose("level", stops[0]);
+  EXPECT_EQ(game->menu().level(), "easy");
+}
+
+// "exit" with the menu standing closes the game; in every phase of play it
+// brings the menu back, and the stage goes once the menu stands.
+TEST_F(ButtonsScreen, ExitInEachPhaseBringsTheMenuBack) {
+  ButtonsGame& g = game->game();
+  for (ButtonsPhase phase : {ButtonsPhase::PlatesIn, ButtonsPhase::TokensIn, ButtonsPhase::Play, ButtonsPhase::Win,
+                             ButtonsPhase::PlatesOut}) {
+    SCOPED_TRACE(buttonsPhaseName(phase));
+    EXPECT_FALSE(game->handlesExit());
+    const int hides = count("hide_pause");
+    tap(centre(object("menu", "play")));
+    ASSERT_TRUE(until([&] { return g.phase() == ButtonsPhase::PlatesIn; }));
+    if (phase == ButtonsPhase::Win || phase == ButtonsPhase::PlatesOut) {
+      ASSERT_TRUE(until([&] { return g.phase() == ButtonsPhase::Play; }));
+      for (const auto& token : g.tokens()) {
+        for (const auto& plate : g.plates()) {
+          if (ButtonsGame::matches(*plate, *token)) {
+            plate->place(token.get(), false, true);
+            break;
+          }
+        }
+      }
+    }
+    ASSERT_TRUE(until([&] { return g.phase() == phase; }));
+    EXPECT_TRUE(game->handlesExit());
+    EXPECT_EQ(count("hide_pause"), hides + 1);
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+    EXPECT_EQ(g.phase(), ButtonsPhase::Menu);
+    EXPECT_TRUE(g.plates().empty());
+    EXPECT_TRUE(g.tokens().empty());
+    EXPECT_EQ(object("win", "win")->getScale(), ofVec3f(0, 0, 0));
+    for (const Animation& a : g.player().getAnimations()) {
+      EXPECT_EQ(a.name.find("plate_"), std::string::npos) << a.name;
+      EXPECT_EQ(a.name.find("button_"), std::string::npos) << a.name;
+    }
+  }
+}
+
+TEST_F(ButtonsScreen, WhileLoadingExitClosesTheGame) {
+  shapes::Buttons loading;
+  EXPECT_FALSE(loading.handlesExit());
+}
+
 }  // namespace
