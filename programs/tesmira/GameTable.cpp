@@ -8,6 +8,7 @@
 #include "games/pictures/construction_set/ConstructionSet.h"
 #include "games/action/frogs/FrogsGame.h"
 #include "games/shapes/buttons/Buttons.h"
+#include "games/shapes/right_place/RightPlace.h"
 #include "tools/action/FrogsContent.h"
 #include "tools/boardgames/BoardGameContent.h"
 #include "robot_game/screen/Robby.h"
@@ -17,6 +18,7 @@
 #include "tools/pictures/ConstructionSetContent.h"
 #include "tools/robot_game/RobotContent.h"
 #include "tools/shapes/ButtonsContent.h"
+#include "tools/shapes/RightPlaceContent.h"
 
 namespace tesmira {
 
@@ -49,7 +51,8 @@ std::vector<GameRow> makeTable() {
       {"funny_balloons_game"},
       {"goodies_game"},
       {"seasons_game"},
-      {"right_place_game"},
+      {"right_place_game", MenuPage::Second, Attachment::First, false, "", &createEffect<shapes::RightPlace>,
+       &writeRightPlaceContent},
       {"construction_set", MenuPage::Second, Attachment::First, false, "", &createEffect<pictures::ConstructionSet>,
        &writeConstructionSetContent},
       {"amusing_shapes"},
