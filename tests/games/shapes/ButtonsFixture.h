@@ -20,12 +20,10 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
+#include "tests/games/shapes/ShapesContent.h"
 #include "tests/support/SampleContent.h"
 
 namespace buttons_test {
-
-inline ::testing::Environment* const content =
-    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("buttons"));
 
 class ButtonsScreen : public ::testing::Test {
  protected:
@@ -36,8 +34,10 @@ class ButtonsScreen : public ::testing::Test {
     tracker.setScreenSize(1920, 1080);
     game = std::make_unique<shapes::Buttons>();
     game->setTracker(&tracker);
-    // The scene's files are read by its loader thread in real time.
-    for (int i = 0; i < 40000 && !game->isReady(); ++i) {
+    // The scene's files are read by its loader thread in real time, which
+    // on a loaded machine may take long: the bound is generous.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
+    while (!game->isReady() && std::chrono::steady_clock::now() < deadline) {
       frame();
       if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
     }

@@ -154,4 +154,78 @@ TEST_F(ButtonsScreen, WhileLoadingExitClosesTheGame) {
   EXPECT_FALSE(loading.handlesExit());
 }
 
+TEST_F(ButtonsScreen, DistractorsNeverHoldTheWinAndShrinkAwayAfterIt) {
+  choose("level", ButtonsMenu::levelStops()[2]);
+  play();
+  ButtonsGame& g = game->game();
+  ASSERT_EQ(g.tokens().size(), 12u);
+  for (const auto& token : g.tokens()) {
+    if (token->wrong) continue;
+    for (const auto& plate : g.plates()) {
+      if (ButtonsGame::matches(*plate, *token)) {
+        plate->place(token.get(), false, true);
+        break;
+      }
+    }
+  }
+  ASSERT_TRUE(until([&] { return g.phase() == ButtonsPhase::Win; }, 5));
+  ASSERT_TRUE(until([&] { return g.phase() == ButtonsPhase::PlatesOut; }));
+  ASSERT_TRUE(until([&] {
+    return std::all_of(g.tokens().begin(), g.tokens().end(),
+                       [](const auto& t) { return !t->wrong || t->scale == ofVec3f(0, 0, 0); });
+  }));
+  EXPECT_EQ(g.phase(), ButtonsPhase::PlatesOut) << "gone before the plates have slid away";
+}
+
+TEST_F(ButtonsScreen, AFingerThatSlidesOntoATokenPicksItUp) {
+  play();
+  ButtonsGame& g = game->game();
+  const ofVec2f from(200, 100);  // left of the band the tokens lie in
+  const ofVec2f at(g.tokens().front()->position.x, g.tokens().front()->position.y);
+  tracker.touchDown(1001, from.x, from.y);
+  frame();
+  const auto held = [&] { return std::any_of(g.tokens().begin(), g.tokens().end(), [](const auto& t) { return t->held(); }); };
+  EXPECT_FALSE(held());
+  const int steps = static_cast<int>(from.distance(at) / 20) + 1;
+  for (int i = 1; i <= steps && !held(); ++i) {
+    const ofVec2f p = from + (at - from) * (static_cast<float>(i) / steps);
+    tracker.touchMoved(1001, p.x, p.y);
+    frame();
+  }
+  ASSERT_TRUE(held());
+  const ButtonsToken& taken = *g.tokens().back();  // a taken token is drawn on top
+  const ofVec3f before = taken.position;
+  tracker.touchMoved(1001, at.x + 50, at.y + 30);
+  frame();
+  EXPECT_NE(taken.position, before) << "it follows the finger";
+  tracker.touchUp(1001, at.x + 50, at.y + 30);
+  frame();
+  EXPECT_FALSE(taken.held());
+}
+
+// The sound button mutes the game (its own click is silent) and the menu
+// comes back showing the crossed-out mark; a second press while its click
+// still runs is ignored.
+TEST_F(ButtonsScreen, TheSoundSwitch) {
+  ofxInteractiveObject* sound = object("menu", "sound");
+  ofxInteractiveObject* off = object("menu", "sound_off");
+  const int clicks = game->menu().clicks();
+  tap(centre(sound));
+  tap(centre(sound));
+  EXPECT_FALSE(game->menu().soundOn()) << "the second press came while the click ran";
+  EXPECT_EQ(game->menu().clicks(), clicks);
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(off->getTargetScale(), ofVec3f(1, 1, 1));
+  play();
+  ASSERT_TRUE(game->handlesExit());
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(off->getTargetScale(), ofVec3f(1, 1, 1));
+  EXPECT_EQ(game->menu().clicks(), clicks + 1) << "play clicks, muted";
+  tap(centre(sound));
+  EXPECT_TRUE(game->menu().soundOn());
+  EXPECT_EQ(game->menu().clicks(), clicks + 2);
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(off->getTargetScale(), ofVec3f(0, 0, 0));
+}
+
 }  // namespace

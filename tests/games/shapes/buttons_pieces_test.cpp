@@ -17,20 +17,19 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
+#include "tests/games/shapes/ShapesContent.h"
 #include "tests/support/SampleContent.h"
 
 using namespace shapes;
 
 namespace {
 
-::testing::Environment* const content = ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("buttons"));
-
 class ButtonsPieces : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     scene_ = new ofxInteractive();
     scene_->load("Buttons\\game.xml");
-    ASSERT_TRUE(test_support::loadFully(*scene_, [] { scene_->update(); }));
+    ASSERT_TRUE(shapes_test::loadScene(*scene_));
   }
   static void TearDownTestSuite() {
     delete scene_;

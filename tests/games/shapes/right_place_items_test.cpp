@@ -16,14 +16,12 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
+#include "tests/games/shapes/ShapesContent.h"
 #include "tests/support/SampleContent.h"
 
 using namespace shapes;
 
 namespace {
-
-::testing::Environment* const content =
-    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("right_place_game"));
 
 TEST(RightPlaceSnap, TheTurnAnItemTakesOnItsPlace) {
   struct Case {
@@ -58,7 +56,7 @@ class RightPlaceItems : public ::testing::Test {
   static void SetUpTestSuite() {
     scene_ = new ofxInteractive();
     scene_->load("RightPlace\\game.xml");
-    ASSERT_TRUE(test_support::loadFully(*scene_, [] { scene_->update(); }));
+    ASSERT_TRUE(shapes_test::loadScene(*scene_));
   }
   static void TearDownTestSuite() {
     delete scene_;
