@@ -9,8 +9,12 @@
 #include "tools/content/Backdrop.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
+#include "tools/shapes/SortingContent.h"
 
 namespace {
+
+using sorting_content::hidden;
+using sorting_content::labelled;
 
 const char* const kType = "buttons";
 
@@ -38,31 +42,6 @@ int sizeOf(const std::string& size) {
   if (size == "medium") return 84;
   if (size == "big") return 100;
   return 80;
-}
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {  // scaled to 0 until the game shows it
-  o.scale = {0, 0, 0};
-  return o;
-}
-
-void writeLoadScene(const ContentFolder& folder) {
-  SceneDesc load;
-  load.xmlPath = "Buttons/load.xml";
-  LayerDesc layer("load");
-  layer.objects.push_back(backdropObject(kType));
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, Rgba{250, 220, 90, 255}), " ",
-               PlaceholderShape::Rectangle));
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("right", 460, 890, 44, 44, Rgba{250, 120, 40, 255}), " ", PlaceholderShape::Disc));
-  load.layers.push_back(layer);
-  writeScene(folder, load);
 }
 
 // The table, the one plate picture and a rug per colour; the pieces are
@@ -120,16 +99,6 @@ LayerDesc buttonsLayer() {
   return layer;
 }
 
-LayerDesc winLayer() {
-  LayerDesc layer("win");
-  layer.objects.push_back(hidden(labelled(ObjectDesc::image("win_rays", 560, 140, 800, 800, Rgba{255, 240, 150, 150}),
-                                          " ", PlaceholderShape::Disc)));
-  layer.objects.push_back(
-      hidden(labelled(ObjectDesc::image("win", 710, 390, 500, 300, Rgba{250, 200, 40, 255}), "Молодец!",
-                      PlaceholderShape::Rounded)));
-  return layer;
-}
-
 LayerDesc soundsLayer() {
   LayerDesc layer("sounds");
   layer.objects.push_back(ObjectDesc::sound("background", 196, 1500));
@@ -150,16 +119,7 @@ LayerDesc menuLayer(const ContentFolder& folder) {
   panel.fileName = "Buttons/img/menu_background.png";
   writePlaceholderImage(folder.prepare(panel.fileName), panel.w, panel.h, " ", panel.fill, panel.shape);
   layer.objects.push_back(panel);
-  layer.objects.push_back(hidden(labelled(ObjectDesc::image("logo", 660, 130, 600, 200, Rgba{250, 190, 60, 255}),
-                                          "Пуговицы", PlaceholderShape::Rounded)));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::button("play", 830, 400, 260, 260, Rgba{90, 200, 90, 255}),
-                                          "Играть", PlaceholderShape::Disc)));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::button("sound", 640, 760, 160, 160, Rgba{90, 180, 230, 255}),
-                                          "Звук", PlaceholderShape::Rounded)));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::image("sound_off", 640, 760, 160, 160, Rgba{220, 60, 60, 160}),
-                                          "X", PlaceholderShape::Rounded)));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::button("exit", 1120, 760, 160, 160, Rgba{230, 110, 90, 255}),
-                                          "Выход", PlaceholderShape::Rounded)));
+  for (const ObjectDesc& o : sorting_content::menuButtons("Пуговицы")) layer.objects.push_back(o);
   layer.objects.push_back(hidden(labelled(ObjectDesc::button("level", 85, 389, 120, 60, Rgba{250, 220, 90, 255}),
                                           "Уровень", PlaceholderShape::Rounded)));
   layer.objects.push_back(hidden(labelled(ObjectDesc::button("game_type", 1450, 388, 120, 60, Rgba{250, 220, 90, 255}),
@@ -232,10 +192,10 @@ void writePlateLayout(const ContentFolder& folder) {
 
 void writeButtonsContent(ContentBuild& build) {
   const ContentFolder& folder = build.folder();
-  writeLoadScene(folder);
+  sorting_content::writeLoadingScene(folder, "Buttons/load.xml", kType);
   SceneDesc game;
   game.xmlPath = "Buttons/game.xml";
-  game.layers = {fieldLayer(), patternsLayer(), buttonsLayer(), winLayer(), soundsLayer(), menuLayer(folder)};
+  game.layers = {fieldLayer(), patternsLayer(), buttonsLayer(), sorting_content::celebrationLayer("win", "win_rays", "win", "Молодец!"), soundsLayer(), menuLayer(folder)};
   writeScene(folder, game);
   writeAnimationFile(folder, "Buttons/animations.xml", animations());
   writePlateLayout(folder);

@@ -9,8 +9,12 @@
 #include "tools/content/Backdrop.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
+#include "tools/shapes/SortingContent.h"
 
 namespace {
+
+using sorting_content::hidden;
+using sorting_content::labelled;
 
 const char* const kType = "right_place_game";
 
@@ -40,30 +44,6 @@ const std::vector<Place>& places() {
       {"clothes", "Одежда", 80, 760, 1, {200, 140, 220, 255}, {{"hat", "шапка", 150, 110}, {"sock", "носок", 90, 160}}},
   };
   return all;
-}
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {
-  o.scale = {0, 0, 0};
-  return o;
-}
-
-void writeLoadScene(const ContentFolder& folder) {
-  SceneDesc load;
-  load.xmlPath = "RightPlace/load.xml";
-  LayerDesc layer("load");
-  layer.objects.push_back(backdropObject(kType));
-  layer.objects.push_back(labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, Rgba{250, 220, 90, 255}), " ",
-                                   PlaceholderShape::Rectangle));
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("right", 460, 890, 44, 44, Rgba{250, 120, 40, 255}), " ", PlaceholderShape::Disc));
-  load.layers.push_back(layer);
-  writeScene(folder, load);
 }
 
 // Level 0 shows the game's own backdrop; level 1 a picture of its own,
@@ -101,31 +81,13 @@ LayerDesc itemLayer(const Place& p) {
   return layer;
 }
 
-LayerDesc wellDoneLayer() {
-  LayerDesc layer("well_done");
-  layer.objects.push_back(hidden(labelled(ObjectDesc::image("rays", 560, 140, 800, 800, Rgba{255, 240, 150, 150}), " ",
-                                          PlaceholderShape::Disc)));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::image("well_done", 710, 390, 500, 300, Rgba{250, 200, 40, 255}),
-                                          "Молодец!", PlaceholderShape::Rounded)));
-  return layer;
-}
-
 // The panel stands between the places; the level switch beside it moves
 // between its two snap points (1447, 342) and (1447, 567).
 LayerDesc menuLayer() {
   LayerDesc layer("menu");
   layer.objects.push_back(
       labelled(ObjectDesc::image("menu", 560, 80, 800, 920, Rgba{40, 60, 90, 220}), " ", PlaceholderShape::Rounded));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::image("logo", 660, 120, 600, 200, Rgba{250, 190, 60, 255}),
-                                          "По местам!", PlaceholderShape::Rounded)));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::button("play", 830, 400, 260, 260, Rgba{90, 200, 90, 255}),
-                                          "Играть", PlaceholderShape::Disc)));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::button("sound", 640, 760, 160, 160, Rgba{90, 180, 230, 255}),
-                                          "Звук", PlaceholderShape::Rounded)));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::image("sound_off", 640, 760, 160, 160, Rgba{220, 60, 60, 160}),
-                                          "X", PlaceholderShape::Rounded)));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::button("exit", 1120, 760, 160, 160, Rgba{230, 110, 90, 255}),
-                                          "Выход", PlaceholderShape::Rounded)));
+  for (const ObjectDesc& o : sorting_content::menuButtons("По местам!")) layer.objects.push_back(o);
   layer.objects.push_back(hidden(labelled(ObjectDesc::button("pip", 1447, 342, 100, 100, Rgba{250, 220, 90, 255}),
                                           "1 | 2", PlaceholderShape::Disc)));
   return layer;
@@ -184,12 +146,12 @@ void writeLevel(const ContentFolder& folder, int level) {
 
 void writeRightPlaceContent(ContentBuild& build) {
   const ContentFolder& folder = build.folder();
-  writeLoadScene(folder);
+  sorting_content::writeLoadingScene(folder, "RightPlace/load.xml", kType);
   SceneDesc game;
   game.xmlPath = "RightPlace/game.xml";
   game.layers = {backgroundLayer(), placesLayer()};
   for (const Place& p : places()) game.layers.push_back(itemLayer(p));
-  game.layers.push_back(wellDoneLayer());
+  game.layers.push_back(sorting_content::celebrationLayer("well_done", "rays", "well_done", "Молодец!"));
   game.layers.push_back(menuLayer());
   game.layers.push_back(soundsLayer());
   writeScene(folder, game);

@@ -1,103 +1,21 @@
 #pragma once
-// The buttons game headless on the stepped clock over the generated sample
-// content ("buttons"): a whole game screen driven through the touch tracker,
-// as the application drives it, with the messages it sends recorded.
+// The buttons game screen headless (ScreenFixture), with its sliders.
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <chrono>
-#include <functional>
-#include <memory>
-#include <string>
-#include <thread>
-#include <vector>
-
-#include "app/input/blobTracker.h"
 #include "games/shapes/buttons/Buttons.h"
-#include "ofEvents.h"
-#include "ofLoopClock.h"
-#include "ofRandom.h"
-#include "scene/ofxInteractive.h"
-#include "scene/ofxInteractiveObject.h"
-#include "tests/games/shapes/ShapesContent.h"
-#include "tests/support/SampleContent.h"
+#include "tests/games/shapes/ScreenFixture.h"
 
 namespace buttons_test {
 
-class ButtonsScreen : public ::testing::Test {
+class ButtonsScreen : public shapes_test::ScreenFixture<shapes::Buttons> {
  protected:
-  void SetUp() override {
-    clock.fixFrameRate(60);
-    ofSeedRandom(43);
-    messages = ofEvents().messageEvent.newListener([this](ofMessage& m) { sent.push_back(m.message); });
-    tracker.setScreenSize(1920, 1080);
-    game = std::make_unique<shapes::Buttons>();
-    game->setTracker(&tracker);
-    // The scene's files are read by its loader thread in real time, which
-    // on a loaded machine may take long: the bound is generous.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    while (!game->isReady() && std::chrono::steady_clock::now() < deadline) {
-      frame();
-      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
-    }
-    ASSERT_TRUE(game->isReady());
-    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
-  }
-  void TearDown() override { game.reset(); }
+  ButtonsScreen() : ScreenFixture(60, 43) {}
 
-  void frame() {
-    clock.stepFrame(60);
-    game->updateInteraction();
-    game->update();
-    if (game->needsDraw()) game->draw();
-  }
-  bool until(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
-  }
-  ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
-    return game->gameScene()->getObject(layer, name);
-  }
-  static ofVec2f centre(ofxInteractiveObject* o) {
-    return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
-  }
-  void tap(ofVec2f at, int id = 1000) {
-    tracker.touchDown(id, at.x, at.y);
-    frame();
-    tracker.touchUp(id, at.x, at.y);
-    frame();
-  }
-  // A finger from `from` to `to`, at most 20 pixels a frame.
-  void drag(ofVec2f from, ofVec2f to, int id = 1000) {
-    tracker.touchDown(id, from.x, from.y);
-    frame();
-    const int steps = std::max(4, static_cast<int>(from.distance(to) / 20));
-    for (int i = 1; i <= steps; ++i) {
-      const ofVec2f p = from + (to - from) * (static_cast<float>(i) / steps);
-      tracker.touchMoved(id, p.x, p.y);
-      frame();
-    }
-    tracker.touchUp(id, to.x, to.y);
-    frame();
-  }
   // Drags a slider knob to its stop and waits for the menu to stand still.
   void choose(const std::string& knob, ofVec2f stop) {
     ofxInteractiveObject* o = object("menu", knob);
     drag(centre(o), stop + o->getSize() * 0.5f);
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   }
-  void play() {
-    tap(centre(object("menu", "play")));
-    ASSERT_TRUE(until([&] { return game->reportedRest() == "play"; }));
-  }
-  int count(const std::string& message) const { return static_cast<int>(std::count(sent.begin(), sent.end(), message)); }
-
-  ofManualClock clock{1000};
-  blobTracker tracker;
-  std::unique_ptr<shapes::Buttons> game;
-  std::vector<std::string> sent;
-  ofEventListener messages;
 };
 
 }  // namespace buttons_test
