@@ -9,6 +9,8 @@
 #include "games/pictures/coloring/ColoringGame.h"
 #include "games/action/frogs/FrogsGame.h"
 #include "games/shapes/amusing_shapes/AmusingShapes.h"
+#include "games/shapes/buttons/Buttons.h"
+#include "games/shapes/right_place/RightPlace.h"
 #include "tools/action/FrogsContent.h"
 #include "games/action/seasons/SeasonsGame.h"
 #include "tools/action/SeasonsContent.h"
@@ -25,6 +27,8 @@
 #include "tools/shapes/AmusingShapesContent.h"
 #include "tools/pictures/ColoringContent.h"
 #include "tools/robot_game/RobotContent.h"
+#include "tools/shapes/ButtonsContent.h"
+#include "tools/shapes/RightPlaceContent.h"
 
 namespace tesmira {
 
@@ -60,14 +64,15 @@ std::vector<GameRow> makeTable() {
       {"goodies_game"},
       {"seasons_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::SeasonsGame>,
        &writeSeasonsContent},
-      {"right_place_game"},
+      {"right_place_game", MenuPage::Second, Attachment::First, false, "", &createEffect<shapes::RightPlace>,
+       &writeRightPlaceContent},
       {"construction_set", MenuPage::Second, Attachment::First, false, "", &createEffect<pictures::ConstructionSet>,
        &writeConstructionSetContent},
       {"amusing_shapes", MenuPage::Second, Attachment::First, false, "", &createEffect<shapes::AmusingShapes>,
        &writeAmusingShapesContent},
       {"puzzles"},
       {"frogs", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FrogsGame>, &writeFrogsContent},
-      {"buttons"},
+      {"buttons", MenuPage::Second, Attachment::First, false, "", &createEffect<shapes::Buttons>, &writeButtonsContent},
       {"coloring", MenuPage::Second, Attachment::First, false, "", &createEffect<pictures::ColoringGame>,
        &writeColoringContent},
       {"guess_sound"},

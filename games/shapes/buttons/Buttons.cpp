@@ -1,0 +1,119 @@
+#include "games/shapes/buttons/Buttons.h"
+
+#include "ofEvents.h"
+#include "ofGraphics.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace shapes {
+
+Buttons::Buttons() : tesmira::SceneGameScreen("Buttons") {
+  loadScenes("Buttons\\load.xml", "Buttons\\game.xml");
+  listen(menu_.playEvent, this, &Buttons::onMenuPlay);
+  listen(menu_.shownEvent, this, &Buttons::onMenuShown);
+  listen(game_.stagesDoneEvent, this, &Buttons::onStagesDone);
+}
+
+Buttons::~Buttons() { stopListening(); }
+
+bool Buttons::finishLoading() {
+  ofxInteractive* scene = gameScene();
+  game_.attach(scene);
+  menu_.setup(scene);
+  menu_.show();
+  if (ofxInteractiveObject* music = scene->getObject("sounds", "background")) music->play();
+  return true;
+}
+
+void Buttons::updateGame() {
+  menu_.update();
+  game_.update();
+}
+
+void Buttons::onMenuPlay() {
+  game_.start(menu_.gameType(), menu_.level());
+  ofSendMessage("show_pause");
+}
+
+void Buttons::onMenuShown() { game_.reset(); }
+
+void Buttons::onStagesDone() {
+  menu_.show();
+  ofSendMessage("hide_pause");
+}
+
+// No menu before the scene has loaded: the application closes the game.
+bool Buttons::handlesExit() {
+  if (!isReady() || !menu_.isSetUp() || menu_.isVisible()) return false;
+  menu_.show();
+  ofSendMessage("hide_pause");
+  return true;
+}
+
+// ---- input -------------------------------------------------------------------
+
+void Buttons::touchDown(int x, int y, int id) {
+  menu_.touchDown(x, y, id);
+  game_.touchDown(x, y, id);
+}
+
+void Buttons::touchMove(int x, int y, int id) {
+  menu_.touchDown(x, y, id);
+  game_.touchMove(x, y, id);
+}
+
+void Buttons::touchUp(int x, int y, int id) {
+  menu_.touchUp(x, y, id);
+  game_.touchUp(x, y, id);
+}
+
+void Buttons::onPress(const tesmira::ScreenPointer& pointer) { touchDown(pointer.x(), pointer.y(), touchId(pointer)); }
+void Buttons::onDrag(const tesmira::ScreenPointer& pointer) { touchMove(pointer.x(), pointer.y(), touchId(pointer)); }
+void Buttons::onRelease(const tesmira::ScreenPointer& pointer) {
+  touchUp(pointer.x(), pointer.y(), touchId(pointer));
+}
+
+// ---- drawing -----------------------------------------------------------------
+
+void Buttons::drawLoading() {
+  ofClear(255, 255, 255, 255);
+  ofSetColor(255);
+  SceneGameScreen::drawLoading();
+}
+
+void Buttons::drawGame() {
+  ofClear(255, 255, 255, 255);
+  ofSetColor(255);
+  ofxInteractive* scene = gameScene();
+  if (ofxInteractiveObject* background = scene->getObject("field", "background")) background->draw();
+  game_.draw();
+  ofSetColor(255);
+  if (ofxInteractiveLayer* win = scene->getLayer("win")) win->draw();
+  menu_.draw();
+}
+
+bool Buttons::gameMoving() const { return game_.moving() || menu_.moving(); }
+
+// The screen draws the background, the win layer and the menu layer of its
+// scene; the other layers only lend their pictures to the pieces.
+bool Buttons::sceneAtRest() const {
+  ofxInteractive* scene = gameScene();
+  if (scene == nullptr || !scene->isLoaded()) return false;
+  ofxInteractiveObject* background = scene->findObject("field", "background");
+  if (background != nullptr && background->changedSinceDrawn()) return false;
+  for (const char* name : {"win", "menu"}) {
+    ofxInteractiveLayer* layer = scene->findLayer(name);
+    if (layer != nullptr && layer->changedSinceDrawn()) return false;
+  }
+  return true;
+}
+
+std::string Buttons::restingState() const {
+  if (menu_.isVisible()) return "menu";
+  const ButtonsPhase phase = game_.phase();
+  if (phase == ButtonsPhase::Play || phase == ButtonsPhase::Free) return "play";
+  return "";
+}
+
+}  // namespace shapes

@@ -1,0 +1,235 @@
+#include "games/shapes/buttons/ButtonsGame.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <type_traits>
+
+#include "ofLoopClock.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace shapes {
+
+namespace {
+
+const char* const kAnimations = "Buttons\\animations.xml";
+
+bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+
+// The decimal index after `prefix` at the start of the name; -1 for none.
+int indexAfter(const std::string& name, const std::string& prefix) {
+  if (name.compare(0, prefix.size(), prefix) != 0 || name.size() == prefix.size()) return -1;
+  int index = 0;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9' || index > 100000) return -1;
+    index = index * 10 + (name[i] - '0');
+  }
+  return index;
+}
+
+void* carry(int id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(id)); }
+int carried(const Animation& animation) {
+  return static_cast<int>(reinterpret_cast<std::intptr_t>(animation.userData));
+}
+
+// Whether the animation moves a piece of the stage.
+bool movesAPiece(const Animation& animation) {
+  return contains(animation.name, "plate_appear_") || contains(animation.name, "plate_hide_") ||
+         contains(animation.name, "button_appear_") || animation.name == "button_hide";
+}
+
+}  // namespace
+
+ButtonsGame::ButtonsGame() {
+  updateListener_ = player_.updateEvent.newListener(this, &ButtonsGame::onAnimationUpdate);
+  endListener_ = player_.endEvent.newListener(this, &ButtonsGame::onAnimationEnd);
+}
+
+ButtonsGame::~ButtonsGame() { clearStage(); }
+
+ofxInteractiveObject* ButtonsGame::object(const std::string& layer, const std::string& name) const {
+  return scene_ != nullptr ? scene_->getObject(layer, name) : nullptr;
+}
+
+void ButtonsGame::attach(ofxInteractive* scene) {
+  scene_ = scene;
+  sounds_.attach(scene);
+  plateAppearSeq_.loadFromXml(kAnimations, "plateAppear");
+  showButtonSeq_.loadFromXml(kAnimations, "showButton");
+  showWinSeq_.loadFromXml(kAnimations, "showWinScreenAnimation");
+  hideWinSeq_.loadFromXml(kAnimations, "hideWinScreenAnimation");
+  moveSeq_.loadFromXml(kAnimations, "ObjectMove");
+}
+
+void ButtonsGame::start(const std::string& gameType, const std::string& level) {
+  if (gameType == "color") buildColorStages(stages_, level);
+  if (gameType == "size") buildSizeStages(stages_, level);
+  if (gameType == "shape") buildShapeStages(stages_, level);
+  if (gameType == "free") {
+    freeMode_ = true;
+    buildFreeStage(stages_);
+  }
+  if (stages_.empty()) return;
+  loadStage(stages_.back());
+  if (freeMode_) placeFreeTokens();
+  apply(freeMode_ ? ButtonsEvent::PlayFree : ButtonsEvent::Play);
+}
+
+void ButtonsGame::reset() {
+  clearStage();
+  stages_.clear();
+  freeMode_ = false;
+  apply(ButtonsEvent::Reset);
+  if (ofxInteractiveLayer* win = scene_ != nullptr ? scene_->getLayer("win") : nullptr) {
+    for (ofxInteractiveObject* o : win->getObjects()) o->setTargetScale(o->getBaseScale(), true);
+  }
+}
+
+void ButtonsGame::clearStage() {
+  std::vector<Animation>& running = player_.getAnimations();
+  running.erase(std::remove_if(running.begin(), running.end(), movesAPiece), running.end());
+  plates_.clear();
+  rugs_.clear();
+  tokens_.clear();
+}
+
+void ButtonsGame::update() {
+  player_.update();
+  if (phase_ == ButtonsPhase::PlatesIn || phase_ == ButtonsPhase::FreeIn) updatePlateAppear();
+  if (phase_ == ButtonsPhase::PlatesOut) updatePlateHide();
+  if (phase_ == ButtonsPhase::TokensIn) updateTokenAppear();
+  for (auto& token : tokens_) token->updateMove();
+  checkWin();
+}
+
+bool ButtonsGame::moving() const {
+  if (!player_.getAnimations().empty()) return true;
+  switch (phase_) {
+    case ButtonsPhase::PlatesIn:
+    case ButtonsPhase::TokensIn:
+    case ButtonsPhase::Win:
+    case ButtonsPhase::PlatesOut:
+    case ButtonsPhase::FreeIn:
+      return true;
+    default:
+      break;
+  }
+  const auto isHeld = [](const auto& piece) { return piece->held(); };
+  return std::any_of(tokens_.begin(), tokens_.end(), [](const auto& t) { return t->moving() || t->held(); }) ||
+         std::any_of(plates_.begin(), plates_.end(), isHeld) ||
+         std::any_of(rugs_.begin(), rugs_.end(), isHeld);
+}
+
+// ---- the stage flow ----------------------------------------------------------
+
+template <class Piece>
+bool ButtonsGame::schedule(std::vector<std::unique_ptr<Piece>>& pieces, const std::string& prefix,
+                           const AnimationSeq& seq, bool withSound) {
+  const uint64_t now = ofGetElapsedTimeMillis();
+  bool pending = false;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    Piece& piece = *pieces[i];
+    if (piece.startTime == 0) continue;
+    pending = true;
+    if (piece.startTime > now) continue;
+    piece.startTime = 0;
+    Animation animation(prefix + std::to_string(i), seq, nullptr);
+    if constexpr (std::is_same_v<Piece, ButtonsToken>) animation.userData = carry(piece.id());
+    player_.add(animation);
+    if (withSound) sounds_.play("button");
+  }
+  return pending || player_.isPlaying(prefix, true);
+}
+
+void ButtonsGame::updatePlateAppear() {
+  if (schedule(plates_, "plate_appear_", plateAppearSeq_, false)) return;
+  apply(ButtonsEvent::PlatesArrived);
+  if (!freeMode_ && !stages_.empty()) createTokens(stages_.back());
+}
+
+void ButtonsGame::updatePlateHide() {
+  if (!schedule(plates_, "plate_hide_", plateAppearSeq_, false)) nextStage();
+}
+
+void ButtonsGame::updateTokenAppear() {
+  if (!schedule(tokens_, "button_appear_", showButtonSeq_, true)) apply(ButtonsEvent::TokensAppeared);
+}
+
+void ButtonsGame::checkWin() {
+  if (freeMode_) return;
+  ofxInteractiveObject* rays = object("win", "win_rays");
+  ofxInteractiveObject* win = object("win", "win");
+  if (phase_ == ButtonsPhase::Play) {
+    const bool waiting =
+        std::any_of(tokens_.begin(), tokens_.end(), [](const auto& t) { return t->draggable && !t->wrong; });
+    if (waiting) return;
+    sounds_.play("win");
+    player_.add("win_rays_show_scale", showWinSeq_, rays);
+    player_.add("win_show_scale", showWinSeq_, win);
+    apply(ButtonsEvent::Won);
+    return;
+  }
+  if (phase_ != ButtonsPhase::Win) return;
+  if (rays != nullptr) {
+    const ofVec3f r = rays->getTargetRotation();
+    rays->setTargetRotation(r.x, r.y, r.z + 0.5f * 60.f / ofGetFrameRate(), true);
+  }
+  if (!sounds_.finished("win")) return;
+  player_.add("win_rays_hide_scale", hideWinSeq_, rays);
+  player_.add("win_hide_scale", hideWinSeq_, win);
+  const uint64_t now = ofGetElapsedTimeMillis();
+  for (std::size_t i = 0; i < plates_.size(); ++i) plates_[i]->startTime = std::max<uint64_t>(1, now + 100 * i);
+  for (auto& token : tokens_) {
+    if (!token->draggable) continue;
+    Animation hide("button_hide", hideWinSeq_, nullptr);
+    hide.userData = carry(token->id());
+    player_.add(hide);
+  }
+  apply(ButtonsEvent::WinEnded);
+}
+
+void ButtonsGame::nextStage() {
+  clearStage();
+  if (!stages_.empty()) stages_.pop_back();
+  if (!stages_.empty()) {
+    loadStage(stages_.back());
+    apply(ButtonsEvent::NextStage);
+    return;
+  }
+  apply(ButtonsEvent::StagesDone);
+  ofNotifyEvent(stagesDoneEvent);
+}
+
+ButtonsToken* ButtonsGame::tokenById(int id) const {
+  for (const auto& token : tokens_) {
+    if (token->id() == id) return token.get();
+  }
+  return nullptr;
+}
+
+void ButtonsGame::onAnimationUpdate(Animation& animation) {
+  const float v = animation.seq.getValue();
+  const std::string& name = animation.name;
+  if (contains(name, "_scale") && animation.target != nullptr) animation.target->setTargetScale(v, v, v, true);
+  if (contains(name, "plate_")) movePlate(name, v);
+  if (contains(name, "button_appear_") || name == "button_hide") {
+    if (ButtonsToken* token = tokenById(carried(animation))) token->scale.set(v, v, v);
+  }
+}
+
+void ButtonsGame::movePlate(const std::string& name, float value) {
+  int index = indexAfter(name, "plate_appear_");
+  bool backwards = false;
+  if (index < 0 && contains(name, "plate_hide_")) {
+    index = indexAfter(name, "plate_hide_");
+    backwards = true;
+  }
+  if (index < 0 || index >= static_cast<int>(plates_.size())) return;
+  ButtonsPlate& plate = *plates_[static_cast<std::size_t>(index)];
+  const ofVec3f from = backwards ? plate.endPosition : plate.startPosition;
+  const ofVec3f to = backwards ? plate.startPosition : plate.endPosition;
+  plate.moveTo(ofVec3f(from.x + (to.x - from.x) * value, from.y + (to.y - from.y) * value, 0));
+}
+
+}  // namespace shapes

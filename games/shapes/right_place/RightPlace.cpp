@@ -1,0 +1,56 @@
+#include "games/shapes/right_place/RightPlace.h"
+
+#include "ofGraphics.h"
+#include "scene/ofxInteractive.h"
+
+namespace shapes {
+
+RightPlace::RightPlace() : tesmira::SceneGameScreen("RightPlace") {
+  loadScenes("RightPlace\\load.xml", "RightPlace\\game.xml");
+}
+
+RightPlace::~RightPlace() = default;
+
+bool RightPlace::finishLoading() {
+  game_.start(gameScene());
+  return true;
+}
+
+void RightPlace::updateGame() { game_.update(); }
+
+bool RightPlace::handlesExit() { return isReady() && game_.handlesExit(); }
+
+void RightPlace::onPress(const tesmira::ScreenPointer& pointer) {
+  game_.pressAt(pointer.x(), pointer.y(), touchId(pointer));
+}
+void RightPlace::onDrag(const tesmira::ScreenPointer& pointer) {
+  game_.dragAt(pointer.x(), pointer.y(), touchId(pointer));
+}
+void RightPlace::onRelease(const tesmira::ScreenPointer& pointer) {
+  game_.releaseAt(pointer.x(), pointer.y(), touchId(pointer));
+}
+
+void RightPlace::drawLoading() {
+  ofClear(255, 255, 255, 255);
+  ofSetColor(255);
+  SceneGameScreen::drawLoading();
+}
+
+void RightPlace::drawGame() {
+  ofClear(255, 255, 255, 255);
+  ofSetColor(255);
+  gameScene()->draw();
+}
+
+std::string RightPlace::restingState() const {
+  switch (game_.state()) {
+    case RightPlaceState::Menu:
+      return "menu";
+    case RightPlaceState::Play:
+      return "play";
+    default:
+      return "";
+  }
+}
+
+}  // namespace shapes
