@@ -15,8 +15,9 @@ void ofxParticleDeflectorSettings::load(const std::string& elementName, int inde
     centerY = static_cast<float>(settingValue(xml, "center_y", 0.0));
     const int n = xml.getNumTags("polygon_point");
     for (int i = 0; i < n; ++i) {
-      polygon.emplace_back(static_cast<float>(settingAttribute(xml, "polygon_point", "x", 0.0, -kMagnitude, kMagnitude, i)),
-                           static_cast<float>(settingAttribute(xml, "polygon_point", "y", 0.0, -kMagnitude, kMagnitude, i)));
+      polygon.emplace_back(
+          static_cast<float>(settingAttribute(xml, "polygon_point", "x", 0.0, -kMagnitude, kMagnitude, i)),
+          static_cast<float>(settingAttribute(xml, "polygon_point", "y", 0.0, -kMagnitude, kMagnitude, i)));
     }
     xml.popTag();
   }

@@ -52,8 +52,9 @@ void ofxParticlesEmitterSettings::loadShape(ofxXmlSettings& xml) {
   } else if (shapeType == "polygon") {
     const int n = xml.getNumTags("polygon_point");
     for (int i = 0; i < n; ++i) {
-      polygon.emplace_back(static_cast<float>(settingAttribute(xml, "polygon_point", "x", 0.0, -kMagnitude, kMagnitude, i)),
-                           static_cast<float>(settingAttribute(xml, "polygon_point", "y", 0.0, -kMagnitude, kMagnitude, i)));
+      polygon.emplace_back(
+          static_cast<float>(settingAttribute(xml, "polygon_point", "x", 0.0, -kMagnitude, kMagnitude, i)),
+          static_cast<float>(settingAttribute(xml, "polygon_point", "y", 0.0, -kMagnitude, kMagnitude, i)));
     }
     if (!polygon.empty()) {
       ofVec2f sum(0, 0);

@@ -49,13 +49,15 @@ void ofxParticlesSystem::setup(const std::string& path, int frameWidth, int fram
   for (int i = 0; i < staticEmitters; ++i) {
     addEmitter(settingIntAttribute(config, "static_emitter", "x", 0, -int(kMagnitude), int(kMagnitude), i),
                settingIntAttribute(config, "static_emitter", "y", 0, -int(kMagnitude), int(kMagnitude), i),
-               settingIntAttribute(config, "static_emitter", "id", 0, -int(kMagnitude), int(kMagnitude), i), "static_emitter_" + ofToString(i));
+               settingIntAttribute(config, "static_emitter", "id", 0, -int(kMagnitude), int(kMagnitude), i),
+               "static_emitter_" + ofToString(i));
   }
   const int staticDeflectors = entered ? config.getNumTags("static_deflector") : 0;
   for (int i = 0; i < staticDeflectors; ++i) {
     addDeflector(settingIntAttribute(config, "static_deflector", "x", 0, -int(kMagnitude), int(kMagnitude), i),
                  settingIntAttribute(config, "static_deflector", "y", 0, -int(kMagnitude), int(kMagnitude), i),
-                 settingIntAttribute(config, "static_deflector", "id", 0, -int(kMagnitude), int(kMagnitude), i), "static_deflector_" + ofToString(i));
+                 settingIntAttribute(config, "static_deflector", "id", 0, -int(kMagnitude), int(kMagnitude), i),
+                 "static_deflector_" + ofToString(i));
   }
   if (entered) config.popTag();
 }

@@ -111,8 +111,8 @@ TEST_F(MapArchiveTest, CellTypesTilesBackgroundAndTexts) {
   EXPECT_EQ(map.cellAt(1, 0)->image->getColor(3, 3), ofColor(255, 0, 0, 255));
   EXPECT_EQ(map.cellAt(2, 0)->type, CELL_STAR);
   EXPECT_EQ(map.cellAt(3, 0)->type, CELL_FINISH);
-  EXPECT_FALSE(map.cellAt(3, 0)->image);  // a missing tile entry leaves no picture
-  EXPECT_EQ(map.cellAt(1, 1)->type, CELL_FREE);         // no element: free
+  EXPECT_FALSE(map.cellAt(3, 0)->image);         // a missing tile entry leaves no picture
+  EXPECT_EQ(map.cellAt(1, 1)->type, CELL_FREE);  // no element: free
   ASSERT_EQ(map.stars.size(), 2u);
   EXPECT_EQ(map.stars[0].rect, map.cellAt(2, 0)->rect);
   EXPECT_EQ(map.stars[1].rect, map.cellAt(3, 2)->rect);
@@ -250,13 +250,18 @@ TEST_F(MapArchiveTest, MapsOverThePixelBudgetAreRefused) {
     std::vector<ZipItem> pictures;
     bool refused;
   } cases[] = {
-      {"two tiles fit", "<tile_0_0 file=\"a.png\"/><tile_1_0 file=\"b.png\"/><tile_2_0 file=\"a.png\"/>",
-       {{"tiles/a.png", big}, {"tiles/b.png", big}}, false},
+      {"two tiles fit",
+       "<tile_0_0 file=\"a.png\"/><tile_1_0 file=\"b.png\"/><tile_2_0 file=\"a.png\"/>",
+       {{"tiles/a.png", big}, {"tiles/b.png", big}},
+       false},
       {"a third tile does not",
        "<tile_0_0 file=\"a.png\"/><tile_1_0 file=\"b.png\"/><tile_2_0 file=\"c.png\"/><tile_2_0 type=\"2\"/>",
-       {{"tiles/a.png", big}, {"tiles/b.png", big}, {"tiles/c.png", solidPng(4, 4, ofColor::white)}}, true},
-      {"the background counts", "<background file=\"bg.png\"/><tile_0_0 file=\"a.png\"/><tile_1_0 file=\"b.png\"/>",
-       {{"bg.png", solidPng(8, 8, ofColor::white)}, {"tiles/a.png", big}, {"tiles/b.png", big}}, true},
+       {{"tiles/a.png", big}, {"tiles/b.png", big}, {"tiles/c.png", solidPng(4, 4, ofColor::white)}},
+       true},
+      {"the background counts",
+       "<background file=\"bg.png\"/><tile_0_0 file=\"a.png\"/><tile_1_0 file=\"b.png\"/>",
+       {{"bg.png", solidPng(8, 8, ofColor::white)}, {"tiles/a.png", big}, {"tiles/b.png", big}},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -305,7 +305,8 @@ bool ofxXmlSettings::saveFile(const std::string& path) {
   if (!ok) {
     std::remove(temporary.c_str());
     if (!readsBack) {
-      ofLogWarning("ofxXmlSettings") << "saveFile(): \"" << resolved << "\" not written: the document would not load back";
+      ofLogWarning("ofxXmlSettings") << "saveFile(): \"" << resolved
+                                     << "\" not written: the document would not load back";
       return false;
     }
     ofLogWarning("ofxXmlSettings") << "saveFile(): cannot write \"" << resolved << "\"";

@@ -389,10 +389,10 @@ TEST_F(ImageTest, OnlyPngJpegAndBmpBytesAreDecoded) {
     const char* loadedAs;
     bool accepted;
   } cases[] = {
-      {"ico:icon.ico", "icon.ico", false}, {"ico:icon.png", "icon.png", false}, {"gif:anim.png", "anim.png", false},
-      {"tiff:page.jpg", "page.jpg", false}, {"tga:texture.bmp", "texture.bmp", false},
-      {"png:picture.gif", "picture.gif", true}, {"jpeg:photo.ico", "photo.ico", true},
-      {"bmp3:plain.tif", "plain.tif", true},
+      {"ico:icon.ico", "icon.ico", false},       {"ico:icon.png", "icon.png", false},
+      {"gif:anim.png", "anim.png", false},       {"tiff:page.jpg", "page.jpg", false},
+      {"tga:texture.bmp", "texture.bmp", false}, {"png:picture.gif", "picture.gif", true},
+      {"jpeg:photo.ico", "photo.ico", true},     {"bmp3:plain.tif", "plain.tif", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.written);
