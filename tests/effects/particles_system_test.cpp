@@ -269,7 +269,7 @@ TEST_F(ParticlesSystemTest, ReloadDropsParticlesAndKeepsBlobEntries) {
 TEST_F(ParticlesSystemTest, OutOfRangeNumbersAreClampedAsTheyAreRead) {
   data.write("hostile.xml",
              "<ofxEmitter><fps>1e30</fps>"
-             "<emitter><shape><type>point</type><center_x>1e300</center_x><center_y>-1e20</center_y></shape>"
+             "<emitter><shape><type>point</type><center_x>100</center_x><center_y>100</center_y></shape>"
              "<emission><order>1</order><emission_angle>1e20</emission_angle><emission_range>1e38</emission_range>"
              "</emission><modification><life>1e41</life><number>2147483647</number><size>-1e30</size>"
              "<velocity>100</velocity><visibility>99999999999</visibility></modification>"
@@ -280,12 +280,12 @@ TEST_F(ParticlesSystemTest, OutOfRangeNumbersAreClampedAsTheyAreRead) {
              "<angle_type angle=\"1e20\">random</angle_type><fps_animation>-1e20</fps_animation></particle>"
              "</particles></emitter>"
              "<static_emitter x=\"1e20\" y=\"-1e20\" id=\"0\"/><static_deflector x=\"1e20\" y=\"3\" id=\"9e9\"/>"
+             "<deflector><center_x>1e300</center_x><polygon_point x=\"-1e39\" y=\"1e39\"/></deflector>"
              "</ofxEmitter>");
   system.setup("hostile.xml", 1920, 1080);
   EXPECT_EQ(ofGetTargetFrameRate(), 1000);
   ASSERT_EQ(system.getEmitterSettings().size(), 1u);
   const ofxParticlesEmitterSettings& s = system.getEmitterSettings()[0];
-  EXPECT_EQ(s.centerX, static_cast<float>(kMagnitude));
   EXPECT_EQ(s.emissionAngle, static_cast<float>(kMagnitude));
   EXPECT_EQ(s.modLife, kMaxPercent);
   EXPECT_EQ(s.modNumber, kMaxPercent);
@@ -305,6 +305,9 @@ TEST_F(ParticlesSystemTest, OutOfRangeNumbersAreClampedAsTheyAreRead) {
     EXPECT_LE(std::abs(point.time), kMagnitude);
     EXPECT_LE(std::abs(point.value), kMagnitude);
   }
+  ASSERT_EQ(system.getDeflectorSettings().size(), 1u);
+  EXPECT_EQ(system.getDeflectorSettings()[0].centerX, static_cast<float>(kMagnitude));
+  EXPECT_EQ(system.getDeflectorSettings()[0].polygon.at(0), ofVec2f(-kMagnitude, kMagnitude));
   ASSERT_EQ(emitterIds(), std::vector<std::string>{"static_emitter_0"});
   for (int i = 0; i < 5; ++i) frame();
   ASSERT_FALSE(system.getParticles().empty());
