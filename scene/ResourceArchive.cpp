@@ -5,7 +5,6 @@
 #include <Poco/Zip/Compress.h>
 #include <Poco/Zip/ZipArchive.h>
 #include <Poco/Zip/ZipManipulator.h>
-#include <Poco/Zip/ZipStream.h>
 
 #include <algorithm>
 #include <cctype>
@@ -15,6 +14,7 @@
 
 #include "ofLog.h"
 #include "ofPathResolve.h"
+#include "scene/ZipEntry.h"
 #include "scene/ZipSniff.h"
 
 namespace {
@@ -79,33 +79,21 @@ bool ResourceArchive::openArchive(const std::string& path, bool reopen) {
 }
 
 ofBuffer ResourceArchive::readFile(const std::string& name) {
-  ofBuffer buffer;
-  if (!zipDirectory) return buffer;
-  auto header = zipDirectory->findHeader(entryName(name));
-  if (header == zipDirectory->headerEnd()) return buffer;
-
+  if (!zipDirectory) return ofBuffer();
   for (int attempt = 0; attempt <= kCrcRetries; ++attempt) {
-    try {
-      stream.clear();
-      Poco::Zip::ZipInputStream entry(stream, header->second, true);
-      // Read through the stream, not with a string built from stream-buffer
-      // iterators: a damaged entry throws from the buffer, and a fuzzing
-      // build links libFuzzer's own copy of that string constructor, made
-      // without exception support, which then leaks what it had read.
-      std::string bytes;
-      char chunk[16384];
-      while (entry.read(chunk, sizeof chunk) || entry.gcount() > 0)
-        bytes.append(chunk, static_cast<size_t>(entry.gcount()));
-      if (entry.crcValid() && bytes.size() == header->second.getUncompressedSize()) {
-        buffer.set(bytes.data(), bytes.size());
-        return buffer;
-      }
-    } catch (const std::exception&) {
-      // A damaged entry: read it again, then give up on it.
+    scene::ZipEntryStatus status = scene::ZipEntryStatus::Read;
+    ofBuffer bytes = scene::readZipEntry(*zipDirectory, stream, entryName(name), kMaxEntryBytes, &status);
+    if (status == scene::ZipEntryStatus::Read) return bytes;
+    if (status == scene::ZipEntryStatus::Missing) return ofBuffer();
+    if (status == scene::ZipEntryStatus::TooLarge) {
+      // Reading it again would inflate the same bytes again.
+      ofLogWarning("ResourceArchive") << "entry " << name << " in " << openPath << " is over " << kMaxEntryBytes
+                                      << " bytes";
+      return ofBuffer();
     }
+    // A damaged entry: read it again, then give up on it.
   }
   ofLogWarning("ResourceArchive") << "damaged entry " << name << " in " << openPath;
-  stream.clear();
   return ofBuffer();
 }
 

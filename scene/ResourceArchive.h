@@ -12,6 +12,7 @@
 // One archive object serves one load and is used by one thread at a time:
 // reads share one file stream.
 
+#include <cstddef>
 #include <fstream>
 #include <memory>
 #include <set>
@@ -38,7 +39,10 @@ class ResourceArchive {
   // be opened or is not a readable zip archive.
   bool openArchive(const std::string& path, bool reopen);
   // The inflated bytes of the entry; empty when nothing is open, there is no
-  // such entry, or the entry keeps failing its CRC check.
+  // such entry, the entry keeps failing its CRC check, or it holds (or
+  // inflates to) more than kMaxEntryBytes, which is logged once per read and
+  // stops inflating there. A cache sits in the shared working folder, where a
+  // few megabytes can be made to inflate to gigabytes.
   ofBuffer readFile(const std::string& name);
 
   // Makes sure an archive exists at the path (writes an empty one when there
@@ -68,6 +72,9 @@ class ResourceArchive {
   static bool isAlreadyCompressed(const std::string& name);
   // How often a damaged entry is read again before it counts as missing.
   static constexpr int kCrcRetries = 3;
+  // The most one entry may inflate to: well above the largest sprite sheet
+  // or sound a scene reads.
+  static constexpr std::size_t kMaxEntryBytes = std::size_t(64) << 20;
 
  private:
   std::ifstream stream;

@@ -1,5 +1,6 @@
 #include "effects/blur_mask/ofxBlurMask.h"
 
+#include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
 #include "ofxXmlSettings.h"
@@ -22,13 +23,16 @@ ofFbo::Settings maskBufferSettings(int width, int height) {
 
 }  // namespace
 
+// Blur passes per frame a settings file may ask for.
+constexpr int kMaxBlurPasses = 64;
+
 BlurMaskSettings BlurMaskSettings::read(const std::string& path) {
   BlurMaskSettings s;
   ofxXmlSettings xml;
   if (!xml.loadFile(path) || !xml.pushTag("ofxBlurMask")) return s;
-  s.decay = static_cast<float>(xml.getValue("decay", 2.0)) / 1000.0f;
-  s.blurAmount = static_cast<float>(xml.getAttribute("blur", "r", 1.0));
-  s.blurIterations = xml.getAttribute("blur", "it", 1);
+  s.decay = static_cast<float>(settingValue(xml, "decay", 2.0)) / 1000.0f;
+  s.blurAmount = static_cast<float>(settingAttribute(xml, "blur", "r", 1.0));
+  s.blurIterations = settingIntAttribute(xml, "blur", "it", 1, -kMaxBlurPasses, kMaxBlurPasses);
   s.sourceAPath = xml.getValue("sourceA", std::string());
   s.sourceBPath = xml.getValue("sourceB", std::string());
   xml.popTag();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "effects/SettingsNumbers.h"
 #include "app/input/blobTracker.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
@@ -118,19 +119,22 @@ float BoidFlock::forceFor(int v, int velFree) {
   }
 }
 
+// The most creatures a settings file may ask for.
+constexpr int kMaxBoids = 10000;
+
 void BoidFlock::setup(const std::string& settingsPath, int width, int height) {
   ofxXmlSettings settings;
   settings.loadFile(settingsPath);
   settings.pushTag("boids");
   areaWidth = width;
   areaHeight = height;
-  numBoids = settings.getValue("num_boids", 10);
-  mode = static_cast<char>(settings.getValue("gui_boids_mode", 0));
-  const float vel = static_cast<float>(settings.getValue("gui_boids_vel", 1.0));
-  const int velFree = settings.getValue("gui_boids_vel_free", 3);
-  const bool additive = settings.getValue("gui_blend_mode", 0) != 0;
-  spriteSize = static_cast<float>(settings.getValue("gui_size", 0.1));
-  spriteSizeRandom = static_cast<float>(settings.getValue("gui_size_random", 1.0));
+  numBoids = settingInt(settings, "num_boids", 10, -kMaxBoids, kMaxBoids);
+  mode = static_cast<char>(settingInt(settings, "gui_boids_mode", 0, -128, 127));
+  const float vel = static_cast<float>(settingValue(settings, "gui_boids_vel", 1.0));
+  const int velFree = settingInt(settings, "gui_boids_vel_free", 3);
+  const bool additive = settingInt(settings, "gui_blend_mode", 0) != 0;
+  spriteSize = static_cast<float>(settingValue(settings, "gui_size", 0.1));
+  spriteSizeRandom = static_cast<float>(settingValue(settings, "gui_size_random", 1.0));
   if (spriteSizeRandom <= 0 || spriteSizeRandom > 1) spriteSizeRandom = 1;
   animationSpeed = 0.001f;
 

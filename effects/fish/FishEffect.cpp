@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
 #include "ofEvents.h"
 #include "ofGraphics.h"
@@ -27,8 +28,8 @@ FishEffect::~FishEffect() = default;
 void FishEffect::loadSettings(std::string path) {
   ofxXmlSettings xml;
   xml.loadFile(path);
-  nativeWidth = xml.getValue("native_width", 0);
-  nativeHeight = xml.getValue("native_height", 0);
+  nativeWidth = settingInt(xml, "native_width", 0);
+  nativeHeight = settingInt(xml, "native_height", 0);
   useNativeSize(static_cast<float>(std::max(nativeWidth, 0)), static_cast<float>(std::max(nativeHeight, 0)));
 
   background.loadImage(xml.getValue("background", std::string()));

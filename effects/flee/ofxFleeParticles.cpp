@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "effects/SettingsNumbers.h"
 #include "app/input/blobTracker.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
@@ -13,6 +14,9 @@
 namespace effects {
 
 namespace {
+
+// The most particles a settings file may ask for.
+constexpr int kMaxFleeParticles = 10000;
 
 float now() { return ofGetElapsedTimef(); }
 
@@ -151,27 +155,27 @@ bool ofxFleeParticles::loadXml(const std::string& settingsPath, const std::strin
     xml.popTag();
     return false;
   }
-  if (xml.getValue("window:use_this_resolution", 0) == 1) {
+  if (settingInt(xml, "window:use_this_resolution", 0) == 1) {
     windowSize =
-        ofVec2f(static_cast<float>(xml.getValue("window:x", 0)), static_cast<float>(xml.getValue("window:y", 0)));
+        ofVec2f(static_cast<float>(settingInt(xml, "window:x", 0)), static_cast<float>(settingInt(xml, "window:y", 0)));
   } else {
     windowSize = ofVec2f(static_cast<float>(ofGetWidth()), static_cast<float>(ofGetHeight()));
   }
-  mouseEnabled = xml.getValue("mouse:enable", 0) != 0;
-  drawMouse = xml.getValue("particles:draw_blobs", 0) != 0;
-  mouseRadius = static_cast<float>(xml.getValue("mouse:radius", 0.0));
-  const int count = xml.getValue("particles:count", 0);
-  const float width = static_cast<float>(xml.getValue("particles:width", 0.0));
-  const float widthMin = static_cast<float>(xml.getValue("particles:random_width_min", 0.0));
-  const float widthMax = static_cast<float>(xml.getValue("particles:random_width_max", 0.0));
-  const float turnValue = static_cast<float>(xml.getValue("particles:turn_angle:value", 0));
-  const float turnMax = static_cast<float>(xml.getValue("particles:turn_angle:random:max", 0.0));
-  const float turnMin = static_cast<float>(xml.getValue("particles:turn_angle:random:min", 0.0));
-  timeToLeave = static_cast<float>(xml.getValue("particles:time_to_leave", 0.0));
-  returnBlocked = variant == FleeVariant::GuessSound && xml.getValue("particles:return_blocked", 0) != 0;
-  timeToReturn = static_cast<float>(xml.getValue("particles:time_to_return", 0.0));
+  mouseEnabled = settingInt(xml, "mouse:enable", 0) != 0;
+  drawMouse = settingInt(xml, "particles:draw_blobs", 0) != 0;
+  mouseRadius = static_cast<float>(settingValue(xml, "mouse:radius", 0.0));
+  const int count = settingInt(xml, "particles:count", 0, -kMaxFleeParticles, kMaxFleeParticles);
+  const float width = static_cast<float>(settingValue(xml, "particles:width", 0.0));
+  const float widthMin = static_cast<float>(settingValue(xml, "particles:random_width_min", 0.0));
+  const float widthMax = static_cast<float>(settingValue(xml, "particles:random_width_max", 0.0));
+  const float turnValue = static_cast<float>(settingInt(xml, "particles:turn_angle:value", 0));
+  const float turnMax = static_cast<float>(settingValue(xml, "particles:turn_angle:random:max", 0.0));
+  const float turnMin = static_cast<float>(settingValue(xml, "particles:turn_angle:random:min", 0.0));
+  timeToLeave = static_cast<float>(settingValue(xml, "particles:time_to_leave", 0.0));
+  returnBlocked = variant == FleeVariant::GuessSound && settingInt(xml, "particles:return_blocked", 0) != 0;
+  timeToReturn = static_cast<float>(settingValue(xml, "particles:time_to_return", 0.0));
   (void)xml.getValue("svg:use_svg", 0);
-  showFps = xml.getValue("fps:show", 0) != 0;
+  showFps = settingInt(xml, "fps:show", 0) != 0;
   particleCount = count > 0 ? static_cast<unsigned>(count) : 0;
 
   // The pictures are set before any particle points into them and never

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
 #include "ofEvents.h"
 #include "ofGraphics.h"
@@ -24,8 +25,8 @@ std::unique_ptr<ofxInteractiveObject> PaintEffect::loadObject(const std::string&
 void PaintEffect::loadSettings(std::string path) {
   ofxXmlSettings xml;
   xml.loadFile(path);
-  nativeWidth = xml.getValue("native_width", 0);
-  nativeHeight = xml.getValue("native_height", 0);
+  nativeWidth = settingInt(xml, "native_width", 0);
+  nativeHeight = settingInt(xml, "native_height", 0);
   useNativeSize(static_cast<float>(std::max(nativeWidth, 0)), static_cast<float>(std::max(nativeHeight, 0)));
 
   pictures.clear();
@@ -39,8 +40,8 @@ void PaintEffect::loadSettings(std::string path) {
   current = 0;
 
   const std::string maskPath = xml.getValue("mask_path", std::string());
-  changeTime = xml.getValue("change_time", 0);
-  revealPercent = xml.getValue("reveal_percent", 0);
+  changeTime = settingInt(xml, "change_time", 0);
+  revealPercent = settingInt(xml, "reveal_percent", 0, -kMaxPercent, kMaxPercent);
 
   prevButton = loadObject(xml.getValue("prev_button", std::string()));
   prevButton->setPivot(ofVec3f(0, prevButton->getSize().y, 0));

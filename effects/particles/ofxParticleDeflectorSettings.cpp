@@ -1,5 +1,6 @@
 #include "effects/particles/ofxParticleDeflectorSettings.h"
 
+#include "effects/SettingsNumbers.h"
 #include "ofxXmlSettings.h"
 
 namespace effects {
@@ -8,14 +9,15 @@ void ofxParticleDeflectorSettings::load(const std::string& elementName, int inde
                                         int height) {
   active = false;
   if (xml.pushTag(elementName, index)) {
-    drawShape = xml.getValue("draw_shape", 0) != 0;
-    friction = static_cast<float>(xml.getValue("friction", 0.0));
-    centerX = static_cast<float>(xml.getValue("center_x", 0.0));
-    centerY = static_cast<float>(xml.getValue("center_y", 0.0));
+    drawShape = settingInt(xml, "draw_shape", 0) != 0;
+    friction = static_cast<float>(settingValue(xml, "friction", 0.0));
+    centerX = static_cast<float>(settingValue(xml, "center_x", 0.0));
+    centerY = static_cast<float>(settingValue(xml, "center_y", 0.0));
     const int n = xml.getNumTags("polygon_point");
     for (int i = 0; i < n; ++i) {
-      polygon.emplace_back(static_cast<float>(xml.getAttribute("polygon_point", "x", 0.0, i)),
-                           static_cast<float>(xml.getAttribute("polygon_point", "y", 0.0, i)));
+      polygon.emplace_back(
+          static_cast<float>(settingAttribute(xml, "polygon_point", "x", 0.0, -kMagnitude, kMagnitude, i)),
+          static_cast<float>(settingAttribute(xml, "polygon_point", "y", 0.0, -kMagnitude, kMagnitude, i)));
     }
     xml.popTag();
   }

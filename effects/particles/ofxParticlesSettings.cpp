@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "effects/SettingsNumbers.h"
 #include "effects/particles/ofxParticlesSamples.h"
 #include "ofxXmlSettings.h"
 
@@ -17,13 +18,18 @@ void readCurve(ofxXmlSettings& xml, const std::string& tag, const std::string& v
   if (!xml.pushTag(tag)) return;
   const int n = xml.getNumTags("point");
   for (int i = 0; i < n; ++i) {
-    curve.addPoint(static_cast<float>(xml.getAttribute("point", "time", 0.0, i)),
-                   static_cast<float>(xml.getAttribute("point", valueAttribute, 0.0, i)));
+    curve.addPoint(static_cast<float>(settingAttribute(xml, "point", "time", 0.0, -kMagnitude, kMagnitude, i)),
+                   static_cast<float>(settingAttribute(xml, "point", valueAttribute, 0.0, -kMagnitude, kMagnitude, i)));
   }
   xml.popTag();
 }
 
-int truncatedNumber(ofxXmlSettings& xml, const std::string& tag) { return static_cast<int>(xml.getValue(tag, 0.0)); }
+// Life in tenths of a second: up to a day.
+constexpr int kMaxLife = 864000;
+// Particles per second.
+constexpr int kMaxNumber = 100000;
+
+int percent(ofxXmlSettings& xml, const std::string& tag) { return settingInt(xml, tag, 0, -kMaxPercent, kMaxPercent); }
 
 }  // namespace
 
@@ -41,11 +47,11 @@ void ofxParticlesSettings::load(int index, ofxXmlSettings& xml, ofxParticlesSamp
   const bool entered = xml.pushTag("particle", index);
   if (entered) {
     imagePath = xml.getValue("image", std::string());
-    life = truncatedNumber(xml, "life");
-    number = truncatedNumber(xml, "number");
+    life = settingInt(xml, "life", 0, 0, kMaxLife);
+    number = settingInt(xml, "number", 0, 0, kMaxNumber);
 
     if (xml.pushTag("size")) {
-      baseSize = static_cast<float>(xml.getAttribute("point", "value", 0.0, 0));
+      baseSize = static_cast<float>(settingAttribute(xml, "point", "value", 0.0));
       xml.popTag();
     }
     readCurve(xml, "size", "value", sizeCurve);
@@ -57,24 +63,24 @@ void ofxParticlesSettings::load(int index, ofxXmlSettings& xml, ofxParticlesSamp
     readCurve(xml, "weight", "value", weightCurve);
     readCurve(xml, "spin", "value", spinCurve);
 
-    visibility = truncatedNumber(xml, "visibility");
-    lifeVariation = xml.getValue("life_variation", 0);
-    numberVariation = xml.getValue("number_variation", 0);
-    sizeVariation = xml.getValue("size_variation", 0);
-    velocityVariation = xml.getValue("velocity_variation", 0);
-    weightVariation = xml.getValue("weight_variation", 0);
-    spinVariation = xml.getValue("spin_variation", 0);
+    visibility = settingInt(xml, "visibility", 0);
+    lifeVariation = percent(xml, "life_variation");
+    numberVariation = percent(xml, "number_variation");
+    sizeVariation = percent(xml, "size_variation");
+    velocityVariation = percent(xml, "velocity_variation");
+    weightVariation = percent(xml, "weight_variation");
+    spinVariation = percent(xml, "spin_variation");
 
     const std::string angleText = xml.getValue("angle_type", std::string());
     angleType = angleText == "align_to_motion" ? AlignToMotion : angleText == "random" ? Random : Specify;
-    angle = xml.getAttribute("angle_type", "angle", 0);
+    angle = settingIntAttribute(xml, "angle_type", "angle", 0);
     const std::string blendText = xml.getValue("blend_type", std::string());
     blendType = blendText == "screen"     ? Screen
                 : blendText == "alpha"    ? Alpha
                 : blendText == "multiply" ? Multiply
                                           : Add;
-    randomImage = xml.getValue("random_image", 0) != 0;
-    fpsAnimation = xml.getValue("fps_animation", 30);
+    randomImage = settingInt(xml, "random_image", 0) != 0;
+    fpsAnimation = settingInt(xml, "fps_animation", 30, -1000, 1000);
     xml.popTag();
   }
   deriveVariations();

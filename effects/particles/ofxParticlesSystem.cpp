@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
 #include "ofGLContext.h"
 #include "ofGLHeaders.h"
@@ -24,10 +25,10 @@ void ofxParticlesSystem::setup(const std::string& path, int frameWidth, int fram
 
   config.loadFile(path);
   const bool entered = config.pushTag("ofxEmitter");
-  ofSetFrameRate(config.getValue("fps", 90));
+  ofSetFrameRate(settingInt(config, "fps", 90, 0, 1000));
   borderImage = config.getValue("borderImage", std::string());
-  blobObjectType = config.getValue("osc:type", 0);
-  blobSettingsIndex = config.getValue("osc:id", 0);
+  blobObjectType = settingInt(config, "osc:type", 0);
+  blobSettingsIndex = settingInt(config, "osc:id", 0);
   width = frameWidth;
   height = frameHeight;
 
@@ -46,15 +47,17 @@ void ofxParticlesSystem::setup(const std::string& path, int frameWidth, int fram
   }
   const int staticEmitters = entered ? config.getNumTags("static_emitter") : 0;
   for (int i = 0; i < staticEmitters; ++i) {
-    addEmitter(static_cast<int>(config.getAttribute("static_emitter", "x", 0.0, i)),
-               static_cast<int>(config.getAttribute("static_emitter", "y", 0.0, i)),
-               config.getAttribute("static_emitter", "id", 0, i), "static_emitter_" + ofToString(i));
+    addEmitter(settingIntAttribute(config, "static_emitter", "x", 0, -int(kMagnitude), int(kMagnitude), i),
+               settingIntAttribute(config, "static_emitter", "y", 0, -int(kMagnitude), int(kMagnitude), i),
+               settingIntAttribute(config, "static_emitter", "id", 0, -int(kMagnitude), int(kMagnitude), i),
+               "static_emitter_" + ofToString(i));
   }
   const int staticDeflectors = entered ? config.getNumTags("static_deflector") : 0;
   for (int i = 0; i < staticDeflectors; ++i) {
-    addDeflector(static_cast<int>(config.getAttribute("static_deflector", "x", 0.0, i)),
-                 static_cast<int>(config.getAttribute("static_deflector", "y", 0.0, i)),
-                 config.getAttribute("static_deflector", "id", 0, i), "static_deflector_" + ofToString(i));
+    addDeflector(settingIntAttribute(config, "static_deflector", "x", 0, -int(kMagnitude), int(kMagnitude), i),
+                 settingIntAttribute(config, "static_deflector", "y", 0, -int(kMagnitude), int(kMagnitude), i),
+                 settingIntAttribute(config, "static_deflector", "id", 0, -int(kMagnitude), int(kMagnitude), i),
+                 "static_deflector_" + ofToString(i));
   }
   if (entered) config.popTag();
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
+#include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
 #include "ofInputState.h"
@@ -26,12 +27,14 @@ void ParticlesDemo::loadSettings(std::string path) {
     drawModeImage.load("particles/button_drawmode.png");
     clearImage.load("particles/button_clear.png");
     photoImage.load("particles/button_photo.png");
-    drawMode = settings.getValue("draw_mode", 0) != 0;
+    drawMode = settingInt(settings, "draw_mode", 0) != 0;
 
     const int count = settings.getNumTags("button");
     for (int i = 0; i < count; ++i) {
-      const float x = static_cast<float>(settings.getAttribute("button", "posX", 0.0, i)) / 100.0f;
-      const float y = static_cast<float>(settings.getAttribute("button", "posY", 0.0, i)) / 100.0f;
+      const float x =
+          static_cast<float>(settingAttribute(settings, "button", "posX", 0.0, -kMagnitude, kMagnitude, i)) / 100.0f;
+      const float y =
+          static_cast<float>(settingAttribute(settings, "button", "posY", 0.0, -kMagnitude, kMagnitude, i)) / 100.0f;
       const std::string effect = settings.getAttribute("button", "effect", std::string(), i);
       const std::string type = settings.getAttribute("button", "type", std::string(), i);
       DemoButton button;

@@ -1,5 +1,6 @@
 #include "effects/water/ofxWaterSimulation.h"
 
+#include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
@@ -19,24 +20,31 @@ ofFbo::Settings floatBuffer(int width, int height, GLint format) {
 
 }  // namespace
 
+// What a settings file may ask for: float buffers of the grid, the surface
+// buffers, the drawn mesh and simulation passes per frame.
+constexpr int kMaxGridSide = 4096;
+constexpr int kMaxSurfaceSide = 8192;
+constexpr int kMaxMeshSide = 1024;
+constexpr int kMaxIterations = 64;
+
 WaterSettings WaterSettings::read(const std::string& path) {
   WaterSettings s;
   ofxXmlSettings xml;
   if (!xml.loadFile(path) || !xml.pushTag("ofxWaterSimulation")) return s;
-  s.gridWidth = xml.getValue("gridWidth", 0);
-  s.gridHeight = xml.getValue("gridHeight", 0);
-  s.gridGeomW = xml.getValue("gridGeomW", 0);
-  s.gridGeomH = xml.getValue("gridGeomH", 0);
-  s.surfaceWidth = xml.getValue("surfaceWidth", 0);
-  s.surfaceHeight = xml.getValue("surfaceHeight", 0);
-  s.viscosity = static_cast<float>(xml.getValue("viscosity", 0.0));
-  s.modeSimulation = xml.getValue("modeSimulation", 0);
-  s.waveHeightScale = xml.getValue("waveHeightScale", 0);
-  s.reflectPower = static_cast<float>(xml.getValue("reflectPower", 0.0)) / 100.0f;
-  s.interactPower = static_cast<float>(xml.getValue("interactPower", 0.0)) / 100.0f;
-  s.borderBlock = xml.getValue("borderBlock", 0);
-  s.iterationStep = xml.getValue("iterationStep", 0);
-  s.borderDistortion = xml.getValue("borderDistortion", 0) != 0;
+  s.gridWidth = settingInt(xml, "gridWidth", 0, 0, kMaxGridSide);
+  s.gridHeight = settingInt(xml, "gridHeight", 0, 0, kMaxGridSide);
+  s.gridGeomW = settingInt(xml, "gridGeomW", 0, -kMaxMeshSide, kMaxMeshSide);
+  s.gridGeomH = settingInt(xml, "gridGeomH", 0, -kMaxMeshSide, kMaxMeshSide);
+  s.surfaceWidth = settingInt(xml, "surfaceWidth", 0, 0, kMaxSurfaceSide);
+  s.surfaceHeight = settingInt(xml, "surfaceHeight", 0, 0, kMaxSurfaceSide);
+  s.viscosity = static_cast<float>(settingValue(xml, "viscosity", 0.0));
+  s.modeSimulation = settingInt(xml, "modeSimulation", 0);
+  s.waveHeightScale = settingInt(xml, "waveHeightScale", 0);
+  s.reflectPower = static_cast<float>(settingValue(xml, "reflectPower", 0.0)) / 100.0f;
+  s.interactPower = static_cast<float>(settingValue(xml, "interactPower", 0.0)) / 100.0f;
+  s.borderBlock = settingInt(xml, "borderBlock", 0, -kMaxGridSide, kMaxGridSide);
+  s.iterationStep = settingInt(xml, "iterationStep", 0, -kMaxIterations, kMaxIterations);
+  s.borderDistortion = settingInt(xml, "borderDistortion", 0) != 0;
   xml.popTag();
   return s;
 }

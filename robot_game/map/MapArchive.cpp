@@ -8,16 +8,20 @@
 #include <exception>
 #include <ext/stdio_filebuf.h>
 #include <istream>
+#include <limits>
 
 #include "ofFreeImage.h"
 #include "ofImage.h"
 #include "ofLog.h"
 #include "ofPixels.h"
 #include "ofxXmlSettings.h"
-#include "robot_game/map/ZipEntry.h"
+#include "scene/ZipEntry.h"
 #include "scene/ZipSniff.h"
 
 namespace robot_game {
+
+using scene::readZipEntry;
+using scene::ZipEntryStatus;
 
 const char* const MapArchive::kMapEntry = "map.xml";
 const char* const MapArchive::kIconEntry = "icon.jpg";
@@ -128,28 +132,33 @@ bool MapArchive::readMapXml(ofxXmlSettings& xml) {
 }
 
 bool MapArchive::readPicture(const std::string& name, ofPixels& pixels) {
+  return readPicture(name, pixels, std::numeric_limits<std::size_t>::max()) == Picture::Read;
+}
+
+MapArchive::Picture MapArchive::readPicture(const std::string& name, ofPixels& pixels, std::size_t pixelBudget) {
   pixels.clear();
-  if (name.empty()) return false;
+  if (name.empty()) return Picture::Unreadable;
   ofBuffer bytes = readEntry(name, kMaxPictureBytes);
-  if (bytes.empty()) return false;
+  if (bytes.empty()) return Picture::Unreadable;
   const auto* data = reinterpret_cast<const unsigned char*>(bytes.getData());
   int width = 0, height = 0;
   if (!ofFreeImageProbeSize(data, bytes.size(), name, width, height)) {
     ofLogWarning("MapArchive") << "picture \"" << name << "\" of " << path << " cannot be read";
-    return false;
+    return Picture::Unreadable;
   }
   if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide) {
     ofLogWarning("MapArchive") << "picture \"" << name << "\" of " << path << " is " << width << "x" << height
                                << ", over " << kMaxPictureSide << " pixels a side";
-    return false;
+    return Picture::Unreadable;
   }
+  if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > pixelBudget) return Picture::OverBudget;
   std::string error;
   if (!ofFreeImageDecode(data, bytes.size(), name, pixels, error)) {
     ofLogWarning("MapArchive") << "picture \"" << name << "\" of " << path << " cannot be decoded: " << error;
     pixels.clear();
-    return false;
+    return Picture::Unreadable;
   }
-  return true;
+  return Picture::Read;
 }
 
 bool MapArchive::readPicture(const std::string& name, ofImage& image) {

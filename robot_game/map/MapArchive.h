@@ -63,6 +63,10 @@ class MapArchive {
   // or `image` left empty) when it is missing or cannot be decoded.
   bool readPicture(const std::string& name, ofPixels& pixels);
   bool readPicture(const std::string& name, ofImage& image);
+  // The same, but a picture of more than `pixelBudget` pixels is not decoded
+  // and not logged (its reader decides what that means): OverBudget.
+  enum class Picture { Read, Unreadable, OverBudget };
+  Picture readPicture(const std::string& name, ofPixels& pixels, std::size_t pixelBudget);
 
  private:
   struct Impl;

@@ -1,6 +1,8 @@
 #pragma once
 // One cell of a robot map.
 
+#include <memory>
+
 #include "ofImage.h"
 #include "ofRectangle.h"
 
@@ -19,7 +21,9 @@ enum RobbyCellType {
 
 struct RobbyCell {
   ofRectangle rect;  // native pixels
-  ofImage image;     // tile picture; unallocated when the cell has none
+  // Tile picture, shared by every cell of the map that names the same file;
+  // null when the cell has none.
+  std::shared_ptr<ofImage> image;
   int column = 0;
   int row = 0;
   int type = CELL_FREE;

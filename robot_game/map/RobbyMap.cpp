@@ -1,6 +1,7 @@
 #include "robot_game/map/RobbyMap.h"
 
 #include <map>
+#include <memory>
 
 #include "ofGraphics.h"
 #include "ofPixels.h"
@@ -66,14 +67,37 @@ bool RobbyMap::load(const std::string& path, ofxInteractive* scene) {
   rows = xml.getValue("rows", 0);
   layOut();
 
+  // Every distinct picture is decoded once and counted against the map's
+  // pixel budget before it is decoded; a map over it is refused whole.
+  std::size_t pixelsLeft = kMaxPixels;
+  bool overBudget = false;
+  auto readPicture = [&](const std::string& entry, ofPixels& pixels) {
+    if (overBudget) return;
+    if (archive.readPicture(entry, pixels, pixelsLeft) == MapArchive::Picture::OverBudget) {
+      overBudget = true;
+      return;
+    }
+    if (pixels.isAllocated()) pixelsLeft -= static_cast<std::size_t>(pixels.getWidth()) * pixels.getHeight();
+  };
+  auto refuse = [&]() {
+    ofLogWarning("RobbyMap") << "map " << path << " refused: its pictures need over " << kMaxPixels << " pixels";
+    clear();
+    return false;
+  };
+
   std::string backgroundFile = xml.getAttribute("background", "file", std::string());
-  if (!backgroundFile.empty()) archive.readPicture(backgroundFile, background);
+  if (!backgroundFile.empty()) {
+    ofPixels pixels;
+    readPicture(backgroundFile, pixels);
+    if (overBudget) return refuse();
+    if (pixels.isAllocated()) background.setFromPixels(pixels);
+  }
   defaultRobot = xml.getValue("default_robby", std::string());
 
   if (cellWidth > 0) {
     ofxInteractiveObject* starSprite = scene ? scene->getObject("map_event_animation", "star") : nullptr;
     AnimationSeq hideStar = RobotSequences::get("hideStar");
-    std::map<std::string, ofPixels> tiles;
+    std::map<std::string, std::shared_ptr<ofImage>> tiles;
     cells.reserve(static_cast<size_t>(cols) * static_cast<size_t>(rows));
     for (int c = 0; c < cols; ++c) {
       for (int r = 0; r < rows; ++r) {
@@ -87,13 +111,18 @@ bool RobbyMap::load(const std::string& path, ofxInteractive* scene) {
           std::string file = xml.getAttribute(tag, "file", std::string());
           if (!file.empty()) {
             // Cells often share a tile picture: each entry is read and
-            // decoded once per load (a bad one is also reported once).
+            // decoded once per load (a bad one is also reported once), and
+            // its cells share that one picture and its texture.
             auto decoded = tiles.find(file);
             if (decoded == tiles.end()) {
-              decoded = tiles.emplace(file, ofPixels()).first;
-              archive.readPicture("tiles/" + file, decoded->second);
+              ofPixels pixels;
+              readPicture("tiles/" + file, pixels);
+              if (overBudget) return refuse();
+              std::shared_ptr<ofImage> picture;
+              if (pixels.isAllocated()) picture = std::make_shared<ofImage>(pixels);
+              decoded = tiles.emplace(file, std::move(picture)).first;
             }
-            if (decoded->second.isAllocated()) cell.image.setFromPixels(decoded->second);
+            cell.image = decoded->second;
           }
         }
         if (cell.type == CELL_STAR) {
@@ -128,10 +157,10 @@ void RobbyMap::draw() {
   ofNoFill();
   ofSetLineWidth(3);
   for (RobbyCell& cell : cells) {
-    if (cell.image.isAllocated()) {
+    if (cell.image && cell.image->isAllocated()) {
       ofFill();
       ofSetColor(255);
-      cell.image.draw(cell.rect.x, cell.rect.y, cell.rect.width, cell.rect.height);
+      cell.image->draw(cell.rect.x, cell.rect.y, cell.rect.width, cell.rect.height);
       ofNoFill();
     }
     ofSetColor(200, 200, 200, 128);

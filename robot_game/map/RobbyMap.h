@@ -8,8 +8,14 @@
 // Cells are kept column by column (all rows of column 0, then column 1, ...).
 // Grids outside 1..64 cells a side get no cells, cell sizes 0 and an empty
 // board rectangle at (960, 540). A map that cannot be read has no cells and
-// no stars, and does not play "start_game_sound".
+// no stars, and does not play "start_game_sound". Cells naming the same tile
+// file share one picture. The distinct pictures of a map (background and
+// tiles) may hold kMaxPixels pixels together: each is sized from its header
+// before it is decoded, and a map that would go over is refused whole (as an
+// unreadable one) with one log line, so a small archive cannot make the game
+// decode gigabytes.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +33,8 @@ namespace robot_game {
 class RobbyMap {
  public:
   static constexpr int kMaxSide = 64;  // most columns or rows a map may have
+  // Most pixels of pictures one map may decode (32 MiB as RGBA).
+  static constexpr std::size_t kMaxPixels = std::size_t(8) << 20;
 
   RobbyMap();
   ~RobbyMap();

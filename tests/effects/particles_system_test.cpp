@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/input/blobTracker.h"
+#include "effects/SettingsNumbers.h"
 #include "effects/particles/ofxParticlesSystem.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
@@ -259,4 +261,58 @@ TEST_F(ParticlesSystemTest, ReloadDropsParticlesAndKeepsBlobEntries) {
   EXPECT_EQ(std::count_if(logged.begin(), logged.end(),
                           [](const LogRecorder::Entry& e) { return e.module == "ofxParticlesSystem"; }),
             2);
+}
+
+// Numbers far outside what an effect can draw, as a hostile settings file in
+// the working folder holds them: each is clamped as it is read, and the
+// particles made from them stay finite.
+TEST_F(ParticlesSystemTest, OutOfRangeNumbersAreClampedAsTheyAreRead) {
+  data.write("hostile.xml",
+             "<ofxEmitter><fps>1e30</fps>"
+             "<emitter><shape><type>point</type><center_x>100</center_x><center_y>100</center_y></shape>"
+             "<emission><order>1</order><emission_angle>1e20</emission_angle><emission_range>1e38</emission_range>"
+             "</emission><modification><life>1e41</life><number>2147483647</number><size>-1e30</size>"
+             "<velocity>100</velocity><visibility>99999999999</visibility></modification>"
+             "<particles><particle><image>none.png</image><life>1e41</life><number>1e9</number>"
+             "<life_variation>2147483647</life_variation><number_variation>-2147483648</number_variation>"
+             "<size><point time=\"0\" value=\"1e30\"/><point time=\"1e400\" value=\"-1e30\"/></size>"
+             "<velocity><point time=\"0\" value=\"1e38\"/></velocity><visibility>1e41</visibility>"
+             "<angle_type angle=\"1e20\">random</angle_type><fps_animation>-1e20</fps_animation></particle>"
+             "</particles></emitter>"
+             "<static_emitter x=\"1e20\" y=\"-1e20\" id=\"0\"/><static_deflector x=\"1e20\" y=\"3\" id=\"9e9\"/>"
+             "<deflector><center_x>1e300</center_x><polygon_point x=\"-1e39\" y=\"1e39\"/></deflector>"
+             "</ofxEmitter>");
+  system.setup("hostile.xml", 1920, 1080);
+  EXPECT_EQ(ofGetTargetFrameRate(), 1000);
+  ASSERT_EQ(system.getEmitterSettings().size(), 1u);
+  const ofxParticlesEmitterSettings& s = system.getEmitterSettings()[0];
+  EXPECT_EQ(s.emissionAngle, static_cast<float>(kMagnitude));
+  EXPECT_EQ(s.modLife, kMaxPercent);
+  EXPECT_EQ(s.modNumber, kMaxPercent);
+  EXPECT_EQ(s.modSize, -kMaxPercent);
+  ASSERT_EQ(s.particleTypes.size(), 1u);
+  const ofxParticlesSettings& type = s.particleTypes[0];
+  EXPECT_EQ(type.life, 864000);  // a day in tenths of a second
+  EXPECT_EQ(type.number, 100000);
+  EXPECT_EQ(type.lifeVariation, kMaxPercent);
+  EXPECT_EQ(type.numberVariation, -kMaxPercent);
+  EXPECT_EQ(type.lifeMin, 0);
+  EXPECT_EQ(type.lifeMax, 864000 * 11);
+  EXPECT_EQ(type.baseSize, static_cast<float>(kMagnitude));
+  EXPECT_EQ(type.angle, static_cast<int>(kMagnitude));
+  EXPECT_EQ(type.fpsAnimation, -1000);
+  for (const auto& point : type.sizeCurve.points) {
+    EXPECT_LE(std::abs(point.time), kMagnitude);
+    EXPECT_LE(std::abs(point.value), kMagnitude);
+  }
+  ASSERT_EQ(system.getDeflectorSettings().size(), 1u);
+  EXPECT_EQ(system.getDeflectorSettings()[0].centerX, static_cast<float>(kMagnitude));
+  EXPECT_EQ(system.getDeflectorSettings()[0].polygon.at(0), ofVec2f(-kMagnitude, kMagnitude));
+  ASSERT_EQ(emitterIds(), std::vector<std::string>{"static_emitter_0"});
+  for (int i = 0; i < 5; ++i) frame();
+  ASSERT_FALSE(system.getParticles().empty());
+  for (const ofxParticle& p : system.getParticles()) {
+    EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.scale) && std::isfinite(p.rotation));
+    EXPECT_GE(p.life, 0);
+  }
 }

@@ -156,3 +156,33 @@ TEST(WaterModel, SettingsAndOverrides) {
   flat.setup("nosurface.xml", 0, 0);
   EXPECT_FALSE(flat.isReady());
 }
+
+// Numbers past what the effects can allocate or draw, as a hostile settings
+// file holds them, come out clamped; ordinary ones as they were.
+TEST(WaterModel, SettingsNumbersAreClampedAsRead) {
+  particles_test::DataFolder data;
+  data.write("water.xml",
+             "<ofxWaterSimulation><gridWidth>99999999999</gridWidth><gridHeight>-5</gridHeight>"
+             "<gridGeomW>1e30</gridGeomW><gridGeomH>7</gridGeomH><surfaceWidth>2147483647</surfaceWidth>"
+             "<surfaceHeight>1080</surfaceHeight><viscosity>1e300</viscosity><waveHeightScale>-99999999999"
+             "</waveHeightScale><reflectPower>1e40</reflectPower><borderBlock>1e9</borderBlock>"
+             "<iterationStep>2000000000</iterationStep></ofxWaterSimulation>");
+  const WaterSettings s = WaterSettings::read("water.xml");
+  EXPECT_EQ(s.gridWidth, 4096);
+  EXPECT_EQ(s.gridHeight, 0);
+  EXPECT_EQ(s.gridGeomW, 1024);
+  EXPECT_EQ(s.gridGeomH, 7);
+  EXPECT_EQ(s.surfaceWidth, 8192);
+  EXPECT_EQ(s.surfaceHeight, 1080);
+  EXPECT_FLOAT_EQ(s.viscosity, 1e6f);
+  EXPECT_EQ(s.waveHeightScale, -1000000);
+  EXPECT_FLOAT_EQ(s.reflectPower, 1e4f);
+  EXPECT_EQ(s.borderBlock, 4096);
+  EXPECT_EQ(s.iterationStep, 64);
+
+  data.write("mask.xml", "<ofxBlurMask><decay>1e300</decay><blur r=\"-1e39\" it=\"2147483647\"/></ofxBlurMask>");
+  const BlurMaskSettings b = BlurMaskSettings::read("mask.xml");
+  EXPECT_FLOAT_EQ(b.decay, 1000.0f);
+  EXPECT_FLOAT_EQ(b.blurAmount, -1e6f);
+  EXPECT_EQ(b.blurIterations, 64);
+}

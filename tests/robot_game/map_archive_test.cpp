@@ -14,12 +14,14 @@
 #include "ofxXmlSettings.h"
 #include "robot_game/map/MapArchive.h"
 #include "robot_game/map/RobbyMap.h"
-#include "robot_game/map/ZipEntry.h"
+#include "scene/ZipEntry.h"
 #include "../support/LogRecorder.h"
 #include "robot_test_support.h"
 
 using namespace robot_game;
 using namespace robot_test;
+using scene::readZipEntry;
+using scene::ZipEntryStatus;
 
 namespace {
 
@@ -102,13 +104,15 @@ TEST_F(MapArchiveTest, CellTypesTilesBackgroundAndTexts) {
   EXPECT_EQ(map.defaultRobot, "robot_green");
   EXPECT_EQ(map.background.getWidth(), 40);
   EXPECT_EQ(map.cellAt(0, 0)->type, -1);  // element without "type": not free
-  EXPECT_TRUE(map.cellAt(0, 0)->image.isAllocated());
+  ASSERT_TRUE(map.cellAt(0, 0)->image);
+  EXPECT_TRUE(map.cellAt(0, 0)->image->isAllocated());
+  EXPECT_EQ(map.cellAt(1, 0)->image, map.cellAt(0, 0)->image);  // one picture per file
   EXPECT_EQ(map.cellAt(1, 0)->type, CELL_OBSTACLE);
-  EXPECT_EQ(map.cellAt(1, 0)->image.getColor(3, 3), ofColor(255, 0, 0, 255));
+  EXPECT_EQ(map.cellAt(1, 0)->image->getColor(3, 3), ofColor(255, 0, 0, 255));
   EXPECT_EQ(map.cellAt(2, 0)->type, CELL_STAR);
   EXPECT_EQ(map.cellAt(3, 0)->type, CELL_FINISH);
-  EXPECT_FALSE(map.cellAt(3, 0)->image.isAllocated());  // a missing tile entry leaves no picture
-  EXPECT_EQ(map.cellAt(1, 1)->type, CELL_FREE);         // no element: free
+  EXPECT_FALSE(map.cellAt(3, 0)->image);         // a missing tile entry leaves no picture
+  EXPECT_EQ(map.cellAt(1, 1)->type, CELL_FREE);  // no element: free
   ASSERT_EQ(map.stars.size(), 2u);
   EXPECT_EQ(map.stars[0].rect, map.cellAt(2, 0)->rect);
   EXPECT_EQ(map.stars[1].rect, map.cellAt(3, 2)->rect);
@@ -212,6 +216,75 @@ TEST_F(MapArchiveTest, InflationBombStopsAtTheLimit) {
   EXPECT_LT(peakKiB() - before, 48 * 1024) << "memory grew with the inflated size";
 }
 
+// A small archive whose cells all name one large tile: the cells share one
+// decoded picture, so memory does not grow with the number of cells.
+TEST_F(MapArchiveTest, CellsNamingOneTileShareOnePicture) {
+  std::string cells;
+  for (int c = 0; c < 16; ++c)
+    for (int r = 0; r < 16; ++r)
+      cells += "<tile_" + std::to_string(c) + "_" + std::to_string(r) + " type=\"0\" file=\"big.png\"/>";
+  std::string path = zip("shared.zip", {{"map.xml", mapXml(16, 16, cells)},
+                                        {"tiles/big.png", solidPng(512, 512, ofColor(0, 128, 0, 255))}});
+  ASSERT_LT(std::filesystem::file_size(path), 64u << 10);
+  const long before = peakKiB();
+  RobbyMap map;
+  ASSERT_TRUE(map.load(path, nullptr));
+  ASSERT_EQ(map.cells.size(), 256u);
+  for (const RobbyCell& cell : map.cells) {
+    ASSERT_TRUE(cell.image);
+    EXPECT_EQ(cell.image, map.cells[0].image);
+  }
+  EXPECT_EQ(map.cells[0].image->getColor(511, 511), ofColor(0, 128, 0, 255));
+  // 256 copies would take 256 MiB.
+  EXPECT_LT(peakKiB() - before, 48 * 1024) << "memory grew with the number of cells";
+}
+
+// Distinct pictures over the map's pixel budget, counted from their headers:
+// the map is refused whole with one line, and the picture that would go over
+// is never decoded. Each case is its own archive.
+TEST_F(MapArchiveTest, MapsOverThePixelBudgetAreRefused) {
+  const std::string big = solidPng(2048, 2048, ofColor(0, 0, 255, 255));  // 4 Mi pixels each
+  struct Case {
+    const char* what;
+    std::string inner;
+    std::vector<ZipItem> pictures;
+    bool refused;
+  } cases[] = {
+      {"two tiles fit",
+       "<tile_0_0 file=\"a.png\"/><tile_1_0 file=\"b.png\"/><tile_2_0 file=\"a.png\"/>",
+       {{"tiles/a.png", big}, {"tiles/b.png", big}},
+       false},
+      {"a third tile does not",
+       "<tile_0_0 file=\"a.png\"/><tile_1_0 file=\"b.png\"/><tile_2_0 file=\"c.png\"/><tile_2_0 type=\"2\"/>",
+       {{"tiles/a.png", big}, {"tiles/b.png", big}, {"tiles/c.png", solidPng(4, 4, ofColor::white)}},
+       true},
+      {"the background counts",
+       "<background file=\"bg.png\"/><tile_0_0 file=\"a.png\"/><tile_1_0 file=\"b.png\"/>",
+       {{"bg.png", solidPng(8, 8, ofColor::white)}, {"tiles/a.png", big}, {"tiles/b.png", big}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<ZipItem> items = c.pictures;
+    items.insert(items.begin(), ZipItem{"map.xml", mapXml(3, 1, c.inner)});
+    std::string path = zip("budget.zip", items);
+    LogRecorder log;
+    RobbyMap map;
+    EXPECT_EQ(map.load(path, nullptr), !c.refused);
+    EXPECT_EQ(log.count("refused: its pictures need over"), c.refused ? 1 : 0);
+    if (c.refused) {
+      EXPECT_TRUE(map.cells.empty());
+      EXPECT_TRUE(map.stars.empty());
+      EXPECT_FALSE(map.background.isAllocated());
+      EXPECT_EQ(map.getBoardRect(), ofRectangle(960, 540, 0, 0));
+    } else {
+      ASSERT_EQ(map.cells.size(), 3u);
+      EXPECT_EQ(map.cells[0].image, map.cells[2].image);
+      EXPECT_NE(map.cells[0].image, map.cells[1].image);
+    }
+  }
+}
+
 TEST_F(MapArchiveTest, HugeGridsGetNoCells) {
   for (auto [cols, rows] : {std::pair{10000, 3}, std::pair{4, 65}, std::pair{0, 0}, std::pair{-3, 4}}) {
     SCOPED_TRACE(std::to_string(cols) + "x" + std::to_string(rows));
@@ -247,7 +320,7 @@ TEST_F(MapArchiveTest, PicturesOutsideTheBoundsCountAsMissing) {
   RobbyMap map;
   ASSERT_TRUE(map.load(path, nullptr));
   ASSERT_EQ(map.cells.size(), 3u);
-  for (const RobbyCell& cell : map.cells) EXPECT_FALSE(cell.image.isAllocated());
+  for (const RobbyCell& cell : map.cells) EXPECT_FALSE(cell.image);
   EXPECT_FALSE(map.background.isAllocated());  // names are entries, never paths on disk
 }
 

@@ -13,6 +13,7 @@
 
 #include "scene/ResourceArchive.h"
 #include "tests/scene/SceneTestSupport.h"
+#include "tests/support/LogRecorder.h"
 
 namespace fs = std::filesystem;
 
@@ -117,6 +118,44 @@ TEST_F(ResourceArchiveTest, DamagedEntryCountsAsMissing) {
   ASSERT_TRUE(archive.openArchive(zip, false));
   EXPECT_TRUE(archive.readFile("bad.txt").empty());  // fails its CRC check every time
   EXPECT_EQ(archive.readFile("good.txt").getText(), "good content");
+}
+
+// A few hundred kilobytes that inflate to 80 MiB of zeros, once with an
+// honest header and once with a header that claims 12 bytes: neither is
+// inflated past the limit, and each read says so in one line.
+TEST_F(ResourceArchiveTest, EntriesInflatingPastTheLimitAreRefused) {
+  std::string zip = (fs::path(dir) / "bomb.zip").string();
+  runPython(
+      "import zipfile,sys,struct\n"
+      "big = bytes(80 << 20)\n"
+      "with zipfile.ZipFile(sys.argv[1], 'w', zipfile.ZIP_DEFLATED) as z:\n"
+      "    z.writestr('honest.png', big)\n"
+      "    z.writestr('lying.png', big)\n"
+      "    z.writestr('small.png', 'fine')\n"
+      "data = bytearray(open(sys.argv[1], 'rb').read())\n"
+      "# the uncompressed size of 'lying.png', in its local and central headers\n"
+      "for sig, at_size, at_name_len, at_name in ((b'PK\\x03\\x04', 22, 26, 30), (b'PK\\x01\\x02', 24, 28, 46)):\n"
+      "    start = 0\n"
+      "    while True:\n"
+      "        start = data.find(sig, start)\n"
+      "        if start < 0: break\n"
+      "        n = struct.unpack_from('<H', data, start + at_name_len)[0]\n"
+      "        if data[start + at_name:start + at_name + n] == b'lying.png':\n"
+      "            struct.pack_into('<I', data, start + at_size, 12)\n"
+      "        start += 4\n"
+      "open(sys.argv[1], 'wb').write(data)\n",
+      zip);
+  ASSERT_LT(fs::file_size(zip), std::uintmax_t(1) << 20);
+  ResourceArchive archive;
+  ASSERT_TRUE(archive.openArchive(zip, false));
+  for (const char* name : {"honest.png", "lying.png"}) {
+    SCOPED_TRACE(name);
+    LogRecorder log;
+    EXPECT_TRUE(archive.readFile(name).empty());
+    EXPECT_EQ(log.count(std::string(name) + " in " + zip + " is over"), 1);
+    EXPECT_EQ(log.lines().size(), 1u);
+  }
+  EXPECT_EQ(archive.readFile("small.png").getText(), "fine");
 }
 
 TEST_F(ResourceArchiveTest, UnreadableArchivesDoNotOpen) {

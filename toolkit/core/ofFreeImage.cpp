@@ -175,12 +175,13 @@ bool openEncoded(const unsigned char* data, std::size_t size, const std::string&
     error = "out of memory";
     return false;
   }
-  format = FreeImage_GetFileTypeFromMemory(memory.get(), 0);
-  if (format == FIF_UNKNOWN && !nameHint.empty()) format = FreeImage_GetFIFFromFilename(nameHint.c_str());
-  if (format == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(format)) {
-    error = "unknown image format";
+  (void)nameHint;
+  const int sniffed = ofFreeImageFormatFromBytes(data, size);
+  if (sniffed < 0) {
+    error = "not a PNG, JPEG or BMP picture";
     return false;
   }
+  format = static_cast<FREE_IMAGE_FORMAT>(sniffed);
   return true;
 }
 
@@ -202,6 +203,19 @@ bool headerSize(FIMEMORY* memory, FREE_IMAGE_FORMAT format, int& width, int& hei
 }
 
 }  // namespace
+
+int ofFreeImageFormatFromBytes(const unsigned char* data, std::size_t size) {
+  static const unsigned char png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  static const unsigned char jpeg[] = {0xff, 0xd8, 0xff};
+  static const unsigned char bmp[] = {'B', 'M'};
+  auto startsWith = [&](const unsigned char* magic, std::size_t length) {
+    return data != nullptr && size >= length && std::memcmp(data, magic, length) == 0;
+  };
+  if (startsWith(png, sizeof png)) return FIF_PNG;
+  if (startsWith(jpeg, sizeof jpeg)) return FIF_JPEG;
+  if (startsWith(bmp, sizeof bmp)) return FIF_BMP;
+  return -1;
+}
 
 void ofFreeImageSetSizeLimit(int maxWidth, int maxHeight) {
   maxWidthLimit.store(maxWidth);

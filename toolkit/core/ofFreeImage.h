@@ -11,8 +11,15 @@
 #include <string>
 #include <vector>
 
+// Pictures are decoded only in the formats the content uses, PNG, JPEG and
+// BMP, recognised by their first bytes (see ofFreeImageFormatFromBytes)
+// before FreeImage sees them: pictures come from the shared working folder
+// and caches, and FreeImage's readers of other formats (ICO, TIFF, GIF...)
+// can be made to write past their buffers. Anything else fails with the
+// error "not a PNG, JPEG or BMP picture".
+//
 // Decodes a whole encoded file held in memory. `nameHint` (a file name,
-// may be empty) picks the format when the bytes alone do not tell (TGA).
+// may be empty) is kept for callers; the bytes alone pick the format.
 // Results: grey for greyscale pictures, RGBA for pictures with transparency
 // (alpha channel or transparent palette entry), RGB otherwise; 16-bit
 // channels are reduced to 8 bits. On failure `error` says why. Pictures over
@@ -23,8 +30,7 @@ bool ofFreeImageDecode(const unsigned char* data, std::size_t size, const std::s
 
 // Reads a picture's width and height from its header without decoding the
 // pixels, so a caller can refuse a picture from outside before paying for
-// it. Formats whose reader cannot stop after the header (GIF, DDS, SGI...)
-// are decoded in full to answer. False when the bytes are no readable picture.
+// it. False when the bytes are no readable picture in an accepted format.
 bool ofFreeImageProbeSize(const unsigned char* data, std::size_t size, const std::string& nameHint, int& width,
                           int& height);
 
@@ -33,6 +39,10 @@ bool ofFreeImageProbeSize(const unsigned char* data, std::size_t size, const std
 // before any pixels are decoded. Values <= 0 lift that side's limit.
 void ofFreeImageSetSizeLimit(int maxWidth, int maxHeight);
 void ofFreeImageGetSizeLimit(int& maxWidth, int& maxHeight);
+
+// The FreeImage format id of PNG, JPEG or BMP bytes, by their signature;
+// -1 for anything else (other formats included).
+int ofFreeImageFormatFromBytes(const unsigned char* data, std::size_t size);
 
 // FreeImage format ids for a file name's extension; -1 when unknown.
 int ofFreeImageFormatFromFileName(const std::string& fileName);

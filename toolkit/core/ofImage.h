@@ -7,6 +7,10 @@
 // uploads the pixels, draw() uploads them first when they changed since the
 // last upload. Headless, those calls do nothing.
 //
+// Only PNG, JPEG and BMP files are decoded, recognised by their first bytes
+// whatever their name; any other is refused like a damaged file (see
+// ofFreeImage.h: pictures come from outside).
+//
 // Decoded formats: RGBA for pictures with transparency (PNG with alpha or a
 // transparent palette entry), RGB for colour pictures without it (JPEG), grey
 // for greyscale ones; rows top-down.

@@ -178,9 +178,12 @@ void ofxXmlSettings::clear() {
   levels_.clear();
 }
 
-bool ofxXmlSettings::parse(std::string xml) {
-  clear();
-  // Line ends as the file reader of TinyXML would leave them.
+namespace {
+
+// Parses file text into `doc` as loadFile does: line ends as TinyXML's file
+// reader leaves them, a leading byte-order mark dropped, UTF-8 when the text
+// is valid UTF-8 and byte for byte otherwise.
+bool parseText(TiXmlDocument& doc, const std::string& xml) {
   std::string text;
   text.reserve(xml.size());
   for (std::size_t i = 0; i < xml.size(); ++i) {
@@ -193,10 +196,48 @@ bool ofxXmlSettings::parse(std::string xml) {
   }
   if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
   const TiXmlEncoding encoding = isValidUtf8(text) ? TIXML_ENCODING_UTF8 : TIXML_ENCODING_LEGACY;
-  doc_->Parse(text.c_str(), nullptr, encoding);
-  if (doc_->Error()) {
+  doc.Parse(text.c_str(), nullptr, encoding);
+  return !doc.Error();
+}
+
+std::string printed(const TiXmlDocument& doc) {
+  TiXmlPrinter printer;
+  doc.Accept(&printer);
+  return printer.CStr();
+}
+
+std::string withoutSpace(const std::string& text) {
+  std::string kept;
+  for (char c : text)
+    if (c != ' ' && c != '\n' && c != '\t' && c != '\r') kept += c;
+  return kept;
+}
+
+// Whether `text`, read as a file, gives the document whose text is `expected`.
+// TinyXML may leave a space where it dropped a malformed entity ("& 7"),
+// which the next parse condenses: white space does not count.
+bool readsAs(const std::string& text, const std::string& expected) {
+  TiXmlDocument again;
+  return parseText(again, text) && withoutSpace(printed(again)) == withoutSpace(expected);
+}
+
+}  // namespace
+
+bool ofxXmlSettings::parse(std::string xml) {
+  clear();
+  if (!parseText(*doc_, xml)) {
     errorText_ = std::string(doc_->ErrorDesc()) + " (row " + std::to_string(doc_->ErrorRow()) + ", column " +
                  std::to_string(doc_->ErrorCol()) + ")";
+    clear();
+    return false;
+  }
+  // A document whose own text reads back as another one (junk that is not
+  // UTF-8 makes the whole file read byte for byte, and the saved text
+  // without it reads as UTF-8) would be saved as a file that does not load
+  // again: it is refused here, as bad XML.
+  const std::string text = printed(*doc_);
+  if (!readsAs(text, text)) {
+    errorText_ = "it does not read back the same once saved";
     clear();
     return false;
   }
@@ -249,9 +290,25 @@ bool ofxXmlSettings::saveFile(const std::string& path) {
   }
   bool ok = doc_->SaveFile(file);
   ok = (std::fclose(file) == 0) && ok;
+  // What was written must load back as this document (an edit can make a
+  // document that does not); otherwise the old file stays. An empty
+  // document writes an empty file, as it always did.
+  bool readsBack = true;
+  const std::string expected = printed(*doc_);
+  if (ok && !expected.empty()) {
+    std::ifstream in(temporary, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    readsBack = readsAs(written, expected);
+    ok = readsBack;
+  }
   if (ok) ok = std::rename(temporary.c_str(), resolved.c_str()) == 0;
   if (!ok) {
     std::remove(temporary.c_str());
+    if (!readsBack) {
+      ofLogWarning("ofxXmlSettings") << "saveFile(): \"" << resolved
+                                     << "\" not written: the document would not load back";
+      return false;
+    }
     ofLogWarning("ofxXmlSettings") << "saveFile(): cannot write \"" << resolved << "\"";
     return false;
   }

@@ -29,9 +29,11 @@
 // case resolve) or absolute, in UTF-8. UTF-8 content is parsed as UTF-8;
 // content that is not valid UTF-8 (e.g. Windows-1251 labels) is kept byte for
 // byte. A file that cannot be read or parsed leaves an empty document, logs a
-// warning and makes loadFile return false. saveFile writes a temporary file
-// beside the target and renames it over the target, so a failed write never
-// leaves half a file.
+// warning and makes loadFile return false; so does one whose own text, once
+// saved, would read back as another document. saveFile writes a temporary
+// file beside the target, reads it back and renames it over the target only
+// when it loads as the same document (white space aside), so a failed write
+// never leaves half a file and a saved file always loads again.
 //
 // Not thread-safe: one object per thread (separate objects are independent).
 //

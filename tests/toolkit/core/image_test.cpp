@@ -292,14 +292,15 @@ TEST_F(ImageTest, DecodesOnSeveralThreadsAtOnce) {
   for (const auto& result : results) EXPECT_EQ(result, source);
 }
 
-// The size probe reads what ImageMagick wrote, format by format, both for
-// readers that stop after the header and for those that decode (GIF).
-TEST_F(ImageTest, ProbeReadsTheSizeOfEveryFormat) {
+// The size probe reads what ImageMagick wrote, format by format; formats the
+// content does not use are not read at all.
+TEST_F(ImageTest, ProbeReadsTheSizeOfEveryAcceptedFormat) {
   struct Case {
     const char* file;
     int width, height;
-  } cases[] = {{"a.png", 33, 17}, {"b.jpg", 40, 9}, {"bmp3:c.bmp", 5, 71},
-               {"d.gif", 12, 13}, {"e.tga", 21, 3}, {"f.tif", 8, 8}};
+    bool accepted;
+  } cases[] = {{"a.png", 33, 17, true},  {"b.jpg", 40, 9, true},  {"bmp3:c.bmp", 5, 71, true},
+               {"d.gif", 12, 13, false}, {"e.tga", 21, 3, false}, {"f.tif", 8, 8, false}};
   for (const Case& c : cases) {
     const std::string written = c.file, name = written.substr(written.find(':') + 1);
     const std::string prefix = written.substr(0, written.size() - name.size());
@@ -307,7 +308,11 @@ TEST_F(ImageTest, ProbeReadsTheSizeOfEveryFormat) {
     encodeWithImageMagick(gradient(c.width, c.height), "rgb", "", prefix + file.string());
     const std::vector<unsigned char> bytes = readBytes(file);
     int width = -1, height = -1;
-    EXPECT_TRUE(ofFreeImageProbeSize(bytes.data(), bytes.size(), name, width, height)) << c.file;
+    EXPECT_EQ(ofFreeImageProbeSize(bytes.data(), bytes.size(), name, width, height), c.accepted) << c.file;
+    if (!c.accepted) {
+      EXPECT_EQ(width, 0) << c.file;
+      continue;
+    }
     EXPECT_EQ(identify(file, "%w %h"), std::to_string(width) + " " + std::to_string(height)) << c.file;
     EXPECT_EQ(width, c.width) << c.file;
     EXPECT_EQ(height, c.height) << c.file;
@@ -355,15 +360,15 @@ TEST_F(ImageTest, PicturesOverTheLimitAreRefusedWithAWarning) {
   EXPECT_FALSE(image.isAllocated());
   EXPECT_EQ(log.count("100000x50000, larger than the limit of 8192x8192"), 1);
 
-  // The limit is a setting, per side; GIF (decoded before the check) obeys it too.
-  encodeWithImageMagick(gradient(30, 10), "rgb", "", root / "data/wide.gif");
+  // The limit is a setting, per side; BMP obeys it too.
+  encodeWithImageMagick(gradient(30, 10), "rgb", "", "bmp3:" + (root / "data/wide.bmp").string());
   encodeWithImageMagick(gradient(10, 30), "rgb", "", root / "data/tall.png");
   ofSetImageSizeLimit(20, 0);
-  EXPECT_FALSE(image.loadImage("wide.gif"));
+  EXPECT_FALSE(image.loadImage("wide.bmp"));
   EXPECT_EQ(image.getWidth(), 0);
   EXPECT_TRUE(image.loadImage("tall.png"));
   ofSetImageSizeLimit(0, 20);
-  EXPECT_TRUE(image.loadImage("wide.gif"));
+  EXPECT_TRUE(image.loadImage("wide.bmp"));
   EXPECT_FALSE(image.loadImage("tall.png"));
   ofPixels pixels;
   const std::vector<unsigned char> tall = readBytes(root / "data/tall.png");
@@ -372,6 +377,48 @@ TEST_F(ImageTest, PicturesOverTheLimitAreRefusedWithAWarning) {
   ofSetImageSizeLimit(8192, 8192);
   EXPECT_TRUE(image.loadImage("tall.png"));
   EXPECT_EQ(image.getHeight(), 30);
+}
+
+// Pictures in formats the content does not use (an icon file made the
+// system's decoder write past its buffer) are refused by their first bytes
+// whatever their names say, with one line each; the bytes decide, so a PNG
+// under another name still loads.
+TEST_F(ImageTest, OnlyPngJpegAndBmpBytesAreDecoded) {
+  struct Case {
+    const char* written;  // ImageMagick's output, format prefix included
+    const char* loadedAs;
+    bool accepted;
+  } cases[] = {
+      {"ico:icon.ico", "icon.ico", false},       {"ico:icon.png", "icon.png", false},
+      {"gif:anim.png", "anim.png", false},       {"tiff:page.jpg", "page.jpg", false},
+      {"tga:texture.bmp", "texture.bmp", false}, {"png:picture.gif", "picture.gif", true},
+      {"jpeg:photo.ico", "photo.ico", true},     {"bmp3:plain.tif", "plain.tif", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    const std::string written = c.written;
+    const std::string format = written.substr(0, written.find(':') + 1);
+    encodeWithImageMagick(gradient(16, 16), "rgb", "", format + (root / "data" / c.loadedAs).string());
+    LogRecorder log;
+    ofImage image;
+    EXPECT_EQ(image.loadImage(c.loadedAs), c.accepted);
+    EXPECT_EQ(image.getWidth(), c.accepted ? 16 : 0);
+    const std::vector<unsigned char> bytes = readBytes(root / "data" / c.loadedAs);
+    ofPixels pixels;
+    std::string error;
+    EXPECT_EQ(ofFreeImageDecode(bytes.data(), bytes.size(), c.loadedAs, pixels, error), c.accepted);
+    if (c.accepted) {
+      EXPECT_EQ(log.lines().size(), 0u);
+      continue;
+    }
+    EXPECT_EQ(error, "not a PNG, JPEG or BMP picture");
+    EXPECT_EQ(ofFreeImageFormatFromBytes(bytes.data(), bytes.size()), -1);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("not a PNG, JPEG or BMP picture"), std::string::npos) << log.lines()[0];
+  }
+  const unsigned char shortPng[] = {0x89, 'P', 'N', 'G'};
+  EXPECT_EQ(ofFreeImageFormatFromBytes(shortPng, sizeof shortPng), -1);
+  EXPECT_EQ(ofFreeImageFormatFromBytes(nullptr, 0), -1);
 }
 
 TEST(ImageEdit, SizesSurviveFreeingThePixels) {

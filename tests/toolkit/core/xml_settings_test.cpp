@@ -13,6 +13,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string withoutSpace(const std::string& text) {
+  std::string kept;
+  for (char c : text)
+    if (c != ' ' && c != '\n' && c != '\t') kept += c;
+  return kept;
+}
+
 ofxXmlSettings parsed(const std::string& xml) {
   ofxXmlSettings xmlSettings;
   EXPECT_TRUE(xmlSettings.loadFromBuffer(xml)) << xml;
@@ -318,6 +325,54 @@ TEST_F(XmlFileTest, SaveAndLoadRoundTripThroughCyrillicPaths) {
 
   // a folder that does not exist cannot be written
   EXPECT_FALSE(out.saveFile("Нет/такой/папки.xml"));
+}
+
+// Whatever a settings file held, what is saved loads back to what was saved.
+// A byte-order mark inside a name reads as part of it in a file that is not
+// UTF-8 but as white space in one that is, so the saved text (without the
+// junk) read back as another document, or as none.
+TEST_F(XmlFileTest, ASavedFileLoadsBackToWhatWasSaved) {
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool loads;
+  } cases[] = {
+      {"mark inside a name, junk after", "<" + bom + ":zR/>\xFF\xFE junk!", false},
+      {"mark inside a name, no junk", "<" + bom + ":zR/>", false},
+      {"mark before a name, junk after", "<" + bom + "a/>\xFF", false},
+      {"mark in text, junk after", "<a>" + bom + "x</a>\xFF", false},
+      {"mark after a name's first letter, junk after", "<a" + bom + "b/>\xFF", true},
+      {"Windows-1251 text", "<task><step>\xD8\xE0\xE3</step></task>", true},
+      {"a malformed entity", "<s>& 7</s>", true},
+      {"a leading mark", bom + "<a><b>x</b></a>", true},
+  };
+  fs::create_directories(root / "data");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ofxXmlSettings xml;
+    EXPECT_EQ(xml.loadFromBuffer(c.text), c.loads);
+    xml.setValue("edited", std::string("yes"));
+    ASSERT_TRUE(xml.saveFile("settings.xml"));
+    ofxXmlSettings again;
+    ASSERT_TRUE(again.loadFile("settings.xml"));
+    // White space aside: TinyXML leaves a space where it drops a malformed
+    // entity, which the next parse condenses.
+    EXPECT_EQ(withoutSpace(again.toString()), withoutSpace(xml.toString()));
+    EXPECT_EQ(again.getValue("edited", std::string()), "yes");
+  }
+
+  // A document edited into one that would not load back is not written:
+  // the old file stays and the save reports the failure.
+  ofxXmlSettings kept = parsed("<kept>1</kept>");
+  ASSERT_TRUE(kept.saveFile("settings.xml"));
+  ofxXmlSettings edited = parsed("<kept>1</kept>");
+  edited.setAttribute("kept", bom + "x", 2);
+  EXPECT_FALSE(edited.saveFile("settings.xml"));
+  ofxXmlSettings after;
+  ASSERT_TRUE(after.loadFile("settings.xml"));
+  EXPECT_EQ(after.toString(), kept.toString());
+  EXPECT_EQ(std::distance(fs::directory_iterator(root / "data"), fs::directory_iterator()), 1);  // no temporary left
 }
 
 }  // namespace

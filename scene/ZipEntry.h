@@ -1,5 +1,7 @@
 #pragma once
-// Reading one entry of a zip archive into memory, with a size bound.
+// Reading one entry of a zip archive into memory, with a size bound: the
+// scene caches and the robot maps come from the shared working folder, where a
+// small entry can claim or inflate to gigabytes.
 
 #include <cstddef>
 #include <istream>
@@ -14,7 +16,7 @@ class ZipArchive;
 }
 }  // namespace Poco
 
-namespace robot_game {
+namespace scene {
 
 // Why readZipEntry gave an empty buffer.
 enum class ZipEntryStatus {
@@ -26,10 +28,11 @@ enum class ZipEntryStatus {
 
 // The whole content of the entry with exactly that name, copied through the
 // zip input stream in blocks of 8192 bytes. `stream` is the archive's own
-// input stream. Bytes are counted as they are inflated, so an entry whose
+// input stream. An entry whose header gives more than `limit` bytes is not
+// inflated at all; bytes are counted as they are inflated, so an entry whose
 // header understates its size still stops at `limit`. On any failure the
 // buffer is empty and `status` (when given) says why; nothing is thrown.
 ofBuffer readZipEntry(Poco::Zip::ZipArchive& archive, std::istream& stream, const std::string& name,
                       std::size_t limit = std::numeric_limits<std::size_t>::max(), ZipEntryStatus* status = nullptr);
 
-}  // namespace robot_game
+}  // namespace scene

@@ -1,4 +1,4 @@
-#include "robot_game/map/ZipEntry.h"
+#include "scene/ZipEntry.h"
 
 #include <Poco/Zip/ZipArchive.h>
 #include <Poco/Zip/ZipStream.h>
@@ -6,7 +6,7 @@
 #include <exception>
 #include <vector>
 
-namespace robot_game {
+namespace scene {
 
 ofBuffer readZipEntry(Poco::Zip::ZipArchive& archive, std::istream& stream, const std::string& name, std::size_t limit,
                       ZipEntryStatus* status) {
@@ -16,6 +16,8 @@ ofBuffer readZipEntry(Poco::Zip::ZipArchive& archive, std::istream& stream, cons
   };
   auto header = archive.findHeader(name);
   if (header == archive.headerEnd()) return report(ZipEntryStatus::Missing);
+  // An entry that says it is larger is refused without inflating a byte.
+  if (header->second.getUncompressedSize() > limit) return report(ZipEntryStatus::TooLarge);
   std::string bytes;
   try {
     stream.clear();
@@ -44,4 +46,4 @@ ofBuffer readZipEntry(Poco::Zip::ZipArchive& archive, std::istream& stream, cons
   return ofBuffer(bytes.data(), bytes.size());
 }
 
-}  // namespace robot_game
+}  // namespace scene
