@@ -7,7 +7,9 @@
 #include "effects/particles_demo/ParticlesDemo.h"
 #include "games/pictures/construction_set/ConstructionSet.h"
 #include "games/action/frogs/FrogsGame.h"
+#include "games/action/goodies/Goodies.h"
 #include "tools/action/FrogsContent.h"
+#include "tools/action/GoodiesContent.h"
 #include "tools/boardgames/BoardGameContent.h"
 #include "robot_game/screen/Robby.h"
 #include "tools/effects/FishContent.h"
@@ -45,7 +47,8 @@ std::vector<GameRow> makeTable() {
       {"live_piano_game"},
       {"football_game"},
       {"funny_balloons_game"},
-      {"goodies_game"},
+      {"goodies_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::Goodies>,
+       &writeGoodiesContent},
       {"seasons_game"},
       {"right_place_game"},
       {"construction_set", MenuPage::Second, Attachment::First, false, "", &createEffect<pictures::ConstructionSet>,

@@ -10,6 +10,7 @@
 #include "ofLoopClock.h"
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
 namespace action {
@@ -258,6 +259,7 @@ void Goodies::drawGame() {
     result_.draw(state_ == GoodiesState::Result, gluttons_->matchText(), gluttons_->font());
   }
   camera->end();
+  shownAtDraw_ = shownObjects(nullptr);
   light_.disable();
   ofDisableLighting();
   ofDisableSeparateSpecularLight();
@@ -300,6 +302,32 @@ bool Goodies::controlsMoving() const {
     default:
       return true;
   }
+}
+
+int Goodies::shownObjects(bool* changed) const {
+  ofxInteractive* scene = gameScene();
+  int shown = 0;
+  for (ofxInteractiveLayer* layer : scene->getLayers()) {
+    if (layer->getName() == "sounds" || layer->getName() == "shadow") continue;
+    for (ofxInteractiveObject* o : layer->getObjects()) {
+      const ofVec3f scale = o->getScale();
+      if (o->getColor().a == 0 || scale.x == 0 || scale.y == 0) continue;
+      ++shown;
+      if (changed != nullptr && o->changedSinceDrawn()) *changed = true;
+    }
+  }
+  return shown;
+}
+
+// The game draws chosen objects of its scene (the pill shadow only as a
+// stamp), so rest is that of the objects that show, and of the set of them:
+// an object that vanished since the last frame drawn still needs a frame.
+bool Goodies::sceneAtRest() const {
+  ofxInteractive* scene = gameScene();
+  if (scene == nullptr || !scene->isLoaded()) return false;
+  bool changed = false;
+  const int shown = shownObjects(&changed);
+  return !changed && shown == shownAtDraw_;
 }
 
 std::string Goodies::restingState() const {

@@ -84,6 +84,7 @@ class Goodies : public tesmira::SceneGameScreen {
   bool gameMoving() const override;
   bool controlsMoving() const override;
   std::string restingState() const override;
+  bool sceneAtRest() const override;
   void onPress(const tesmira::ScreenPointer& pointer) override;
   void onDrag(const tesmira::ScreenPointer& pointer) override;
   void onRelease(const tesmira::ScreenPointer& pointer) override;
@@ -94,6 +95,10 @@ class Goodies : public tesmira::SceneGameScreen {
   void checkMatchEnd();
   void onContact(ofxBox2dContactArgs& contact);
   bool gluttonsBusy() const;
+  // The objects of the drawn layers that show now (not sounds, not fully
+  // transparent, not scaled to nothing), and whether any of them changed
+  // since it was drawn.
+  int shownObjects(bool* changed) const;
 
   GoodiesState state_ = GoodiesState::Loading;
   GoodiesSettings settings_;
@@ -108,6 +113,7 @@ class Goodies : public tesmira::SceneGameScreen {
   std::unique_ptr<GluttonManager> gluttons_;
   GoodiesTouches touches_;
   uint64_t lastClash_ = 0;
+  int shownAtDraw_ = -1;
 };
 
 }  // namespace action
