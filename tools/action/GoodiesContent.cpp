@@ -104,7 +104,7 @@ LayerDesc winLayer() {
 LayerDesc shadowLayer() {
   LayerDesc layer("shadow");
   layer.objects.push_back(
-      labelled(ObjectDesc::image("daintyShadow", 0, 0, 192, 192, Rgba{0, 0, 0, 90}), " ", PlaceholderShape::Disc));
+      labelled(ObjectDesc::image("daintyShadow", 0, 0, 192, 192, Rgba{0, 0, 0, 60}), " ", PlaceholderShape::Disc));
   return layer;
 }
 
@@ -224,14 +224,14 @@ void writePills(const ContentFolder& folder) {
 }
 
 void writeCameras(const ContentFolder& folder) {
-  // Square above the middle of the table, looking down with y running down
-  // the screen, at the distance where z = 0 fills the frame one to one.
+  // Square above the middle of the table, looking down (its up is +y; the
+  // game mirrors the table's rows, which run down, inside the camera), at
+  // the distance where z = 0 fills the frame one to one.
   CameraDesc master;
   master.name = "master";
   master.description = "the table from above";
   master.fov = 60;
   master.position = {960, 540, static_cast<float>(540 / std::tan(30 * 3.14159265358979 / 180))};
-  master.euler = {0, 0, 180};
   writeCameraFile(folder, "goodies/cameras.xml", {master});
 }
 

@@ -243,6 +243,11 @@ void Goodies::drawGame() {
   ofEnableSeparateSpecularLight();
   ofxInteractiveCamera* camera = cameras_->getCurrentCamera();
   camera->begin(ofGetCurrentViewport());
+  // The camera's up is +y; the table's rows run down the frame as the
+  // scene's do, so the table is mirrored on y under the camera.
+  ofPushMatrix();
+  ofTranslate(0, static_cast<float>(scene->getNativeHeight()));
+  ofScale(1, -1, 1);
   light_.setPosition(960, 540, 700);
   light_.enable();
   ofSetColor(255);
@@ -258,6 +263,7 @@ void Goodies::drawGame() {
   if (state_ == GoodiesState::Result || state_ == GoodiesState::ResultHide) {
     result_.draw(state_ == GoodiesState::Result, gluttons_->matchText(), gluttons_->font());
   }
+  ofPopMatrix();
   camera->end();
   shownAtDraw_ = shownObjects(nullptr);
   light_.disable();
