@@ -10,11 +10,9 @@ const char* const kLayer = "sounds";
 }
 
 void GoodiesSounds::play(const std::string& name) {
-  if (scene_ == nullptr) return;
-  ofxInteractiveObject* sound = scene_->getObject(kLayer, name);
-  if (sound == nullptr) return;
-  sound->play();
   ++plays_[name];
+  if (scene_ == nullptr) return;
+  if (ofxInteractiveObject* sound = scene_->getObject(kLayer, name)) sound->play();
 }
 
 void GoodiesSounds::playIfIdle(const std::string& name) {

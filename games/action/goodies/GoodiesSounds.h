@@ -1,8 +1,8 @@
 #pragma once
 // The sound objects of the goodies game's layer "sounds", played by name.
 // A sound the content lacks is logged once by the scene and skipped. Every
-// play is counted by name, so a test can tell which sounds a step played
-// without an audio device.
+// start is counted by name (whether or not the content has the sound), so a
+// test can tell which sounds a step played without an audio device.
 
 #include <map>
 #include <string>
@@ -23,7 +23,8 @@ class GoodiesSounds {
   bool isPlaying(const std::string& name) const;
   void setVolumeFactor(const std::string& name, float factor);
 
-  // How often the sound was started since the game began.
+  // How often the sound was started since the game began (without a
+  // scene, how often it was asked to start).
   int playCount(const std::string& name) const;
 
  private:
