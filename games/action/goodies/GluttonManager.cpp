@@ -123,7 +123,11 @@ void GluttonManager::drawFront() {
     if (layer == nullptr) continue;
     ofPushMatrix();
     ofTranslate(layer->getBasePosition());
-    for (int i = 1; i <= Glutton::kMouthFrames; ++i) drawPart(layer, std::to_string(i));
+    // Only the opaque frame shows; the transparent ones cost a pass each.
+    for (int i = 1; i <= Glutton::kMouthFrames; ++i) {
+      ofxInteractiveObject* frame = layer->getObject(std::to_string(i));
+      if (frame != nullptr && frame->getColor().a > 0) frame->draw();
+    }
     drawPart(layer, "feet");
     ofPopMatrix();
   }
