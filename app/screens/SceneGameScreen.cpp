@@ -89,7 +89,13 @@ void SceneGameScreen::draw() {
   if (w < 1 || h < 1) return;
   if (!frameBuffer_) {
     frameBuffer_ = std::make_unique<ofFbo>();
-    frameBuffer_->allocate(static_cast<int>(w), static_cast<int>(h), GL_RGBA);
+    ofFbo::Settings settings;
+    settings.width = static_cast<int>(w);
+    settings.height = static_cast<int>(h);
+    settings.internalformat = frameBufferFormat_;
+    settings.useDepth = frameBufferDepth_;
+    settings.useStencil = frameBufferDepth_;
+    frameBuffer_->allocate(settings);
   }
   drawRequested_ = false;
   ofPushStyle();

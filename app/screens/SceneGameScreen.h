@@ -94,6 +94,13 @@ class SceneGameScreen : public InteractiveEffect {
   // For a screen without scenes: the native frame's size. A size of zero
   // (bad content) fits nothing and maps every point to (0, 0).
   void useNativeSize(float width, float height);
+  // The frame buffer's colour format (GL_RGBA by default) and whether it has
+  // depth and stencil, for a game that draws 3D models into it with the
+  // depth test. Call before the first draw.
+  void setFrameBufferFormat(int colourFormat, bool depthAndStencil) {
+    frameBufferFormat_ = colourFormat;
+    frameBufferDepth_ = depthAndStencil;
+  }
 
   // ---- hooks ----
   // Asked each update once the game scene (if any) has loaded, until it
@@ -168,6 +175,8 @@ class SceneGameScreen : public InteractiveEffect {
   std::unique_ptr<ofxInteractive> loadingScene_;
   std::unique_ptr<ofxInteractive> gameScene_;
   std::unique_ptr<ofFbo> frameBuffer_;
+  int frameBufferFormat_ = 0x1908;  // GL_RGBA
+  bool frameBufferDepth_ = false;
   scene::FittedFrame frame_;
   bool sceneLoaded_ = false;
   bool ready_ = false;

@@ -18,6 +18,8 @@
 #include "games/action/microbes/MicrobesGame.h"
 #include "tools/action/BalloonsContent.h"
 #include "tools/action/MicrobesContent.h"
+#include "games/action/goodies/Goodies.h"
+#include "tools/action/GoodiesContent.h"
 #include "tools/boardgames/BoardGameContent.h"
 #include "robot_game/screen/Robby.h"
 #include "tools/effects/FishContent.h"
@@ -61,7 +63,8 @@ std::vector<GameRow> makeTable() {
       {"football_game"},
       {"funny_balloons_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FunnyBalloonsGame>,
        &writeBalloonsContent},
-      {"goodies_game"},
+      {"goodies_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::Goodies>,
+       &writeGoodiesContent},
       {"seasons_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::SeasonsGame>,
        &writeSeasonsContent},
       {"right_place_game", MenuPage::Second, Attachment::First, false, "", &createEffect<shapes::RightPlace>,

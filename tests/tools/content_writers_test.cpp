@@ -70,7 +70,8 @@ void writeAll(const ContentFolder& folder) {
   MeshDesc box = boxMesh("box", {0, 0, 0}, {2, 4, 6});
   box.diffuse = {0.9f, 0.2f, 0.1f};
   MeshDesc small = boxMesh("small", {10, 0, 0}, {1, 1, 1});
-  for (const char* model : {"Game/models/pieces.obj", "Game/models/pieces.ply", "Game/models/pieces.stl"}) {
+  for (const char* model :
+       {"Game/models/pieces.obj", "Game/models/pieces.ply", "Game/models/pieces.stl", "Game/models/pieces.DAE"}) {
     writeModel(folder, model, {box, small});
   }
   for (const char* sound : {"Game/sounds/tone.mp3", "Game/sounds/tone.ogg", "Game/sounds/tone.wav"}) {
@@ -157,7 +158,7 @@ static double reported(const std::string& info, const std::string& label) {
 TEST(ContentWriters, ModelsReadBackByAssimpsTool) {
   TempFolder folder;
   writeAll(ContentFolder(folder.path()));
-  for (const char* model : {"pieces.obj", "pieces.ply", "pieces.stl"}) {
+  for (const char* model : {"pieces.obj", "pieces.ply", "pieces.stl", "pieces.DAE"}) {
     const fs::path file = fs::path(folder.path()) / "Game/models" / model;
     const std::string info = commandOutput("assimp info '" + file.string() + "' 2>&1");
     EXPECT_EQ(reported(info, "Faces:"), 24) << model << "\n" << info;
@@ -168,7 +169,7 @@ TEST(ContentWriters, ModelsReadBackByAssimpsTool) {
   EXPECT_NE(obj.find("box_material"), std::string::npos);
   EXPECT_NE(readAll(fs::path(folder.path()) / "Game/models/pieces.mtl").find("Kd 0.899999976 0.200000003 0.100000001"),
             std::string::npos);
-  EXPECT_THROW(writeModel(ContentFolder(folder.path()), "x.dae", {boxMesh("b", {}, {1, 1, 1})}), std::runtime_error);
+  EXPECT_THROW(writeModel(ContentFolder(folder.path()), "x.fbx", {boxMesh("b", {}, {1, 1, 1})}), std::runtime_error);
   MeshDesc broken = boxMesh("broken", {}, {1, 1, 1});
   broken.triangles.push_back(99);
   broken.triangles.push_back(0);

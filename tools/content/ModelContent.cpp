@@ -4,17 +4,37 @@
 #include <assimp/material.h>
 #include <assimp/scene.h>
 
+#include <algorithm>
+#include <cctype>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
 
 std::string exportFormatFor(const std::string& path) {
   const std::size_t dot = path.find_last_of('.');
-  const std::string extension = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+  std::string extension = dot == std::string::npos ? std::string() : path.substr(dot + 1);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   if (extension == "obj") return "obj";
   if (extension == "ply") return "ply";
   if (extension == "stl") return "stl";
-  throw std::runtime_error("no model format with fixed output for " + path + " (obj, ply or stl)");
+  if (extension == "dae") return "collada";
+  throw std::runtime_error("no model format with fixed output for " + path + " (obj, ply, stl or dae)");
+}
+
+// Collada files carry the time they were written ("created", "modified");
+// a fixed time keeps two runs byte-identical.
+void fixTimeStamps(std::string& text) {
+  for (const std::string tag : {"created", "modified"}) {
+    const std::string open = "<" + tag + ">", close = "</" + tag + ">";
+    const std::size_t from = text.find(open);
+    if (from == std::string::npos) continue;
+    const std::size_t start = from + open.size();
+    const std::size_t end = text.find(close, start);
+    if (end == std::string::npos) continue;
+    text.replace(start, end - start, "2000-01-01T00:00:00");
+  }
 }
 
 aiMesh* toAssimp(const MeshDesc& desc, unsigned materialIndex) {
@@ -109,7 +129,17 @@ void writeModel(const ContentFolder& folder, const std::string& path, const std:
     scene.mRootNode->mMeshes[i] = i;
   }
   Assimp::Exporter exporter;
-  if (exporter.Export(&scene, format, folder.prepare(path)) != AI_SUCCESS) {
-    throw std::runtime_error("cannot write " + path + ": " + exporter.GetErrorString());
+  if (format != "collada") {
+    if (exporter.Export(&scene, format, folder.prepare(path)) != AI_SUCCESS) {
+      throw std::runtime_error("cannot write " + path + ": " + exporter.GetErrorString());
+    }
+    return;
   }
+  const aiExportDataBlob* blob = exporter.ExportToBlob(&scene, format);
+  if (blob == nullptr) throw std::runtime_error("cannot write " + path + ": " + exporter.GetErrorString());
+  std::string text(static_cast<const char*>(blob->data), blob->size);
+  fixTimeStamps(text);
+  std::ofstream out(folder.prepare(path), std::ios::binary);
+  out << text;
+  if (!out) throw std::runtime_error("cannot write " + path);
 }

@@ -22,7 +22,8 @@ struct MeshDesc {
 MeshDesc boxMesh(const std::string& name, Vec3 centre, Vec3 size);
 
 // Writes the meshes as one model at the data-relative `path`, in the format its
-// extension names: ".obj" (with its ".mtl"), ".ply" or ".stl". These formats
-// carry no time stamps, so runs are byte-identical. Throws on another
+// extension names: ".obj" (with its ".mtl"), ".ply", ".stl" or ".dae"
+// (Collada, any letter case). Runs are byte-identical: the first three carry
+// no time stamps and Collada's are written as a fixed time. Throws on another
 // extension, on a mesh with an index out of range and when assimp fails.
 void writeModel(const ContentFolder& folder, const std::string& path, const std::vector<MeshDesc>& meshes);

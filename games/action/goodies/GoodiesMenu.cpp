@@ -1,0 +1,125 @@
+#include "games/action/goodies/GoodiesMenu.h"
+
+#include "ofColor.h"
+#include "ofLight.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace action {
+
+namespace {
+const char* const kAnimations = "goodies\\animations.xml";
+}
+
+GoodiesMenu::GoodiesMenu() {
+  const std::pair<AnimationSeq*, const char*> sequences[] = {
+      {&title_, "showMenuTitle"}, {&play_, "showMenuPlay"},       {&sound_, "showMenuSound"},
+      {&exit_, "showMenuExit"},   {&press_, "buttonPress"},       {&hide_, "hideMenu"},
+      {&soundOffShow_, "soundOffShow"}, {&soundOffHide_, "soundOffHide"}};
+  for (const auto& [seq, name] : sequences) seq->loadFromXml(kAnimations, name);
+}
+
+void GoodiesMenu::attach(ofxInteractive* scene, GoodiesSounds* sounds) {
+  scene_ = scene;
+  sounds_ = sounds;
+}
+
+void GoodiesMenu::run(AnimationSeq& seq) {
+  seq.play();
+  seq.update();
+}
+
+void GoodiesMenu::scale(const std::string& name, const AnimationSeq& seq) {
+  if (scene_ == nullptr) return;
+  const float v = seq.getValue();
+  if (ofxInteractiveObject* o = scene_->getObject("menu", name)) o->setTargetScale(v, v, v, true);
+}
+
+bool GoodiesMenu::updateFadeIn() {
+  ofxInteractiveObject* cover = scene_ != nullptr ? scene_->getObject("background", "opacity") : nullptr;
+  if (cover == nullptr) return true;
+  if (cover->getColor().a > 240) cover->setTargetColor(ofColor(255, 255, 255, 0));
+  if (cover->getColor().a > 9) return false;
+  cover->setTargetColor(ofColor(255, 255, 255, 0), true);
+  return true;
+}
+
+bool GoodiesMenu::updateShow() {
+  if (!exit_.isPlaying) {
+    for (AnimationSeq* seq : {&title_, &sound_, &play_, &exit_}) seq->play();
+    if (sounds_ != nullptr) sounds_->play("startGame");
+  }
+  for (AnimationSeq* seq : {&title_, &sound_, &play_, &exit_}) seq->update();
+  scale("menu", title_);
+  scale("sound", sound_);
+  scale("play", play_);
+  scale("exit", exit_);
+  if (!soundOn_) scale("soundOff", sound_);
+  if (exit_.isPlaying) return false;
+  if (sounds_ != nullptr) sounds_->playIfIdle("fon");
+  return true;
+}
+
+GoodiesMenu::Action GoodiesMenu::updateMenu() {
+  Action action = Action::None;
+  if (playPressed_) {
+    run(press_);
+    scale("play", press_);
+    if (!press_.isPlaying) {
+      if (sounds_ != nullptr) sounds_->play("button");
+      playPressed_ = false;
+      action = Action::Play;
+    }
+  }
+  if (exitPressed_) {
+    run(press_);
+    scale("exit", press_);
+    if (!press_.isPlaying) {
+      if (sounds_ != nullptr) sounds_->play("button");
+      exitPressed_ = false;
+      if (action == Action::None) action = Action::Exit;
+    }
+  }
+  if (soundPressed_) {
+    AnimationSeq& seq = soundOn_ ? soundOffShow_ : soundOffHide_;
+    run(seq);
+    scale("soundOff", seq);
+    if (!seq.isPlaying) {
+      if (sounds_ != nullptr) sounds_->play("button");
+      soundOn_ = !soundOn_;
+      soundPressed_ = false;
+      if (scene_ != nullptr) scene_->setSoundEnabled(soundOn_);
+    }
+  }
+  return action;
+}
+
+bool GoodiesMenu::updateHide() {
+  run(hide_);
+  for (const char* name : {"menu", "sound", "play", "exit"}) scale(name, hide_);
+  if (!soundOn_) scale("soundOff", hide_);
+  return !hide_.isPlaying;
+}
+
+void GoodiesMenu::press(float x, float y) {
+  if (scene_ == nullptr) return;
+  const std::pair<const char*, bool*> buttons[] = {
+      {"sound", &soundPressed_}, {"play", &playPressed_}, {"exit", &exitPressed_}};
+  for (const auto& [name, flag] : buttons) {
+    ofxInteractiveObject* o = scene_->getObject("menu", name);
+    if (o != nullptr && o->hitTest(x, y)) *flag = true;
+  }
+}
+
+void GoodiesMenu::draw() {
+  if (scene_ == nullptr) return;
+  ofDisableLighting();
+  if (ofxInteractiveObject* cover = scene_->getObject("background", "opacity")) {
+    if (cover->getColor().a > 0) cover->draw();
+  }
+  if (ofxInteractiveLayer* menu = scene_->getLayer("menu")) menu->draw();
+  ofEnableLighting();
+}
+
+}  // namespace action

@@ -1,0 +1,57 @@
+#pragma once
+// The start menu of the goodies game: the cover fading out, the title and
+// the buttons "play", "sound" and "exit" growing in, a press animation per
+// button, the sound switch (the cross "soundOff" over the sound button while
+// the sound is off) and the menu shrinking away when a match starts.
+//
+// Every animated value is a uniform scale, set at once. A press only sets
+// its button's flag; what it does happens when the press animation ends, so
+// two quick presses of "sound" switch once.
+
+#include <string>
+
+#include "games/action/goodies/GoodiesSounds.h"
+#include "scene/AnimationSeq.h"
+
+class ofxInteractive;
+
+namespace action {
+
+class GoodiesMenu {
+ public:
+  enum class Action { None, Play, Exit };
+
+  // Reads the menu's sequences from "goodies\animations.xml".
+  GoodiesMenu();
+  void attach(ofxInteractive* scene, GoodiesSounds* sounds);
+
+  // One frame of each step; true (or an action) when the step is over.
+  bool updateFadeIn();
+  bool updateShow();
+  Action updateMenu();
+  bool updateHide();
+
+  // A press at a point of the native frame: the buttons under it are pressed.
+  void press(float x, float y);
+  // The cover "opacity" and the layer "menu".
+  void draw();
+
+  bool soundOn() const { return soundOn_; }
+  bool playPressed() const { return playPressed_; }
+  bool soundPressed() const { return soundPressed_; }
+  bool exitPressed() const { return exitPressed_; }
+  // A press animation or the sound switch runs.
+  bool busy() const { return playPressed_ || soundPressed_ || exitPressed_; }
+
+ private:
+  void scale(const std::string& name, const AnimationSeq& seq);
+  static void run(AnimationSeq& seq);
+
+  ofxInteractive* scene_ = nullptr;
+  GoodiesSounds* sounds_ = nullptr;
+  AnimationSeq title_, play_, sound_, exit_, press_, hide_, soundOffShow_, soundOffHide_;
+  bool playPressed_ = false, soundPressed_ = false, exitPressed_ = false;
+  bool soundOn_ = true;
+};
+
+}  // namespace action

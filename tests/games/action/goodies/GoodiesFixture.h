@@ -1,0 +1,143 @@
+#pragma once
+// The goodies game headless on the stepped clock over the generated sample
+// content ("goodies_game"): a whole game screen fed through the touch
+// tracker and the mouse, drawn in null mode every frame it asks for (the
+// match timer is worked out as it is drawn), with helpers that reach the
+// menu, start a match and push pills into mouths as a child would.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/input/blobTracker.h"
+#include "games/action/goodies/Goodies.h"
+#include "ofEvents.h"
+#include "ofLoopClock.h"
+#include "ofRandom.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+#include "tests/support/SampleContent.h"
+
+namespace goodies_test {
+
+inline ::testing::Environment* const content =
+    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("goodies_game"));
+
+class GameFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock.fixFrameRate(60);
+    ofSeedRandom(46);
+    messages = ofEvents().messageEvent.newListener([this](ofMessage& m) { sent.push_back(m.message); });
+    tracker.setScreenSize(1920, 1080);
+    game = std::make_unique<action::Goodies>();
+    game->windowResized(1920, 1080);
+    game->setTracker(&tracker);
+    // The scene's files are read by its loader thread in real time.
+    for (int i = 0; i < 40000 && !game->isReady(); ++i) {
+      frame();
+      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
+    }
+    ASSERT_TRUE(game->isReady());
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }))
+        << action::goodiesStateName(game->state()) << " scene at rest " << game->gameScene()->isAtRest();
+  }
+  void TearDown() override { game.reset(); }
+
+  void frame() {
+    clock.stepFrame(60);
+    game->updateInteraction();
+    game->update();
+    if (game->needsDraw()) game->draw();
+  }
+  bool until(const std::function<bool()>& done, int limit = 5000) {
+    for (int i = 0; i < limit && !done(); ++i) frame();
+    return done();
+  }
+  ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
+    return game->gameScene()->getObject(layer, name);
+  }
+  static ofVec2f centre(ofxInteractiveObject* o) {
+    return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
+  }
+  bool sentMessage(const std::string& m) const { return std::count(sent.begin(), sent.end(), m) > 0; }
+
+  void tap(ofVec2f at, int id = 1000) {
+    tracker.touchDown(id, at.x, at.y);
+    frame();
+    tracker.touchUp(id, at.x, at.y);
+    frame();
+  }
+  // From the menu to play: the pills have landed and lie still.
+  void play() {
+    tap(centre(object("menu", "play")));
+    ASSERT_TRUE(until([&] { return game->state() == action::GoodiesState::Play; }));
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "play"; }));
+  }
+  action::Glutton& gluttonOf(int colour) {
+    for (const auto& g : game->gluttons()->gluttons()) {
+      if (g->colour() == colour) return *g;
+    }
+    throw std::logic_error("no glutton of that colour");
+  }
+  bool gluttonsIdle() {
+    for (const auto& g : game->gluttons()->gluttons()) {
+      if (g->eating() || g->spitting()) return false;
+    }
+    return true;
+  }
+  // A finger on the pill, moved at most 15 pixels a frame to `to`, held
+  // there until the pill has gone into a mouth or lies still, then lifted.
+  void push(const action::Dainty& pill, ofVec2f to, int id = 1000) {
+    const ofVec2f from = pill.modelPoint();
+    tracker.touchDown(id, from.x, from.y);
+    frame();
+    const int steps = std::max(2, static_cast<int>(from.distance(to) / 15));
+    for (int i = 1; i <= steps; ++i) {
+      const ofVec2f p = from + (to - from) * (static_cast<float>(i) / steps);
+      tracker.touchMoved(id, p.x, p.y);
+      frame();
+    }
+    for (int i = 0; i < 30 && pill.holder == id; ++i) frame();
+    tracker.touchUp(id, to.x, to.y);
+    frame();
+  }
+  // Pushes pills into the mouths of their gluttons until every glutton has
+  // gone; each of the first `wrong` pushes goes into the mouth of the next
+  // glutton instead, which spits it back.
+  void feedAll(int wrong = 0) {
+    for (int round = 0; round < 200 && game->state() == action::GoodiesState::Play; ++round) {
+      ASSERT_TRUE(until([&] { return gluttonsIdle() || game->state() != action::GoodiesState::Play; }));
+      if (game->state() != action::GoodiesState::Play) break;
+      const action::Dainty* next = nullptr;
+      for (const auto& pill : game->pills()->pills()) {
+        if (pill->state == action::DaintyState::OnTable) {
+          next = pill.get();
+          break;
+        }
+      }
+      if (next == nullptr) {
+        frame();
+        continue;
+      }
+      const int colour = wrong > 0 ? (next->colour + 1) % 4 : next->colour;
+      if (wrong > 0) --wrong;
+      push(*next, gluttonOf(colour).place().mouth);
+    }
+  }
+
+  ofManualClock clock{1000};
+  blobTracker tracker;
+  std::unique_ptr<action::Goodies> game;
+  std::vector<std::string> sent;
+  ofEventListener messages;
+};
+
+}  // namespace goodies_test

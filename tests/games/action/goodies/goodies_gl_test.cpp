@@ -1,0 +1,92 @@
+// The goodies game on real pixels: a landed pill is drawn where its body
+// lies, in its colour, and its shadow lies under it, moved a little away from
+// the middle of the table.
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "ofGraphics.h"
+#include "ofOffscreenContext.h"
+#include "tests/games/action/goodies/GoodiesFixture.h"
+
+using namespace action;
+
+namespace {
+
+struct Pixel {
+  int r, g, b;
+};
+
+class GoodiesGLTest : public goodies_test::GameFixture {
+ protected:
+  void SetUp() override {
+    std::string why;
+    ASSERT_TRUE(ofOffscreenContext::make(&why)) << "GL tests need an X display with GLX: " << why;
+    ofSetStyle(ofStyle());
+    GameFixture::SetUp();
+  }
+  // The game's frame, drawn now: 8-bit RGBA, top row first.
+  std::vector<unsigned char> picture() {
+    frame();
+    game->draw();
+    std::vector<unsigned char> rgba;
+    game->frameBuffer()->readToRGBA(rgba);
+    return rgba;
+  }
+  static Pixel at(const std::vector<unsigned char>& rgba, int x, int y) {
+    const std::size_t i = (static_cast<std::size_t>(y) * 1920 + x) * 4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2]};
+  }
+  static bool near(Pixel a, Pixel b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+  }
+};
+
+// The colour that stands out in a pill of each colour index (red, green,
+// blue, yellow): the named channels well above the others.
+bool pillColoured(int colour, Pixel c) {
+  switch (colour) {
+    case 0:
+      return c.r > 2 * c.g && c.r > 2 * c.b && c.r > 90;
+    case 1:
+      return c.g > 2 * c.r && c.g > 2 * c.b && c.g > 90;
+    case 2:
+      return c.b > 2 * c.r && c.b > c.g + 40 && c.b > 90;
+    default:
+      return c.r > 2 * c.b && c.g > 2 * c.b && c.r > 90 && c.g > 90;
+  }
+}
+
+TEST_F(GoodiesGLTest, ALandedPillIsDrawnWhereItsBodyLiesWithItsShadowMovedAwayFromTheMiddle) {
+  play();
+  // The pills laid apart on the table, still.
+  const ofVec2f spots[] = {{420, 420}, {1500, 420}, {440, 700}, {1480, 690}};
+  const auto& pills = game->pills()->pills();
+  for (std::size_t i = 0; i < pills.size(); ++i) {
+    pills[i]->body.setPosition(spots[i]);
+    pills[i]->body.setVelocity(0, 0);
+  }
+  const std::vector<unsigned char> rgba = picture();
+  const Pixel table = at(rgba, 960, 300);
+  for (std::size_t i = 0; i < pills.size(); ++i) {
+    const ofVec2f p = pills[i]->position();
+    const int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    EXPECT_TRUE(pillColoured(pills[i]->colour, at(rgba, x, y))) << "pill " << i << " at " << p;
+    // Along the pill's row, the shadow's edges: where the darker disc gives
+    // way to the table on either side.
+    int left = x, right = x;
+    while (left > 0 && !near(at(rgba, left, y), table, 4)) --left;
+    while (right < 1919 && !near(at(rgba, right, y), table, 4)) ++right;
+    const float middle = (left + right) / 2.0f;
+    // The shadow's picture is 192 wide, its corner 96 up and left of the pill,
+    // pushed away from the middle by a fortieth of its distance to it.
+    const float corner = p.x - 96;
+    const float expected = corner - (960 - corner) / 40 + 96;
+    EXPECT_NEAR(right - left, 192, 6) << "pill " << i;
+    EXPECT_NEAR(middle, expected, 3) << "pill " << i;
+    EXPECT_GT((middle - p.x) * (p.x - 960), 0) << "pill " << i << ": away from the middle";
+  }
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// The gluttons of the goodies game in play, on the real physics world: the
+// show part by part, swallowing (one mouth frame a frame), spitting a pill of
+// another colour back toward the throw point, the pause before the same
+// glutton takes it again, the order at a crowded mouth, hiding after the last
+// pill of its colour, and the match timer's text.
+
+#include "tests/games/action/goodies/GoodiesFixture.h"
+
+using namespace action;
+
+namespace {
+
+TEST(GoodiesTimer, MinutesAndSecondsWithoutLeadingZeros) {
+  const std::pair<uint64_t, const char*> cases[] = {
+      {0, "0:0"}, {999, "0:0"}, {5000, "0:5"}, {59999, "0:59"}, {65000, "1:5"}, {600000, "10:0"}};
+  for (const auto& [millis, text] : cases) EXPECT_EQ(GluttonManager::timeText(millis), text) << millis;
+}
+
+class GluttonTest : public goodies_test::GameFixture {
+ protected:
+  // Every pill laid out along the middle of the table, still.
+  void layOut() {
+    const auto& pills = game->pills()->pills();
+    for (std::size_t i = 0; i < pills.size(); ++i) {
+      pills[i]->body.setPosition(600 + 180 * static_cast<float>(i), 540);
+      pills[i]->body.setVelocity(0, 0);
+    }
+    frame();
+  }
+  Dainty& pill(int index) { return *game->pills()->pills()[index]; }
+  // Puts the pill on the glutton's mouth point.
+  void toMouth(Dainty& p, const Glutton& g) {
+    p.body.setPosition(g.place().mouth);
+    p.body.setVelocity(0, 0);
+  }
+};
+
+TEST_F(GluttonTest, TheShowGoesPartByPartWithItsSounds) {
+  tap(centre(object("menu", "play")));
+  ASSERT_TRUE(until([&] { return game->state() == GoodiesState::MatchSetup; }));
+  Glutton& g = gluttonOf(0);
+  std::vector<std::string> order;
+  std::vector<std::pair<int, int>> soundsAtStep;  // (step, showHatch + showGlutton plays)
+  while (g.state() != GluttonState::Shown && order.size() < 4) {
+    frame();
+    for (const char* name : {"hatch", "feet", "9", "apron"}) {
+      if (g.part(name)->getScale().x > 0 && std::find(order.begin(), order.end(), name) == order.end()) {
+        order.push_back(name);
+        soundsAtStep.push_back({g.showStep(), game->sounds().playCount("showHatch") * 10 +
+                                                  game->sounds().playCount("showGlutton")});
+      }
+    }
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"hatch", "feet", "9", "apron"}));
+  ASSERT_EQ(soundsAtStep.size(), 4u);
+  // "showHatch" after the hatch, "showGlutton" after the closed mouth (all
+  // four gluttons show at once, each plays its own).
+  EXPECT_EQ(soundsAtStep[0].second % 10, 0);
+  EXPECT_GE(soundsAtStep[1].second / 10, 1);
+  EXPECT_EQ(soundsAtStep[2].second % 10, 0);
+  EXPECT_GE(soundsAtStep[3].second % 10, 1);
+}
+
+TEST_F(GluttonTest, AZeroShowDelayStartsTheShowAtOnce) {
+  // A seed whose first draw from [0, 2000) is below 1.
+  int seed = 0;
+  for (; seed < 200000; ++seed) {
+    ofSeedRandom(seed);
+    if (static_cast<int>(ofRandom(0, 2000)) == 0) break;
+  }
+  ASSERT_LT(seed, 200000);
+  ofSeedRandom(seed);
+  Glutton& g = gluttonOf(2);
+  g.reset();
+  g.updateShow();
+  EXPECT_EQ(g.showDelay(), 0);
+  EXPECT_LT(g.wallOffset().distance(ofVec2f(0, 0)), 0.01f);
+  clock.advanceMillis(50);
+  g.updateShow();
+  EXPECT_GT(g.part("hatch")->getScale().x, 0) << "the hatch grows from the first call on";
+  // With a delay, 50 milliseconds later it has not begun.
+  Glutton& other = gluttonOf(1);
+  other.reset();
+  ofSeedRandom(seed + 1);
+  other.updateShow();
+  ASSERT_GT(other.showDelay(), 50);
+  clock.advanceMillis(50);
+  other.updateShow();
+  EXPECT_EQ(other.part("hatch")->getScale().x, 0);
+}
+
+TEST_F(GluttonTest, AForeignPillIsSwallowedOneFrameAtATimeThenSpatTowardTheThrowPoint) {
+  play();
+  layOut();
+  ASSERT_TRUE(until([&] { return gluttonsIdle(); }));
+  Glutton& red = gluttonOf(0);
+  Dainty& blue = pill(2);
+  toMouth(blue, red);
+  frame();
+  ASSERT_TRUE(red.eating());
+  ASSERT_EQ(red.currentPill(), &blue);
+  // However long a frame takes, the mouth shuts one frame at a time.
+  for (int counter = 1; counter <= 9; ++counter) {
+    const ofVec2f before = blue.position();
+    clock.advanceMillis(200);
+    frame();
+    ASSERT_EQ(red.swallowCounter(), counter);
+    EXPECT_EQ(red.openFrame(), counter);
+    // (In the first frame the plug, back in the mouth, has pushed the pill
+    // before the glutton draws it in; from then on it has no size.)
+    const ofVec2f expected = before + (red.place().swallow - before) * (counter / 9.0f);
+    if (counter > 1) EXPECT_LT(blue.position().distance(expected), 0.5f) << counter;
+    EXPECT_NEAR(blue.model.getScale().x, (1 - counter * 0.125f) * 0.1f, 1e-5);
+    EXPECT_EQ(blue.body.getRadius(), 0);
+  }
+  // It waits, then spits: the mouth opens from 9 to 1 while the pill comes
+  // back out of the mouth growing.
+  ASSERT_TRUE(until([&] { return red.spitting(); }));
+  EXPECT_EQ(game->sounds().playCount("wrongDainty"), 1);
+  int lastFrame = 10;
+  while (red.spitting()) {
+    frame();
+    if (!red.spitting()) break;
+    const int m = red.openFrame();
+    EXPECT_LE(m, lastFrame);
+    lastFrame = m;
+    const float f = 9.0f - m;
+    const ofVec2f expected = red.place().swallow + (red.place().mouth - red.place().swallow) * (f / 9);
+    EXPECT_LT(blue.position().distance(expected), 0.5f) << m;
+    EXPECT_NEAR(blue.model.getScale().x, (1 - (m - 1) / 9.0f) * 0.2f, 1e-5) << m;
+  }
+  // Thrown: its radius back and pulled toward the throw point.
+  EXPECT_EQ(blue.body.getRadius(), 65);
+  const ofVec2f from = blue.position();
+  frame();
+  const ofVec2f moved = blue.position() - from;
+  const ofVec2f toThrow = red.place().toss - from;
+  EXPECT_GT(moved.dot(toThrow.getNormalized()), 0.9f * moved.length()) << moved << " toward " << toThrow;
+  EXPECT_EQ(blue.state, DaintyState::OnTable);
+}
+
+TEST_F(GluttonTest, TheSameGluttonWaitsBeforeTakingASpatPillAgainAnotherDoesNot) {
+  play();
+  layOut();
+  ASSERT_TRUE(until([&] { return gluttonsIdle(); }));
+  Glutton& red = gluttonOf(0);
+  Glutton& yellow = gluttonOf(3);
+  Dainty& green = pill(1);
+  toMouth(green, red);
+  ASSERT_TRUE(until([&] { return red.spitting(); }));
+  ASSERT_TRUE(until([&] { return !red.spitting(); }));
+  const uint64_t spitEnd = ofGetElapsedTimeMillis();
+  red.startEating(&green, false);
+  EXPECT_FALSE(red.eating()) << "the same pill, just spat";
+  yellow.startEating(&green, false);
+  EXPECT_TRUE(yellow.eating()) << "another glutton takes it at once";
+  ASSERT_TRUE(until([&] { return !yellow.eating() && !yellow.spitting(); }));
+  ASSERT_TRUE(until([&] { return ofGetElapsedTimeMillis() - spitEnd > 520; }));
+  frame();
+  green.body.setPosition(900, 540);
+  frame();
+  red.startEating(&green, false);
+  EXPECT_TRUE(red.eating()) << "after devourDelay it may";
+}
+
+TEST_F(GluttonTest, TwoPillsAtOneMouthTheFirstInPillOrderIsSwallowed) {
+  play();
+  layOut();
+  ASSERT_TRUE(until([&] { return gluttonsIdle(); }));
+  Glutton& blue = gluttonOf(2);
+  const ofVec2f mouth = blue.place().mouth;
+  pill(3).body.setPosition(mouth + ofVec2f(-20, -20));
+  pill(0).body.setPosition(mouth + ofVec2f(20, -20));
+  frame();
+  EXPECT_EQ(blue.currentPill(), &pill(0));
+}
+
+TEST_F(GluttonTest, TheLastPillOfItsColourMakesItHidePartByPart) {
+  play();
+  layOut();
+  ASSERT_TRUE(until([&] { return gluttonsIdle(); }));
+  Glutton& green = gluttonOf(1);
+  toMouth(pill(1), green);
+  std::vector<std::string> gone;
+  for (int f = 0; f < 2000 && green.state() != GluttonState::Hidden; ++f) {
+    frame();
+    for (const char* name : {"apron", "9", "feet", "hatch"}) {
+      if (green.part(name)->getScale().x == 0 && std::find(gone.begin(), gone.end(), name) == gone.end()) {
+        gone.push_back(name);
+      }
+    }
+  }
+  EXPECT_EQ(green.state(), GluttonState::Hidden);
+  EXPECT_EQ(gone, (std::vector<std::string>{"apron", "9", "feet", "hatch"}));
+  EXPECT_EQ(pill(1).state, DaintyState::Eaten);
+  EXPECT_GE(game->sounds().playCount("gluttonHide"), 1);
+  EXPECT_LT(green.wallOffset().distance(ofVec2f(-2000, -2000)), 0.01f);
+  EXPECT_FALSE(green.eating());
+}
+
+TEST_F(GluttonTest, TheTimerRunsFromAllShownToAllGone) {
+  tap(centre(object("menu", "play")));
+  ASSERT_TRUE(until([&] { return game->gluttons()->state() == GluttonSetState::AllShown; }));
+  const uint64_t shown = ofGetElapsedTimeMillis();
+  ASSERT_TRUE(until([&] { return game->state() == GoodiesState::Play; }));
+  clock.advanceMillis(65000 - (ofGetElapsedTimeMillis() - shown));
+  frame();
+  EXPECT_EQ(game->gluttons()->matchText(), "1:5");
+  feedAll();
+  ASSERT_EQ(game->state(), GoodiesState::Result);
+  const int time = game->gluttons()->matchTime();
+  for (int f = 0; f < 20; ++f) frame();
+  EXPECT_EQ(game->gluttons()->matchTime(), time) << "it stopped when the last glutton had gone";
+}
+
+}  // namespace

@@ -1,0 +1,274 @@
+#include "tools/action/GoodiesContent.h"
+
+#include <tinyxml.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "tools/content/Backdrop.h"
+#include "tools/content/ModelContent.h"
+#include "tools/content/Placeholder.h"
+#include "tools/content/SceneContent.h"
+
+namespace {
+
+const char* const kScene = "goodies/game.xml";
+const char* const kEffect = "goodies_game";
+
+const Rgba kButton{250, 190, 60, 255};
+const Rgba kTitle{120, 60, 150, 255};
+
+struct GluttonLook {
+  const char* layer;
+  Rgba colour;
+  float mouthX, mouthY;    // where the mouth frames are centred
+  float cornerX, cornerY;  // the table's corner it sits in
+};
+
+const GluttonLook kGluttons[] = {
+    {"gluttonRed", {220, 60, 50, 255}, 1718, 208, 1920, 0},
+    {"gluttonGreen", {70, 180, 70, 255}, 197, 874, 0, 1080},
+    {"gluttonBlue", {60, 110, 230, 255}, 1717, 880, 1920, 1080},
+    {"gluttonYellow", {240, 200, 40, 255}, 208, 212, 0, 0},
+};
+
+ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
+  o.label = label;
+  o.shape = shape;
+  return o;
+}
+
+ObjectDesc hidden(ObjectDesc o) {  // scaled to 0 until the game shows it
+  o.scale = {0, 0, 0};
+  return o;
+}
+
+Rgba darker(Rgba c, int percent) {
+  return {static_cast<uint8_t>(c.r * percent / 100), static_cast<uint8_t>(c.g * percent / 100),
+          static_cast<uint8_t>(c.b * percent / 100), c.a};
+}
+
+void writeLoadScene(const ContentFolder& folder) {
+  SceneDesc load;
+  load.xmlPath = "goodies/load.xml";
+  LayerDesc layer("load");
+  ObjectDesc back = backdropObject(kEffect);
+  back.label = "Обжоры";
+  layer.objects.push_back(back);
+  layer.objects.push_back(
+      labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, kButton), " ", PlaceholderShape::Rectangle));
+  layer.objects.push_back(labelled(ObjectDesc::image("right", 460, 890, 44, 44, kTitle), " ", PlaceholderShape::Disc));
+  load.layers.push_back(layer);
+  writeScene(folder, load);
+}
+
+LayerDesc backgroundLayer() {
+  LayerDesc layer("background");
+  ObjectDesc field = backdropObject(kEffect);
+  field.name = "field";
+  field.label = " ";
+  layer.objects.push_back(field);
+  ObjectDesc cover = labelled(ObjectDesc::image("opacity", 0, 0, 1920, 1080, Rgba{255, 255, 255, 255}), " ",
+                              PlaceholderShape::Rectangle);
+  layer.objects.push_back(cover);
+  return layer;
+}
+
+// The title above, the play button in the middle and the sound and exit
+// buttons on either side, clear of the gluttons' corners.
+LayerDesc menuLayer() {
+  LayerDesc layer("menu");
+  layer.objects.push_back(hidden(labelled(ObjectDesc::image("menu", 560, 110, 800, 200, kTitle), "Обжоры")));
+  layer.objects.push_back(
+      hidden(labelled(ObjectDesc::button("play", 810, 390, 300, 300, kButton), "Играть", PlaceholderShape::Disc)));
+  layer.objects.push_back(
+      hidden(labelled(ObjectDesc::button("sound", 560, 460, 160, 160, Rgba{90, 180, 230, 255}), "Звук")));
+  layer.objects.push_back(
+      hidden(labelled(ObjectDesc::button("exit", 1200, 460, 160, 160, Rgba{230, 110, 90, 255}), "Выход")));
+  layer.objects.push_back(
+      hidden(labelled(ObjectDesc::image("soundOff", 560, 460, 160, 160, Rgba{220, 60, 60, 200}), "X")));
+  return layer;
+}
+
+// The panel stands below the middle; the game writes the match time at
+// (1020, 860) and the best time at (1100, 950) on it.
+LayerDesc winLayer() {
+  LayerDesc layer("win");
+  layer.objects.push_back(
+      hidden(labelled(ObjectDesc::image("win", 660, 620, 800, 400, Rgba{255, 240, 170, 255}), " ")));
+  return layer;
+}
+
+LayerDesc shadowLayer() {
+  LayerDesc layer("shadow");
+  layer.objects.push_back(
+      labelled(ObjectDesc::image("daintyShadow", 0, 0, 192, 192, Rgba{0, 0, 0, 60}), " ", PlaceholderShape::Disc));
+  return layer;
+}
+
+// A glutton in its corner: the hatch (a large disc around the corner), the
+// feet behind the mouth, the apron on the table's side of the mouth, and the
+// nine mouth frames around the mouth point, "1" wide open to "9" closed.
+LayerDesc gluttonLayer(const ContentFolder& folder, const GluttonLook& look) {
+  LayerDesc layer(look.layer);
+  const auto picture = [&](ObjectDesc o, const std::string& label, PlaceholderShape shape) {
+    o.fileName = std::string("goodies/img/") + look.layer + "_" + o.name + ".png";
+    writePlaceholderImage(folder.prepare(o.fileName), o.w, o.h, label, o.fill, shape);
+    return o;
+  };
+  const float toCornerX = look.cornerX - look.mouthX, toCornerY = look.cornerY - look.mouthY;
+  const float hatchX = look.mouthX + toCornerX * 0.55f, hatchY = look.mouthY + toCornerY * 0.55f;
+  layer.objects.push_back(hidden(picture(ObjectDesc::image("hatch", hatchX - 210, hatchY - 210, 420, 420,
+                                                           darker(look.colour, 55)),
+                                         " ", PlaceholderShape::Disc)));
+  const float feetX = look.mouthX + toCornerX * 0.3f, feetY = look.mouthY + toCornerY * 0.3f;
+  layer.objects.push_back(hidden(
+      picture(ObjectDesc::image("feet", feetX - 110, feetY - 40, 220, 80, darker(look.colour, 75)), " ",
+              PlaceholderShape::Rounded)));
+  const float apronX = look.mouthX - toCornerX * 0.12f, apronY = look.mouthY - toCornerY * 0.12f;
+  layer.objects.push_back(hidden(picture(ObjectDesc::image("apron", apronX - 90, apronY - 45, 180, 90, look.colour),
+                                         " ", PlaceholderShape::Rounded)));
+  for (int frame = 1; frame <= 9; ++frame) {
+    const int w = 130, h = std::max(14, 130 * (10 - frame) / 9);
+    ObjectDesc mouth = ObjectDesc::image(std::to_string(frame), look.mouthX - w / 2.0f, look.mouthY - h / 2.0f, w, h,
+                                         Rgba{60, 20, 20, 255});
+    mouth = picture(mouth, " ", PlaceholderShape::Disc);
+    mouth.colour.a = frame == 9 ? 255 : 0;
+    if (frame == 9) mouth.scale = {0, 0, 0};
+    layer.objects.push_back(mouth);
+  }
+  return layer;
+}
+
+LayerDesc soundsLayer() {
+  LayerDesc layer("sounds");
+  const std::pair<const char*, std::pair<double, int>> tones[] = {
+      {"startGame", {659, 300}},  {"fon", {196, 1500}},        {"button", {880, 80}},
+      {"win", {1047, 600}},       {"daintyFall_1", {330, 90}}, {"dainty1", {1200, 40}},
+      {"dainty2", {1300, 40}},    {"dainty3", {1400, 40}},     {"eating", {262, 300}},
+      {"wrongDainty", {220, 250}}, {"showHatch", {523, 120}},  {"showGlutton", {587, 150}},
+      {"gluttonHide", {392, 250}}};
+  for (const auto& [name, tone] : tones) layer.objects.push_back(ObjectDesc::sound(name, tone.first, tone.second));
+  return layer;
+}
+
+std::vector<AnimationDesc> animations() {
+  const auto grow = [](const std::string& name, float delay) {
+    return AnimationDesc(name, {{0, 0}, {0, delay}, {1.1f, delay + 0.25f, "EASE_OUT"}, {1, delay + 0.35f, "EASE_IN"}});
+  };
+  return {
+      grow("showMenuTitle", 0),
+      grow("showMenuPlay", 0.1f),
+      grow("showMenuSound", 0.15f),
+      grow("showMenuExit", 0.2f),
+      {"buttonPress", {{1, 0}, {1.2f, 0.1f}, {1, 0.25f}}},
+      {"hideMenu", {{1, 0}, {0, 0.4f, "EASE_IN"}}},
+      {"soundOffShow", {{0, 0}, {1, 0.25f}}},
+      {"soundOffHide", {{1, 0}, {0, 0.25f}}},
+      {"win", {{0, 0}, {1.1f, 0.4f, "EASE_OUT"}, {1, 0.5f}}},
+      {"winHide", {{1, 0}, {0, 0.4f, "EASE_IN"}}},
+      // A pill drops from high above, lands at 0.63 s (its landing sound),
+      // bounces once and lies on the table.
+      {"daintyFallZ", {{600, 0}, {40, 0.63f, "EASE_IN"}, {90, 0.72f, "EASE_OUT"}, {40, 0.8f, "EASE_IN"}}},
+      {"daintyFallScale", {{0.5f, 0}, {1, 0.63f}}},
+      {"daintyFallAlpha", {{0, 0}, {1, 0.3f}}},
+      {"gluttonShow", {{0, 0}, {1.15f, 0.2f, "EASE_OUT"}, {1, 0.3f}}},
+      {"gluttonHide", {{1, 0}, {1.1f, 0.08f}, {0, 0.25f, "EASE_IN"}}},
+  };
+}
+
+// A capsule along x: a cylinder of radius r and length len between two half
+// spheres, with smooth normals.
+MeshDesc capsuleMesh(const std::string& name, float r, float len, std::array<float, 3> colour) {
+  MeshDesc mesh;
+  mesh.name = name;
+  mesh.diffuse = colour;
+  const int rings = 8, segments = 20;  // rings per half sphere, points around
+  const float pi = 3.14159265f;
+  // Rows from the left pole to the right pole: the left half sphere, then the right one.
+  std::vector<std::pair<float, float>> rows;  // (angle from the left pole, x of the centre)
+  for (int i = 0; i <= rings; ++i) rows.push_back({pi / 2 * i / rings, -len / 2});
+  for (int i = 0; i <= rings; ++i) rows.push_back({pi / 2 + pi / 2 * i / rings, len / 2});
+  for (const auto& [angle, centreX] : rows) {
+    const float nx = -std::cos(angle), ring = std::sin(angle);
+    for (int s = 0; s <= segments; ++s) {
+      const float a = 2 * pi * s / segments;
+      const float ny = ring * std::cos(a), nz = ring * std::sin(a);
+      mesh.vertices.push_back({centreX + r * nx, r * ny, r * nz});
+      mesh.normals.push_back({nx, ny, nz});
+    }
+  }
+  const unsigned columns = segments + 1;
+  for (unsigned row = 0; row + 1 < rows.size(); ++row) {
+    for (unsigned s = 0; s < static_cast<unsigned>(segments); ++s) {
+      const unsigned a = row * columns + s, b = a + 1, c = a + columns, d = c + 1;
+      // At the poles a row is one point: one triangle per segment there.
+      if (row != 0) mesh.triangles.insert(mesh.triangles.end(), {a, c, b});
+      if (row + 2 != rows.size()) mesh.triangles.insert(mesh.triangles.end(), {b, c, d});
+    }
+  }
+  return mesh;
+}
+
+void writePills(const ContentFolder& folder) {
+  const std::pair<const char*, std::array<float, 3>> pills[] = {{"red", {0.9f, 0.15f, 0.12f}},
+                                                                {"green", {0.2f, 0.75f, 0.25f}},
+                                                                {"blue", {0.15f, 0.35f, 0.9f}},
+                                                                {"yellow", {0.95f, 0.85f, 0.15f}}};
+  for (const auto& [colour, rgb] : pills) {
+    writeModel(folder, std::string("goodies/content/pill_") + colour + ".DAE",
+               {capsuleMesh(std::string("pill_") + colour, 0.55f, 0.9f, rgb)});
+  }
+}
+
+void writeCameras(const ContentFolder& folder) {
+  // Square above the middle of the table, looking down (its up is +y; the
+  // game mirrors the table's rows, which run down, inside the camera), at
+  // the distance where z = 0 fills the frame one to one.
+  CameraDesc master;
+  master.name = "master";
+  master.description = "the table from above";
+  master.fov = 60;
+  master.position = {960, 540, static_cast<float>(540 / std::tan(30 * 3.14159265358979 / 180))};
+  writeCameraFile(folder, "goodies/cameras.xml", {master});
+}
+
+void writeSettings(const ContentFolder& folder) {
+  TiXmlDocument doc;
+  doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
+  auto* root = new TiXmlElement("goodiesSettings");
+  const std::pair<const char*, int> values[] = {
+      {"animationDelay", 25},       {"animationSpewDelay", 25}, {"devourDelay", 500},
+      {"spewPower", 3000},          {"eatingRadius", 50},       {"gudiesCountMultipler", 1},
+      {"showResultTime", 4000},     {"clashDelay", 100},        {"appearSoundDelay", 630}};
+  for (const auto& [key, value] : values) {
+    auto* element = new TiXmlElement(key);
+    element->LinkEndChild(new TiXmlText(std::to_string(value)));
+    root->LinkEndChild(element);
+  }
+  doc.LinkEndChild(root);
+  if (!doc.SaveFile(folder.prepare("goodies/settings.xml"))) throw std::runtime_error("cannot write goodies/settings.xml");
+}
+
+}  // namespace
+
+void writeGoodiesContent(ContentBuild& build) {
+  const ContentFolder& folder = build.folder();
+  writeLoadScene(folder);
+  SceneBuilder& scenes = build.scenes();
+  int order = 0;
+  scenes.addLayer(kScene, order += 10, backgroundLayer());
+  for (const GluttonLook& look : kGluttons) scenes.addLayer(kScene, order += 10, gluttonLayer(folder, look));
+  scenes.addLayer(kScene, order += 10, shadowLayer());
+  scenes.addLayer(kScene, order += 10, menuLayer());
+  scenes.addLayer(kScene, order += 10, winLayer());
+  scenes.addLayer(kScene, order += 10, soundsLayer());
+  writeAnimationFile(folder, "goodies/animations.xml", animations());
+  writeCameras(folder);
+  writeSettings(folder);
+  writePills(folder);
+  folder.copyFirstExisting("goodies/content/BeeskneesCTT.ttf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
+                                                                "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+}
