@@ -14,7 +14,7 @@
 namespace shapes_test {
 
 inline ::testing::Environment* const content =
-    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("buttons,right_place_game"));
+    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("amusing_shapes,buttons,right_place_game"));
 
 // Updates the scene until its loader thread has read it, for as long as a
 // loaded machine may need.

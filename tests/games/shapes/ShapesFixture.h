@@ -21,11 +21,9 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tests/support/SampleContent.h"
+#include "tests/games/shapes/ShapesContent.h"
 
 namespace shapes_test {
-
-inline ::testing::Environment* const kContent =
-    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("amusing_shapes"));
 
 using shapes::ShapesGame;
 using shapes::ShapesState;

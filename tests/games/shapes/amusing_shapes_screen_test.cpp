@@ -19,11 +19,9 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tests/support/SampleContent.h"
+#include "tests/games/shapes/ShapesContent.h"
 
 namespace {
-
-::testing::Environment* const kContent =
-    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("amusing_shapes"));
 
 using shapes::AmusingShapes;
 using shapes::ShapesState;

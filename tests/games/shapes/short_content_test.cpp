@@ -17,12 +17,10 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tests/support/SampleContent.h"
+#include "tests/games/shapes/ShapesContent.h"
 #include "tools/content/SceneContent.h"
 
 namespace {
-
-::testing::Environment* const kContent =
-    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("amusing_shapes"));
 
 using shapes::ShapesGame;
 using shapes::ShapesState;
