@@ -140,6 +140,14 @@ class SceneGameScreen : public InteractiveEffect {
   }
   void stopListening() { listeners_.clear(); }
 
+  // The frame buffer's colour format (GL_RGBA until set) and whether it has
+  // a 24-bit depth and a stencil buffer, for games that draw 3D into it.
+  // Takes effect when the buffer is next made.
+  void setFrameBufferFormat(int internalFormat, bool depthAndStencil) {
+    frameBufferFormat_ = internalFormat;
+    frameBufferDepth_ = depthAndStencil;
+  }
+
   // The game scene at rest (true without one). A game that draws chosen
   // layers of its scene itself, rather than the whole scene, answers for
   // the layers it draws (the scene counts as at rest only once drawn whole).
@@ -161,6 +169,8 @@ class SceneGameScreen : public InteractiveEffect {
   std::unique_ptr<ofxInteractive> loadingScene_;
   std::unique_ptr<ofxInteractive> gameScene_;
   std::unique_ptr<ofFbo> frameBuffer_;
+  int frameBufferFormat_ = 0x1908;  // GL_RGBA
+  bool frameBufferDepth_ = false;
   scene::FittedFrame frame_;
   bool sceneLoaded_ = false;
   bool ready_ = false;

@@ -7,6 +7,8 @@
 #include "effects/particles_demo/ParticlesDemo.h"
 #include "games/pictures/construction_set/ConstructionSet.h"
 #include "games/action/frogs/FrogsGame.h"
+#include "games/action/football/FootBall.h"
+#include "tools/action/FootBallContent.h"
 #include "tools/action/FrogsContent.h"
 #include "tools/boardgames/BoardGameContent.h"
 #include "robot_game/screen/Robby.h"
@@ -43,7 +45,8 @@ std::vector<GameRow> makeTable() {
        &createEffect<effects::ParticlesDemo>, &writeColorPaintContent},
       {"germs_game"},
       {"live_piano_game"},
-      {"football_game"},
+      {"football_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FootBall>,
+       &writeFootBallContent},
       {"funny_balloons_game"},
       {"goodies_game"},
       {"seasons_game"},

@@ -1,0 +1,281 @@
+#include "games/action/football/FootBall.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "ofAppRunner.h"
+#include "ofEvents.h"
+#include "ofGLContext.h"
+#include "ofGraphics.h"
+#include "ofLog.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveCameraManager.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace action {
+
+namespace {
+
+const char* const kBallModel = "FootBall\\content\\ball.DAE";
+constexpr float kCameraX = 960, kCameraY = 540;
+
+}  // namespace
+
+FootBall::FootBall() : tesmira::SceneGameScreen("FootBall") {
+  loadScenes("FootBall\\load.xml", "FootBall/game.xml");
+  setFrameBufferFormat(GL_RGBA16, true);
+  const ofxInteractive* scene = gameScene();
+  const float w = scene != nullptr ? static_cast<float>(scene->getNativeWidth()) : 1920.0f;
+  const float h = scene != nullptr ? static_cast<float>(scene->getNativeHeight()) : 1080.0f;
+  match_ = std::make_unique<FootBallMatch>(w, h);
+
+  cameras_ = std::make_unique<ofxInteractiveCameraManager>(static_cast<int>(w), static_cast<int>(h));
+  cameras_->loadCameras("FootBall\\cameras.xml");
+  cameras_->setControlsEnabled(false);
+  if (ball_.loadModel(kBallModel, true)) {
+    ball_.setNormalizationFactor(640);
+    ball_.calculateDimensions();
+  } else {
+    ofLogWarning("FootBall") << "no ball model " << kBallModel << ": the ball is not drawn";
+  }
+  placeBallModel();
+  ofShowCursor();
+
+  // A player's body meeting the ball is reported, so that whoever watches
+  // the console sees a strike.
+  ballContacts_ = match_->field().world().contactStartEvents.newListener([this](ofxBox2dContactArgs& contact) {
+    const ofxBox2dBaseShape* ball = &match_->field().ball();
+    const ofxBox2dBaseShape* a = contact.shapeA();
+    const ofxBox2dBaseShape* b = contact.shapeB();
+    if (a != ball && b != ball) return;
+    const ofxBox2dBaseShape* other = a == ball ? b : a;
+    for (const auto& player : match_->players()) {
+      if (player->active() && &player->body() == other) {
+        std::printf("FootBall: ball struck\n");
+        std::fflush(stdout);
+        return;
+      }
+    }
+  });
+}
+
+FootBall::~FootBall() { stopListening(); }
+
+bool FootBall::finishLoading() {
+  match_->start(*gameScene());
+  ofSendMessage("show_pause");
+  return true;
+}
+
+void FootBall::updateGame() {
+  match_->update();
+  cameras_->checkCurrentCamera();
+  if (match_->cameraFlying()) cameras_->getCurrentCamera()->setPosition(kCameraX, kCameraY, match_->cameraHeight());
+  placeBallModel();
+}
+
+void FootBall::placeBallModel() {
+  const FootBallBallPose& pose = match_->ball();
+  ball_.setPosition(pose.position.x, pose.position.y, pose.position.z);
+  ball_.setScale(pose.scale, pose.scale, pose.scale);
+  float angle = 0;
+  ofVec3f axis(0, 0, 1);
+  pose.rotation.getRotate(angle, axis);
+  ball_.setRotation(0, angle, axis.x, axis.y, axis.z);
+  ball_.update();
+}
+
+// ---- input -----------------------------------------------------------------------
+
+void FootBall::onPress(const tesmira::ScreenPointer& pointer) {
+  if (pointer.isTouch()) {
+    match_->touchAdded(pointer.id, pointer.position);
+  } else {
+    match_->mousePressed(pointer.position);
+  }
+}
+
+void FootBall::onDrag(const tesmira::ScreenPointer& pointer) {
+  if (pointer.isTouch()) {
+    match_->touchMoved(pointer.id, pointer.position);
+  } else {
+    match_->mouseDragged(pointer.position);
+  }
+}
+
+void FootBall::onRelease(const tesmira::ScreenPointer& pointer) {
+  if (pointer.isTouch()) {
+    match_->touchRemoved(pointer.id);
+  } else {
+    match_->mouseReleased();
+  }
+}
+
+// ---- rest ------------------------------------------------------------------------
+
+bool FootBall::gameMoving() const {
+  if (match_->state() != FootBallState::Play) return true;
+  const FootBallOverlay& o = match_->overlay();
+  return match_->anythingMoves() || std::fabs(match_->lightPosition().x - match_->lightGoal().x) > 0.5f ||
+         std::fabs(match_->lightPosition().z - match_->lightGoal().z) > 0.5f || o.alpha >= 0.5f;
+}
+
+bool FootBall::controlsMoving() const {
+  if (match_->state() != FootBallState::Play) return true;
+  for (const auto& player : match_->players()) {
+    if (player->active() && (player->moving() || player->held())) return true;
+  }
+  return false;
+}
+
+std::string FootBall::restingState() const {
+  return match_->state() == FootBallState::Play ? footBallStateName(FootBallState::Play) : "";
+}
+
+// ---- drawing ---------------------------------------------------------------------
+
+void FootBall::drawObject(const std::string& name) {
+  if (ofxInteractiveObject* o = gameScene()->getObject("background", name)) o->draw();
+}
+
+void FootBall::drawGame() {
+  const float w = match_->width(), h = match_->height();
+  if (!shadowReady_ && ofIsGLReady()) {
+    shadow_.setup(2048);
+    shadow_.setLightTarget(960, 540, 0);
+    fontsLoaded_ = scoreFont_.loadFont("FootBall//fonts//HelveticaNeueCyr-Medium.otf", 40, true, false, false, 0, 72) &&
+                   bigFont_.loadFont("FootBall//fonts//BeeskneesCTT.ttf", 200, true, true, false, 0, 72);
+    if (!fontsLoaded_) ofLogWarning("FootBall") << "a score font is missing: the scores are not written";
+    shadowReady_ = true;
+  }
+  ofxInteractiveCamera& camera = *cameras_->getCurrentCamera();
+  const FootBallBallPose& pose = match_->ball();
+  const bool ballShows = ball_.isLoaded() && pose.alpha > 0;
+  shadow_.setLightPosition(match_->lightPosition());
+  light_.setPosition(match_->lightPosition());
+
+  ofDisableDepthTest();
+  ofDisableCulling();
+  ofDisableLighting();
+  // The ball's shadow: the depth pass draws into the shadow map's own
+  // frame buffer (buffers nest).
+  if (ballShows && ball_.getMeshCount() > 0) ball_.getMeshHelper(0).twoSided = false;
+  shadow_.setShadowDensity(pose.alpha);
+  shadow_.beginDepthPass();
+  if (ballShows) ball_.drawFaces();
+  shadow_.endDepthPass();
+
+  ofClear(0, 0, 0, 0);
+  ofSetColor(255);
+  ofFill();
+  ofDrawRectangle(0, 0, w, h);
+
+  shadow_.beginShadowPass(camera);
+  drawObject("field");
+  shadow_.endShadowPass(camera);
+
+  ofEnableLighting();
+  ofEnableSeparateSpecularLight();
+  camera.begin();
+  light_.setPosition(match_->lightPosition());
+  light_.enable();
+  ofEnableDepthTest();
+  ofEnableAlphaBlending();
+  if (ballShows) {
+    if (ball_.getMeshCount() > 0) ball_.getMeshHelper(0).twoSided = true;
+    ofSetColor(255, 255, 255, static_cast<int>(pose.alpha * 255));
+    ball_.drawFaces();
+  }
+  ofSetColor(255);
+  light_.disable();
+  ofDisableLighting();
+  drawObject("windowLeft");
+  drawObject("windowRight");
+  drawScoreLabel("windowLeft", match_->scoreLeft());
+  drawScoreLabel("windowRight", match_->scoreRight());
+  drawObject("goalRight");
+  drawObject("goalLeft");
+  ofDisableDepthTest();
+  camera.end();
+  ofDisableSeparateSpecularLight();
+
+  drawPlayers();
+  drawObject("team_blue");
+  drawObject("team_red");
+  drawObject("goal_win");
+  match_->drawStep();
+  drawScoreOverlay();
+  drawDebug();
+}
+
+void FootBall::drawScoreLabel(const std::string& name, int number) {
+  ofxInteractiveObject* o = gameScene()->getObject("background", name);
+  if (o == nullptr || !fontsLoaded_) return;
+  const std::string text = std::to_string(number);
+  const ofRectangle box = scoreFont_.getStringBoundingBox(text, 0, 0);
+  const ofVec2f size = o->getSize();
+  const ofVec3f at = o->getPosition() + ofVec3f(size.x / 2 - box.width / 2, size.y / 2 + box.height / 2, 1);
+  ofSetColor(0);
+  ofPushMatrix();
+  ofTranslate(0, 0, at.z);
+  scoreFont_.drawString(text, at.x, at.y);
+  ofPopMatrix();
+  ofSetColor(255);
+}
+
+void FootBall::drawPlayers() {
+  ofEnableAlphaBlending();
+  for (const auto& player : match_->players()) {
+    ofxInteractiveObject* figure = player->currentFigure();
+    if (!player->active() || figure == nullptr) continue;
+    const ofVec2f at = player->position();
+    const ofVec2f first = player->figures().front()->getSize();
+    ofPushMatrix();
+    ofTranslate(at.x, at.y);
+    ofRotate(player->rotate() + player->heading());
+    ofTranslate(-at.x, -at.y);
+    ofTranslate(at.x - first.x / 2, at.y - first.y / 2, 0);
+    figure->draw();
+    ofPopMatrix();
+    ofSetColor(255);
+  }
+}
+
+void FootBall::drawScoreOverlay() {
+  const FootBallOverlay& o = match_->overlay();
+  if (!fontsLoaded_ || o.alpha < 1) return;  // invisible at rest
+  const float w = match_->width(), h = match_->height();
+  ofEnableAlphaBlending();
+  const std::string text = std::to_string(match_->scoreLeft()) + ":" + std::to_string(match_->scoreRight());
+  const ofRectangle box = bigFont_.getStringBoundingBox(text, 0, 0);
+  const ofVec2f p(static_cast<float>(static_cast<int>(w) / 2) - box.width / 2,
+                  static_cast<float>(static_cast<int>(h) / 2) + box.height / 2 + o.offset);
+  ofPushMatrix();
+  ofTranslate(w / 2, h / 2, 0);
+  ofScale(o.scale, o.scale, o.scale);
+  ofTranslate(-w / 2, -h / 2, 0);
+  ofSetColor(255, 237, 0, static_cast<int>(o.alpha));
+  ofTranslate(p.x, p.y, 0);
+  bigFont_.drawString(text, 0, 0);
+  ofSetColor(255);
+  ofPopMatrix();
+}
+
+void FootBall::drawDebug() {
+  if (!match_->settings().isDrawDebug) return;
+  ofEnableAlphaBlending();
+  for (ofxBox2dPolygon& post : match_->field().posts()) post.draw();
+  ofFill();
+  ofSetColor(255, 0, 0, 64);
+  ofDrawRectangle(FootBallField::leftGoal());
+  ofSetColor(0, 0, 255, 64);
+  ofDrawRectangle(FootBallField::rightGoal());
+  ofSetColor(255);
+  ofNoFill();
+  for (const ofRectangle& corner : FootBallField::corners()) ofDrawRectangle(corner);
+  ofFill();
+  ofDisableAlphaBlending();
+}
+
+}  // namespace action
