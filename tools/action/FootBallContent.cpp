@@ -135,8 +135,8 @@ CameraDesc masterCamera() {
   camera.description = "over the pitch";
   camera.fov = 60;
   camera.position = {960, 540, 935.3f};
-  camera.useQuaternion = true;
-  camera.quaternion = {1, 0, 0, 0};  // half a turn about x: y down the screen, x to the right
+  // Straight down onto the pitch (the game flips its camera for the pitch's
+  // y-down pixels).
   return camera;
 }
 

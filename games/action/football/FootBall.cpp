@@ -18,6 +18,9 @@ namespace action {
 namespace {
 
 const char* const kBallModel = "FootBall\\content\\ball.DAE";
+// The pictures of layer "background" the screen draws, one by one.
+const char* const kDrawnObjects[] = {"field",    "windowLeft", "windowRight", "goalRight",
+                                     "goalLeft", "team_blue",  "team_red",    "goal_win"};
 constexpr float kCameraX = 960, kCameraY = 540;
 
 }  // namespace
@@ -33,6 +36,9 @@ FootBall::FootBall() : tesmira::SceneGameScreen("FootBall") {
   cameras_ = std::make_unique<ofxInteractiveCameraManager>(static_cast<int>(w), static_cast<int>(h));
   cameras_->loadCameras("FootBall\\cameras.xml");
   cameras_->setControlsEnabled(false);
+  // The pitch is drawn in native pixels, y down.
+  for (const auto& [name, camera] : cameras_->getCameras()) camera->setVFlip(true);
+  cameras_->getCurrentCamera()->setVFlip(true);
   if (ball_.loadModel(kBallModel, true)) {
     ball_.setNormalizationFactor(640);
     ball_.calculateDimensions();
@@ -127,6 +133,22 @@ bool FootBall::controlsMoving() const {
     if (player->active() && (player->moving() || player->held())) return true;
   }
   return false;
+}
+
+// The screen draws chosen objects of its scene (the figures now and then
+// one of their frames, never the sounds), so its rest is theirs.
+bool FootBall::sceneAtRest() const {
+  ofxInteractive* scene = gameScene();
+  if (scene == nullptr || !scene->isLoaded()) return false;
+  for (const char* name : kDrawnObjects) {
+    ofxInteractiveObject* o = scene->findObject("background", name);
+    if (o != nullptr && o->changedSinceDrawn()) return false;
+  }
+  for (const auto& player : match_->players()) {
+    ofxInteractiveObject* figure = player->currentFigure();
+    if (player->active() && figure != nullptr && figure->changedSinceDrawn()) return false;
+  }
+  return true;
 }
 
 std::string FootBall::restingState() const {

@@ -60,6 +60,7 @@ class FootBall : public tesmira::SceneGameScreen {
   bool gameMoving() const override;
   bool controlsMoving() const override;
   std::string restingState() const override;
+  bool sceneAtRest() const override;
   void onPress(const tesmira::ScreenPointer& pointer) override;
   void onDrag(const tesmira::ScreenPointer& pointer) override;
   void onRelease(const tesmira::ScreenPointer& pointer) override;
