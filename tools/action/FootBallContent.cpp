@@ -27,6 +27,13 @@ ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape sha
   return o;
 }
 
+// The scoreboards and goals are drawn through the camera over the pitch,
+// with the depth test: they stand a pixel above it.
+ObjectDesc raised(ObjectDesc o) {
+  o.pos.z = 1;
+  return o;
+}
+
 ObjectDesc transparent(ObjectDesc o) {  // shown by the game when its time comes
   o.colour.a = 0;
   return o;
@@ -55,12 +62,12 @@ LayerDesc backgroundLayer() {
   field.name = "field";
   field.label = " ";
   layer.objects.push_back(field);
-  layer.objects.push_back(labelled(ObjectDesc::image("windowLeft", 700, 20, 200, 90, kBoard), " "));
-  layer.objects.push_back(labelled(ObjectDesc::image("windowRight", 1020, 20, 200, 90, kBoard), " "));
+  layer.objects.push_back(raised(labelled(ObjectDesc::image("windowLeft", 700, 20, 200, 90, kBoard), " ")));
+  layer.objects.push_back(raised(labelled(ObjectDesc::image("windowRight", 1020, 20, 200, 90, kBoard), " ")));
   layer.objects.push_back(
-      labelled(ObjectDesc::image("goalLeft", 0, 214, 110, 644, kGoal), "|", PlaceholderShape::Rectangle));
+      raised(labelled(ObjectDesc::image("goalLeft", 0, 214, 110, 644, kGoal), " ", PlaceholderShape::Rectangle)));
   layer.objects.push_back(
-      labelled(ObjectDesc::image("goalRight", 1790, 214, 110, 644, kGoal), "|", PlaceholderShape::Rectangle));
+      raised(labelled(ObjectDesc::image("goalRight", 1810, 214, 110, 644, kGoal), " ", PlaceholderShape::Rectangle)));
   layer.objects.push_back(transparent(labelled(ObjectDesc::image("team_red", 200, 960, 300, 90, kRed), "Красные")));
   layer.objects.push_back(transparent(labelled(ObjectDesc::image("team_blue", 1420, 960, 300, 90, kBlue), "Синие")));
   layer.objects.push_back(transparent(labelled(
