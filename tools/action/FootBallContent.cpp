@@ -61,6 +61,7 @@ LayerDesc backgroundLayer() {
   ObjectDesc field = backdropObject("football_game");
   field.name = "field";
   field.label = " ";
+  field.blendMode = "None";  // opaque: drawn without blending, a cheaper full-frame pass
   layer.objects.push_back(field);
   layer.objects.push_back(raised(labelled(ObjectDesc::image("windowLeft", 700, 20, 200, 90, kBoard), " ")));
   layer.objects.push_back(raised(labelled(ObjectDesc::image("windowRight", 1020, 20, 200, 90, kBoard), " ")));

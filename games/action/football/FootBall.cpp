@@ -1,11 +1,14 @@
 #include "games/action/football/FootBall.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "ofAppRunner.h"
 #include "ofEvents.h"
+#include "ofCamera.h"
 #include "ofGLContext.h"
+#include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "scene/ofxInteractive.h"
@@ -22,6 +25,7 @@ const char* const kBallModel = "FootBall\\content\\ball.DAE";
 const char* const kDrawnObjects[] = {"field",    "windowLeft", "windowRight", "goalRight",
                                      "goalLeft", "team_blue",  "team_red",    "goal_win"};
 constexpr float kCameraX = 960, kCameraY = 540;
+constexpr int kShadowMapSize = 2048;
 
 }  // namespace
 
@@ -142,7 +146,7 @@ bool FootBall::sceneAtRest() const {
   if (scene == nullptr || !scene->isLoaded()) return false;
   for (const char* name : kDrawnObjects) {
     ofxInteractiveObject* o = scene->findObject("background", name);
-    if (o != nullptr && o->changedSinceDrawn()) return false;
+    if (o != nullptr && o->getColor().a > 0 && o->changedSinceDrawn()) return false;
   }
   for (const auto& player : match_->players()) {
     ofxInteractiveObject* figure = player->currentFigure();
@@ -157,14 +161,17 @@ std::string FootBall::restingState() const {
 
 // ---- drawing ---------------------------------------------------------------------
 
+// A fully transparent object shows nothing and is not drawn (a full-frame
+// pass saved on software GL).
 void FootBall::drawObject(const std::string& name) {
-  if (ofxInteractiveObject* o = gameScene()->getObject("background", name)) o->draw();
+  ofxInteractiveObject* o = gameScene()->getObject("background", name);
+  if (o != nullptr && o->getColor().a > 0) o->draw();
 }
 
 void FootBall::drawGame() {
   const float w = match_->width(), h = match_->height();
   if (!shadowReady_ && ofIsGLReady()) {
-    shadow_.setup(2048);
+    shadow_.setup(kShadowMapSize);
     shadow_.setLightTarget(960, 540, 0);
     fontsLoaded_ = scoreFont_.loadFont("FootBall//fonts//HelveticaNeueCyr-Medium.otf", 40, true, false, false, 0, 72) &&
                    bigFont_.loadFont("FootBall//fonts//BeeskneesCTT.ttf", 200, true, true, false, 0, 72);
@@ -183,19 +190,45 @@ void FootBall::drawGame() {
   // The ball's shadow: the depth pass draws into the shadow map's own
   // frame buffer (buffers nest).
   if (ballShows && ball_.getMeshCount() > 0) ball_.getMeshHelper(0).twoSided = false;
+  // Nothing casts a shadow while the ball does not show.
   shadow_.setShadowDensity(pose.alpha);
-  shadow_.beginDepthPass();
-  if (ballShows) ball_.drawFaces();
-  shadow_.endDepthPass();
+  if (ballShows) {
+    // Only the part of the 2048 x 2048 map where the ball is now or was in
+    // the last depth pass is cleared and drawn; the rest stays clear.
+    const ofRectangle box = depthBox();
+    const bool scissor = !lastDepthBox_.isEmpty();
+    if (scissor) {
+      ofRectangle both = box;
+      both.growToInclude(lastDepthBox_);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(both.x), static_cast<GLint>(both.y), static_cast<GLsizei>(both.width),
+                static_cast<GLsizei>(both.height));
+    }
+    shadow_.beginDepthPass();
+    ball_.drawFaces();
+    shadow_.endDepthPass();
+    if (scissor) glDisable(GL_SCISSOR_TEST);
+    lastDepthBox_ = box;
+  }
 
-  ofClear(0, 0, 0, 0);
+  // White ground: the same picture as clearing to transparent black and
+  // filling the frame with white, for one pass less.
+  ofClear(255, 255, 255, 255);
   ofSetColor(255);
   ofFill();
-  ofDrawRectangle(0, 0, w, h);
-
-  shadow_.beginShadowPass(camera);
+  // The pitch: whole, plainly, then where the ball's shadow can fall again
+  // through the shadow shader (the shader's cost is that of the patch).
+  camera.begin();
   drawObject("field");
-  shadow_.endShadowPass(camera);
+  camera.end();
+  ofxInteractiveObject* field = gameScene()->getObject("background", "field");
+  const ofRectangle patch = shadowPatch();
+  if (field != nullptr && field->getColor().a > 0 && ballShows && patch.width > 0 && patch.height > 0) {
+    shadow_.beginShadowPass(camera);
+    field->drawSubsection(static_cast<int>(patch.x), static_cast<int>(patch.y), static_cast<int>(patch.x),
+                          static_cast<int>(patch.y), static_cast<int>(patch.width), static_cast<int>(patch.height));
+    shadow_.endShadowPass(camera);
+  }
 
   ofEnableLighting();
   ofEnableSeparateSpecularLight();
@@ -221,7 +254,6 @@ void FootBall::drawGame() {
   ofDisableDepthTest();
   camera.end();
   ofDisableSeparateSpecularLight();
-
   drawPlayers();
   drawObject("team_blue");
   drawObject("team_red");
@@ -229,6 +261,63 @@ void FootBall::drawGame() {
   match_->drawStep();
   drawScoreOverlay();
   drawDebug();
+}
+
+// Where the ball's shadow can fall on the pitch: the corners of the ball's
+// bounding cube projected from the light onto z = 0 (the sphere's shadow
+// lies within theirs), with a margin, within the frame.
+ofRectangle FootBall::shadowPatch() const {
+  const ofRectangle frame(0, 0, match_->width(), match_->height());
+  const ofVec3f light = match_->lightPosition();
+  const ofVec3f c = match_->ball().position;
+  const ofVec3f dims = ball_.getDimensions();
+  const float r = std::max({dims.x, dims.y, dims.z}) / 2 + 2;
+  ofRectangle patch;
+  for (int corner = 0; corner < 8; ++corner) {
+    const ofVec3f p(c.x + ((corner & 1) ? r : -r), c.y + ((corner & 2) ? r : -r), c.z + ((corner & 4) ? r : -r));
+    if (p.z >= light.z - 1) return frame;  // level with the light or above: anywhere
+    const float t = light.z / (light.z - p.z);
+    const ofVec2f onPitch(light.x + (p.x - light.x) * t, light.y + (p.y - light.y) * t);
+    if (corner == 0) {
+      patch.set(onPitch.x, onPitch.y, 0, 0);
+    } else {
+      patch.growToInclude(onPitch.x, onPitch.y);
+    }
+  }
+  patch.set(std::floor(patch.x) - 8, std::floor(patch.y) - 8, std::ceil(patch.width) + 16,
+            std::ceil(patch.height) + 16);
+  return patch.getIntersection(frame);
+}
+
+// The ball's bounding cube seen from the light, as the depth pass sees it,
+// in pixels of the shadow map, with a margin; together with its upside-down
+// twin, since the map's rows may run either way.
+ofRectangle FootBall::depthBox() const {
+  const float size = static_cast<float>(kShadowMapSize);
+  ofCamera light;
+  light.setFov(120);
+  light.setPosition(match_->lightPosition());
+  light.lookAt(shadow_.getLightTarget(), ofVec3f(0, 1, 0));
+  const ofRectangle viewport(0, 0, size, size);
+  const ofVec3f dims = ball_.getDimensions();
+  const float r = std::max({dims.x, dims.y, dims.z}) / 2 + 2;
+  const ofVec3f c = match_->ball().position;
+  ofRectangle box;
+  bool first = true;
+  for (int corner = 0; corner < 8; ++corner) {
+    const ofVec3f p(c.x + ((corner & 1) ? r : -r), c.y + ((corner & 2) ? r : -r), c.z + ((corner & 4) ? r : -r));
+    const ofVec3f s = light.worldToScreen(p, viewport);
+    if (!(s.z > 0 && s.z < 1)) return viewport;  // behind the light: the whole map
+    if (first) {
+      box.set(s.x, s.y, 0, 0);
+      first = false;
+    } else {
+      box.growToInclude(s.x, s.y);
+    }
+  }
+  box.set(std::floor(box.x) - 4, std::floor(box.y) - 4, std::ceil(box.width) + 8, std::ceil(box.height) + 8);
+  box.growToInclude(ofRectangle(box.x, size - box.y - box.height, box.width, box.height));
+  return box.getIntersection(viewport);
 }
 
 void FootBall::drawScoreLabel(const std::string& name, int number) {

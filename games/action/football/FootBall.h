@@ -71,12 +71,15 @@ class FootBall : public tesmira::SceneGameScreen {
   void drawPlayers();
   void drawScoreOverlay();
   void drawDebug();
+  ofRectangle shadowPatch() const;
+  ofRectangle depthBox() const;
 
   std::unique_ptr<FootBallMatch> match_;
   std::unique_ptr<ofxInteractiveCameraManager> cameras_;
   ofxAssimpModelLoader ball_;
   ShadowMap shadow_;
   bool shadowReady_ = false;
+  ofRectangle lastDepthBox_;  // empty until the first depth pass
   ofLight light_;
   ofxFTGLFont scoreFont_;
   ofxFTGLFont bigFont_;
