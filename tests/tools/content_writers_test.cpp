@@ -168,7 +168,7 @@ TEST(ContentWriters, ModelsReadBackByAssimpsTool) {
   EXPECT_NE(obj.find("box_material"), std::string::npos);
   EXPECT_NE(readAll(fs::path(folder.path()) / "Game/models/pieces.mtl").find("Kd 0.899999976 0.200000003 0.100000001"),
             std::string::npos);
-  EXPECT_THROW(writeModel(ContentFolder(folder.path()), "x.dae", {boxMesh("b", {}, {1, 1, 1})}), std::runtime_error);
+  EXPECT_THROW(writeModel(ContentFolder(folder.path()), "x.fbx", {boxMesh("b", {}, {1, 1, 1})}), std::runtime_error);
   MeshDesc broken = boxMesh("broken", {}, {1, 1, 1});
   broken.triangles.push_back(99);
   broken.triangles.push_back(0);

@@ -71,20 +71,20 @@ void FootBallMatch::loadPlayers() {
   if (!xml.loadFile("FootBall\\players.xml")) return;
   const int count = xml.getNumTags("player");
   for (int i = 0; i < count; ++i) {
-    FootBallPlayerSpec spec;
-    spec.team = xml.getAttribute("player", "teamID", 0, i);
-    spec.goalkeeper = xml.getAttribute("player", "goalkeeper", 0, i) != 0;
-    spec.rotate = static_cast<float>(xml.getAttribute("player", "rotate", 0, i));
-    spec.home.set(static_cast<float>(xml.getAttribute("player", "pos.x", 0, i)),
+    FootBallPlayerEntry entry;
+    entry.team = xml.getAttribute("player", "teamID", 0, i);
+    entry.goalkeeper = xml.getAttribute("player", "goalkeeper", 0, i) != 0;
+    entry.rotate = static_cast<float>(xml.getAttribute("player", "rotate", 0, i));
+    entry.home.set(static_cast<float>(xml.getAttribute("player", "pos.x", 0, i)),
                   static_cast<float>(xml.getAttribute("player", "pos.y", 0, i)));
-    spec.range.set(static_cast<float>(xml.getAttribute("player", "goal.x", 0, i)),
+    entry.range.set(static_cast<float>(xml.getAttribute("player", "goal.x", 0, i)),
                    static_cast<float>(xml.getAttribute("player", "goal.y", 0, i)),
                    static_cast<float>(xml.getAttribute("player", "goal.w", 0, i)),
                    static_cast<float>(xml.getAttribute("player", "goal.h", 0, i)));
-    spec.keeperPower = static_cast<float>(settings_.powerStrikeGoalKeeper);
-    spec.strikePower = settings_.strikeFactor();
+    entry.keeperPower = static_cast<float>(settings_.powerStrikeGoalKeeper);
+    entry.strikePower = settings_.strikeFactor();
     auto player = std::make_unique<FootBallPlayer>();
-    player->setup(spec, *scene_, field_.world());
+    player->setup(entry, *scene_, field_.world());
     players_.push_back(std::move(player));
   }
   for (const auto& player : players_) {

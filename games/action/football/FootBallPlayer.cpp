@@ -25,15 +25,15 @@ const char* figurePrefix(int team, bool goalkeeper) {
 
 }  // namespace
 
-bool FootBallPlayer::setup(const FootBallPlayerSpec& spec, ofxInteractive& scene, ofxBox2d& world) {
-  team_ = spec.team;
-  goalkeeper_ = spec.goalkeeper;
-  rotate_ = spec.rotate;
-  home_ = base_ = touchPoint_ = prevTouchPoint_ = spec.home;
-  range_ = spec.range;
+bool FootBallPlayer::setup(const FootBallPlayerEntry& entry, ofxInteractive& scene, ofxBox2d& world) {
+  team_ = entry.team;
+  goalkeeper_ = entry.goalkeeper;
+  rotate_ = entry.rotate;
+  home_ = base_ = touchPoint_ = prevTouchPoint_ = entry.home;
+  range_ = entry.range;
   range_.standardize();
-  keeperPower_ = spec.keeperPower;
-  strikePower_ = spec.strikePower;
+  keeperPower_ = entry.keeperPower;
+  strikePower_ = entry.strikePower;
   const double r = static_cast<double>(rotate_) * kDegreesToRadians;
   facingRef_.set(static_cast<float>(home_.x - 50 * std::sin(r)), static_cast<float>(home_.y + 50 * std::cos(r)));
   if (team_ != 0 && team_ != 1) {

@@ -34,7 +34,7 @@ class ofxInteractiveObject;
 
 namespace action {
 
-struct FootBallPlayerSpec {
+struct FootBallPlayerEntry {
   int team = 0;
   bool goalkeeper = false;
   float rotate = 0;  // degrees, clockwise on screen
@@ -58,7 +58,7 @@ class FootBallPlayer {
 
   // Stores the values, collects the figures and makes the body. False (and
   // the console line) for a team other than 0 or 1.
-  bool setup(const FootBallPlayerSpec& spec, ofxInteractive& scene, ofxBox2d& world);
+  bool setup(const FootBallPlayerEntry& entry, ofxInteractive& scene, ofxBox2d& world);
   // Has a body and takes part in the match.
   bool active() const { return active_; }
 

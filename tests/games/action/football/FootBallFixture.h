@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,6 +19,7 @@
 
 #include "app/input/blobTracker.h"
 #include "games/action/football/FootBall.h"
+#include "ofDataPath.h"
 #include "ofEvents.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
@@ -27,6 +31,28 @@ namespace football_test {
 
 inline ::testing::Environment* const content =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("football_game"));
+
+// Replaces a content file for one test and puts the original back after.
+class ContentSwap {
+ public:
+  ContentSwap(const std::string& path, const std::string& text) : path_(ofToDataPath(path)) {
+    std::ifstream in(path_, std::ios::binary);
+    original_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    existed_ = in.good() || !original_.empty();
+    std::ofstream(path_, std::ios::binary | std::ios::trunc) << text;
+  }
+  // Removes the file for one test.
+  explicit ContentSwap(const std::string& path) : ContentSwap(path, "") { std::filesystem::remove(path_); }
+  ~ContentSwap() {
+    if (existed_) std::ofstream(path_, std::ios::binary | std::ios::trunc) << original_;
+  }
+
+ private:
+  std::string path_;
+  std::string original_;
+  bool existed_ = false;
+};
+
 
 class FootBallTest : public ::testing::Test {
  protected:

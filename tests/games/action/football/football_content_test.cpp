@@ -12,30 +12,7 @@
 using namespace action;
 using football_test::FootBallTest;
 
-namespace {
-
-// Replaces a content file for one test and puts the original back after.
-class ContentSwap {
- public:
-  ContentSwap(const std::string& path, const std::string& text) : path_(ofToDataPath(path)) {
-    std::ifstream in(path_, std::ios::binary);
-    original_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    existed_ = in.good() || !original_.empty();
-    std::ofstream(path_, std::ios::binary | std::ios::trunc) << text;
-  }
-  // Removes the file for one test.
-  explicit ContentSwap(const std::string& path) : ContentSwap(path, "") { std::filesystem::remove(path_); }
-  ~ContentSwap() {
-    if (existed_) std::ofstream(path_, std::ios::binary | std::ios::trunc) << original_;
-  }
-
- private:
-  std::string path_;
-  std::string original_;
-  bool existed_ = false;
-};
-
-}  // namespace
+using football_test::ContentSwap;
 
 // With "clearStatePlayers" the players fade out at the goal, stand at home
 // before the next kick-off and fade in with it.
@@ -113,4 +90,23 @@ TEST(FootBallContent, AssimpReadsTheBall) {
   EXPECT_NE(out.find("Meshes:             2"), std::string::npos) << out;
   EXPECT_NE(out.find("Primitive Types:    triangles"), std::string::npos) << out;
   EXPECT_NE(out.find("Center point       (0.000000 0.000000 0.000000)"), std::string::npos) << out;
+}
+
+// Without the flying goal text (the content lacks "goal_win"), the big score
+// shows at once after the goal call, and the match goes on to the next
+// kick-off rather than waiting for a text that never leaves.
+TEST_F(FootBallTest, WithoutTheGoalTextTheScoreStillShowsAndPlayGoesOn) {
+  ContentSwap text("FootBall/objects/background/goal_win.xml");
+  openToPlay();
+  EXPECT_EQ(object("background", "goal_win"), nullptr);
+  for (int i = 0; i < 80 && match().state() == FootBallState::Play; ++i) {
+    placeBall(ofVec2f(50, 540));
+    frame();
+  }
+  ASSERT_EQ(match().state(), FootBallState::Goal);
+  ASSERT_TRUE(until([&] { return match().state() == FootBallState::Score; }));
+  frame();
+  EXPECT_EQ(match().overlay().targetAlpha, 255);
+  ASSERT_TRUE(until([&] { return match().state() == FootBallState::Play; }));
+  EXPECT_EQ(match().scoreRight(), 1);
 }

@@ -92,3 +92,16 @@ TEST_F(FootBallGLTest, ScoreboardNumbersHaveNoLeadingZeros) {
   EXPECT_GT(seven, 5);
   EXPECT_LT(seven * 10, twelve * 7) << "one digit is drawn narrower than two";
 }
+
+// The debug view marks the left goal red and the right goal blue.
+TEST_F(FootBallGLTest, TheDebugViewMarksTheGoals) {
+  football_test::ContentSwap settings("FootBall/settings.xml",
+                                      "<footBallSettings><isDrawDebug>1</isDrawDebug></footBallSettings>");
+  openToPlay();
+  frame();
+  const std::vector<unsigned char> rgba = picture();
+  const unsigned char* left = pixel(rgba, 55, 540);    // inside the left goal rectangle
+  const unsigned char* right = pixel(rgba, 1845, 540);  // inside the right one
+  EXPECT_GT(left[0], left[2]) << "reddish";
+  EXPECT_GT(right[2], right[0]) << "bluish";
+}

@@ -114,12 +114,15 @@ TEST_F(FootBallTest, LoadingThenCameraFlightThenKickOffThenPlay) {
   EXPECT_EQ(match().state(), FootBallState::CameraFlight);
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "show_pause"), 1);
   // The flight lowers the camera to the sequence's last value.
+  const uint64_t flightStart = ofGetElapsedTimeMillis();
   std::vector<FootBallState> seen{match().state()};
   ofxInteractiveObject* red = object("players", "Red_1");
   while (seen.back() != FootBallState::Play && seen.size() < 5) {
     ASSERT_TRUE(until([&] { return match().state() != seen.back(); }));
     seen.push_back(match().state());
     if (seen.back() == FootBallState::KickOff) {
+      // At least as long as "cameraShow" (one second in the sample).
+      EXPECT_GE(ofGetElapsedTimeMillis() - flightStart, 1000u);
       EXPECT_NEAR(game->cameras().getCurrentCamera()->getPosition().z, 935.3f, 0.5f);
       EXPECT_EQ(red->getTargetColor().a, 255) << "the players fade in with the kick-off";
     }
