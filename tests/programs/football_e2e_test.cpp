@@ -1,7 +1,7 @@
 // Table football end to end: the main program on the sample content, driven
 // by xdotool like a child with a mouse and watched through its output. From
 // Tesmira's menu into the game; once play stands still, a red defender is
-// dragged through the ball on the centre spot: the ball is struck and the
+// dragged onto the ball on the centre spot: the ball is struck and the
 // picture changes; ESC brings the main menu back (the game has no exit
 // button of its own).
 //
@@ -24,7 +24,7 @@ namespace {
 // The sample content (tools/action/FootBallContent.cpp): a red defender's
 // home and the centre spot, where the ball lands.
 const ScenePoint kRedDefender{460, 340};
-const ScenePoint kBeyondTheBall{1100, 600};
+const ScenePoint kOnTheBall{960, 540};
 const SceneRect kCentre{760, 400, 400, 280};
 
 class FootBallProgram : public ProgramUnderTest {
@@ -48,10 +48,20 @@ TEST_F(FootBallProgram, DragAPlayerThroughTheBallThenEscape) {
   EXPECT_TRUE(showsBackdropOf("football_game"));
   const std::vector<Rgba> before = centrePixels();
 
+  // The finger stays down on the ball until the program reports the strike
+  // (on a slow machine moves arrive in few frames, and the player would
+  // otherwise be let go before it reaches the ball).
   mark = outputMark();
-  dragScene(kRedDefender, kBeyondTheBall, 12);
-  ASSERT_TRUE(waitForOutput("FootBall: ball struck", patience, mark)) << output();
-  ASSERT_TRUE(waitForOutput("FootBall: play at rest", patience, mark)) << output();
+  pressScene(kRedDefender);
+  for (int i = 1; i <= 12; ++i) {
+    const float t = static_cast<float>(i) / 12;
+    moveScene({kRedDefender.x + (kOnTheBall.x - kRedDefender.x) * t, kRedDefender.y + (kOnTheBall.y - kRedDefender.y) * t});
+  }
+  const bool struck = waitForOutput("FootBall: ball struck", patience, mark);
+  const std::size_t released = outputMark();
+  releaseScene();
+  ASSERT_TRUE(struck) << output();
+  ASSERT_TRUE(waitForOutput("FootBall: play at rest", patience, released)) << output();
   const std::vector<Rgba> after = centrePixels();
   ASSERT_EQ(before.size(), after.size());
   std::size_t changed = 0;
