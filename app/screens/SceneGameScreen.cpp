@@ -89,13 +89,18 @@ void SceneGameScreen::draw() {
   if (w < 1 || h < 1) return;
   if (!frameBuffer_) {
     frameBuffer_ = std::make_unique<ofFbo>();
-    ofFbo::Settings settings;
-    settings.width = static_cast<int>(w);
-    settings.height = static_cast<int>(h);
-    settings.internalformat = frameBufferFormat_;
-    settings.useDepth = frameBufferDepth_;
-    settings.useStencil = frameBufferDepth_;
-    frameBuffer_->allocate(settings);
+    if (frameBufferDepth_) {
+      ofFbo::Settings settings;
+      settings.width = static_cast<int>(w);
+      settings.height = static_cast<int>(h);
+      settings.internalformat = frameBufferFormat_;
+      settings.useDepth = true;
+      settings.useStencil = true;
+      settings.depthStencilInternalFormat = GL_DEPTH_COMPONENT24;
+      frameBuffer_->allocate(settings);
+    } else {
+      frameBuffer_->allocate(static_cast<int>(w), static_cast<int>(h), frameBufferFormat_);
+    }
   }
   drawRequested_ = false;
   ofPushStyle();

@@ -94,13 +94,6 @@ class SceneGameScreen : public InteractiveEffect {
   // For a screen without scenes: the native frame's size. A size of zero
   // (bad content) fits nothing and maps every point to (0, 0).
   void useNativeSize(float width, float height);
-  // The frame buffer's colour format (GL_RGBA by default) and whether it has
-  // depth and stencil, for a game that draws 3D models into it with the
-  // depth test. Call before the first draw.
-  void setFrameBufferFormat(int colourFormat, bool depthAndStencil) {
-    frameBufferFormat_ = colourFormat;
-    frameBufferDepth_ = depthAndStencil;
-  }
 
   // ---- hooks ----
   // Asked each update once the game scene (if any) has loaded, until it
@@ -153,6 +146,14 @@ class SceneGameScreen : public InteractiveEffect {
     listeners_.push_back(event.newListener(std::move(callable)));
   }
   void stopListening() { listeners_.clear(); }
+
+  // The frame buffer's colour format (GL_RGBA until set) and whether it has
+  // a 24-bit depth and a stencil buffer, for games that draw 3D into it.
+  // Takes effect when the buffer is next made.
+  void setFrameBufferFormat(int internalFormat, bool depthAndStencil) {
+    frameBufferFormat_ = internalFormat;
+    frameBufferDepth_ = depthAndStencil;
+  }
 
   // The game scene at rest (true without one). A game that draws chosen
   // layers of its scene itself, rather than the whole scene, answers for

@@ -11,6 +11,8 @@
 #include "games/shapes/amusing_shapes/AmusingShapes.h"
 #include "games/shapes/buttons/Buttons.h"
 #include "games/shapes/right_place/RightPlace.h"
+#include "games/action/football/FootBall.h"
+#include "tools/action/FootBallContent.h"
 #include "tools/action/FrogsContent.h"
 #include "games/action/seasons/SeasonsGame.h"
 #include "tools/action/SeasonsContent.h"
@@ -60,7 +62,8 @@ std::vector<GameRow> makeTable() {
       {"germs_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::MicrobesGame>,
        &writeMicrobesContent},
       {"live_piano_game"},
-      {"football_game"},
+      {"football_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FootBall>,
+       &writeFootBallContent},
       {"funny_balloons_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FunnyBalloonsGame>,
        &writeBalloonsContent},
       {"goodies_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::Goodies>,

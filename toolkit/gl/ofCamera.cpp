@@ -52,6 +52,12 @@ ofMatrix4x4 ofCamera::getProjectionMatrix(const ofRectangle& viewport) const {
   } else {
     m.makePerspectiveMatrix(fov_, aspect, nearDist, farDist);
   }
+  if (vFlip_) {
+    // Clip y turned after the projection.
+    ofMatrix4x4 flip;
+    flip.makeScaleMatrix(1, -1, 1);
+    m = m * flip;
+  }
   return m;
 }
 
@@ -88,7 +94,10 @@ void ofCamera::begin(const ofRectangle& viewport) {
   glGetIntegerv(GL_VIEWPORT, saved.viewport);
   glGetFloatv(GL_PROJECTION_MATRIX, saved.projection);
   glGetFloatv(GL_MODELVIEW_MATRIX, saved.modelview);
+  glGetIntegerv(GL_FRONT_FACE, &saved.frontFace);
   saved_.push_back(saved);
+  // The flip mirrors every face on the screen; swap the winding back.
+  if (vFlip_) glFrontFace(saved.frontFace == GL_CCW ? GL_CW : GL_CCW);
 
   ofViewport(viewport);
   glMatrixMode(GL_PROJECTION);
@@ -110,4 +119,5 @@ void ofCamera::end() {
   glLoadMatrixf(saved.projection);
   glMatrixMode(GL_MODELVIEW);
   glLoadMatrixf(saved.modelview);
+  glFrontFace(saved.frontFace);
 }

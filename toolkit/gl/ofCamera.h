@@ -35,6 +35,12 @@ class ofCamera : public ofNode {
   void setAspectRatio(float aspect);
   void setForceAspectRatio(bool force) { forceAspect_ = force; }
   float getAspectRatio() const { return aspect_; }
+  // A camera for a y-down world (positions in screen pixels, y growing down,
+  // as the 2D drawing has them): the picture is turned upside down, so that
+  // a camera on +z looking at -z shows x to the right and y down. A face
+  // that is a front face without the flip stays one with it.
+  void setVFlip(bool flip) { vFlip_ = flip; }
+  bool isVFlipped() const { return vFlip_; }
   void enableOrtho() { ortho_ = true; }
   void disableOrtho() { ortho_ = false; }
   bool getOrtho() const { return ortho_; }
@@ -67,11 +73,13 @@ class ofCamera : public ofNode {
   float aspect_ = 4.0f / 3.0f;
   bool forceAspect_ = false;
   bool ortho_ = false;
+  bool vFlip_ = false;
 
   struct SavedView {
     int viewport[4];
     float projection[16];
     float modelview[16];
+    int frontFace;
   };
   std::vector<SavedView> saved_;
 };

@@ -4,9 +4,10 @@
 #include <assimp/material.h>
 #include <assimp/scene.h>
 
-#include <algorithm>
-#include <cctype>
+#include <cmath>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <stdexcept>
 
 namespace {
@@ -19,22 +20,8 @@ std::string exportFormatFor(const std::string& path) {
   if (extension == "obj") return "obj";
   if (extension == "ply") return "ply";
   if (extension == "stl") return "stl";
-  if (extension == "dae") return "collada";
+  if (extension == "dae" || extension == "DAE") return "collada";
   throw std::runtime_error("no model format with fixed output for " + path + " (obj, ply, stl or dae)");
-}
-
-// Collada files carry the time they were written ("created", "modified");
-// a fixed time keeps two runs byte-identical.
-void fixTimeStamps(std::string& text) {
-  for (const std::string tag : {"created", "modified"}) {
-    const std::string open = "<" + tag + ">", close = "</" + tag + ">";
-    const std::size_t from = text.find(open);
-    if (from == std::string::npos) continue;
-    const std::size_t start = from + open.size();
-    const std::size_t end = text.find(close, start);
-    if (end == std::string::npos) continue;
-    text.replace(start, end - start, "2000-01-01T00:00:00");
-  }
 }
 
 aiMesh* toAssimp(const MeshDesc& desc, unsigned materialIndex) {
@@ -76,6 +63,20 @@ aiMesh* toAssimp(const MeshDesc& desc, unsigned materialIndex) {
     face.mIndices = new unsigned[3]{desc.triangles[3 * f], desc.triangles[3 * f + 1], desc.triangles[3 * f + 2]};
   }
   return mesh;
+}
+
+// Collada files carry the time they were written ("created", "modified");
+// a fixed time keeps the generated files the same from run to run.
+void fixColladaTimes(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  in.close();
+  static const std::regex stamp("<(created|modified)>[^<]*</(created|modified)>");
+  const std::string fixed = std::regex_replace(text.str(), stamp, "<$1>2000-01-01T00:00:00</$2>");
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << fixed;
+  if (!out) throw std::runtime_error("cannot write " + file);
 }
 
 }  // namespace
@@ -129,17 +130,43 @@ void writeModel(const ContentFolder& folder, const std::string& path, const std:
     scene.mRootNode->mMeshes[i] = i;
   }
   Assimp::Exporter exporter;
-  if (format != "collada") {
-    if (exporter.Export(&scene, format, folder.prepare(path)) != AI_SUCCESS) {
-      throw std::runtime_error("cannot write " + path + ": " + exporter.GetErrorString());
-    }
-    return;
+  const std::string file = folder.prepare(path);
+  if (exporter.Export(&scene, format, file) != AI_SUCCESS) {
+    throw std::runtime_error("cannot write " + path + ": " + exporter.GetErrorString());
   }
-  const aiExportDataBlob* blob = exporter.ExportToBlob(&scene, format);
-  if (blob == nullptr) throw std::runtime_error("cannot write " + path + ": " + exporter.GetErrorString());
-  std::string text(static_cast<const char*>(blob->data), blob->size);
-  fixTimeStamps(text);
-  std::ofstream out(folder.prepare(path), std::ios::binary);
-  out << text;
-  if (!out) throw std::runtime_error("cannot write " + path);
+  if (format == "collada") fixColladaTimes(file);
+}
+
+MeshDesc sphereMesh(const std::string& name, Vec3 centre, float radius, int rings, int segments) {
+  MeshDesc mesh;
+  mesh.name = name;
+  if (rings < 2) rings = 2;
+  if (segments < 3) segments = 3;
+  const float pi = 3.14159265358979f;
+  for (int r = 0; r <= rings; ++r) {
+    const float theta = pi * static_cast<float>(r) / static_cast<float>(rings);  // from the top pole
+    for (int s = 0; s <= segments; ++s) {
+      const float phi = 2 * pi * static_cast<float>(s) / static_cast<float>(segments);
+      const Vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+      mesh.vertices.push_back({centre.x + n.x * radius, centre.y + n.y * radius, centre.z + n.z * radius});
+      mesh.normals.push_back(n);
+      mesh.uvs.push_back({static_cast<float>(s) / static_cast<float>(segments),
+                          1 - static_cast<float>(r) / static_cast<float>(rings)});
+    }
+  }
+  const unsigned row = static_cast<unsigned>(segments + 1);
+  for (unsigned r = 0; r < static_cast<unsigned>(rings); ++r) {
+    for (unsigned s = 0; s < static_cast<unsigned>(segments); ++s) {
+      const unsigned a = r * row + s, b = a + row, c = b + 1, d = a + 1;
+      // Counter-clockwise seen from outside; the triangles that would shrink
+      // to a line at the poles are left out.
+      if (r != 0) {
+        for (unsigned i : {a, d, b}) mesh.triangles.push_back(i);
+      }
+      if (r + 1 != static_cast<unsigned>(rings)) {
+        for (unsigned i : {d, c, b}) mesh.triangles.push_back(i);
+      }
+    }
+  }
+  return mesh;
 }

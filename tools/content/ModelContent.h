@@ -21,9 +21,13 @@ struct MeshDesc {
 // texture square on every face (24 vertices, 12 triangles).
 MeshDesc boxMesh(const std::string& name, Vec3 centre, Vec3 size);
 
+// A sphere of `radius` about `centre`, outward normals, counter-clockwise
+// faces seen from outside: `rings` bands from pole to pole, `segments`
+// around.
+MeshDesc sphereMesh(const std::string& name, Vec3 centre, float radius, int rings = 16, int segments = 24);
+
 // Writes the meshes as one model at the data-relative `path`, in the format its
-// extension names: ".obj" (with its ".mtl"), ".ply", ".stl" or ".dae"
-// (Collada, any letter case). Runs are byte-identical: the first three carry
-// no time stamps and Collada's are written as a fixed time. Throws on another
+// extension names: ".obj" (with its ".mtl"), ".ply", ".stl" or Collada ".dae"
+// (also ".DAE"). Runs are byte-identical (Collada's time stamps are fixed). Throws on another
 // extension, on a mesh with an index out of range and when assimp fails.
 void writeModel(const ContentFolder& folder, const std::string& path, const std::vector<MeshDesc>& meshes);

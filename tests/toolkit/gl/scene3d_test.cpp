@@ -3,6 +3,8 @@
 
 #include "gl_test_support.h"
 
+#include <cmath>
+
 #include "ofCamera.h"
 #include "ofFbo.h"
 #include "ofGLHeaders.h"
@@ -95,6 +97,23 @@ TEST(CameraMathTest, WorldToScreenAndBack) {
   EXPECT_TRUE(vecNear(back, ofVec3f(0, 100, 0), 0.05f));
 }
 
+// A flipped camera over a y-down world: the world's origin at the top left
+// of the screen, x to the right, y down; points nearer to the camera keep
+// their smaller depth.
+TEST(CameraMathTest, AFlippedCameraShowsAYDownWorldUpright) {
+  ofCamera cam;
+  cam.setFov(60);
+  cam.setVFlip(true);
+  const ofRectangle viewport(0, 0, 1920, 1080);
+  cam.setPosition(960, 540, static_cast<float>(540 / std::tan(30 * 3.14159265358979 / 180)));
+  EXPECT_TRUE(vecNear(cam.worldToScreen(ofVec3f(0, 0, 0), viewport) * ofVec3f(1, 1, 0), ofVec3f(0, 0, 0), 0.05f));
+  EXPECT_TRUE(
+      vecNear(cam.worldToScreen(ofVec3f(1920, 1080, 0), viewport) * ofVec3f(1, 1, 0), ofVec3f(1920, 1080, 0), 0.05f));
+  EXPECT_LT(cam.worldToScreen(ofVec3f(960, 540, 70), viewport).z, cam.worldToScreen(ofVec3f(960, 540, 0), viewport).z);
+  EXPECT_TRUE(vecNear(cam.screenToWorld(cam.worldToScreen(ofVec3f(300, 200, 0), viewport), viewport),
+                      ofVec3f(300, 200, 0), 0.05f));
+}
+
 class Scene3DTest : public GLTest {};
 
 // A red quad above the origin and a green one below, seen by a camera on
@@ -164,6 +183,30 @@ TEST_F(Scene3DTest, FrontFacesAreTheSameInFrameBuffersAndTheWindow) {
   ofPixels window = ofReadCurrentTargetPixels();
   EXPECT_EQ(at(fboPx, 32, 32).r, 255);
   EXPECT_EQ(at(window, 32, 32).r, 255);
+  // A flipped camera shows the marker above the origin in the lower half,
+  // and the same face as front, in a frame buffer and in the window.
+  cam.setVFlip(true);
+  ofPixels flipped = ofRenderToPixels(64, 64, [&] {
+    cam.begin();
+    drawCulled();
+    ofSetColor(0, 255, 0);
+    ofDrawRectangle(-5, 25, 0, 10, 10);
+    cam.end();
+  });
+  EXPECT_EQ(at(flipped, 32, 32).r, 255);
+  EXPECT_EQ(at(flipped, 32, 50).g, 255);
+  EXPECT_EQ(at(flipped, 32, 14).g, 0);
+  ofViewport();
+  ofSetupScreen();
+  ofClear(0, 0, 0, 255);
+  cam.begin(ofRectangle(0, 0, 64, 64));
+  drawCulled();
+  cam.end();
+  ofPixels flippedWindow = ofReadCurrentTargetPixels();
+  EXPECT_EQ(at(flippedWindow, 32, 32).r, 255);
+  GLint face = 0;
+  glGetIntegerv(GL_FRONT_FACE, &face);
+  EXPECT_EQ(face, GL_CCW) << "end() gives the winding back";
 }
 
 TEST_F(Scene3DTest, OnePixelPickingReadsTheWindowFromTheBottom) {

@@ -1,0 +1,215 @@
+// Table football screen benchmark.
+//
+//   football_bench [--frames N]
+//
+// With an X display (a GL context of its own):
+// 1. Play at rest under the window loop: how many of N loop frames are
+//    drawn (the screen draws only what changes, so none).
+// 2. Yardsticks: an empty 1920 x 1080 frame buffer cleared and drawn onto
+//    the window, and one full-frame picture (the pitch) drawn into a
+//    1920 x 1080 frame buffer like the game's: the least a frame of a game
+//    with a full-frame picture costs.
+// 3. Play with the ball rolling and a finger dragging a red player to and
+//    fro: the update alone (the scene, the physics world and the rules),
+//    the match's own update (physics and rules), and update + draw of the
+//    screen (the 2048 x 2048 shadow pass, the 16-bit frame buffer with
+//    depth, the lit ball, scoreboards, ten figures) onto the window, timed
+//    per frame (waiting for GL to finish each frame). The game runs at 90
+//    frames per second, so a frame has 11.1 ms.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "app/input/blobTracker.h"
+#include "games/action/football/FootBall.h"
+#include "ofAppGlutWindow.h"
+#include "ofBaseApp.h"
+#include "ofDataPath.h"
+#include "ofFbo.h"
+#include "ofGLHeaders.h"
+#include "ofGraphics.h"
+#include "ofLog.h"
+#include "ofOffscreenContext.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveObject.h"
+#include "tools/action/FootBallContent.h"
+#include "tools/content/ContentBuild.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+double millisSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Stats {
+  double median = 0, p90 = 0, worst = 0;
+};
+
+Stats stats(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  Stats s;
+  if (v.empty()) return s;
+  s.median = v[v.size() / 2];
+  s.p90 = v[v.size() * 9 / 10];
+  s.worst = v.back();
+  return s;
+}
+
+class FootBallApp : public ofBaseApp {
+ public:
+  explicit FootBallApp(action::FootBall& game) : game_(game) {}
+  void update() override { game_.update(); }
+  void draw() override { game_.draw(); }
+  bool needsDraw() override { return game_.needsDraw(); }
+
+ private:
+  action::FootBall& game_;
+};
+
+bool runUntil(action::FootBall& game, const std::function<bool()>& done, int limit = 20000) {
+  for (int i = 0; i < limit && !done(); ++i) {
+    game.update();
+    if (game.needsDraw()) game.draw();
+    usleep(1000);
+  }
+  return done();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 600;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
+  }
+  ofSetLogLevel(OF_LOG_WARNING);
+  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make()) {
+    std::printf("football frame: needs an X display (skipped)\n");
+    return 0;
+  }
+  char pattern[] = "/tmp/tesmira-football-bench-XXXXXX";
+  if (!mkdtemp(pattern)) return 1;
+  const fs::path root = pattern;
+  ContentBuild build((root / "data").string());
+  writeFootBallContent(build);
+  build.finish();
+  ofSetDataPathRoot((root / "data").string() + "/");
+
+  {
+    blobTracker tracker;  // outlives the game, which unsubscribes from it
+    tracker.setScreenSize(1920, 1080);
+    action::FootBall game;
+    game.windowResized(1920, 1080);
+    game.setTracker(&tracker);
+    if (!runUntil(game, [&] { return game.reportedRest() == "play"; })) {
+      std::printf("play never came to rest\n");
+      return 1;
+    }
+
+    // 1. Play at rest under the loop.
+    FootBallApp app(game);
+    ofAppGlutWindow window;
+    window.startApp(&app);
+    window.runFrame();
+    const uint64_t before = window.getFramesDrawn();
+    for (int f = 0; f < frames; ++f) window.runFrame();
+    std::printf("play at rest: %llu of %d loop frames drawn\n",
+                static_cast<unsigned long long>(window.getFramesDrawn() - before), frames);
+
+    // 2. Yardstick.
+    {
+      ofFbo bare;
+      bare.allocate(1920, 1080, GL_RGBA);
+      std::vector<double> bareTimes;
+      for (int f = 0; f < std::min(frames, 100); ++f) {
+        const Clock::time_point start = Clock::now();
+        bare.begin();
+        ofClear(0, 0, 0, 255);
+        bare.end();
+        bare.draw(0, 0, 1920, 1080);
+        glFinish();
+        bareTimes.push_back(millisSince(start));
+      }
+      const Stats b = stats(bareTimes);
+      std::printf("yardstick, an empty frame buffer cleared and drawn: median %.2f ms, 90th %.2f ms\n", b.median,
+                  b.p90);
+      ofFbo deep;
+      ofFbo::Settings settings;
+      settings.width = 1920;
+      settings.height = 1080;
+      settings.internalformat = GL_RGBA16;
+      settings.useDepth = true;
+      settings.useStencil = true;
+      deep.allocate(settings);
+      ofxInteractiveObject* pitch = game.gameScene()->getObject("background", "field");
+      std::vector<double> pitchTimes;
+      for (int f = 0; f < std::min(frames, 100) && pitch != nullptr; ++f) {
+        deep.begin();
+        ofClear(255, 255, 255, 255);
+        glFinish();
+        const Clock::time_point start = Clock::now();
+        pitch->draw();
+        glFinish();
+        pitchTimes.push_back(millisSince(start));
+        deep.end();
+      }
+      const Stats p = stats(pitchTimes);
+      std::printf("yardstick, the pitch picture alone into a 1920x1080 16-bit frame buffer: median %.2f ms, 90th %.2f ms\n",
+                  p.median, p.p90);
+    }
+
+    // 3. Play: the ball rolling, a finger dragging a red defender.
+    action::FootBallMatch& match = game.match();
+    const ofVec2f home(460, 340);
+    tracker.touchDown(1000, home.x, home.y);
+    game.updateInteraction();
+    game.update();
+    std::vector<double> frameTimes, updateTimes, ruleTimes;
+    for (int f = 0; f < frames; ++f) {
+      if (f % 120 == 0) {
+        match.field().ball().setPosition(960, 540);
+        match.field().ball().setVelocity(12, 7);
+      }
+      const float t = static_cast<float>(f) * 0.05f;
+      tracker.touchMoved(1000, home.x + 150 * std::sin(t), home.y + 100 * std::cos(t));
+      const Clock::time_point start = Clock::now();
+      game.updateInteraction();
+      game.update();
+      updateTimes.push_back(millisSince(start));
+      game.draw();
+      glFinish();
+      frameTimes.push_back(millisSince(start));
+      // The match's own update once more: physics and rules without the scene.
+      const Clock::time_point rules = Clock::now();
+      match.update();
+      ruleTimes.push_back(millisSince(rules));
+    }
+    tracker.touchUp(1000, home.x, home.y);
+    const Stats frame = stats(frameTimes), update = stats(updateTimes), rules = stats(ruleTimes);
+    std::printf(
+        "play frame (2048x2048 shadow pass, 16-bit frame buffer with depth, lit ball, ten figures, a finger and "
+        "the rolling ball): median %.2f ms, 90th %.2f ms, worst %.2f ms over %d frames (%.0f fps at the median; "
+        "the target is 90)\n",
+        frame.median, frame.p90, frame.worst, frames, 1000.0 / frame.median);
+    std::printf("  of which update (scene, physics, rules): median %.3f ms, 90th %.3f ms\n", update.median,
+                update.p90);
+    std::printf("  the match's update alone (physics and rules): median %.3f ms, 90th %.3f ms\n", rules.median,
+                rules.p90);
+    std::printf("  state at the end: %s, score %d:%d\n", action::footBallStateName(match.state()).c_str(),
+                match.scoreLeft(), match.scoreRight());
+  }
+  fs::remove_all(root);
+  return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The states of the table-football game and what moves it on. A pair
+// missing from the table leaves the state as it is. The match has no end:
+//
+//   Loading     --loaded-->      CameraFlight  (first frame of the loaded scene)
+//   CameraFlight --flown-->      KickOff       (the flight and half the start sound are over)
+//   KickOff     --landed-->      Play          (the ball has dropped onto the centre spot)
+//   Play        --goal-->        Goal          (the ball stayed in a goal long enough)
+//   Goal        --called-->      Score         (the commentator's goal call ended)
+//   Score       --shown-->       KickOff       (the big score has left the screen)
+
+#include <string>
+
+namespace action {
+
+enum class FootBallState { Loading = 0, CameraFlight = 1, KickOff = 2, Play = 3, Goal = 4, Score = 5 };
+
+enum class FootBallEvent { Loaded, Flown, Landed, GoalCounted, GoalCalled, ScoreShown };
+
+FootBallState nextFootBallState(FootBallState state, FootBallEvent event);
+std::string footBallStateName(FootBallState state);
+
+}  // namespace action

@@ -1,0 +1,9 @@
+#pragma once
+// The four shaders of the scene's shadow map (scene/ShadowMap.h), written to
+// "shaders/depth.vert", "shaders/depth.frag", "shaders/shadow.vert" and
+// "shaders/shadow_tex2D.frag" of the data folder. Every 3D game with a
+// shadow map calls it; writing them twice gives the same files.
+
+#include "tools/content/ContentFolder.h"
+
+void writeShadowMapShaders(const ContentFolder& folder);
