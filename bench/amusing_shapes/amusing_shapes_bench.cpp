@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "app/input/blobTracker.h"
+#include "bench/support/FrameTimes.h"
 #include "games/shapes/amusing_shapes/AmusingShapes.h"
 #include "games/shapes/amusing_shapes/ShapesLevel.h"
 #include "ofAppGlutWindow.h"
@@ -50,23 +51,10 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double millisSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::millisSince;
 
-struct Stats {
-  double median = 0, p90 = 0, worst = 0;
-};
-
-Stats stats(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  Stats s;
-  if (v.empty()) return s;
-  s.median = v[v.size() / 2];
-  s.p90 = v[v.size() * 9 / 10];
-  s.worst = v.back();
-  return s;
-}
+using bench::Stats;
+using bench::stats;
 
 // `count` underscored covers whose suffixes occur in no other name, and 24
 // plain ones.
@@ -109,16 +97,7 @@ void timeSeries(const char* what, const shapes::SeriesNames& names, int runs) {
               runs, levels);
 }
 
-class ShapesApp : public ofBaseApp {
- public:
-  explicit ShapesApp(shapes::AmusingShapes& game) : game_(game) {}
-  void update() override { game_.update(); }
-  void draw() override { game_.draw(); }
-  bool needsDraw() override { return game_.needsDraw(); }
-
- private:
-  shapes::AmusingShapes& game_;
-};
+using ShapesApp = bench::ScreenApp<shapes::AmusingShapes>;
 
 bool runUntil(shapes::AmusingShapes& game, const std::function<bool()>& done, int limit = 40000) {
   for (int i = 0; i < limit && !done(); ++i) {

@@ -22,6 +22,7 @@
 // so the figures measure the CPU.
 
 #include "boardgames/screens/CheckersGame.h"
+#include "bench/support/FrameTimes.h"
 #include "boardgames/screens/ChessGame.h"
 #include "boardgames/model/BoardGameModel.h"
 #include "boardgames/menus/ParamsMenu.h"
@@ -55,9 +56,7 @@ namespace {
 
 constexpr int kWidth = 1920, kHeight = 1080;
 
-double millisSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::millisSince;
 
 struct Phase {
   std::vector<double> frames;

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app/input/blobTracker.h"
+#include "bench/support/FrameTimes.h"
 #include "games/action/football/FootBall.h"
 #include "ofAppGlutWindow.h"
 #include "ofBaseApp.h"
@@ -49,34 +50,12 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double millisSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::millisSince;
 
-struct Stats {
-  double median = 0, p90 = 0, worst = 0;
-};
+using bench::Stats;
+using bench::stats;
 
-Stats stats(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  Stats s;
-  if (v.empty()) return s;
-  s.median = v[v.size() / 2];
-  s.p90 = v[v.size() * 9 / 10];
-  s.worst = v.back();
-  return s;
-}
-
-class FootBallApp : public ofBaseApp {
- public:
-  explicit FootBallApp(action::FootBall& game) : game_(game) {}
-  void update() override { game_.update(); }
-  void draw() override { game_.draw(); }
-  bool needsDraw() override { return game_.needsDraw(); }
-
- private:
-  action::FootBall& game_;
-};
+using FootBallApp = bench::ScreenApp<action::FootBall>;
 
 bool runUntil(action::FootBall& game, const std::function<bool()>& done, int limit = 20000) {
   for (int i = 0; i < limit && !done(); ++i) {

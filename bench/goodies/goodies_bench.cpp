@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "app/input/blobTracker.h"
+#include "bench/support/FrameTimes.h"
 #include "games/action/goodies/Goodies.h"
 #include "ofAppGlutWindow.h"
 #include "ofBaseApp.h"
@@ -44,34 +45,12 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double millisSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::millisSince;
 
-struct Stats {
-  double median = 0, p90 = 0, worst = 0;
-};
+using bench::Stats;
+using bench::stats;
 
-Stats stats(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  Stats s;
-  if (v.empty()) return s;
-  s.median = v[v.size() / 2];
-  s.p90 = v[v.size() * 9 / 10];
-  s.worst = v.back();
-  return s;
-}
-
-class GoodiesApp : public ofBaseApp {
- public:
-  explicit GoodiesApp(action::Goodies& game) : game_(game) {}
-  void update() override { game_.update(); }
-  void draw() override { game_.draw(); }
-  bool needsDraw() override { return game_.needsDraw(); }
-
- private:
-  action::Goodies& game_;
-};
+using GoodiesApp = bench::ScreenApp<action::Goodies>;
 
 bool runUntil(action::Goodies& game, const std::function<bool()>& done, int limit = 40000) {
   for (int i = 0; i < limit && !done(); ++i) {

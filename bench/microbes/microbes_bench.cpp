@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/input/blobTracker.h"
+#include "bench/support/FrameTimes.h"
 #include "games/action/microbes/MicrobesGame.h"
 #include "ofAppGlutWindow.h"
 #include "ofBaseApp.h"
@@ -51,30 +52,10 @@ double microsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-struct Stats {
-  double median = 0, p90 = 0, worst = 0;
-};
+using bench::Stats;
+using bench::stats;
 
-Stats stats(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  Stats s;
-  if (v.empty()) return s;
-  s.median = v[v.size() / 2];
-  s.p90 = v[v.size() * 9 / 10];
-  s.worst = v.back();
-  return s;
-}
-
-class MicrobesApp : public ofBaseApp {
- public:
-  explicit MicrobesApp(action::MicrobesGame& game) : game_(game) {}
-  void update() override { game_.update(); }
-  void draw() override { game_.draw(); }
-  bool needsDraw() override { return game_.needsDraw(); }
-
- private:
-  action::MicrobesGame& game_;
-};
+using MicrobesApp = bench::ScreenApp<action::MicrobesGame>;
 
 bool runUntil(action::MicrobesGame& game, const std::function<bool()>& done, int limit = 40000) {
   for (int i = 0; i < limit && !done(); ++i) {

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "app/input/blobTracker.h"
+#include "bench/support/FrameTimes.h"
 #include "games/pictures/coloring/ColoringGame.h"
 #include "games/pictures/coloring/IndexMap.h"
 #include "ofAppGlutWindow.h"
@@ -52,23 +53,10 @@ using pictures::ColoringGame;
 
 namespace {
 
-double millisSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::millisSince;
 
-struct Stats {
-  double median = 0, p90 = 0, worst = 0;
-};
-
-Stats stats(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  Stats s;
-  if (v.empty()) return s;
-  s.median = v[v.size() / 2];
-  s.p90 = v[v.size() * 9 / 10];
-  s.worst = v.back();
-  return s;
-}
+using bench::Stats;
+using bench::stats;
 
 class ScreenApp : public ofBaseApp {
  public:

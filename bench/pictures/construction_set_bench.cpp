@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/input/blobTracker.h"
+#include "bench/support/FrameTimes.h"
 #include "games/pictures/construction_set/ConstructionSet.h"
 #include "ofAppGlutWindow.h"
 #include "ofBaseApp.h"
@@ -45,23 +46,10 @@ using pictures::ConstructionSet;
 
 namespace {
 
-double millisSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::millisSince;
 
-struct Stats {
-  double median = 0, p90 = 0, worst = 0;
-};
-
-Stats stats(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  Stats s;
-  if (v.empty()) return s;
-  s.median = v[v.size() / 2];
-  s.p90 = v[v.size() * 9 / 10];
-  s.worst = v.back();
-  return s;
-}
+using bench::Stats;
+using bench::stats;
 
 // The loop's app: the screen and nothing else.
 class ScreenApp : public ofBaseApp {

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "ofDataPath.h"
+#include "bench/support/FrameTimes.h"
 #include "ofFbo.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
@@ -41,9 +42,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double millisSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::millisSince;
 
 std::string png(int size, const ofColor& colour) {
   ofPixels pixels;

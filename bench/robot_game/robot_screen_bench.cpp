@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "ofDataPath.h"
+#include "bench/support/FrameTimes.h"
 #include "ofFbo.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
@@ -43,9 +44,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double millisSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::millisSince;
 
 void writeTenByTen(const fs::path& path) {
   std::ostringstream xml;
@@ -73,19 +72,8 @@ void attach(robot_game::Robby& robby, robot_game::RobbyBot& bot, int column, int
   cell->occupant = number;
 }
 
-struct Stats {
-  double median = 0, p90 = 0, worst = 0;
-};
-
-Stats stats(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  Stats s;
-  if (v.empty()) return s;
-  s.median = v[v.size() / 2];
-  s.p90 = v[v.size() * 9 / 10];
-  s.worst = v.back();
-  return s;
-}
+using bench::Stats;
+using bench::stats;
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "ofDataPath.h"
+#include "bench/support/FrameTimes.h"
 #include "ofFbo.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
@@ -34,9 +35,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double millisSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::millisSince;
 
 double median(std::vector<double> values) {
   std::sort(values.begin(), values.end());

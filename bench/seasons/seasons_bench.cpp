@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "app/input/blobTracker.h"
+#include "bench/support/FrameTimes.h"
 #include "games/action/seasons/SeasonGameSpring.h"
 #include "games/action/seasons/SeasonsGame.h"
 #include "ofAppGlutWindow.h"
@@ -47,9 +48,7 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double millisSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
+using bench::millisSince;
 
 struct Stats {
   double mean = 0, p95 = 0, worst = 0;
