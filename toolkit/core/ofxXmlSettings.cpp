@@ -213,12 +213,38 @@ std::string withoutSpace(const std::string& text) {
   return kept;
 }
 
+// An element printed with an empty text ("<a></a>", as setValue("a", "")
+// leaves it) reads back without one ("<a />"): both are the same element.
+std::string emptyElementsClosed(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, 3, "></") == 0) {
+      const std::size_t open = out.rfind('<');
+      if (open != std::string::npos && open + 1 < out.size() && out[open + 1] != '/' && out[open + 1] != '!' &&
+          out[open + 1] != '?') {
+        const std::size_t nameEnd = out.find_first_of(" \t\r\n", open + 1);
+        const std::string name = out.substr(open + 1, (nameEnd == std::string::npos ? out.size() : nameEnd) - open - 1);
+        const std::string close = "</" + name + ">";
+        if (text.compare(i + 1, close.size(), close) == 0) {
+          out += " />";
+          i += 1 + close.size();
+          continue;
+        }
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
 // Whether `text`, read as a file, gives the document whose text is `expected`.
 // TinyXML may leave a space where it dropped a malformed entity ("& 7"),
 // which the next parse condenses: white space does not count.
 bool readsAs(const std::string& text, const std::string& expected) {
   TiXmlDocument again;
-  return parseText(again, text) && withoutSpace(printed(again)) == withoutSpace(expected);
+  return parseText(again, text) &&
+         withoutSpace(emptyElementsClosed(printed(again))) == withoutSpace(emptyElementsClosed(expected));
 }
 
 }  // namespace

@@ -362,6 +362,21 @@ TEST_F(XmlFileTest, ASavedFileLoadsBackToWhatWasSaved) {
     EXPECT_EQ(again.getValue("edited", std::string()), "yes");
   }
 
+  // Empty values, with and without attributes, are written and read back
+  // (printed as "<a></a>", they read back as "<a />").
+  {
+    ofxXmlSettings empty;
+    empty.setValue("source", std::string());
+    empty.setValue("blur", std::string());
+    empty.setAttribute("blur", "r", 1.5);
+    ASSERT_TRUE(empty.saveFile("empty.xml"));
+    ofxXmlSettings again;
+    ASSERT_TRUE(again.loadFile("empty.xml"));
+    EXPECT_TRUE(again.tagExists("source"));
+    EXPECT_DOUBLE_EQ(again.getAttribute("blur", "r", 0.0), 1.5);
+    fs::remove(root / "data" / "empty.xml");
+  }
+
   // A document edited into one that would not load back is not written:
   // the old file stays and the save reports the failure.
   ofxXmlSettings kept = parsed("<kept>1</kept>");
