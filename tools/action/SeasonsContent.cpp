@@ -361,11 +361,11 @@ void writeBlurMask(const ContentFolder& folder) {
   xml.addTag("ofxBlurMask");
   xml.pushTag("ofxBlurMask");
   xml.setValue("decay", 3);
-  xml.setValue("blur", std::string());
+  // No empty values: an element with empty text does not read back as
+  // written, so the file would be refused. The videos are left out (none).
+  xml.addTag("blur");
   xml.setAttribute("blur", "r", 1.5);
   xml.setAttribute("blur", "it", 2);
-  xml.setValue("sourceA", std::string());
-  xml.setValue("sourceB", std::string());
   xml.popTag();
   save(xml, folder, std::string(kDir) + "blurMask.xml");
 }

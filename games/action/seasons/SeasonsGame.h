@@ -93,6 +93,9 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   effects::BoidFlock* flock() const { return flock_.get(); }
   effects::ofxBlurMask& snowMask() const { return *blurMask_; }
   ofFbo& snowCopy() const { return *snowCopy_; }
+  // The snow as it lies over the picture (W x H): the snow object with what
+  // was rubbed away cut out of its alpha.
+  ofFbo& snowPicture() const { return *snowPicture_; }
   SeasonsMenu& menu() { return menu_; }
   int pictureAlpha() const { return pictureAlpha_; }
   int leavesAlpha() const { return leavesAlpha_; }
@@ -209,7 +212,7 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   std::unique_ptr<effects::ofxFleeParticles> leaves_;
   std::unique_ptr<effects::ofxBlurMask> blurMask_;
   std::unique_ptr<SeasonGameSpring> spring_;
-  std::unique_ptr<ofFbo> seasonPicture_, snowCopy_, flockPicture_;
+  std::unique_ptr<ofFbo> seasonPicture_, snowPicture_, snowCopy_, flockPicture_;
   std::function<int(int, int)> snowReader_;
   bool hasMouse_ = false;
   ofVec2f mouse_;

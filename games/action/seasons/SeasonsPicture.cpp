@@ -17,6 +17,8 @@
 #include "games/action/seasons/SeasonGameSpring.h"
 #include "games/action/seasons/SeasonsGame.h"
 #include "ofFbo.h"
+#include "ofGLContext.h"
+#include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofMath.h"
 #include "ofPixels.h"
@@ -38,6 +40,7 @@ std::unique_ptr<ofFbo> picture(int w, int h) {
 
 void SeasonsGame::setupPicture() {
   seasonPicture_ = picture(width_, height_);
+  snowPicture_ = picture(width_, height_);
   snowCopy_ = picture(width_ / 10, height_ / 10);
   flockPicture_ = picture(940, 760);
   water_ = std::make_unique<effects::ofxWaterSimulation>();
@@ -46,6 +49,16 @@ void SeasonsGame::setupPicture() {
   leaves_->setup("SeasonsGame\\settings_leaves.xml");
   blurMask_ = std::make_unique<effects::ofxBlurMask>();
   blurMask_->setup("SeasonsGame\\blurMask.xml", width_, height_);
+  // The mask shows where the snow is rubbed away: its source is plain
+  // opaque white, so its result's alpha is how clear each place is. The
+  // mask fades back to black by itself, and so the snow closes again. Source
+  // B stays empty: it would wipe the strokes, which here means snow.
+  blurMask_->beginSourceA();
+  ofClear(255, 255, 255, 255);
+  blurMask_->endSourceA();
+  blurMask_->beginSourceB();
+  blurMask_->endSourceB();
+  clearSnow();
 }
 
 void SeasonsGame::drawLoading() {
@@ -139,36 +152,53 @@ void SeasonsGame::drawFlock() {
   ofDisableAlphaBlending();
 }
 
-// The snowman, then the snow: the snow object as source A, the snowman
-// again as source B (the snow never covers him), mixed through the rubbed
-// mask.
+// The snow lies over everything but the snowman, and where the child has
+// rubbed it is cut away. The snow object (its alpha follows the fade-in) is
+// drawn into a picture of its own; the blur mask's result, opaque where
+// rubbed, then lowers that picture's alpha (colour kept); the picture is laid
+// over the season and the snowman drawn on top, so the snow never covers him.
 void SeasonsGame::drawSnow() {
-  snowman_->draw();
-  blurMask_->beginSourceA();
-  if (winterSnow_) winterSnow_->draw();
-  blurMask_->endSourceA();
-  blurMask_->beginSourceB();
-  snowman_->draw();
-  blurMask_->endSourceB();
   blurMask_->render(false);
-  ofEnableAlphaBlending();
-  blurMask_->draw();
+  snowPicture_->begin();
+  ofClear(0, 0, 0, 0);
   ofDisableAlphaBlending();
+  ofSetColor(255);
+  if (winterSnow_) winterSnow_->draw();
+  if (ofIsGLReady()) {
+    ofEnableAlphaBlending();
+    // alpha = alpha * (1 - rubbed); the colour stays as the snow's
+    glBlendFuncSeparate(GL_ZERO, GL_ONE, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+    ofSetColor(255);
+    blurMask_->draw();
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ofDisableAlphaBlending();
+  }
+  snowPicture_->end();
+  ofEnableAlphaBlending();
+  ofSetColor(255);
+  snowPicture_->draw(0, 0);
+  ofDisableAlphaBlending();
+  snowman_->draw();
 }
 
+// The snow as last drawn, at a tenth of its size, alpha as it is.
 void SeasonsGame::copySnow() {
   snowCopy_->begin();
   ofClear(0, 0, 0, 0);
-  blurMask_->drawResult(0, 0, snowCopy_->getWidth(), snowCopy_->getHeight());
+  ofDisableAlphaBlending();
+  ofSetColor(255);
+  snowPicture_->draw(0, 0, static_cast<float>(snowCopy_->getWidth()), static_cast<float>(snowCopy_->getHeight()));
   snowCopy_->end();
 }
 
+// The strokes are wiped: the next winter starts under whole snow.
 void SeasonsGame::clearSnow() {
-  ofEnableAlphaBlending();
-  blurMask_->beginSourceA();
+  blurMask_->beginMask();
+  ofClear(0, 0, 0, 255);
+  blurMask_->endMask();
+  snowPicture_->begin();
   ofClear(0, 0, 0, 0);
-  blurMask_->endSourceA();
-  ofDisableAlphaBlending();
+  snowPicture_->end();
 }
 
 void SeasonsGame::rubSnow(float x, float y) {

@@ -1,10 +1,13 @@
-// The seasons game's winter on real pixels: the snow's one-tenth copy read
-// back from the graphics card decides which tap takes a thing, and a finger
-// leaves a trace in the snow only while the child collects.
+// The seasons game's winter on real pixels: the snow lies over the whole
+// picture and is cut away where the child rubs; the snow's one-tenth copy
+// read back from the graphics card decides which tap takes a thing, and a
+// finger leaves a trace in the snow only while the child collects.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -67,54 +70,89 @@ class SeasonsSnowTest : public ::testing::Test {
     tracker.touchDown(1000, c.x, c.y);
     tracker.touchUp(1000, c.x, c.y);
   }
-  // The largest alpha of the snow's copy.
-  int copyAlpha() {
+  // The smallest alpha of the snow's copy.
+  int leastCopyAlpha() {
     std::vector<unsigned char> rgba;
     game->snowCopy().readToRGBA(rgba);
+    int least = 255;
+    for (std::size_t i = 3; i < rgba.size(); i += 4) least = std::min<int>(least, rgba[i]);
+    return rgba.empty() ? -1 : least;
+  }
+  // How far the game's frame at native (x, y) is from the snow's colour: the
+  // largest difference of the three channels.
+  int offSnow(float x, float y) {
+    std::vector<unsigned char> rgba;
+    ofFbo* frame = game->frameBuffer();
+    if (frame == nullptr) return -1;
+    frame->readToRGBA(rgba);
+    const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(frame->getWidth()) +
+                           static_cast<std::size_t>(x)) * 4;
     int most = 0;
-    for (std::size_t i = 3; i < rgba.size(); i += 4) most = std::max<int>(most, rgba[i]);
+    for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(int(rgba.at(i + c)) - int(kSnow[c])));
     return most;
   }
 
+  static constexpr unsigned char kSnow[3] = {252, 253, 255};  // the sample content's snow
   ofManualClock clock{1000};
   blobTracker tracker;
   std::unique_ptr<SeasonsGame> game;
 };
 
-// A finger held while the snow falls and the snowman walks in leaves the
-// snow untouched; rubbed in play it marks the snow, and only where the copy
-// stays at 100 or below does a tap take a thing.
-TEST_F(SeasonsSnowTest, OnlyPlayRubsTheSnowAndTapsTakeWhereItIsThin) {
+// Winter starts under whole snow, and a finger held while the snow falls and
+// the snowman walks in leaves no trace. Rubbed in play, the snow is cut away
+// there (the frame shows the thing under it) and still lies elsewhere (the
+// frame shows snow); a tap takes a thing only where the copy stays at 100 or
+// below.
+TEST_F(SeasonsSnowTest, SnowLiesEverywhereAndRubbingClearsIt) {
   chooseWinter();
   ASSERT_TRUE(until([&] { return game->state() == SeasonsState::SnowIn; }));
   tracker.touchDown(1001, 960, 540);
   ASSERT_TRUE(until([&] { return game->state() == SeasonsState::Collect; }));
-  EXPECT_EQ(copyAlpha(), 0) << "no trace before play";
+  EXPECT_GT(leastCopyAlpha(), 100) << "the snow lies everywhere, the early finger left no trace";
   tracker.touchUp(1001, 960, 540);
   frame();
 
   ASSERT_GE(game->lyingItems().size(), 2u);
-  const ofVec3f rubbed = game->lyingItems()[0]->centre();
-  tracker.touchDown(1002, rubbed.x, rubbed.y);
-  for (int i = 0; i < 10; ++i) frame();
-  tracker.touchUp(1002, rubbed.x, rubbed.y);
-  frame();
-  EXPECT_GT(game->snowAlphaAt(rubbed.x, rubbed.y), 100);
-  const std::size_t lying = game->lyingItems().size();
-  tracker.touchDown(1003, rubbed.x, rubbed.y);
-  tracker.touchUp(1003, rubbed.x, rubbed.y);
-  EXPECT_EQ(game->lyingItems().size(), lying) << "the snow there is too thick";
-
-  const SeasonItem* other = nullptr;
+  // Two things far apart, neither behind the snowman.
+  std::vector<ofVec3f> free;
   for (const auto& item : game->lyingItems()) {
     const ofVec3f c = item->centre();
-    if (c.distance(rubbed) > 300 && game->snowAlphaAt(c.x, c.y) <= 100) other = item.get();
+    if (!game->snowman()->hitTest(c.x, c.y)) free.push_back(c);
   }
-  ASSERT_NE(other, nullptr);
-  const ofVec3f c = other->centre();
-  tracker.touchDown(1004, c.x, c.y);
-  tracker.touchUp(1004, c.x, c.y);
-  EXPECT_EQ(game->lyingItems().size(), lying - 1);
+  ASSERT_GE(free.size(), 2u);
+  const ofVec3f rubbed = free.front();
+  const auto far = std::find_if(free.begin(), free.end(), [&](const ofVec3f& c) { return c.distance(rubbed) > 300; });
+  ASSERT_NE(far, free.end());
+  const ofVec3f kept = *far;
+  EXPECT_GT(game->snowAlphaAt(rubbed.x, rubbed.y), 100) << "covered before the rubbing";
+  EXPECT_LE(offSnow(rubbed.x, rubbed.y), 3) << "snow over the thing";
+
+  // The finger rubs to and fro around the thing; the mask is blurred, so the
+  // place clears over some frames.
+  tracker.touchDown(1002, rubbed.x, rubbed.y);
+  int step = 0;
+  EXPECT_TRUE(until(
+      [&] {
+        const float dx = static_cast<float>((step % 5) - 2) * 15.0f, dy = static_cast<float>((step / 5 % 5) - 2) * 15.0f;
+        tracker.touchMoved(1002, rubbed.x + dx, rubbed.y + dy);
+        ++step;
+        return game->snowAlphaAt(rubbed.x, rubbed.y) <= 100;
+      },
+      100))
+      << "the rubbed place clears";
+  tracker.touchUp(1002, rubbed.x, rubbed.y);
+  frame();
+  EXPECT_GT(game->snowAlphaAt(kept.x, kept.y), 100);
+  EXPECT_GT(offSnow(rubbed.x, rubbed.y), 40) << "the thing shows where the snow was rubbed";
+  EXPECT_LE(offSnow(kept.x, kept.y), 3) << "the snow still lies where nobody rubbed";
+
+  const std::size_t lying = game->lyingItems().size();
+  tracker.touchDown(1003, kept.x, kept.y);
+  tracker.touchUp(1003, kept.x, kept.y);
+  EXPECT_EQ(game->lyingItems().size(), lying) << "the snow there is too thick";
+  tracker.touchDown(1004, rubbed.x, rubbed.y);
+  tracker.touchUp(1004, rubbed.x, rubbed.y);
+  EXPECT_EQ(game->lyingItems().size(), lying - 1) << "the rubbed thing is taken";
 }
 
 }  // namespace
