@@ -66,7 +66,10 @@ TEST_F(ColoringProgram, PaintTheFirstRegionRedLeaveByEscapeThenByTheCloseButton)
   clickScene(kFirstRegion.x, kFirstRegion.y);
   ASSERT_TRUE(waitForOutput("ColoringGame: painted ", patience, mark)) << output();
   ASSERT_TRUE(atRest("painting", mark)) << output();
-  EXPECT_GE(shareIn(kFirstRegionAwayFromBrush, Rgba{255, 0, 0, 255}, 12), 0.9) << "the first region is not red";
+  // The region's colour eases in over a few frames: on a loaded machine the
+  // picture may still be on its way when the line comes.
+  EXPECT_TRUE(waitForShare(kFirstRegionAwayFromBrush, Rgba{255, 0, 0, 255}, 0.9, patience, 12))
+      << "the first region is not red";
 
   mark = outputMark();
   pressKey("Escape");
