@@ -75,6 +75,13 @@ void StartMenu::mouseReleased(int x, int y) {
 
 void StartMenu::onAnimationUpdate(Animation& animation) {
   applyCommonUpdate(animation);
+  // A title plate "title", where the content has one, belongs to this menu
+  // alone: it grows and shrinks with the learn button, so it is gone while
+  // the lessons, the other menus or a game use the screen.
+  if (animation.name == "learn_show_scale" || animation.name == "learn_hide_scale") {
+    const float v = animation.seq.getValue();
+    if (ofxInteractiveObject* title = optionalObject("title")) title->setTargetScale(v, v, v, true);
+  }
   if (ofIsStringInString(animation.name, "BackgroundStartMenu")) backgroundAlpha = animation.seq.getValue();
 }
 

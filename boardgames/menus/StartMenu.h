@@ -3,6 +3,7 @@
 // dark background (layer "start_menu", animations
 // "Chess/start_menu_animations.xml"). Words: "select_learn", "select_play".
 // "exit" sends the application message "exit" itself and stays shown.
+// An optional title plate "title" shows and hides with the learn button.
 
 #include "boardgames/menus/MenuCore.h"
 

@@ -130,6 +130,15 @@ void LearnTask_5::placePawnsAndFigures() {
   clearPieces();
   if (!board) return;
   CellList cells = board->randomCells(4, 4);
+  // A pawn never stands on the first or the last rank: a pawn's cell drawn
+  // on row 0 or 7 is drawn again, of the same colour, from rows 1 to 6 and
+  // away from the other cells, so the board is one a pawn can stand on.
+  for (int i = 0; i < 4 && i < static_cast<int>(cells.size()); ++i) {
+    if (cells[i].y >= 1 && cells[i].y <= 6) continue;
+    const bool light = (static_cast<int>(cells[i].x) + static_cast<int>(cells[i].y)) % 2 == 0;
+    const CellList again = board->randomCells(light ? 1 : 0, light ? 0 : 1, 1, 6, cells);
+    if (!again.empty()) cells[i] = again.front();
+  }
   for (int i = 0; i < 4; ++i) {
     bool white = i < 2;
     addPiece(*this, white ? "whitePawn" : "blackPawn", white ? kKindWhitePawn : kKindBlackPawn, int(cells[i].x),

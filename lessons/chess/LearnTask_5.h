@@ -28,7 +28,9 @@ class LearnTask_5 : public LearnTask {
   void setupStage(int stage, bool entry) override;
   void resetStage(int stage) override;
 
-  // Stage 1 boards: two white and two black pawns and four other pieces.
+  // Stage 1 boards: two white and two black pawns and four other pieces,
+  // eight distinct cells, four light and four dark; the pawns stand on rows
+  // 1 to 6 only (ranks 2 to 7).
   void placePawnsAndFigures();
   // Stage 2 board: four pawns in four different columns, each with a toy on
   // the square it may reach (two black, two white; one and two squares).

@@ -84,11 +84,15 @@ void LearnBoard::markAlertCell(int column, int row) {
   markCell(column, row, true);
 }
 
-CellList LearnBoard::randomCells(int light, int dark) const {
+CellList LearnBoard::randomCells(int light, int dark) const { return randomCells(light, dark, 0, 7, {}); }
+
+CellList LearnBoard::randomCells(int light, int dark, int firstRow, int lastRow, const CellList& taken) const {
   CellList candidates;
   for (int column = 0; column < 8; ++column) {
-    for (int row = 0; row < 8; ++row)
-      candidates.push_back(ofVec2f(static_cast<float>(column), static_cast<float>(row)));
+    for (int row = std::max(firstRow, 0); row <= std::min(lastRow, 7); ++row) {
+      const ofVec2f cell(static_cast<float>(column), static_cast<float>(row));
+      if (std::find(taken.begin(), taken.end(), cell) == taken.end()) candidates.push_back(cell);
+    }
   }
   CellList result;
   while ((light > 0 || dark > 0) && !candidates.empty()) {

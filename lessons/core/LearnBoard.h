@@ -58,6 +58,9 @@ class LearnBoard {
   // Distinct random cells: `light` light ones and `dark` dark ones, in the
   // order drawn (ofRandom over the remaining candidates).
   CellList randomCells(int light, int dark) const;
+  // The same draw from rows firstRow..lastRow only, leaving out the cells of
+  // `taken` (fewer cells when too few remain).
+  CellList randomCells(int light, int dark, int firstRow, int lastRow, const CellList& taken) const;
 
   // The board picture, then every marked cell's stripes.
   void draw();

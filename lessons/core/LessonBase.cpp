@@ -360,7 +360,17 @@ void LessonBase::onAnimationUpdate(Animation& animation) {
     scaleEndPanel(v);
     endPanelAlpha = static_cast<int>(std::min(v * 255, static_cast<float>(endPanelAlpha)));
   }
-  if (name == "showStage") stageTitleValue = v;
+  if (name == "showStage") {
+    stageTitleValue = v;
+    // The big title is a control too and is drawn with the others every
+    // frame: its alpha follows the animation down to 0 (drawStageTitle only
+    // runs while the value is not 0 and would leave the last faint alpha).
+    if (ofxInteractiveObject* title = learnObject("stage_big_text")) {
+      ofColor colour = title->getColor();
+      colour.a = static_cast<unsigned char>(ofClamp(v, 0, 255));
+      title->setTargetColor(colour, true);
+    }
+  }
   if (name == "showRight") winValue = v;
 }
 

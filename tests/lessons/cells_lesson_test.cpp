@@ -66,6 +66,41 @@ TYPED_TEST(CellsLessonTest, StageOneLightsTheLightThenTheDarkCellsAndEndsWithThe
   EXPECT_EQ(this->missingAnimations(), std::vector<std::string>{});
 }
 
+// Stage 1 is a demonstration without a task: its end panel opens by itself
+// when "end_stage_0" ends, once; the one opening writes its console line
+// twice (the line is written twice by design) and nothing opens it again
+// while it waits for the child.
+TYPED_TEST(CellsLessonTest, StageOneEndPanelOpensByItselfOnce) {
+  auto& lesson = *this->lesson;
+  int panelBackgrounds = 0;
+  int endsOfTheStage = 0;
+  auto countBase = [&](Animation& a) { panelBackgrounds += a.name == "show_end_task_bgr"; };
+  auto countScript = [&](Animation& a) {
+    // Runs after the lesson's own listener: the stage's end has opened it.
+    if (a.name == "end_stage_0") {
+      ++endsOfTheStage;
+      EXPECT_TRUE(lesson.endPanelOpen);
+    }
+  };
+  EXPECT_FALSE(lesson.endPanelOpen);
+  struct Counter {
+    std::function<void(Animation&)> f;
+    void on(Animation& a) { f(a); }
+  } base{countBase}, script{countScript};
+  ofAddListener(lesson.basePlayer.endEvent, &base, &Counter::on);
+  ofAddListener(lesson.scriptPlayer.endEvent, &script, &Counter::on);
+  ASSERT_TRUE(this->panelOpens());
+  EXPECT_EQ(endsOfTheStage, 1);
+  this->frames(1200);  // twenty seconds with the panel waiting
+  ofRemoveListener(lesson.basePlayer.endEvent, &base, &Counter::on);
+  ofRemoveListener(lesson.scriptPlayer.endEvent, &script, &Counter::on);
+  EXPECT_TRUE(lesson.endPanelOpen);
+  EXPECT_EQ(endsOfTheStage, 1);
+  EXPECT_EQ(panelBackgrounds, 1);
+  EXPECT_EQ(this->printedCount("show_end_task_bgr\nshow_end_task_bgr\n"), 1u);
+  EXPECT_EQ(this->printedCount("show_end_task_bgr"), 2u);
+}
+
 TYPED_TEST(CellsLessonTest, StageTwoCollectsBatteriesThenTapsToysOnLightAndOnDarkCells) {
   auto& lesson = *this->lesson;
   this->goToStage(1);
@@ -126,8 +161,9 @@ TYPED_TEST(CellsLessonTest, StageThreePlacesBugsOnDarkAndButterfliesOnLightCells
     EXPECT_FLOAT_EQ(lesson.pieces[i]->row, 1.2f * i);
   }
   LessonPiece* bug = lesson.pieces[0];
-  // A bug on a light cell, and a bug off the board, jump back with "rebound".
-  for (ofVec2f target : {this->cellPoint(0, 0), ofVec2f(300, 300)}) {
+  // A bug on a light cell, and a bug off the board (below the tutor, clear
+  // of the controls), jump back with "rebound".
+  for (ofVec2f target : {this->cellPoint(0, 0), ofVec2f(460, 1040)}) {
     this->stopAllSounds();
     this->dragTo(bug->column, bug->row, target);
     EXPECT_TRUE(this->soundPlaying("rebound"));

@@ -233,7 +233,7 @@ TEST_F(MovesLesson, StartPositionDropsAreJudgedAndEachSetCompletesOnce) {
       {"a light cell of row 7", {1, 7}},
       {"a dark cell of row 4", {1, 4}},
       {"a dark cell of the far rows", {1, 0}},
-      {"left of the board", {-2, 2}},
+      {"left of the board (beside the tutor, clear of the controls)", {-1, 6}},
   };
   for (const Case& c : wrong) {
     SCOPED_TRACE(c.what);

@@ -260,6 +260,32 @@ TEST_F(ChessBase, StageTitleFollowsItsAnimation) {
   ASSERT_TRUE(until([&] { return lesson->stageTitleValue == 0; }));
 }
 
+// The big stage title is drawn with the controls every frame as well as over
+// its veil: once the title's animation has faded out it is fully
+// transparent, however the frames fell, and stays so for the whole stage.
+TEST_F(ChessBase, StageTitleFadesOutCompletelyWhenDrawnEveryFrame) {
+  for (int frameRate : {60, 23, 9}) {
+    SCOPED_TRACE(frameRate);
+    clock.fixFrameRate(static_cast<float>(frameRate));
+    auto drawnFrame = [&] {
+      clock.stepFrame(static_cast<float>(frameRate));
+      lesson->update();
+      lesson->draw();
+    };
+    lesson->showStageTitle();
+    bool sawTitle = false;
+    for (int i = 0; i < 600 && lesson->basePlayer.isPlaying("showStage"); ++i) {
+      drawnFrame();
+      sawTitle = sawTitle || control("stage_big_text")->getColor().a == 255;
+    }
+    ASSERT_FALSE(lesson->basePlayer.isPlaying("showStage"));
+    EXPECT_TRUE(sawTitle);
+    for (int i = 0; i < 30; ++i) drawnFrame();
+    EXPECT_EQ(lesson->stageTitleValue, 0);
+    EXPECT_EQ(control("stage_big_text")->getColor().a, 0);
+  }
+}
+
 TEST_F(ChessBase, StartPositionWhiteFirstInTableOrder) {
   lesson->placeStartPosition(true, true);
   ASSERT_EQ(lesson->pieces.size(), 32u);

@@ -35,6 +35,11 @@ namespace {
 // a frame, and the tape is shown only once its scene has loaded.
 constexpr std::chrono::seconds kPatience{120};
 
+// The middles of a lesson's small next and exit buttons in the sample layout
+// (tools/lessons/LessonContent.h: two rows of two left of the board).
+constexpr float kNextX = 40 + 110, kNextY = 220 + 160 + 45;
+constexpr float kExitX = 40 + 250 + 110, kExitY = 220 + 160 + 45;
+
 int run(const std::string& command) { return std::system(command.c_str()); }
 
 bool waitFor(const std::function<bool()>& condition, std::chrono::milliseconds limit) {
@@ -127,7 +132,7 @@ TEST_F(LessonHost, ChessCardStartsALessonWhoseExitBringsTheTapeBackAndBackEndsTh
   // The lesson is drawn: board, tutor, controls.
   EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, kPatience));
   // The exit button: the tutor hides and the tape comes back.
-  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot")) << output();
+  ASSERT_TRUE(clickUntil(kExitX, kExitY, "eventID = hidedRobot")) << output();
   ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, kPatience)) << output();
   // The back button ends the host.
   ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
@@ -154,12 +159,12 @@ TEST_F(LessonHost, PieceLessonCardsShowTheBoardAndMoveOnToTheNextStage) {
     ASSERT_TRUE(clickUntil(x, y, std::string("RUN TASK! << ") + card.name)) << output();
     EXPECT_FALSE(printed(std::string("StubLesson::setup ") + card.name)) << "the lesson itself runs";
     EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, kPatience)) << card.name;
-    ASSERT_TRUE(clickUntil(1500 + 150, 300 + 2 * 170 + 55, "next_stage_btn_click", round)) << output();
+    ASSERT_TRUE(clickUntil(kNextX, kNextY, "next_stage_btn_click", round)) << output();
     if (card.stageLine != nullptr) {
       EXPECT_TRUE(waitFor([&] { return printed(card.stageLine); }, kPatience)) << output();
     }
     EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, kPatience)) << card.name;
-    ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot", round)) << output();
+    ASSERT_TRUE(clickUntil(kExitX, kExitY, "eventID = hidedRobot", round)) << output();
     ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", round + 1); }, kPatience)) << output();
   }
   ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
@@ -175,9 +180,9 @@ TEST_F(LessonHost, ChessCheckAndMateLessonRunsAndItsNextButtonStartsStageTwo) {
   EXPECT_TRUE(printed("RUN TASK! << task10"));
   EXPECT_FALSE(printed("StubLesson::setup"));
   EXPECT_TRUE(waitFor([&] { return screenColours() > 12; }, kPatience));
-  // The small next button (third control) starts the next stage.
-  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 2 * 170 + 55, "LearnTask_10::setupStage 1")) << output();
-  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot")) << output();
+  // The small next button starts the next stage.
+  ASSERT_TRUE(clickUntil(kNextX, kNextY, "LearnTask_10::setupStage 1")) << output();
+  ASSERT_TRUE(clickUntil(kExitX, kExitY, "eventID = hidedRobot")) << output();
   ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, kPatience)) << output();
   ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
   ASSERT_TRUE(host.wait(30000)) << output();
@@ -219,10 +224,10 @@ TEST_P(ShippedLessonHost, ShowsItsBoardGoesToTheNextStageAndLeaves) {
     ASSERT_TRUE(waitFor([&] { return printed("show_end_task_bgr"); }, kPatience)) << output();
     ASSERT_TRUE(clickUntil(1000 + 180, 440 + 100, lesson.secondStage)) << output();
   } else {
-    // The small next button (third of the column at the right).
-    ASSERT_TRUE(clickUntil(1500 + 150, 300 + 2 * 170 + 55, lesson.secondStage)) << output();
+    // The small next button.
+    ASSERT_TRUE(clickUntil(kNextX, kNextY, lesson.secondStage)) << output();
   }
-  ASSERT_TRUE(clickUntil(1500 + 150, 300 + 3 * 170 + 55, "eventID = hidedRobot")) << output();
+  ASSERT_TRUE(clickUntil(kExitX, kExitY, "eventID = hidedRobot")) << output();
   ASSERT_TRUE(waitFor([&] { return printed("onShowTape!!!", 2); }, kPatience)) << output();
   ASSERT_TRUE(clickUntil(40 + 60, 40 + 60, "menuEvent select_back_start_menu")) << output();
   ASSERT_TRUE(host.wait(30000)) << output();

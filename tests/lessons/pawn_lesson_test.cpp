@@ -21,6 +21,40 @@ class PawnLesson : public lesson_test::PieceLessonFixture<LearnTask_5> {
   std::vector<LessonPiece*> placed() const { return lesson->board->boardPieces; }
 };
 
+// The hunt boards of stage 1 never show a pawn where no pawn can stand: over
+// many seeds every pawn is on ranks 2 to 7 (rows 1 to 6), while the boards
+// keep their eight distinct cells, four light and four dark, and pawns of
+// every file and of every inner rank still turn up.
+TEST_F(PawnLesson, HuntBoardsKeepPawnsOffTheFirstAndLastRanks) {
+  std::set<int> pawnRows, pawnColumns;
+  for (unsigned seed = 1; seed <= 2000; ++seed) {
+    ofSeedRandom(seed);
+    lesson->placePawnsAndFigures();
+    ASSERT_EQ(lesson->pieces.size(), 8u);
+    std::set<std::pair<int, int>> cells;
+    int light = 0, pawns = 0;
+    for (size_t i = 0; i < lesson->pieces.size(); ++i) {
+      const LessonPiece* p = lesson->pieces[i];
+      const int column = int(p->column), row = int(p->row);
+      cells.insert({column, row});
+      light += (column + row) % 2 == 0;
+      const bool pawn = p->kind == lessons::kKindWhitePawn || p->kind == lessons::kKindBlackPawn;
+      EXPECT_EQ(pawn, i < 4) << "seed " << seed;
+      if (!pawn) continue;
+      ++pawns;
+      EXPECT_GE(row, 1) << "seed " << seed << ": a pawn on rank 8";
+      EXPECT_LE(row, 6) << "seed " << seed << ": a pawn on rank 1";
+      pawnRows.insert(row);
+      pawnColumns.insert(column);
+    }
+    EXPECT_EQ(pawns, 4);
+    EXPECT_EQ(cells.size(), 8u) << "seed " << seed;
+    EXPECT_EQ(light, 4) << "seed " << seed;
+  }
+  EXPECT_EQ(pawnRows, (std::set<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(pawnColumns.size(), 8u);
+}
+
 TEST_F(PawnLesson, SetUpsOverManySeeds) {
   for (unsigned seed = 1; seed <= 40; ++seed) {
     ofSeedRandom(seed);

@@ -37,7 +37,7 @@ constexpr float kOnePlayer[] = {740, 520}, kTwoPlayers[] = {1180, 520}, kBack[] 
 constexpr float kParamsPlay[] = {1745, 960}, kParamsBlackout[] = {1600, 495}, kParamsWhite[] = {856, 293};
 constexpr float kGameMenuButton[] = {1840, 80}, kGameMenuExit[] = {1340, 810};
 constexpr float kDialogYes[] = {800, 605}, kDialogNo[] = {1120, 605};
-constexpr float kLessonExit[] = {1650, 865};
+constexpr float kLessonExit[] = {400, 425};
 const Rgba kPickerOrange{240, 160, 60, 255};
 
 size_t occurrences(const std::string& text, const std::string& line) {

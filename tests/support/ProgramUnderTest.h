@@ -127,6 +127,11 @@ class ProgramUnderTest : public ::testing::Test {
     const fs::path shared = sharedSampleContent(contentGames);
     ASSERT_FALSE(shared.empty()) << "make-sample-content failed";
     fs::copy(shared, root / "data", fs::copy_options::recursive);
+    // The chess engine's files, which the generator writes beside the data
+    // folder, go beside the program as in the sample installation.
+    for (const char* name : {"chess_engine.ini", "chess_book.txt"}) {
+      if (fs::is_regular_file(shared.parent_path() / name)) fs::copy_file(shared.parent_path() / name, root / name);
+    }
     setenv("TESMIRA_PROGRAMDATA", (root / "programdata").c_str(), 1);
     // The files the games need in the working folder, as ./run places them.
     ASSERT_TRUE(seedWorkFolder(data(), workFolder())) << "make-sample-content --seed-work-folder failed";

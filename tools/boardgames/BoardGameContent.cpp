@@ -3,6 +3,7 @@
 #include "tools/boardgames/BoardHudContent.h"
 #include "tools/boardgames/BoardMenuContent.h"
 #include "tools/boardgames/BoardScreenContent.h"
+#include "tools/boardgames/ChessEngineContent.h"
 #include "tools/boardgames/BoardShaders.h"
 #include "tools/boardgames/ObjSolids.h"
 #include "tools/content/Placeholder.h"
@@ -184,6 +185,8 @@ void writeChessBoardContent(ContentBuild& build) {
   boardcontent::writeBoardHudContent(build, false);
   boardcontent::writeBoardMenuContent(build, "Chess");
   boardcontent::writeBoardLoadScene(build.folder(), "Chess");
+  // The engine's settings and opening book go beside the data folder.
+  boardcontent::writeChessEngineFiles(boardcontent::programFolderOf(build.folder().root()));
 }
 
 void writeCheckersBoardContent(ContentBuild& build) {

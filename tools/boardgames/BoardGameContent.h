@@ -18,7 +18,9 @@
 #include <string>
 
 // The 3D board content of each game (rows "chess" and "checkers" of the table
-// of games); the game screens' own scenes and menus come on top.
+// of games); the game screens' own scenes and menus come on top. The chess
+// row also writes the engine's files beside the data folder
+// (tools/boardgames/ChessEngineContent.h).
 void writeChessBoardContent(ContentBuild& build);
 void writeCheckersBoardContent(ContentBuild& build);
 

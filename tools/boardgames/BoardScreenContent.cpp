@@ -44,6 +44,8 @@ ObjectDesc boardTitlePlate(const std::string& gameFolder) {
   ObjectDesc plate = ObjectDesc::image("title", 660, 60, 600, 140, backdropColour(boardEffectType(gameFolder)));
   plate.shape = PlaceholderShape::Rounded;
   plate.label = boardGameTitle(gameFolder);
+  // Shrunk like the menu's buttons until the menu shows it.
+  plate.scale = {0, 0, 0};
   return plate;
 }
 

@@ -29,7 +29,8 @@ void writeBoardLoadScene(const ContentFolder& folder, const std::string& gameFol
 // lessons' own and serve the screens too).
 std::vector<ObjectDesc> boardScreenSounds();
 
-// The start menu's title plate "title" (an image, not a button).
+// The start menu's title plate "title" (an image, not a button), shrunk until
+// the menu grows it with its learn button.
 ObjectDesc boardTitlePlate(const std::string& gameFolder);
 
 }  // namespace boardcontent

@@ -74,28 +74,34 @@ LayerDesc learnLayer(LessonGame game) {
   layer.objects.push_back(board);
   layer.objects.push_back(text(game, "stage_text", 560, 60, 40, "\xD0\xAD\xD0\xA2\xD0\x90\xD0\x9F 1"));
   layer.objects.push_back(text(game, "task_decription_text", 560, 120, 32, ""));
-  // The small control buttons down the right side, each with its label.
-  const std::pair<const char*, const char*> controls[] = {
-      {"back_stage", "\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4"},
-      {"repeat_stage", "\xD0\x95\xD1\x89\xD1\x91 \xD1\x80\xD0\xB0\xD0\xB7"},
-      {"next_stage", "\xD0\x94\xD0\xB0\xD0\xBB\xD1\x8C\xD1\x88\xD0\xB5"},
-      {"exit_learn_task", "\xD0\x92\xD1\x8B\xD1\x85\xD0\xBE\xD0\xB4"},
+  // The small control buttons, each with its label under it, in two rows of
+  // two left of the board and above the tutor: right of the board the
+  // lessons' trays, toys and animals wait (board columns 9 to 11, down to the
+  // board's last row), where a control would be covered and a piece dropped
+  // on it would press it.
+  const struct {
+    const char* name;
+    const char* label;
+    float x, y;
+  } controls[] = {
+      {"back_stage", "\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4", kControlsX, kControlsY},
+      {"repeat_stage", "\xD0\x95\xD1\x89\xD1\x91 \xD1\x80\xD0\xB0\xD0\xB7", kControlsX + kControlsDx, kControlsY},
+      {"next_stage", "\xD0\x94\xD0\xB0\xD0\xBB\xD1\x8C\xD1\x88\xD0\xB5", kControlsX, kControlsY + kControlsDy},
+      {"exit_learn_task", "\xD0\x92\xD1\x8B\xD1\x85\xD0\xBE\xD0\xB4", kControlsX + kControlsDx, kControlsY + kControlsDy},
   };
-  float y = 300;
   for (const auto& control : controls) {
-    std::string base = control.first;
-    layer.objects.push_back(
-        ObjectDesc::button(base + "_btn", 1500, y, 300, 110, base == "exit_learn_task" ? kRed : kBlue));
-    layer.objects.push_back(text(game, base + "_text", 1530, y + 130, 28, control.second));
-    y += 170;
+    std::string base = control.name;
+    layer.objects.push_back(ObjectDesc::button(base + "_btn", control.x, control.y, kControlWidth, kControlHeight,
+                                               base == "exit_learn_task" ? kRed : kBlue));
+    layer.objects.push_back(text(game, base + "_text", control.x + 20, control.y + kControlHeight + 36, 28, control.label));
   }
   // The end-of-stage panel's big buttons and the big stage title.
   layer.objects.push_back(ObjectDesc::button("repeat_stage_big_btn", 560, 440, 360, 200, kBlue));
-  layer.objects.push_back(text(game, "repeat_stage_big_text", 600, 680, 36, controls[1].second));
+  layer.objects.push_back(text(game, "repeat_stage_big_text", 600, 680, 36, controls[1].label));
   layer.objects.push_back(ObjectDesc::button("next_stage_big_btn", 1000, 440, 360, 200, kGreen));
-  layer.objects.push_back(text(game, "next_stage_big_text", 1040, 680, 36, controls[2].second));
+  layer.objects.push_back(text(game, "next_stage_big_text", 1040, 680, 36, controls[2].label));
   layer.objects.push_back(ObjectDesc::button("exit_learn_task_big_btn", 1000, 440, 360, 200, kRed));
-  layer.objects.push_back(text(game, "exit_learn_task_big_text", 1040, 680, 36, controls[3].second));
+  layer.objects.push_back(text(game, "exit_learn_task_big_text", 1040, 680, 36, controls[3].label));
   ObjectDesc title = text(game, "stage_big_text", 800, 480, 96, "\xD0\xAD\xD0\xA2\xD0\x90\xD0\x9F 1");
   title.colour = Rgba{255, 255, 255, 0};
   layer.objects.push_back(title);

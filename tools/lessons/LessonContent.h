@@ -16,6 +16,14 @@ enum class LessonGame { Chess, Checkers };
 // "Checkers/game.xml", in drawing order.
 std::vector<LayerDesc> lessonLayers(LessonGame game);
 
+// The lesson's four small control buttons ("back_stage_btn",
+// "repeat_stage_btn" in the first row, "next_stage_btn",
+// "exit_learn_task_btn" in the second), kControlWidth x kControlHeight each,
+// the first at (kControlsX, kControlsY), the others kControlsDx to the right
+// and kControlsDy down; each label under its button.
+constexpr float kControlsX = 40, kControlsY = 220, kControlsDx = 250, kControlsDy = 160;
+constexpr int kControlWidth = 220, kControlHeight = 90;
+
 // Where the lessons' layers sit among the other writers' layers of the game
 // scene: after them (the lessons draw these layers themselves, over the game).
 constexpr int kLessonLayerOrder = 700;

@@ -173,3 +173,43 @@ TEST_F(StartPlayerMenus, BackgroundFollowsItsOwnAnimations) {
 }
 
 }  // namespace
+
+// The game's title plate belongs to the start menu alone: shrunk before the
+// menu shows, whole while it is shown, and gone again once a choice (learn,
+// play) has hidden the menu, so it never lies over a lesson or a game.
+TEST(StartMenuTitlePlate, ComesAndGoesWithTheMenu) {
+  for (const char* game : {"Chess/game.xml", "Checkers/game.xml"}) {
+    SCOPED_TRACE(game);
+    for (const char* choice : {"learn", "play"}) {
+      SCOPED_TRACE(choice);
+      ofManualClock clock{1000};
+      clock.fixFrameRate(60);
+      ofxInteractive scene;
+      scene.load(game);
+      scene.resize(1920, 1080);
+      ASSERT_TRUE(test_support::loadFully(scene, [&] { scene.update(); }));
+      StartMenu start;
+      start.setup(&scene);
+      auto frameUntil = [&](const std::function<bool()>& condition) {
+        for (int i = 0; i < 600 && !condition(); ++i) {
+          clock.stepFrame(60);
+          start.update();
+          scene.update();
+        }
+        return condition();
+      };
+      ofxInteractiveObject* title = scene.findObject("start_menu", "title");
+      ASSERT_NE(title, nullptr);
+      EXPECT_EQ(title->getScale().x, 0);
+      start.show(true);
+      ASSERT_TRUE(frameUntil([&] { return start.getState() == MENU_SHOWN; }));
+      EXPECT_FLOAT_EQ(title->getScale().x, 1);
+      ofxInteractiveObject* button = scene.findObject("start_menu", choice);
+      ASSERT_NE(button, nullptr);
+      const ofVec3f p = button->getPosition() + scene.getLayer("start_menu")->getPosition();
+      start.mouseReleased(static_cast<int>(p.x + button->getSize().x / 2), static_cast<int>(p.y + button->getSize().y / 2));
+      ASSERT_TRUE(frameUntil([&] { return start.getState() == MENU_HIDDEN; }));
+      EXPECT_EQ(title->getScale().x, 0);
+    }
+  }
+}
