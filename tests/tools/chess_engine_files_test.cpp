@@ -6,6 +6,7 @@
 
 #include "engines/chess/ChessEngine.h"
 #include "engines/chess/ChessEngineState.h"
+#include "tests/engines/chess/ChessTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tools/boardgames/ChessEngineContent.h"
 
@@ -38,16 +39,12 @@ bool sameSettings(const chess::ChessEvalSettings& a, const chess::ChessEvalSetti
 }
 
 // The engine started as the chess screen starts it (small hash tables),
-// reading its files from `folder`; what it prints.
+// reading its files from `folder`; what it prints while reading them.
 std::string startEngine(const std::string& folder) {
   chess::chessSetFilesFolder(folder);
+  chess_test::startEngineQuietly();
   ::testing::internal::CaptureStdout();
-  chess::chessInitConsole();
   chess::chessInitEngine();
-  chess::chessInitZobrist();
-  chess::chessAllocHashTable(uint64_t(1) << 20);
-  chess::chessAllocHashTable2(uint64_t(1) << 16);
-  chess::chessAllocHashTable3(uint64_t(1) << 18);
   chess::chessLoadBookAndStart();
   return ::testing::internal::GetCapturedStdout();
 }
