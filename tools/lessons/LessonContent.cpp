@@ -87,13 +87,15 @@ LayerDesc learnLayer(LessonGame game) {
       {"back_stage", "\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4", kControlsX, kControlsY},
       {"repeat_stage", "\xD0\x95\xD1\x89\xD1\x91 \xD1\x80\xD0\xB0\xD0\xB7", kControlsX + kControlsDx, kControlsY},
       {"next_stage", "\xD0\x94\xD0\xB0\xD0\xBB\xD1\x8C\xD1\x88\xD0\xB5", kControlsX, kControlsY + kControlsDy},
-      {"exit_learn_task", "\xD0\x92\xD1\x8B\xD1\x85\xD0\xBE\xD0\xB4", kControlsX + kControlsDx, kControlsY + kControlsDy},
+      {"exit_learn_task", "\xD0\x92\xD1\x8B\xD1\x85\xD0\xBE\xD0\xB4", kControlsX + kControlsDx,
+       kControlsY + kControlsDy},
   };
   for (const auto& control : controls) {
     std::string base = control.name;
     layer.objects.push_back(ObjectDesc::button(base + "_btn", control.x, control.y, kControlWidth, kControlHeight,
                                                base == "exit_learn_task" ? kRed : kBlue));
-    layer.objects.push_back(text(game, base + "_text", control.x + 20, control.y + kControlHeight + 36, 28, control.label));
+    layer.objects.push_back(
+        text(game, base + "_text", control.x + 20, control.y + kControlHeight + 36, 28, control.label));
   }
   // The end-of-stage panel's big buttons and the big stage title.
   layer.objects.push_back(ObjectDesc::button("repeat_stage_big_btn", 560, 440, 360, 200, kBlue));

@@ -207,7 +207,8 @@ TEST(StartMenuTitlePlate, ComesAndGoesWithTheMenu) {
       ofxInteractiveObject* button = scene.findObject("start_menu", choice);
       ASSERT_NE(button, nullptr);
       const ofVec3f p = button->getPosition() + scene.getLayer("start_menu")->getPosition();
-      start.mouseReleased(static_cast<int>(p.x + button->getSize().x / 2), static_cast<int>(p.y + button->getSize().y / 2));
+      start.mouseReleased(static_cast<int>(p.x + button->getSize().x / 2),
+                          static_cast<int>(p.y + button->getSize().y / 2));
       ASSERT_TRUE(frameUntil([&] { return start.getState() == MENU_HIDDEN; }));
       EXPECT_EQ(title->getScale().x, 0);
     }
