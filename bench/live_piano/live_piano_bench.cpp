@@ -14,91 +14,35 @@
 // With --shots the frame buffer during the zoom and during play is saved as
 // PNG files into FOLDER.
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/input/blobTracker.h"
-#include "bench/support/FrameTimes.h"
+#include "bench/support/SceneGameBench.h"
 #include "games/action/live_piano/LivePianoGame.h"
 #include "ofAppGlutWindow.h"
-#include "ofBaseApp.h"
-#include "ofDataPath.h"
-#include "ofFbo.h"
-#include "ofGLHeaders.h"
-#include "ofGraphics.h"
-#include "ofImage.h"
 #include "ofLog.h"
-#include "ofOffscreenContext.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tools/action/LivePianoContent.h"
-#include "tools/content/ContentBuild.h"
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
-using bench::millisSince;
-using bench::Stats;
-using bench::stats;
-
-class PianoApp : public ofBaseApp {
- public:
-  explicit PianoApp(action::LivePianoGame& game) : game_(game) {}
-  void update() override {
-    game_.updateInteraction();
-    game_.update();
-  }
-  void draw() override { game_.draw(); }
-  bool needsDraw() override { return game_.needsDraw(); }
-
- private:
-  action::LivePianoGame& game_;
-};
-
-bool runUntil(action::LivePianoGame& game, const std::function<bool()>& done, int limit = 40000) {
-  for (int i = 0; i < limit && !done(); ++i) {
-    game.updateInteraction();
-    game.update();
-    if (game.needsDraw()) game.draw();
-    usleep(1000);
-  }
-  return done();
-}
+using bench::report;
+using bench::runUntil;
+using bench::timedFrame;
 
 ofVec2f centre(ofxInteractiveObject* o) { return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f; }
 
 void shot(action::LivePianoGame& game, const std::string& folder, const std::string& name) {
-  if (folder.empty() || game.frameBuffer() == nullptr) return;
-  ofPixels pixels;
-  game.frameBuffer()->readToPixels(pixels);
-  const std::string path = folder + "/" + name + ".png";
-  if (ofSaveImage(pixels, path)) std::printf("saved %s\n", path.c_str());
-}
-
-double timedFrame(action::LivePianoGame& game) {
-  const Clock::time_point start = Clock::now();
-  game.updateInteraction();
-  game.update();
-  game.draw();
-  glFinish();
-  return millisSince(start);
-}
-
-void report(const char* what, const std::vector<double>& times) {
-  const Stats s = stats(times);
-  std::printf("%s: median %.2f ms, 90th %.2f ms, worst %.2f ms over %zu frames (%.0f fps at the median; the target is 90)\n",
-              what, s.median, s.p90, s.worst, times.size(), 1000.0 / std::max(0.001, s.median));
+  bench::saveFrameBuffer(game.frameBuffer(), folder, name);
 }
 
 }  // namespace
@@ -111,17 +55,9 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--shots") == 0) shots = fs::absolute(argv[i + 1]).string();
   }
   ofSetLogLevel(OF_LOG_WARNING);
-  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make()) {
-    std::printf("live piano frame: needs an X display (skipped)\n");
-    return 0;
-  }
-  char pattern[] = "/tmp/tesmira-piano-bench-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const fs::path root = pattern;
-  ContentBuild build((root / "data").string());
-  writeLivePianoContent(build);
-  build.finish();
-  ofSetDataPathRoot((root / "data").string() + "/");
+  if (!bench::offscreenContext("live piano frame")) return 0;
+  bench::BenchContent content(&writeLivePianoContent);
+  if (!content.ready()) return 1;
 
   {
     blobTracker tracker;  // outlives the game, which unsubscribes from it
@@ -172,7 +108,7 @@ int main(int argc, char** argv) {
     runUntil(game, [&] { return game.reportedRest() == "play"; });
     game.draw();
 
-    PianoApp app(game);
+    bench::ScreenApp<action::LivePianoGame> app(game);
     ofAppGlutWindow window;
     window.startApp(&app);
     window.runFrame();
@@ -182,6 +118,5 @@ int main(int argc, char** argv) {
     std::printf("piano at rest: %llu of %d loop frames drawn\n",
                 static_cast<unsigned long long>(window.getFramesDrawn() - before), frames);
   }
-  fs::remove_all(root);
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/content/Backdrop.h"
+#include "tools/content/LoadingScene.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/content/Tone.h"
@@ -66,18 +67,8 @@ ObjectDesc ownTone(const ContentFolder& folder, const std::string& layer, const 
 }
 
 void writeLoadScene(const ContentFolder& folder) {
-  SceneDesc load;
-  load.xmlPath = "LivePianoGame/load.xml";
-  LayerDesc layer("load");
-  ObjectDesc back = backdropObject(kType);
-  back.label = "Живое пианино";
-  layer.objects.push_back(back);
-  layer.objects.push_back(labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, Rgba{230, 80, 80, 255}), " ",
-                                   PlaceholderShape::Rectangle));
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("right", 460, 890, 44, 44, Rgba{80, 120, 230, 255}), " ", PlaceholderShape::Disc));
-  load.layers.push_back(layer);
-  writeScene(folder, load);
+  writeLoadingScene(folder, "LivePianoGame/load.xml", kType, "Живое пианино", Rgba{230, 80, 80, 255},
+                    Rgba{80, 120, 230, 255});
 }
 
 LayerDesc backgroundLayer() {
