@@ -18,6 +18,8 @@
 #include "tools/action/SeasonsContent.h"
 #include "games/action/balloons/FunnyBalloonsGame.h"
 #include "games/action/microbes/MicrobesGame.h"
+#include "games/action/live_piano/LivePianoGame.h"
+#include "tools/action/LivePianoContent.h"
 #include "tools/action/BalloonsContent.h"
 #include "tools/action/MicrobesContent.h"
 #include "games/action/goodies/Goodies.h"
@@ -61,7 +63,8 @@ std::vector<GameRow> makeTable() {
        &createEffect<effects::ParticlesDemo>, &writeColorPaintContent},
       {"germs_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::MicrobesGame>,
        &writeMicrobesContent},
-      {"live_piano_game"},
+      {"live_piano_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::LivePianoGame>,
+       &writeLivePianoContent},
       {"football_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FootBall>,
        &writeFootBallContent},
       {"funny_balloons_game", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FunnyBalloonsGame>,

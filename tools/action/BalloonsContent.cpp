@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/content/Backdrop.h"
+#include "tools/content/LoadingScene.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 
@@ -45,18 +46,8 @@ ObjectDesc transparent(ObjectDesc o) {  // faded in by the game
 }
 
 void writeLoadScene(const ContentFolder& folder) {
-  SceneDesc load;
-  load.xmlPath = "FunnyBalloonsGame/load.xml";
-  LayerDesc layer("load");
-  ObjectDesc back = backdropObject(kType);
-  back.label = "Весёлые шарики";
-  layer.objects.push_back(back);
-  layer.objects.push_back(labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, Rgba{230, 80, 80, 255}), " ",
-                                   PlaceholderShape::Rectangle));
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("right", 460, 890, 44, 44, Rgba{80, 120, 230, 255}), " ", PlaceholderShape::Disc));
-  load.layers.push_back(layer);
-  writeScene(folder, load);
+  writeLoadingScene(folder, "FunnyBalloonsGame/load.xml", kType, "Весёлые шарики", Rgba{230, 80, 80, 255},
+                    Rgba{80, 120, 230, 255});
 }
 
 // The backdrop first (the game also fades it in over a race it leaves),

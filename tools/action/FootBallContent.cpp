@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/content/Backdrop.h"
+#include "tools/content/LoadingScene.h"
 #include "tools/content/ModelContent.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
@@ -40,17 +41,7 @@ ObjectDesc transparent(ObjectDesc o) {  // shown by the game when its time comes
 }
 
 void writeLoadScene(const ContentFolder& folder) {
-  SceneDesc load;
-  load.xmlPath = "FootBall/load.xml";
-  LayerDesc layer("load");
-  ObjectDesc back = backdropObject("football_game");
-  back.label = "Футбол";
-  layer.objects.push_back(back);
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, kBoard), " ", PlaceholderShape::Rectangle));
-  layer.objects.push_back(labelled(ObjectDesc::image("right", 460, 890, 44, 44, kRed), " ", PlaceholderShape::Disc));
-  load.layers.push_back(layer);
-  writeScene(folder, load);
+  writeLoadingScene(folder, "FootBall/load.xml", "football_game", "Футбол", kBoard, kRed);
 }
 
 // The pitch fills the frame; the scoreboards stand above it at the top,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/content/Backdrop.h"
+#include "tools/content/LoadingScene.h"
 #include "tools/content/ModelContent.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
@@ -51,17 +52,7 @@ Rgba darker(Rgba c, int percent) {
 }
 
 void writeLoadScene(const ContentFolder& folder) {
-  SceneDesc load;
-  load.xmlPath = "goodies/load.xml";
-  LayerDesc layer("load");
-  ObjectDesc back = backdropObject(kEffect);
-  back.label = "Обжоры";
-  layer.objects.push_back(back);
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, kButton), " ", PlaceholderShape::Rectangle));
-  layer.objects.push_back(labelled(ObjectDesc::image("right", 460, 890, 44, 44, kTitle), " ", PlaceholderShape::Disc));
-  load.layers.push_back(layer);
-  writeScene(folder, load);
+  writeLoadingScene(folder, "goodies/load.xml", kEffect, "Обжоры", kButton, kTitle);
 }
 
 LayerDesc backgroundLayer() {

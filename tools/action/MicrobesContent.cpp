@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/content/Backdrop.h"
+#include "tools/content/LoadingScene.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 
@@ -36,18 +37,8 @@ ObjectDesc transparent(ObjectDesc o) {  // faded in, or shown only while drawn, 
 }
 
 void writeLoadScene(const ContentFolder& folder) {
-  SceneDesc load;
-  load.xmlPath = "microbesGame/load.xml";
-  LayerDesc layer("load");
-  ObjectDesc back = backdropObject(kType);
-  back.label = "Микробы";
-  layer.objects.push_back(back);
-  layer.objects.push_back(labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, Rgba{120, 200, 60, 255}), " ",
-                                   PlaceholderShape::Rectangle));
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("right", 460, 890, 44, 44, Rgba{200, 60, 160, 255}), " ", PlaceholderShape::Disc));
-  load.layers.push_back(layer);
-  writeScene(folder, load);
+  writeLoadingScene(folder, "microbesGame/load.xml", kType, "Микробы", Rgba{120, 200, 60, 255},
+                    Rgba{200, 60, 160, 255});
 }
 
 // The backdrop drifts 10 pixels each way, so it overlaps the frame by 20.

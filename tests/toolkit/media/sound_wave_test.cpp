@@ -3,6 +3,7 @@
 // must land in that file.
 
 #include "tests/support/TempFolder.h"
+#include "tests/support/WaveOutput.h"
 #include "ofSoundEngine.h"
 #include "ofSoundPlayer.h"
 #include "ofVideoPlayer.h"
@@ -22,39 +23,10 @@
 
 namespace {
 
+using test_support::waitForWaveOutput;
+using test_support::waveFramesWritten;
+
 std::string tempPath(const std::string& name) { return processTempDir() + "tesmira_wave_" + name; }
-
-// Frames the wave-file device has written so far: the bytes behind the "data"
-// chunk's header over the frame size of the "fmt " chunk; -1 until the header
-// is in the file. The device writes in real time from its own mixer thread, so
-// this is how far the output has got.
-long waveFramesWritten(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() < 36 || std::memcmp(bytes.data(), "RIFF", 4) != 0) return -1;
-  uint16_t blockAlign = 0;
-  std::memcpy(&blockAlign, bytes.data() + 32, 2);
-  for (size_t at = 12; at + 8 <= bytes.size();) {
-    uint32_t size = 0;
-    std::memcpy(&size, bytes.data() + at + 4, 4);
-    if (std::memcmp(bytes.data() + at, "data", 4) == 0) {
-      return blockAlign == 0 ? -1 : static_cast<long>((bytes.size() - at - 8) / blockAlign);
-    }
-    at += 8 + size;
-  }
-  return -1;
-}
-
-// Waits until the device has written `frames` more frames than it had at
-// `from`: the sound played since then is in the file. The bound only keeps a
-// broken device from hanging the test.
-void waitForOutput(const std::string& path, long from, long frames) {
-  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (waveFramesWritten(path) < from + frames) {
-    ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the wave device stopped writing";
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-}
 
 // Plays a tone of `seconds` and waits until the device has written it and a
 // tail of a tenth of a second behind it.
@@ -63,19 +35,13 @@ void playToEnd(ofSoundPlayer& player, const std::string& outPath, double seconds
   player.play();
   ASSERT_TRUE(player.isPlaying());
   while (player.isPlaying()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  waitForOutput(outPath, before, static_cast<long>((seconds + 0.1) * 44100));
+  waitForWaveOutput(outPath, before, static_cast<long>((seconds + 0.1) * 44100));
 }
 
 TEST(SoundWaveOutput, PannedTonesLandInTheWaveFile) {
   const std::string outPath = tempPath("out.wav");
   const std::string confPath = tempPath("alsoft.conf");
-  std::remove(outPath.c_str());
-  {
-    std::ofstream conf(confPath);
-    conf << "[general]\ndrivers=wave\nfrequency=44100\nchannels=stereo\n[wave]\nfile=" << outPath << "\n";
-  }
-  setenv("ALSOFT_CONF", confPath.c_str(), 1);
-  unsetenv("ALSOFT_DRIVERS");
+  test_support::useWaveDevice(outPath, confPath);
   ASSERT_TRUE(ofSoundEngine::instance().hasDevice());
 
   const std::string low = tempPath("440.wav"), high = tempPath("880.wav");
@@ -101,7 +67,7 @@ TEST(SoundWaveOutput, PannedTonesLandInTheWaveFile) {
     movie.update();
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  waitForOutput(outPath, beforeMovie, static_cast<long>(0.5 * 44100));
+  waitForWaveOutput(outPath, beforeMovie, static_cast<long>(0.5 * 44100));
   movie.close();
   ofSoundShutdown();  // finishes the file
 

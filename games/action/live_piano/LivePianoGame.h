@@ -1,0 +1,52 @@
+#pragma once
+// The live piano: a toy piano with note keys and five coloured lights, and
+// three characters (a cow, a pig and the piano itself) that sing the notes.
+// It opens with a zoom onto the piano and an intro song in which the cow and
+// the pig sing once; then every key sounds in the voice of the selected
+// character, and touching a character's pad selects it and makes it sing
+// the note the child is to find on the keys. The rules: PianoPlay.
+//
+// A thin screen on the shared game screen: "LivePianoGame\load.xml" shows
+// while "LivePianoGame\game.xml" loads. Each frame every finger and the
+// pressed mouse (mapped into the native frame on both axes, truncated)
+// counts as a point held on the piano; releases do nothing by themselves,
+// a key lets go in the first frame without a point on it. The game has no
+// exit of its own: it sends "show_pause" and the application closes it.
+//
+// At-rest line: "LivePiano: play at rest" once the intro is over and
+// nothing sings or moves.
+
+#include <string>
+
+#include "app/screens/SceneGameScreen.h"
+#include "games/action/live_piano/PianoPlay.h"
+
+namespace action {
+
+class LivePianoGame : public tesmira::SceneGameScreen {
+ public:
+  LivePianoGame();
+  ~LivePianoGame() override;
+
+  void updateInteraction() override;
+  // Touch records in window pixels, which the application itself never
+  // sends: a touch down or moved is a held point, a touch up nothing.
+  void touchDown(ofTouchEventArgs& touch) override;
+  void touchMoved(ofTouchEventArgs& touch) override;
+  void touchUp(ofTouchEventArgs& touch) override;
+
+  PianoPlay& play() { return play_; }
+
+ private:
+  bool finishLoading() override;
+  void updateGame() override;
+  void drawLoading() override;
+  void drawGame() override;
+  bool gameMoving() const override;
+  bool controlsMoving() const override;
+  std::string restingState() const override;
+
+  PianoPlay play_;
+};
+
+}  // namespace action

@@ -1,0 +1,167 @@
+#pragma once
+// The live piano headless on the stepped clock over the generated sample
+// content ("live_piano_game"): the whole game screen fed through the touch
+// tracker, with named points of the sample layout and helpers that hold
+// fingers down frame by frame.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/input/blobTracker.h"
+#include "games/action/live_piano/LivePianoGame.h"
+#include "ofEvents.h"
+#include "ofLoopClock.h"
+#include "ofRandom.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/SampleContent.h"
+
+namespace piano_test {
+
+inline test_support::SampleContent* const content = static_cast<test_support::SampleContent*>(
+    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("live_piano_game")));
+
+// A finger held in one frame: its id and where it is.
+struct Finger {
+  int id;
+  ofVec2f at;
+};
+
+class PianoTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock.fixFrameRate(90);
+    ofSeedRandom(7);
+    messages = ofEvents().messageEvent.newListener([this](ofMessage& m) { sent.push_back(m.message); });
+    tracker.setScreenSize(1920, 1080);
+    open();
+  }
+  void TearDown() override { game.reset(); }
+
+  // A new game, waited on until it has loaded (its first frame has run).
+  void open() {
+    game = std::make_unique<action::LivePianoGame>();
+    game->windowResized(1920, 1080);
+    game->setTracker(&tracker);
+    // The scene's files are read by its loader thread in real time.
+    for (int i = 0; i < 40000 && !game->isReady(); ++i) {
+      frame();
+      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
+    }
+    ASSERT_TRUE(game->isReady());
+  }
+
+  void frame() {
+    clock.stepFrame(90);
+    game->updateInteraction();
+    game->update();
+    if (game->needsDraw()) game->draw();
+  }
+  bool until(const std::function<bool()>& done, int limit = 20000) {
+    for (int i = 0; i < limit && !done(); ++i) frame();
+    return done();
+  }
+  bool toPlay() { return until([&] { return game->reportedRest() == "play"; }); }
+
+  action::PianoPlay& play() { return game->play(); }
+  ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
+    return game->gameScene()->getObject(layer, name);
+  }
+  ofVec2f centre(const std::string& layer, const std::string& name) {
+    ofxInteractiveObject* o = object(layer, name);
+    return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
+  }
+  // The lower part of a key (below the cover) and its upper part (under it).
+  ofVec2f key(const std::string& note) { return centre("piano_body", note) + ofVec2f(0, 100); }
+  ofVec2f keyUnderCover(const std::string& note) {
+    ofxInteractiveObject* cover = object("piano_cover", "cover");
+    return ofVec2f(centre("piano_body", note).x, cover->getPosition().y + cover->getSize().y * 0.5f);
+  }
+  ofVec2f pad(const std::string& character) { return centre(character, "pad"); }
+  int alpha(const std::string& layer, const std::string& name) { return object(layer, name)->getTargetColor().a; }
+
+  // One frame with exactly these fingers down: new ids go down, known ones
+  // move, missing ones lift.
+  void hold(const std::vector<Finger>& fingers) {
+    std::map<int, ofVec2f> next;
+    for (const Finger& f : fingers) next[f.id] = f.at;
+    for (const auto& [id, at] : down) {
+      if (!next.count(id)) tracker.touchUp(id, at.x, at.y);
+    }
+    for (const auto& [id, at] : next) {
+      if (down.count(id)) {
+        tracker.touchMoved(id, at.x, at.y);
+      } else {
+        tracker.touchDown(id, at.x, at.y);
+      }
+    }
+    down = next;
+    frame();
+  }
+  void tap(ofVec2f at) {
+    hold({{1, at}});
+    hold({});
+  }
+
+  // The game's own lines about presses ("key la in piano", "cow asks mi").
+  static std::vector<std::string> pressLines(const LogRecorder& log) {
+    std::vector<std::string> out;
+    for (const LogRecorder::Entry& e : log.entries()) {
+      if (e.module == "LivePiano" && e.message.find("at rest") == std::string::npos) out.push_back(e.message);
+    }
+    return out;
+  }
+
+  ofManualClock clock{1000};
+  blobTracker tracker;  // outlives the game, which unsubscribes from it
+  std::unique_ptr<action::LivePianoGame> game;
+  std::map<int, ofVec2f> down;
+  std::vector<std::string> sent;
+  ofEventListener messages;
+};
+
+// Takes the object `object` out of the layer file "LivePianoGame/layers/<layer>.xml"
+// of the test's content copy while it lives (the scene's zip cache goes too).
+class WithoutObject {
+ public:
+  WithoutObject(const std::string& layer, const std::string& object) {
+    namespace fs = std::filesystem;
+    path_ = content->data() / "LivePianoGame" / "layers" / (layer + ".xml");
+    std::ifstream in(path_);
+    std::stringstream text;
+    text << in.rdbuf();
+    original_ = text.str();
+    std::string edited;
+    std::istringstream lines(original_);
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("objects/" + layer + "/" + object + ".xml") == std::string::npos) edited += line + "\n";
+    }
+    removed_ = edited.size() != original_.size();
+    write(edited);
+  }
+  ~WithoutObject() { write(original_); }
+  bool removed() const { return removed_; }
+
+ private:
+  void write(const std::string& text) {
+    std::filesystem::remove(content->data() / "LivePianoGame" / "game.zip");
+    std::ofstream(path_) << text;
+  }
+  std::filesystem::path path_;
+  std::string original_;
+  bool removed_ = false;
+};
+
+}  // namespace piano_test
