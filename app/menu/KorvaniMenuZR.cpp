@@ -1,5 +1,6 @@
 #include "app/menu/KorvaniMenuZR.h"
 
+#include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "ofGLHeaders.h"
 #include "ofGLContext.h"
@@ -321,9 +322,12 @@ bool KorvaniMenuZR::changedArea(ofRectangle& area) {
 void KorvaniMenuZR::draw() {
   ofSetColor(255);
   // Only the scene's changed part is drawn again into the frame buffer; the
-  // rest of it holds the picture already.
+  // rest of it holds the picture already. With partial frames switched off
+  // in the window, the whole scene is drawn every time, as a reference.
+  ofAppGlutWindow* window = ofGetWindowPtr();
+  const bool partsAllowed = window == nullptr || window->getFramePlanner().isEnabled();
   ofRectangle changed;
-  const bool part = fboHoldsScene && scene.changedBounds(changed);
+  const bool part = partsAllowed && fboHoldsScene && scene.changedBounds(changed);
   if (!part || !scene::isEmptyBox(changed)) {
     fbo.begin();
     if (part) {

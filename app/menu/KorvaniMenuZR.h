@@ -46,7 +46,8 @@ class KorvaniMenuZR : public MainMenu {
   // fitted rectangle, grown by kWindowMargin for the scaled copy's
   // filtering) once the scene has been drawn whole into the frame buffer.
   // draw() redraws only the scene's changed part of its frame buffer, which
-  // keeps the rest of the picture from the frames before.
+  // keeps the rest of the picture from the frames before (unless the
+  // window's partial frames are switched off: then all of it).
   bool changedArea(ofRectangle& area) override;
   static constexpr float kWindowMargin = 2.0f;
 

@@ -26,7 +26,9 @@
 // its picture changes (ofBaseApp::changedArea), clipped to that part and
 // presented by a partial copy of the back buffer; see ofFramePlan.h for when
 // each is chosen. The first frame, a resize, an expose, a call posted from
-// another thread and requestRedraw() bring a whole frame.
+// another thread and requestRedraw() bring a whole frame. In a partial frame
+// the background clear, the app's draw and ofEvents().draw are all clipped
+// to the part.
 // Each input goes to the app's slot first, then to the ofEvents() event, and
 // updates the state behind ofGetMouseX/ofGetKeyPressed (ofInputState.h).
 // ESC ends the app through ofExit(0) unless ofSetEscapeQuitsApp(false).
