@@ -145,6 +145,18 @@ bool KorvaniApp::needsDraw() {
   return menu ? menu->needsDraw() : false;
 }
 
+bool KorvaniApp::changedArea(ofRectangle& area) {
+  if (!setupDone || labProcess.started() || !drawnOnce_) return false;
+  const bool effect = currentEffect != nullptr;
+  const bool menuShown = menu && menu->isShown();
+  if (effect != drawnEffect_ || (effect && drawnEffectStart_ != effectStarts_) || menuShown != drawnMenuShown_) {
+    return false;
+  }
+  if (effect) return currentEffect->changedArea(area);
+  // The version text beside the menu stays where it is.
+  return menu && menu->changedArea(area);
+}
+
 void KorvaniApp::drawApp() {
   drawnOnce_ = true;
   drawnEffect_ = currentEffect != nullptr;

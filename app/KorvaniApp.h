@@ -31,6 +31,9 @@ class KorvaniApp : public ofBaseApp {
   // and while the laboratory runs, and when what is shown (effect, menu,
   // version text) changed since the last draw.
   bool needsDraw() override;
+  // The running effect's or the menu's changed area, when the picture is
+  // theirs alone and they can tell; false (a whole frame) otherwise.
+  bool changedArea(ofRectangle& area) override;
   void windowResized(int w, int h) override;
   void keyPressed(int key) override;
   void keyReleased(int key) override;

@@ -15,6 +15,7 @@
 #include "scene/ResourceArchive.h"
 #include "scene/SceneXmlSource.h"
 #include "scene/ofxBlurShader.h"
+#include "scene/SceneBounds.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -193,13 +194,34 @@ bool ofxInteractive::isAtRest() const {
   return true;
 }
 
+bool ofxInteractive::changedBounds(ofRectangle& bounds) const {
+  bounds = scene::emptyBox();
+  if (!valid) return true;
+  if (!loaded || !drawnLoaded || !drawnPlain || position.z != 0) return false;
+  if (!(drawnBlur == DrawnBlur{blurStartLayer, blurEndLayer, blurIterations, blurAmount})) return false;
+  const bool blurring = blur && blurStartLayer >= 0 && blurStartLayer <= blurEndLayer && blurEndLayer < layerCount;
+  for (int i = 0; i < layerCount; ++i) {
+    ofRectangle layerBounds;
+    if (!layers[i]->changedBounds(layerBounds)) return false;
+    if (scene::isEmptyBox(layerBounds)) continue;
+    if (blurring && i >= blurStartLayer && i <= blurEndLayer) return false;
+    bounds = scene::uniteBoxes(bounds, layerBounds);
+  }
+  bounds = scene::growBox(bounds, kEdgeMargin);
+  bounds.x += position.x;
+  bounds.y += position.y;
+  return true;
+}
+
 void ofxInteractive::draw() {
   draw([](ofxInteractiveLayer& layer) { layer.draw(); });
+  drawnPlain = true;
 }
 
 void ofxInteractive::draw(const std::function<void(ofxInteractiveLayer&)>& drawLayer) {
   if (!valid || !loaded) return;
   drawnLoaded = true;
+  drawnPlain = false;
   drawnBlur = DrawnBlur{blurStartLayer, blurEndLayer, blurIterations, blurAmount};
   // A blur range that does not close inside the layer list would leave the
   // drawing redirected into the blur's buffer.

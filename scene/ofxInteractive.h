@@ -74,6 +74,16 @@ class ofxInteractive : public ofThread {
   // An invalid scene, which draws nothing, is always at rest. Screens answer
   // "does the frame need drawing" from it.
   bool isAtRest() const;
+  // Where in the native frame the picture differs from the last draw(): the
+  // layers' changed bounds (ofxInteractiveLayer::changedBounds), moved by
+  // the scene's position and grown by kEdgeMargin for the pixels that edge
+  // filtering touches. An empty box when at rest. False when that cannot be
+  // told: not loaded or not drawn yet, drawn last through a drawLayer of the
+  // caller's, the blur settings changed or a blurred layer changed (the blur
+  // spreads it), or a layer cannot tell. A screen that keeps its last
+  // picture redraws just this part of it, clipped to it.
+  bool changedBounds(ofRectangle& bounds) const;
+  static constexpr float kEdgeMargin = 2.0f;
 
   // Attaches an already loaded scene as this scene's loading screen (not owned).
   void setLoadingScreen(ofxInteractive* screen) { loadingScreen = screen; }
@@ -166,6 +176,7 @@ class ofxInteractive : public ofThread {
   };
   DrawnBlur drawnBlur;
   bool drawnLoaded = false;
+  bool drawnPlain = false;  // the last draw drew each layer as it is
   LoadingProgress progress;
   std::unique_ptr<ResourceArchive> archive;
   bool cacheCreated = false;

@@ -3,6 +3,7 @@
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "ofxXmlSettings.h"
+#include "scene/SceneBounds.h"
 #include "scene/SceneEasing.h"
 #include "scene/SceneXmlSource.h"
 #include "scene/ofxInteractiveObject.h"
@@ -85,6 +86,29 @@ bool ofxInteractiveLayer::changedSinceDrawn() const {
     if (objects[i]->changedSinceDrawn()) return true;
   }
   return false;
+}
+
+bool ofxInteractiveLayer::changedBounds(ofRectangle& bounds) const {
+  bounds = scene::emptyBox();
+  if (!valid) return true;
+  const bool moved = !drawnOnce || !(position == drawnPosition) || !(pivot == drawnPivot) || !(rotation == drawnRotation);
+  ofRectangle then = scene::emptyBox(), now = scene::emptyBox();
+  bool any = moved;
+  for (int i = 0; i < objectCount; ++i) {
+    if (!moved && !objects[i]->changedSinceDrawn()) continue;
+    any = true;
+    ofRectangle drawnBox, box;
+    if (!objects[i]->drawnBox(drawnBox) || !objects[i]->boxNow(box)) return false;
+    then = scene::uniteBoxes(then, drawnBox);
+    now = scene::uniteBoxes(now, box);
+  }
+  if (!any) return true;
+  if (depthTest) return false;
+  ofRectangle thenInScene = scene::emptyBox(), nowInScene;
+  if (drawnOnce && !scene::layerToScene(then, drawnPosition, drawnPivot, drawnRotation, thenInScene)) return false;
+  if (!scene::layerToScene(now, position, pivot, rotation, nowInScene)) return false;
+  bounds = scene::uniteBoxes(thenInScene, nowInScene);
+  return true;
 }
 
 void ofxInteractiveLayer::draw() {

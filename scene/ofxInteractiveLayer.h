@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ofRectangle.h"
 #include "ofVec3f.h"
 #include "scene/SceneLookup.h"
 
@@ -40,6 +41,14 @@ class ofxInteractiveLayer {
   // position, pivot or rotation moved, or an object changed (see
   // ofxInteractiveObject::changedSinceDrawn).
   bool changedSinceDrawn() const;
+  // Where in the scene's frame (before the scene's own offset) the picture
+  // changed since the last draw(): for every changed object the box it was
+  // drawn in and the box it would be drawn in now, through the layer's
+  // transform of then and of now; when the layer itself moved, every
+  // object's. An empty box when nothing changed. False when that cannot be
+  // told: the layer draws with the depth test, turns out of the picture's
+  // plane, or holds a changed object that cannot tell (boxNow).
+  bool changedBounds(ofRectangle& bounds) const;
 
   // Loader-thread step: every object's loadResource, in order.
   void loadResources();

@@ -68,6 +68,16 @@ class ofxInteractiveObject {
   // Invalid objects and sounds never change. Lets a screen skip frames that
   // would repeat the picture on the screen.
   bool changedSinceDrawn() const;
+  // Where a draw now would paint, as a box in its layer's frame (see
+  // SceneBounds.h; empty for what draws nothing), and where the last draw()
+  // painted (empty before the first). False when that cannot be told: not
+  // yet loaded, an SVG picture or a video mask (no size that bounds them),
+  // a turn out of the picture's plane or a depth of its own.
+  bool boxNow(ofRectangle& box) const;
+  bool drawnBox(ofRectangle& box) const {
+    box = drawnBox_;
+    return drawnBoxKnown_;
+  }
   // Only the resource at (x, y), sized w by h, or at natural size when neither
   // is positive; no colour, blend mode or transform of the object.
   void drawAt(int x, int y, int w = 0, int h = 0);
@@ -210,6 +220,8 @@ class ofxInteractiveObject {
   };
   DrawnLook currentLook() const;
   bool playsVideo() const;
+  // The resource's box at the origin, before the object's transform.
+  bool ownBox(ofRectangle& box) const;
 
   void loadXml(const std::string& path, ResourceArchive* resourceArchive);
   void readXmlValues(ofxXmlSettings& xml);
@@ -272,6 +284,8 @@ class ofxInteractiveObject {
   bool loaded = false;
   bool drawnOnce = false;
   DrawnLook lastDrawn;
+  ofRectangle drawnBox_ = ofRectangle(0, 0, 0, 0);
+  bool drawnBoxKnown_ = true;
   uint64_t textVersion = 0;  // counts setText calls
   ofAutoResetEvent resourceEvent;
   bool imageFailed = false;  // written by loadResource before the event is set

@@ -4,6 +4,7 @@
 #include "ofVideoPlayer.h"
 #include "ofxFTGLFont.h"
 #include "ofxSvg.h"
+#include "scene/SceneBounds.h"
 #include "scene/VideoMask.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -96,10 +97,43 @@ bool ofxInteractiveObject::changedSinceDrawn() const {
   return !drawnOnce || playsVideo() || !(currentLook() == lastDrawn);
 }
 
+bool ofxInteractiveObject::ownBox(ofRectangle& box) const {
+  box = scene::emptyBox();
+  if (!valid || drawsNothing(type)) return true;
+  if (!loaded) return false;
+  switch (type) {
+    case RESOURCE_IMAGE:
+    case RESOURCE_OPACITY_BUTTON:
+    case RESOURCE_ROTATION_BUTTON:
+    case RESOURCE_ANIMATION_SPRITE:
+    case RESOURCE_VIDEO: {
+      const ofVec2f size = getSize();
+      box = ofRectangle(0, 0, size.x, size.y);
+      return true;
+    }
+    case RESOURCE_FONT:
+      if (font) box = font->getStringBoundingBox(text, 0, 0);
+      return true;
+    case RESOURCE_SVG_IMAGE:
+    case RESOURCE_VIDEO_MASK:
+      return false;
+    default:
+      return true;  // a touch area draws nothing
+  }
+}
+
+bool ofxInteractiveObject::boxNow(ofRectangle& box) const {
+  ofRectangle own;
+  if (!ownBox(own)) return false;
+  float parallax = parallaxOn ? (parallaxValue - 0.5f) * 2.0f * parallaxMaxOffsetX : 0.0f;
+  return scene::objectToLayer(own, position + ofVec3f(parallax, 0, 0), pivot, scale, rotation, box);
+}
+
 void ofxInteractiveObject::draw() {
   if (!valid || drawsNothing(type)) return;
   lastDrawn = currentLook();
   drawnOnce = true;
+  drawnBoxKnown_ = boxNow(drawnBox_);
   beginTransform();
   drawResource();
   endTransform();

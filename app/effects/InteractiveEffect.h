@@ -46,6 +46,15 @@ class InteractiveEffect {
   // a scene can answer !scene.isAtRest() (ofxInteractive.h). The default
   // draws every frame, which an effect that animates all the time keeps.
   virtual bool needsDraw() { return true; }
+  // Asked for each frame that is drawn while the effect is on screen: true,
+  // with `area` set (window pixels, y down), when draw() would change the
+  // picture only there (an empty area: nowhere). The program may then clip
+  // drawing to the area and show only that part, so draw() must paint the
+  // area as a whole frame would. The default, false, draws whole frames.
+  virtual bool changedArea(ofRectangle& area) {
+    (void)area;
+    return false;
+  }
 
   // Attaches a tracker: its added, removed and moved events reach blobAdded,
   // blobRemoved and blobMoved. Attaching the same tracker again does not

@@ -1,15 +1,20 @@
 #include "app/menu/KorvaniMenuZR.h"
 
+#include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
+#include "ofGLHeaders.h"
+#include "ofGLContext.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofMath.h"
 #include "ofStringUtils.h"
+#include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -300,18 +305,52 @@ void KorvaniMenuZR::setLabLoading(bool on) {
 
 bool KorvaniMenuZR::needsDraw() { return !scene.isLoaded() || !scene.isAtRest(); }
 
+bool KorvaniMenuZR::changedArea(ofRectangle& area) {
+  ofRectangle inScene;
+  if (!fboHoldsScene || !scene.changedBounds(inScene)) return false;
+  area = scene::emptyBox();
+  if (scene::isEmptyBox(inScene)) return true;
+  const ofRectangle fitted = scene.getViewport();
+  const float sx = fitted.width / static_cast<float>(scene.getNativeWidth());
+  const float sy = fitted.height / static_cast<float>(scene.getNativeHeight());
+  area = scene::growBox(
+      ofRectangle(fitted.x + inScene.x * sx, fitted.y + inScene.y * sy, inScene.width * sx, inScene.height * sy),
+      kWindowMargin);
+  return true;
+}
+
 void KorvaniMenuZR::draw() {
   ofSetColor(255);
-  fbo.begin();
-  // An opaque white ground under the scene: a clear fills the buffer as the
-  // white rectangle did, without drawing two million pixels one by one.
-  ofClear(255, 255, 255, 255);
-  if (scene.isLoaded()) {
-    scene.draw();
-    // The return button lies over the mascot and the second page.
-    if (ofxInteractiveObject* back = scene::findObject(mainLayer, "button_return")) back->draw();
+  // Only the scene's changed part is drawn again into the frame buffer; the
+  // rest of it holds the picture already. With partial frames switched off
+  // in the window, the whole scene is drawn every time, as a reference.
+  ofAppGlutWindow* window = ofGetWindowPtr();
+  const bool partsAllowed = window == nullptr || window->getFramePlanner().isEnabled();
+  ofRectangle changed;
+  const bool part = partsAllowed && fboHoldsScene && scene.changedBounds(changed);
+  if (!part || !scene::isEmptyBox(changed)) {
+    fbo.begin();
+    if (part) {
+      // Whole pixels around the part; the frame buffer's rows run with y.
+      const int x0 = std::max(0, static_cast<int>(std::floor(changed.x)));
+      const int y0 = std::max(0, static_cast<int>(std::floor(changed.y)));
+      const int x1 = std::min(scene.getNativeWidth(), static_cast<int>(std::ceil(changed.x + changed.width)));
+      const int y1 = std::min(scene.getNativeHeight(), static_cast<int>(std::ceil(changed.y + changed.height)));
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    }
+    // An opaque white ground under the scene: a clear fills the buffer as the
+    // white rectangle did, without drawing two million pixels one by one.
+    ofClear(255, 255, 255, 255);
+    if (scene.isLoaded()) {
+      scene.draw();
+      // The return button lies over the mascot and the second page.
+      if (ofxInteractiveObject* back = scene::findObject(mainLayer, "button_return")) back->draw();
+    }
+    if (part) glDisable(GL_SCISSOR_TEST);
+    fbo.end();
+    fboHoldsScene = scene.isLoaded() && fbo.isAllocated() && ofIsGLReady();
   }
-  fbo.end();
   ofSetColor(255);
   ofRectangle fitted = scene.getViewport();
   fbo.draw(fitted.x, fitted.y, fitted.width, fitted.height);

@@ -42,6 +42,14 @@ class KorvaniMenuZR : public MainMenu {
   // rest (something eased, jumped, hovered, blinked or played since the last
   // draw). The robot's endless hover keeps the shown menu drawing.
   bool needsDraw() override;
+  // Where the picture changes: the scene's changed bounds (through the
+  // fitted rectangle, grown by kWindowMargin for the scaled copy's
+  // filtering) once the scene has been drawn whole into the frame buffer.
+  // draw() redraws only the scene's changed part of its frame buffer, which
+  // keeps the rest of the picture from the frames before (unless the
+  // window's partial frames are switched off: then all of it).
+  bool changedArea(ofRectangle& area) override;
+  static constexpr float kWindowMargin = 2.0f;
 
   // Shown again after a game or the laboratory, the menu takes input at
   // once and says so ("takes input"); hidden, it says "hidden". Tests and
@@ -97,4 +105,6 @@ class KorvaniMenuZR : public MainMenu {
   // The mascot's parts were moved with the page and must be put back once
   // the page is home again.
   bool mascotMoved = false;
+  // The frame buffer holds the whole scene as last drawn.
+  bool fboHoldsScene = false;
 };

@@ -112,6 +112,7 @@ void onClose() {
 typedef int (*SwapIntervalMesa)(unsigned int);
 typedef int (*SwapIntervalSgi)(int);
 typedef void (*SwapIntervalExt)(Display*, GLXDrawable, int);
+typedef void (*CopySubBuffer)(Display*, unsigned long, int, int, int, int);
 
 }  // namespace
 
@@ -173,6 +174,16 @@ bool ofAppGlutWindow::setup(int width, int height, ofWindowMode mode) {
   // Keys are read from X11 directly (ofX11Keyboard), so GLUT gets no key
   // callbacks and ignores key events.
 
+  // Partial frames need the copy of part of the back buffer to the window.
+  const char* glxExtensions = glXQueryExtensionsString(display_, DefaultScreen(display_));
+  if (glxExtensions != nullptr && std::strstr(glxExtensions, "GLX_MESA_copy_sub_buffer") != nullptr) {
+    copySubBuffer_ = reinterpret_cast<CopySubBuffer>(
+        glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+  }
+  planner_.setPartialPresentAvailable(copySubBuffer_ != nullptr);
+  const char* whole = std::getenv("TESMIRA_WHOLE_FRAMES");
+  if (whole != nullptr && std::strcmp(whole, "1") == 0) planner_.setEnabled(false);
+
   keyboard_ = std::make_unique<ofX11Keyboard>();
   keyboard_->open(display_, x11Window_);
 
@@ -196,8 +207,10 @@ void ofAppGlutWindow::startApp(ofBaseApp* app) {
   appStarted_ = true;
   redrawRequested_ = true;
   appAskedLastFrame_ = true;
+  planner_.requestWholeFrame();
   framesRun_ = 0;
   framesDrawn_ = 0;
+  framesDrawnInPart_ = 0;
   if (bridge_) bridge_->attach(*this);
   if (glutWindow_ != 0) ofMakeGlutWindowCurrent(glutWindow_);
   ofLoopClock::get().resetFrames();
@@ -226,7 +239,7 @@ void ofAppGlutWindow::runFrame() {
   if (bridge_) bridge_->poll(*this);
   // Calls from other threads may change what is shown (window calls,
   // results handed over): the frame is drawn.
-  if (ofMainThreadQueueSize() > 0) redrawRequested_ = true;
+  if (ofMainThreadQueueSize() > 0) requestRedraw();
   ofDrainMainThreadQueue();
 
   if (app_) app_->update();
@@ -234,8 +247,14 @@ void ofAppGlutWindow::runFrame() {
   ofNotifyEvent(ofEvents().update, args);
 
   if (frameNeedsDrawing()) {
-    draw();
-    ++framesDrawn_;
+    ofRectangle area;
+    const bool appKnows = app_ != nullptr && app_->changedArea(area);
+    lastPlan_ = planner_.plan(width_, height_, appKnows, area);
+    if (lastPlan_.kind != ofFramePlan::kNothing) {
+      draw(lastPlan_);
+      ++framesDrawn_;
+      if (lastPlan_.kind == ofFramePlan::kPart) ++framesDrawnInPart_;
+    }
   }
   ++framesRun_;
 
@@ -258,15 +277,32 @@ void ofAppGlutWindow::onMessage(ofMessage& message) {
   redrawRequested_ = true;
 }
 
-void ofAppGlutWindow::draw() {
+void ofAppGlutWindow::draw(const ofFramePlan& plan) {
   if (glutWindow_ != 0) ofMakeGlutWindowCurrent(glutWindow_);
   ofViewport();
   ofSetupScreen();
+  // A part: the rest of the back buffer keeps the picture the window shows
+  // (only parts were drawn into it since; they are copied out as drawn).
+  const bool part = plan.kind == ofFramePlan::kPart && ofIsGLReady();
+  if (part) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(plan.x, plan.y, plan.width, plan.height);
+  }
   if (ofGetBackgroundAuto()) ofClear(ofGetBackgroundColor());
   if (app_) app_->draw();
   ofEventArgs args;
   ofNotifyEvent(ofEvents().draw, args);
-  if (glutWindow_ != 0) glutSwapBuffers();
+  if (part) glDisable(GL_SCISSOR_TEST);
+  present(plan);
+}
+
+void ofAppGlutWindow::present(const ofFramePlan& plan) {
+  if (glutWindow_ == 0) return;
+  if (plan.kind == ofFramePlan::kPart && copySubBuffer_ != nullptr) {
+    copySubBuffer_(display_, x11Window_, plan.x, plan.y, plan.width, plan.height);
+  } else {
+    glutSwapBuffers();
+  }
 }
 
 void ofAppGlutWindow::requestExit(int status) {
@@ -390,7 +426,7 @@ void ofAppGlutWindow::injectTouchUp(int id, int x, int y) {
 }
 
 void ofAppGlutWindow::injectWindowResized(int width, int height) {
-  redrawRequested_ = true;
+  requestRedraw();
   width_ = width;
   height_ = height;
   ofSetWindowRenderTargetSize(width, height);

@@ -22,6 +22,13 @@
 // answer was yes, and after any input, resize, expose, message (ofSendMessage)
 // or call posted from another thread, or a requestRedraw(). Otherwise the
 // loop updates only: a screen at rest costs no drawing and no swap.
+// A drawn frame is drawn whole and swapped, or, when the app can tell where
+// its picture changes (ofBaseApp::changedArea), clipped to that part and
+// presented by a partial copy of the back buffer; see ofFramePlan.h for when
+// each is chosen. The first frame, a resize, an expose, a call posted from
+// another thread and requestRedraw() bring a whole frame. In a partial frame
+// the background clear, the app's draw and ofEvents().draw are all clipped
+// to the part.
 // Each input goes to the app's slot first, then to the ofEvents() event, and
 // updates the state behind ofGetMouseX/ofGetKeyPressed (ofInputState.h).
 // ESC ends the app through ofExit(0) unless ofSetEscapeQuitsApp(false).
@@ -31,6 +38,7 @@
 // Window calls may come from any thread: they are run on the main loop.
 
 #include "ofEventArgs.h"
+#include "ofFramePlan.h"
 #include "ofGLConstants.h"
 #include "ofTouchBridge.h"
 
@@ -65,10 +73,22 @@ class ofAppGlutWindow {
   ofBaseApp* getApp() const { return app_; }
 
   // The next frame is drawn whatever the app answers (any thread).
-  void requestRedraw() { redrawRequested_.store(true); }
-  // Frames run since startApp, and how many of them were drawn and swapped.
+  // The frame is drawn whole.
+  void requestRedraw() {
+    planner_.requestWholeFrame();
+    redrawRequested_.store(true);
+  }
+  // Frames run since startApp, how many of them were drawn and presented
+  // (whole or in part), and how many of those only in part.
   uint64_t getFramesRun() const { return framesRun_; }
   uint64_t getFramesDrawn() const { return framesDrawn_; }
+  uint64_t getFramesDrawnInPart() const { return framesDrawnInPart_; }
+  // How the latest frame that was to be drawn was shown (kNothing when the
+  // app said nothing changed).
+  const ofFramePlan& getLastFramePlan() const { return lastPlan_; }
+  // Partial frames: whether the GL offers them (set by setup) and whether
+  // they are used (main thread).
+  ofFramePlanner& getFramePlanner() { return planner_; }
 
   // ---- the window (any thread) ----
   void setWindowTitle(const std::string& title);  // UTF-8
@@ -127,7 +147,8 @@ class ofAppGlutWindow {
   void dispatchKeyStroke(const ofKeyStroke& stroke);
   void onMessage(ofMessage& message);
   bool frameNeedsDrawing();
-  void draw();
+  void draw(const ofFramePlan& plan);
+  void present(const ofFramePlan& plan);
   [[noreturn]] void finishExit();
 
   ofBaseApp* app_ = nullptr;
@@ -145,6 +166,10 @@ class ofAppGlutWindow {
   bool appAskedLastFrame_ = true;
   uint64_t framesRun_ = 0;
   uint64_t framesDrawn_ = 0;
+  uint64_t framesDrawnInPart_ = 0;
+  ofFramePlanner planner_;
+  ofFramePlan lastPlan_;
+  void (*copySubBuffer_)(Display*, unsigned long, int, int, int, int) = nullptr;
   std::unique_ptr<ofX11Keyboard> keyboard_;
   std::shared_ptr<ofTouchBridge> bridge_;
 };

@@ -9,6 +9,7 @@
 // them through the window (ofAppGlutWindow::injectTouch*).
 
 #include "ofEventArgs.h"
+#include "ofRectangle.h"
 
 class ofBaseApp {
  public:
@@ -28,6 +29,18 @@ class ofBaseApp {
   // update in which things came to rest is shown). The default, always true,
   // draws every frame.
   virtual bool needsDraw() { return true; }
+
+  // Asked by the loop for each frame it draws, after needsDraw: true, with
+  // `area` set, when draw() would change the picture on screen only inside
+  // `area` (drawing coordinates, y down, window pixels); an empty area when
+  // it would change nothing. The loop may then clip drawing to the area and
+  // present only that part (ofFramePlan.h), so draw() must paint every pixel
+  // of the area exactly as a whole frame would. The default, false, draws
+  // the whole frame.
+  virtual bool changedArea(ofRectangle& area) {
+    (void)area;
+    return false;
+  }
 
   virtual void windowResized(int w, int h) {
     (void)w;

@@ -16,6 +16,8 @@ struct SavedTarget {
   GLfloat projection[16];
   GLfloat modelview[16];
   GLint frontFace = GL_CCW;
+  GLboolean scissorOn = GL_FALSE;
+  GLint scissorBox[4] = {0, 0, 0, 0};
 };
 
 struct TargetState {
@@ -74,6 +76,11 @@ void ofPushRenderTarget(const ofRenderTarget& target) {
     glGetFloatv(GL_PROJECTION_MATRIX, saved.projection);
     glGetFloatv(GL_MODELVIEW_MATRIX, saved.modelview);
     glGetIntegerv(GL_FRONT_FACE, &saved.frontFace);
+    // A clip set for the outer target (the window's changed part) is in its
+    // pixels, not the new target's: the new target starts unclipped.
+    saved.scissorOn = glIsEnabled(GL_SCISSOR_TEST);
+    glGetIntegerv(GL_SCISSOR_BOX, saved.scissorBox);
+    glDisable(GL_SCISSOR_TEST);
 
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     // Frame buffer rows run the other way from the window's, which mirrors
@@ -103,5 +110,11 @@ void ofPopRenderTarget() {
     glMatrixMode(GL_MODELVIEW);
     glLoadMatrixf(saved.modelview);
     glFrontFace(saved.frontFace);
+    glScissor(saved.scissorBox[0], saved.scissorBox[1], saved.scissorBox[2], saved.scissorBox[3]);
+    if (saved.scissorOn) {
+      glEnable(GL_SCISSOR_TEST);
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
   }
 }

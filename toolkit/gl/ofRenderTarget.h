@@ -18,8 +18,9 @@
 //   in the window is front-facing in a frame buffer too.
 //
 // ofFbo::begin/end push and pop targets; each push saves the bound frame
-// buffer, viewport, projection and modelview matrices and front-face winding,
-// and the pop restores them, so targets nest.
+// buffer, viewport, projection and modelview matrices, front-face winding and
+// scissor (clip box and whether it is on), and the pop restores them, so
+// targets nest. A pushed target starts with the scissor off.
 
 #include "ofGLHeaders.h"
 

@@ -1,12 +1,14 @@
 // The loop draws a frame only when something may have changed: the app's
 // needsDraw answer, the frame after a yes, and any input, resize, message or
 // call posted from another thread. Headless on the stepped clock: the window
-// is never opened, so drawing runs in null mode and only counts.
+// is never opened, so drawing runs in null mode and only counts. Which way a
+// drawn frame is shown (whole or in part) is planned the same headless.
 
 #include "ofAppGlutWindow.h"
 #include "ofBaseApp.h"
 #include "ofEvents.h"
 #include "ofLoopClock.h"
+#include "ofFramePlan.h"
 #include "ofMainThreadQueue.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,63 @@ TEST_F(FrameSkipTest, InputMessagesResizesAndPostedCallsBringOneFrame) {
     EXPECT_EQ(run(1), 1) << cause.first;
     EXPECT_EQ(run(10), 0) << cause.first;
   }
+}
+
+// An app that tells the loop where its picture changes.
+class PartAnsweringApp : public CountingApp {
+ public:
+  bool changedArea(ofRectangle& out) override {
+    out = area;
+    return knows;
+  }
+  bool knows = true;
+  ofRectangle area{100, 100, 50, 50};
+};
+
+TEST(FramePartsTest, TheLoopDrawsTheAppsPartAfterAWholeFirstFrame) {
+  ofManualClock clock;
+  clock.fixFrameRate(60);
+  PartAnsweringApp app;
+  ofAppGlutWindow window;
+  window.getFramePlanner().setPartialPresentAvailable(true);  // as a GL with the partial copy
+  window.startApp(&app);
+  window.injectWindowResized(1920, 1080);
+  app.wantsDraw = true;
+  struct Step {
+    std::string name;
+    std::function<void()> cause;
+    ofFramePlan::Kind kind;
+  };
+  const std::vector<Step> steps = {
+      {"first frame", [] {}, ofFramePlan::kWhole},
+      {"the app's part", [] {}, ofFramePlan::kPart},
+      {"a tap: still the app's part", [&] { window.injectMousePressed(3, 3, 0); }, ofFramePlan::kPart},
+      {"resize", [&] { window.injectWindowResized(1920, 1080); }, ofFramePlan::kWhole},
+      {"expose or request", [&] { std::thread([&] { window.requestRedraw(); }).join(); }, ofFramePlan::kWhole},
+      {"call from another thread", [] { std::thread([] { ofPostToMainThread([] {}); }).join(); }, ofFramePlan::kWhole},
+      {"most of the screen", [&] { app.area = ofRectangle(0, 0, 1900, 1000); }, ofFramePlan::kWhole},
+      {"the app cannot tell", [&] { app.knows = false; }, ofFramePlan::kWhole},
+      {"a part again", [&] { app.knows = true, app.area = ofRectangle(10, 10, 5, 5); }, ofFramePlan::kPart},
+  };
+  for (const Step& step : steps) {
+    step.cause();
+    const int drawsBefore = app.draws;
+    window.runFrame();
+    EXPECT_EQ(app.draws, drawsBefore + 1) << step.name;
+    EXPECT_EQ(window.getLastFramePlan().kind, step.kind) << step.name;
+  }
+  EXPECT_EQ(window.getFramesDrawnInPart(), 3u);
+  const ofFramePlan& last = window.getLastFramePlan();
+  EXPECT_EQ(last.x, 10);
+  EXPECT_EQ(last.y, 1080 - 15);
+  EXPECT_EQ(last.width, 5);
+
+  // Nothing changed: the frame the app asked for draws nothing and shows nothing.
+  app.area = ofRectangle(0, 0, 0, 0);
+  const uint64_t drawn = window.getFramesDrawn();
+  window.runFrame();
+  EXPECT_EQ(window.getLastFramePlan().kind, ofFramePlan::kNothing);
+  EXPECT_EQ(window.getFramesDrawn(), drawn);
 }
 
 }  // namespace

@@ -272,6 +272,38 @@ TEST_F(FboTest, BeginDoesNotClearAndNestedBuffersRestoreTheirParent) {
   EXPECT_EQ(ofGetRenderTargetDepth(), 0);
 }
 
+// A clip set on the window (the loop's changed part) does not reach into a
+// frame buffer drawn meanwhile, and is the window's again after it.
+TEST_F(FboTest, AWindowClipStaysOutsideFrameBuffersAndComesBackAfter) {
+  ofFbo fbo;
+  fbo.allocate(32, 16, GL_RGBA);
+  ofViewport();
+  ofSetupScreen();
+  ofClear(0, 0, 255, 255);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 8, 8);  // the window's bottom-left corner
+  fbo.begin();
+  EXPECT_FALSE(glIsEnabled(GL_SCISSOR_TEST));
+  ofClear(255, 0, 0, 255);  // the whole buffer
+  fbo.end();
+  EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+  GLint box[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_SCISSOR_BOX, box);
+  EXPECT_EQ(std::vector<GLint>(box, box + 4), (std::vector<GLint>{0, 0, 8, 8}));
+  ofClear(0, 255, 0, 255);  // clipped to the corner
+  glDisable(GL_SCISSOR_TEST);
+
+  ofPixels px;
+  fbo.readToPixels(px);
+  EXPECT_EQ(at(px, 0, 0), (Rgba{255, 0, 0, 255}));
+  EXPECT_EQ(at(px, 31, 15), (Rgba{255, 0, 0, 255}));
+  ofPixels window = ofReadCurrentTargetPixels();
+  const int h = window.getHeight();
+  EXPECT_EQ(at(window, 1, h - 2), (Rgba{0, 255, 0, 255}));
+  EXPECT_EQ(at(window, 9, h - 2), (Rgba{0, 0, 255, 255}));
+  EXPECT_EQ(at(window, 1, h - 9), (Rgba{0, 0, 255, 255}));
+}
+
 TEST_F(FboTest, DrawingIntoAnUnallocatedBufferChangesNothing) {
   ofFbo outer, broken;
   outer.allocate(8, 8, GL_RGBA);
