@@ -1,6 +1,7 @@
 // A robot map archive from the working folder. The input is either a whole
 // archive (it starts with "PK") or the text of "map.xml", packed here with a
-// few tile pictures: small ones, two of 2048 x 2048 and one of 4096 x 4096.
+// few tile pictures: small ones, 2048 x 1024, 2048 x 2048, and the header of
+// one of 4096 x 4096 without its pixels.
 //
 // Whatever the archive: a map that did not load has no cells, stars or
 // background; one that loaded has cols x rows cells for a grid of 1..64 a
@@ -20,6 +21,8 @@
 #include <Poco/DateTime.h>
 #include <Poco/Zip/Compress.h>
 
+#include <zlib.h>
+
 #include <map>
 #include <set>
 #include <sstream>
@@ -31,17 +34,30 @@ namespace {
 std::string pngBytes(int width, int height, unsigned char shade) {
   ofPixels pixels;
   pixels.allocate(width, height, 4);
-  for (size_t i = 0; i < pixels.size(); ++i) pixels.getData()[i] = static_cast<unsigned char>(shade + i % 4);
+  pixels.setColor(ofColor(shade, 255 - shade, shade / 2, 255));
   ofBuffer buffer;
   FUZZ_CHECK(ofSaveImage(pixels, buffer, OF_IMAGE_FORMAT_PNG));
   return std::string(buffer.getData(), buffer.size());
 }
 
+// A PNG whose header claims width x height and whose pixels are missing:
+// the map must refuse it by its header, before anything is decoded.
+std::string pngHeaderOnly(uint32_t width, uint32_t height) {
+  std::string chunk = "IHDR";
+  for (uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) chunk += char((v >> shift) & 0xff);
+  chunk += std::string("\x08\x06\x00\x00\x00", 5);
+  const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(chunk.data()), uInt(chunk.size()));
+  std::string bytes = "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0d", 4) + chunk;
+  for (int shift = 24; shift >= 0; shift -= 8) bytes += char((crc >> shift) & 0xff);
+  return bytes;
+}
+
 const std::map<std::string, std::string>& tilePictures() {
   static const std::map<std::string, std::string> pictures = {
       {"tiles/a.png", pngBytes(8, 8, 10)},          {"tiles/b.png", pngBytes(16, 12, 90)},
-      {"tiles/big.png", pngBytes(2048, 2048, 30)},  {"tiles/big2.png", pngBytes(2048, 2048, 60)},
-      {"tiles/huge.png", pngBytes(4096, 4096, 5)},  {"bg.png", pngBytes(40, 30, 200)},
+      {"tiles/big.png", pngBytes(2048, 1024, 30)},  {"tiles/big2.png", pngBytes(2048, 2048, 60)},
+      {"tiles/huge.png", pngHeaderOnly(4096, 4096)}, {"bg.png", pngBytes(40, 30, 200)},
       {"tiles/bad.png", "\x89PNG\r\n\x1a\n not really"}};
   return pictures;
 }

@@ -68,6 +68,22 @@ TEST_F(FrogsSessionTest, TheFirstTaskWithTheNumberIsUsedAndItsSizeDefaultsTo32) 
   EXPECT_FLOAT_EQ(session.labelFont().getSize(), 20);
 }
 
+// A damaged tasks file may name any label size: the font is made within
+// 1..kMaxFontSize (a size of a million crashed in the font's glyph pictures).
+TEST_F(FrogsSessionTest, TheLabelSizeIsKeptWithinWhatAFontCanHold) {
+  struct Case {
+    const char* size;
+    float kept;
+  } cases[] = {{"1000000", FrogsGameSession::kMaxFontSize}, {"2147483647", FrogsGameSession::kMaxFontSize},
+               {"-40", 1}, {"24", 24}};
+  for (const Case& c : cases) {
+    write("tasks.xml", std::string("<task number=\"11\" size=\"") + c.size + "\"><step>x</step></task>");
+    FrogsGameSession session;  // reads the tasks file
+    session.setup(1, 11, scene());
+    EXPECT_FLOAT_EQ(session.labelFont().getSize(), c.kept) << c.size;
+  }
+}
+
 // A zone whose element is missing reads the layout's top level.
 TEST_F(FrogsSessionTest, AMissingZoneElementIsReportedAndTheTopLevelRead) {
   write("tasks.xml", task(11, 2));
