@@ -2,7 +2,8 @@
 // entry of it started, and the clock run past the end.
 //
 // Every entry of every kind reads with one keyframe list per axis, all of
-// the same length and the same times, a positive speed and known curves.
+// the same length and the same times, a positive speed, known curves and
+// values within the largest animation value.
 // The player's templates hold their keyframes sorted by strictly rising
 // time; every run of a template that does not repeat has ended once the
 // clock is past its last keyframe, and a template that repeats keeps
@@ -37,6 +38,7 @@ void checkEntries(AnimationFile& file) {
         for (size_t k = 0; k < axis.size(); ++k) {
           FUZZ_CHECK(axis[k].time == entry.axes[0][k].time);
           FUZZ_CHECK(axis[k].curve >= 0 && axis[k].curve <= BLINK_AND_FADE_1);
+          FUZZ_CHECK(axis[k].value >= -kLargestAnimationValue && axis[k].value <= kLargestAnimationValue);
         }
       }
     }
