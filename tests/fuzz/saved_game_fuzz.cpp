@@ -19,6 +19,7 @@
 #include "ofTextConversions.h"
 #include "platform/dialogs.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 
@@ -60,6 +61,13 @@ void checkRanges(const SavedGame& game) {
   if (!game.gameOnTime) FUZZ_CHECK(!game.player1Time && !game.player2Time && game.timeMode == 0);
   if (game.onePlayer) FUZZ_CHECK(!game.player2Time);
   if (!game.onePlayer) FUZZ_CHECK(game.aiLevel == 0);
+}
+
+void print(const char* title, const SavedGame& g) {
+  std::fprintf(stderr, "%s: %zu moves, \"%s\" / \"%s\", one %d black %d vertical %d timed %d rotation %d, "
+               "clocks %d %d, time mode %d, level %d\n", title, g.moves.size(), wideToUtf8(g.player1).c_str(),
+               wideToUtf8(g.player2).c_str(), g.onePlayer, g.player1Black, g.verticalMode, g.gameOnTime,
+               g.boardRotationMode, g.player1Time.value_or(-1), g.player2Time.value_or(-1), g.timeMode, g.aiLevel);
 }
 
 std::string readAll(const std::string& path) {
@@ -131,6 +139,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (isChessMoveText(game.moves[i]) || isCheckersMoveText(game.moves[i]))
       FUZZ_CHECK(reread.moves[i] == game.moves[i]);
   reread.moves = game.moves;
+  if (!sameGame(reread, game)) {
+    print("read", game);
+    print("written and read again", reread);
+  }
   FUZZ_CHECK(sameGame(reread, game));
 
   chess_fuzz::freshEngineState(nullptr);
