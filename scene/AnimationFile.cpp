@@ -1,5 +1,7 @@
 #include "scene/AnimationFile.h"
 
+#include <algorithm>
+
 #include "ofLog.h"
 #include "scene/AnimationCurves.h"
 #include "ofxXmlSettings.h"
@@ -12,6 +14,14 @@ namespace {
 
 const char* const kValueAttributes[3] = {"x", "y", "z"};
 const char* const kInterpAttributes[3] = {"interpX", "interpY", "interpZ"};
+
+// A keyframe's value after the entry's scale, brought within
+// kLargestAnimationValue (NaN reads as 0): the screens turn values into
+// ints (angles, alphas, positions), which "1e30" or "nan" would overflow.
+float keptValue(double value) {
+  if (!(value == value)) return 0.0f;
+  return static_cast<float>(std::clamp(value, -kLargestAnimationValue, kLargestAnimationValue));
+}
 
 }  // namespace
 
@@ -67,7 +77,7 @@ bool AnimationFile::readEntry(const std::string& element, const std::string& nam
       const char* valueName = axisCount == 1 ? "value" : kValueAttributes[axis];
       const char* interpName = axisCount == 1 ? "interp" : kInterpAttributes[axis];
       AnimationKeyframe keyframe;
-      keyframe.value = static_cast<float>(xml->getAttribute("point", valueName, 0.0, j)) * entry.scale;
+      keyframe.value = keptValue(xml->getAttribute("point", valueName, 0.0, j) * double(entry.scale));
       keyframe.time = ms;
       keyframe.curve = curveFromName(xml->getAttribute("point", interpName, std::string(), j));
       entry.axes[axis].push_back(keyframe);

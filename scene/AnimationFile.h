@@ -9,7 +9,8 @@
 //   <animationSeq3D ...> <point time="0" x y z interpX interpY interpZ/> ...
 // When several entries of one kind share a name, the last one counts.
 // Point times are seconds in the file; they are divided by the entry's speed
-// and kept as whole milliseconds. Values are multiplied by the entry's scale.
+// and kept as whole milliseconds. Values are multiplied by the entry's scale
+// and kept within +-kLargestAnimationValue (NaN reads as 0).
 
 #include <memory>
 #include <string>
@@ -18,6 +19,8 @@
 #include "scene/AnimationKeyframe.h"
 
 class ofxXmlSettings;
+
+constexpr double kLargestAnimationValue = 1e6;
 
 extern const char* const kAnimationSeqElement;    // "animationSeq"
 extern const char* const kAnimationSeq2DElement;  // "animationSeq2D"

@@ -20,8 +20,10 @@ bool writeSavedGame(const std::string& path, const SavedGame& game) {
   xml.addValue("isGameOnTime", game.gameOnTime ? 1 : 0);
   xml.addValue("isBoardRotationMode", game.boardRotationMode ? 1 : 0);
   if (game.gameOnTime) {
-    xml.addValue("player1Time", game.player1Time.value_or(0));
-    if (!game.onePlayer) xml.addValue("player2Time", game.player2Time.value_or(0));
+    // A clock without a value stays absent: read back, absent means the
+    // full time, while 0 would mean the time is up.
+    if (game.player1Time) xml.addValue("player1Time", *game.player1Time);
+    if (!game.onePlayer && game.player2Time) xml.addValue("player2Time", *game.player2Time);
     xml.addValue("time_mode", game.timeMode);
   }
   if (game.onePlayer) xml.addValue("ai_level", game.aiLevel);

@@ -31,8 +31,9 @@ struct SavedGame {
 };
 
 // Writes the file (replacing an earlier one): the clocks and the time mode
-// only for a game on time (player 2's only with two players), the level only
-// with one player. False when it cannot be written.
+// only for a game on time (player 2's only with two players; a clock without
+// a value is left out, so it reads back as none), the level only with one
+// player. False when it cannot be written.
 bool writeSavedGame(const std::string& path, const SavedGame& game);
 
 // Reads the file; false (and `game` untouched) when it cannot be read or has

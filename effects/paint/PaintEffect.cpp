@@ -25,9 +25,9 @@ std::unique_ptr<ofxInteractiveObject> PaintEffect::loadObject(const std::string&
 void PaintEffect::loadSettings(std::string path) {
   ofxXmlSettings xml;
   xml.loadFile(path);
-  nativeWidth = settingInt(xml, "native_width", 0);
-  nativeHeight = settingInt(xml, "native_height", 0);
-  useNativeSize(static_cast<float>(std::max(nativeWidth, 0)), static_cast<float>(std::max(nativeHeight, 0)));
+  nativeWidth = settingInt(xml, "native_width", 0, 0, kMaxNativeSide);
+  nativeHeight = settingInt(xml, "native_height", 0, 0, kMaxNativeSide);
+  useNativeSize(static_cast<float>(nativeWidth), static_cast<float>(nativeHeight));
 
   pictures.clear();
   for (int i = 0, n = xml.getNumTags("image"); i < n; ++i) {

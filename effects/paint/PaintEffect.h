@@ -20,7 +20,8 @@
 // stroke has closed (1 / decay frames); then it draws nothing until the next
 // touch. Each time the buttons stand still it says "Paint: picture at rest".
 //
-// Settings file (keys at the top level): "native_width", "native_height";
+// Settings file (keys at the top level): "native_width", "native_height"
+// (each kept within 0..kMaxNativeSide);
 // "image" (repeated) with "top" and "bottom"; "mask_path" (blur-mask
 // settings); "prev_button", "next_button", "sound_clicked_button" (scene
 // object files); "anim_path" (an animation file with the two-dimensional
@@ -45,6 +46,10 @@ namespace effects {
 class PaintEffect : public tesmira::SceneGameScreen {
  public:
   static constexpr int kStrokeRadius = 4;  // mask pixels
+  // The largest native side a settings file may ask for: the native frame
+  // buffer, the mask's sources and its result are all this size, so a side
+  // of a million would ask the graphics card for terabytes.
+  static constexpr int kMaxNativeSide = 4096;
 
   PaintEffect();
   ~PaintEffect() override;

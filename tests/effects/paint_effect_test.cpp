@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -210,3 +211,21 @@ TEST_F(PaintEffectTest, DrawsWhileAStrokeClosesThenNothingUntilTheNextTouch) {
 }
 
 }  // namespace
+
+// A settings file from the working folder may name any native size: the
+// native frame and every buffer of the mask are that size, so a side beyond
+// kMaxNativeSide is read as kMaxNativeSide (a million a side asked for
+// terabytes of mask and frame buffers).
+TEST_F(PaintEffectTest, NativeSizeIsKeptWithinWhatCanBeAllocated) {
+  struct Case {
+    int asked;
+    int kept;
+  };
+  for (const Case& c : {Case{800, 800}, Case{PaintEffect::kMaxNativeSide, PaintEffect::kMaxNativeSide},
+                        Case{1000000, PaintEffect::kMaxNativeSide}, Case{2147483647, PaintEffect::kMaxNativeSide}}) {
+    auto effect = make(1, c.asked, c.asked / 2);
+    ASSERT_NE(effect->getMask(), nullptr);
+    EXPECT_EQ(effect->getMask()->getWidth(), c.kept) << c.asked;
+    EXPECT_EQ(effect->getMask()->getHeight(), std::min(c.asked / 2, PaintEffect::kMaxNativeSide)) << c.asked;
+  }
+}

@@ -18,6 +18,7 @@
 #include "ofLog.h"
 #include "ofxXmlSettings.h"
 #include "scene/ResourceArchive.h"
+#include "tests/fuzz/GameSeeds.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -168,7 +169,14 @@ const std::map<std::string, Seeds (*)()> kTargets = {{"xml_settings", xmlSetting
                                                      {"launcher_settings", launcherSettingsSeeds},
                                                      {"resource_archive", resourceArchiveSeeds},
                                                      {"request_unscrambler", unscramblerSeeds},
-                                                     {"bigint_text", bigintSeeds}};
+                                                     {"bigint_text", bigintSeeds},
+                                                     {"tga_image", fuzz_seeds::tgaImageSeeds},
+                                                     {"obj_model", fuzz_seeds::objModelSeeds},
+                                                     {"saved_game", fuzz_seeds::savedGameSeeds},
+                                                     {"robot_map", fuzz_seeds::robotMapSeeds},
+                                                     {"animated_sprite", fuzz_seeds::animatedSpriteSeeds},
+                                                     {"effect_settings", fuzz_seeds::effectSettingsSeeds},
+                                                     {"lesson_script", fuzz_seeds::lessonScriptSeeds}};
 
 // Two zip caches hold the same entries with the same bytes (the archives'
 // own bytes carry the time they were written).

@@ -41,6 +41,8 @@ const char* const kAnimations = R"(
 <animationSeq name="auto" autoStart="1"><point value="0" time="0" interp="LINEAR"/><point value="1" time="1" interp="LINEAR"/></animationSeq>
 <animationSeq name="single"><point value="4" time="0.5"/></animationSeq>
 <animationSeq name="empty"/>
+<animationSeq name="huge" scale="1e30"><point value="1" time="0"/><point value="-1e38" time="1"/><point value="nan" time="2"/>
+  <point value="1e400" time="3"/><point value="12.5" time="4"/></animationSeq>
 <animationSeq name="stopped" speed="0"><point value="0" time="0" interp="LINEAR"/><point value="1" time="1" interp="LINEAR"/></animationSeq>
 <animationSeq name="backwards" speed="-2"><point value="0" time="0" interp="LINEAR"/><point value="1" time="1" interp="LINEAR"/></animationSeq>
 <animationSeq2D name="path" autoStart="1" scale="2" speed="0.5">
@@ -104,6 +106,15 @@ TEST_F(AnimationSeqTest, ReadsPointsSortedConvertedAndDeduplicated) {
   EXPECT_FALSE(load("repeatTwo").getRepeat());
   EXPECT_TRUE(load("loop").getRepeat());
   EXPECT_EQ(values(load("twice")), (std::vector<float>{7, 8}));  // the last entry of a name counts
+}
+
+// Values from a damaged file stay within what the screens can turn into
+// ints: scaled, clamped to kLargestAnimationValue, NaN as 0.
+TEST_F(AnimationSeqTest, ValuesAreKeptWithinTheLargestAnimationValue) {
+  const float largest = static_cast<float>(kLargestAnimationValue);
+  // "1e400" is no double: read as 0, as every number the settings reader cannot hold.
+  EXPECT_EQ(values(load("huge")), (std::vector<float>{largest, -largest, 0, 0, largest}));
+  EXPECT_EQ(values(load("converted")), (std::vector<float>{10, 20, 30}));
 }
 
 TEST_F(AnimationSeqTest, MissingEntryOrFileKeepsWhatTheSequenceHad) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "effects/SettingsNumbers.h"
 #include "games/action/frogs/FrogsSounds.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
@@ -76,7 +77,7 @@ void FrogsGameSession::setup(int players, int taskNumber, ofxInteractive& scene)
     ofLogNotice("Frogs") << "TAG <task> NOT FOUND";
     return;
   }
-  const int size = tasks_.getAttribute("task", "size", kDefaultFontSize, task);
+  const int size = effects::settingIntAttribute(tasks_, "task", "size", kDefaultFontSize, 1, kMaxFontSize, task);
   // A font the content lacks is reported by its first load only; the labels
   // are then not drawn.
   if (!fontMissing_) {

@@ -38,6 +38,10 @@ enum class FrogsGameSessionState { Playing = 0, Win = 1, Places = 2, Done = 3 };
 class FrogsGameSession {
  public:
   static constexpr int kDefaultFontSize = 32;
+  // The label size a task may ask for ("size", kept within 1..kMaxFontSize):
+  // the font's glyph pictures grow with its square, so a size of a million
+  // from a damaged tasks file would ask for gigabytes.
+  static constexpr int kMaxFontSize = 256;
 
   FrogsGameSession();
   ~FrogsGameSession();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/SettingsNumbers.h"
 #include "ofLog.h"
 #include "ofRandom.h"
 #include "ofxXmlSettings.h"
@@ -14,6 +15,11 @@ namespace {
 ofVec2f halfSize(const ofxInteractiveObject* object) {
   return object != nullptr ? object->getSize() * 0.5f : ofVec2f(0, 0);
 }
+
+// The most decor flowers a task may ask for (there are never more than its
+// free points anyway); a bound of 2147483647 would otherwise overflow the
+// conversion of the random count back to int.
+constexpr int kMostDecor = 1000;
 
 // An index below `count` from ofRandom(0, count) (count > 0).
 std::size_t randomIndex(std::size_t count) {
@@ -54,8 +60,8 @@ FrogsZone::FrogsZone(const FrogsZoneConfig& c)
   const bool entered = tasks.pushTag("otherObjects");
   if (!entered) ofLogNotice("Frogs") << "TAG <otherObjects> NOT FOUND";
   const std::string name = kindName(kind_);
-  const int low = tasks.getAttribute(name, "min", 1);
-  const int high = tasks.getAttribute(name, "max", 3);
+  const int low = effects::settingIntAttribute(tasks, name, "min", 1, 0, kMostDecor);
+  const int high = effects::settingIntAttribute(tasks, name, "max", 3, 0, kMostDecor);
   const int wanted = std::max(0, static_cast<int>(ofRandom(static_cast<float>(low), static_cast<float>(high))));
   if (entered) tasks.popTag();
 

@@ -3,11 +3,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "games/action/frogs/FrogsGameSession.h"
+#include "ofDataPath.h"
 #include "ofxFTGLFont.h"
 #include "tests/games/action/frogs/FrogsFixture.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/TempFolder.h"
 
 using namespace action;
 using frogs_test::layout;
@@ -17,17 +20,19 @@ namespace {
 
 class FrogsSessionTest : public frogs_test::SceneFixture {
  protected:
+  // The tests rewrite the tasks and layout files, which other test programs
+  // read at the same time: each test reads a copy of the game's folder in a
+  // data folder of this process, fresh from the sample content.
   void SetUp() override {
     SceneFixture::SetUp();
-    for (const char* name : {"tasks.xml", "resps.xml"}) {
-      const std::filesystem::path file = ofToDataPath(std::string("Frogs/") + name);
-      std::ifstream in(file, std::ios::binary);
-      saved[name] = std::string(std::istreambuf_iterator<char>(in), {});
-    }
+    sampleRoot = ofGetDataPathRoot();
+    const std::filesystem::path copy = processTempDir() + "data/";
+    std::filesystem::remove_all(copy);
+    std::filesystem::create_directories(copy);
+    std::filesystem::copy(ofToDataPath("Frogs"), copy / "Frogs", std::filesystem::copy_options::recursive);
+    ofSetDataPathRoot(copy.string());
   }
-  void TearDown() override {
-    for (const auto& [name, text] : saved) write(name, text);
-  }
+  void TearDown() override { ofSetDataPathRoot(sampleRoot); }
   static void write(const std::string& name, const std::string& text) {
     std::ofstream(ofToDataPath("Frogs/" + name), std::ios::binary) << text;
   }
@@ -37,7 +42,7 @@ class FrogsSessionTest : public frogs_test::SceneFixture {
       session.update(touches);
     }
   }
-  std::map<std::string, std::string> saved;
+  std::string sampleRoot;
 };
 
 // In the first match a missing task builds no zones; the match then counts
@@ -66,6 +71,22 @@ TEST_F(FrogsSessionTest, TheFirstTaskWithTheNumberIsUsedAndItsSizeDefaultsTo32) 
   EXPECT_FLOAT_EQ(session.labelFont().getSize(), 32);
   session.setup(1, 12, scene());
   EXPECT_FLOAT_EQ(session.labelFont().getSize(), 20);
+}
+
+// A damaged tasks file may name any label size: the font is made within
+// 1..kMaxFontSize (a size of a million crashed in the font's glyph pictures).
+TEST_F(FrogsSessionTest, TheLabelSizeIsKeptWithinWhatAFontCanHold) {
+  struct Case {
+    const char* size;
+    float kept;
+  } cases[] = {{"1000000", FrogsGameSession::kMaxFontSize}, {"2147483647", FrogsGameSession::kMaxFontSize},
+               {"-40", 1}, {"24", 24}};
+  for (const Case& c : cases) {
+    write("tasks.xml", std::string("<task number=\"11\" size=\"") + c.size + "\"><step>x</step></task>");
+    FrogsGameSession session;  // reads the tasks file
+    session.setup(1, 11, scene());
+    EXPECT_FLOAT_EQ(session.labelFont().getSize(), c.kept) << c.size;
+  }
 }
 
 // A zone whose element is missing reads the layout's top level.

@@ -81,7 +81,13 @@ TEST_F(FrogsZoneTest, DecorCountFollowsMinAndMaxLimitedByFreePoints) {
   struct Case {
     int min, max, points;
     std::set<std::size_t> counts;
-  } cases[] = {{2, 2, 8, {2}}, {1, 3, 8, {1, 2}}, {4, 4, 3, {2}}, {0, 0, 8, {0}}};
+  } cases[] = {{2, 2, 8, {2}},
+               {1, 3, 8, {1, 2}},
+               {4, 4, 3, {2}},
+               {0, 0, 8, {0}},
+               // Bounds from a damaged file: kept within what the points allow.
+               {2147483647, 2147483647, 3, {2}},
+               {-2147483647, -5, 8, {0}}};
   for (const Case& c : cases) {
     for (int seed = 1; seed <= 6; ++seed) {
       ofSeedRandom(seed);

@@ -1,0 +1,158 @@
+#include "tests/fuzz/GameSeeds.h"
+
+#include "boardgames/screens/SavedGame.h"
+#include "ofImage.h"
+#include "ofPixels.h"
+#include "tests/effects/ParticlesFixture.h"
+#include "tests/support/TempFolder.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace fuzz_seeds {
+
+namespace {
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// An uncompressed TGA: the 18-byte header, the image ID, then the pixels as
+// stored (BGR(A) or grey), bottom row first.
+std::string tga(int type, int width, int height, int bits, const std::string& id) {
+  std::string bytes(18, '\0');
+  bytes[0] = char(id.size());
+  bytes[2] = char(type);
+  bytes[12] = char(width & 0xff);
+  bytes[13] = char(width >> 8);
+  bytes[14] = char(height & 0xff);
+  bytes[15] = char(height >> 8);
+  bytes[16] = char(bits);
+  bytes += id;
+  for (int i = 0; i < width * height * bits / 8; ++i) bytes += char(i * 37 + 11);
+  return bytes;
+}
+
+std::string png(int width, int height, const ofColor& colour) {
+  ofPixels pixels;
+  pixels.allocate(width, height, 4);
+  pixels.setColor(colour);
+  ofBuffer buffer;
+  ofSaveImage(pixels, buffer, OF_IMAGE_FORMAT_PNG);
+  return std::string(buffer.getData(), buffer.size());
+}
+
+std::string savedGame(const boardgames::SavedGame& game) {
+  TempFolder folder;
+  const std::string path = folder.file("game.xml");
+  boardgames::writeSavedGame(path, game);
+  return readFile(path);
+}
+
+}  // namespace
+
+Seeds tgaImageSeeds() {
+  return {{"rgb.tga", tga(2, 3, 2, 24, "")},
+          {"rgba-with-id.tga", tga(2, 2, 2, 32, "board")},
+          {"grey.tga", tga(3, 4, 3, 8, "")}};
+}
+
+Seeds objModelSeeds() {
+  return {{"textured.obj",
+           "# board\nmtllib board.mtl\no Board\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\n"
+           "vn 0 0 1\ng top\nusemtl wood\nf 1/1/1 2/2/1 3/3/1\nf 1/1/1 3/3/1 4/4/1 2/2/1\n"},
+          {"normals-only.obj", "v -1.5 0.25 2e-3\nv 1 0 0\nv 0 1 +0\nvn 0 1 0\r\nf 1//1 2//1 3//1\nf 3//1 2//1 1//1\n"}};
+}
+
+Seeds savedGameSeeds() {
+  boardgames::SavedGame chess;
+  chess.moves = {"e2e4", "e7e5", "g1f3", "b8c6", "f1c4", "g8f6", "e1g1", "f6e4", "d2d4", "e5d4", "e4f2"};
+  chess.player1 = L"Маша";
+  chess.player2 = L"Computer";
+  chess.onePlayer = true;
+  chess.gameOnTime = true;
+  chess.player1Time = 290;
+  chess.timeMode = 2;
+  chess.aiLevel = 3;
+  boardgames::SavedGame checkers;
+  checkers.moves = {"c3d4", "f6e5", "d4:f6", "g7:e5", "b2c3", "h6g5", "a7b7"};
+  checkers.player1 = L"Petya";
+  checkers.player2 = L"Vasya";
+  checkers.player1Black = true;
+  checkers.verticalMode = true;
+  checkers.gameOnTime = true;
+  checkers.player1Time = 100;
+  checkers.player2Time = 0;
+  checkers.timeMode = 1;
+  return {{"chess.xml", savedGame(chess)}, {"checkers.xml", savedGame(checkers)}};
+}
+
+Seeds robotMapSeeds() {
+  const std::string head = "<map><name>Карта</name><description>Описание</description>";
+  return {{"tiles.xml", head +
+                            "<cols>4</cols><rows>3</rows><background file=\"bg.png\"/>"
+                            "<default_robby>robot_green</default_robby><tile_0_0 file=\"a.png\"/>"
+                            "<tile_1_0 type=\"1\" file=\"a.png\"/><tile_2_0 type=\"2\"/>"
+                            "<tile_3_0 type=\"4\" file=\"b.png\"/><tile_3_2 type=\"2\" file=\"bad.png\"/>"
+                            "<tile_1_1 type=\"3\" file=\"absent.png\"/></map>"},
+          {"big-tiles.xml", head +
+                                "<cols>2</cols><rows>2</rows><tile_0_0 file=\"big.png\"/><tile_0_1 file=\"big.png\"/>"
+                                "<tile_1_0 file=\"big2.png\"/><tile_1_1 file=\"huge.png\"/></map>"},
+          {"tall.xml", head + "<cols>1</cols><rows>64</rows><tile_0_63 type=\"2\" file=\"b.png\"/></map>"}};
+}
+
+Seeds animatedSpriteSeeds() {
+  const std::string separator("\0F\0R", 4);
+  return {{"two-frames", png(4, 3, ofColor(255, 0, 0, 255)) + separator + png(2, 2, ofColor(0, 0, 255, 128))},
+          {"frame-and-junk", png(3, 3, ofColor(0, 255, 0, 255)) + separator + "not a picture"}};
+}
+
+Seeds effectSettingsSeeds() {
+  using particles_test::Emitter;
+  using particles_test::Type;
+  Emitter point;
+  Type moving;
+  moving.velocity = 50;
+  moving.weight = 2;
+  moving.lifeVariation = 20;
+  moving.extra = "<angle_type angle=\"45\">random</angle_type><fps_animation>12</fps_animation>";
+  point.types = {moving, Type{}};
+  Emitter line;
+  line.shape = "<type>line</type><line_position Ax=\"10\" Ay=\"10\" Bx=\"300\" By=\"40\"/><through_line>1</through_line>";
+  const std::string particles = particles_test::configXml(
+      {point, line},
+      "<static_emitter x=\"100\" y=\"100\" id=\"0\"/><static_emitter x=\"5\" y=\"5\" id=\"1\"/>"
+      "<deflector><friction>0.5</friction><center_x>200</center_x><center_y>300</center_y>"
+      "<polygon_point x=\"0\" y=\"0\"/><polygon_point x=\"50\" y=\"0\"/><polygon_point x=\"25\" y=\"40\"/></deflector>"
+      "<static_deflector x=\"200\" y=\"300\" id=\"0\"/>");
+  const std::string water =
+      "<ofxWaterSimulation><gridWidth>256</gridWidth><gridHeight>144</gridHeight><gridGeomW>64</gridGeomW>"
+      "<gridGeomH>36</gridGeomH><surfaceWidth>1920</surfaceWidth><surfaceHeight>1080</surfaceHeight>"
+      "<viscosity>0.02</viscosity><modeSimulation>1</modeSimulation><waveHeightScale>20</waveHeightScale>"
+      "<reflectPower>40</reflectPower><interactPower>80</interactPower><borderBlock>2</borderBlock>"
+      "<iterationStep>2</iterationStep><borderDistortion>1</borderDistortion></ofxWaterSimulation>";
+  const std::string blur = "<ofxBlurMask><decay>3</decay><blur r=\"1.5\" it=\"2\"/></ofxBlurMask>";
+  const std::string paint =
+      "<native_width>1920</native_width><native_height>1080</native_height>"
+      "<image><top>a_top.jpg</top><bottom>a_bottom.jpg</bottom></image><mask_path>settings.xml</mask_path>"
+      "<change_time>30</change_time><reveal_percent>70</reveal_percent>";
+  return {{"particles.xml", particles}, {"water-blur-paint.xml", water + blur + paint}};
+}
+
+Seeds lessonScriptSeeds() {
+  return {{"script.xml",
+           "<animationSeq name=\"fade\" speed=\"2\" scale=\"255\">"
+           "<point value=\"0\" time=\"0\" interp=\"LINEAR\"/><point value=\"1\" time=\"0.5\" interp=\"EASE_IN\"/>"
+           "</animationSeq>"
+           "<animationSeq name=\"blink\" repeat=\"1\"><point value=\"0\" time=\"0\"/>"
+           "<point value=\"1\" time=\"0.1\" interp=\"BLINK_3\"/><point value=\"0\" time=\"0.2\"/></animationSeq>"
+           "<animationSeq name=\"still\"><point value=\"5\" time=\"0\"/></animationSeq>"
+           "<animationSeq2D name=\"fly\" autoStart=\"1\"><point time=\"0\" x=\"0\" y=\"0\"/>"
+           "<point time=\"1\" x=\"100\" y=\"-50\" interpX=\"EASE_OUT\" interpY=\"TANH\"/></animationSeq2D>"
+           "<animationSeq3D name=\"turn\" scale=\"0.5\"><point time=\"0\" x=\"0\" y=\"0\" z=\"0\"/>"
+           "<point time=\"2\" x=\"1\" y=\"2\" z=\"3\" interpX=\"SQUARE\" interpY=\"SINH\" interpZ=\"OBJECT_DROP\"/>"
+           "</animationSeq3D>"}};
+}
+
+}  // namespace fuzz_seeds
