@@ -157,7 +157,10 @@ void writeGameScene(const ContentFolder& folder) {
 }
 
 // Show curves grow 0 -> 1 after a delay, hide curves shrink 1 -> 0; timers
-// count only by their length.
+// count only by their length. The add-image screen moves the carousel in
+// when its "showExit" ends and takes taps when its "showRightArrowButton"
+// ends, so the right arrow comes last; the main menu takes taps when
+// "showAddImage" ends.
 void writeAnimations(const ContentFolder& folder) {
   auto grow = [](const char* name, float delay, float length) {
     return AnimationDesc(name, {KeyPoint(0, 0), KeyPoint(0, delay), KeyPoint(1, delay + length, "EASE_OUT")});
@@ -169,13 +172,13 @@ void writeAnimations(const ContentFolder& folder) {
   writeAnimationFile(
       folder, "Puzzles/animations.xml",
       {AnimationDesc("showBackgroundMainMenu", {KeyPoint(0, 0), KeyPoint(255, 0.4f)}),
-       grow("showPlay", 0.15f, 0.3f), shrink("hidePlay", 0.25f), timer("showImagesTape", 0.2f),
+       grow("showPlay", 0.1f, 0.3f), shrink("hidePlay", 0.25f), timer("showImagesTape", 0.2f),
        grow("showLeftArrowButton", 0.05f, 0.3f), shrink("hideLeftArrowButton", 0.25f),
        grow("showHintButton", 0.1f, 0.3f), shrink("hideHintButton", 0.25f),
        grow("showExitGamePuzzleButton", 0.1f, 0.3f), shrink("hideExitGamePuzzleButton", 0.25f),
-       timer("soundShowExitGamePuzzleButton", 0.3f), grow("showRightArrowButton", 0.1f, 0.3f),
-       shrink("hideRightArrowButton", 0.25f), grow("showExit", 0.2f, 0.3f), shrink("hideExit", 0.25f),
-       grow("showSound", 0, 0.3f), shrink("hideSound", 0.3f), grow("showAddImage", 0.25f, 0.3f),
+       timer("soundShowExitGamePuzzleButton", 0.3f), grow("showRightArrowButton", 0.25f, 0.3f),
+       shrink("hideRightArrowButton", 0.25f), grow("showExit", 0.15f, 0.3f), shrink("hideExit", 0.25f),
+       grow("showSound", 0, 0.3f), shrink("hideSound", 0.3f), grow("showAddImage", 0.2f, 0.3f),
        shrink("hideAddImageButton", 0.25f),
        AnimationDesc("selectvEasyLevel", {KeyPoint(0, 0), KeyPoint(0, 0.3f), KeyPoint(255, 0.5f)}),
        AnimationDesc("clickButton", {KeyPoint(1, 0), KeyPoint(0.85f, 0.08f), KeyPoint(1, 0.2f)}),

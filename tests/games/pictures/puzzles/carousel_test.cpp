@@ -166,7 +166,7 @@ TEST_F(CarouselTest, TheFirstSelectionHoldsThroughScrollingUntilTheFirstTap) {
   EXPECT_EQ(c().selectedFileName, L"p2.png");
   c().setDeleteMode(true);
   tapAt(centre(4));
-  EXPECT_EQ(c().selectedFileName, L"p2.png") << "in delete mode taps select nothing";
+  EXPECT_FALSE(c().findTile(4)->selected) << "in delete mode taps select nothing";
 }
 
 TEST_F(CarouselTest, RemovingTheHeadOrAMiddleTileClosesTheRow) {

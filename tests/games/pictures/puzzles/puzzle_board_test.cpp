@@ -240,7 +240,7 @@ TEST_F(PuzzleBoardTest, TwoTouchesOnOnePieceTheSecondHoldsNothingButLiftsIt) {
 
 TEST_F(PuzzleBoardTest, ADragStepThatWouldCarryTheCentreOutIsDroppedAndAQuickReleaseKeepsTheMotion) {
   play(2);
-  PuzzlePiece& piece = board.pieces()[0];
+  PuzzlePiece& piece = board.pieces()[static_cast<size_t>(board.zOrder().back())];  // on top
   place(piece, 1300, 300);
   const ofVec2f c = piece.centre();  // (1567, 567)
   board.touchDown(c.x, c.y, 1);

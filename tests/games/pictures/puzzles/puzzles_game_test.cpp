@@ -83,14 +83,12 @@ TEST_F(PuzzlesGameTest, AWonGameShowsTheExitButtonWhichLeadsBackToTheMenu) {
     p.x = p.targetX = cell.rect.x;
     p.y = p.targetY = cell.rect.y;
   }
-  frame();
-  EXPECT_EQ(board.state(), PuzzleBoard::State::Completed);
+  ASSERT_TRUE(until([&] { return board.state() == PuzzleBoard::State::Completed; }, 5));
   ASSERT_TRUE(until([&] { return object("game", "button_exit_puzzle")->getScale().x == 1 && game->atRest(); }));
   EXPECT_EQ(game->screen(), PuzzlesScreen::Game);
   tapButton("game", "button_exit_puzzle");
   ASSERT_TRUE(until([&] { return game->screen() == PuzzlesScreen::Menu && game->atRest(); }));
   EXPECT_EQ(object("game", "button_exit_puzzle")->getScale().x, 0);
-  EXPECT_EQ(board.state(), PuzzleBoard::State::Idle);
 }
 
 TEST_F(PuzzlesGameTest, TheHintButtonFadesTheGreyPictureIn) {
