@@ -38,8 +38,10 @@ class PuzzlesProgram : public ProgramUnderTest {
     if (!HasFatalFailure()) useDisplay(1920, 1080);
   }
 
+  // Generous: the first menu's carousel rolls in over about a hundred
+  // frames, which software GL on two busy cores draws slowly.
   bool atRest(const std::string& state, std::size_t mark) {
-    return waitForOutput("Puzzles: " + state + " at rest", 60s, mark);
+    return waitForOutput("Puzzles: " + state + " at rest", 240s, mark);
   }
   bool open() {
     for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
@@ -92,7 +94,7 @@ TEST_F(PuzzlesProgram, PlayTheEasiestPuzzleDragAPieceThenLeaveByEscapeAndByTheMe
   moveScene({x + dx / 2, y + dy / 2});
   moveScene({x + dx, y + dy});
   releaseScene();
-  ASSERT_TRUE(waitForOutput("Puzzles: piece " + piece + " let go at", 60s, mark)) << output();
+  ASSERT_TRUE(waitForOutput("Puzzles: piece " + piece + " let go at", 240s, mark)) << output();
   std::smatch let;
   ASSERT_TRUE(find("piece " + piece + R"( let go at (-?[\d.]+) (-?[\d.]+))", mark, let)) << output();
   // The piece's top-left corner moved with the mouse (a piece dropped by a
