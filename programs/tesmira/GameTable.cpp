@@ -7,6 +7,7 @@
 #include "effects/particles_demo/ParticlesDemo.h"
 #include "games/pictures/construction_set/ConstructionSet.h"
 #include "games/pictures/coloring/ColoringGame.h"
+#include "games/pictures/puzzles/Puzzles.h"
 #include "games/action/frogs/FrogsGame.h"
 #include "games/shapes/amusing_shapes/AmusingShapes.h"
 #include "games/shapes/buttons/Buttons.h"
@@ -32,6 +33,7 @@
 #include "tools/pictures/ConstructionSetContent.h"
 #include "tools/shapes/AmusingShapesContent.h"
 #include "tools/pictures/ColoringContent.h"
+#include "tools/pictures/PuzzlesContent.h"
 #include "tools/robot_game/RobotContent.h"
 #include "tools/shapes/ButtonsContent.h"
 #include "tools/shapes/RightPlaceContent.h"
@@ -79,7 +81,8 @@ std::vector<GameRow> makeTable() {
        &writeConstructionSetContent},
       {"amusing_shapes", MenuPage::Second, Attachment::First, false, "", &createEffect<shapes::AmusingShapes>,
        &writeAmusingShapesContent},
-      {"puzzles"},
+      {"puzzles", MenuPage::Second, Attachment::First, false, "", &createEffect<pictures::Puzzles>, &writePuzzlesContent,
+       false, {"Puzzles/sample_store", "Puzzles", true}},
       {"frogs", MenuPage::Second, Attachment::First, false, "", &createEffect<action::FrogsGame>, &writeFrogsContent},
       {"buttons", MenuPage::Second, Attachment::First, false, "", &createEffect<shapes::Buttons>, &writeButtonsContent},
       {"coloring", MenuPage::Second, Attachment::First, false, "", &createEffect<pictures::ColoringGame>,

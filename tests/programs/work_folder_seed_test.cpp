@@ -104,9 +104,12 @@ TEST_F(WorkFolderSeed, AnEntryWithoutGeneratedFilesIsSkippedAndPathsOutOfTheirRo
 // game's six sample maps land in its maps folder with their times.
 TEST(WorkFolderSeedProgram, TheGeneratorSeedsTheRowsWorkFiles) {
   const auto rows = tesmira::workFilesOf(tesmira::gameTable());
-  ASSERT_EQ(rows.size(), 1u);
+  ASSERT_EQ(rows.size(), 2u);
   EXPECT_STREQ(rows[0].from, "Robby/sample_maps");
   EXPECT_STREQ(rows[0].to, "Robby/maps");
+  EXPECT_STREQ(rows[1].from, "Puzzles/sample_store");
+  EXPECT_STREQ(rows[1].to, "Puzzles");
+  EXPECT_TRUE(rows[1].withSubfolders);
 
   const fs::path shared = test_support::sharedSampleContent("robby");
   ASSERT_FALSE(shared.empty());
@@ -122,4 +125,27 @@ TEST(WorkFolderSeedProgram, TheGeneratorSeedsTheRowsWorkFiles) {
   }
   // Wrong arguments are refused.
   EXPECT_FALSE(test_support::runGenerator({"--seed-work-folder", shared.string()}));
+}
+
+// The puzzles' sample store keeps its two folders (pictures, thumbnails) and
+// their times; a store that still holds a file in either is left alone.
+TEST(WorkFolderSeedProgram, ThePuzzlesStoreLandsWithItsFoldersAndIsNotBroughtBack) {
+  const fs::path shared = test_support::sharedSampleContent("puzzles");
+  ASSERT_FALSE(shared.empty());
+  TempFolder folder;
+  const fs::path work = fs::path(folder.path()) / "Quarn Games/Tesmira";
+  ASSERT_TRUE(test_support::seedWorkFolder(shared, work));
+  for (const char* sub : {"images", "images_thumbnail"}) {
+    const fs::path from = shared / "Puzzles/sample_store" / sub, to = work / "Puzzles" / sub;
+    const auto samples = filesIn(from), stored = filesIn(to);
+    EXPECT_EQ(samples.size(), 6u) << sub;
+    EXPECT_EQ(stored, samples) << sub;
+    for (const auto& [name, bytes] : stored) {
+      EXPECT_EQ(fs::last_write_time(to / name), fs::last_write_time(from / name)) << name;
+    }
+  }
+  // The child deleted every thumbnail but one picture is left: nothing comes back.
+  for (const auto& e : fs::directory_iterator(work / "Puzzles/images_thumbnail")) fs::remove(e.path());
+  ASSERT_TRUE(test_support::seedWorkFolder(shared, work));
+  EXPECT_TRUE(filesIn(work / "Puzzles/images_thumbnail").empty());
 }

@@ -23,10 +23,11 @@ bool staysInside(const char* relative) {
   return std::none_of(path.begin(), path.end(), [](const fs::path& part) { return part == ".."; });
 }
 
-bool holdsAFile(const fs::path& folder) {
+bool holdsAFile(const fs::path& folder, bool deep) {
   std::error_code ignored;
   for (fs::directory_iterator it(folder, ignored), end; !ignored && it != end; it.increment(ignored)) {
     if (it->is_regular_file(ignored)) return true;
+    if (deep && it->is_directory(ignored) && holdsAFile(it->path(), true)) return true;
   }
   return false;
 }
@@ -50,14 +51,22 @@ bool seedWorkFolder(const std::string& dataFolder, const std::string& workFolder
     if (!fs::is_directory(from)) continue;  // the game's content was not generated
     fs::create_directories(to, code);
     if (code) return fail(error, "cannot make " + to.string() + ": " + code.message());
-    if (holdsAFile(to)) continue;
+    if (holdsAFile(to, entry.withSubfolders)) continue;
     std::vector<fs::path> files;
-    for (const fs::directory_entry& item : fs::directory_iterator(from, code)) {
-      if (item.is_regular_file()) files.push_back(item.path());
+    if (entry.withSubfolders) {
+      for (fs::recursive_directory_iterator it(from, code), end; !code && it != end; it.increment(code)) {
+        if (it->is_regular_file()) files.push_back(it->path());
+      }
+    } else {
+      for (const fs::directory_entry& item : fs::directory_iterator(from, code)) {
+        if (item.is_regular_file()) files.push_back(item.path());
+      }
     }
     if (code) return fail(error, "cannot read " + from.string() + ": " + code.message());
     for (const fs::path& file : files) {
-      const fs::path target = to / file.filename();
+      const fs::path target = to / fs::relative(file, from);
+      fs::create_directories(target.parent_path(), code);
+      if (code) return fail(error, "cannot make " + target.parent_path().string() + ": " + code.message());
       fs::copy_file(file, target, code);
       if (!code) fs::last_write_time(target, fs::last_write_time(file), code);
       if (code) return fail(error, "cannot copy " + file.string() + " to " + target.string() + ": " + code.message());

@@ -15,6 +15,10 @@
 struct WorkFiles {
   const char* from = nullptr;  // below the data folder, "/" separated
   const char* to = nullptr;    // below the working folder, "/" separated
+  // Also the files of the source's subfolders, into subfolders of the same
+  // names (the puzzles' store: its pictures and their thumbnails); the target
+  // then counts as empty only while none of its folders holds a file.
+  bool withSubfolders = false;
 };
 
 // Copies the files (not subfolders) of data/<from> into work/<to> for every

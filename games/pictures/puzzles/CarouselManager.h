@@ -1,0 +1,103 @@
+#pragma once
+// The picture puzzles' image carousel: one tile per thumbnail of the store's
+// thumbnail folder, oldest first, in a horizontal row that a finger scrolls
+// (with inertia, settling on whole tiles) and the menu's arrows step; a tap
+// selects a tile (selectedFileName), and on the add-image screen the tiles'
+// remove buttons ask to delete a picture (deleteRequested).
+//
+// One process-wide instance (getInstance). Each puzzles screen runs init()
+// when it sets up and clearTiles() when it goes; init expects an empty
+// carousel. The destructor, at program exit, drops what is left without
+// touching GL (the window is gone by then).
+//
+// Modes: NotShown after init (tiles placed at once, nothing drawn), Shown
+// (show), ScrolledOut (scrollOut; the row slides away and stays there).
+// With four tiles or fewer the row never scrolls.
+//
+// The selection is locked after init (the screen selects the first tile and
+// scrolling must not clear it) until the first tap inside the view.
+
+#include <memory>
+#include <string>
+
+#include "games/pictures/puzzles/Tile.h"
+#include "ofEvent.h"
+#include "ofImage.h"
+#include "robot_game/carousel_core/CarouselCore.h"
+
+class ofxFTGLFont;
+class ofxInteractive;
+
+namespace pictures {
+
+class CarouselManager : public carousel_core::CarouselCore<Tile> {
+ public:
+  enum class Mode { NotShown, ScrolledOut, Shown };
+
+  static constexpr float kTapThreshold = 4;
+  static const char* const kFontFile;   // "Puzzles/font/a_Futurica Regular.ttf"
+  static const char* const kFrameFile;  // "Puzzles/content/selectImage.png"
+
+  static CarouselManager& getInstance();
+
+  CarouselManager(const CarouselManager&) = delete;
+  CarouselManager& operator=(const CarouselManager&) = delete;
+  ~CarouselManager() override;
+
+  // Lists "<folder>/images_thumbnail" and makes the tiles; `scene` holds the
+  // click sound (layer "sounds", object "click").
+  void init(const std::string& folder, ofxInteractive* scene);
+  void setTileLayout(float x, float y);
+  // A tile for a newly saved thumbnail; nothing when its name is shown.
+  void addTile(const std::wstring& path);
+  void removeTile(const std::wstring& name);
+  void clearTiles();
+  void show(bool atStart);
+  void scrollOut();
+  void setTilesVisible(bool visible);
+  void setDeleteMode(bool on);
+  void selectTile(const std::wstring& name);
+  void selectFirstTile();
+  void clearSelection();
+  void mousePressed(int x, int y, int button);
+  void mouseDragged(int x, int y, int button);
+  void mouseReleased(int x, int y, int button);
+  void update();
+  void draw();
+
+  // Scroll range: (n - 4) * 392 for n tiles, 0 for none.
+  int range() const { return tileCount() > 0 ? (tileCount() - kVisibleTiles) * kTileStep : 0; }
+  // Nothing moves: drawing again would show the same row.
+  bool isAtRest() const;
+  bool isEnabled() const { return enabled; }
+  bool isSelectionLocked() const { return selectionLocked; }
+  int keyOfTileWithIndex(int index) const;
+
+  Mode mode = Mode::NotShown;
+  std::wstring selectedFileName;
+  ofEvent<std::wstring> deleteRequested;
+  float originX = 0, originY = 0;
+  float velocity = 0;
+  bool pressed = false;
+  int removedKey = 0;
+
+ private:
+  CarouselManager();
+  void adopt(Tile& tile);
+  void step();
+  void showTitles(bool shown);
+  void deselectOthers(const Tile* kept);
+  bool inView(int x, int y) const;
+  void onTileRemoved(int& key);
+  void onTileDeleteRequested(std::wstring& name);
+
+  bool selectionLocked = false;
+  ofVec2f lastPoint, lastDelta;
+  std::string folder;
+  bool enabled = false;
+  std::unique_ptr<ofxFTGLFont> font;
+  std::unique_ptr<ofImage> frame;
+  ofxInteractive* scene = nullptr;
+};
+
+}  // namespace pictures

@@ -1,0 +1,67 @@
+#include "games/pictures/puzzles/Puzzles.h"
+
+#include "games/pictures/puzzles/RemoveButton.h"
+#include "ofAppRunner.h"
+#include "ofGraphics.h"
+#include "platform/folders/WorkFolder.h"
+#include "scene/ofxInteractive.h"
+
+namespace pictures {
+
+Puzzles::Puzzles() : SceneGameScreen("Puzzles") {
+  loadScenes("Puzzles/load.xml", "Puzzles/game.xml");
+  game_.loadTemplates();
+  RemoveButton::setFrame(&frame());
+  listen(fileDialog_.pathEvent, [this](std::wstring& path) { game_.onFileChosen(path); });
+  fileDialog_.startThread();
+}
+
+// The dialog thread goes first (an open dialog is closed, its thread joined)
+// so that no answer arrives while the game is taken apart; then the carousel
+// is emptied for the next screen.
+Puzzles::~Puzzles() {
+  fileDialog_.stop();
+  stopListening();
+  game_.end();
+  RemoveButton::setFrame(nullptr);
+}
+
+bool Puzzles::finishLoading() {
+  if (gameScene() != nullptr) game_.begin(*gameScene(), getWorkFolderPath());
+  return true;
+}
+
+void Puzzles::updateGame() {
+  game_.update();
+  if (game_.takeDialogRequest()) {
+    ofIconifyWindow();
+    fileDialog_.openDialog();
+  }
+}
+
+std::string Puzzles::restingState() const {
+  if (!game_.atRest()) return "";
+  return screenName(game_.screen());
+}
+
+void Puzzles::drawGame() {
+  ofxInteractive* scene = gameScene();
+  if (scene == nullptr) return;
+  ofSetColor(255);
+  ofFill();
+  ofDrawRectangle(0, 0, frame().getNativeWidth(), frame().getNativeHeight());
+  scene->draw();
+  game_.drawOverScene();
+}
+
+void Puzzles::onPress(const tesmira::ScreenPointer& p) {
+  game_.pointerDown(static_cast<int>(p.x()), static_cast<int>(p.y()), idOf(p));
+}
+void Puzzles::onDrag(const tesmira::ScreenPointer& p) {
+  game_.pointerMoved(static_cast<int>(p.x()), static_cast<int>(p.y()), idOf(p));
+}
+void Puzzles::onRelease(const tesmira::ScreenPointer& p) {
+  game_.pointerUp(static_cast<int>(p.x()), static_cast<int>(p.y()), idOf(p));
+}
+
+}  // namespace pictures

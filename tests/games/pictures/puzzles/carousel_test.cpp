@@ -1,0 +1,241 @@
+// The image carousel on a folder of thumbnails made for each test: the order
+// by modification time, snapping, the arrows and their limits, tap against
+// flick, the selection lock, removal and the remove buttons, the titles.
+
+#include <gtest/gtest.h>
+
+#include "PuzzlesFixture.h"
+#include "games/pictures/puzzles/RemoveButton.h"
+#include "games/pictures/puzzles/Tile.h"
+#include "ofTextConversions.h"
+
+namespace puzzles_test {
+namespace {
+
+using pictures::RemoveButton;
+using pictures::Tile;
+
+class CarouselTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    clock.fixFrameRate(60);
+    scene = std::make_unique<ofxInteractive>();
+    scene->load("Puzzles/game.xml");
+    ASSERT_TRUE(test_support::loadFully(*scene, [&] { scene->update(); }));
+  }
+  void TearDown() override { c().clearTiles(); }
+  CarouselManager& c() { return CarouselManager::getInstance(); }
+  // Thumbnails named by `names`, written with times one hour apart in the
+  // order of `ages` (0 oldest).
+  void make(const std::vector<std::wstring>& names, std::vector<int> ages = {}) {
+    ofPixels p;
+    p.allocate(350, 350, 3);
+    p.setColor(ofColor(100, 150, 200));
+    for (size_t i = 0; i < names.size(); ++i) {
+      const std::string path = folder.path() + "/Puzzles/images_thumbnail/" + wideToUtf8(names[i]);
+      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+      ASSERT_TRUE(ofSaveImage(p, path));
+      setTime(path, 1704067200 + 3600 * (ages.empty() ? static_cast<int>(i) : ages[i]));
+    }
+    c().init(folder.path() + "/Puzzles", scene.get());
+    c().setRect(ofRectangle(162, 60, 1594, 405));
+    c().setTileLayout(155, 70);
+  }
+  void make(int n) {
+    std::vector<std::wstring> names;
+    for (int i = 0; i < n; ++i) names.push_back(L"p" + std::to_wstring(i) + L".png");
+    make(names);
+  }
+  void frame() {
+    clock.stepFrame(60);
+    c().update();
+  }
+  bool settle() {
+    for (int i = 0; i < 3000 && !c().isAtRest(); ++i) frame();
+    return c().isAtRest();
+  }
+  void showAtRest() {
+    c().show(true);
+    ASSERT_TRUE(settle());
+  }
+  // A tap at the centre of the tile with that key.
+  ofVec2f centre(int key) { return c().findTile(key)->hitRect.getCenter(); }
+  void tapAt(ofVec2f p) {
+    c().mousePressed(p.x, p.y, 7);
+    c().mouseReleased(p.x, p.y, 7);
+  }
+
+  ofManualClock clock;
+  TempFolder folder;
+  std::unique_ptr<ofxInteractive> scene;
+};
+
+TEST_F(CarouselTest, TilesComeOldestFirstAndEqualTimesByName) {
+  make({L"c.png", L"a.png", L"b.png", L"d.png"}, {0, 2, 1, 1});
+  std::vector<std::wstring> order;
+  for (int key = 1; key <= 4; ++key) order.push_back(c().findTile(key)->name);
+  EXPECT_EQ(order, (std::vector<std::wstring>{L"c.png", L"b.png", L"d.png", L"a.png"}));
+  EXPECT_EQ(c().findTile(1)->getIndex(), 0);
+  EXPECT_EQ(c().findTile(4)->getIndex(), 3);
+}
+
+TEST_F(CarouselTest, AReleasedRowSettlesOnTheBoundaryTowardTheStart) {
+  make(6);
+  showAtRest();
+  c().scroll = -500;
+  c().layoutDirty = true;
+  frame();
+  EXPECT_EQ(c().snappedScroll, -392);
+  EXPECT_EQ(c().firstVisible, 1);
+  ASSERT_TRUE(settle());
+  EXPECT_NEAR(c().scroll, -392, 0.05);
+  EXPECT_NEAR(c().findTile(2)->x, 0, 0.1) << "the second picture at the left edge";
+}
+
+TEST_F(CarouselTest, TheArrowsStepUntilTheLastPageAndBack) {
+  make(6);
+  showAtRest();
+  c().scrollNext();
+  EXPECT_EQ(c().targetScroll, -413);
+  ASSERT_TRUE(settle());
+  EXPECT_NEAR(c().scroll, -392, 0.05);
+  c().scrollNext();
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(c().firstVisible, 2);
+  c().scrollNext();  // the last page: nothing
+  EXPECT_EQ(c().firstVisible, 2);
+  EXPECT_FALSE(c().animatingToTarget);
+  c().scrollPrevious();
+  EXPECT_EQ(c().targetScroll, static_cast<int>(c().scroll + 392));
+  ASSERT_TRUE(settle());
+  c().scrollPrevious();
+  ASSERT_TRUE(settle());
+  c().scrollPrevious();  // the first page: nothing
+  EXPECT_EQ(c().firstVisible, 0);
+  EXPECT_NEAR(c().scroll, 0, 0.05);
+}
+
+TEST_F(CarouselTest, FourTilesNeverScroll) {
+  make(4);
+  showAtRest();
+  const float head = c().findTile(1)->x;
+  c().scrollNext();
+  c().show(false);
+  for (int i = 0; i < 100; ++i) frame();
+  c().scrollOut();
+  for (int i = 0; i < 100; ++i) frame();
+  EXPECT_EQ(c().firstVisible, 0);
+  EXPECT_FLOAT_EQ(c().findTile(1)->x, head);
+}
+
+TEST_F(CarouselTest, AReleaseAfterASmallLastStepSelectsAndAFlickDoesNot) {
+  make(6);
+  showAtRest();
+  struct Case {
+    float lastStep;
+    bool selects;
+  };
+  for (const Case& k : {Case{4, true}, Case{5, false}}) {
+    SCOPED_TRACE(k.lastStep);
+    tapAt(ofVec2f(1700, 120));  // between the row's end and the view's: clears
+    const ofVec2f p = centre(2);
+    c().mousePressed(p.x, p.y, 7);
+    c().mouseDragged(p.x - 30, p.y, 7);
+    c().mouseDragged(p.x - 30 - k.lastStep, p.y, 7);
+    c().mouseReleased(p.x - 30 - k.lastStep, p.y, 7);
+    EXPECT_EQ(c().selectedFileName == L"p1.png", k.selects);
+    ASSERT_TRUE(settle());
+    c().show(true);
+    ASSERT_TRUE(settle());
+  }
+}
+
+TEST_F(CarouselTest, TheFirstSelectionHoldsThroughScrollingUntilTheFirstTap) {
+  make(6);
+  c().selectFirstTile();
+  EXPECT_TRUE(c().isSelectionLocked());
+  c().show(false);
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(c().selectedFileName, L"p0.png");
+  c().show(true);
+  ASSERT_TRUE(settle());
+  tapAt(ofVec2f(170, 120));  // inside the view, left of the first thumbnail
+  EXPECT_FALSE(c().isSelectionLocked());
+  EXPECT_TRUE(c().selectedFileName.empty());
+  tapAt(centre(3));
+  EXPECT_EQ(c().selectedFileName, L"p2.png");
+  c().setDeleteMode(true);
+  tapAt(centre(4));
+  EXPECT_FALSE(c().findTile(4)->selected) << "in delete mode taps select nothing";
+}
+
+TEST_F(CarouselTest, RemovingTheHeadOrAMiddleTileClosesTheRow) {
+  make(6);
+  showAtRest();
+  c().removeTile(L"p0.png");
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(c().findTile(1), nullptr);
+  EXPECT_EQ(c().findTile(2)->getIndex(), 0) << "the next tile is the head";
+  c().removeTile(L"p3.png");
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(c().findTile(5)->getIndex(), 3);
+  EXPECT_NEAR(c().findTile(5)->x, c().findTile(3)->x + 392, 0.1);
+  EXPECT_EQ(c().tileCount(), 4);
+  c().selectFirstTile();
+  EXPECT_TRUE(c().selectedFileName.empty()) << "key 1 is gone";
+}
+
+TEST_F(CarouselTest, AnAddedTileFollowsTheLastOnceAndIsDeletableWhateverItsName) {
+  make(5);
+  const std::string path = folder.path() + "/Puzzles/images_thumbnail/x_quarngames_no_delete.png";
+  std::filesystem::copy_file(folder.path() + "/Puzzles/images_thumbnail/p0.png", path);
+  c().addTile(utf8ToWide(path));
+  c().addTile(utf8ToWide(path));
+  EXPECT_EQ(c().tileCount(), 6);
+  Tile* added = c().findTile(6);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->getIndex(), 5);
+  EXPECT_TRUE(added->removeButton().enabled);
+  EXPECT_EQ(added->title, L"x");
+}
+
+TEST(RemoveButtonTest, APressHitsItWithinItsPictureEndsIncluded) {
+  auto image = std::make_unique<ofImage>();
+  image->allocate(64, 40, OF_IMAGE_COLOR_ALPHA);
+  RemoveButton button(std::move(image), 100, 50, 7);
+  button.originX = 155;
+  button.originY = 605;
+  int pressed = 0;
+  ofEventListener l = button.pressed.newListener([&](int& key) { pressed += key; });
+  struct Case {
+    float x, y;
+    bool hits;
+  };
+  const Case cases[] = {{255 + 32, 655 - 20, true}, {255 - 32, 655 + 20, true}, {255 + 32.5f, 655, false},
+                        {255, 655 + 20.5f, false}};
+  button.pressAt(255, 655);
+  EXPECT_EQ(pressed, 0) << "disabled";
+  button.enabled = true;
+  for (const Case& c : cases) {
+    pressed = 0;
+    button.pressAt(c.x, c.y);
+    EXPECT_EQ(pressed == 7, c.hits) << c.x << "," << c.y;
+  }
+}
+
+TEST(TileTitleTest, TitlesLoseTheExtensionAndTheMarkerAndLongOnesAreCut) {
+  bool undeletable = false;
+  EXPECT_EQ(Tile::makeTitle(L"cat.png", &undeletable), L"cat");
+  EXPECT_FALSE(undeletable);
+  EXPECT_EQ(Tile::makeTitle(L"dog_quarngames_no_delete (2).jpg", &undeletable), L"dog");
+  EXPECT_TRUE(undeletable);
+  EXPECT_EQ(Tile::makeTitle(L"no extension", &undeletable), L"no extension");
+  // 20 characters 700 px wide: 35 px each, 10 too many, 3 more for "...".
+  EXPECT_EQ(Tile::shortenTitle(L"abcdefghijklmnopqrst", 700), L"abcdefg...");
+  EXPECT_EQ(Tile::shortenTitle(L"short", 300), L"short");
+  // A very wide short title cuts to nothing rather than before its start.
+  EXPECT_EQ(Tile::shortenTitle(L"ab", 5000), L"...");
+}
+
+}  // namespace
+}  // namespace puzzles_test

@@ -1,0 +1,119 @@
+// The picture puzzles in the running program: opened from the menu's second
+// page, the second sample picture and the easiest level lead into a game of
+// four pieces; a piece dragged by the mouse lies where it was let go; ESC
+// closes the game (the application closes it whatever it shows); opened
+// again, the puzzles' menu's exit button returns to the main menu. Every tap
+// waits for the game's own at-rest line; where the piece lies comes from
+// the game's own lines.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <regex>
+#include <string>
+
+#include "tests/support/ProgramUnderTest.h"
+
+using test_support::ProgramUnderTest;
+using namespace std::chrono_literals;
+
+namespace {
+
+// The sample layout (tools/pictures/PuzzlesContent.cpp): the carousel's
+// thumbnails at (197 + 392 i, 70) with side 350, the levels "2 x 2" and
+// "3 x 3" at (390, 520) and (690, 520), 240 x 100, play at (810, 700)
+// 300 x 180, exit at (1670, 880) 150 x 150.
+const test_support::ScenePoint kSecondTile{764, 245};
+const test_support::ScenePoint kVeryEasy{510, 570};
+const test_support::ScenePoint kEasy{810, 570};
+const test_support::ScenePoint kPlay{960, 790};
+const test_support::ScenePoint kExit{1745, 955};
+
+class PuzzlesProgram : public ProgramUnderTest {
+ protected:
+  PuzzlesProgram() { contentGames = "puzzles"; }
+
+  void SetUp() override {
+    ProgramUnderTest::SetUp();
+    if (!HasFatalFailure()) useDisplay(1920, 1080);
+  }
+
+  // Generous: the first menu's carousel rolls in over about a hundred
+  // frames, which software GL on two busy cores draws slowly.
+  bool atRest(const std::string& state, std::size_t mark) {
+    return waitForOutput("Puzzles: " + state + " at rest", 240s, mark);
+  }
+  bool open() {
+    for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
+    return openGame("puzzles");
+  }
+  void tap(const test_support::ScenePoint& p) { clickScene(p.x, p.y); }
+  // The numbers of the first line after `mark` that matches `pattern`.
+  bool find(const std::string& pattern, std::size_t mark, std::smatch& match) {
+    const std::string text = output().substr(std::min(mark, output().size()));
+    return std::regex_search(text, match, std::regex(pattern));
+  }
+};
+
+}  // namespace
+
+TEST_F(PuzzlesProgram, PlayTheEasiestPuzzleDragAPieceThenLeaveByEscapeAndByTheMenuExitButton) {
+  start();
+  ASSERT_TRUE(waitForMenu()) << output();
+  std::size_t mark = outputMark();
+  ASSERT_TRUE(open()) << output();
+  ASSERT_TRUE(atRest("menu", mark)) << output();
+  EXPECT_TRUE(showsBackdropOf("puzzles", 0.3)) << "no puzzles menu on the screen";
+
+  // The first picture and the easiest level come selected: another
+  // picture, and the easiest level after another, so that each tap changes
+  // what the menu shows.
+  mark = outputMark();
+  tap(kSecondTile);
+  ASSERT_TRUE(atRest("menu", mark)) << output();
+  mark = outputMark();
+  tap(kEasy);
+  ASSERT_TRUE(atRest("menu", mark)) << output();
+  mark = outputMark();
+  tap(kVeryEasy);
+  ASSERT_TRUE(atRest("menu", mark)) << output();
+  mark = outputMark();
+  tap(kPlay);
+  ASSERT_TRUE(atRest("game", mark)) << output();
+  std::smatch top;
+  ASSERT_TRUE(find(R"(top piece (\d+) centred at (-?[\d.]+) (-?[\d.]+))", mark, top)) << output();
+  const std::string piece = top[1];
+  const float x = std::stof(top[2]), y = std::stof(top[3]);
+
+  // Toward the middle of the scene, so the piece stays inside it. The board
+  // follows the mouse once per frame and takes the rest of the way when the
+  // button comes up, so the moves need no waiting.
+  const float dx = x < 960 ? 150.0f : -150.0f, dy = y < 540 ? 90.0f : -90.0f;
+  mark = outputMark();
+  pressScene({x, y});
+  moveScene({x + dx / 2, y + dy / 2});
+  moveScene({x + dx, y + dy});
+  releaseScene();
+  ASSERT_TRUE(waitForOutput("Puzzles: piece " + piece + " let go at", 240s, mark)) << output();
+  std::smatch let;
+  ASSERT_TRUE(find("piece " + piece + R"( let go at (-?[\d.]+) (-?[\d.]+))", mark, let)) << output();
+  // The piece's top-left corner moved with the mouse (a piece dropped by a
+  // cell is pulled in afterwards, which the line does not include).
+  const float movedX = std::stof(let[1]) - (x - 267), movedY = std::stof(let[2]) - (y - 267);
+  EXPECT_NEAR(movedX, dx, 20) << output();
+  EXPECT_NEAR(movedY, dy, 20) << output();
+  ASSERT_TRUE(atRest("game", mark)) << output();
+
+  mark = outputMark();
+  pressKey("Escape");
+  EXPECT_TRUE(waitForOutput("Effect closed: puzzles", 15s, mark)) << output();
+  ASSERT_TRUE(waitForMenu()) << output();
+
+  mark = outputMark();
+  ASSERT_TRUE(open()) << output();
+  ASSERT_TRUE(atRest("menu", mark)) << output();
+  mark = outputMark();
+  tap(kExit);
+  EXPECT_TRUE(waitForOutput("Effect closed: puzzles", 15s, mark)) << output();
+  EXPECT_TRUE(waitForMenu()) << output();
+}
