@@ -124,6 +124,12 @@ void LessonPiece::update() {
   }
 }
 
+bool LessonPiece::isMoving() const {
+  if (moveDuration != 0) return true;
+  if (ofLerp(opacity, targetOpacity, 30.0f / ofGetFrameRate() * 0.3f) != opacity) return true;
+  return sprite != nullptr && opacity > 0 && frame != drawnFrame;
+}
+
 void LessonPiece::stepFrame(bool start) {
   if (sprite == nullptr) return;
   int count = sprite->getFrameCount();
@@ -154,6 +160,7 @@ void LessonPiece::draw(int boardX, int boardY, float cellWidth, float cellHeight
     element->draw();
     return;
   }
+  drawnFrame = frame;
   if (sprite->getType() != RESOURCE_ANIMATION_SPRITE) return;
   ofImage* strip = sprite->getImage();
   if (strip == nullptr) return;

@@ -1,0 +1,264 @@
+// The chess and checkers screens under the window loop draw only frames that
+// change the picture: the start menu, a game waiting for the child's move
+// and a lesson whose tutor stands draw nothing, and a tap, a move (the
+// child's or the computer's) and a running clock bring frames again.
+// Headless on the stepped clock at 60 frames a second, on the sample
+// content; frames are counted by the loop (getFramesRun, getFramesDrawn).
+
+#include "boardgames/hud/BoardHud.h"
+#include "boardgames/menus/ParamsMenu.h"
+#include "boardgames/menus/StartMenu.h"
+#include "boardgames/model/BoardGameModel.h"
+#include "boardgames/model/Piece.h"
+#include "boardgames/scene3d/BoardPick.h"
+#include "boardgames/screens/CheckersGame.h"
+#include "boardgames/screens/ChessGame.h"
+#include "lessons/menu/LearnMenu.h"
+#include "ofAppGlutWindow.h"
+#include "ofBaseApp.h"
+#include "ofDataPath.h"
+#include "ofLoopClock.h"
+#include "ofRandom.h"
+#include "platform/folders/WorkFolder.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+#include "tests/support/SampleContent.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+using namespace boardgames;
+
+namespace {
+
+test_support::SampleContent* const kContent = static_cast<test_support::SampleContent*>(
+    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("chess,checkers")));
+
+// The loop's app: the screen and nothing else.
+class ScreenApp : public ofBaseApp {
+ public:
+  explicit ScreenApp(BoardGameScreen& screen) : screen_(screen) {}
+  void update() override { screen_.update(); }
+  void draw() override { screen_.draw(); }
+  bool needsDraw() override { return screen_.needsDraw(); }
+  void mousePressed(int x, int y, int button) override { screen_.mousePressed(x, y, button); }
+  void mouseReleased(int x, int y, int button) override { screen_.mouseReleased(x, y, button); }
+
+ private:
+  BoardGameScreen& screen_;
+};
+
+class BoardRedraw : public ::testing::TestWithParam<BoardGameKind> {
+ protected:
+  void SetUp() override {
+    ofSeedRandom(17);
+    clock.fixFrameRate(60);
+    setenv("TESMIRA_PROGRAMDATA", work.path().c_str(), 1);
+    createWorkFolder();
+    ofSetDataPathRoot(kContent->data().string() + "/");
+    if (GetParam() == BoardGameKind::Chess) {
+      screen = std::make_unique<chess::ChessGame>();
+    } else {
+      screen = std::make_unique<CheckersGame>();
+    }
+    app = std::make_unique<ScreenApp>(*screen);
+    window = std::make_unique<ofAppGlutWindow>();
+    window->startApp(app.get());
+    // The scenes are read by their loader thread in real time while the
+    // stepped clock stands: a bound of frames against a hang only.
+    for (int i = 0; i < 200000 && !session().isReady(); ++i) {
+      loopFrame();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    ASSERT_TRUE(session().isReady());
+    ASSERT_TRUE(until([&] { return session().startMenu().getState() == MENU_SHOWN; }));
+  }
+  void TearDown() override {
+    window.reset();
+    app.reset();
+    screen.reset();
+    unsetenv("TESMIRA_PROGRAMDATA");
+  }
+
+  BoardGameSession& session() { return screen->session(); }
+  // One loop frame, 1/60 s later; true when it was drawn.
+  bool loopFrame() {
+    const uint64_t before = window->getFramesDrawn();
+    clock.advanceMicros(16667);
+    window->runFrame();
+    return window->getFramesDrawn() > before;
+  }
+  bool until(const std::function<bool()>& done, int limit = 3000) {
+    for (int i = 0; i < limit && !done(); ++i) loopFrame();
+    return done();
+  }
+  // Frames until one is not drawn; the number drawn, or -1 if it never rests.
+  int framesUntilRest(int limit = 3000) {
+    for (int drawn = 0; drawn < limit; ++drawn) {
+      if (!loopFrame()) return drawn;
+    }
+    return -1;
+  }
+  int drawnIn(int frames) {
+    const uint64_t run = window->getFramesRun(), drawn = window->getFramesDrawn();
+    for (int i = 0; i < frames; ++i) loopFrame();
+    EXPECT_EQ(window->getFramesRun() - run, static_cast<uint64_t>(frames));
+    return static_cast<int>(window->getFramesDrawn() - drawn);
+  }
+  // A tap through the window at the middle of a scene object (the window is
+  // the scene's 1920 x 1080 frame headless).
+  void tap(const std::string& layer, const std::string& name) {
+    ofxInteractive& scene = session().gameScene();
+    ofxInteractiveObject* object = scene.findObject(layer, name);
+    ASSERT_NE(object, nullptr) << layer << ":" << name;
+    const ofVec3f p = object->getPosition() + scene.getLayer(layer)->getPosition();
+    const int x = static_cast<int>(p.x + object->getSize().x / 2), y = static_cast<int>(p.y + object->getSize().y / 2);
+    window->injectMousePressed(x, y, 0);
+    window->injectMouseReleased(x, y, 0);
+  }
+  void say(std::string word) { session().onMenuEvent(word); }
+  // A game from the parameters menu's words, until the board takes presses.
+  void startGame(bool onePlayer, bool onTime) {
+    say(onePlayer ? "select_one_player" : "select_two_player");
+    ASSERT_TRUE(until([&] { return session().paramsMenu().getState() == MENU_SHOWN; }));
+    ParamsMenu& params = session().paramsMenu();
+    params.gameOnTime = onTime;
+    params.setTimeMode(3);
+    params.setRotationAndBlackout(false);
+    say("select_play_game");
+    ASSERT_TRUE(until([&] { return session().canBoardPress(); }));
+  }
+  // The mover's piece on a square; then the cell: the picks a touch makes.
+  void move(const std::string& text) {
+    const BoardGameModel& model = session().model();
+    Piece* piece = model.getPlayer(model.getPlayerToMove()).findAt('8' - text[1], text[0] - 'a');
+    ASSERT_NE(piece, nullptr) << text;
+    ASSERT_TRUE(session().canBoardPress()) << text;
+    session().boardPress(decodePickValue(piece->getId() - 1));
+    session().boardPress(decodePickValue(cellCode('8' - text[3], text[2] - 'a')));
+  }
+
+  ofManualClock clock{1000};
+  TempFolder work;
+  std::unique_ptr<BoardGameScreen> screen;
+  std::unique_ptr<ScreenApp> app;
+  std::unique_ptr<ofAppGlutWindow> window;
+};
+
+std::string kindName(const ::testing::TestParamInfo<BoardGameKind>& info) {
+  return info.param == BoardGameKind::Chess ? "Chess" : "Checkers";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BoardRedraw, ::testing::Values(BoardGameKind::Chess, BoardGameKind::Checkers),
+                         kindName);
+
+TEST_P(BoardRedraw, TheStartMenuAtRestDrawsNothingAndATapDrawsUntilTheNextMenuRests) {
+  ASSERT_GE(framesUntilRest(), 0);
+  EXPECT_EQ(drawnIn(600), 0) << "the board orbits under the menu's opaque black";
+
+  tap("start_menu", "play");
+  ASSERT_TRUE(until([&] { return session().playerMenu().getState() == MENU_SHOWN; }));
+  const int drawn = framesUntilRest();
+  ASSERT_GE(drawn, 0);
+  EXPECT_EQ(drawnIn(300), 0) << "the player menu waits";
+  EXPECT_GT(window->getFramesDrawn(), 20u) << "the buttons' click and the menus' slides were drawn";
+}
+
+TEST_P(BoardRedraw, AGameWaitingDrawsNothingAndEachMoveIsDrawnUntilItsPieceStands) {
+  const bool chess = GetParam() == BoardGameKind::Chess;
+  startGame(true, false);
+  ASSERT_GE(framesUntilRest(), 0);
+  EXPECT_EQ(drawnIn(600), 0) << "waiting for the child's move";
+
+  // The child's move: no input reaches the window, the piece's slide alone
+  // asks for frames.
+  move(chess ? "e2e4" : "c3d4");
+  const int childsMove = framesUntilRest();
+  EXPECT_GE(childsMove, 10) << "the piece slides over several frames";
+
+  // The computer thinks on its thread; its move is shown once found.
+  ASSERT_TRUE(until([&] {
+    session().waitForSearch();
+    return session().aiMoveApplied() && !session().isSearching();
+  }));
+  const int computersMove = framesUntilRest();
+  EXPECT_GE(computersMove, 10) << "the computer's piece slides";
+  ASSERT_TRUE(until([&] { return session().canBoardPress(); }));
+  ASSERT_GE(framesUntilRest(), 0);
+  EXPECT_EQ(drawnIn(600), 0) << "waiting for the child's next move";
+}
+
+TEST_P(BoardRedraw, ARunningClockDrawsOnceASecond) {
+  startGame(false, true);
+  BoardHud& clockOwner = session().hudPlayer1();
+  ASSERT_TRUE(clockOwner.getClock().isRunning());
+  ASSERT_GE(framesUntilRest(), 0);
+  const int64_t before = clockOwner.getRemainingTime();
+  // Ten seconds: each turn of the shown second is one frame, and the loop
+  // draws the frame after it too.
+  const int drawn = drawnIn(600);
+  EXPECT_GE(drawn, 9);
+  EXPECT_LE(drawn, 22);
+  // The clock counts the time between draws all the same: ten seconds less,
+  // less the part of a second not drawn yet.
+  const int64_t spent = before - clockOwner.getRemainingTime();
+  EXPECT_GT(spent, 9000000);
+  EXPECT_LE(spent, 10000100);
+}
+
+TEST_P(BoardRedraw, ALessonDrawsWhileItsTutorHoversAndNothingOnceItStands) {
+  tap("start_menu", "learn");
+  auto lessonRunning = [&] {
+    return GetParam() == BoardGameKind::Chess ? session().chessLearnMenu()->lesson != nullptr
+                                              : session().checkersLearnMenu()->lesson != nullptr;
+  };
+  auto chooserActive = [&] {
+    return GetParam() == BoardGameKind::Chess ? session().chessLearnMenu()->state == 2
+                                              : session().checkersLearnMenu()->state == 2;
+  };
+  ASSERT_TRUE(until(chooserActive));
+  ASSERT_GE(framesUntilRest(), 0);
+  EXPECT_EQ(drawnIn(300), 0) << "the lesson cards wait";
+
+  // The first card starts its lesson.
+  const ofRectangle card = GetParam() == BoardGameKind::Chess ? session().chessLearnMenu()->tape.drawnRect(0)
+                                                              : session().checkersLearnMenu()->tape.drawnRect(0);
+  window->injectMousePressed(static_cast<int>(card.getCenter().x), static_cast<int>(card.getCenter().y), 0);
+  window->injectMouseReleased(static_cast<int>(card.getCenter().x), static_cast<int>(card.getCenter().y), 0);
+  ASSERT_TRUE(until(lessonRunning));
+  EXPECT_EQ(drawnIn(120), 120) << "the tutor hovers and blinks";
+
+  // The tutor stands still: the lesson waits for the child.
+  lessons::LessonBase& lesson = GetParam() == BoardGameKind::Chess
+                                    ? static_cast<lessons::LessonBase&>(*session().chessLearnMenu()->lesson)
+                                    : static_cast<lessons::LessonBase&>(*session().checkersLearnMenu()->lesson);
+  auto quietTutor = [&] {
+    lesson.tutor.player.getAnimations().clear();
+    lesson.tutor.eyes.holdStill();
+  };
+  quietTutor();
+  ASSERT_TRUE(until([&] {
+    quietTutor();
+    return !lesson.isMoving();
+  }));
+  ASSERT_GE(framesUntilRest(), 0);
+  EXPECT_EQ(drawnIn(600), 0) << "a lesson waiting for a touch";
+
+  // A toy or piece fading in is drawn until it has settled.
+  ASSERT_FALSE(lesson.pieces.empty());
+  lessons::LessonPiece& piece = *lesson.pieces.front();
+  piece.opacity = piece.targetOpacity == 255 ? 0 : 255;
+  const int fade = framesUntilRest();
+  EXPECT_GE(fade, 10);
+  EXPECT_EQ(drawnIn(120), 0);
+}
+
+}  // namespace

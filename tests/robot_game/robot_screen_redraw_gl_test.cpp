@@ -1,0 +1,119 @@
+// The robot game's menus under the window loop, in a real GL context: the
+// main menu with its map carousel draws nothing at rest, and a tap on an
+// arrow or a tile brings frames until the screen rests again. Frames are
+// counted by the loop (getFramesRun, getFramesDrawn); the clock is stepped.
+
+#include "ofAppGlutWindow.h"
+#include "ofBaseApp.h"
+#include "ofOffscreenContext.h"
+#include "robot_screen_support.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace robot_game;
+using namespace robot_test;
+
+namespace {
+
+// The loop's app: the screen and nothing else.
+class ScreenApp : public ofBaseApp {
+ public:
+  explicit ScreenApp(Robby& screen) : screen_(screen) {}
+  void update() override { screen_.update(); }
+  void draw() override { screen_.draw(); }
+  bool needsDraw() override { return screen_.needsDraw(); }
+  void mousePressed(int x, int y, int button) override { screen_.mousePressed(x, y, button); }
+  void mouseReleased(int x, int y, int button) override { screen_.mouseReleased(x, y, button); }
+
+ private:
+  Robby& screen_;
+};
+
+class RobbyRedraw : public RobbyScreenFixture {
+ protected:
+  static void SetUpTestSuite() {
+    std::string why;
+    ASSERT_TRUE(ofOffscreenContext::make(&why)) << "the robot screen's redraw test needs an X display: " << why;
+  }
+  void SetUp() override {
+    RobbyScreenFixture::SetUp();
+    if (HasFatalFailure()) return;
+    robby->windowResized(1920, 1080);
+    app = std::make_unique<ScreenApp>(*robby);
+    window = std::make_unique<ofAppGlutWindow>();
+    window->startApp(app.get());
+  }
+  void TearDown() override {
+    window.reset();
+    app.reset();
+    RobbyScreenFixture::TearDown();
+  }
+  // One loop frame, 1/60 s later; true when it was drawn.
+  bool loopFrame() {
+    const uint64_t before = window->getFramesDrawn();
+    clock.advanceMicros(16667);
+    window->runFrame();
+    return window->getFramesDrawn() > before;
+  }
+  bool loopUntil(const std::function<bool()>& done, int limit = 3000) {
+    for (int i = 0; i < limit && !done(); ++i) loopFrame();
+    return done();
+  }
+  int framesUntilRest(int limit = 3000) {
+    for (int drawn = 0; drawn < limit; ++drawn) {
+      if (!loopFrame()) return drawn;
+    }
+    return -1;
+  }
+  int drawnIn(int frames) {
+    const uint64_t run = window->getFramesRun(), drawn = window->getFramesDrawn();
+    for (int i = 0; i < frames; ++i) loopFrame();
+    EXPECT_EQ(window->getFramesRun() - run, static_cast<uint64_t>(frames));
+    return static_cast<int>(window->getFramesDrawn() - drawn);
+  }
+  void click(const ofVec2f& p) {
+    window->injectMousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
+    window->injectMouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
+  }
+
+  std::unique_ptr<ScreenApp> app;
+  std::unique_ptr<ofAppGlutWindow> window;
+};
+
+TEST_F(RobbyRedraw, TheCarouselAtRestDrawsNothingAndEachTapDrawsUntilTheScreenRests) {
+  RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
+  ASSERT_TRUE(loopUntil([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); }));
+  ASSERT_GE(framesUntilRest(), 0);
+  EXPECT_EQ(drawnIn(600), 0) << "the main menu waits";
+
+  struct Step {
+    std::string name;
+    std::function<ofVec2f()> where;
+    std::function<bool()> started;  // the tap's effect has begun
+  };
+  const std::vector<Step> steps = {
+      {"an arrow steps the carousel", [&] { return centre(robby->mainMenu.rightArrow); },
+       [&] { return !carousel.isAtRest(); }},
+      {"a tile opens its map's information",
+       [&] {
+         const ofVec3f c = carousel.findTile(1)->rect.getCenter();
+         return ofVec2f(c.x, c.y);
+       },
+       [&] { return robby->state == Robby::STATE_INFO; }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    ASSERT_TRUE(loopUntil([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); }));
+    const uint64_t before = window->getFramesDrawn();
+    click(step.where());
+    ASSERT_TRUE(loopUntil(step.started));
+    ASSERT_TRUE(loopUntil([&] { return carousel.isAtRest() && !robby->restingScreen().empty(); }));
+    ASSERT_GE(framesUntilRest(), 0);
+    EXPECT_GE(window->getFramesDrawn() - before, 10u) << "the slide was drawn";
+    EXPECT_EQ(drawnIn(300), 0) << "at rest again";
+  }
+}
+
+}  // namespace
