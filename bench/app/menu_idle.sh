@@ -119,10 +119,10 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 swaps() { tr -d ' ' <"$1" 2>/dev/null || echo 0; }
 
 # Waits until the run's output holds at least COUNT lines matching PATTERN
-# (grep -E), at most 120 s; false when they never came.
+# (grep -E), at most 180 s; false when they never came.
 wait_line() {
   local log=$1 pattern=$2 count=${3:-1}
-  for _ in $(seq 1 1200); do
+  for _ in $(seq 1 1800); do
     [ "$(grep -cE "$pattern" "$log" 2>/dev/null || true)" -ge "$count" ] && return 0
     sleep 0.1
   done
@@ -140,9 +140,9 @@ click() {
 reach() {
   local scenario=$1 log=$2
   case "$scenario" in
-    rest | animating) sleep 8 ;;
+    rest | animating) wait_line "$log" 'menu: takes input' ;;
     chess-start | chess-game | lesson)
-      sleep 8
+      wait_line "$log" 'menu: takes input'
       click 1590 550 # the main menu's chess button
       wait_line "$log" 'is complete show!' 1
       case "$scenario" in
@@ -158,14 +158,14 @@ reach() {
         lesson)
           click 540 520 # learn
           wait_line "$log" 'onShowTape'
-          sleep 2
+          sleep 3
           click 310 315 # the first lesson card
           wait_line "$log" 'RUN TASK'
           ;;
       esac
       ;;
     robot-carousel)
-      sleep 8
+      wait_line "$log" 'menu: takes input'
       click 750 550 # the main menu's robot game button
       wait_line "$log" 'Robby: main menu at rest'
       ;;
