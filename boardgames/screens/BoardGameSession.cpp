@@ -1352,17 +1352,21 @@ void BoardGameSession::pictureValues(PictureValues& out) const {
   out.addScene(s.gameScene);
   out.add(static_cast<float>(s.screenState));
   out.add(static_cast<float>(s.playerCount));
-  // The glow eases toward its target without end; in steps of a colour
-  // level it settles.
-  const float red = std::round(s.glowRed * 255), green = std::round(s.glowGreen * 255);
-  out.add(red);
-  out.add(green);
   out.add(s.blackoutValue);
-  out.add(s.moveHelp ? 1.0f : 0.0f);
   out.add(s.scene.hasSelection() ? static_cast<float>(s.scene.selectedMesh()) : -1.0f);
-  const bool lit = red > 0 || green > 0 || (s.moveHelp && s.scene.hasSelection());
-  out.add(lit ? s.warningLightImpulse.getValue() : 0.0f);
-  for (bool cell : s.moveHelpCells) out.add(cell ? 1.0f : 0.0f);
+  // What the render passes are given. The sky's glow eases toward its
+  // target without end: in steps of a colour level it settles. The impulse
+  // pulses without end too, but lights only the move-help cells.
+  BoardFrameInputs inputs;
+  fillFrameInputs(inputs);
+  out.add(std::round(inputs.skyBoxPowerR * 255));
+  out.add(std::round(inputs.skyBoxPowerG * 255));
+  bool anyCellLit = false;
+  for (bool cell : inputs.boardActive) {
+    out.add(cell ? 1.0f : 0.0f);
+    anyCellLit = anyCellLit || cell;
+  }
+  out.add(anyCellLit ? inputs.impulseSelectionLight : 0.0f);
   // In the menus the start menu's black lies over the board; once it is
   // opaque the orbit behind it changes nothing on screen.
   const bool boardSeen = s.screenState != kMenus || s.startMenu.backgroundAlpha < 255;

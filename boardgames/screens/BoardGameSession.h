@@ -161,10 +161,10 @@ class BoardGameSession {
   // pass), the board turning or tilting, the checkers black overlay playing.
   bool pictureMoving() const;
   // The values the picture is drawn from (PictureValues): the game scene's
-  // objects and layers, the screen state, the glow, the impulse while it
-  // lights something (a glow, or the selection light on a selected piece),
-  // the selection and move-help cells, the black overlay, and the camera
-  // while the board can be seen (the start menu's black covers its orbit).
+  // objects and layers, the screen state, the selection, the render passes'
+  // inputs (the sky's glow, the move-help cells, and the impulse while it
+  // lights one of them), the black overlay, and the camera while the board
+  // can be seen (the start menu's black covers its orbit).
   void pictureValues(PictureValues& out) const;
 
   // --- Input -----------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The robot game's menus under the window loop, in a real GL context: the
-// main menu with its map carousel draws nothing at rest, and a tap on an
-// arrow or a tile brings frames until the screen rests again. Frames are
+// main menu with its map carousel draws nothing at rest, and a tap on the
+// instruction button or a page arrow brings frames until the screen rests
+// again. Frames are
 // counted by the loop (getFramesRun, getFramesDrawn); the clock is stepped.
 
 #include "ofAppGlutWindow.h"
@@ -73,11 +74,6 @@ class RobbyRedraw : public RobbyScreenFixture {
     EXPECT_EQ(window->getFramesRun() - run, static_cast<uint64_t>(frames));
     return static_cast<int>(window->getFramesDrawn() - drawn);
   }
-  void click(const ofVec2f& p) {
-    window->injectMousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    window->injectMouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-  }
-
   std::unique_ptr<ScreenApp> app;
   std::unique_ptr<ofAppGlutWindow> window;
 };
@@ -93,23 +89,23 @@ TEST_F(RobbyRedraw, TheCarouselAtRestDrawsNothingAndEachTapDrawsUntilTheScreenRe
     std::function<ofVec2f()> where;
     std::function<bool()> started;  // the tap's effect has begun
   };
+  // Touches straight to the screen: no input reaches the loop, so every
+  // frame drawn is the screen's own answer.
   const std::vector<Step> steps = {
-      {"an arrow steps the carousel", [&] { return centre(robby->mainMenu.rightArrow); },
-       [&] { return !carousel.isAtRest(); }},
-      {"a tile opens its map's information",
-       [&] {
-         const ofVec3f c = carousel.findTile(1)->rect.getCenter();
-         return ofVec2f(c.x, c.y);
-       },
-       [&] { return robby->state == Robby::STATE_INFO; }},
+      {"the instruction button opens the instructions",
+       [&] { return centre(object("main_menu", "button_instruction")); },
+       [&] { return robby->state == Robby::STATE_INSTRUCTION; }},
+      {"an arrow turns the instructions' page", [&] { return centre(robby->instructionMenu.rightArrow); },
+       [&] { return !menuIdle(robby->instructionMenu); }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
-    ASSERT_TRUE(loopUntil([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); }));
+    ASSERT_TRUE(loopUntil([&] { return !robby->restingScreen().empty(); }));
     const uint64_t before = window->getFramesDrawn();
-    click(step.where());
+    const ofVec2f at = step.where();
+    tap(at.x, at.y);
     ASSERT_TRUE(loopUntil(step.started));
-    ASSERT_TRUE(loopUntil([&] { return carousel.isAtRest() && !robby->restingScreen().empty(); }));
+    ASSERT_TRUE(loopUntil([&] { return !robby->restingScreen().empty(); }));
     ASSERT_GE(framesUntilRest(), 0);
     EXPECT_GE(window->getFramesDrawn() - before, 10u) << "the slide was drawn";
     EXPECT_EQ(drawnIn(300), 0) << "at rest again";

@@ -13,6 +13,7 @@
 #include "boardgames/scene3d/BoardPick.h"
 #include "boardgames/screens/CheckersGame.h"
 #include "boardgames/screens/ChessGame.h"
+#include "lessons/core/LessonPiece.h"
 #include "lessons/menu/LearnMenu.h"
 #include "ofAppGlutWindow.h"
 #include "ofBaseApp.h"
@@ -252,13 +253,16 @@ TEST_P(BoardRedraw, ALessonDrawsWhileItsTutorHoversAndNothingOnceItStands) {
   ASSERT_GE(framesUntilRest(), 0);
   EXPECT_EQ(drawnIn(600), 0) << "a lesson waiting for a touch";
 
-  // A toy or piece fading in is drawn until it has settled.
-  ASSERT_FALSE(lesson.pieces.empty());
-  lessons::LessonPiece& piece = *lesson.pieces.front();
-  piece.opacity = piece.targetOpacity == 255 ? 0 : 255;
-  const int fade = framesUntilRest();
-  EXPECT_GE(fade, 10);
-  EXPECT_EQ(drawnIn(120), 0);
+  // A toy on the board: drawn while it fades in and steps its frames, and
+  // until it has faded out again.
+  auto* toy = new lessons::LessonPiece(lesson.scene, "");
+  lesson.pieces.push_back(toy);  // the lesson owns its pieces
+  toy->setCell(2, 2);
+  toy->show();
+  EXPECT_GE(drawnIn(120), 10) << "the toy comes";
+  toy->hide();
+  ASSERT_GE(framesUntilRest(), 0);
+  EXPECT_EQ(drawnIn(300), 0) << "the toy has gone";
 }
 
 }  // namespace
