@@ -158,7 +158,7 @@ reach() {
         lesson)
           click 540 520 # learn
           wait_line "$log" 'onShowTape'
-          sleep 3
+          sleep 10 # the tape slides in; a card takes no touch while it slides
           click 310 315 # the first lesson card
           wait_line "$log" 'RUN TASK'
           ;;

@@ -124,10 +124,14 @@ void LessonPiece::update() {
   }
 }
 
+// The fade eases toward its target without end; it is drawn in whole
+// alpha steps, so only a step to another whole alpha moves.
 bool LessonPiece::isMoving() const {
   if (moveDuration != 0) return true;
-  if (ofLerp(opacity, targetOpacity, 30.0f / ofGetFrameRate() * 0.3f) != opacity) return true;
-  return sprite != nullptr && opacity > 0 && frame != drawnFrame;
+  const int alpha = static_cast<int>(ofClamp(opacity, 0, 255));
+  const float next = ofLerp(opacity, targetOpacity, 30.0f / ofGetFrameRate() * 0.3f);
+  if (static_cast<int>(ofClamp(next, 0, 255)) != alpha) return true;
+  return sprite != nullptr && alpha > 0 && frame != drawnFrame;
 }
 
 void LessonPiece::stepFrame(bool start) {
