@@ -263,6 +263,8 @@ TEST_P(BoardRedraw, ALessonDrawsWhileItsTutorHoversAndNothingOnceItStands) {
   toy->show();
   EXPECT_GE(drawnIn(120), 10) << "the toy comes";
   toy->hide();
+  // The fade is drawn in whole alpha steps: frames come until it is out.
+  ASSERT_TRUE(until([&] { return toy->opacity < 1; }));
   ASSERT_GE(framesUntilRest(), 0);
   EXPECT_EQ(drawnIn(300), 0) << "the toy has gone";
 }
