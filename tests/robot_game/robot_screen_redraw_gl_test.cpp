@@ -8,6 +8,7 @@
 #include "ofBaseApp.h"
 #include "ofOffscreenContext.h"
 #include "robot_screen_support.h"
+#include "tests/support/ScreenLoop.h"
 
 #include <functional>
 #include <string>
@@ -43,39 +44,18 @@ class RobbyRedraw : public RobbyScreenFixture {
     if (HasFatalFailure()) return;
     robby->windowResized(1920, 1080);
     app = std::make_unique<ScreenApp>(*robby);
-    window = std::make_unique<ofAppGlutWindow>();
-    window->startApp(app.get());
+    loop = std::make_unique<test_support::ScreenLoop>(*app, clock);
   }
   void TearDown() override {
-    window.reset();
+    loop.reset();
     app.reset();
     RobbyScreenFixture::TearDown();
   }
-  // One loop frame, 1/60 s later; true when it was drawn.
-  bool loopFrame() {
-    const uint64_t before = window->getFramesDrawn();
-    clock.advanceMicros(16667);
-    window->runFrame();
-    return window->getFramesDrawn() > before;
-  }
-  bool loopUntil(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit && !done(); ++i) loopFrame();
-    return done();
-  }
-  int framesUntilRest(int limit = 3000) {
-    for (int drawn = 0; drawn < limit; ++drawn) {
-      if (!loopFrame()) return drawn;
-    }
-    return -1;
-  }
-  int drawnIn(int frames) {
-    const uint64_t run = window->getFramesRun(), drawn = window->getFramesDrawn();
-    for (int i = 0; i < frames; ++i) loopFrame();
-    EXPECT_EQ(window->getFramesRun() - run, static_cast<uint64_t>(frames));
-    return static_cast<int>(window->getFramesDrawn() - drawn);
-  }
+  bool loopUntil(const std::function<bool()>& done) { return loop->until(done); }
+  int framesUntilRest() { return loop->framesUntilRest(); }
+  int drawnIn(int frames) { return loop->drawnIn(frames); }
   std::unique_ptr<ScreenApp> app;
-  std::unique_ptr<ofAppGlutWindow> window;
+  std::unique_ptr<test_support::ScreenLoop> loop;
 };
 
 TEST_F(RobbyRedraw, TheCarouselAtRestDrawsNothingAndEachTapDrawsUntilTheScreenRests) {
@@ -101,13 +81,13 @@ TEST_F(RobbyRedraw, TheCarouselAtRestDrawsNothingAndEachTapDrawsUntilTheScreenRe
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
     ASSERT_TRUE(loopUntil([&] { return !robby->restingScreen().empty(); }));
-    const uint64_t before = window->getFramesDrawn();
+    const uint64_t before = loop->window().getFramesDrawn();
     const ofVec2f at = step.where();
     tap(at.x, at.y);
     ASSERT_TRUE(loopUntil(step.started));
     ASSERT_TRUE(loopUntil([&] { return !robby->restingScreen().empty(); }));
     ASSERT_GE(framesUntilRest(), 0);
-    EXPECT_GE(window->getFramesDrawn() - before, 10u) << "the slide was drawn";
+    EXPECT_GE(loop->window().getFramesDrawn() - before, 10u) << "the slide was drawn";
     EXPECT_EQ(drawnIn(300), 0) << "at rest again";
   }
 }

@@ -25,6 +25,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tests/support/SampleContent.h"
+#include "tests/support/ScreenLoop.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -71,8 +72,8 @@ class BoardRedraw : public ::testing::TestWithParam<BoardGameKind> {
       screen = std::make_unique<CheckersGame>();
     }
     app = std::make_unique<ScreenApp>(*screen);
-    window = std::make_unique<ofAppGlutWindow>();
-    window->startApp(app.get());
+    loop = std::make_unique<test_support::ScreenLoop>(*app, clock);
+    window = &loop->window();
     // The scenes are read by their loader thread in real time while the
     // stepped clock stands: a bound of frames against a hang only.
     for (int i = 0; i < 200000 && !session().isReady(); ++i) {
@@ -83,37 +84,17 @@ class BoardRedraw : public ::testing::TestWithParam<BoardGameKind> {
     ASSERT_TRUE(until([&] { return session().startMenu().getState() == MENU_SHOWN; }));
   }
   void TearDown() override {
-    window.reset();
+    loop.reset();
     app.reset();
     screen.reset();
     unsetenv("TESMIRA_PROGRAMDATA");
   }
 
   BoardGameSession& session() { return screen->session(); }
-  // One loop frame, 1/60 s later; true when it was drawn.
-  bool loopFrame() {
-    const uint64_t before = window->getFramesDrawn();
-    clock.advanceMicros(16667);
-    window->runFrame();
-    return window->getFramesDrawn() > before;
-  }
-  bool until(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit && !done(); ++i) loopFrame();
-    return done();
-  }
-  // Frames until one is not drawn; the number drawn, or -1 if it never rests.
-  int framesUntilRest(int limit = 3000) {
-    for (int drawn = 0; drawn < limit; ++drawn) {
-      if (!loopFrame()) return drawn;
-    }
-    return -1;
-  }
-  int drawnIn(int frames) {
-    const uint64_t run = window->getFramesRun(), drawn = window->getFramesDrawn();
-    for (int i = 0; i < frames; ++i) loopFrame();
-    EXPECT_EQ(window->getFramesRun() - run, static_cast<uint64_t>(frames));
-    return static_cast<int>(window->getFramesDrawn() - drawn);
-  }
+  bool loopFrame() { return loop->frame(); }
+  bool until(const std::function<bool()>& done, int limit = 3000) { return loop->until(done, limit); }
+  int framesUntilRest() { return loop->framesUntilRest(); }
+  int drawnIn(int frames) { return loop->drawnIn(frames); }
   // A tap through the window at the middle of a scene object (the window is
   // the scene's 1920 x 1080 frame headless).
   void tap(const std::string& layer, const std::string& name) {
@@ -151,7 +132,8 @@ class BoardRedraw : public ::testing::TestWithParam<BoardGameKind> {
   TempFolder work;
   std::unique_ptr<BoardGameScreen> screen;
   std::unique_ptr<ScreenApp> app;
-  std::unique_ptr<ofAppGlutWindow> window;
+  std::unique_ptr<test_support::ScreenLoop> loop;
+  ofAppGlutWindow* window = nullptr;
 };
 
 std::string kindName(const ::testing::TestParamInfo<BoardGameKind>& info) {
