@@ -142,6 +142,12 @@ void BoardHud::drawBoardCell(char c, int cell) {
   icon->drawAt(int(r.x), int(r.y), int(r.width), int(r.height));
 }
 
+bool BoardHud::changesWhenDrawn() const {
+  if (ofLerp(scale_, targetScale_, 0.1f) != scale_) return true;
+  if (ofLerp(statusAlpha_, statusTargetAlpha_, hudFadeFactor()) != statusAlpha_) return true;
+  return human_ && clockEnabled_ && clock_.changesWhenDrawn();
+}
+
 void BoardHud::draw() {
   scale_ = ofLerp(scale_, targetScale_, 0.1f);
   ofPushMatrix();

@@ -81,6 +81,10 @@ class BoardHud {
   void touch(float x, float y);
   // Once per frame.
   void draw();
+  // Whether the next draw would show something else than the last one: the
+  // zoom or the status fade still eases (both step in draw), or the clock
+  // changes (PlayerClock::changesWhenDrawn).
+  bool changesWhenDrawn() const;
 
   // The name as drawn: shortened from its end with "..." to fit the panel.
   std::wstring shownName();

@@ -38,6 +38,14 @@ void PlayerClock::step() {
   alpha_ = ofLerp(alpha_, targetAlpha_, hudFadeFactor());
 }
 
+bool PlayerClock::changesWhenDrawn() const {
+  const float target = running_ ? 255.0f : 0.0f;
+  if (ofLerp(alpha_, target, hudFadeFactor()) != alpha_) return true;
+  if (!running_) return false;
+  const int64_t next = remainingMicros_ - int64_t(ofGetElapsedTimeMicros() - lastUpdateMicros_);
+  return next / 1000000 < 0 || formatTime(next) != text();
+}
+
 void PlayerClock::draw(float x, float y, float width) {
   step();
   ofSetColor(45, 200, 10, int(alpha_));

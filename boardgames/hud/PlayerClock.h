@@ -37,6 +37,11 @@ class PlayerClock {
   std::string text() const;
   static std::string formatTime(int64_t micros);
   float alpha() const { return alpha_; }
+  // Whether drawing now would show something else than the last draw: the
+  // shown second of a running clock turned (or its time ran out), or the
+  // fade has not settled. A running clock thus asks for one frame a second;
+  // the time between draws is taken off at the next one all the same.
+  bool changesWhenDrawn() const;
 
  private:
   void step();

@@ -43,6 +43,8 @@ class MenuCore {
   int getState() const { return state; }
   // Whether the menu's animation instance of that name runs (tests, screens).
   bool isAnimating(const std::string& instance) const { return player.isPlaying(instance); }
+  // Whether any of the menu's animations runs: what it draws changes then.
+  bool isMoving() const { return !player.getAnimations().empty(); }
   // How many instances of that name run.
   size_t runningCount(const std::string& instance);
   // The target of the first running instance of that name (null: none).

@@ -68,6 +68,10 @@ class ParamsMenu : public MenuCore {
   void mouseReleased(int x, int y);
   void mouseDragged(int x, int y);
   void keyPressed(int key);
+  // A name box has the keyboard while the boxes show: its cursor blinks.
+  bool cursorBlinks() const {
+    return nameBoxAlpha > 0 && (nameBox1.focused || (!onePlayer && nameBox2.focused));
+  }
 
   std::wstring getPlayer1Name() const { return nameBox1.getText(); }
   std::wstring getPlayer2Name() const { return nameBox2.getText(); }

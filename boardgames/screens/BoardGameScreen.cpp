@@ -44,6 +44,13 @@ void BoardGameScreen::fitArea(int width, int height) {
 
 void BoardGameScreen::update() { session_.update(); }
 
+bool BoardGameScreen::needsDraw() {
+  if (!session_.isReady() || drawRequested_ || session_.pictureMoving()) return true;
+  currentValues_.clear();
+  session_.pictureValues(currentValues_);
+  return currentValues_ != drawnValues_;
+}
+
 void BoardGameScreen::draw() {
   const float nativeWidth = frame_.getNativeWidth(), nativeHeight = frame_.getNativeHeight();
   ofPushMatrix();
@@ -64,6 +71,9 @@ void BoardGameScreen::draw() {
       drawBlackout();
     }
     session_.drawOverlays();
+    drawRequested_ = false;
+    drawnValues_.clear();
+    session_.pictureValues(drawnValues_);
   } else {
     renderer_.finishFrame();
     session_.drawLoadingScreen();
@@ -85,9 +95,13 @@ void BoardGameScreen::drawBlackout() {
   ofSetColor(255);
 }
 
-void BoardGameScreen::keyPressed(int key) { session_.keyPressed(key); }
+void BoardGameScreen::keyPressed(int key) {
+  requestDraw();
+  session_.keyPressed(key);
+}
 
 void BoardGameScreen::mousePressed(int x, int y, int button) {
+  requestDraw();
   if (!session_.isReady()) return;
   // The board press: the 3D viewport is the whole window, so the pick reads
   // the raw window pixel.
@@ -100,11 +114,13 @@ void BoardGameScreen::mousePressed(int x, int y, int button) {
 }
 
 void BoardGameScreen::mouseReleased(int x, int y, int button) {
+  requestDraw();
   const ofVec2f p = toScene(x, y);
   session_.mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), button);
 }
 
 void BoardGameScreen::mouseDragged(int x, int y, int button) {
+  requestDraw();
   const ofVec2f p = toScene(x, y);
   session_.mouseDragged(static_cast<int>(p.x), static_cast<int>(p.y), button);
 }
@@ -116,6 +132,7 @@ void BoardGameScreen::windowResized(int width, int height) {
   windowHeight_ = height;
   renderer_.resize(session_.boardScene(), width, height);
   fitArea(width, height);
+  requestDraw();
 }
 
 }  // namespace boardgames

@@ -33,6 +33,7 @@
 #include "app/effects/InteractiveEffect.h"
 #include "boardgames/scene3d/BoardRenderer.h"
 #include "boardgames/screens/BoardGameSession.h"
+#include "boardgames/screens/PictureValues.h"
 #include "scene/FittedFrame.h"
 
 namespace boardgames {
@@ -48,9 +49,12 @@ class BoardGameScreen : public InteractiveEffect {
   void mouseReleased(int x, int y, int button) override;
   void mouseDragged(int x, int y, int button) override;
   void windowResized(int width, int height) override;
-  // needsDraw keeps its default (every frame): the board orbits behind the
-  // menus, and in a game the warning pulse, the clocks and the menus' own
-  // animations (which the screen cannot see from outside) change the picture.
+  // Drawing only what changed: true while loading, after a resize or input,
+  // while the session says something moves (BoardGameSession::pictureMoving)
+  // and while the picture's values differ from those of the last draw
+  // (BoardGameSession::pictureValues). A screen waiting for a touch draws
+  // nothing; a running clock draws once a second.
+  bool needsDraw() override;
 
   BoardGameSession& session() { return session_; }
   BoardRenderer& renderer() { return renderer_; }
@@ -64,11 +68,14 @@ class BoardGameScreen : public InteractiveEffect {
  private:
   void fitArea(int width, int height);
   void drawBlackout();
+  void requestDraw() { drawRequested_ = true; }
 
   BoardGameSession session_;
   BoardRenderer renderer_;
   scene::FittedFrame frame_;
   int windowWidth_ = 0, windowHeight_ = 0;
+  bool drawRequested_ = true;
+  PictureValues drawnValues_, currentValues_;
 };
 
 }  // namespace boardgames

@@ -14,6 +14,7 @@
 #include "boardgames/scene3d/BoardRenderer.h"
 #include "boardgames/screens/GameRules.h"
 #include "boardgames/screens/MoveHistoryText.h"
+#include "boardgames/screens/PictureValues.h"
 #include "boardgames/screens/SavedGame.h"
 #include "engines/checkers/CheckersListedMove.h"
 #include "engines/chess/ChessEngine.h"
@@ -32,6 +33,7 @@
 #include "scene/ofxInteractiveObject.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -1324,6 +1326,58 @@ void BoardGameSession::drawOverlays() {
 }
 
 void BoardGameSession::drawLoadingScreen() { impl_->gameScene.drawLoadingScreen(); }
+
+bool BoardGameSession::pictureMoving() const {
+  const Impl& s = *impl_;
+  if (!s.ready) return true;
+  const bool two = s.playerCount == 2;
+  if (s.startMenu.isMoving() || s.playerMenu.isMoving() || s.paramsMenu.isMoving() || s.dialog.isMoving() ||
+      s.gameMenuRight.isMoving() || s.historyMenuRight.isMoving() ||
+      (two && (s.gameMenuLeft.isMoving() || s.historyMenuLeft.isMoving()))) {
+    return true;
+  }
+  if (s.learnChess && s.learnChess->needsDraw()) return true;
+  if (s.learnCheckers && s.learnCheckers->needsDraw()) return true;
+  if (s.screenState == kMenus) {
+    if (s.paramsMenu.cursorBlinks()) return true;
+  } else if (s.hudPlayer1.changesWhenDrawn() || s.hudPlayer2.changesWhenDrawn()) {
+    return true;
+  }
+  if (s.scene.anyPieceMoving() || s.piecesMoving || s.scene.view().isTurning()) return true;
+  return !s.isChess() && s.animBlackout.isPlaying;
+}
+
+void BoardGameSession::pictureValues(PictureValues& out) const {
+  Impl& s = *impl_;
+  out.addScene(s.gameScene);
+  out.add(static_cast<float>(s.screenState));
+  out.add(static_cast<float>(s.playerCount));
+  out.add(s.blackoutValue);
+  out.add(s.scene.hasSelection() ? static_cast<float>(s.scene.selectedMesh()) : -1.0f);
+  // What the render passes are given. The sky's glow eases toward its
+  // target without end: in steps of a colour level it settles. The impulse
+  // pulses without end too, but lights only the move-help cells.
+  BoardFrameInputs inputs;
+  fillFrameInputs(inputs);
+  out.add(std::round(inputs.skyBoxPowerR * 255));
+  out.add(std::round(inputs.skyBoxPowerG * 255));
+  bool anyCellLit = false;
+  for (bool cell : inputs.boardActive) {
+    out.add(cell ? 1.0f : 0.0f);
+    anyCellLit = anyCellLit || cell;
+  }
+  out.add(anyCellLit ? inputs.impulseSelectionLight : 0.0f);
+  // In the menus the start menu's black lies over the board; once it is
+  // opaque the orbit behind it changes nothing on screen.
+  const bool boardSeen = s.screenState != kMenus || s.startMenu.backgroundAlpha < 255;
+  if (boardSeen) {
+    const BoardView& view = s.scene.view();
+    out.add(view.getCameraPosition());
+    out.add(view.getBoardTurn());
+    out.add(view.getTilt());
+    out.add(s.scene.boardRotationDegrees());
+  }
+}
 
 void BoardGameSession::keyPressed(int key) {
   Impl& s = *impl_;

@@ -79,6 +79,7 @@ class BoardGameModel;
 class GameRules;
 struct PickResult;
 struct BoardFrameInputs;
+class PictureValues;
 
 // The window calls around the save dialog. Defaults: ofIconifyWindow and
 // ofRestoreWindow. Tests record them instead.
@@ -150,6 +151,21 @@ class BoardGameSession {
   void drawOverlays();
   // Before isReady(): the loading scene.
   void drawLoadingScreen();
+
+  // --- Drawing only what changed ------------------------------------------------
+  // Whether something moves now that the picture's values (below) do not
+  // show, so the next frame must be drawn: a menu's, the dialog's or the
+  // lesson chooser's animations, a running lesson (LessonBase::isMoving), a
+  // name box's cursor, a panel's zoom, status fade or clock (its shown second
+  // turns), a piece mesh in a slide or jump (motions advance in the render
+  // pass), the board turning or tilting, the checkers black overlay playing.
+  bool pictureMoving() const;
+  // The values the picture is drawn from (PictureValues): the game scene's
+  // objects and layers, the screen state, the selection, the render passes'
+  // inputs (the sky's glow, the move-help cells, and the impulse while it
+  // lights one of them), the black overlay, and the camera while the board
+  // can be seen (the start menu's black covers its orbit).
+  void pictureValues(PictureValues& out) const;
 
   // --- Input -----------------------------------------------------------------
   void keyPressed(int key);

@@ -103,6 +103,15 @@ void LessonBase::update() {
   if (replayVoice != nullptr && replayVoice->isFinished()) replayVoice = nullptr;
 }
 
+bool LessonBase::isMoving() const {
+  if (!tutor.player.getAnimations().empty() || !basePlayer.getAnimations().empty() ||
+      !scriptPlayer.getAnimations().empty()) {
+    return true;
+  }
+  if (winValue != 0 || (board && !board->markedCells.empty())) return true;
+  return std::any_of(pieces.begin(), pieces.end(), [](const LessonPiece* piece) { return piece->isMoving(); });
+}
+
 void LessonBase::updateVoices() {
   voices.erase(std::remove_if(voices.begin(), voices.end(), [](ofxInteractiveObject* v) { return v->isFinished(); }),
                voices.end());

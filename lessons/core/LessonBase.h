@@ -78,6 +78,12 @@ class LessonBase {
   // After the tutor's repeat button has replayed the voice.
   virtual void repeatTask();
   virtual void keyPressed(int key);
+  // Whether the lesson's picture moves now, so that its host draws: the
+  // tutor's, the base's or the script's animations run (the tutor hovers
+  // while shown), the praise rays turn, marked cells' stripes run, or a
+  // piece or toy moves (LessonPiece::isMoving). Scene objects the lesson
+  // eases are the host's to compare.
+  virtual bool isMoving() const;
 
   void playVoice(ofxInteractiveObject* sound, bool remember);
   void stopVoices();

@@ -124,6 +124,16 @@ void LessonPiece::update() {
   }
 }
 
+// The fade eases toward its target without end; it is drawn in whole
+// alpha steps, so only a step to another whole alpha moves.
+bool LessonPiece::isMoving() const {
+  if (moveDuration != 0) return true;
+  const int alpha = static_cast<int>(ofClamp(opacity, 0, 255));
+  const float next = ofLerp(opacity, targetOpacity, 30.0f / ofGetFrameRate() * 0.3f);
+  if (static_cast<int>(ofClamp(next, 0, 255)) != alpha) return true;
+  return sprite != nullptr && alpha > 0 && frame != drawnFrame;
+}
+
 void LessonPiece::stepFrame(bool start) {
   if (sprite == nullptr) return;
   int count = sprite->getFrameCount();
@@ -154,6 +164,7 @@ void LessonPiece::draw(int boardX, int boardY, float cellWidth, float cellHeight
     element->draw();
     return;
   }
+  drawnFrame = frame;
   if (sprite->getType() != RESOURCE_ANIMATION_SPRITE) return;
   ofImage* strip = sprite->getImage();
   if (strip == nullptr) return;

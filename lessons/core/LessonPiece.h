@@ -79,6 +79,9 @@ class LessonPiece {
   void setKindByName(const std::string& name);
   // Advances the toy's frame when a frame duration has passed.
   void stepFrame(bool start);
+  // Whether the piece's picture changes now: a timed move runs, the fade has
+  // not settled, or a visible toy stepped to a frame not drawn yet.
+  bool isMoving() const;
 
   ofxInteractiveObject* element = nullptr;
   ofxInteractiveObject* sound = nullptr;
@@ -96,6 +99,8 @@ class LessonPiece {
   float moveFromColumn = 0, moveFromRow = 0, moveToColumn = 0, moveToRow = 0;
   int64_t moveStart = 0;
   int moveDuration = 0;
+  // The toy frame of the last draw (-1: none yet).
+  int drawnFrame = -1;
 };
 
 }  // namespace lessons

@@ -56,10 +56,13 @@ class LessonChooser {
   void showBackButton() { show(); }
   void update();
   void draw();
-  // Whether the chooser has a picture to draw this frame: while it or its
-  // tape is on screen or a lesson runs (the tape eases, the tutor hovers,
-  // marked cells' stripes move), so a host that draws only on change asks it.
-  bool needsDraw() const { return state != kHidden || lesson != nullptr || (tape.hasLayer && tape.state != 1); }
+  // Whether the chooser's picture changes this frame: its own animations
+  // (the back button, showing and hiding) or the tape's run, the tape eases,
+  // or the running lesson moves (LessonBase::isMoving). A host that draws
+  // only on change asks it; a chooser waiting for a touch answers false.
+  bool needsDraw() const {
+    return !player.getAnimations().empty() || tape.isMoving() || (lesson != nullptr && lesson->isMoving());
+  }
   void mousePressed(int x, int y, int button);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button);

@@ -127,6 +127,11 @@ void LearnMenuTapes::stop(const std::string& name) {
 
 bool LearnMenuTapes::isAnimating(const std::string& name) const { return isAnimationPlaying(animations, name, false); }
 
+bool LearnMenuTapes::isMoving() const {
+  if (!hasLayer) return false;
+  return !animations.empty() || (touches.empty() && ofLerp(offset, targetOffset, kEasing) != offset);
+}
+
 void LearnMenuTapes::update() {
   if (!hasLayer) return;
   if (touches.empty()) offset = ofLerp(offset, targetOffset, kEasing);

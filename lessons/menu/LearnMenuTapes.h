@@ -72,6 +72,9 @@ class LearnMenuTapes {
   // Where the card is drawn (whole pixels, the current shift included).
   ofRectangle drawnRect(size_t card) const;
   bool isAnimating(const std::string& name) const;
+  // Whether the tape's picture changes now: a card or background animation
+  // runs, or the released tape still eases toward its page.
+  bool isMoving() const;
 
   const TapeLayout layout;
   int state = 1;

@@ -92,12 +92,13 @@ TEST_F(ChessChooser, ShowsGoesActiveAndLeavesThroughItsBackButton) {
   frames(5);
   EXPECT_EQ(chooser->state, 0);
   showChooser();
-  EXPECT_TRUE(chooser->needsDraw());
+  EXPECT_TRUE(until([&] { return !chooser->needsDraw(); })) << "shown and still: nothing new to draw";
   EXPECT_EQ(chooser->tape.state, 0);
   EXPECT_TRUE(chooser->tape.shown);
   EXPECT_EQ(object("player_menu", "back")->getScale().x, 1);
 
   tapBack();
+  EXPECT_TRUE(chooser->needsDraw()) << "the back button's click runs";
   tapBack();  // during the click: ignored
   auto& records = chooser->player.getAnimations();
   EXPECT_EQ(std::count_if(records.begin(), records.end(), [](const Animation& a) { return a.name == "back_click"; }),

@@ -1,0 +1,244 @@
+#!/usr/bin/env bash
+# Idle-screen benchmark: the main program on generated sample content, sitting
+# on one screen under Xvfb (1920x1080, Mesa's software renderer) with nothing
+# touched. For each build folder given it measures, over a window of SECONDS
+# after the screen was reached and left to settle for SETTLE seconds:
+#   - CPU time of the whole process (all threads) as a share of one core,
+#   - frames presented (glXSwapBuffers calls, counted by a small preload
+#     library this script compiles) per second,
+#   - resident memory at the end (VmRSS) and its peak (VmHWM).
+# Scenarios (--scenarios, comma-separated; all by default):
+#   rest            the main menu with the robot's layer taken out of the menu
+#                   scene, so that nothing on screen moves
+#   animating       the stock main menu, whose robot hovers and blinks
+#   chess-start     the chess start menu (the menu's chess button tapped)
+#   chess-game      a one-player chess game waiting for the child's move
+#   lesson          the first chess lesson waiting for the child
+#   robot-carousel  the robot game's main menu with its map carousel
+# Screens are reached by mouse clicks (xdotool) at the sample content's button
+# places; each step waits for the program's own output line where it prints
+# one. Builds are run in turn (A B A B ...) so a comparison holds on a busy
+# machine.
+#
+#   bench/app/screens_idle.sh [--seconds N] [--runs N] [--settle N] [--scenarios LIST] BUILD_DIR...
+#
+# Prints one line per run, then the medians per scenario and build.
+set -euo pipefail
+
+seconds=10
+runs=3
+settle=10
+scenarios=rest,animating,chess-start,chess-game,lesson,robot-carousel
+builds=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --seconds) seconds=$2; shift 2 ;;
+    --runs) runs=$2; shift 2 ;;
+    --settle | --intro) settle=$2; shift 2 ;;
+    --scenarios) scenarios=$2; shift 2 ;;
+    *) builds+=("$(cd "$1" && pwd)"); shift ;;
+  esac
+done
+if [ ${#builds[@]} -eq 0 ]; then
+  echo "usage: $0 [--seconds N] [--runs N] [--settle N] [--scenarios LIST] BUILD_DIR..." >&2
+  exit 2
+fi
+command -v xdotool >/dev/null || { echo "xdotool is needed to reach the screens" >&2; exit 2; }
+IFS=, read -r -a scenario_list <<<"$scenarios"
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d /tmp/tesmira-menu-bench-XXXXXX)
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Counts presented frames: every glXSwapBuffers call writes the running count
+# into the file named by TESMIRA_SWAP_COUNT.
+cat >"$work/swapcount.c" <<'EOF'
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+typedef void (*SwapFn)(void*, unsigned long);
+static unsigned long long swaps;
+static int fd = -2;
+void glXSwapBuffers(void* display, unsigned long drawable) {
+  static SwapFn real;
+  if (!real) real = (SwapFn)dlsym(RTLD_NEXT, "glXSwapBuffers");
+  real(display, drawable);
+  ++swaps;
+  if (fd == -2) {
+    const char* path = getenv("TESMIRA_SWAP_COUNT");
+    fd = path ? open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
+  }
+  if (fd >= 0) {
+    char text[32];
+    int n = snprintf(text, sizeof text, "%20llu\n", swaps);
+    if (pwrite(fd, text, n, 0) != n) fd = -1;
+  }
+}
+EOF
+cc -shared -fPIC -O2 -o "$work/swapcount.so" "$work/swapcount.c" -ldl
+
+# One Xvfb for all runs.
+for n in $(seq 150 199); do
+  if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
+    Xvfb :$n -screen 0 1920x1080x24 -nolisten tcp +extension GLX +extension RANDR >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=:$n
+    for _ in $(seq 1 50); do
+      xdpyinfo >/dev/null 2>&1 && break
+      sleep 0.1
+    done
+    break
+  fi
+done
+[ -n "$xvfb_pid" ] || { echo "no free X display" >&2; exit 1; }
+export LIBGL_ALWAYS_SOFTWARE=1 TESMIRA_DIALOG_ANSWER=no
+# A lock folder of its own: other runs of the program on the machine do not
+# count as a running instance.
+export TESMIRA_LOCK_DIR="$work"
+
+# Content: generated once per build (the generator belongs to the build), in
+# two variants; each run gets a fresh copy so every run loads cold the same way.
+prepare() {
+  local build=$1 dir=$2
+  mkdir -p "$dir/animating" "$dir/rest"
+  "$build/bin/make-sample-content" "$dir/animating/data" >/dev/null
+  cp -r "$dir/animating/data" "$dir/rest/data"
+  sed -i '/mainMenuZR\/layers\/bolvik.xml/d' "$dir/rest/data/mainMenuZR/game.xml"
+}
+
+ticks=$(getconf CLK_TCK)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+swaps() { tr -d ' ' <"$1" 2>/dev/null || echo 0; }
+
+# Waits until the run's output holds at least COUNT lines matching PATTERN
+# (grep -E), at most 180 s; false when they never came.
+wait_line() {
+  local log=$1 pattern=$2 count=${3:-1}
+  for _ in $(seq 1 1800); do
+    [ "$(grep -cE "$pattern" "$log" 2>/dev/null || true)" -ge "$count" ] && return 0
+    sleep 0.1
+  done
+  echo "never saw '$pattern' x$count in $log" >&2
+  return 1
+}
+# A mouse click at a point of the 1920x1080 screen.
+click() {
+  xdotool mousemove "$1" "$2" click 1
+  sleep 0.3
+}
+
+# Takes the running program to the scenario's screen (the main menu's
+# buttons appear after its intro; the board games print their menu lines).
+reach() {
+  local scenario=$1 log=$2
+  case "$scenario" in
+    rest | animating) wait_line "$log" 'menu: takes input' ;;
+    chess-start | chess-game | lesson)
+      wait_line "$log" 'menu: takes input'
+      click 1590 550 # the main menu's chess button
+      wait_line "$log" 'is complete show!' 1
+      case "$scenario" in
+        chess-game)
+          click 960 520 # play
+          wait_line "$log" 'is complete show!' 2
+          click 740 520 # one player
+          wait_line "$log" 'message = select_one_player'
+          sleep 3
+          click 1745 960 # the parameters' play
+          wait_line "$log" 'message = select_play_game'
+          ;;
+        lesson)
+          click 540 520 # learn
+          wait_line "$log" 'onShowTape'
+          sleep 10 # the tape slides in; a card takes no touch while it slides
+          click 310 315 # the first lesson card
+          wait_line "$log" 'RUN TASK'
+          ;;
+      esac
+      ;;
+    robot-carousel)
+      wait_line "$log" 'menu: takes input'
+      click 750 550 # the main menu's robot game button
+      wait_line "$log" 'Robby: main menu at rest'
+      ;;
+  esac
+}
+
+# run BUILD_INDEX SCENARIO: prints "cpu_share frames_per_second rss_mib hwm_mib"
+run_once() {
+  local index=$1 scenario=$2 build=${builds[$1]}
+  local dir="$work/run" variant=animating
+  [ "$scenario" = rest ] && variant=rest
+  rm -rf "$dir"
+  mkdir -p "$dir/programdata"
+  cp -r "$work/content$index/$variant/data" "$dir/data"
+  cp "$build/bin/Tesmira" "$dir/Tesmira"
+  (
+    cd "$dir"
+    TESMIRA_PROGRAMDATA="$dir/programdata" TESMIRA_SWAP_COUNT="$dir/swaps" LD_PRELOAD="$work/swapcount.so" \
+      exec ./Tesmira >"$dir/out.log" 2>&1
+  ) &
+  local pid=$!
+  if ! reach "$scenario" "$dir/out.log"; then
+    kill $pid 2>/dev/null || true
+    wait $pid 2>/dev/null || true
+    echo "nan nan nan nan"
+    return
+  fi
+  sleep "$settle"
+  local c0 s0 t0 c1 s1 t1 rss hwm
+  c0=$(cpu_ticks $pid)
+  s0=$(swaps "$dir/swaps")
+  t0=$(date +%s.%N)
+  sleep "$seconds"
+  c1=$(cpu_ticks $pid)
+  s1=$(swaps "$dir/swaps")
+  t1=$(date +%s.%N)
+  rss=$(awk '/^VmRSS/{print $2}' "/proc/$pid/status")
+  hwm=$(awk '/^VmHWM/{print $2}' "/proc/$pid/status")
+  kill $pid 2>/dev/null || true
+  wait $pid 2>/dev/null || true
+  python3 -c "
+t = $t1 - $t0
+print('%.4f %.1f %.1f %.1f' % (($c1 - $c0) / $ticks / t, ($s1 - $s0) / t, $rss / 1024, $hwm / 1024))"
+}
+
+for i in "${!builds[@]}"; do prepare "${builds[$i]}" "$work/content$i"; done
+
+results="$work/results"
+: >"$results"
+echo "screens at 1920x1080 on Xvfb (llvmpipe); ${seconds} s measured after ${settle} s of settling; ${runs} runs per build and scenario"
+for scenario in "${scenario_list[@]}"; do
+  for run in $(seq 1 "$runs"); do
+    for i in "${!builds[@]}"; do
+      line=$(run_once "$i" "$scenario")
+      echo "$scenario $i $line" >>"$results"
+      printf '%-14s run %d  %-40s cpu %6.1f%% of a core  %6.1f frames/s  rss %6.1f MiB  peak %6.1f MiB\n' \
+        "$scenario" "$run" "${builds[$i]}" $(echo "$line" | awk '{print $1 * 100, $2, $3, $4}')
+    done
+  done
+done
+
+python3 - "$results" "$scenarios" "${builds[@]}" <<'EOF'
+import statistics, sys
+rows = [line.split() for line in open(sys.argv[1])]
+scenarios = sys.argv[2].split(",")
+builds = sys.argv[3:]
+print("medians:")
+for scenario in scenarios:
+    for i, build in enumerate(builds):
+        mine = [list(map(float, r[2:])) for r in rows if r[0] == scenario and int(r[1]) == i and r[2] != "nan"]
+        if not mine:
+            continue
+        med = [statistics.median(col) for col in zip(*mine)]
+        print("  %-14s %-40s cpu %6.1f%% of a core  %6.1f frames/s  rss %6.1f MiB  peak %6.1f MiB"
+              % (scenario, build, med[0] * 100, med[1], med[2], med[3]))
+EOF
