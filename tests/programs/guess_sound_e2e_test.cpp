@@ -64,7 +64,7 @@ TEST_F(GuessSoundProgram, ChaseTheParticlesOffAPictureEscapeThenTheCloseButton) 
   for (int attempt = 0; attempt < 4 && !revealed; ++attempt) {
     mark = outputMark();
     sweep();
-    waitUntil(
+    test_support::waitUntil(
         [&] {
           const std::string out = output();
           return out.find("GuessSound: revealed", mark) != std::string::npos ||

@@ -57,7 +57,7 @@ class GuessSoundTest : public ::testing::Test {
   void frame() {
     clock.stepFrame(90);
     game->update();
-    if (draws && game->needsDraw()) game->draw();
+    if (++frames % drawEvery == 0 && game->needsDraw()) game->draw();
     if (onFrame) onFrame();
   }
   bool until(const std::function<bool()>& done, int limit = 4000) {
@@ -112,7 +112,8 @@ class GuessSoundTest : public ::testing::Test {
   std::vector<std::string> sent;
   ofEventListener messages;
   std::function<void()> onFrame;  // after every frame
-  bool draws = true;               // frames are drawn when they changed
+  int drawEvery = 1;  // frames are drawn when they changed, every this many
+  int frames = 0;
 };
 
 }  // namespace guess_sound_test

@@ -38,8 +38,8 @@ class GuessSoundPixels : public GuessSoundTest {
 };
 
 TEST_F(GuessSoundPixels, AfterTheScatterThePicturesColourFillsTheFrame) {
-  // Software GL is slow: frames are drawn only where they are looked at.
-  draws = false;
+  // Software GL is slow: a changed frame is drawn every 15th frame only.
+  drawEvery = 15;
   open();
   choose("tools");
   Rgba hammer{};
