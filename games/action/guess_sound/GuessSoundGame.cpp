@@ -1,7 +1,5 @@
 #include "games/action/guess_sound/GuessSoundGame.h"
 
-#include <cmath>
-
 #include "ofGraphics.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
@@ -33,12 +31,7 @@ bool GuessSoundGame::finishLoading() {
 
 void GuessSoundGame::drawLoading() {
   ofxInteractive* scene = gameScene();
-  float percent = 0;
-  if (scene != nullptr && scene->getObjectTotal() > 0) {
-    percent =
-        std::ceil(static_cast<float>(scene->getObjectsLoaded()) / static_cast<float>(scene->getObjectTotal()) * 100.0f);
-  }
-  loadingScreen_.draw(percent);
+  loadingScreen_.draw(scene != nullptr ? LoadingScreen::loadedPercent(*scene) : 0);
 }
 
 void GuessSoundGame::drawGame() {

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/input/blobTracker.h"
 #include "effects/flee/ofxFleeParticles.h"
 #include "games/action/guess_sound/GuessSoundGame.h"
 #include "ofEvents.h"
@@ -40,8 +41,10 @@ class GuessSoundTest : public ::testing::Test {
 
   // Makes the game and waits until the panel takes a choice.
   void open() {
+    tracker.setScreenSize(1920, 1080);
     game = std::make_unique<action::GuessSoundGame>();
     game->windowResized(1920, 1080);
+    game->setTracker(&tracker);
     // The scenes' files are read by loader threads in real time.
     for (int i = 0; i < 40000 && !game->isReady(); ++i) {
       frame();
@@ -56,6 +59,7 @@ class GuessSoundTest : public ::testing::Test {
 
   void frame() {
     clock.stepFrame(90);
+    game->updateInteraction();
     game->update();
     if (++frames % drawEvery == 0 && game->needsDraw()) game->draw();
     if (onFrame) onFrame();
@@ -108,6 +112,7 @@ class GuessSoundTest : public ::testing::Test {
   }
 
   ofManualClock clock{1000};
+  blobTracker tracker;  // outlives the game, which unsubscribes from it
   std::unique_ptr<action::GuessSoundGame> game;
   std::vector<std::string> sent;
   ofEventListener messages;

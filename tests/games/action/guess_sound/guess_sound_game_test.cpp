@@ -91,22 +91,38 @@ TEST_F(GuessSoundTest, ParticlesIgnoreTheMouseAndFingersWhileASoundPlays) {
   open();
   click(centre(panelButton("btn_category_birds")));
   ASSERT_TRUE(until([&] { return playing(sound(play().currentName())); }));
-  const ofVec2f home = particles().particles[0].home;
-  game->mousePressed(static_cast<int>(home.x), static_cast<int>(home.y), 0);
-  frame();
-  game->mouseDragged(static_cast<int>(home.x) + 5, static_cast<int>(home.y), 0);
-  frame();
-  game->mouseReleased(static_cast<int>(home.x), static_cast<int>(home.y), 0);
-  frame();
+  // Two particles far apart: the mouse's reach does not touch the finger's.
+  const ofVec2f mouseAt = particles().particles[0].home;
+  std::size_t far = 1;
+  while (far < particles().particles.size() && particles().particles[far].home.distance(mouseAt) < 800) ++far;
+  ASSERT_LT(far, particles().particles.size());
+  const ofVec2f fingerAt = particles().particles[far].home;
+  // Pointers on two particles: the mouse held and moved, a finger held.
+  auto pointAtBoth = [&] {
+    game->mousePressed(static_cast<int>(mouseAt.x), static_cast<int>(mouseAt.y), 0);
+    tracker.touchDown(1000, fingerAt.x, fingerAt.y);
+    frame();
+    game->mouseDragged(static_cast<int>(mouseAt.x) + 5, static_cast<int>(mouseAt.y), 0);
+    tracker.touchMoved(1000, fingerAt.x + 5, fingerAt.y);
+    frame();
+    frame();
+  };
+  auto letGo = [&] {
+    game->mouseReleased(static_cast<int>(mouseAt.x), static_cast<int>(mouseAt.y), 0);
+    tracker.touchUp(1000, fingerAt.x, fingerAt.y);
+    frame();
+  };
+  pointAtBoth();
   EXPECT_EQ(particles().presentCount, particles().particleCount);
-  EXPECT_FALSE(play().particlesMoving());
-  // Once the sound has ended the same press chases the particle.
+  EXPECT_FALSE(particles().particles[0].moving);
+  EXPECT_FALSE(particles().particles[far].moving);
+  letGo();
+  // Once the sound has ended the same pointers chase both.
   ASSERT_TRUE(untilRest("turn"));
-  game->mousePressed(static_cast<int>(home.x), static_cast<int>(home.y), 0);
-  frame();
-  frame();
-  EXPECT_LT(particles().presentCount, particles().particleCount);
-  game->mouseReleased(static_cast<int>(home.x), static_cast<int>(home.y), 0);
+  pointAtBoth();
+  EXPECT_TRUE(particles().particles[0].moving) << "the mouse";
+  EXPECT_TRUE(particles().particles[far].moving) << "the finger";
+  letGo();
 }
 
 TEST_F(GuessSoundTest, TheCategoryNamePicksParticlesAndPrompts) {
@@ -162,6 +178,40 @@ TEST_F(GuessSoundTest, CategoriesWithoutAKeyOrPicturesStartNothing) {
   EXPECT_EQ(play().pictures().size(), 3u) << "the text file is no picture";
   std::filesystem::remove(categories / "birds" / "notes.txt");
   std::filesystem::remove_all(categories / "tools_empty");
+}
+
+// The prompts and the spoken answers missing from the scene: each counts as
+// ended, so the turn goes on and the category comes to its end.
+TEST_F(GuessSoundTest, MissingPromptsAndAnswersCountAsEnded) {
+  const std::filesystem::path layer = ofToDataPath("games_data/GuessSound/layers/sounds.xml");
+  std::filesystem::remove(ofToDataPath("games_data/GuessSound/layers.zip"));
+  std::string kept, whole;
+  {
+    std::ifstream in(layer);
+    for (std::string line; std::getline(in, line);) {
+      whole += line + "\n";
+      if (line.find("first_sound") == std::string::npos && line.find("_end.xml") == std::string::npos) {
+        kept += line + "\n";
+      }
+    }
+  }
+  { std::ofstream(layer) << kept; }
+  open();
+  EXPECT_EQ(game->gameScene()->findObject("sounds", "first_soundA0"), nullptr);
+  EXPECT_EQ(game->gameScene()->findObject("sounds", "owl_end"), nullptr);
+  choose("wild_animals");
+  for (int turn = 0; turn < 2; ++turn) {
+    if (turn > 0) {
+      ASSERT_TRUE(untilRest("turn"));
+    }
+    chase();
+    ASSERT_NE(play().revealTime(), 0u);
+  }
+  ASSERT_TRUE(until([&] { return play().endShown(); }));
+  EXPECT_TRUE(untilRest("panel"));
+  game.reset();
+  { std::ofstream(layer) << whole; }  // as it was, for the tests after this one
+  std::filesystem::remove(ofToDataPath("games_data/GuessSound/layers.zip"));
 }
 
 }  // namespace
