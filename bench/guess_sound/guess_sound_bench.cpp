@@ -36,7 +36,9 @@
 #include "ofLog.h"
 #include "ofOffscreenContext.h"
 #include "ofxXmlSettings.h"
+#include "scene/ofxInteractiveObject.h"
 #include "tools/action/GuessSoundContent.h"
+#include "tools/app_shell/AppShellContent.h"
 #include "tools/content/ContentBuild.h"
 #include "tools/content/Placeholder.h"
 
@@ -89,15 +91,17 @@ int main(int argc, char** argv) {
   if (!mkdtemp(pattern)) return 1;
   const fs::path root = pattern;
   ContentBuild build((root / "data").string());
+  writeAppShellContent(build, {});  // the options panel and its sounds
   writeGuessSoundContent(build);
   build.finish();
-  // A category of ten full-frame pictures.
+  // The music category with ten full-frame pictures (its spoken name is
+  // in the scene; the pictures' own sounds are not, and are skipped).
+  fs::remove_all(root / "data/games_data/GuessSound/categories/music");
   for (int i = 0; i < 10; ++i) {
     const Rgba fill{static_cast<uint8_t>(20 * i), 120, static_cast<uint8_t>(250 - 20 * i), 255};
-    writePlaceholderImage((root / "data/games_data/GuessSound/categories/music_ten" /
-                           ("picture" + std::to_string(i) + ".png"))
-                              .string(),
-                          1920, 1080, "picture " + std::to_string(i), fill, PlaceholderShape::Rectangle);
+    writePlaceholderImage(
+        build.folder().prepare("games_data/GuessSound/categories/music/picture" + std::to_string(i) + ".png"),
+        1920, 1080, "picture " + std::to_string(i), fill, PlaceholderShape::Rectangle);
   }
   ofSetDataPathRoot((root / "data").string() + "/");
 
@@ -111,11 +115,14 @@ int main(int argc, char** argv) {
 
     // 1. Loading the category of ten pictures.
     const Clock::time_point loadStart = Clock::now();
-    choose(game, "music_ten");
+    choose(game, "music");
     std::printf("choosing a category of %zu 1920 x 1080 pictures (loading them and the particles): %.1f ms\n",
                 game.play().pictures().size(), millisSince(loadStart));
-    if (!runUntil(game, [&] { return game.reportedRest() == "turn"; })) {
-      std::printf("the turn never came to rest\n");
+    if (!runUntil(game, [&] { return game.reportedRest() == "turn"; }, 3000)) {
+      std::printf("the turn never came to rest: %s, repeat %.2f, sound %d, moving %d %d\n",
+                  action::guessSoundStageName(game.play().stage()),
+                  game.play().repeatButton() ? game.play().repeatButton()->getTargetScale().x : -1.0f,
+                  game.play().isSoundPlaying(), game.play().controlsMoving(), game.play().particlesMoving());
       return 1;
     }
 
@@ -137,7 +144,7 @@ int main(int argc, char** argv) {
         game.handlesExit();
         runUntil(game, [&] { return game.reportedRest() == "panel"; });
         setParticleCount(60 * factor);
-        choose(game, "music_ten");
+        choose(game, "music");
         if (!runUntil(game, [&] { return game.reportedRest() == "turn"; })) return 1;
       }
       const unsigned count = game.play().particles().particleCount;

@@ -233,7 +233,7 @@ bool GuessSoundPlay::handlesExit() {
 void GuessSoundPlay::drawTurn() {
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     const float alpha = pictures_.alpha(i);
-    if (alpha <= 0) continue;  // nothing to see
+    if (alpha < 1) continue;  // nothing to see
     ofSetColor(255, 255, 255, alpha);
     pictures_.picture(i).draw(0, 0);
   }
