@@ -1,5 +1,7 @@
 #include "app/panels/LoadingScreen.h"
 
+#include <cmath>
+
 #include "ofStringUtils.h"
 #include "ofxFTGLFont.h"
 #include "scene/ofxInteractive.h"
@@ -26,6 +28,11 @@ void LoadingScreen::setup(const std::string& sceneFile, const std::string& fontF
 }
 
 std::string LoadingScreen::percentText(float percent) { return ofToString(percent) + "%"; }
+
+float LoadingScreen::loadedPercent(const ofxInteractive& scene) {
+  if (scene.getObjectTotal() <= 0) return 0;
+  return std::ceil(static_cast<float>(scene.getObjectsLoaded()) / static_cast<float>(scene.getObjectTotal()) * 100.0f);
+}
 
 ofVec2f LoadingScreen::textPosition(const ofRectangle& box) const {
   return ofVec2f(kMiddleX - box.width / 2 + 7,

@@ -28,6 +28,9 @@ class LoadingScreen {
   // The text drawn for a percentage: the number in its plain form and "%"
   // (45 gives "45%", 45.5 gives "45.5%").
   static std::string percentText(float percent);
+  // How much of a scene has loaded, in percent of its objects, taken up to
+  // the next whole number; 0 while it counts no objects.
+  static float loadedPercent(const ofxInteractive& scene);
   // Where the text goes (left end of its baseline) for a text whose
   // bounding box at (0, 0) is `box`: centred on the layout's middle, 7
   // pixels right and 5 down, plus the vertical offset.

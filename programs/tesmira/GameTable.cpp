@@ -37,6 +37,8 @@
 #include "tools/robot_game/RobotContent.h"
 #include "tools/shapes/ButtonsContent.h"
 #include "tools/shapes/RightPlaceContent.h"
+#include "games/action/guess_sound/GuessSoundGame.h"
+#include "tools/action/GuessSoundContent.h"
 
 namespace tesmira {
 
@@ -87,7 +89,8 @@ std::vector<GameRow> makeTable() {
       {"buttons", MenuPage::Second, Attachment::First, false, "", &createEffect<shapes::Buttons>, &writeButtonsContent},
       {"coloring", MenuPage::Second, Attachment::First, false, "", &createEffect<pictures::ColoringGame>,
        &writeColoringContent},
-      {"guess_sound"},
+      {"guess_sound", MenuPage::Second, Attachment::First, false, "", &createEffect<action::GuessSoundGame>,
+       &writeGuessSoundContent},
   };
 }
 

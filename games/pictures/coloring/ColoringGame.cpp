@@ -1,7 +1,5 @@
 #include "games/pictures/coloring/ColoringGame.h"
 
-#include <cmath>
-
 #include "games/pictures/coloring/ColoringScore.h"
 #include "ofGLContext.h"
 #include "ofGLHeaders.h"
@@ -30,12 +28,7 @@ bool ColoringGame::finishLoading() {
 
 void ColoringGame::drawLoading() {
   ofxInteractive* scene = gameScene();
-  float percent = 0;
-  if (scene != nullptr && scene->getObjectTotal() > 0) {
-    percent =
-        std::ceil(static_cast<float>(scene->getObjectsLoaded()) / static_cast<float>(scene->getObjectTotal()) * 100.0f);
-  }
-  loadingScreen_.draw(percent);
+  loadingScreen_.draw(scene != nullptr ? LoadingScreen::loadedPercent(*scene) : 0);
 }
 
 void ColoringGame::drawGame() {

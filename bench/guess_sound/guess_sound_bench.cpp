@@ -1,0 +1,176 @@
+// Guess-the-sound benchmark.
+//
+//   guess_sound_bench [--frames N]
+//
+// With an X display (a GL context of its own):
+// 1. Loading a category of ten 1920 x 1080 pictures (the step that runs when
+//    the child picks it), timed.
+// 2. A turn waiting for the child under the window loop: how many of N loop
+//    frames are drawn.
+// 3. A turn's frame while the mouse sweeps the particles away, with the
+//    sample's particle count and four times as many: update + draw of the
+//    screen into its 1920 x 1080 frame buffer and onto the window, timed per
+//    frame (waiting for GL to finish each frame). The game runs at 90 frames
+//    per second, so a frame has 11.1 ms.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/support/FrameTimes.h"
+#include "effects/flee/ofxFleeParticles.h"
+#include "games/action/guess_sound/GuessSoundGame.h"
+#include "ofAppGlutWindow.h"
+#include "ofBaseApp.h"
+#include "ofDataPath.h"
+#include "ofGLHeaders.h"
+#include "ofGraphics.h"
+#include "ofLog.h"
+#include "ofOffscreenContext.h"
+#include "ofxXmlSettings.h"
+#include "scene/ofxInteractiveObject.h"
+#include "tools/action/GuessSoundContent.h"
+#include "tools/app_shell/AppShellContent.h"
+#include "tools/content/ContentBuild.h"
+#include "tools/content/Placeholder.h"
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+using bench::millisSince;
+using bench::Stats;
+using bench::stats;
+
+using GameApp = bench::ScreenApp<action::GuessSoundGame>;
+
+bool runUntil(action::GuessSoundGame& game, const std::function<bool()>& done, int limit = 60000) {
+  for (int i = 0; i < limit && !done(); ++i) {
+    game.update();
+    if (game.needsDraw()) game.draw();
+    usleep(1000);
+  }
+  return done();
+}
+
+void choose(action::GuessSoundGame& game, const std::string& category) {
+  std::string text = "runGameCatergory" + category;
+  ofNotifyEvent(game.play().options().event, text);
+}
+
+void setParticleCount(int count) {
+  ofxXmlSettings xml;
+  const std::string path = "games_data/GuessSound/settings_particles.xml";
+  xml.loadFile(path);
+  xml.setValue("ofxFleeParticles:particles:count", count);
+  xml.saveFile(path);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 300;
+  for (int i = 1; i + 1 < argc; ++i) {
+    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
+  }
+  ofSetLogLevel(OF_LOG_WARNING);
+  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make()) {
+    std::printf("guess-the-sound: needs an X display (skipped)\n");
+    return 0;
+  }
+  char pattern[] = "/tmp/tesmira-guess-sound-bench-XXXXXX";
+  if (!mkdtemp(pattern)) return 1;
+  const fs::path root = pattern;
+  ContentBuild build((root / "data").string());
+  writeAppShellContent(build, {});  // the options panel and its sounds
+  writeGuessSoundContent(build);
+  build.finish();
+  // The music category with ten full-frame pictures (its spoken name is
+  // in the scene; the pictures' own sounds are not, and are skipped).
+  fs::remove_all(root / "data/games_data/GuessSound/categories/music");
+  for (int i = 0; i < 10; ++i) {
+    const Rgba fill{static_cast<uint8_t>(20 * i), 120, static_cast<uint8_t>(250 - 20 * i), 255};
+    writePlaceholderImage(
+        build.folder().prepare("games_data/GuessSound/categories/music/picture" + std::to_string(i) + ".png"),
+        1920, 1080, "picture " + std::to_string(i), fill, PlaceholderShape::Rectangle);
+  }
+  ofSetDataPathRoot((root / "data").string() + "/");
+
+  {
+    action::GuessSoundGame game;
+    game.windowResized(1920, 1080);
+    if (!runUntil(game, [&] { return game.reportedRest() == "panel"; })) {
+      std::printf("the panel never came to rest\n");
+      return 1;
+    }
+
+    // 1. Loading the category of ten pictures.
+    const Clock::time_point loadStart = Clock::now();
+    choose(game, "music");
+    std::printf("choosing a category of %zu 1920 x 1080 pictures (loading them and the particles): %.1f ms\n",
+                game.play().pictures().size(), millisSince(loadStart));
+    if (!runUntil(game, [&] { return game.reportedRest() == "turn"; }, 3000)) {
+      std::printf("the turn never came to rest: %s, repeat %.2f, sound %d, moving %d %d\n",
+                  action::guessSoundStageName(game.play().stage()),
+                  game.play().repeatButton() ? game.play().repeatButton()->getTargetScale().x : -1.0f,
+                  game.play().isSoundPlaying(), game.play().controlsMoving(), game.play().particlesMoving());
+      return 1;
+    }
+
+    // 2. The turn at rest under the loop.
+    {
+      GameApp app(game);
+      ofAppGlutWindow window;
+      window.startApp(&app);
+      window.runFrame();
+      const uint64_t before = window.getFramesDrawn();
+      for (int f = 0; f < frames; ++f) window.runFrame();
+      std::printf("turn at rest: %llu of %d loop frames drawn (the repeat button wobbles in place)\n",
+                  static_cast<unsigned long long>(window.getFramesDrawn() - before), frames);
+    }
+
+    // 3. The sweep, with the sample's particles and four times as many.
+    for (const int factor : {1, 4}) {
+      if (factor > 1) {
+        game.handlesExit();
+        runUntil(game, [&] { return game.reportedRest() == "panel"; });
+        setParticleCount(60 * factor);
+        choose(game, "music");
+        if (!runUntil(game, [&] { return game.reportedRest() == "turn"; })) return 1;
+      }
+      const unsigned count = game.play().particles().particleCount;
+      std::vector<double> times, updates;
+      game.mousePressed(0, 60, 0);
+      for (int f = 0; f < frames; ++f) {
+        // Row by row over the frame, 40 pixels a frame.
+        const int step = f * 40;
+        game.mouseDragged(step % 1920, 60 + (step / 1920) * 160 % 1080, 0);
+        const Clock::time_point start = Clock::now();
+        game.update();
+        updates.push_back(millisSince(start));
+        game.draw();
+        glFinish();
+        times.push_back(millisSince(start));
+      }
+      game.mouseReleased(0, 0, 0);
+      const Stats frame = stats(times);
+      const Stats update = stats(updates);
+      std::printf(
+          "turn frame while the mouse sweeps, %u particles over ten pictures: median %.2f ms, 90th %.2f ms, worst "
+          "%.2f ms over %d frames (%.0f fps at the median; the target is 90)\n",
+          count, frame.median, frame.p90, frame.worst, frames, 1000.0 / frame.median);
+      std::printf("  of which update: median %.2f ms, 90th %.2f ms\n", update.median, update.p90);
+    }
+  }
+  fs::remove_all(root);
+  return 0;
+}

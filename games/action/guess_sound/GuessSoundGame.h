@@ -1,0 +1,56 @@
+#pragma once
+// Guess-the-sound: the child picks a category on the options panel; a
+// picture of it lies hidden under flee particles, a sound plays, and the
+// child chases the particles away to see what made it. The game names the
+// picture and goes on to the next until every picture of the category had
+// its turn, then returns to the panel (the game: GuessSoundPlay).
+//
+// The screen shows the percentage loading screen ("games_data/loader/
+// layers_guess_sound.xml", "GUI/Franklin.ttf", text 450 pixels lower) while
+// "games_data/GuessSound/layers.xml" and the panel load, then draws in the
+// 1920 x 1080 layout: the scene; in a category (panel gone) the pictures,
+// the particles and the layer "playing_sound_layer" once more on top; the
+// panel; the black cover "background2"; the closing fade.
+//
+// "exit" in a category fades back to the panel; on the panel the game
+// closes. At rest: "GuessSound: panel at rest" (a category may be chosen),
+// "GuessSound: turn at rest" (the picture's sound has ended, the particles
+// wait for the child).
+
+#include <string>
+
+#include "app/panels/LoadingScreen.h"
+#include "app/screens/SceneGameScreen.h"
+#include "games/action/guess_sound/GuessSoundPlay.h"
+
+namespace action {
+
+class GuessSoundGame : public tesmira::SceneGameScreen {
+ public:
+  GuessSoundGame();
+  ~GuessSoundGame() override;
+
+  bool handlesExit() override { return play_.handlesExit(); }
+
+  GuessSoundPlay& play() { return play_; }
+  const LoadingScreen& loadingScreen() const { return loadingScreen_; }
+
+ protected:
+  bool finishLoading() override;
+  void updateGame() override { play_.update(); }
+  void drawLoading() override;
+  void drawGame() override;
+  bool gameMoving() const override { return play_.moving(); }
+  bool controlsMoving() const override { return play_.controlsMoving(); }
+  std::string restingState() const override { return play_.restingState(); }
+  void onPress(const tesmira::ScreenPointer& p) override { play_.press(p.x(), p.y(), p.isTouch(), p.id); }
+  void onDrag(const tesmira::ScreenPointer& p) override { play_.drag(p.x(), p.y(), p.isTouch(), p.id); }
+  void onRelease(const tesmira::ScreenPointer& p) override { play_.release(p.isTouch(), p.id); }
+  void onHover(const tesmira::ScreenPointer& p) override { play_.move(p.x(), p.y()); }
+
+ private:
+  GuessSoundPlay play_;
+  LoadingScreen loadingScreen_;
+};
+
+}  // namespace action

@@ -1,0 +1,271 @@
+#include "games/action/guess_sound/GuessSoundPlay.h"
+
+#include <iostream>
+
+#include "effects/flee/ofxFleeParticles.h"
+#include "ofEvents.h"
+#include "ofGraphics.h"
+#include "ofImage.h"
+#include "ofLoopClock.h"
+#include "ofStringUtils.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace action {
+
+namespace {
+
+void alphaNow(ofxInteractiveObject* o, float v) {
+  if (o != nullptr) o->setTargetColor(ofColor(255, 255, 255, static_cast<float>(static_cast<int>(v))), true);
+}
+
+void scaleNow(ofxInteractiveObject* o, float v) {
+  if (o != nullptr) o->setTargetScale(v, v, v, true);
+}
+
+}  // namespace
+
+GuessSoundPlay::GuessSoundPlay()
+    : particles_(std::make_unique<effects::ofxFleeParticles>(effects::FleeVariant::GuessSound)) {}
+
+GuessSoundPlay::~GuessSoundPlay() = default;
+
+void GuessSoundPlay::setup() {
+  options_.setup("GuessSound");
+  listeners_.push_back(options_.event.newListener(this, &GuessSoundPlay::onCategoryChosen));
+  listeners_.push_back(player_.updateEvent.newListener(this, &GuessSoundPlay::onAnimationUpdate));
+  listeners_.push_back(player_.endEvent.newListener(this, &GuessSoundPlay::onAnimationEnd));
+  listeners_.push_back(options_.player.endEvent.newListener(this, &GuessSoundPlay::onPanelAnimationEnd));
+  player_.load(std::string(kFolder) + "animations.xml");
+}
+
+bool GuessSoundPlay::panelLoaded() {
+  options_.scene.update();
+  return options_.scene.isLoaded();
+}
+
+void GuessSoundPlay::begin(ofxInteractive& scene) {
+  scene_ = &scene;
+  sounds_ = scene.getLayer("sounds");
+  playingLayer_ = scene.getLayer("playing_sound_layer");
+  background1_ = scene.getObject("background", "background1");
+  background2_ = scene.getObject("background", "background2");
+  playingSound_ = scene::getObject(playingLayer_, "playing_sound");
+  playingBackground_ = scene::getObject(playingLayer_, "background_playing_sound");
+  win_ = scene::getObject(playingLayer_, "win");
+  winRays_ = scene::getObject(playingLayer_, "win_rays");
+  winSound_ = scene::getObject(playingLayer_, "win_sound");
+  repeatButton_ = scene::getObject(options_.getButtonsLayer(), "btn_repeat_sound");
+  apply(GuessSoundEvent::Loaded);
+  player_.play("showBackground", "showBackground", background1_);
+  options_.showInitial();
+}
+
+void GuessSoundPlay::update() {
+  player_.update();
+  options_.update();
+  if (!backgroundShown_) return;
+  if (stage_ == GuessSoundStage::Entering && options_.isActive() && blackPending_) {
+    ofxInteractiveObject* spoken = scene::findObject(sounds_, category_);
+    if (spoken != nullptr && spoken->isFinished()) {
+      blackPending_ = false;
+      player_.play("showBlackBackground", "showBlackBackground");
+    }
+  }
+  if (inGame()) turnStep();
+}
+
+// ---- sounds --------------------------------------------------------------------
+
+ofxInteractiveObject* GuessSoundPlay::sound(const std::string& name) const {
+  return name.empty() ? nullptr : scene::getObject(sounds_, name);
+}
+
+ofxInteractiveObject* GuessSoundPlay::pictureSound() const {
+  return current_ < pictures_.size() ? sound(pictures_.name(current_)) : nullptr;
+}
+
+ofxInteractiveObject* GuessSoundPlay::answerSound() const {
+  return current_ < pictures_.size() ? sound(pictures_.name(current_) + "_end") : nullptr;
+}
+
+bool GuessSoundPlay::finished(const ofxInteractiveObject* sound) { return sound == nullptr || sound->isFinished(); }
+
+std::string GuessSoundPlay::currentName() const {
+  return current_ < pictures_.size() ? pictures_.name(current_) : std::string();
+}
+
+bool GuessSoundPlay::isSoundPlaying() const {
+  const ofxInteractiveObject* own = pictureSound();
+  const ofxInteractiveObject* first = sound(firstSound_);
+  return (own != nullptr && !own->isFinished()) || (first != nullptr && !first->isFinished());
+}
+
+bool GuessSoundPlay::repeatVisible() const {
+  return repeatButton_ != nullptr && repeatButton_->getTargetScale() != ofVec3f(0, 0, 0);
+}
+
+// ---- animations ----------------------------------------------------------------
+
+void GuessSoundPlay::onAnimationUpdate(Animation& animation) {
+  const std::string& name = animation.name;
+  const float v = animation.seq.getValue();
+  if (name == "showBackground") {
+    alphaNow(animation.target, v);
+  } else if (name == "showBlackBackground" || name == "hideBlackBackground") {
+    alphaNow(background2_, v);
+  } else if (name == "showPlayingSoundBackground" || name == "hidePlayingSoundBackground") {
+    alphaNow(playingBackground_, v);
+  } else if (name == "showEndGameSprite") {
+    scaleNow(win_, v);
+    scaleNow(winRays_, v);
+  } else if (name == "rotateEndGameSprite") {
+    if (winRays_ != nullptr) winRays_->setTargetRotation(0, 0, v, true);
+  } else if (name == "hideAll") {
+    fadeLevel_ = static_cast<int>(v);
+  } else if (name == "showRepeatSoundButton" || name == "hideRepeatSoundButton") {
+    scaleNow(repeatButton_, v);
+  } else if (name == "playingSound") {
+    scaleNow(playingSound_, v);
+  }
+}
+
+void GuessSoundPlay::onAnimationEnd(Animation& animation) {
+  const std::string& name = animation.name;
+  if (name == "showBackground") {
+    backgroundShown_ = true;
+    categoryStart_ = ofGetElapsedTimeMillis();
+  } else if (name == "showBlackBackgroundForEnd") {
+    player_.play("showBlackBackground", "showBlackBackground");
+    apply(GuessSoundEvent::Leave);
+  } else if (name == "hideRepeatSoundButton") {
+    particles_->releaseMouse();
+  } else if (name == "showBlackBackground") {
+    player_.stop("showBlackBackgroundForEnd");
+    player_.stop("showEndGameSprite");
+    player_.stop("rotateEndGameSprite");
+    player_.play("hideBlackBackground", "hideBlackBackground");
+    if (stage_ == GuessSoundStage::Leaving) {
+      leaveCategory();
+      apply(GuessSoundEvent::BlackShown);
+      ofSendMessage("hide_pause");
+    } else if (stage_ == GuessSoundStage::Entering) {
+      apply(GuessSoundEvent::BlackShown);
+      ofSendMessage("show_pause");
+    }
+  } else if (name == "hideAll") {
+    ofSendMessage("exit");
+    alphaNow(repeatButton_, 0);
+    alphaNow(playingBackground_, 0);
+    alphaNow(playingSound_, 0);
+  }
+}
+
+void GuessSoundPlay::onPanelAnimationEnd(Animation& animation) {
+  if (!ofIsStringInString(animation.name, "_clicked_scale") || animation.target == nullptr ||
+      animation.target->getName() != "btn_close" || stage_ != GuessSoundStage::Panel) {
+    return;
+  }
+  apply(GuessSoundEvent::Close);
+  player_.play("hideAll", "hideAll");
+}
+
+// ---- input ---------------------------------------------------------------------
+
+void GuessSoundPlay::press(int x, int y, bool touch, int id) {
+  options_.mousePressed(x, y);
+  if (!repeatVisible()) return;
+  if (repeatButton_->hitTestInLayer(options_.getButtonsLayer(), static_cast<float>(x), static_cast<float>(y))) {
+    ofxInteractiveObject* own = pictureSound();
+    if (own != nullptr && own->isFinished()) {
+      own->play();
+      player_.play("hideRepeatSoundButton", "hideRepeatSoundButton");
+      std::cout << "GuessSound: repeat " << currentName() << std::endl;
+    }
+  }
+  if (!inGame()) return;
+  if (touch) {
+    fingers_[id] = ofVec2f(static_cast<float>(x), static_cast<float>(y));
+  } else {
+    particles_->setMousePoint(static_cast<float>(x), static_cast<float>(y));
+  }
+}
+
+void GuessSoundPlay::drag(int x, int y, bool touch, int id) {
+  if (touch) {
+    auto finger = fingers_.find(id);
+    if (finger != fingers_.end()) finger->second = ofVec2f(static_cast<float>(x), static_cast<float>(y));
+    return;
+  }
+  if (repeatVisible() && inGame()) particles_->setMousePoint(static_cast<float>(x), static_cast<float>(y));
+}
+
+void GuessSoundPlay::release(bool touch, int id) {
+  if (touch) {
+    fingers_.erase(id);
+    return;
+  }
+  if (inGame()) particles_->releaseMouse();
+}
+
+void GuessSoundPlay::move(int x, int y) {
+  options_.mouseMoved(x, y);
+  if (repeatButton_ == nullptr) return;
+  const float scale = repeatButton_->getTargetScale().x;
+  if (scale != 1.0f && scale != 1.2f) return;
+  const float s =
+      repeatButton_->hitTestInLayer(options_.getButtonsLayer(), static_cast<float>(x), static_cast<float>(y)) ? 1.2f
+                                                                                                             : 1.0f;
+  repeatButton_->setTargetScale(s, s, s);
+}
+
+bool GuessSoundPlay::handlesExit() {
+  if (stage_ == GuessSoundStage::Leaving) return true;
+  if (stage_ != GuessSoundStage::Playing) return false;
+  player_.play("showBlackBackground", "showBlackBackground");
+  apply(GuessSoundEvent::Leave);
+  return true;
+}
+
+// ---- drawing and rest ----------------------------------------------------------
+
+void GuessSoundPlay::drawTurn() {
+  for (std::size_t i = 0; i < pictures_.size(); ++i) {
+    const float alpha = pictures_.alpha(i);
+    if (alpha < 1) continue;  // nothing to see
+    ofSetColor(255, 255, 255, alpha);
+    pictures_.picture(i).draw(0, 0);
+  }
+  ofSetColor(255);
+  particles_->draw(1);
+}
+
+bool GuessSoundPlay::particlesMoving() const {
+  for (const effects::FleeParticle& p : particles_->particles) {
+    if (p.moving && p.state != 1) return true;
+  }
+  return false;
+}
+
+bool GuessSoundPlay::controlsMoving() const {
+  return !player_.getAnimations().empty() || !options_.player.getAnimations().empty() || particlesMoving();
+}
+
+// The panel's close and repeat buttons wobble while they show.
+bool GuessSoundPlay::moving() const {
+  if (controlsMoving() || pictures_.fading() || repeatVisible()) return true;
+  return stage_ != GuessSoundStage::Playing && stage_ != GuessSoundStage::Loading;
+}
+
+std::string GuessSoundPlay::restingState() const {
+  if (controlsMoving()) return "";
+  if (stage_ == GuessSoundStage::Panel && options_.isActive() && !options_.locked) return "panel";
+  if (stage_ == GuessSoundStage::Playing && !options_.isActive() && repeatButton_ != nullptr &&
+      repeatButton_->getTargetScale().x == 1.0f && revealTime_ == 0 && !isSoundPlaying()) {
+    return "turn";
+  }
+  return "";
+}
+
+}  // namespace action

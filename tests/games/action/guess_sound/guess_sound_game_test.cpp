@@ -1,0 +1,218 @@
+// The guess-the-sound screen around the turns: the panel's events, "exit"
+// in and out of a category, the close button, the repeat button, input
+// while a sound plays, the key table as a category starts, and the
+// categories the content cannot start.
+
+#include <filesystem>
+#include <fstream>
+
+#include "ofDataPath.h"
+#include "tests/games/action/guess_sound/GuessSoundFixture.h"
+#include "tests/support/LogRecorder.h"
+
+using namespace action;
+
+namespace guess_sound_test {
+namespace {
+
+bool playing(ofxInteractiveObject* o) { return o != nullptr && !o->isFinished(); }
+
+void notify(GuessSoundPlay& play, std::string text) { ofNotifyEvent(play.options().event, text); }
+
+TEST_F(GuessSoundTest, RunGameWithoutACategoryIsIgnored) {
+  open();
+  notify(play(), "runGame");
+  for (int i = 0; i < 200; ++i) frame();
+  EXPECT_EQ(play().stage(), GuessSoundStage::Panel);
+  EXPECT_TRUE(play().categoryName().empty());
+  EXPECT_FALSE(sentMessage("show_pause"));
+}
+
+TEST_F(GuessSoundTest, ExitInACategoryReturnsToThePanelAndOnThePanelClosesTheGame) {
+  open();
+  EXPECT_FALSE(game->handlesExit()) << "on the panel the application closes the game";
+  choose("wild_animals");
+  EXPECT_TRUE(sentMessage("show_pause"));
+  EXPECT_TRUE(game->handlesExit());
+  EXPECT_TRUE(game->handlesExit()) << "a second exit while fading changes nothing";
+  ASSERT_TRUE(untilRest("panel"));
+  EXPECT_TRUE(sentMessage("hide_pause"));
+  EXPECT_TRUE(play().remaining().empty());
+  EXPECT_FALSE(playing(sound(play().currentName())));
+  EXPECT_EQ(play().blackCover()->getColor().a, 0) << "the black cover faded out again";
+  EXPECT_FALSE(game->handlesExit());
+  // The panel takes the next category.
+  choose("toys");
+  EXPECT_EQ(play().categoryName(), "toys");
+}
+
+TEST_F(GuessSoundTest, TheCloseButtonFadesToBlackAndSendsExit) {
+  open();
+  click(centre(panelButton("btn_close")));
+  ASSERT_TRUE(until([&] { return sentMessage("exit"); }));
+  EXPECT_EQ(play().stage(), GuessSoundStage::Closing);
+  EXPECT_EQ(play().fadeLevel(), 255);
+  EXPECT_FALSE(game->handlesExit());
+}
+
+TEST_F(GuessSoundTest, TheRepeatButtonReplaysTheSoundOnlyWhenShownAndSilentAndSwellsUnderTheMouse) {
+  open();
+  click(centre(panelButton("btn_category_transport")));
+  ofxInteractiveObject* repeat = play().repeatButton();
+  ASSERT_NE(repeat, nullptr);
+  const ofVec2f at = centre(repeat);
+  // While the prompt and the picture's sound play the button is hidden:
+  // presses on its place do nothing.
+  ASSERT_TRUE(until([&] { return playing(sound(play().currentName())); }));
+  ofxInteractiveObject* own = sound(play().currentName());
+  EXPECT_EQ(repeat->getTargetScale().x, 0);
+  click(at);
+  EXPECT_FALSE(play().player().isPlaying("hideRepeatSoundButton"));
+  ASSERT_TRUE(untilRest("turn"));
+  EXPECT_FALSE(playing(own));
+
+  // Hovering swells it, leaving brings it back.
+  game->mouseMoved(static_cast<int>(at.x), static_cast<int>(at.y));
+  frame();
+  EXPECT_FLOAT_EQ(repeat->getTargetScale().x, 1.2f);
+  game->mouseMoved(100, 100);
+  frame();
+  EXPECT_FLOAT_EQ(repeat->getTargetScale().x, 1.0f);
+
+  // Shown and silent: the sound plays again and the button hides until it ended.
+  click(at);
+  EXPECT_TRUE(playing(own));
+  ASSERT_TRUE(until([&] { return repeat->getTargetScale().x == 0; }));
+  ASSERT_TRUE(untilRest("turn"));
+  EXPECT_EQ(repeat->getTargetScale().x, 1);
+}
+
+TEST_F(GuessSoundTest, ParticlesIgnoreTheMouseAndFingersWhileASoundPlays) {
+  open();
+  click(centre(panelButton("btn_category_birds")));
+  ASSERT_TRUE(until([&] { return playing(sound(play().currentName())); }));
+  // Two particles far apart: the mouse's reach does not touch the finger's.
+  const ofVec2f mouseAt = particles().particles[0].home;
+  std::size_t far = 1;
+  while (far < particles().particles.size() && particles().particles[far].home.distance(mouseAt) < 800) ++far;
+  ASSERT_LT(far, particles().particles.size());
+  const ofVec2f fingerAt = particles().particles[far].home;
+  // Pointers on two particles: the mouse held and moved, a finger held.
+  auto pointAtBoth = [&] {
+    game->mousePressed(static_cast<int>(mouseAt.x), static_cast<int>(mouseAt.y), 0);
+    tracker.touchDown(1000, fingerAt.x, fingerAt.y);
+    frame();
+    game->mouseDragged(static_cast<int>(mouseAt.x) + 5, static_cast<int>(mouseAt.y), 0);
+    tracker.touchMoved(1000, fingerAt.x + 5, fingerAt.y);
+    frame();
+    frame();
+  };
+  auto letGo = [&] {
+    game->mouseReleased(static_cast<int>(mouseAt.x), static_cast<int>(mouseAt.y), 0);
+    tracker.touchUp(1000, fingerAt.x, fingerAt.y);
+    frame();
+  };
+  pointAtBoth();
+  EXPECT_EQ(particles().presentCount, particles().particleCount);
+  EXPECT_FALSE(particles().particles[0].moving);
+  EXPECT_FALSE(particles().particles[far].moving);
+  letGo();
+  // Once the sound has ended the same pointers chase both.
+  ASSERT_TRUE(untilRest("turn"));
+  pointAtBoth();
+  EXPECT_TRUE(particles().particles[0].moving) << "the mouse";
+  EXPECT_TRUE(particles().particles[far].moving) << "the finger";
+  letGo();
+}
+
+TEST_F(GuessSoundTest, TheCategoryNamePicksParticlesAndPrompts) {
+  struct Case {
+    const char* category;
+    const char* particles;
+    const char* prompt;
+    int variants;
+  };
+  const Case cases[] = {{"hot_animals", "palm", "first_soundA", 3},
+                        {"house_electro", "bitovie_pribori", "first_soundT", 4},
+                        {"domestic_animals", "leaves", "first_soundA", 3}};
+  open();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.category);
+    choose(c.category);
+    ASSERT_FALSE(particles().images.empty());
+    EXPECT_NE(particles().images[0].getResourcePath().find(std::string("particles_sprite/") + c.particles + "/"),
+              std::string::npos)
+        << particles().images[0].getResourcePath();
+    const std::string prompt = play().firstSoundName();
+    ASSERT_EQ(prompt.size(), std::string(c.prompt).size() + 1) << prompt;
+    EXPECT_EQ(prompt.substr(0, prompt.size() - 1), c.prompt);
+    const int digit = prompt.back() - '0';
+    EXPECT_GE(digit, 0);
+    EXPECT_LT(digit, c.variants);
+    ASSERT_TRUE(game->handlesExit());
+    ASSERT_TRUE(untilRest("panel"));
+  }
+}
+
+// Content the game cannot start from: a name with no key, a folder without
+// pictures. Each logs once and leaves the panel taking choices; files that
+// are no pictures do not count as pictures.
+TEST_F(GuessSoundTest, CategoriesWithoutAKeyOrPicturesStartNothing) {
+  const std::filesystem::path categories = ofToDataPath("games_data/GuessSound/categories");
+  std::filesystem::create_directories(categories / "tools_empty");
+  { std::ofstream(categories / "tools_empty" / "readme.txt") << "not a picture"; }
+  { std::ofstream(categories / "birds" / "notes.txt") << "not a picture either"; }
+  open();
+  LogRecorder log;
+  for (const char* name : {"runGameCatergoryunknown", "runGameCatergorytools_empty"}) {
+    SCOPED_TRACE(name);
+    play().options().locked = true;  // as a category button's press leaves it
+    notify(play(), name);
+    for (int i = 0; i < 100; ++i) frame();
+    EXPECT_EQ(play().stage(), GuessSoundStage::Panel);
+    EXPECT_FALSE(play().options().locked);
+  }
+  EXPECT_EQ(log.count("no category named in \"unknown\""), 1);
+  EXPECT_EQ(log.count("no pictures in category tools_empty"), 1);
+  choose("birds");
+  EXPECT_EQ(play().pictures().size(), 3u) << "the text file is no picture";
+  std::filesystem::remove(categories / "birds" / "notes.txt");
+  std::filesystem::remove_all(categories / "tools_empty");
+}
+
+// The prompts and the spoken answers missing from the scene: each counts as
+// ended, so the turn goes on and the category comes to its end.
+TEST_F(GuessSoundTest, MissingPromptsAndAnswersCountAsEnded) {
+  const std::filesystem::path layer = ofToDataPath("games_data/GuessSound/layers/sounds.xml");
+  std::filesystem::remove(ofToDataPath("games_data/GuessSound/layers.zip"));
+  std::string kept, whole;
+  {
+    std::ifstream in(layer);
+    for (std::string line; std::getline(in, line);) {
+      whole += line + "\n";
+      if (line.find("first_sound") == std::string::npos && line.find("_end.xml") == std::string::npos) {
+        kept += line + "\n";
+      }
+    }
+  }
+  { std::ofstream(layer) << kept; }
+  open();
+  EXPECT_EQ(game->gameScene()->findObject("sounds", "first_soundA0"), nullptr);
+  EXPECT_EQ(game->gameScene()->findObject("sounds", "owl_end"), nullptr);
+  choose("wild_animals");
+  for (int turn = 0; turn < 2; ++turn) {
+    if (turn > 0) {
+      ASSERT_TRUE(untilRest("turn"));
+    }
+    chase();
+    ASSERT_NE(play().revealTime(), 0u);
+  }
+  ASSERT_TRUE(until([&] { return play().endShown(); }));
+  EXPECT_TRUE(untilRest("panel"));
+  game.reset();
+  { std::ofstream(layer) << whole; }  // as it was, for the tests after this one
+  std::filesystem::remove(ofToDataPath("games_data/GuessSound/layers.zip"));
+}
+
+}  // namespace
+}  // namespace guess_sound_test
