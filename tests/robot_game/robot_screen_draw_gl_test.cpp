@@ -97,7 +97,7 @@ TEST_F(ScreenDrawTest, ArrowsThereAndBackLeaveTheCaptionedStripOnScreen) {
   auto run = [&](int frameCount) {
     for (int i = 0; i < frameCount; ++i) {
       frame();
-      if (robby->needsDraw()) ofRenderToPixels(1920, 1080, [&] { robby->draw(); });
+      if (robby->needsDraw()) robby->draw();  // into its frame buffer, as on screen
     }
   };
   run(1);
@@ -107,7 +107,8 @@ TEST_F(ScreenDrawTest, ArrowsThereAndBackLeaveTheCaptionedStripOnScreen) {
     robby->touchDown(static_cast<int>(c.x), static_cast<int>(c.y), 1);
     run(3);
     robby->touchUp(static_cast<int>(c.x), static_cast<int>(c.y), 1);
-    run(400);
+    for (int i = 0; i < 400 && !atRest(); ++i) run(1);
+    run(20);
   }
   ASSERT_TRUE(atRest());
   EXPECT_NEAR(carousel.scroll, 0, 0.5);
