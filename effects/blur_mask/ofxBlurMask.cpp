@@ -122,6 +122,7 @@ void ofxBlurMask::render(bool updateSources) {
     decayShader.setUniformTexture("colorMaskTex", sourceBBuffer.getTexture(), 1);
     decayShader.setUniform1f("decay", settings.decay);
     decayShader.setUniform1f("scaleCoords", kScaleCoords);
+    decayShader.setUniform1f("sourceBIsMovie", sourceBPlayer.isLoaded() ? 1.0f : 0.0f);
     quad.draw(mw, mh);
     decayShader.end();
     to.end();

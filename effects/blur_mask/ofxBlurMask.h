@@ -15,7 +15,10 @@
 // load, or lacks the root, gives the defaults.
 //
 // Video mode: loadSettings(path) sets up at the screen size, loads and loops
-// both videos, and render(true) copies their frames into the sources.
+// both videos, and render(true) copies their frames into the sources. A
+// movie's frames are opaque all over, so a movie in source B does not wipe
+// the mask (it would hide source A for good); pictures the owner draws into
+// B wipe it where they are opaque, as above.
 // updateInteraction paints the blobs of the second tracker into the mask.
 //
 // Shaders: "shaders/decay.frag" and "shaders/mix.frag" (data folder); one

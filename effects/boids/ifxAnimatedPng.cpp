@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 #include "ofDirectory.h"
 #include "ofFile.h"
+#include "ofFreeImage.h"
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
@@ -41,6 +43,15 @@ int glFormatFor(int channels) {
 bool hasEntries(ResourceArchive& archive) {
   const Poco::Zip::ZipArchive* directory = archive.getZipDirectory();
   return directory != nullptr && directory->headerBegin() != directory->headerEnd();
+}
+
+// Whether the file begins like a picture the image loader reads; a movie
+// is not offered to it, which would log its refusal on every load.
+bool startsLikePicture(const std::string& path) {
+  std::ifstream in(ofToDataPath(path, true), std::ios::binary);
+  unsigned char head[16] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  return ofFreeImageFormatFromBytes(head, static_cast<std::size_t>(in.gcount())) >= 0;
 }
 
 }  // namespace
@@ -103,15 +114,17 @@ bool ifxAnimatedPng::load(const std::string& path, int fpsValue) {
     }
   }
 
+  framesFromMovie = false;
   const bool ok = loadTransition(path);
   if (ok) {
     ofLogNotice() << "ifxAnimatedPng:\t load transition success";
-    cache.finalizeArchive();
+    // A movie's frames are never archived: its archive would stay empty.
+    if (!framesFromMovie) cache.finalizeArchive();
   } else {
     ofLogNotice() << "ifxAnimatedPng:\t load transition error";
   }
   archive = nullptr;
-  if (!ok && !reading && ofFile::doesFileExist(name)) {
+  if ((!ok || framesFromMovie) && !reading && ofFile::doesFileExist(name)) {
     // Nothing worth caching: leave no empty archive behind.
     ofFile::removeFile(name);
   }
@@ -147,7 +160,8 @@ bool ifxAnimatedPng::loadTransitionFromImages(const std::string& path) {
   if (creating) {
     ofImage probe;
     probe.setUseTexture(false);
-    if (ofFile::doesFileExist(path) && !ofDirectory::doesDirectoryExist(path) && probe.loadImage(path)) {
+    if (ofFile::doesFileExist(path) && !ofDirectory::doesDirectoryExist(path) && startsLikePicture(path) &&
+        probe.loadImage(path)) {
       names.push_back(path);
     } else {
       ofDirectory dir;
@@ -222,6 +236,7 @@ bool ifxAnimatedPng::loadTransitionFromVideo(const std::string& path) {
     frames.push_back(texture);
   }
   player.close();
+  framesFromMovie = true;
   return true;
 }
 

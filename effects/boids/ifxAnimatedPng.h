@@ -7,7 +7,8 @@
 // zip cache in the data folder, named after the path without its extension
 // plus ".zip" ("fish/fish1" -> "fish/fish1.zip", "boids/fish.mov" ->
 // "boids/fish.zip"), and read from that cache on every later load instead of
-// the folder. A cache without entries (left by a failed or cut first load)
+// the folder. A movie's frames are never cached, and no archive is left for
+// a movie. A cache without entries (left by a failed or cut first load)
 // counts as absent and is rebuilt; when the cache cannot be written the
 // frames still load from the folder.
 //
@@ -84,6 +85,7 @@ class ifxAnimatedPng {
   bool playing = false;
   bool looping = false;
   ResourceArchive* archive = nullptr;  // only while load runs
+  bool framesFromMovie = false;       // the last loadTransition read a movie
 };
 
 }  // namespace effects

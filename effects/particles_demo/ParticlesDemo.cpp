@@ -12,6 +12,7 @@
 #include "ofPixels.h"
 #include "platform/dialogs.h"
 #include "platform/fileDialogs.h"
+#include "platform/folders/UserFolders.h"
 
 namespace effects {
 
@@ -47,7 +48,8 @@ void ParticlesDemo::loadSettings(std::string path) {
                                             : nullptr;
         if (image != nullptr) {
           button.initControl(x, y, image, &colorAnimation, type);
-          if (type == "drawmode") button.setActive(true, 0);
+          // The button shows whether draw mode is on, from the start.
+          if (type == "drawmode") button.setActive(drawMode, 0);
         } else {
           ofLogWarning("ParticlesDemo") << "button " << i << " of \"" << path << "\" has the unknown type \"" << type
                                         << "\"; it is not shown";
@@ -62,9 +64,9 @@ void ParticlesDemo::loadSettings(std::string path) {
     colorAnimation.y.play();
     colorAnimation.z.play();
 
-    if (!buttons.empty() && buttons.front().isEffect()) {
-      loadPreset(buttons.front().name);
-      buttons.front().setActive(true, 0);
+    if (DemoButton* first = startButton()) {
+      loadPreset(first->name);
+      first->setActive(true, 0);
     } else {
       ofLogWarning("ParticlesDemo") << "\"" << path << "\" does not start with an effect button; no preset is shown";
     }
@@ -79,6 +81,16 @@ void ParticlesDemo::loadSettings(std::string path) {
     ofClear(0, 0, 0, 0);
     buffer->end();
   }
+}
+
+DemoButton* ParticlesDemo::startButton() {
+  if (buttons.empty() || !buttons.front().isEffect()) return nullptr;
+  if (!drawMode || !blockedInDrawMode(buttons.front().name)) return &buttons.front();
+  // The first preset is hidden in draw mode: the first one shown there.
+  for (DemoButton& button : buttons) {
+    if (button.isEffect() && !blockedInDrawMode(button.name)) return &button;
+  }
+  return nullptr;
 }
 
 void ParticlesDemo::loadPreset(const std::string& name) {
@@ -106,6 +118,9 @@ void ParticlesDemo::update() {
 void ParticlesDemo::draw() {
   ofEnableAlphaBlending();
   if (drawMode) {
+    // The stroke being drawn paints into the canvas as it goes, so the
+    // whole stroke stays, not only the particles alive when it ends.
+    if (stroking) stampStroke();
     liveLayer.begin();
     ofClear(0, 0, 0, 0);
     ofxParticlesSystem::draw();
@@ -128,7 +143,9 @@ void ParticlesDemo::draw() {
 void ParticlesDemo::keyPressed(int key) { std::cout << "key = " << key << std::endl; }
 
 void ParticlesDemo::mousePressed(int x, int y, int button) {
-  if (!overButton) ofxParticlesSystem::mousePressed(x, y, button);
+  if (overButton) return;
+  ofxParticlesSystem::mousePressed(x, y, button);
+  stroking = true;
 }
 
 void ParticlesDemo::mouseDragged(int x, int y, int button) {
@@ -137,6 +154,7 @@ void ParticlesDemo::mouseDragged(int x, int y, int button) {
 
 void ParticlesDemo::mouseReleased(int x, int y, int button) {
   ofxParticlesSystem::mouseReleased(x, y, button);
+  stroking = false;
   pressButton(x, y);
   if (drawMode) stampStroke();
 }
@@ -187,15 +205,17 @@ void ParticlesDemo::pressButton(int x, int y) {
   }
 
   if (hit->name == "drawmode") {
-    hit->setActive(!hit->active, 0);
-    drawMode = hit->active;
+    drawMode = !drawMode;
+    for (DemoButton& button : buttons) {
+      if (!button.isEffect() && button.name == "drawmode") button.setActive(drawMode, 0);
+    }
     if (drawMode) {
       for (DemoButton& button : buttons) {
         if (button.active && button.isEffect() && blockedInDrawMode(button.name)) {
           button.setActive(false, 0);
-          if (!buttons.empty() && buttons.front().isEffect()) {
-            loadPreset(buttons.front().name);
-            buttons.front().setActive(true, 0);
+          if (DemoButton* first = startButton()) {
+            loadPreset(first->name);
+            first->setActive(true, 0);
           }
           break;
         }
@@ -217,6 +237,7 @@ void ParticlesDemo::takePhoto(DemoButton& button) {
   platform::FileDialogRequest request;
   request.title = "Сохранить рисунок";
   request.filters = {{"JPEG", {"*.jpg"}}};
+  request.startPath = platform::picturesFolder();
   const std::optional<std::string> chosen = platform::showSaveDialog(request);
   ofRestoreWindow();
   if (!chosen) return;

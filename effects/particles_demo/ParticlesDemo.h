@@ -3,20 +3,26 @@
 //
 // Effect buttons load a preset from "particles/presets/"; control buttons
 // switch draw mode ("drawmode"), clear the picture ("clear") and save it as a
-// photo ("photo", draw mode only). In draw mode every finished stroke is
-// stamped into a 1920 x 1080 canvas, so the child paints with particles; the
-// presets "light.xml" and "campfire 01c.xml" are hidden and refused there.
+// photo ("photo", draw mode only). In draw mode a mouse stroke paints into a
+// 1920 x 1080 canvas: its particles are stamped there every frame it is
+// drawn while the stroke is held, and once more when it ends, so the whole
+// stroke stays and the child paints with particles; the presets "light.xml"
+// and "campfire 01c.xml" are hidden and refused there. The "drawmode"
+// button is lit exactly while draw mode is on ("draw_mode" gives the start).
 //
 // The panel file (root "particlesDemo"): "draw_mode" (non-zero starts in draw
 // mode) and N x "button" with attributes "posX", "posY" (percent of the
 // window), "effect" (preset file) or "type" (control). The first button, when
-// it is an effect button, gives the preset at start; a panel without buttons,
-// or led by a control button, starts with no preset. The effect types
+// it is an effect button, gives the preset at start and when draw mode is
+// switched on over a hidden preset; in draw mode a hidden first preset gives
+// way to the first one shown there. A panel without buttons, or led by a
+// control button, starts with no preset. The effect types
 // "particlesDemo" and "color_paint" both create this class with their own
 // panel files.
 //
 // Photo: the program's window is minimised around a modal save dialog
-// (platform/fileDialogs.h, filter "*.jpg"); the canvas is saved as a
+// (platform/fileDialogs.h, filter "*.jpg") that starts in the user's
+// pictures folder (platform/folders/UserFolders.h); the canvas is saved as a
 // 1920 x 1080 JPEG at the best quality. A path whose text after its last "."
 // is not exactly "jpg" gets ".jpg" appended; when that names a file that
 // exists, the user is asked before it is replaced. Cancel changes nothing.
@@ -63,6 +69,12 @@ class ParticlesDemo : public ofxParticlesSystem {
   const std::string& getPreset() const { return preset; }
 
  private:
+  // The button whose preset is shown at start and when draw mode pushes a
+  // hidden preset aside: the first button when it is an effect button,
+  // except that in draw mode a hidden first preset gives way to the first
+  // effect button shown there. Null when the panel does not start with an
+  // effect button (or draw mode hides every preset).
+  DemoButton* startButton();
   void loadPreset(const std::string& name);
   void takePhoto(DemoButton& button);
   void stampStroke();
@@ -76,6 +88,7 @@ class ParticlesDemo : public ofxParticlesSystem {
   ofFbo canvas;
   ofFbo liveLayer;
   bool drawMode = false;
+  bool stroking = false;  // a mouse stroke off the panel is held
   std::string preset;
 };
 

@@ -158,12 +158,13 @@ void RobbyAddRobotMenu::touchUp(int x, int y, int id, bool gameMenuBusy) {
     kind->setPosition(saved);
     kind->setHitRect(savedHitRect);
     kind->setTargetPosition(savedTarget);
+    // Every kind under the tap is added (icons overlap only through their
+    // offsets); the first one closes the tape.
     if (hit) {
       std::string name = kind->getName();
       ofNotifyEvent(addRobotEvent, name, this);
       close();
       playSound("add_robby_sound");
-      break;
     }
   }
 }

@@ -5,7 +5,8 @@
 // "Robby/robots.xml"). The child pages by dragging more than a tenth of the
 // width or with the arrows (which act only when the tape is within 70 px of
 // its page), and taps a kind: the menu closes and raises addRobotEvent with
-// the kind's name.
+// the kind's name (once for every kind whose icon lies under the tap, in
+// tape order, when offsets make icons overlap).
 //
 // States: 1 closed, 2 moving, 0 open. One finger at a time. `engaged` is set
 // by any button tap until the menu has closed again; the screen keeps touch

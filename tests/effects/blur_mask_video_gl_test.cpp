@@ -1,6 +1,7 @@
 // The blur mask in video mode on real pixels: loadSettings loops the movie
 // of "sourceA" and render(true) shows its current picture where the mask is
-// open, on the stepped clock.
+// open, on the stepped clock, with or without a looping movie as "sourceB"
+// (whose opaque frames must not wipe the mask).
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,10 @@
 
 using namespace effects;
 
-TEST(BlurMaskVideo, ShowsTheLoopingClipWhereTheMaskIsOpen) {
+class BlurMaskVideo : public ::testing::TestWithParam<bool> {};
+
+TEST_P(BlurMaskVideo, ShowsTheLoopingClipWhereTheMaskIsOpen) {
+  const bool movieB = GetParam();
   std::string why;
   ASSERT_TRUE(ofOffscreenContext::make(&why)) << "GL tests need an X display with GLX: " << why;
   ofSetStyle(ofStyle());
@@ -28,8 +32,11 @@ TEST(BlurMaskVideo, ShowsTheLoopingClipWhereTheMaskIsOpen) {
   // Ten flat pictures at 10 a second: one second that loops.
   const std::string movie = folder.file("clip.mov");
   ASSERT_TRUE(clip::write(movie, 64, 48, 10, 10));
-  const std::string settings =
-      folder.write("mask.xml", "<ofxBlurMask><decay>0</decay><sourceA>" + movie + "</sourceA></ofxBlurMask>");
+  const std::string movieOfB = folder.file("b.mov");
+  ASSERT_TRUE(clip::write(movieOfB, 64, 48, 10, 7));
+  const std::string settings = folder.write(
+      "mask.xml", "<ofxBlurMask><decay>0</decay><sourceA>" + movie + "</sourceA>" +
+                      (movieB ? "<sourceB>" + movieOfB + "</sourceB>" : std::string()) + "</ofxBlurMask>");
 
   ofxBlurMask mask;
   mask.loadSettings(settings);
@@ -45,16 +52,19 @@ TEST(BlurMaskVideo, ShowsTheLoopingClipWhereTheMaskIsOpen) {
     const std::size_t centre = (std::size_t(mask.getHeight() / 2) * mask.getWidth() + mask.getWidth() / 2) * 4;
     return std::vector<int>{rgba[centre], rgba[centre + 1], rgba[centre + 2], rgba[centre + 3]};
   };
-  // 0.35 s in: picture 3; 1.75 s in (looped): picture 7.
+  // 0.35 s in: picture 3; 1.75 s in (looped): picture 7; 2.15 s in: picture 1.
   struct Step {
     int advanceMs, picture;
-  } steps[] = {{350, 3}, {1400, 7}};
+  } steps[] = {{350, 3}, {1400, 7}, {400, 1}};
   for (const Step& s : steps) {
     clock.advanceMillis(s.advanceMs);
     const std::vector<int> p = shown();
     const clip::Rgb expected = clip::colourOf(s.picture);
-    EXPECT_EQ(p[3], 255) << s.picture;
+    EXPECT_EQ(p[3], 255) << "picture " << s.picture << (movieB ? " with a movie as source B" : "");
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], expected[c], 16) << "picture " << s.picture << " channel " << c;
   }
   ofSetDataPathRoot(previousRoot);
 }
+
+INSTANTIATE_TEST_SUITE_P(SourceB, BlurMaskVideo, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "MovieAsSourceB" : "NoSourceB"; });

@@ -78,7 +78,7 @@ TEST_F(ParticlesDemoTest, PanelLoadsTheFirstPresetAndLightsItsButtonAndDrawMode)
   EXPECT_EQ(demo->getEmitterSettings().size(), 1u);
   EXPECT_TRUE(button(0).active);
   EXPECT_FALSE(button(1).active);
-  EXPECT_TRUE(button(3).active);  // "drawmode" starts lit whatever "draw_mode" says
+  EXPECT_FALSE(button(3).active);  // "drawmode" is lit only in draw mode
   EXPECT_FALSE(demo->isDrawMode());
   EXPECT_EQ(button(0).kind, DemoButton::kEffectKind);
   EXPECT_EQ(button(4).kind, DemoButton::kControlKind);
@@ -126,7 +126,7 @@ TEST_F(ParticlesDemoTest, APressOnAButtonMakesNoEmitterAndItsReleaseChoosesThePr
   EXPECT_EQ(demo->getPreset(), "light.xml");
   EXPECT_TRUE(button(1).active);
   EXPECT_FALSE(button(0).active);
-  EXPECT_TRUE(button(3).active);  // control buttons keep their state
+  EXPECT_FALSE(button(3).active);  // control buttons keep their state
 
   // Away from the panel a press makes the mouse emitter; a drag moves it.
   ofInputState::get().mouseMovedTo(900, 700);
@@ -138,12 +138,52 @@ TEST_F(ParticlesDemoTest, APressOnAButtonMakesNoEmitterAndItsReleaseChoosesThePr
   EXPECT_FALSE(hasMouseEmitter());
 }
 
+// The "drawmode" button shows draw mode from the start, as "draw_mode" sets
+// it, and every tap switches both together.
+TEST_F(ParticlesDemoTest, DrawModeButtonIsLitExactlyInDrawMode) {
+  for (int start : {0, 1}) {
+    particles_test::writeDemoFolder(data, start);
+    load();
+    for (int taps = 0; taps < 4; ++taps) {
+      const bool on = ((start + taps) % 2) == 1;
+      EXPECT_EQ(demo->isDrawMode(), on) << "start " << start << ", taps " << taps;
+      EXPECT_EQ(button(3).active, on) << "start " << start << ", taps " << taps;
+      EXPECT_EQ(button(3).targetAlpha, on ? 1 : 0) << "start " << start << ", taps " << taps;
+      tap(buttonX(3), buttonY());
+    }
+  }
+}
+
+// A panel led by a preset that draw mode hides (as the sample's is): in
+// draw mode, from the start or switched on, the first preset shown there is
+// loaded and lit instead, so a lit preset is always in view.
+TEST_F(ParticlesDemoTest, DrawModeShowsTheFirstAllowedPresetWhenTheFirstIsHidden) {
+  for (int start : {0, 1}) {
+    data.write("led.xml", "<particlesDemo><draw_mode>" + std::to_string(start) +
+                              "</draw_mode>"
+                              "<button posX=\"10\" posY=\"20\" effect=\"light.xml\"/>"
+                              "<button posX=\"20\" posY=\"20\" effect=\"campfire 01c.xml\"/>"
+                              "<button posX=\"30\" posY=\"20\" effect=\"first.xml\"/>"
+                              "<button posX=\"60\" posY=\"20\" type=\"drawmode\"/></particlesDemo>");
+    load("led.xml");
+    if (start == 0) {
+      EXPECT_EQ(demo->getPreset(), "light.xml");
+      EXPECT_TRUE(button(0).active);
+      tap(buttonX(3), buttonY());
+    }
+    ASSERT_TRUE(demo->isDrawMode()) << start;
+    EXPECT_EQ(demo->getPreset(), "first.xml") << start;
+    EXPECT_FALSE(button(0).active) << start;
+    EXPECT_FALSE(button(1).active) << start;
+    EXPECT_TRUE(button(2).active) << start;
+  }
+}
+
 TEST_F(ParticlesDemoTest, DrawModeRefusesTheBlockedPresetsAndSwitchesAwayFromThem) {
   load();
   tap(buttonX(2), buttonY());  // campfire, allowed outside draw mode
   EXPECT_EQ(demo->getPreset(), "campfire 01c.xml");
   EXPECT_EQ(ofGetTargetFrameRate(), 30);
-  tap(buttonX(3), buttonY());  // drawmode: lit before, so this switches it off
   EXPECT_FALSE(demo->isDrawMode());
   EXPECT_FALSE(button(3).active);
   tap(buttonX(3), buttonY());  // on: the blocked preset gives way to the first
@@ -199,6 +239,14 @@ TEST_F(ParticlesDemoTest, PhotoPathGetsJpgUnlessItEndsInIt) {
 TEST_F(ParticlesDemoTest, PhotoSavesTheCanvasOnlyInDrawModeAndCancelChangesNothing) {
   const std::string chosen = data.path("out/my photo");
   std::filesystem::create_directories(data.path("out"));
+  // The dialog opens in the user's pictures folder.
+  const std::string savedHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+  const std::string keptConfig = savedConfig ? savedConfig : "";
+  std::filesystem::create_directories(data.path("home/Фото"));
+  data.write("home/.config/user-dirs.dirs", "XDG_PICTURES_DIR=\"$HOME/Фото\"\n");
+  setenv("HOME", data.path("home").c_str(), 1);
+  unsetenv("XDG_CONFIG_HOME");
   platform::FileDialogRecorder dialog(chosen);
   platform::ScopedFileDialogSink route(dialog);
   load();
@@ -207,11 +255,13 @@ TEST_F(ParticlesDemoTest, PhotoSavesTheCanvasOnlyInDrawModeAndCancelChangesNothi
   EXPECT_FALSE(button(5).active);
 
   tap(buttonX(3), buttonY());
-  tap(buttonX(3), buttonY());
   ASSERT_TRUE(demo->isDrawMode());
   dialog.answer.reset();  // cancel
   tap(buttonX(5), buttonY());
+  setenv("HOME", savedHome.c_str(), 1);
+  if (savedConfig) setenv("XDG_CONFIG_HOME", keptConfig.c_str(), 1);
   ASSERT_EQ(dialog.requests.size(), 1u);
+  EXPECT_EQ(dialog.requests[0].startPath, data.path("home/Фото") + "/");
   EXPECT_EQ(dialog.requests[0].kind, platform::FileDialogRequest::Kind::Save);
   EXPECT_EQ(dialog.requests[0].filters.at(0).patterns, std::vector<std::string>{"*.jpg"});
   EXPECT_FALSE(button(5).active);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <list>
 #include <memory>
@@ -110,7 +111,9 @@ TEST_F(ParticlesGLTest, BlendTypesMixTheParticleIntoTheBackground) {
   }
 }
 
-TEST_F(ParticlesGLTest, AStrokeStampStaysInTheCanvasUntilClear) {
+// A stroke paints the canvas along its whole way, not only where it ends:
+// the particles live 1 s and the stroke takes 2 s, yet its start stays.
+TEST_F(ParticlesGLTest, AStrokeStaysInTheCanvasAlongItsWholeWayUntilClear) {
   particles_test::writeDemoFolder(data, 1);
   ParticlesDemo demo;
   demo.loadSettings("panel.xml");
@@ -121,30 +124,44 @@ TEST_F(ParticlesGLTest, AStrokeStampStaysInTheCanvasUntilClear) {
     demo.update();
     demo.draw();
   };
-  auto canvasAt = [&](int x, int y) {
-    ofPixels pixels;
-    demo.getCanvas().readToPixels(pixels);
-    return pixels.getColor(x, y);
+  ofPixels pixels;
+  // Whether some pixel within 12 px of (x, y) in the canvas is lit.
+  auto litNear = [&](int x, int y) {
+    for (int dy = -12; dy <= 12; ++dy)
+      for (int dx = -12; dx <= 12; ++dx) {
+        const ofColor c = pixels.getColor(x + dx, y + dy);
+        if (std::max({c.r, c.g, c.b}) > 40) return true;
+      }
+    return false;
   };
-  ofInputState::get().mouseMovedTo(900, 700);
+  const int y = 700;
+  ofInputState::get().mouseMovedTo(300, y);
   frame();
-  demo.mousePressed(900, 700, 0);
-  demo.mouseDragged(900, 700, 0);
-  for (int i = 0; i < 10; ++i) frame();
+  demo.mousePressed(300, y, 0);
+  for (int i = 0; i <= 120; ++i) {
+    const int x = 300 + i * 10;
+    ofInputState::get().mouseMovedTo(x, y);
+    demo.mouseDragged(x, y, 0);
+    frame();
+  }
   ASSERT_FALSE(demo.getParticles().empty());
-  EXPECT_EQ(canvasAt(900, 700), ofColor(0, 0, 0, 255));  // nothing stamped during the stroke
-  demo.mouseReleased(900, 700, 0);
-  const ofColor stamped = canvasAt(900, 700);
-  EXPECT_GT(stamped.r, 100);
-  // The particles die (life 1 s); the stamp stays.
+  demo.mouseReleased(1500, y, 0);
+  // The particles die (life 1 s); what the stroke painted stays.
   for (int i = 0; i < 90; ++i) frame();
   EXPECT_TRUE(demo.getParticles().empty());
-  EXPECT_EQ(canvasAt(900, 700), stamped);
+  demo.getCanvas().readToPixels(pixels);
+  for (int x : {320, 600, 900, 1200, 1480}) EXPECT_TRUE(litNear(x, y)) << x;
+  EXPECT_FALSE(litNear(900, 300));  // away from the stroke
+  const ofPixels painted = pixels;
+  for (int i = 0; i < 30; ++i) frame();
+  demo.getCanvas().readToPixels(pixels);
+  EXPECT_EQ(pixels.getColor(900, y), painted.getColor(900, y));  // nothing paints once it has ended
   // "clear" blackens the canvas.
   ofInputState::get().mouseMovedTo(particles_test::buttonX(4), particles_test::buttonY());
   frame();
   demo.mouseReleased(particles_test::buttonX(4), particles_test::buttonY(), 0);
-  EXPECT_EQ(canvasAt(900, 700), ofColor(0, 0, 0, 255));
+  demo.getCanvas().readToPixels(pixels);
+  for (int x : {320, 900, 1480}) EXPECT_FALSE(litNear(x, y)) << x;
 }
 
 TEST_F(ParticlesGLTest, BatchedDrawingGivesThePixelsOfDrawingEachParticle) {

@@ -16,6 +16,7 @@
 #include "effects/boids/ifxAnimatedPng.h"
 #include "ofRandom.h"
 #include "tests/effects/CreaturesFixture.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/toolkit/media/video_clip_writer.h"
 
 using namespace effects;
@@ -75,6 +76,34 @@ TEST(AnimatedSprite, OneEntryFoldersOneImageAndAMovie) {
   EXPECT_EQ(movie.frameHeight, 48);
   // Movie frames are never cached.
   EXPECT_EQ(run("unzip -l '" + data.path("movie.zip") + "' 2>&1 | grep -c clip"), "0\n");
+}
+
+// A movie leaves no archive behind, so every start loads it alike: the same
+// notice lines as the first time and no warning.
+TEST(AnimatedSprite, AMovieLeavesNoArchiveAndLoadsAlikeEveryTime) {
+  creatures_test::DataFolder data;
+  std::filesystem::create_directories(data.path("movie"));
+  ASSERT_TRUE(clip::write(data.path("movie/clip.mov"), 32, 24, 25, 13));  // 0.52 s
+  for (const char* path : {"movie", "movie/clip.mov"}) {
+    const std::string archive = data.path(ifxAnimatedPng::archiveName(path));
+    for (int start = 0; start < 2; ++start) {
+      LogRecorder log;
+      ifxAnimatedPng movie;
+      ASSERT_TRUE(movie.load(path, 25)) << path;
+      EXPECT_EQ(movie.frameCount, 15) << path;
+      EXPECT_FALSE(std::filesystem::exists(archive)) << path << ", start " << start;
+      EXPECT_EQ(log.count("ifxAnimatedPng:\t createArchive"), 1) << path << ", start " << start;
+      EXPECT_EQ(log.count("ifxAnimatedPng:\t load transition success"), 1) << path << ", start " << start;
+      for (const LogRecorder::Entry& e : log.entries()) {
+        EXPECT_LT(e.level, OF_LOG_WARNING) << path << ", start " << start << ": " << e.message;
+      }
+    }
+  }
+  // Images next to it are still archived.
+  data.image("pics/a.png", 4, 4, ofColor(10, 20, 30), 3);
+  ifxAnimatedPng pictures;
+  ASSERT_TRUE(pictures.load("pics", 25));
+  EXPECT_EQ(run("unzip -Z1 '" + data.path("pics.zip") + "'"), "pics/a.png\n");
 }
 
 TEST(AnimatedSprite, Stepping) {

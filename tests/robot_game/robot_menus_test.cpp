@@ -73,6 +73,45 @@ TEST_F(MenusTest, CarouselStepsSettlesAndChoosesOnlyOnATap) {
   EXPECT_TRUE(carousel.animatingToTarget);
 }
 
+// The arrows tapped as a child taps them, ">" then "<" (a table of runs):
+// the strip comes back to its start, every caption shows again and no
+// part of a fifth tile is in view.
+TEST_F(MenusTest, ArrowTapsThereAndBackLeaveFourWholeCaptionedTiles) {
+  RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
+  ofxInteractiveObject* left = object("main_menu", "left_button");
+  ofxInteractiveObject* right = object("main_menu", "right_button");
+  auto atRest = [&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); };
+  auto tapArrow = [&](ofxInteractiveObject* arrow) {
+    ASSERT_TRUE(until(atRest));
+    ASSERT_GT(arrow->getScale().x, 0);
+    tap(arrow);
+    ASSERT_TRUE(until(atRest));
+  };
+  struct Run {
+    int forward, back;
+    float scroll;
+  };
+  for (Run r : {Run{1, 1, 0}, Run{2, 1, -392}, Run{2, 2, 0}}) {
+    for (int i = 0; i < r.forward; ++i) tapArrow(right);
+    for (int i = 0; i < r.back; ++i) tapArrow(left);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string run = std::to_string(r.forward) + " > and " + std::to_string(r.back) + " <";
+    EXPECT_NEAR(carousel.scroll, r.scroll, 0.5) << run;
+    const float viewRight = carousel.viewRect.x + carousel.viewRect.width;
+    int whole = 0;
+    for (int id = 1; id <= carousel.tileCount(); ++id) {
+      const RobbyTile* tile = carousel.findTile(id);
+      EXPECT_NEAR(tile->labelAlpha, 255, 1) << run << ", tile " << id;
+      const bool inView = tile->rect.getRight() > carousel.viewRect.x && tile->rect.x < viewRight;
+      const bool wholeInView = tile->rect.x >= carousel.viewRect.x && tile->rect.getRight() <= viewRight;
+      EXPECT_EQ(inView, wholeInView) << run << ", tile " << id << " " << tile->rect;
+      whole += wholeInView;
+    }
+    EXPECT_EQ(whole, 4) << run;
+    carousel.resetScroll(true);
+  }
+}
+
 TEST_F(MenusTest, ArrowsShowOnlyWhereTheStripCanMove300Pixels) {
   RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
   ofxInteractiveObject* left = object("main_menu", "left_button");

@@ -25,11 +25,15 @@ class ScreenDrawTest : public RobbyScreenFixture {
   ofPixels render() {
     return ofRenderToPixels(1920, 1080, [&] { robby->draw(); });
   }
-  // Pixels of the rectangle that differ between two pictures.
-  static int differing(const ofPixels& a, const ofPixels& b, int x0, int y0, int x1, int y1) {
+  // Pixels of the rectangle that differ between two pictures by more than
+  // `tolerance` in some channel.
+  static int differing(const ofPixels& a, const ofPixels& b, int x0, int y0, int x1, int y1, int tolerance = 0) {
     int n = 0;
     for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) n += a.getColor(x, y) != b.getColor(x, y);
+      for (int x = x0; x < x1; ++x) {
+        const ofColor p = a.getColor(x, y), q = b.getColor(x, y);
+        n += std::abs(p.r - q.r) > tolerance || std::abs(p.g - q.g) > tolerance || std::abs(p.b - q.b) > tolerance;
+      }
     }
     return n;
   }
@@ -78,6 +82,55 @@ TEST_F(ScreenDrawTest, MenuCaptionIsClippedToItsBoxAtTheTopRight) {
   EXPECT_EQ(differing(shown, hidden, 1480, 30, 1611, 100), 0);  // left of the box: clipped
   EXPECT_EQ(differing(shown, hidden, 1611, 81, 1765, 120), 0);  // below it
   EXPECT_EQ(differing(shown, hidden, 0, 540, 1920, 1080), 0);   // nothing in the lower half
+}
+
+// The map carousel stepped with ">" and back with "<", drawn as the program
+// draws it: a frame only when the screen says it needs one. The frame left
+// on screen at the end is the current picture (nothing moved after the last
+// frame drawn), and it shows four tiles with their captions and no part of
+// a fifth.
+TEST_F(ScreenDrawTest, ArrowsThereAndBackLeaveTheCaptionedStripOnScreen) {
+  RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
+  auto atRest = [&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); };
+  ASSERT_TRUE(until(atRest));
+  frames(60);  // the background has faded in
+  auto run = [&](int frameCount) {
+    for (int i = 0; i < frameCount; ++i) {
+      frame();
+      if (robby->needsDraw()) robby->draw();  // into its frame buffer, as on screen
+    }
+  };
+  run(1);
+  for (const char* arrow : {"right_button", "left_button"}) {
+    ASSERT_TRUE(until(atRest));
+    ofVec2f c = centre(object("main_menu", arrow));
+    robby->touchDown(static_cast<int>(c.x), static_cast<int>(c.y), 1);
+    run(3);
+    robby->touchUp(static_cast<int>(c.x), static_cast<int>(c.y), 1);
+    for (int i = 0; i < 400 && !atRest(); ++i) run(1);
+    run(20);
+  }
+  ASSERT_TRUE(atRest());
+  EXPECT_NEAR(carousel.scroll, 0, 0.5);
+  ofPixels onScreen;
+  robby->frameBuffer.readToPixels(onScreen);  // the last frame drawn
+  ASSERT_EQ(onScreen.getWidth(), 1920u);
+  const ofPixels now = render();
+  // (The strip counts as at rest within a hundredth of a pixel and half a
+  // step of caption opacity, so the text's edges may still differ a little.)
+  EXPECT_EQ(differing(onScreen, now, 0, 0, 1920, 1080, 8), 0) << "the screen shows an older frame";
+  // Each of the four tiles has its caption: light text below it (y 455 to 470).
+  for (int tile = 0; tile < 4; ++tile) {
+    const int x0 = 155 + 42 + tile * 392;
+    int light = 0;
+    for (int y = 450; y < 475; ++y) {
+      for (int x = x0; x < x0 + 350; ++x) light += onScreen.getColor(x, y).getBrightness() > 150;
+    }
+    EXPECT_GT(light, 20) << "caption of tile " << tile + 1;
+  }
+  // The fifth tile (green) begins at x 1765, beyond the view's right edge (1756).
+  const ofColor background = onScreen.getColor(960, 1000);
+  for (int x = 1757; x < 1775; ++x) EXPECT_TRUE(near(onScreen.getColor(x, 120), background, 2)) << x;
 }
 
 }  // namespace

@@ -63,6 +63,31 @@ TEST_F(ScreenTest, MainMenuToMapRobotProgramAndBack) {
   EXPECT_EQ(robby->selectedRobot, nullptr);
 }
 
+// With commands queued the command strip is out at the left edge; the green
+// "+" and its caption lie beside it and beside the board, whole, and the "+"
+// still opens the tape.
+TEST_F(ScreenTest, AddRobotButtonLiesBesideTheCommandStripAndTheBoard) {
+  startMap(1);
+  placeLastRobot(0, 0);
+  tap(object("controller", "button_up"));
+  RobbyBotQueueCommandMenu& strip = robby->queuePanel;
+  ASSERT_TRUE(until([&] { return robby->selectedRobot->queueCommands.size() == 1 && std::fabs(strip.panelX) < 0.5f; }));
+  const ofRectangle shownStrip(strip.panelX, strip.panelRect.y, strip.panelRect.width, strip.panelRect.height);
+  const ofRectangle board = robby->map.getBoardRect();
+  for (const char* name : {"add_robot_button", "robby_text"}) {
+    ofxInteractiveObject* o = object("add_menu", name);
+    ASSERT_NE(o, nullptr) << name;
+    const ofRectangle r(o->getPosition().x, o->getPosition().y, o->getSize().x, o->getSize().y);
+    EXPECT_FALSE(r.intersects(shownStrip)) << name << " " << r << " under the strip " << shownStrip;
+    EXPECT_FALSE(r.intersects(board)) << name << " " << r << " under the board " << board;
+    EXPECT_GE(r.x, 0) << name;
+    EXPECT_GE(r.y, 0) << name;
+  }
+  ASSERT_TRUE(until([&] { return menuIdle(robby->addRobotMenu); }));
+  tap(object("add_menu", "add_robot_button"));
+  EXPECT_TRUE(until([&] { return robby->addRobotMenu.state == 0; }));
+}
+
 // The screen says once each time it comes to rest, and a tap right after that
 // line acts at once: tile, start, the in-game menu, its close button.
 TEST_F(ScreenTest, SaysWhenItComesToRestAndTapsThenAct) {
@@ -361,20 +386,34 @@ INSTANTIATE_TEST_SUITE_P(Frames, FastDragTest,
                                   "_every" + std::to_string(info.param.perFrame);
                          });
 
-TEST_F(ScreenTest, TapeAddsTheTappedKindAndCloses) {
+// A tap on the tape adds every kind whose icon lies under it, in tape order,
+// and closes the tape: one kind as the sample lays them out, two when the
+// first kind's icon is moved over the third's.
+TEST_F(ScreenTest, TapeAddsEveryKindUnderTheTapAndCloses) {
   startMap(2);  // no default robot: a random kind
   ASSERT_EQ(robby->robots.size(), 1u);
-  tap(object("add_menu", "add_robot_button"));
-  ASSERT_TRUE(until([&] { return robby->addRobotMenu.state == 0; }));
-  EXPECT_NEAR(robby->addRobotMenu.tapeX, 0, 1);
-  // The third kind sits in column 1, row 0 of page 0.
-  const ofRectangle& icon = robby->addRobotMenu.iconRects[2];
-  ofVec3f c = icon.getCenter();
-  tap(c.x + robby->addRobotMenu.iconOffsets[2].x, c.y);
-  EXPECT_EQ(robby->addRobotMenu.state, 2);
-  ASSERT_EQ(robby->robots.size(), 2u);
-  EXPECT_EQ(robby->robots.back()->getKind(), robby->addRobotMenu.templates[2]->getName());
-  ASSERT_TRUE(until([&] { return robby->addRobotMenu.state == 1; }));
+  RobbyAddRobotMenu& tape = robby->addRobotMenu;
+  struct Case {
+    float firstKindShift;          // x offset given to kind 0's icon
+    std::vector<std::size_t> added;  // kinds added, in order
+  };
+  for (const Case& c : {Case{0, {2}}, Case{400, {0, 2}}}) {
+    const std::size_t before = robby->robots.size();
+    ASSERT_TRUE(until([&] { return tape.state == 1 && menuIdle(tape); }));
+    tape.iconOffsets[0].x = c.firstKindShift;
+    tap(object("add_menu", "add_robot_button"));
+    ASSERT_TRUE(until([&] { return tape.state == 0; }));
+    EXPECT_NEAR(tape.tapeX, 0, 1);
+    // The third kind sits in column 1, row 0 of page 0 (kind 0 in column 0).
+    ofVec3f centre = tape.iconRects[2].getCenter();
+    tap(centre.x + tape.iconOffsets[2].x, centre.y + tape.iconOffsets[2].y);
+    EXPECT_EQ(tape.state, 2);
+    ASSERT_EQ(robby->robots.size(), before + c.added.size()) << c.firstKindShift;
+    for (std::size_t i = 0; i < c.added.size(); ++i) {
+      EXPECT_EQ(robby->robots[before + i]->getKind(), tape.templates[c.added[i]]->getName()) << c.firstKindShift;
+    }
+    ASSERT_TRUE(until([&] { return tape.state == 1; }));
+  }
 }
 
 TEST_F(ScreenTest, MapsThatCannotBeReadLeaveTheMainMenu) {

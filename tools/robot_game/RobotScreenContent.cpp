@@ -83,8 +83,10 @@ LayerDesc controllerLayer() {
 
 LayerDesc addMenuLayer() {
   LayerDesc layer("add_menu");
-  layer.objects.push_back(button("add_robot_button", 24, 20, 96, 96, kGreen, "+"));
-  layer.objects.push_back(caption("robby_text", 130, 44, 260, 48, "Добавить робота"));
+  // Right of the command strip (x 0 to 95, drawn over this layer) and left
+  // of the board's square (from x 420).
+  layer.objects.push_back(button("add_robot_button", 108, 20, 96, 96, kGreen, "+"));
+  layer.objects.push_back(caption("robby_text", 212, 44, 200, 48, "Добавить робота"));
   layer.objects.push_back(popped(button("left_button", 30, 470, 100, 140, kOrange, "<")));
   layer.objects.push_back(popped(button("right_button", 1790, 470, 100, 140, kOrange, ">")));
   return layer;
