@@ -114,14 +114,18 @@ class Harness {
     session_->setWindowCalls({[this] { ++iconified; }, [this] { ++restored; }});
     session_->setup();
     session_->gameScene().resize(1920, 1080);
-    // The scenes load on their loader thread in real time while the stepped
-    // clock stands still: on a busy machine a fixed number of frames can
-    // end before they are in, so the wait is bounded by the wall clock.
+    if (waitUntilReady) waitForLoading();
+  }
+  // The scenes load on their loader thread in real time while the stepped
+  // clock stands still: on a busy machine a fixed number of frames can end
+  // before they are in, so the wait is bounded by the wall clock.
+  bool waitForLoading() {
     const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (waitUntilReady && !session_->isReady() && std::chrono::steady_clock::now() < limit) {
+    while (!session_->isReady() && std::chrono::steady_clock::now() < limit) {
       frame();
       if (!session_->isReady()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return session_->isReady();
   }
   ~Harness() {
     session_.reset();

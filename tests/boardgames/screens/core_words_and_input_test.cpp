@@ -181,7 +181,7 @@ TEST(CoreInput, NothingHappensBeforeTheSceneHasLoaded) {
   h->keyPressed('a');
   EXPECT_FALSE(h->canBoardPress());
   EXPECT_EQ(h->startMenu().getState(), MENU_HIDDEN) << "no menu exists yet";
-  ASSERT_TRUE(h.until([&] { return h->isReady(); }));
+  ASSERT_TRUE(h.waitForLoading());
   EXPECT_NE(h->startMenu().getState(), MENU_HIDDEN);
 }
 
