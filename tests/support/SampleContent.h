@@ -136,9 +136,12 @@ class SampleContent : public ::testing::Environment {
 };
 
 // Calls update until the scene has loaded; the loader thread reads in real
-// time while the stepped clock stands still.
+// time while the stepped clock stands still. The wait is bounded by the wall
+// clock, well inside a test's time limit: a count of updates ran out on a
+// busy machine while the loader was still decoding pictures.
 inline bool loadFully(ofxInteractive& scene, const std::function<void()>& update) {
-  for (int i = 0; i < 20000 && !scene.isLoaded(); ++i) {
+  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+  while (!scene.isLoaded() && std::chrono::steady_clock::now() < limit) {
     update();
     if (!scene.isLoaded()) std::this_thread::sleep_for(std::chrono::microseconds(200));
   }
