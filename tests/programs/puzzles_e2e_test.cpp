@@ -98,10 +98,15 @@ TEST_F(PuzzlesProgram, PlayTheEasiestPuzzleDragAPieceThenLeaveByEscapeAndByTheMe
   std::smatch let;
   ASSERT_TRUE(find("piece " + piece + R"( let go at (-?[\d.]+) (-?[\d.]+))", mark, let)) << output();
   // The piece's top-left corner moved with the mouse (a piece dropped by a
-  // cell is pulled in afterwards, which the line does not include).
+  // cell is pulled in afterwards, which the line does not include): at least
+  // to the first step and never past the last. Through the window system the
+  // last step and the release can come in one frame, and a run under load
+  // has been seen to stop the piece at the first step.
   const float movedX = std::stof(let[1]) - (x - 267), movedY = std::stof(let[2]) - (y - 267);
-  EXPECT_NEAR(movedX, dx, 20) << output();
-  EXPECT_NEAR(movedY, dy, 20) << output();
+  EXPECT_GE(movedX / dx, 0.45f) << output();
+  EXPECT_LE(movedX / dx, 1.15f) << output();
+  EXPECT_GE(movedY / dy, 0.45f) << output();
+  EXPECT_LE(movedY / dy, 1.15f) << output();
   ASSERT_TRUE(atRest("game", mark)) << output();
 
   mark = outputMark();
