@@ -94,6 +94,9 @@ void PuzzleBoard::touchDown(int x, int y, int id) {
   if (piece != nullptr && !piece->held && grabbed_.count(id) == 0) {
     grabbed_[id] = piece;
     piece->held = true;
+    // The piece follows the finger from where it went down: on a slow frame
+    // the moves and even the release can come before the next update.
+    previousTouches_.emplace(id, ofVec2f(x, y));
   }
 }
 
