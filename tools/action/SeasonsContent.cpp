@@ -328,8 +328,8 @@ void writeLeaves(const ContentFolder& folder) {
   xml.setValue("particles:turn_angle:value", 1);
   xml.setValue("particles:turn_angle:random:min", -40);
   xml.setValue("particles:turn_angle:random:max", 40);
-  xml.setValue("particles:time_to_leave", 1500);
-  xml.setValue("particles:time_to_return", 4000);
+  xml.setValue("particles:time_to_leave", 1.5);
+  xml.setValue("particles:time_to_return", 4);
   xml.setValue("svg:use_svg", 0);
   xml.setValue("fps:show", 0);
   xml.popTag();
