@@ -1,5 +1,6 @@
 #include "lessons/menu/CardTable.h"
 
+#include "effects/SettingsNumbers.h"
 #include "ofTextConversions.h"
 #include "ofxXmlSettings.h"
 
@@ -43,8 +44,9 @@ bool CardTable::read(const TapeLayout& layout, float pageWidth, const std::vecto
     ofVec2f offset(0, 0);
     std::wstring caption;
     if (haveList && list.tagExists(name)) {
-      offset.x = static_cast<float>(list.getAttribute(name, "offsetX", 0));
-      offset.y = static_cast<float>(list.getAttribute(name, "offsetY", 0));
+      const int farthest = static_cast<int>(kFarthestShift);
+      offset.x = static_cast<float>(effects::settingIntAttribute(list, name, "offsetX", 0, -farthest, farthest));
+      offset.y = static_cast<float>(effects::settingIntAttribute(list, name, "offsetY", 0, -farthest, farthest));
       caption = utf8ToWide(list.getAttribute(name, "name", std::string()));
     }
     offsets.push_back(offset);

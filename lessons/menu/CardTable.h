@@ -15,9 +15,11 @@
 // returns false. read() replaces the whole table, so nothing of an earlier
 // read is left over.
 //
-// Shifts are whole pixels, at most kFarthestShift either way: the list may
-// come from the shared working folder, and a card shifted further would only
-// be lost off the screen, or beyond what a pixel coordinate can hold.
+// Shifts are whole pixels, read as every settings number is (a decimal
+// number clamped, then truncated: effects/SettingsNumbers.h) to at most
+// kFarthestShift either way: the list may come from the shared working
+// folder, and a card shifted further would only be lost off the screen, or
+// beyond what a pixel coordinate can hold.
 
 #include "lessons/menu/TapeLayout.h"
 #include "ofRectangle.h"

@@ -40,6 +40,10 @@ TEST(CardTable, EachCardTakesItsShiftAndCaptionFromItsOwnElement) {
        "<learn_tasks><task1 offsetX=\"12abc\" offsetY=\"abc\"/><task2 offsetX=\" 10.7\" offsetY=\"-3.9\"/>"
        "</learn_tasks>",
        true, {{12, 0}, {10, -3}, {0, 0}}, {L"", L"", L""}},
+      {"shifts beyond a screen width clamped to it",
+       "<learn_tasks><task1 offsetX=\"2147483647\" offsetY=\"-99999999999\"/><task2 offsetX=\"1e30\" "
+       "offsetY=\"-1921\"/><task3 offsetX=\"1920\" offsetY=\"inf\"/></learn_tasks>",
+       true, {{1920, -1920}, {1920, -1920}, {1920, 0}}, {L"", L"", L""}},
       {"no file", nullptr, false, {{0, 0}, {0, 0}, {0, 0}}, {L"", L"", L""}},
       {"another root", "<tasks><task1 offsetX=\"5\" name=\"A\"/></tasks>", false, {{0, 0}, {0, 0}, {0, 0}},
        {L"", L"", L""}},
