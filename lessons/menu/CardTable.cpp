@@ -8,9 +8,7 @@
 
 namespace lessons {
 
-int CardTable::cardsPerPage(const TapeLayout& layout) {
-  return std::max(1, layout.columns * std::max(1, layout.rows));
-}
+int CardTable::cardsPerPage(const TapeLayout& layout) { return std::max(1, layout.columns * std::max(1, layout.rows)); }
 
 ofRectangle CardTable::pageGrid(const TapeLayout& layout, float pageWidth, int page) {
   const int rows = std::max(1, layout.rows);

@@ -27,10 +27,10 @@ namespace {
 constexpr float kPageWidth = 1920;
 
 const std::vector<TapeCard>& cards() {
-  static const std::vector<TapeCard> list = {
-      {"task1", 240, 200}, {"task2", 400, 220}, {"task3", 300, 270},   {"task4", 0, 0},
-      {"task5", 1e6f, 1},  {"task6", 10, 5000}, {"task7", 240, 200},   {"task8", 1, 1},
-      {"task9", 299, 10},  {"task10", 240, 200}, {"task11", 500, 500}, {"learn_tasks", 100, 100}};
+  static const std::vector<TapeCard> list = {{"task1", 240, 200},  {"task2", 400, 220},  {"task3", 300, 270},
+                                             {"task4", 0, 0},      {"task5", 1e6f, 1},   {"task6", 10, 5000},
+                                             {"task7", 240, 200},  {"task8", 1, 1},      {"task9", 299, 10},
+                                             {"task10", 240, 200}, {"task11", 500, 500}, {"learn_tasks", 100, 100}};
   return list;
 }
 
