@@ -155,9 +155,9 @@ TEST_P(BoardRedraw, TheStartMenuAtRestDrawsNothingAndATapDrawsUntilTheNextMenuRe
   EXPECT_GT(window->getFramesDrawn(), 20u) << "the buttons' click and the menus' slides were drawn";
 }
 
-// Off for now: the game waiting at its start draws nothing, but after the
-// first move something keeps asking for frames (not found yet).
-TEST_P(BoardRedraw, DISABLED_AGameWaitingDrawsNothingAndEachMoveIsDrawnUntilItsPieceStands) {
+// Without a GL context (as here) the pieces' motions advance all the same:
+// each moved piece comes to stand and its move ends.
+TEST_P(BoardRedraw, AGameWaitingDrawsNothingAndEachMoveIsDrawnUntilItsPieceStands) {
   const bool chess = GetParam() == BoardGameKind::Chess;
   startGame(true, false);
   ASSERT_GE(framesUntilRest(), 0);
