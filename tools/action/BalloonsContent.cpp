@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "tools/content/AnimationCurves.h"
 #include "tools/content/Backdrop.h"
+#include "tools/content/BoldFont.h"
 #include "tools/content/LoadingScene.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
+#include "tools/content/XmlFiles.h"
 
 namespace {
 
@@ -151,9 +154,7 @@ LayerDesc pumpLayer(const ContentFolder& folder, int index) {
 }
 
 std::vector<AnimationDesc> animations() {
-  const auto grow = [](const std::string& name, float delay) {
-    return AnimationDesc(name, {{0, 0}, {0, delay}, {1.1f, delay + 0.25f, "EASE_OUT"}, {1, delay + 0.35f, "EASE_IN"}});
-  };
+  const auto grow = popAnimation;
   const auto shrink = [](const std::string& name) { return AnimationDesc(name, {{1, 0}, {0, 0.35f, "EASE_IN"}}); };
   return {
       {"showLogo", {{0, 0}, {1.1f, 0.4f, "EASE_OUT"}, {1, 0.55f, "EASE_IN"}}},
@@ -198,8 +199,7 @@ void writeOffsets(const ContentFolder& folder) {
     }
     doc.LinkEndChild(element);
   }
-  const std::string path = "FunnyBalloonsGame/offsets.xml";
-  if (!doc.SaveFile(folder.prepare(path))) throw std::runtime_error("cannot write " + path);
+  saveXml(doc, folder, "FunnyBalloonsGame/offsets.xml");
 }
 
 }  // namespace
@@ -215,7 +215,5 @@ void writeBalloonsContent(ContentBuild& build) {
   for (int i = 0; i < 4; ++i) scenes.addLayer(kScene, order += 10, pumpLayer(folder, i));
   writeAnimationFile(folder, "FunnyBalloonsGame/animations.xml", animations());
   writeOffsets(folder);
-  folder.copyFirstExisting("FunnyBalloonsGame/content/BeeskneesCTT.ttf",
-                           {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+  copyBoldFont(folder, "FunnyBalloonsGame/content/BeeskneesCTT.ttf");
 }

@@ -12,6 +12,7 @@
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/content/ShadowMapShaders.h"
+#include "tools/content/XmlFiles.h"
 
 namespace {
 
@@ -139,36 +140,23 @@ CameraDesc masterCamera() {
   return camera;
 }
 
-void saveXml(TiXmlDocument& doc, const ContentFolder& folder, const std::string& path) {
-  if (!doc.SaveFile(folder.prepare(path))) throw std::runtime_error("cannot write " + path);
-}
-
 void writeSettings(const ContentFolder& folder) {
-  const std::pair<const char*, int> values[] = {
-      {"sizeBall", 70},
-      {"strikePowerR", 100},
-      {"triangulateQ", 40},
-      {"isDrawDebug", 0},
-      {"massBall", 30},
-      {"frictionBall", 10},
-      {"bouncyBall", 25},
-      {"timeScreamCommentatorMin", 1000},
-      {"timeScreamCommentatorMax", 2000},
-      {"thresholdSpeedForScreamCommentor", 8},
-      {"timeBallInGoal", 500},
-      {"powerStrikeGoalKeeper", 40},
-      {"clearStatePlayers", 0},
-  };
-  TiXmlDocument doc;
-  doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-  auto* root = new TiXmlElement("footBallSettings");
-  for (const auto& [key, value] : values) {
-    auto* e = new TiXmlElement(key);
-    e->LinkEndChild(new TiXmlText(std::to_string(value)));
-    root->LinkEndChild(e);
-  }
-  doc.LinkEndChild(root);
-  saveXml(doc, folder, "FootBall/settings.xml");
+  writeIntSettings(folder, "FootBall/settings.xml", "footBallSettings",
+                   {
+                       {"sizeBall", 70},
+                       {"strikePowerR", 100},
+                       {"triangulateQ", 40},
+                       {"isDrawDebug", 0},
+                       {"massBall", 30},
+                       {"frictionBall", 10},
+                       {"bouncyBall", 25},
+                       {"timeScreamCommentatorMin", 1000},
+                       {"timeScreamCommentatorMax", 2000},
+                       {"thresholdSpeedForScreamCommentor", 8},
+                       {"timeBallInGoal", 500},
+                       {"powerStrikeGoalKeeper", 40},
+                       {"clearStatePlayers", 0},
+                   });
 }
 
 struct Player {

@@ -7,9 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "tools/content/AnimationCurves.h"
 #include "tools/content/Backdrop.h"
+#include "tools/content/BoldFont.h"
+#include "tools/content/LoadingScene.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
+#include "tools/content/XmlFiles.h"
 #include "toolkit/core/ofTextConversions.h"
 
 namespace {
@@ -36,17 +40,7 @@ ObjectDesc hidden(ObjectDesc o) {  // scaled to 0 until the game shows it
 }
 
 void writeLoadScene(const ContentFolder& folder) {
-  SceneDesc load;
-  load.xmlPath = "Frogs/load.xml";
-  LayerDesc layer("load");
-  ObjectDesc back = backdropObject("frogs");
-  back.label = "Лягушки";
-  layer.objects.push_back(back);
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, kLeaf), " ", PlaceholderShape::Rectangle));
-  layer.objects.push_back(labelled(ObjectDesc::image("right", 460, 890, 44, 44, kFlower), " ", PlaceholderShape::Disc));
-  load.layers.push_back(layer);
-  writeScene(folder, load);
+  writeLoadingScene(folder, "Frogs/load.xml", "frogs", "Лягушки", kLeaf, kFlower);
 }
 
 LayerDesc soundsLayer() {
@@ -133,9 +127,7 @@ LayerDesc menuLayer() {
 }
 
 std::vector<AnimationDesc> animations() {
-  const auto grow = [](const std::string& name, float delay) {
-    return AnimationDesc(name, {{0, 0}, {0, delay}, {1.1f, delay + 0.25f, "EASE_OUT"}, {1, delay + 0.35f, "EASE_IN"}});
-  };
+  const auto grow = popAnimation;
   return {
       // The menu.
       grow("showLogo", 0),
@@ -190,10 +182,6 @@ std::vector<Task> tasks() {
 }
 
 const char* const kZoneKinds[] = {"single", "left", "right", "leftUp", "rightUp", "leftDown", "rightDown"};
-
-void saveXml(TiXmlDocument& doc, const ContentFolder& folder, const std::string& path) {
-  if (!doc.SaveFile(folder.prepare(path))) throw std::runtime_error("cannot write " + path);
-}
 
 void writeTasks(const ContentFolder& folder) {
   TiXmlDocument doc;
@@ -311,6 +299,5 @@ void writeFrogsContent(ContentBuild& build) {
   writeAnimationFile(folder, "Frogs/animations.xml", animations());
   writeTasks(folder);
   writeZones(folder);
-  folder.copyFirstExisting("Frogs/content/frogs_font.ttf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                                            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+  copyBoldFont(folder, "Frogs/content/frogs_font.ttf");
 }
