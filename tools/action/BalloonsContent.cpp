@@ -10,6 +10,7 @@
 #include "tools/content/Backdrop.h"
 #include "tools/content/BoldFont.h"
 #include "tools/content/LoadingScene.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/content/XmlFiles.h"
@@ -31,22 +32,6 @@ const PumpColour kPumps[] = {{"pump_blue", {70, 120, 230, 255}},
 const int kColumns[] = {240, 720, 1200, 1680};
 const int kOffsets[4][4] = {{720, 400, 240, 0}, {0, 560, 240, 0}, {0, 0, 240, 0}, {0, 0, 0, 0}};
 constexpr int kPumpTop = 560;
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {  // scaled to 0 until the game shows it
-  o.scale = {0, 0, 0};
-  return o;
-}
-
-ObjectDesc transparent(ObjectDesc o) {  // faded in by the game
-  o.colour.a = 0;
-  return o;
-}
 
 void writeLoadScene(const ContentFolder& folder) {
   writeLoadingScene(folder, "FunnyBalloonsGame/load.xml", kType, "Весёлые шарики", Rgba{230, 80, 80, 255},

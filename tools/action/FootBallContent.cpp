@@ -9,6 +9,7 @@
 #include "tools/content/Backdrop.h"
 #include "tools/content/LoadingScene.h"
 #include "tools/content/ModelContent.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/content/ShadowMapShaders.h"
@@ -23,21 +24,10 @@ const Rgba kBlue{40, 90, 215, 255};
 const Rgba kBoard{245, 245, 235, 255};
 const Rgba kGoal{235, 235, 235, 200};
 
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
 // The scoreboards and goals are drawn through the camera over the pitch,
 // with the depth test: they stand a pixel above it.
 ObjectDesc raised(ObjectDesc o) {
   o.pos.z = 1;
-  return o;
-}
-
-ObjectDesc transparent(ObjectDesc o) {  // shown by the game when its time comes
-  o.colour.a = 0;
   return o;
 }
 

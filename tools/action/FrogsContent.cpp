@@ -11,6 +11,7 @@
 #include "tools/content/Backdrop.h"
 #include "tools/content/BoldFont.h"
 #include "tools/content/LoadingScene.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/content/XmlFiles.h"
@@ -27,17 +28,6 @@ const Rgba kButton{250, 190, 60, 255};
 const Rgba kLabel{30, 70, 60, 255};
 const Rgba kFrogColours[] = {{120, 220, 70, 255}, {80, 120, 240, 255}, {220, 70, 60, 255}, {245, 215, 50, 255}};
 const char* const kFrogLayers[] = {"frog0_Green", "frog1_Blue", "frog2_Red", "frog3_Yellow"};
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {  // scaled to 0 until the game shows it
-  o.scale = {0, 0, 0};
-  return o;
-}
 
 void writeLoadScene(const ContentFolder& folder) {
   writeLoadingScene(folder, "Frogs/load.xml", "frogs", "Лягушки", kLeaf, kFlower);

@@ -12,6 +12,7 @@
 #include "tools/content/BoldFont.h"
 #include "tools/content/LoadingScene.h"
 #include "tools/content/ModelContent.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/content/XmlFiles.h"
@@ -37,17 +38,6 @@ const GluttonLook kGluttons[] = {
     {"gluttonBlue", {60, 110, 230, 255}, 1717, 880, 1920, 1080},
     {"gluttonYellow", {240, 200, 40, 255}, 208, 212, 0, 0},
 };
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {  // scaled to 0 until the game shows it
-  o.scale = {0, 0, 0};
-  return o;
-}
 
 Rgba darker(Rgba c, int percent) {
   return {static_cast<uint8_t>(c.r * percent / 100), static_cast<uint8_t>(c.g * percent / 100),

@@ -7,6 +7,7 @@
 #include "ofxXmlSettings.h"
 #include "tools/content/Backdrop.h"
 #include "tools/content/FleeSettings.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/content/XmlFiles.h"
@@ -22,17 +23,6 @@ const char* const kParticleSets[] = {"pero", "leaves", "lents", "notes", "el", "
 
 ObjectDesc withAlpha(ObjectDesc o, uint8_t alpha) {
   o.colour.a = alpha;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {
-  o.scale = {0, 0, 0};
-  return o;
-}
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
   return o;
 }
 

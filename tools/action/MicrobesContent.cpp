@@ -10,6 +10,7 @@
 #include "tools/content/Backdrop.h"
 #include "tools/content/BoldFont.h"
 #include "tools/content/LoadingScene.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/content/XmlFiles.h"
@@ -21,22 +22,6 @@ const char* const kType = "germs_game";
 
 const Rgba kButton{250, 190, 60, 255};
 const Rgba kLabel{40, 90, 40, 255};
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {  // scaled to 0 until the game shows it
-  o.scale = {0, 0, 0};
-  return o;
-}
-
-ObjectDesc transparent(ObjectDesc o) {  // faded in, or shown only while drawn, by the game
-  o.colour.a = 0;
-  return o;
-}
 
 void writeLoadScene(const ContentFolder& folder) {
   writeLoadingScene(folder, "microbesGame/load.xml", kType, "Микробы", Rgba{120, 200, 60, 255},

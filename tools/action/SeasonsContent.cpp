@@ -11,6 +11,7 @@
 #include "tools/content/Backdrop.h"
 #include "tools/content/FleeSettings.h"
 #include "tools/content/LoadingScene.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/content/XmlFiles.h"
@@ -25,12 +26,6 @@ const Rgba kSummer{120, 200, 90, 255};
 const Rgba kAutumn{230, 140, 50, 255};
 const Rgba kWinter{200, 225, 250, 255};
 const Rgba kSpring{170, 225, 130, 255};
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
 
 ObjectDesc withAlpha(ObjectDesc o, uint8_t alpha) {
   o.colour.a = alpha;
