@@ -8,27 +8,12 @@
 #include <cmath>
 #include <vector>
 
-#include "ofBaseApp.h"
 #include "tests/games/action/guess_sound/GuessSoundFixture.h"
+#include "tests/support/EffectApp.h"
 #include "tests/support/ScreenLoop.h"
 
 namespace guess_sound_test {
 namespace {
-
-// The loop's app: the game screen and nothing else.
-class ScreenApp : public ofBaseApp {
- public:
-  explicit ScreenApp(action::GuessSoundGame& game) : game_(game) {}
-  void update() override {
-    game_.updateInteraction();
-    game_.update();
-  }
-  void draw() override { game_.draw(); }
-  bool needsDraw() override { return game_.needsDraw(); }
-
- private:
-  action::GuessSoundGame& game_;
-};
 
 TEST_F(GuessSoundTest, AWaitingTurnDrawsOnlyThePixelStepsOfShownButtons) {
   open();
@@ -37,7 +22,7 @@ TEST_F(GuessSoundTest, AWaitingTurnDrawsOnlyThePixelStepsOfShownButtons) {
   ASSERT_NE(repeat, nullptr);
   ASSERT_EQ(repeat->getTargetScale().x, 1);
 
-  ScreenApp app(*game);
+  test_support::EffectApp app(*game);
   test_support::ScreenLoop loop(app, clock);
   ASSERT_TRUE(loop.until([&] { return loop.window().getFramesDrawn() > 0; })) << "the first frame";
   const GamesOptions& panel = play().options();
