@@ -153,7 +153,9 @@ presents() { cat "$1" 2>/dev/null || echo "0 0"; }
 wait_line() {
   local log=$1 pattern=$2 count=${3:-1}
   for _ in $(seq 1 1800); do
-    [ "$(grep -cE "$pattern" "$log" 2>/dev/null || true)" -ge "$count" ] && return 0
+    local seen
+    seen=$(grep -cE "$pattern" "$log" 2>/dev/null || true)
+    [ "${seen:-0}" -ge "$count" ] && return 0
     sleep 0.1
   done
   echo "never saw '$pattern' x$count in $log" >&2
