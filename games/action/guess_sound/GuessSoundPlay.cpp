@@ -256,9 +256,7 @@ bool GuessSoundPlay::controlsMoving() const {
 // they fly, the fades the animations drive, and the panel while it differs
 // from its last drawing (its shown buttons wobble a pixel at a time; hidden
 // ones are shrunk to nothing and change no pixel).
-bool GuessSoundPlay::moving() const {
-  return controlsMoving() || pictures_.fading() || !options_.scene.isAtRest();
-}
+bool GuessSoundPlay::moving() const { return controlsMoving() || pictures_.fading() || !options_.scene.isAtRest(); }
 
 std::string GuessSoundPlay::restingState() const {
   if (controlsMoving()) return "";
