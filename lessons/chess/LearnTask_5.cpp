@@ -159,13 +159,13 @@ void LearnTask_5::onAnimationUpdate(Animation& animation) {
 }
 
 LessonStage LearnTask_5::huntStage() {
-  LessonStage stage;
-  stage.first = "pawn_1_1_show";
-  stage.onRepeat = "pawn_1_2_start";
-  stage.stops = {"pawn_1_1_show",        "pawn_1_1_start", "pawn_1_1_end",   "pawn_1_1_blackBig", "pawn_1_1_whiteBig",
+  LessonStage data;
+  data.first = "pawn_1_1_show";
+  data.onRepeat = "pawn_1_2_start";
+  data.stops = {"pawn_1_1_show",        "pawn_1_1_start", "pawn_1_1_end",   "pawn_1_1_blackBig", "pawn_1_1_whiteBig",
                  "pawn_1_1_whiteBigEnd", "pawn_1_2_start", "pawn_1_3_start", "pawn_1_4_start",    "pawn_1_end"};
 
-  stage.rows = {
+  data.rows = {
       {"pawn_1_1_show",
        [this] {
          playScript(*this, {"pawn_1_1_start"});
@@ -204,20 +204,20 @@ LessonStage LearnTask_5::huntStage() {
        }},
       {"pawn_1_end", [this] { showEndTask(); }},
   };
-  addRows(stage.rows, {"pawn_1_2_start", "pawn_1_3_start", "pawn_1_4_start"}, [this](const std::string& name) {
+  addRows(data.rows, {"pawn_1_2_start", "pawn_1_3_start", "pawn_1_4_start"}, [this](const std::string& name) {
     const int task = name[7] - '0';
     say(*this, "pawn_1_" + std::to_string(task), true);
     placePawnsAndFigures();
     step = task;
   });
-  return stage;
+  return data;
 }
 
 LessonStage LearnTask_5::walkStage() {
-  LessonStage stage;
-  stage.first = "pawn_2_1_showPawn";
-  stage.onRepeat = "pawn_2_2_start";
-  stage.stops = {"pawn_2_1_showPawn",
+  LessonStage data;
+  data.first = "pawn_2_1_showPawn";
+  data.onRepeat = "pawn_2_2_start";
+  data.stops = {"pawn_2_1_showPawn",
                  "pawn_2_1_start",
                  "pawn_2_1_pawnUpStart",
                  "pawn_2_1_pawnUp",
@@ -233,7 +233,7 @@ LessonStage LearnTask_5::walkStage() {
                  "pawn_2_2_start",
                  "pawn_2_2_end"};
 
-  stage.rows = {
+  data.rows = {
       {"pawn_2_1_showPawn",
        [this] {
          playScript(*this, {"pawn_2_1_start"});
@@ -284,16 +284,16 @@ LessonStage LearnTask_5::walkStage() {
        }},
       {"pawn_2_2_end", [this] { showEndTask(); }},
   };
-  addRows(stage.rows, {"pawn_2_1_pawnUp", "pawn_2_1_2PawnWhite", "pawn_2_1_2PawnBlack"},
+  addRows(data.rows, {"pawn_2_1_pawnUp", "pawn_2_1_2PawnWhite", "pawn_2_1_2PawnBlack"},
           [this](const std::string&) { playEffect(*this, "move_piece"); });
-  return stage;
+  return data;
 }
 
 LessonStage LearnTask_5::captureStage() {
-  LessonStage stage;
-  stage.first = "pawn_3_1_show";
-  stage.onRepeat = "pawn_3_5_start";
-  stage.stops = {"pawn_3_1_show",
+  LessonStage data;
+  data.first = "pawn_3_1_show";
+  data.onRepeat = "pawn_3_5_start";
+  data.stops = {"pawn_3_1_show",
                  "pawn_3_1_start",
                  "pawn_3_1_showBlack",
                  "pawn_3_1_end",
@@ -326,7 +326,7 @@ LessonStage LearnTask_5::captureStage() {
                  "pawn_3_8_start",
                  "pawn_3_8_hide"};
 
-  stage.rows = {
+  data.rows = {
       {"pawn_3_1_show",
        [this] {
          selectedPiece = setPiece(*this, "whitePawn", kKindWhitePawn, 4, 6);
@@ -434,7 +434,7 @@ LessonStage LearnTask_5::captureStage() {
        }},
       {"pawn_3_8_hide", [this] { showEndTask(); }},
   };
-  addRows(stage.rows, {"pawn_3_4_pawnToQueen", "pawn_3_4_pawnToRook", "pawn_3_4_pawnToKnight", "pawn_3_4_pawnToBishop"},
+  addRows(data.rows, {"pawn_3_4_pawnToQueen", "pawn_3_4_pawnToRook", "pawn_3_4_pawnToKnight", "pawn_3_4_pawnToBishop"},
           [this](const std::string& name) {
             const std::string piece = name.substr(std::string("pawn_3_4_pawnTo").size());
             hideLast(*this);
@@ -442,7 +442,7 @@ LessonStage LearnTask_5::captureStage() {
             promoted->setKindByName("white" + piece);
             promoted->show();
           });
-  addRows(stage.rows, {"pawn_3_5_start", "pawn_3_6_start", "pawn_3_7_start", "pawn_3_8_start"},
+  addRows(data.rows, {"pawn_3_5_start", "pawn_3_6_start", "pawn_3_7_start", "pawn_3_8_start"},
           [this](const std::string& name) {
             const int task = name[7] - '0';  // 5..8
             say(*this, "pawn_3_" + std::to_string(task), true);
@@ -456,14 +456,14 @@ LessonStage LearnTask_5::captureStage() {
             showPieces();
             if (task >= 7) counter = 2;
           });
-  addRows(stage.rows, {"pawn_3_5_hide", "pawn_3_6_hide", "pawn_3_7_hide"}, [this](const std::string& name) {
+  addRows(data.rows, {"pawn_3_5_hide", "pawn_3_6_hide", "pawn_3_7_hide"}, [this](const std::string& name) {
     hidePieces();
     const char* next = name == "pawn_3_5_hide"   ? "pawn_3_6_start"
                        : name == "pawn_3_6_hide" ? "pawn_3_7_start"
                                                  : "pawn_3_8_start";
     playScript(*this, {next});
   });
-  return stage;
+  return data;
 }
 
 void LearnTask_5::mouseReleased(int x, int y, int button) {

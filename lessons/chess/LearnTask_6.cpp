@@ -113,14 +113,14 @@ void LearnTask_6::move(LessonPiece* piece, float column, float row, int millis) 
 }
 
 LessonStage LearnTask_6::walkStage() {
-  LessonStage stage;
-  stage.first = "knight_2_1_show";
-  stage.onRepeat = "knight_2_2_start";
+  LessonStage data;
+  data.first = "knight_2_1_show";
+  data.onRepeat = "knight_2_2_start";
   // Every record of each listed text stops ("knight_2_1_toE5" names four).
-  stage.stops = {"knight_2_1_show", "knight_2_1_start", "knight_2_1_toE5", "knight_2_1_up",    "knight_2_1_down",
+  data.stops = {"knight_2_1_show", "knight_2_1_start", "knight_2_1_toE5", "knight_2_1_up",    "knight_2_1_down",
                  "knight_2_1_left", "knight_2_1_right", "knight_2_1_end",  "knight_2_2_start", "knight_2_end"};
   auto last = [this]() { return pieces.empty() ? nullptr : pieces.back(); };
-  stage.rows = {
+  data.rows = {
       {"knight_2_1_show",
        [this] {
          step = 5;
@@ -171,19 +171,19 @@ LessonStage LearnTask_6::walkStage() {
       {"knight_2_2_start", [this] { layOutPath(); }},
       {"knight_2_end", [this] { showEndTask(); }},
   };
-  return stage;
+  return data;
 }
 
 LessonStage LearnTask_6::captureBoardsStage() {
-  LessonStage stage;
-  stage.first = "knight_3_1_show";
-  stage.onRepeat = "knight_3_3_start";
-  stage.stops = {"knight_3_1_show",         "knight_3_1_start",    "knight_3_1_showFigures", "knight_3_1_toD5",
+  LessonStage data;
+  data.first = "knight_3_1_show";
+  data.onRepeat = "knight_3_3_start";
+  data.stops = {"knight_3_1_show",         "knight_3_1_start",    "knight_3_1_showFigures", "knight_3_1_toD5",
                  "knight_3_1_offLightToD5", "knight_3_1_lightE3",  "knight_3_1_showFigure",  "knight_3_1_toE3",
                  "knight_3_1_backToD5",     "knight_3_1_end",      "knight_3_2_show",        "knight_3_2_start",
                  "knight_3_2_toD5",         "knight_3_2_hidePawn", "knight_3_2_end",         "knight_3_3_start",
                  "knight_3_4_start",        "knight_3_5_start",    "knight_3_6_start",       "knight_3_end"};
-  stage.rows = {
+  data.rows = {
       {"knight_3_1_show",
        [this] {
          step = 7;
@@ -269,7 +269,7 @@ LessonStage LearnTask_6::captureBoardsStage() {
       {"knight_3_end", [this] { showEndTask(); }},
   };
   for (int task = 3; task <= 6; ++task) {
-    stage.rows.push_back({"knight_3_" + std::to_string(task) + "_start", [this, task] {
+    data.rows.push_back({"knight_3_" + std::to_string(task) + "_start", [this, task] {
                             selectedPiece = nullptr;
                             clearPieces();
                             say(*this, "knight_3_" + std::to_string(task), true);
@@ -277,7 +277,7 @@ LessonStage LearnTask_6::captureBoardsStage() {
                             step = task + 6;
                           }});
   }
-  return stage;
+  return data;
 }
 void LearnTask_6::mouseReleased(int x, int y, int button) {
   LessonBase::mouseReleased(x, y, button);
