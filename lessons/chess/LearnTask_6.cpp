@@ -22,7 +22,8 @@ const PieceIntroduction kIntroduction{"knight",         "whiteKnight", "blackKni
 }  // namespace
 
 LearnTask_6::LearnTask_6() : ScriptedLesson("Chess/learns/tasks/animations_task6.xml", "LearnTask_6", 3) {
-  setStages({introductionStage(*this, kIntroduction, [this] { setupKnightHunt(); }), walkStage(), captureBoardsStage()});
+  setStages(
+      {introductionStage(*this, kIntroduction, [this] { setupKnightHunt(); }), walkStage(), captureBoardsStage()});
 }
 
 void LearnTask_6::stageLeft(int) { targetCells.clear(); }
@@ -30,20 +31,7 @@ void LearnTask_6::stageLeft(int) { targetCells.clear(); }
 CellList LearnTask_6::knightCells(int column, int row) const { return lessons::knightCells(column, row, targetCells); }
 
 void LearnTask_6::setupKnightHunt() {
-  selectedPiece = nullptr;
-  clearPieces();
-  if (!board) return;
-  CellList cells = board->randomCells(4, 4);
-  for (int i = 0; i < 4; ++i) {
-    bool white = i < 2;
-    addPiece(*this, white ? "whiteKnight" : "blackKnight", white ? kKindWhiteKnight : kKindBlackKnight,
-             static_cast<int>(cells[i].x), static_cast<int>(cells[i].y));
-  }
-  for (int i = 0; i < 4; ++i) {
-    std::string name = std::string(i < 3 ? "white" : "black") + kHuntTypes[rnd15(0, 5)];
-    addPiece(*this, name, kKindNone, static_cast<int>(cells[4 + i].x), static_cast<int>(cells[4 + i].y));
-  }
-  showPieces();
+  layHuntBoard(*this, kIntroduction, 2, [] { return kHuntTypes[rnd15(0, 5)]; });
 }
 
 void LearnTask_6::setupKnightBoard(bool white) {
@@ -118,7 +106,7 @@ LessonStage LearnTask_6::walkStage() {
   data.onRepeat = "knight_2_2_start";
   // Every record of each listed text stops ("knight_2_1_toE5" names four).
   data.stops = {"knight_2_1_show", "knight_2_1_start", "knight_2_1_toE5", "knight_2_1_up",    "knight_2_1_down",
-                 "knight_2_1_left", "knight_2_1_right", "knight_2_1_end",  "knight_2_2_start", "knight_2_end"};
+                "knight_2_1_left", "knight_2_1_right", "knight_2_1_end",  "knight_2_2_start", "knight_2_end"};
   auto last = [this]() { return pieces.empty() ? nullptr : pieces.back(); };
   data.rows = {
       {"knight_2_1_show",
@@ -179,10 +167,10 @@ LessonStage LearnTask_6::captureBoardsStage() {
   data.first = "knight_3_1_show";
   data.onRepeat = "knight_3_3_start";
   data.stops = {"knight_3_1_show",         "knight_3_1_start",    "knight_3_1_showFigures", "knight_3_1_toD5",
-                 "knight_3_1_offLightToD5", "knight_3_1_lightE3",  "knight_3_1_showFigure",  "knight_3_1_toE3",
-                 "knight_3_1_backToD5",     "knight_3_1_end",      "knight_3_2_show",        "knight_3_2_start",
-                 "knight_3_2_toD5",         "knight_3_2_hidePawn", "knight_3_2_end",         "knight_3_3_start",
-                 "knight_3_4_start",        "knight_3_5_start",    "knight_3_6_start",       "knight_3_end"};
+                "knight_3_1_offLightToD5", "knight_3_1_lightE3",  "knight_3_1_showFigure",  "knight_3_1_toE3",
+                "knight_3_1_backToD5",     "knight_3_1_end",      "knight_3_2_show",        "knight_3_2_start",
+                "knight_3_2_toD5",         "knight_3_2_hidePawn", "knight_3_2_end",         "knight_3_3_start",
+                "knight_3_4_start",        "knight_3_5_start",    "knight_3_6_start",       "knight_3_end"};
   data.rows = {
       {"knight_3_1_show",
        [this] {
@@ -270,26 +258,19 @@ LessonStage LearnTask_6::captureBoardsStage() {
   };
   for (int task = 3; task <= 6; ++task) {
     data.rows.push_back({"knight_3_" + std::to_string(task) + "_start", [this, task] {
-                            selectedPiece = nullptr;
-                            clearPieces();
-                            say(*this, "knight_3_" + std::to_string(task), true);
-                            setupKnightBoard(task % 2 == 1);
-                            step = task + 6;
-                          }});
+                           selectedPiece = nullptr;
+                           clearPieces();
+                           say(*this, "knight_3_" + std::to_string(task), true);
+                           setupKnightBoard(task % 2 == 1);
+                           step = task + 6;
+                         }});
   }
   return data;
 }
 void LearnTask_6::mouseReleased(int x, int y, int button) {
   LessonBase::mouseReleased(x, y, button);
-  if (stage == 0) {
-    judgeIntroductionHunt(*this, kIntroduction, x, y);
-  } else if (stage == 1) {
-    // A collected toy or a piece that is not a toy: the knight stays where it was let go.
-    lessons::judgeToyDrop(*this, targetCells, x, y, ToyDropRules{false, false}, "knight_2_end");
-  } else if (stage == 2) {
-    static const char* const next[] = {"knight_3_4_start", "knight_3_5_start", "knight_3_6_start", "knight_3_end"};
-    judgeCapture(*this, x, y, next);
-  }
+  // A collected toy or a piece that is not a toy: the knight stays where it was let go.
+  judgePieceStages(*this, kIntroduction, targetCells, ToyDropRules{false, false}, x, y);
 }
 
 }  // namespace lessons

@@ -97,20 +97,7 @@ void LearnTask_7::stageLeft(int) { targetCells.clear(); }
 CellList LearnTask_7::diagonalCells(int column, int row) { return lessons::diagonalCells(column, row); }
 
 void LearnTask_7::scatterPieces() {
-  selectedPiece = nullptr;
-  clearPieces();
-  if (!board) return;
-  CellList cells = board->randomCells(4, 4);
-  for (int i = 0; i < 4; ++i) {
-    bool white = i < 2;
-    addPiece(*this, white ? "whiteBishop" : "blackBishop", white ? kKindWhiteBishop : kKindBlackBishop,
-             static_cast<int>(cells[i].x), static_cast<int>(cells[i].y));
-  }
-  for (int i = 0; i < 4; ++i) {
-    std::string name = std::string(i < 3 ? "white" : "black") + kOtherWords[rnd15(0, 5)];
-    addPiece(*this, name, kKindNone, static_cast<int>(cells[4 + i].x), static_cast<int>(cells[4 + i].y));
-  }
-  showPieces();
+  layHuntBoard(*this, kIntroduction, 2, [] { return kOtherWords[rnd15(0, 5)]; });
 }
 
 CellList LearnTask_7::toyPath(const std::function<int(int, int)>& choose) {
@@ -159,15 +146,8 @@ void LearnTask_7::setupCaptureTask(bool white) {
 
 void LearnTask_7::mouseReleased(int x, int y, int button) {
   LessonBase::mouseReleased(x, y, button);
-  if (stage == 0) {
-    judgeIntroductionHunt(*this, kIntroduction, x, y);
-  } else if (stage == 1) {
-    // The bishop dropped on a collected toy goes home with "wrong" too.
-    judgeToyDrop(*this, targetCells, x, y, ToyDropRules{true, true}, "bishop_2_end");
-  } else if (stage == 2) {
-    static const char* const next[] = {"bishop_3_4_start", "bishop_3_5_start", "bishop_3_6_start", "bishop_3_end"};
-    judgeCapture(*this, x, y, next);
-  }
+  // The bishop dropped on a collected toy goes home with "wrong" too.
+  judgePieceStages(*this, kIntroduction, targetCells, ToyDropRules{true, true}, x, y);
 }
 
 }  // namespace lessons

@@ -38,17 +38,7 @@ LearnTask_8::LearnTask_8() : ScriptedLesson("Chess/learns/tasks/animations_task8
 void LearnTask_8::stageLeft(int) { targetCells.clear(); }
 
 void LearnTask_8::scatterPieces() {
-  selectedPiece = nullptr;
-  clearPieces();
-  if (!board) return;
-  CellList cells = board->randomCells(4, 4);
-  addPiece(*this, "whiteQueen", kKindWhiteQueen, int(cells[0].x), int(cells[0].y));
-  addPiece(*this, "blackQueen", kKindBlackQueen, int(cells[1].x), int(cells[1].y));
-  for (int i = 0; i < 6; ++i) {
-    std::string name = std::string(i < 3 ? "white" : "black") + kOtherWords[rnd15(0, 5)];
-    addPiece(*this, name, kKindNone, int(cells[2 + i].x), int(cells[2 + i].y));
-  }
-  showPieces();
+  layHuntBoard(*this, kIntroduction, 1, [] { return kOtherWords[rnd15(0, 5)]; });
 }
 
 CellList LearnTask_8::toyPath(const std::function<int(int, int)>& choose) {
@@ -97,15 +87,8 @@ void LearnTask_8::setupCaptureTask(bool white) {
 
 void LearnTask_8::mouseReleased(int x, int y, int button) {
   LessonBase::mouseReleased(x, y, button);
-  if (stage == 0) {
-    judgeIntroductionHunt(*this, kIntroduction, x, y);
-  } else if (stage == 1) {
-    // A drop on a collected toy leaves the queen where it was let go.
-    judgeToyDrop(*this, targetCells, x, y, ToyDropRules{false, true}, "queen_2_end");
-  } else if (stage == 2) {
-    static const char* const next[] = {"queen_3_4_start", "queen_3_5_start", "queen_3_6_start", "queen_3_end"};
-    judgeCapture(*this, x, y, next);
-  }
+  // A drop on a collected toy leaves the queen where it was let go.
+  judgePieceStages(*this, kIntroduction, targetCells, ToyDropRules{false, true}, x, y);
 }
 
 }  // namespace lessons

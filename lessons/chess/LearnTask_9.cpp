@@ -39,17 +39,7 @@ LearnTask_9::LearnTask_9() : ScriptedLesson("Chess/learns/tasks/animations_task9
 void LearnTask_9::stageLeft(int) { targetCells.clear(); }
 
 void LearnTask_9::scatterPieces() {
-  selectedPiece = nullptr;
-  clearPieces();
-  if (!board) return;
-  CellList cells = board->randomCells(4, 4);
-  addPiece(*this, "whiteKing", kKindWhiteKing, int(cells[0].x), int(cells[0].y));
-  addPiece(*this, "blackKing", kKindBlackKing, int(cells[1].x), int(cells[1].y));
-  for (int i = 0; i < 6; ++i) {
-    std::string name = std::string(i < 3 ? "white" : "black") + kOtherWords[randomBetween(0, 4)];
-    addPiece(*this, name, kKindNone, int(cells[2 + i].x), int(cells[2 + i].y));
-  }
-  showPieces();
+  layHuntBoard(*this, kIntroduction, 1, [] { return kOtherWords[randomBetween(0, 4)]; });
 }
 
 CellList LearnTask_9::toyPath(const std::function<int(int, int)>& choose) {
@@ -99,15 +89,8 @@ void LearnTask_9::setupCaptureTask(bool white) {
 
 void LearnTask_9::mouseReleased(int x, int y, int button) {
   LessonBase::mouseReleased(x, y, button);
-  if (stage == 0) {
-    judgeIntroductionHunt(*this, kIntroduction, x, y);
-  } else if (stage == 1) {
-    // A drop on a collected toy leaves the king where it was let go.
-    judgeToyDrop(*this, targetCells, x, y, ToyDropRules{false, true}, "king_2_end");
-  } else if (stage == 2) {
-    static const char* const next[] = {"king_3_4_start", "king_3_5_start", "king_3_6_start", "king_3_end"};
-    judgeCapture(*this, x, y, next);
-  }
+  // A drop on a collected toy leaves the king where it was let go.
+  judgePieceStages(*this, kIntroduction, targetCells, ToyDropRules{false, true}, x, y);
 }
 
 }  // namespace lessons

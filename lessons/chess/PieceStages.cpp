@@ -143,4 +143,37 @@ LessonStage captureStage(LessonBase& lesson, const CaptureDemonstration& d, std:
   return stage;
 }
 
+void layHuntBoard(LessonBase& lesson, const PieceIntroduction& intro, int perColour,
+                  const std::function<const char*()>& otherWord) {
+  lesson.selectedPiece = nullptr;
+  lesson.clearPieces();
+  if (!lesson.board) return;
+  const CellList cells = lesson.board->randomCells(4, 4);
+  auto at = [&cells](int i, int axis) { return static_cast<int>(axis == 0 ? cells[i].x : cells[i].y); };
+  for (int i = 0; i < 2 * perColour; ++i) {
+    const bool white = i < perColour;
+    addPiece(lesson, white ? intro.white : intro.black, white ? intro.whiteKind : intro.blackKind, at(i, 0), at(i, 1));
+  }
+  for (int i = 0; i < 8 - 2 * perColour; ++i) {
+    const std::string image = std::string(i < 3 ? "white" : "black") + otherWord();
+    const int cell = 2 * perColour + i;
+    addPiece(lesson, image, kKindNone, at(cell, 0), at(cell, 1));
+  }
+  lesson.showPieces();
+}
+
+void judgePieceStages(LessonBase& lesson, const PieceIntroduction& intro, CellList& toyCells, const ToyDropRules& rules,
+                      int x, int y) {
+  const std::string topic = intro.topic;
+  if (lesson.stage == 0) {
+    judgeIntroductionHunt(lesson, intro, x, y);
+  } else if (lesson.stage == 1) {
+    judgeToyDrop(lesson, toyCells, x, y, rules, (topic + "_2_end").c_str());
+  } else if (lesson.stage == 2) {
+    const std::string names[] = {topic + "_3_4_start", topic + "_3_5_start", topic + "_3_6_start", topic + "_3_end"};
+    const char* const next[] = {names[0].c_str(), names[1].c_str(), names[2].c_str(), names[3].c_str()};
+    judgeCapture(lesson, x, y, next);
+  }
+}
+
 }  // namespace lessons

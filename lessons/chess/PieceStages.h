@@ -65,4 +65,19 @@ struct CaptureDemonstration {
 LessonStage captureStage(LessonBase& lesson, const CaptureDemonstration& demonstration,
                          std::function<void(bool white)> layBoard);
 
+// A hunt board of the opening: on eight random cells (LearnBoard::randomCells
+// (4, 4)) `perColour` white and then `perColour` black pieces of the lesson,
+// then other pieces, three white and the rest black, each picture the
+// colour and `otherWord()` ("Rook"); all shown. The selection and the old
+// pieces go first; nothing without a board.
+void layHuntBoard(LessonBase& lesson, const PieceIntroduction& intro, int perColour,
+                  const std::function<const char*()>& otherWord);
+
+// The child's release in a piece lesson with those three stages: the
+// opening's hunts (judgeIntroductionHunt), the toy path ("<topic>_2_end"
+// after the last toy, judgeToyDrop with `rules`) and the capture boards
+// ("<topic>_3_4_start" to "_3_6_start", then "<topic>_3_end").
+void judgePieceStages(LessonBase& lesson, const PieceIntroduction& intro, CellList& toyCells, const ToyDropRules& rules,
+                      int x, int y);
+
 }  // namespace lessons

@@ -15,7 +15,8 @@ void addRows(ScriptRows& rows, const std::vector<std::string>& names,
 StageRunner::StageRunner(LessonBase& lesson, std::string consoleName)
     : lesson_(lesson),
       consoleName_(std::move(consoleName)),
-      endListener_(lesson.scriptPlayer.endEvent.newListener(this, &StageRunner::onEnd)) {}
+      endListener_(lesson.scriptPlayer.endEvent.newListener([this](Animation& animation) { scriptEnded(animation); })) {
+}
 
 const LessonStage* StageRunner::stageAt(int stage) const {
   return stage >= 0 && stage < static_cast<int>(stages_.size()) ? &stages_[static_cast<size_t>(stage)] : nullptr;
@@ -57,7 +58,7 @@ void StageRunner::stop(int stage) {
   }
 }
 
-void StageRunner::onEnd(Animation& animation) {
+void StageRunner::scriptEnded(const Animation& animation) {
   const std::string name = animation.name;
   if (echo_) std::cout << name << std::endl;
   const LessonStage* data = stageAt(lesson_.stage);

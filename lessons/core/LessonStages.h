@@ -70,9 +70,11 @@ class StageRunner {
   void clear();
   // Stops every record of the stage's stop list.
   void stop(int stage);
+  // What the subscription does with an ended record: echo its name when
+  // asked, then the running stage's row of that name (or otherNames).
+  void scriptEnded(const Animation& animation);
 
  private:
-  void onEnd(Animation& animation);
   const LessonStage* stageAt(int stage) const;
 
   LessonBase& lesson_;
