@@ -19,7 +19,6 @@ LessonStage CheckersTask_3::placeStage() {
                 "checkers_1_3_showHorizon_5", "checkers_1_3_showHorizon_6", "checkers_1_3_hideHorizon",
                 "checkers_1_3_end",           "checkers_1_4_start",         "checkers_1_5_start",
                 "checkers_1_6_start",         "checkers_1_7_start",         "checkers_1_7_end"};
-
   data.rows = {
       {"checkers_1_1_start",
        [this] {
@@ -117,7 +116,6 @@ LessonStage CheckersTask_3::moveStage() {
                 "checkers_2_3_start",   "checkers_2_3_move1", "checkers_2_3_move2",   "checkers_2_3_move3",
                 "checkers_2_3_end",     "checkers_2_4_start", "checkers_2_4_hide",    "checkers_2_5_start",
                 "checkers_2_5_good",    "checkers_2_5_end"};
-
   data.rows = {
       {"checkers_2_1_start",
        [this] {
@@ -203,7 +201,6 @@ LessonStage CheckersTask_3::moveStage() {
        }},
       {"checkers_2_5_end", [this] { showEndTask(); }},
   };
-
   return data;
 }
 
@@ -219,7 +216,6 @@ LessonStage CheckersTask_3::captureStage() {
                 "checkers_3_3_end",        "checkers_3_4_start", "checkers_3_4_hide",       "checkers_3_5_start",
                 "checkers_3_5_hide",       "checkers_3_6_start", "checkers_3_6_hide",       "checkers_3_7_start",
                 "checkers_3_7_speek",      "checkers_3_7_end"};
-
   data.rows = {
       {"checkers_3_1_start",
        [this] {
@@ -379,7 +375,6 @@ LessonStage CheckersTask_3::queenStage() {
   data.stops = {"checkers_4_1_start", "checkers_4_1_move",  "checkers_4_1_hide", "checkers_4_1_end",
                 "checkers_4_2_start", "checkers_4_2_light", "checkers_4_2_end",  "checkers_4_3_start",
                 "checkers_4_3_end",   "checkers_4_4_start", "checkers_4_4_end"};
-
   data.rows = {
       {"checkers_4_1_start",
        [this] {
@@ -449,7 +444,6 @@ LessonStage CheckersTask_3::queenStage() {
        }},
       {"checkers_4_4_end", [this] { showEndTask(); }},
   };
-
   return data;
 }
 

@@ -196,7 +196,6 @@ LessonStage LearnTask_10::checkStage() {
          showEndTask();
        }},
   };
-
   return data;
 }
 
@@ -207,7 +206,6 @@ LessonStage LearnTask_10::mateStage() {
   data.stops = {"mate_2_1_show",           "mate_2_1_start", "mate_2_1_queenLight", "mate_2_1_blackFiguresLight",
                 "mate_2_1_blackKingLight", "mate_2_1_end",   "mate_2_2_start",      "mate_2_2_end",
                 "mate_2_3_start",          "mate_2_3_end"};
-
   data.rows = {
       {"mate_2_1_show",
        [this] {
@@ -289,7 +287,6 @@ LessonStage LearnTask_10::mateStage() {
        }},
       {"mate_2_3_end", [this] { showEndTask(); }},
   };
-
   return data;
 }
 
@@ -305,7 +302,6 @@ LessonStage LearnTask_10::drawStage() {
                 "mate_3_1_end",
                 "mate_3_2_start",
                 "mate_3_2_end"};
-
   data.rows = {
       {"mate_3_1_show",
        [this] {
@@ -366,7 +362,6 @@ LessonStage LearnTask_10::drawStage() {
        }},
       {"mate_3_2_end", [this] { showEndTask(); }},
   };
-
   return data;
 }
 

@@ -161,7 +161,6 @@ LessonStage LearnTask_4::huntStage() {
   data.stopBy = StopBy::Name;
   data.stops = {"rook_1_1_showRook", "rook_1_1_start", "rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig",
                  "rook_1_1_end",      "rook_1_2_start", "rook_1_3_start",    "rook_1_4_start",    "rook_1_end"};
-
   data.rows = {
       {"rook_1_1_showRook",
        [this] {
@@ -231,7 +230,6 @@ LessonStage LearnTask_4::walkStage() {
                  "rook_2_2_start",
                  "rook_2_2_showToys",
                  "rook_2_end"};
-
   data.rows = {
       {"rook_2_1_showRook",
        [this] {
@@ -289,7 +287,6 @@ LessonStage LearnTask_4::walkStage() {
       {"rook_2_2_showToys", [this] { layOutToys(); }},
       {"rook_2_end", [this] { showEndTask(); }},
   };
-
   return data;
 }
 
@@ -303,7 +300,6 @@ LessonStage LearnTask_4::linesStage() {
       "rook_3_2_start",    "rook_3_2_pawnToE2",   "rook_3_2_toE2_start", "rook_3_2_toE2_hidePawn", "rook_3_2_toE2",
       "rook_3_2_hideObj",  "rook_3_2_end",        "rook_3_3_start",      "rook_3_4_start",         "rook_3_5_start",
       "rook_3_6_start",    "rook_3_end"};
-
   data.rows = {
       {"rook_3_1_showRook",
        [this] {

@@ -38,7 +38,6 @@ LessonStage LearnTask_5::huntStage() {
   data.onRepeat = "pawn_1_2_start";
   data.stops = {"pawn_1_1_show",        "pawn_1_1_start", "pawn_1_1_end",   "pawn_1_1_blackBig", "pawn_1_1_whiteBig",
                 "pawn_1_1_whiteBigEnd", "pawn_1_2_start", "pawn_1_3_start", "pawn_1_4_start",    "pawn_1_end"};
-
   data.rows = {
       {"pawn_1_1_show",
        [this] {
@@ -106,7 +105,6 @@ LessonStage LearnTask_5::walkStage() {
                 "pawn_2_1_end",
                 "pawn_2_2_start",
                 "pawn_2_2_end"};
-
   data.rows = {
       {"pawn_2_1_showPawn",
        [this] {
@@ -199,7 +197,6 @@ LessonStage LearnTask_5::captureStage() {
                 "pawn_3_7_hide",
                 "pawn_3_8_start",
                 "pawn_3_8_hide"};
-
   data.rows = {
       {"pawn_3_1_show",
        [this] {
