@@ -60,7 +60,7 @@ class RobbyRedraw : public RobbyScreenFixture {
 
 TEST_F(RobbyRedraw, TheCarouselAtRestDrawsNothingAndEachTapDrawsUntilTheScreenRests) {
   RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
-  ASSERT_TRUE(loopUntil([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); }));
+  ASSERT_TRUE(loopUntil([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu()); }));
   ASSERT_GE(framesUntilRest(), 0);
   EXPECT_EQ(drawnIn(600), 0) << "the main menu waits";
 
@@ -74,9 +74,9 @@ TEST_F(RobbyRedraw, TheCarouselAtRestDrawsNothingAndEachTapDrawsUntilTheScreenRe
   const std::vector<Step> steps = {
       {"the instruction button opens the instructions",
        [&] { return centre(object("main_menu", "button_instruction")); },
-       [&] { return robby->state == Robby::STATE_INSTRUCTION; }},
-      {"an arrow turns the instructions' page", [&] { return centre(robby->instructionMenu.rightArrow); },
-       [&] { return !menuIdle(robby->instructionMenu); }},
+       [&] { return robby->screenState() == Robby::STATE_INSTRUCTION; }},
+      {"an arrow turns the instructions' page", [&] { return centre(robby->instructionMenu().rightArrow); },
+       [&] { return !menuIdle(robby->instructionMenu()); }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
