@@ -94,7 +94,10 @@ void Robby::updateGame() {
   mainMenu_.update();
   infoMapMenu_.update();
   instructionMenu_.update();
-  if (state_ != stateBefore) requestDraw();
+  // The update in which the last thing stops moving changes the picture too.
+  const bool moving = !sceneAtRest() || controlsMoving() || (state_ == STATE_GAME && !gameAtRest());
+  if (state_ != stateBefore || (movedBefore_ && !moving)) requestDraw();
+  movedBefore_ = moving;
 }
 
 bool Robby::layerSettled(const std::string& name) const {
@@ -169,7 +172,6 @@ bool Robby::drawnLayersChanged() const {
     if (name == "main_menu") drawn = mainMenu_.drawsLayer();
     if (name == "info_map_menu") drawn = infoMapMenu_.visible;
     if (name == "instruction_menu") drawn = instructionMenu_.open;
-    if (name == "game_menu") drawn = state_ == STATE_GAME;
     if (drawn && layer->changedSinceDrawn()) return true;
   }
   return false;

@@ -120,6 +120,7 @@ class Robby : public tesmira::SceneGameScreen {
   int state_ = STATE_TRANSITION;
   int previousState_ = STATE_TRANSITION;
   bool fromMainMenu_ = false;
+  bool movedBefore_ = false;  // something moved in the update before
   RobbyMap map_;
   RobbyMapMarkers mapMarkers_;
   RobbyBotQueueCommandMenu queuePanel_;

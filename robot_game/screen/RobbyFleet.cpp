@@ -231,10 +231,7 @@ void RobbyFleet::press(int x, int y, int id) {
   for (size_t i = robots_.size(); i-- > 0;) {
     RobbyBot* robot = robots_[i].get();
     if (!robot->onTouch(x, y, id, false)) continue;
-    panel_.setRobbyBot(robot);
-    std::unique_ptr<RobbyBot> raised = std::move(robots_[i]);
-    robots_.erase(robots_.begin() + static_cast<std::ptrdiff_t>(i));
-    robots_.push_back(std::move(raised));
+    raiseAt(i);
     break;
   }
   if (!robots_.empty() && robots_.back()->number != -1 && robots_.back()->hitTest(static_cast<float>(x), static_cast<float>(y))) {
@@ -272,12 +269,18 @@ std::vector<int> RobbyFleet::boardNumbers() const {
 void RobbyFleet::raise(int number) {
   for (size_t i = robots_.size(); i-- > 0;) {
     if (robots_[i]->number != number) continue;
-    panel_.setRobbyBot(robots_[i].get());
-    std::unique_ptr<RobbyBot> raised = std::move(robots_[i]);
-    robots_.erase(robots_.begin() + static_cast<std::ptrdiff_t>(i));
-    robots_.push_back(std::move(raised));
+    raiseAt(i);
     return;
   }
+}
+
+// The robot at the index to the top (drawn last, touched first), followed
+// by the panel.
+void RobbyFleet::raiseAt(size_t index) {
+  panel_.setRobbyBot(robots_[index].get());
+  std::unique_ptr<RobbyBot> raised = std::move(robots_[index]);
+  robots_.erase(robots_.begin() + static_cast<std::ptrdiff_t>(index));
+  robots_.push_back(std::move(raised));
 }
 
 void RobbyFleet::switchSelection(bool next) {

@@ -102,6 +102,7 @@ class RobbyFleet {
   void assignNumber(RobbyBot& robot);
   void clearNumberFromCells(int number);
   void forget(RobbyBot& robot);
+  void raiseAt(size_t index);
   bool allStill() const;
   std::vector<int> boardNumbers() const;
 
