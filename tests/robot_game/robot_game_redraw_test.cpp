@@ -1,8 +1,8 @@
 // The robot game's play screen under the window loop, headless on the stepped
 // clock: a board where nothing moves draws nothing, a running program draws
 // every frame of its walk and rests again when the robot stops, and a map
-// with stars draws while a star twinkles and hardly at all between. Frames are counted by the
-// loop (getFramesRun, getFramesDrawn).
+// with stars draws while a star twinkles and hardly at all between. Frames
+// are counted by the loop (getFramesRun, getFramesDrawn).
 
 #include <algorithm>
 
@@ -60,8 +60,8 @@ TEST_F(GameRedraw, StarsDrawWhileTheyTwinkleAndHardlyBetween) {
   ASSERT_GE(framesUntilRest(), 0);  // the map's robot has popped up
   // Stars twinkle every 3 to 6 s for about a second. A frame is drawn when a
   // star twinkles in it or has just stopped (its last picture); between
-  // twinkles almost none is (a few single frames a twenty seconds remain,
-  // not from the stars).
+  // twinkles almost none is (a few single frames in twenty seconds remain,
+  // with every star still: not from the stars).
   auto twinkling = [&] {
     return std::any_of(robby->map().stars.begin(), robby->map().stars.end(),
                        [](const RobbyStar& s) { return s.animating; });
