@@ -36,7 +36,11 @@ class FrogsGameTest : public test_support::GameScreenFixture<FrogsGame> {
   // A child drags the zone's frog leaf by leaf to the finish.
   void finish(FrogsZone& zone, int id) {
     for (int jumps = 0; jumps < 20 && zone.frog().state() != FrogState::Finished; ++jumps) {
-      ASSERT_TRUE(until([&] { return !zone.busy() || zone.frog().state() == FrogState::Finished; }));
+      // The next leaf is leaves()[1]; the last leaf alone under the frog
+      // means it is finishing.
+      ASSERT_TRUE(until([&] {
+        return zone.frog().state() == FrogState::Finished || (!zone.busy() && zone.leaves().size() > 1);
+      }));
       if (zone.frog().state() == FrogState::Finished) break;
       drag(zone.frog().point(), zone.leaves()[1].home, id);
     }
