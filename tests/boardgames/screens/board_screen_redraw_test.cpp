@@ -45,19 +45,7 @@ namespace {
 test_support::SampleContent* const kContent = static_cast<test_support::SampleContent*>(
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("chess,checkers")));
 
-// The loop's app: the screen and nothing else.
-class ScreenApp : public ofBaseApp {
- public:
-  explicit ScreenApp(BoardGameScreen& screen) : screen_(screen) {}
-  void update() override { screen_.update(); }
-  void draw() override { screen_.draw(); }
-  bool needsDraw() override { return screen_.needsDraw(); }
-  void mousePressed(int x, int y, int button) override { screen_.mousePressed(x, y, button); }
-  void mouseReleased(int x, int y, int button) override { screen_.mouseReleased(x, y, button); }
-
- private:
-  BoardGameScreen& screen_;
-};
+using ScreenApp = test_support::ScreenApp<BoardGameScreen>;
 
 class BoardRedraw : public ::testing::TestWithParam<BoardGameKind> {
  protected:
