@@ -32,7 +32,10 @@ void StageRunner::start(int stage, bool entry) {
   const LessonStage* data = stageAt(stage);
   if (data == nullptr) return;
   const std::string& name = entry && !data->onRepeat.empty() ? data->onRepeat : data->first;
-  lesson_.scriptPlayer.play(name, name);
+  if (!name.empty()) lesson_.scriptPlayer.play(name, name);
+  for (const StartedRecord& record : data->alsoStarted) {
+    lesson_.scriptPlayer.play(record.name, record.templateName.empty() ? record.name : record.templateName);
+  }
 }
 
 void StageRunner::clear() {
