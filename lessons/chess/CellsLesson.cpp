@@ -50,13 +50,13 @@ const std::vector<std::string>& CellsLesson<Base>::stageNames(int stage) {
 
 template <class Base>
 CellsLesson<Base>::CellsLesson(const char* file, bool closingLine)
-    : ScriptedLesson<Base>(file, "", kStageCount), closingResetLine(closingLine) {
+    : TapDragLesson<Base>(file, "", kStageCount), closingResetLine(closingLine) {
   this->setStages({cellColoursStage(), tappingStage(), animalsStage()});
 }
 
 template <class Base>
 LessonStage CellsLesson<Base>::cellColoursStage() {
-  LessonStage data;
+  LessonStage data = stageStoppingNames("", stageNames(0));
   data.alsoStarted = {{"show_white_cells", "showWhiteCells"},
                       {"hide_white_cells", "hideWhiteCells"},
                       {"show_black_cells", "showBlackCells"},
@@ -68,8 +68,6 @@ LessonStage CellsLesson<Base>::cellColoursStage() {
                       {"end_stage_0", "endStage0"},
                       {"rightBoardShow", ""},
                       {"rightBoardHide", ""}};
-  data.stops = stageNames(0);
-  data.stopBy = StopBy::Name;
   data.rows = {
       {"show_white_cells", [this] { markColour(true); }},
       {"show_black_cells", [this] { markColour(false); }},
@@ -92,11 +90,8 @@ LessonStage CellsLesson<Base>::cellColoursStage() {
 
 template <class Base>
 LessonStage CellsLesson<Base>::tappingStage() {
-  LessonStage data;
-  data.first = "recharging";
+  LessonStage data = stageStoppingNames("recharging", stageNames(1));
   data.alsoStarted = {{"rechargingEnd", ""}, {"locate_battery", "locateBattery"}};
-  data.stops = stageNames(1);
-  data.stopBy = StopBy::Name;
   data.rows = {
       {"recharging", [this] { say(*this, "recharging", true); }},
       {"locate_battery",
@@ -129,21 +124,14 @@ LessonStage CellsLesson<Base>::tappingStage() {
 
 template <class Base>
 LessonStage CellsLesson<Base>::animalsStage() {
-  LessonStage data;
+  LessonStage data = stageStoppingNames("", stageNames(2));
   data.alsoStarted = {{"bugs_and_butterfly", "bugsAndButterfly"}};
-  data.stops = stageNames(2);
-  data.stopBy = StopBy::Name;
   data.rows = {
       {"bugs_and_butterfly", [this] { say(*this, "bugsAndButterfly", true); }},
       {"bugsAndButterflyTake", [this] { playSound(this->scene, randomVoiceName("take_battery_fine", 2)); }},
       {"bugs_and_butterfly_end", [this] { this->showEndTask(); }},
   };
   return data;
-}
-
-template <class Base>
-void CellsLesson<Base>::draw() {
-  boardLessonDraw(*this);
 }
 
 template <class Base>
@@ -160,14 +148,7 @@ void CellsLesson<Base>::stageStarted(int stageIndex, bool) {
     lightTargetsLeft = 3;
     darkTargetsLeft = 3;
   } else if (stageIndex == 2) {
-    for (int i = 0; i < 6; ++i) {
-      auto* animal = new LessonPiece(this->scene, i % 2 == 0 ? "bug" : "butterfly");
-      this->pieces.push_back(animal);
-      animal->setCell(kAnimalColumn, kAnimalSpacing * i);
-      animal->homeColumn = kAnimalColumn;
-      animal->homeRow = kAnimalSpacing * i;
-      animal->show();
-    }
+    for (int i = 0; i < 6; ++i) this->addBesideBoard(i % 2 == 0 ? "bug" : "butterfly", kAnimalColumn, kAnimalSpacing * i);
     this->selectedPiece = nullptr;
     lightTargetsLeft = 3;
     darkTargetsLeft = 3;
@@ -224,41 +205,19 @@ void CellsLesson<Base>::placeSixOnRandomCells(bool batteries) {
   for (const ofVec2f& cell : this->board->randomCells(3, 3)) {
     LessonPiece* piece = batteries ? new LessonPiece(this->learnObject("battery"), this->scene, kKindNone)
                                    : new LessonPiece(this->scene, "");
-    this->pieces.push_back(piece);
-    this->board->placePiece(piece, static_cast<int>(cell.x), static_cast<int>(cell.y));
-    piece->show();
+    this->addOnCell(piece, static_cast<int>(cell.x), static_cast<int>(cell.y));
   }
 }
 
 template <class Base>
-void CellsLesson<Base>::mousePressed(int x, int y, int button) {
-  LessonBase::mousePressed(x, y, button);
-  if (this->stage != 2 || !this->board) return;
+bool CellsLesson<Base>::mayPickUp(const LessonPiece& animal) const {
+  if (!this->board) return false;
   const std::vector<LessonPiece*>& placed = this->board->boardPieces;
-  LessonPiece* animal = pieceAtPoint(*this, x, y);
-  if (animal != nullptr && std::find(placed.begin(), placed.end(), animal) == placed.end()) {
-    this->selectedPiece = animal;
-  }
+  return std::find(placed.begin(), placed.end(), &animal) == placed.end();
 }
 
 template <class Base>
-void CellsLesson<Base>::mouseDragged(int x, int y, int button) {
-  LessonBase::mouseDragged(x, y, button);
-  if (this->stage == 2) moveSelectedToPoint(*this, x, y);
-}
-
-template <class Base>
-void CellsLesson<Base>::mouseReleased(int x, int y, int button) {
-  LessonBase::mouseReleased(x, y, button);
-  if (this->stage == 1) {
-    tapInStageTwo(x, y);
-  } else if (this->stage == 2 && this->selectedPiece != nullptr) {
-    dropInStageThree(x, y);
-  }
-}
-
-template <class Base>
-void CellsLesson<Base>::tapInStageTwo(int x, int y) {
+void CellsLesson<Base>::tapped(int x, int y) {
   if (!this->board) return;
   LearnBoardCell cell = this->board->cellAt(static_cast<float>(x), static_cast<float>(y));
   LessonPiece* piece = cell.piece;
@@ -292,7 +251,7 @@ void CellsLesson<Base>::tapInStageTwo(int x, int y) {
 }
 
 template <class Base>
-void CellsLesson<Base>::dropInStageThree(int x, int y) {
+void CellsLesson<Base>::dropped(int x, int y) {
   LessonPiece* animal = this->selectedPiece;
   LearnBoardCell cell =
       this->board ? this->board->cellAt(static_cast<float>(x), static_cast<float>(y)) : LearnBoardCell{};

@@ -19,7 +19,7 @@
 // "takeBatteryDone", ...), so a restarted stage never receives an old end
 // (which would build a second board).
 
-#include "lessons/core/ScriptedLesson.h"
+#include "lessons/chess/TapDragLesson.h"
 
 #include <string>
 #include <vector>
@@ -32,14 +32,8 @@ namespace lessons {
 std::vector<std::string> batteryVoices(int batteriesLeft);
 
 template <class Base>
-class CellsLesson : public ScriptedLesson<Base> {
+class CellsLesson : public TapDragLesson<Base> {
  public:
-  void draw() override;
-  // The judging of stages 1 and 2 (taps, drops).
-  void mouseReleased(int x, int y, int button) override;
-  // Stage 2: picks the animal under the finger (not one already placed).
-  void mousePressed(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
   void setupStage(int stage, bool entry) override;
   void resetStage(int stage) override;
 
@@ -59,6 +53,11 @@ class CellsLesson : public ScriptedLesson<Base> {
   CellsLesson(const char* scriptFile, bool closingResetLine);
 
   void stageStarted(int stage, bool entry) override;
+  // Stage 1's taps; stage 2's drops of a bug or a butterfly, which can be
+  // picked up until it is placed.
+  void tapped(int x, int y) override;
+  void dropped(int x, int y) override;
+  bool mayPickUp(const LessonPiece& animal) const override;
 
  private:
   LessonStage cellColoursStage();
@@ -71,8 +70,6 @@ class CellsLesson : public ScriptedLesson<Base> {
   void startToys(int task, const char* voiceName);
   // Six random pieces on three light and three dark cells: batteries or toys.
   void placeSixOnRandomCells(bool batteries);
-  void tapInStageTwo(int x, int y);
-  void dropInStageThree(int x, int y);
 
   bool closingResetLine;
 };

@@ -129,13 +129,8 @@ const std::vector<std::string>& LinesLesson<Base>::stageNames(int stage) {
 
 template <class Base>
 LinesLesson<Base>::LinesLesson(const char* file, const char* consoleName)
-    : ScriptedLesson<Base>(file, consoleName, kStageCount) {
+    : TapDragLesson<Base>(file, consoleName, kStageCount) {
   this->setStages({countingStage(), tappingStage(), buildingStage()});
-}
-
-template <class Base>
-void LinesLesson<Base>::draw() {
-  boardLessonDraw(*this);
 }
 
 template <class Base>
@@ -182,51 +177,12 @@ void LinesLesson<Base>::countLine(const std::string& record, const std::string& 
 }
 
 template <class Base>
-LessonPiece* LinesLesson<Base>::addOnCell(LessonPiece* piece, int column, int row) {
-  this->pieces.push_back(piece);
-  if (this->board) this->board->placePiece(piece, column, row);
-  piece->show();
-  return piece;
-}
-
-template <class Base>
 void LinesLesson<Base>::toysBesideTheBoard() {
-  for (int i = 0; i < 8; ++i) {
-    auto* toy = new LessonPiece(this->scene, "");
-    this->pieces.push_back(toy);
-    float column = i % 2 == 0 ? 10.0f : 11.0f;
-    toy->setCell(column, static_cast<float>(i));
-    toy->homeColumn = column;
-    toy->homeRow = static_cast<float>(i);
-    toy->show();
-  }
+  for (int i = 0; i < 8; ++i) this->addBesideBoard("", i % 2 == 0 ? 10.0f : 11.0f, static_cast<float>(i));
 }
 
 template <class Base>
-void LinesLesson<Base>::mousePressed(int x, int y, int button) {
-  LessonBase::mousePressed(x, y, button);
-  if (this->stage != 2) return;
-  if (LessonPiece* toy = pieceAtPoint(*this, x, y)) this->selectedPiece = toy;
-}
-
-template <class Base>
-void LinesLesson<Base>::mouseDragged(int x, int y, int button) {
-  LessonBase::mouseDragged(x, y, button);
-  if (this->stage == 2) moveSelectedToPoint(*this, x, y);
-}
-
-template <class Base>
-void LinesLesson<Base>::mouseReleased(int x, int y, int button) {
-  LessonBase::mouseReleased(x, y, button);
-  if (this->stage == 1) {
-    tapInStageOne(x, y);
-  } else if (this->stage == 2 && this->selectedPiece != nullptr) {
-    dropInStageTwo(x, y);
-  }
-}
-
-template <class Base>
-void LinesLesson<Base>::tapInStageOne(int x, int y) {
+void LinesLesson<Base>::tapped(int x, int y) {
   if (!this->board) return;
   LessonPiece* piece = this->board->cellAt(static_cast<float>(x), static_cast<float>(y)).piece;
   if (piece == nullptr || piece->isHidden() || counter == 0) return;
@@ -246,7 +202,7 @@ void LinesLesson<Base>::tapInStageOne(int x, int y) {
 }
 
 template <class Base>
-void LinesLesson<Base>::dropInStageTwo(int x, int y) {
+void LinesLesson<Base>::dropped(int x, int y) {
   LessonPiece* toy = this->selectedPiece;
   LearnBoard* board = this->board.get();
   LearnBoardCell cell = board ? board->cellAt(static_cast<float>(x), static_cast<float>(y)) : LearnBoardCell{};

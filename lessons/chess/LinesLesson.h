@@ -17,7 +17,7 @@
 // in stage 2 a completed line plays its "setToysOn...Done" once per task:
 // until the next start name has set `lineKind`, a drop only moves the toy.
 
-#include "lessons/core/ScriptedLesson.h"
+#include "lessons/chess/TapDragLesson.h"
 
 #include <string>
 #include <vector>
@@ -47,14 +47,8 @@ CellList completedDiagonal(const LearnBoard& board);
 std::vector<std::string> lineTapVoices(int counter);
 
 template <class Base>
-class LinesLesson : public ScriptedLesson<Base> {
+class LinesLesson : public TapDragLesson<Base> {
  public:
-  void draw() override;
-  void mouseReleased(int x, int y, int button) override;
-  // Stage 2: picks the toy under the finger (also one already on the board).
-  void mousePressed(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
-
   // The line of the running task of stages 1 and 2: 0 none, 1 vertical, 2 horizontal, 3 diagonal.
   int lineKind = 0;
   // Stage 0: the step of the running count; stage 1: the items still to tap.
@@ -71,6 +65,9 @@ class LinesLesson : public ScriptedLesson<Base> {
 
   void stageStarted(int stage, bool entry) override;
   void stageLeft(int stage) override;
+  // Stage 1's taps; stage 2's drops of a toy (also one already on the board).
+  void tapped(int x, int y) override;
+  void dropped(int x, int y) override;
 
  private:
   // The stage tables (LinesLessonStages.cpp).
@@ -85,9 +82,6 @@ class LinesLesson : public ScriptedLesson<Base> {
   void mark(int column, int row);
   void clearMarks();
   void toysBesideTheBoard();
-  LessonPiece* addOnCell(LessonPiece* piece, int column, int row);
-  void tapInStageOne(int x, int y);
-  void dropInStageTwo(int x, int y);
   void testLine();
 };
 

@@ -27,10 +27,7 @@ struct LineTask {
 
 template <class Base>
 LessonStage LinesLesson<Base>::countingStage() {
-  LessonStage data;
-  data.first = "hello";
-  data.stops = stageNames(0);
-  data.stopBy = StopBy::Name;
+  LessonStage data = stageStoppingNames("hello", stageNames(0));
   data.rows = {
       {"hello",
        [this] {
@@ -133,10 +130,7 @@ LessonStage LinesLesson<Base>::countingStage() {
 
 template <class Base>
 LessonStage LinesLesson<Base>::tappingStage() {
-  LessonStage data;
-  data.first = "rechargingVerticalStart";
-  data.stops = stageNames(1);
-  data.stopBy = StopBy::Name;
+  LessonStage data = stageStoppingNames("rechargingVerticalStart", stageNames(1));
   data.rows = {
       {"rechargingVerticalStart",
        [this] {
@@ -150,7 +144,7 @@ LessonStage LinesLesson<Base>::tappingStage() {
          const int column = randomWhole(0, 7);
          counter = 8;
          for (int row = 0; row < 8; ++row) {
-           addOnCell(new LessonPiece(this->learnObject("battery"), this->scene, kKindNone), column, row);
+           this->addOnCell(new LessonPiece(this->learnObject("battery"), this->scene, kKindNone), column, row);
          }
        }},
       {"takeBatteryVerticalDone",
@@ -170,7 +164,7 @@ LessonStage LinesLesson<Base>::tappingStage() {
          lineKind = 2;
          const int row = randomWhole(0, 7);
          counter = 8;
-         for (int column = 0; column < 8; ++column) addOnCell(new LessonPiece(this->scene, ""), column, row);
+         for (int column = 0; column < 8; ++column) this->addOnCell(new LessonPiece(this->scene, ""), column, row);
        }},
       {"rechargingDiagonalStart",
        [this] {
@@ -183,7 +177,7 @@ LessonStage LinesLesson<Base>::tappingStage() {
          const CellList cells = tappingDiagonal(a, b, k);
          counter = static_cast<int>(cells.size());
          for (const ofVec2f& cell : cells) {
-           addOnCell(new LessonPiece(this->scene, ""), static_cast<int>(cell.x), static_cast<int>(cell.y));
+           this->addOnCell(new LessonPiece(this->scene, ""), static_cast<int>(cell.x), static_cast<int>(cell.y));
          }
        }},
       {"stageTwoEnd", [this] { this->showEndTask(); }},
@@ -207,10 +201,7 @@ LessonStage LinesLesson<Base>::buildingStage() {
       {"setToysOnVerticalStart", "15_toysOnVertical", 1, "setToysOnVerticalDone", "setToysOnHorizontalStart"},
       {"setToysOnHorizontalStart", "16_toysOnHorizontal", 2, "setToysOnHorizontalDone", "setToysOnDiagonalStart"},
       {"setToysOnDiagonalStart", "17_toysOnDiagonal", 3, "setToysOnDiagonalDone", "stageThreeEnd"}};
-  LessonStage data;
-  data.first = "setToysOnVerticalStart";
-  data.stops = stageNames(2);
-  data.stopBy = StopBy::Name;
+  LessonStage data = stageStoppingNames("setToysOnVerticalStart", stageNames(2));
   for (const LineTask& task : kTasks) {
     data.rows.push_back({task.start, [this, task] {
                            this->clearPieces();

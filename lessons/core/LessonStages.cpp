@@ -12,6 +12,14 @@ void addRows(ScriptRows& rows, const std::vector<std::string>& names,
   for (const std::string& name : names) rows.push_back({name, [act, name] { act(name); }});
 }
 
+LessonStage stageStoppingNames(std::string first, std::vector<std::string> stops) {
+  LessonStage stage;
+  stage.first = std::move(first);
+  stage.stops = std::move(stops);
+  stage.stopBy = StopBy::Name;
+  return stage;
+}
+
 StageRunner::StageRunner(LessonBase& lesson, std::string consoleName)
     : lesson_(lesson),
       consoleName_(std::move(consoleName)),

@@ -62,6 +62,10 @@ struct LessonStage {
   std::function<void(const std::string&)> otherNames;
 };
 
+// A stage that starts with `first` (empty: only what is added to
+// `alsoStarted`) and stops each of `stops` by whole name.
+LessonStage stageStoppingNames(std::string first, std::vector<std::string> stops);
+
 class StageRunner {
  public:
   // `consoleName` empty: no line when a stage starts.
