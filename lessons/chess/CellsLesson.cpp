@@ -19,21 +19,7 @@ constexpr float kAnimalSpacing = 1.2f;
 
 }  // namespace
 
-std::vector<std::string> batteryVoices(int batteriesLeft) {
-  switch (batteriesLeft) {
-    case 6:
-      return {"take_battery_oh_0"};
-    case 5:
-    case 3:
-      return {"take_battery_good_0", "take_battery_good_1"};
-    case 4:
-      return {"take_battery_fine_0", "take_battery_fine_1", "take_battery_fine_2"};
-    case 2:
-      return {"take_battery_almost_0", "take_battery_almost_1"};
-    default:
-      return {};
-  }
-}
+std::vector<std::string> batteryVoices(int batteriesLeft) { return praiseLadder(batteriesLeft, 6); }
 
 template <class Base>
 const std::vector<std::string>& CellsLesson<Base>::stageNames(int stage) {
@@ -225,10 +211,7 @@ void CellsLesson<Base>::tapped(int x, int y) {
   if (batteriesLeft != 0 && subTask == 1 && !piece->isHidden()) {
     piece->hide();
     playSound(this->scene, "element");
-    std::vector<std::string> praise = batteryVoices(batteriesLeft);
-    if (!praise.empty()) {
-      say(*this, praise[static_cast<size_t>(randomWhole(0, static_cast<int>(praise.size()) - 1))], false);
-    } else if (batteriesLeft == 1) {
+    if (!sayOneOf(*this, batteryVoices(batteriesLeft)) && batteriesLeft == 1) {
       this->showRight();
       this->clearRepeatVoice();
       playScript(*this, {"takeBatteryDone"});

@@ -73,23 +73,7 @@ CellList completedDiagonal(const LearnBoard& board) {
   return {};
 }
 
-std::vector<std::string> lineTapVoices(int counter) {
-  switch (counter) {
-    case 8:
-      return {"take_battery_oh_0"};
-    case 7:
-    case 5:
-    case 3:
-      return {"take_battery_good_0", "take_battery_good_1"};
-    case 6:
-    case 4:
-      return {"take_battery_fine_0", "take_battery_fine_1", "take_battery_fine_2"};
-    case 2:
-      return {"take_battery_almost_0", "take_battery_almost_1"};
-    default:
-      return {};
-  }
-}
+std::vector<std::string> lineTapVoices(int counter) { return praiseLadder(counter, 8); }
 
 template <class Base>
 const std::vector<std::string>& LinesLesson<Base>::stageNames(int stage) {
@@ -188,10 +172,7 @@ void LinesLesson<Base>::tapped(int x, int y) {
   if (piece == nullptr || piece->isHidden() || counter == 0) return;
   piece->hide();
   playSound(this->scene, "element");
-  std::vector<std::string> praise = lineTapVoices(counter);
-  if (!praise.empty()) {
-    say(*this, praise[static_cast<size_t>(randomWhole(0, static_cast<int>(praise.size()) - 1))], false);
-  } else if (counter == 1) {
+  if (!sayOneOf(*this, lineTapVoices(counter)) && counter == 1) {
     this->showRight();
     this->clearRepeatVoice();
     if (lineKind == 1) playScript(*this, {"takeBatteryVerticalDone"});
