@@ -148,6 +148,20 @@ void LinesLesson<Base>::lightCell(const std::string& record, int column, int row
 }
 
 template <class Base>
+void LinesLesson<Base>::countFromZero(const char* record) {
+  this->scriptPlayer.play(record, record);
+  counter = 0;
+}
+
+template <class Base>
+void LinesLesson<Base>::nextPart(const char* voice, std::initializer_list<const char*> records) {
+  say(*this, voice, false);
+  clearMarks();
+  playScript(*this, records);
+  counter = 0;
+}
+
+template <class Base>
 void LinesLesson<Base>::countLine(const std::string& record, const std::string& after, bool vertical) {
   if (counter == 8) {
     this->scriptPlayer.play(after, after);

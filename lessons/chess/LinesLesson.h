@@ -19,6 +19,7 @@
 
 #include "lessons/chess/TapDragLesson.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,11 @@ class LinesLesson : public TapDragLesson<Base> {
   // Stage 0: the next whole line of the count with its number said, or
   // `after` once all eight are shown.
   void countLine(const std::string& record, const std::string& after, bool vertical);
+  // Stage 0: the count starts again from zero with `record`.
+  void countFromZero(const char* record);
+  // Stage 0: the next part of the demonstration: its voice, the marks
+  // cleared, its records started and the count from zero.
+  void nextPart(const char* voice, std::initializer_list<const char*> records);
   void mark(int column, int row);
   void clearMarks();
   void toysBesideTheBoard();

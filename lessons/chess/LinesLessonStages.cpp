@@ -29,11 +29,7 @@ template <class Base>
 LessonStage LinesLesson<Base>::countingStage() {
   LessonStage data = stageStoppingNames("hello", stageNames(0));
   data.rows = {
-      {"hello",
-       [this] {
-         say(*this, "1_hello", false);
-         playScript(*this, {"helloLasts"});
-       }},
+      sayThenPlay(*this, "hello", "1_hello", false, "helloLasts"),
       {"helloLasts",
        [this] {
          playScript(*this, {"numVertStart"});
@@ -49,19 +45,9 @@ LessonStage LinesLesson<Base>::countingStage() {
          playScript(*this, {"numVertEnd"});
          clearMarks();
        }},
-      {"numVertEnd",
-       [this] {
-         playScript(*this, {"vert_num"});
-         counter = 0;
-       }},
+      {"numVertEnd", [this] { countFromZero("vert_num"); }},
       {"vert_num", [this] { countLine("vert_num", "eightVerts", true); }},
-      {"eightVerts",
-       [this] {
-         say(*this, "3_eightVerts", false);
-         clearMarks();
-         playScript(*this, {"horizontStart", "horizonEnd"});
-         counter = 0;
-       }},
+      {"eightVerts", [this] { nextPart("3_eightVerts", {"horizontStart", "horizonEnd"}); }},
       {"horizontStart", [this] { say(*this, "4_horizon", false); }},
       {"horizonEnd", [this] { lightCell("horizon_1", counter, 7); }},
       {"horizon_1",
@@ -77,19 +63,9 @@ LessonStage LinesLesson<Base>::countingStage() {
          say(*this, "5_numHorizon", false);
          clearMarks();
        }},
-      {"numHorEnd",
-       [this] {
-         playScript(*this, {"hor_num"});
-         counter = 0;
-       }},
+      {"numHorEnd", [this] { countFromZero("hor_num"); }},
       {"hor_num", [this] { countLine("hor_num", "eightHorizon", false); }},
-      {"eightHorizon",
-       [this] {
-         say(*this, "6_eightHorizon", false);
-         playScript(*this, {"diagonalOneStart", "diagonalOneEnd"});
-         clearMarks();
-         counter = 0;
-       }},
+      {"eightHorizon", [this] { nextPart("6_eightHorizon", {"diagonalOneStart", "diagonalOneEnd"}); }},
       {"diagonalOneStart", [this] { say(*this, "7_diagonalOne", false); }},
       {"diagonalOneEnd",
        [this] { playScript(*this, {"diagonalTwoStart", "diagonalThreeStart", "diagonalThreeEnd", "showDiagonal"}); }},
@@ -101,13 +77,7 @@ LessonStage LinesLesson<Base>::countingStage() {
        }},
       {"diagonalTwoStart", [this] { say(*this, "8_diagonalTwo", false); }},
       {"diagonalThreeStart", [this] { say(*this, "9_diagonalThree", false); }},
-      {"diagonalThreeEnd",
-       [this] {
-         counter = 0;
-         clearMarks();
-         playScript(*this, {"diagonal_1"});
-         say(*this, "10_letsCount", false);
-       }},
+      {"diagonalThreeEnd", [this] { nextPart("10_letsCount", {"diagonal_1"}); }},
       {"diagonal_1",
        [this] {
          clearMarks();
@@ -132,11 +102,7 @@ template <class Base>
 LessonStage LinesLesson<Base>::tappingStage() {
   LessonStage data = stageStoppingNames("rechargingVerticalStart", stageNames(1));
   data.rows = {
-      {"rechargingVerticalStart",
-       [this] {
-         say(*this, "12_rechargingVertical", true);
-         playScript(*this, {"rechargingVerticalEnd"});
-       }},
+      sayThenPlay(*this, "rechargingVerticalStart", "12_rechargingVertical", true, "rechargingVerticalEnd"),
       {"rechargingVerticalEnd",
        [this] {
          this->clearPieces();
@@ -153,11 +119,7 @@ LessonStage LinesLesson<Base>::tappingStage() {
          say(*this, randomVoiceName("take_battery_done", 1), false);
          playScript(*this, {"rechargingHorizontalStart"});
        }},
-      {"rechargingHorizontalStart",
-       [this] {
-         playScript(*this, {"rechargingHorizontalEnd"});
-         say(*this, "13_rechargingHorizontal", true);
-       }},
+      sayThenPlay(*this, "rechargingHorizontalStart", "13_rechargingHorizontal", true, "rechargingHorizontalEnd"),
       {"rechargingHorizontalEnd",
        [this] {
          this->clearPieces();

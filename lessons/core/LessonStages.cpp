@@ -12,6 +12,13 @@ void addRows(ScriptRows& rows, const std::vector<std::string>& names,
   for (const std::string& name : names) rows.push_back({name, [act, name] { act(name); }});
 }
 
+ScriptRow sayThenPlay(LessonBase& lesson, std::string name, std::string voice, bool remember, std::string next) {
+  return {std::move(name), [&lesson, voice = std::move(voice), remember, next = std::move(next)] {
+            lesson.playVoice(lesson.sound(voice), remember);
+            lesson.scriptPlayer.play(next, next);
+          }};
+}
+
 LessonStage stageStoppingNames(std::string first, std::vector<std::string> stops) {
   LessonStage stage;
   stage.first = std::move(first);

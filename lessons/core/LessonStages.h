@@ -36,6 +36,10 @@ using ScriptRows = std::vector<ScriptRow>;
 void addRows(ScriptRows& rows, const std::vector<std::string>& names,
              const std::function<void(const std::string& name)>& act);
 
+// The row of a record after which the tutor says `voice` (the repeat button's
+// voice when `remember`) and the record `next` starts.
+ScriptRow sayThenPlay(LessonBase& lesson, std::string name, std::string voice, bool remember, std::string next);
+
 // How a stage's stop list meets the running records: by whole name, or every
 // record whose name contains the listed text.
 enum class StopBy { Name, Containing };
