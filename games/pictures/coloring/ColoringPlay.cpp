@@ -354,7 +354,6 @@ ofxInteractiveObject* ColoringPlay::background3() const { return object(backgrou
 
 bool ColoringPlay::moving() const {
   if (!player_.getAnimations().empty() || !options_.player.getAnimations().empty()) return true;
-  if (options_.isActive()) return true;  // the panel's buttons drift about their places
   if (state_ == ColoringState::Choosing && tape_.moving()) return true;
   if (state_ == ColoringState::Painting && introDone_) return true;  // pots drift, fireflies rise
   return false;
