@@ -237,6 +237,25 @@ TEST_F(ChessChooser, LeavingALessonBringsTheTapeBackAndFreesTheLessonAfterwards)
   EXPECT_EQ(menuEvents, std::vector<std::string>{"select_back_start_menu"});
 }
 
+// The chooser lets go of a lesson inside that lesson's own "completeHidedTask":
+// the dropped lesson, alive until the next update, reaches it no more.
+TEST_F(ChessChooser, ALeftLessonIsLetGoInsideItsOwnWordAndDeletedAfterIt) {
+  addStub("task4");
+  setUpChooser();
+  showChooser();
+  tapAt(cardCentre(3));
+  ChessStub* lesson = running();
+  ASSERT_NE(lesson, nullptr);
+  EXPECT_EQ(lesson->taskEvent.size(), 1u);
+  std::string word = "completeHidedTask";
+  ofNotifyEvent(lesson->taskEvent, word);
+  EXPECT_EQ(chooser->lesson, nullptr);
+  EXPECT_EQ(ChessStub::live, 1);
+  EXPECT_TRUE(lesson->taskEvent.empty()) << "the dropped lesson still reaches the chooser";
+  frame();
+  EXPECT_EQ(ChessStub::live, 0);
+}
+
 TEST_F(ChessChooser, KeysReachARunningLessonInAnyState) {
   addStub("task1");
   setUpChooser();

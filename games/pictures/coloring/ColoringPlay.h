@@ -39,6 +39,7 @@
 #include "games/pictures/coloring/Firefly.h"
 #include "games/pictures/coloring/IndexMap.h"
 #include "games/pictures/coloring/TapeImages.h"
+#include "ofEvent.h"
 #include "ofVec2f.h"
 #include "scene/AnimationPlayer.h"
 
@@ -236,6 +237,8 @@ class ColoringPlay {
 
   std::vector<std::string> soundsPlayed_;
   std::vector<std::string> messagesSent_;
+  // Last, so that they unsubscribe before anything their callbacks use goes.
+  std::vector<ofEventListener> listeners_;
 };
 
 }  // namespace pictures
