@@ -67,6 +67,15 @@ class ChooserFixture : public lesson_test::SceneFixture {
   }
   void tapBack() { tapAt(centre("player_menu", "back")); }
   Stub* running() { return static_cast<Stub*>(chooser->lesson.get()); }
+  // The chooser set up with a stub behind the fourth card, shown, and that
+  // card tapped: the stub that runs, or null.
+  Stub* openFourthCard() {
+    addStub("task4");
+    setUpChooser();
+    showChooser();
+    tapAt(cardCentre(3));
+    return running();
+  }
 
   std::unique_ptr<Chooser> chooser;
   std::vector<std::string> menuEvents;
@@ -204,11 +213,7 @@ TEST_F(ChessChooser, LeavingRightAfterACardWithoutALessonKeepsTheTapeAwayLater) 
 }
 
 TEST_F(ChessChooser, LeavingALessonBringsTheTapeBackAndFreesTheLessonAfterwards) {
-  addStub("task4");
-  setUpChooser();
-  showChooser();
-  tapAt(cardCentre(3));
-  ChessStub* lesson = running();
+  ChessStub* lesson = openFourthCard();
   ASSERT_NE(lesson, nullptr);
   ASSERT_TRUE(until([&] { return lesson->tutor.shown && object("learn", "exit_learn_task_btn")->getScale().x == 1; }));
   // The back button does not leave while a lesson runs.
@@ -240,11 +245,7 @@ TEST_F(ChessChooser, LeavingALessonBringsTheTapeBackAndFreesTheLessonAfterwards)
 // The chooser lets go of a lesson inside that lesson's own "completeHidedTask":
 // the dropped lesson, alive until the next update, reaches it no more.
 TEST_F(ChessChooser, ALeftLessonIsLetGoInsideItsOwnWordAndDeletedAfterIt) {
-  addStub("task4");
-  setUpChooser();
-  showChooser();
-  tapAt(cardCentre(3));
-  ChessStub* lesson = running();
+  ChessStub* lesson = openFourthCard();
   ASSERT_NE(lesson, nullptr);
   EXPECT_EQ(lesson->taskEvent.size(), 1u);
   std::string word = "completeHidedTask";

@@ -5,13 +5,11 @@
 // frame while the panel is open. Frames are counted by the loop
 // (getFramesRun, getFramesDrawn).
 
-#include <cstddef>
-#include <vector>
-
 #include "games/pictures/coloring/ColoringGame.h"
 #include "tests/games/pictures/coloring/ColoringFixture.h"
 #include "tests/support/EffectApp.h"
 #include "tests/support/GameScreenFixture.h"
+#include "tests/support/PanelDrift.h"
 #include "tests/support/ScreenLoop.h"
 
 namespace coloring_test {
@@ -35,23 +33,12 @@ TEST_F(ColoringRedraw, TheMenuWithItsPanelOpenDrawsOnlyThePanelsPixelSteps) {
   test_support::EffectApp app(*game);
   test_support::ScreenLoop loop(app, clock);
   ASSERT_TRUE(loop.until([&] { return loop.window().getFramesDrawn() > 0; })) << "the first frame";
-  const auto shown = [](const ofxInteractiveObject* b) {
-    return b->getScale().x != 0 && b->getScale().y != 0 && b->getColor().a > 0;
+  const auto shown = [](const ofxInteractiveObject& b) {
+    return b.getScale().x != 0 && b.getScale().y != 0 && b.getColor().a > 0;
   };
-  std::vector<ofVec3f> last;
-  for (const ofxInteractiveObject* b : panel.buttons) last.push_back(b->getPosition());
   constexpr int kFrames = 900;  // 15 s
-  int shownSteps = 0, drawn = 0;
-  for (int i = 0; i < kFrames; ++i) {
-    drawn += loop.frame();
-    bool shownMoved = false;
-    for (std::size_t j = 0; j < panel.buttons.size(); ++j) {
-      const ofVec3f now = panel.buttons[j]->getPosition();
-      shownMoved |= shown(panel.buttons[j]) && now != last[j];
-      last[j] = now;
-    }
-    shownSteps += shownMoved;
-  }
+  const test_support::PanelDrift seen = test_support::watchPanelDrift(loop, panel, kFrames, shown);
+  const int shownSteps = seen.shownSteps, drawn = seen.drawn;
   ASSERT_EQ(game->reportedRest(), "menu") << "nothing else happened meanwhile";
   EXPECT_GT(shownSteps, 30) << "the panel's buttons drift";
   EXPECT_GE(drawn, shownSteps) << "each step is drawn";
