@@ -193,6 +193,12 @@ TEST_F(BoardScreenGl, InWindowsOfOtherShapesTouchesPickWhatIsDrawnUnderThem) {
   BoardGameSession& session = screen.session();
   ASSERT_TRUE(frames(screen, [&] { return session.isReady() && session.startMenu().getState() == MENU_SHOWN; }));
   ASSERT_NO_FATAL_FAILURE(startGame(screen, true));
+  // The board takes touches while the camera still glides into the game's
+  // view: the pictures are compared once an update leaves nothing to draw.
+  ASSERT_TRUE(frames(screen, [&] {
+    screen.update();
+    return !screen.needsDraw();
+  }));
   auto picture = [&] {
     frame(screen);
     ofPixels pixels;
