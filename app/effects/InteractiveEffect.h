@@ -13,7 +13,7 @@ class InteractiveEffect {
  public:
   InteractiveEffect() = default;
   // Detaches from both trackers: after this no tracker event reaches the effect.
-  virtual ~InteractiveEffect();
+  virtual ~InteractiveEffect() = default;
   InteractiveEffect(const InteractiveEffect&) = delete;
   InteractiveEffect& operator=(const InteractiveEffect&) = delete;
 
@@ -57,8 +57,11 @@ class InteractiveEffect {
   }
 
   // Attaches a tracker: its added, removed and moved events reach blobAdded,
-  // blobRemoved and blobMoved. Attaching the same tracker again does not
-  // double the calls; an earlier tracker is not detached.
+  // blobRemoved and blobMoved. Each call replaces the tracker attached by
+  // the earlier call of the same kind (null detaches it). A tracker attached
+  // both ways, or attached again, delivers each event once. A tracker may
+  // go before the effect: its subscriptions end with it and nothing of the
+  // effect refers to it afterwards.
   void setTracker(blobTracker* t);
   void setSecondTracker(blobTracker* t);
 
@@ -74,6 +77,16 @@ class InteractiveEffect {
   ofRectangle area;  // set and used by the effects themselves
 
  private:
-  void subscribe(blobTracker* t);
-  void unsubscribe(blobTracker* t);
+  // The subscriptions to one tracker's three events; they end when the
+  // attachment is reset or goes, or with the tracker's events.
+  struct Attachment {
+    blobTracker* tracker = nullptr;  // only compared, never followed
+    ofEventListener added, removed, moved;
+  };
+  // Attaches exactly the trackers set by the two calls.
+  void reattach();
+
+  blobTracker* attachedFirst_ = nullptr;
+  blobTracker* attachedSecond_ = nullptr;
+  Attachment first_, second_;
 };

@@ -4,11 +4,8 @@
 #include <cmath>
 
 #include "ofGraphics.h"
-#include "ofImage.h"
 #include "ofLog.h"
-#include "ofLoopClock.h"
-#include "ofxFTGLFont.h"
-#include "ofxXmlSettings.h"
+#include "robot_game/bot/PlacedHitTest.h"
 #include "robot_game/common/RobotSequences.h"
 #include "robot_game/common/RunningAnimations.h"
 #include "robot_game/map/RobbyMap.h"
@@ -17,22 +14,9 @@
 
 namespace robot_game {
 
-const char* const RobbyBot::kFontFile = "Robby/font/Digital Regular.ttf";
-
 namespace {
 
 const char* const kRotate = "rotate_animation";
-
-uint64_t now() { return ofGetElapsedTimeMillis(); }
-
-// A time stamp that is never the "no timer" value 0.
-uint64_t stamp() { return std::max<uint64_t>(now(), 1); }
-
-// Milliseconds from `since` to now; 0 when the clock stands before it.
-uint64_t since(uint64_t then) {
-  uint64_t t = now();
-  return t > then ? t - then : 0;
-}
 
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 
@@ -41,8 +25,6 @@ void start(AnimationSeq& seq) {
   seq.isPlaying = false;
   seq.play();
 }
-
-bool isSprite(const ofxInteractiveObject* object) { return object && object->getType() == RESOURCE_ANIMATION_SPRITE; }
 
 }  // namespace
 
@@ -68,48 +50,28 @@ void RobbyBot::setup(ofxInteractiveObject* templateObject, ofxInteractive* gameS
   ofVec2f size = object ? object->getSize() : ofVec2f(0, 0);
   rect.set(x, y, size.x, size.y);
   boardScale = 1;
-  rotateButton = scene ? scene->getObject("robots_controls", "rotate_robot") : nullptr;
-  deleteButton = scene ? scene->getObject("robots_controls", "del_robot") : nullptr;
+  buttons_.setup(scene);
 
   rotateSeq = RobotSequences::get("rotateRobot");
   moveSeq = RobotSequences::get("moveRobot");
   collisionSeq = RobotSequences::get("collisionMove");
-  clickButtonSeq = RobotSequences::get("clickButton");
   popSeq = RobotSequences::get("showRotateButton");
   pauseSeq = RobotSequences::get("pauseRobot");
-  showRotateButtonSeq = RobotSequences::get("showRotateButton");
-  hideRotateButtonSeq = RobotSequences::get("hideRotateButton");
-  showDeleteButtonSeq = RobotSequences::get("showDeleteButton");
-  hideDeleteButtonSeq = RobotSequences::get("hideDeleteButton");
-  hideButtonTimerSeq = RobotSequences::get("hideButtonTimer");
 
   motion = MOTION_MOVE;
   onBoard = selected = collided = false;
   current = -1;
   number = -1;
-  frameStep = 1;
-  frame = 0;
-  lastFrameTime = 0;
+  frames_.reset();
 
   if (object && map && size.x > 0 && size.y > 0) {
     boardScale = size.y >= size.x ? map->cellHeight / size.y : map->cellWidth / size.x;
     boardScale = std::min(boardScale, 1.0f);
   }
-  buttonsShownAt = 0;
-  buttonsShown = false;
   state = STATE_FREE;
 
-  numberFont.load(kFontFile, 12);
-  selectedNumberFont.load(kFontFile, 16);
-
-  numberRect.set(0, 0, 0, 0);
   std::string kind = getKind();
-  ofxXmlSettings robots;
-  if (!kind.empty() && robots.loadFile("Robby/robots.xml") && robots.pushTag("robots") && robots.tagExists(kind)) {
-    numberRect.set(
-        static_cast<float>(robots.getAttribute(kind, "x", 0)), static_cast<float>(robots.getAttribute(kind, "y", 0)),
-        static_cast<float>(robots.getAttribute(kind, "w", 0)), static_cast<float>(robots.getAttribute(kind, "h", 0)));
-  }
+  look_.load(kind);
   sound = nullptr;
   if (scene && !kind.empty()) sound = scene->findObject("sounds", kind + "_sound");
 }
@@ -157,8 +119,7 @@ void RobbyBot::play(bool startFromStart) {
       if (cell.rect.inside(startPosition) && cell.occupant != -1 && cell.occupant != number) return;
     }
   }
-  showButtons(false);
-  buttonsShownAt = 0;
+  buttons_.hideNow(runningAnimations);
   fromStart = startFromStart;
   if (current == -1) current = 0;
   if (queueCommands.empty() || isAnimationPlaying(kRotate, false) || motionSeq().isPlaying) return;
@@ -308,15 +269,12 @@ void RobbyBot::advance() {
 // Per frame
 
 void RobbyBot::update() {
-  applyDrag();
+  drag_.follow(rect, position);
   advance();
   updateMotion();
   updateAnimations();
-  if (buttonsShownAt != 0 && since(buttonsShownAt) > 2000) {
-    showButtons(false);
-    buttonsShownAt = 0;
-  }
-  animateFrames(isAnimationPlaying(kRotate, false) || motionSeq().isPlaying);
+  buttons_.hideWhenIdle(runningAnimations);
+  frames_.advance(object, isAnimationPlaying(kRotate, false) || motionSeq().isPlaying);
   if (sound && state == STATE_FREE && !sound->isFinished()) sound->stop();
 }
 
@@ -340,11 +298,7 @@ void RobbyBot::updateMotion() {
     scale.x = lerp(scale.x, targetScale.x, 0.1f);
     scale.y = lerp(scale.y, targetScale.y, 0.1f);
   }
-  ofVec3f centre = rect.getCenter();
-  ofVec2f rotateSize = rotateButton ? rotateButton->getSize() : ofVec2f(0, 0);
-  ofVec2f deleteSize = deleteButton ? deleteButton->getSize() : ofVec2f(0, 0);
-  rotateButtonRect.setFromCenter(centre.x, centre.y, rotateSize.x, rotateSize.y);
-  deleteButtonRect.setFromCenter(centre.x + rect.width, centre.y, deleteSize.x, deleteSize.y);
+  buttons_.place(rect.getCenter(), rect.width);
 }
 
 void RobbyBot::checkCells() {
@@ -372,8 +326,7 @@ void RobbyBot::updateAnimations() {
   updateRunningAnimations(
       runningAnimations,
       [this](Animation& record, float v) {
-        if (record.name.find("button_rotate_scale") != std::string::npos) rotateButtonScale.set(v, v);
-        if (record.name.find("button_delete_scale") != std::string::npos) deleteButtonScale.set(v, v);
+        buttons_.step(record.name, v);
         if (record.name.find("hide_button_delete_scale") != std::string::npos && state == STATE_DELETING) {
           scale.set(v, v, v);
           targetScale.set(v, v, v);
@@ -399,56 +352,16 @@ void RobbyBot::onAnimationEnd(const Animation& record) {
   } else if (name == "button_delete_scale") {
     ofLogVerbose("RobbyBot") << "is delete!!!";
     state = STATE_DELETING;
-    showButtons(false);
+    buttons_.show(false, runningAnimations);
   } else if (name == "show_button_delete_scale") {
-    buttonsShown = true;
-    start(hideButtonTimerSeq);
+    buttons_.shownFully();
   } else if (name == "hide_button_delete_scale") {
-    buttonsShown = false;
+    buttons_.hiddenFully();
     if (state == STATE_DELETING) {
       ofNotifyEvent(deleteRequested, *this);
       state = STATE_FREE;
     }
   }
-}
-
-void RobbyBot::showButtons(bool show) {
-  if (show && !buttonsShown) {
-    runningAnimations.emplace_back("show_button_rotate_scale", showRotateButtonSeq, nullptr);
-    runningAnimations.emplace_back("show_button_delete_scale", showDeleteButtonSeq, nullptr);
-  } else if (!show && buttonsShown) {
-    runningAnimations.emplace_back("hide_button_rotate_scale", hideRotateButtonSeq, nullptr);
-    runningAnimations.emplace_back("hide_button_delete_scale", hideDeleteButtonSeq, nullptr);
-  }
-}
-
-void RobbyBot::animateFrames(bool moving) {
-  const bool sprite = isSprite(object);
-  const int count = sprite ? std::max(1, object->getFrameCount()) : 1;
-  const int duration = sprite ? std::max(0, object->getFrameDuration()) : 0;
-  if (since(lastFrameTime) > static_cast<uint64_t>(duration)) {
-    if (frame != 0 || moving) frame += frameStep;
-    lastFrameTime = now();
-  }
-  if (!sprite || !object->getPlayOnlyForward()) {
-    if (frame >= count - 1) frameStep = -1;
-    if (frame <= 0) frameStep = 1;
-  } else if (frame >= count - 1) {
-    frame = 0;
-  }
-  frame = std::max(0, std::min(frame, count - 1));
-}
-
-void RobbyBot::applyDrag() {
-  for (const auto& [id, point] : touches) {
-    auto previous = previousTouches.find(id);
-    if (previous == previousTouches.end()) continue;
-    rect.x += point.x - previous->second.x;
-    rect.y += point.y - previous->second.y;
-    ofVec3f centre = rect.getCenter();
-    position.set(centre.x, centre.y);
-  }
-  previousTouches = touches;
 }
 
 // ---------------------------------------------------------------------------
@@ -458,77 +371,49 @@ bool RobbyBot::isRotating() const { return isAnimationPlaying(kRotate, false) ||
 
 bool RobbyBot::isStill() const {
   return state != STATE_RUNNING && state != STATE_DELETING && !isRotating() && !popSeq.isPlaying &&
-         runningAnimations.empty() && touches.empty() && frame == 0 && scale.distance(targetScale) < 0.005f;
+         runningAnimations.empty() && !drag_.held() && frames_.frame() == 0 && scale.distance(targetScale) < 0.005f;
 }
 
 bool RobbyBot::isAnimationPlaying(const std::string& name, bool contains) const {
   return ::isAnimationPlaying(runningAnimations, name, contains);
 }
 
+// The buttons take a touch where it lifts.
+void RobbyBot::pressButtons(float x, float y) {
+  const ofVec3f centre = rect.getCenter();
+  if (buttons_.hitsRotate(x, y, centre, scale) && !isAnimationPlaying("button_rotate", true)) {
+    buttons_.pulse("button_rotate_scale", runningAnimations);
+    buttons_.touched();
+    playSceneSound("button_click");
+  }
+  // One deletion at a time: a second tap while it is under way is ignored.
+  bool deleting = state == STATE_DELETING || isAnimationPlaying("button_delete_scale", false) ||
+                  isAnimationPlaying("hide_button_delete_scale", false);
+  if (!deleting && buttons_.hitsDelete(x, y, centre, scale)) {
+    buttons_.pulse("button_delete_scale", runningAnimations);
+    buttons_.touched();
+    playSceneSound("delete_robby_sound");
+  }
+}
+
 bool RobbyBot::onTouch(int x, int y, int id, bool released) {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   if (released) {
-    if (buttonsShown) {
-      if (buttonHitTest(fx, fy, rotateButtonRect, rotateButton) && !isAnimationPlaying("button_rotate", true)) {
-        runningAnimations.emplace_back("button_rotate_scale", clickButtonSeq, nullptr);
-        buttonsShownAt = stamp();
-        playSceneSound("button_click");
-      }
-      // One deletion at a time: a second tap while it is under way is ignored.
-      bool deleting = state == STATE_DELETING || isAnimationPlaying("button_delete_scale", false) ||
-                      isAnimationPlaying("hide_button_delete_scale", false);
-      if (!deleting && buttonHitTest(fx, fy, deleteButtonRect, deleteButton)) {
-        runningAnimations.emplace_back("button_delete_scale", clickButtonSeq, nullptr);
-        buttonsShownAt = stamp();
-        playSceneSound("delete_robby_sound");
-      }
-    }
-    auto held = touches.find(id);
-    if (held == touches.end()) return false;
-    // The stretch the finger went since the last update, up to where it
-    // lifted, is followed before the touch lets go: on a slow frame a
-    // release often arrives in the same frame as several moves.
-    held->second = ofVec2f(fx, fy);
-    applyDrag();
-    touches.erase(id);
-    previousTouches.erase(id);
-    return true;
+    if (buttons_.shown()) pressButtons(fx, fy);
+    return drag_.release(id, ofVec2f(fx, fy), rect, position);
   }
-  if (!touches.empty() && touches.count(id) == 0) return false;
-  if (touches.empty()) {
+  if (drag_.heldByAnother(id)) return false;
+  if (!drag_.held()) {
     if (!hitTest(fx, fy)) return false;
-    showButtons(true);
-    pickupPosition = position;
-    // The first stretch is measured from where the touch took the robot, not
-    // from where it was at the next update: moves that arrive in the same
-    // frame as the touch down would otherwise be lost for good, leaving the
-    // robot behind the finger.
-    previousTouches[id] = ofVec2f(fx, fy);
+    buttons_.show(true, runningAnimations);
+    drag_.takeBy(id, ofVec2f(fx, fy), position);
   }
-  buttonsShownAt = stamp();
+  buttons_.touched();
   onBoard = false;
   if (targetScale.x != 1) targetScale.set(1, 1, 1);
   state = STATE_FREE;
-  touches[id] = ofVec2f(fx, fy);
+  drag_.moveTo(id, ofVec2f(fx, fy));
   return true;
-}
-
-bool RobbyBot::placedHitTest(ofxInteractiveObject* target, float x, float y, const ofVec2f& centre, int spriteFrame) {
-  if (!target) return false;
-  ofVec2f size = target->getSize();
-  if (size.x <= 0 || size.y <= 0) return false;
-  ofVec3f savedPosition = target->getPosition();
-  ofRectangle savedHitRect = target->getHitRect();
-  int savedFrame = target->getCurrentFrame();
-  ofVec3f placed(centre.x - size.x / 2, centre.y - size.y / 2, savedPosition.z);
-  target->setPosition(placed);
-  target->setHitRect(ofRectangle(placed.x, placed.y, size.x, size.y));
-  if (spriteFrame >= 0 && isSprite(target)) target->setCurrentFrame(spriteFrame);
-  bool hit = target->hitTest(x, y);
-  target->setPosition(savedPosition);
-  target->setHitRect(savedHitRect);
-  if (isSprite(target)) target->setCurrentFrame(savedFrame);
-  return hit;
 }
 
 bool RobbyBot::hitTest(float x, float y) {
@@ -538,19 +423,11 @@ bool RobbyBot::hitTest(float x, float y) {
   float radians = -static_cast<float>(angle) * static_cast<float>(M_PI) / 180.0f;
   float rx = dx * std::cos(radians) - dy * std::sin(radians);
   float ry = dx * std::sin(radians) + dy * std::cos(radians);
-  return placedHitTest(object, c.x + rx / scale.x, c.y + ry / scale.y, ofVec2f(c.x, c.y), frame);
-}
-
-bool RobbyBot::buttonHitTest(float x, float y, const ofRectangle& r, ofxInteractiveObject* button) {
-  if (scale.x == 0 || scale.y == 0) return false;
-  ofVec3f c = rect.getCenter();
-  float px = c.x + (x - c.x) / scale.x, py = c.y + (y - c.y) / scale.y;
-  ofVec3f bc = r.getCenter();
-  return placedHitTest(button, px, py, ofVec2f(bc.x, bc.y), -1);
+  return placedHitTest(object, c.x + rx / scale.x, c.y + ry / scale.y, ofVec2f(c.x, c.y), frames_.frame());
 }
 
 void RobbyBot::returnToLastCell() {
-  moveTo = pickupPosition;
+  moveTo = drag_.pickupPosition();
   moveFrom = position;
   motion = MOTION_MOVE;
   start(moveSeq);
@@ -580,50 +457,12 @@ void RobbyBot::draw() {
   ofRotate(static_cast<float>(angle));
   ofTranslate(-c.x, -c.y);
   ofSetColor(255);
-  if (isSprite(object)) {
-    ofImage* strip = object->getImage();
-    int frameSize = object->getFrameSize();
-    if (strip && frameSize > 0) {
-      strip->drawSubsection(rect.x, rect.y, rect.width, rect.height, static_cast<float>(frame * frameSize), 0,
-                            static_cast<float>(frameSize), strip->getHeight());
-    }
-  } else if (object) {
-    object->drawAt(static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
-                   static_cast<int>(rect.height));
-  }
-  if (number != -1) {
-    ofxFTGLFont* font = selected ? selectedNumberFont.get() : numberFont.get();
-    if (font) {
-      ofPushMatrix();
-      ofTranslate(rect.x, rect.y);
-      std::wstring text = std::to_wstring(number + 1);
-      if (selected) {
-        ofSetColor(230, 16, 77);
-      } else {
-        ofSetColor(72, 72, 72);
-      }
-      ofRectangle box = font->getStringBoundingBox(text, 0, 0);
-      ofVec3f nc = numberRect.getCenter();
-      font->drawString(text, nc.x - box.width * 0.5f, nc.y + box.height * 0.5f);
-      ofSetColor(255);
-      ofPopMatrix();
-    }
-  }
+  look_.draw(object, frames_.frame(), rect, number, selected);
+  // The buttons stand upright beside the turned robot.
   ofTranslate(c.x, c.y);
   ofRotate(-static_cast<float>(angle));
   ofTranslate(-c.x, -c.y);
-  auto drawButton = [](ofxInteractiveObject* button, const ofRectangle& r, const ofVec2f& buttonScale) {
-    if (!button) return;
-    ofVec3f bc = r.getCenter();
-    ofPushMatrix();
-    ofTranslate(bc.x, bc.y);
-    ofScale(buttonScale.x, buttonScale.y);
-    ofTranslate(-bc.x, -bc.y);
-    button->drawAt(static_cast<int>(r.x), static_cast<int>(r.y));
-    ofPopMatrix();
-  };
-  drawButton(rotateButton, rotateButtonRect, rotateButtonScale);
-  drawButton(deleteButton, deleteButtonRect, deleteButtonScale);
+  buttons_.draw();
   ofDisableAlphaBlending();
   ofPopMatrix();
 }

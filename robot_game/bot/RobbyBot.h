@@ -28,9 +28,13 @@
 // A robot is copyable: a copy owns its own fonts, sequences, lists and maps,
 // and its events start with no listeners. Events pass the robot itself by
 // reference, so a listener can find it by address.
+//
+// This class runs the program and moves the robot; its parts keep their
+// own state: BotButtons (the rotate and delete buttons and their timer),
+// BotDrag (the touches holding it), SpriteFrames (the sprite's frame) and
+// BotLook (its picture and number).
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +43,10 @@
 #include "ofRectangle.h"
 #include "ofVec2f.h"
 #include "ofVec3f.h"
-#include "robot_game/common/OwnedFont.h"
+#include "robot_game/bot/BotButtons.h"
+#include "robot_game/bot/BotDrag.h"
+#include "robot_game/bot/BotLook.h"
+#include "robot_game/bot/SpriteFrames.h"
 #include "scene/Animation.h"
 #include "scene/AnimationSeq.h"
 
@@ -99,8 +106,11 @@ class RobbyBot {
   // adds the last stretch.
   bool onTouch(int x, int y, int id, bool released);
   bool hitTest(float x, float y);
-  bool buttonHitTest(float x, float y, const ofRectangle& rect, ofxInteractiveObject* button);
-  bool hasTouch(int id) const { return touches.count(id) != 0; }
+  bool hasTouch(int id) const { return drag_.holds(id); }
+  // Whether a touch holds the robot.
+  bool isHeld() const { return drag_.held(); }
+  // Where the first holding touch picked it up.
+  const ofVec2f& pickupPosition() const { return drag_.pickupPosition(); }
   // Slides back to where the first holding touch picked it up.
   void returnToLastCell();
   void setOnBoard(bool onBoard);
@@ -109,23 +119,24 @@ class RobbyBot {
   std::string getKind() const;  // the template object's name
   AnimationSeq& motionSeq();
   const AnimationSeq& motionSeq() const;
+  // The rotate and delete buttons: whether they are shown, when the
+  // 2000 ms before they hide began (0: no timer), and where they are.
+  bool buttonsShown() const { return buttons_.shown(); }
+  uint64_t buttonsShownAt() const { return buttons_.shownAt(); }
+  const ofRectangle& rotateButtonRect() const { return buttons_.rotateRect(); }
+  const ofRectangle& deleteButtonRect() const { return buttons_.deleteRect(); }
+  // The sprite frame drawn (0 for a plain picture).
+  int frame() const { return frames_.frame(); }
+  const OwnedFont& numberFont() const { return look_.numberFont(); }
 
   // ---- state (read and written by the screen, the pad and the panel) ----
   int state = STATE_FREE;
-  uint64_t buttonsShownAt = 0;  // 0: no timer
-  bool buttonsShown = false;
   bool selected = false;
   bool programFinished = false;
   ofxInteractiveObject* sound = nullptr;
-  ofRectangle numberRect;
   ofxInteractive* scene = nullptr;
   std::vector<Animation> runningAnimations;
-  ofRectangle rotateButtonRect, deleteButtonRect;
-  ofVec2f rotateButtonScale{0, 0}, deleteButtonScale{0, 0};
   int number = -1;
-  int frameStep = 1;
-  int frame = 0;
-  uint64_t lastFrameTime = 0;
   ofVec2f targetCell;
   int rotationFrom = 0, angle = 0, rotationTo = 0;
   ofVec2f lastEventPosition{-1, -1};
@@ -137,20 +148,14 @@ class RobbyBot {
   Motion motion = MOTION_MOVE;
   bool onBoard = false;
   ofxInteractiveObject* object = nullptr;
-  ofxInteractiveObject* deleteButton = nullptr;
-  ofxInteractiveObject* rotateButton = nullptr;
   bool collided = false;
   std::vector<RobbyBotCommand> queueCommands;
   int current = -1;
   ofRectangle rect;
   float boardScale = 1;
-  std::map<int, ofVec2f> touches, previousTouches;
-  ofVec2f pickupPosition;
   RobbyMap* map = nullptr;
 
   // ---- sequences of "Robby/animations.xml" ----
-  AnimationSeq clickButtonSeq, showRotateButtonSeq, hideRotateButtonSeq, showDeleteButtonSeq, hideDeleteButtonSeq,
-      hideButtonTimerSeq;
   AnimationSeq rotateSeq, moveSeq, collisionSeq, popSeq, pauseSeq;
 
   // ---- events ----
@@ -171,20 +176,19 @@ class RobbyBot {
   void checkCells();
   void updateAnimations();
   void onAnimationEnd(const Animation& record);
-  void animateFrames(bool moving);
-  void applyDrag();
-  void showButtons(bool show);
 
-  static const char* const kFontFile;  // "Robby/font/Digital Regular.ttf"
+  static constexpr const char* kFontFile = BotLook::kFontFile;
 
  private:
   void playSceneSound(const std::string& name);
   void stopOwnSound();
   void centreRectOn(const ofVec2f& centre);
-  bool placedHitTest(ofxInteractiveObject* target, float x, float y, const ofVec2f& centre, int spriteFrame);
+  void pressButtons(float x, float y);
 
- public:
-  OwnedFont numberFont, selectedNumberFont;  // sizes 12 and 16
+  BotButtons buttons_;
+  BotDrag drag_;
+  SpriteFrames frames_;
+  BotLook look_;
 };
 
 }  // namespace robot_game

@@ -9,7 +9,6 @@
 
 #include <string>
 
-#include "ofEvents.h"
 #include "ofImage.h"
 #include "ofRectangle.h"
 #include "ofVec2f.h"
@@ -18,21 +17,9 @@ class ofxFTGLFont;
 
 namespace robot_game {
 
-// Base of the tile: listens to the window's mouse presses for its whole life
-// and does nothing with them (tiles are chosen by the carousel's release).
-class RobbyTileButton {
- public:
-  RobbyTileButton();
-  virtual ~RobbyTileButton();
-  RobbyTileButton(const RobbyTileButton&) = delete;
-  RobbyTileButton& operator=(const RobbyTileButton&) = delete;
-  virtual void mousePressed(ofMouseEventArgs& args) { (void)args; }
-
- private:
-  ofEventListener pressListener;  // unsubscribes with the tile
-};
-
-class RobbyTile : public RobbyTileButton {
+// A tile takes no input of its own: the carousel routes presses and chooses
+// a tile on its release.
+class RobbyTile {
  public:
   static constexpr float kWidth = 350;
   static constexpr float kMargin = 42;
@@ -42,6 +29,8 @@ class RobbyTile : public RobbyTileButton {
   // and draws the title.
   RobbyTile(ofImage&& image, ofVec2f position, int id, int parentId, const std::wstring& name, ofxFTGLFont* font,
             const std::wstring& path);
+  RobbyTile(const RobbyTile&) = delete;
+  RobbyTile& operator=(const RobbyTile&) = delete;
 
   void update(bool immediate);
   void draw();

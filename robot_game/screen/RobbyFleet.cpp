@@ -142,7 +142,7 @@ void RobbyFleet::snap() {
 bool RobbyFleet::snapOnto(RobbyCell& cell, RobbyBot& robot, float reach) {
   const ofVec2f centre = centreOf(cell.rect);
   ofRectangle& rect = robot.getRect();
-  if (!(centre.distance(centreOf(rect)) < reach) || !robot.touches.empty() || robot.isRotating()) return true;
+  if (!(centre.distance(centreOf(rect)) < reach) || robot.isHeld() || robot.isRotating()) return true;
   const ofVec2f before = centreOf(rect);
   ofVec2f now = before;
   now += (centre - now) * 0.2f;
@@ -206,7 +206,7 @@ void RobbyFleet::assignNumber(RobbyBot& robot) {
 
 void RobbyFleet::releaseNumbers() {
   for (auto& robot : robots_) {
-    if (!robot->touches.empty() || robot->isRotating() || robot->number == -1 || robot->onBoard) continue;
+    if (robot->isHeld() || robot->isRotating() || robot->number == -1 || robot->onBoard) continue;
     clearNumberFromCells(robot->number);
     robot->number = -1;
     panel_.onRobotLost();

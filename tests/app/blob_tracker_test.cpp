@@ -125,6 +125,65 @@ TEST(InteractiveEffect, AttachmentsDeliverOnceAndEndWithTheEffect) {
   EXPECT_EQ(second.seen.size(), 2u);
 }
 
+// Attaching replaces the tracker of the same kind; a tracker attached both
+// ways delivers once; a tracker that goes first leaves the effect nothing to
+// detach from (the sanitizer build catches a detach from a dead tracker).
+struct AttachStep {
+  enum Kind { First, Second, DropTracker } kind;
+  int tracker;  // 0 or 1; -1 for none
+};
+
+struct AttachCase {
+  const char* name;
+  std::vector<AttachStep> steps;
+  int expected[2];  // calls per touch-down on tracker 0 and 1 (-1: dropped)
+};
+
+TEST(InteractiveEffect, AttachingReplacesTheEarlierTrackerAndSurvivesOneThatGoesFirst) {
+  using S = AttachStep;
+  const AttachCase cases[] = {
+      {"first replaced", {{S::First, 0}, {S::First, 1}}, {0, 1}},
+      {"second replaced", {{S::Second, 0}, {S::Second, 1}}, {0, 1}},
+      {"first detached", {{S::First, 0}, {S::First, -1}}, {0, 0}},
+      {"one tracker both ways", {{S::First, 0}, {S::Second, 0}}, {1, 0}},
+      {"both ways, first let go", {{S::First, 0}, {S::Second, 0}, {S::First, -1}}, {1, 0}},
+      {"both ways, second let go", {{S::First, 0}, {S::Second, 0}, {S::Second, -1}}, {1, 0}},
+      {"both ways, first moved on", {{S::First, 0}, {S::Second, 0}, {S::First, 1}}, {1, 1}},
+      {"second moves to the first's", {{S::First, 0}, {S::Second, 1}, {S::Second, 0}}, {1, 0}},
+      {"first moves to the second's", {{S::First, 0}, {S::Second, 1}, {S::First, 1}}, {0, 1}},
+      {"each its own", {{S::First, 0}, {S::Second, 1}}, {1, 1}},
+      {"first goes first", {{S::First, 0}, {S::Second, 1}, {S::DropTracker, 0}}, {-1, 1}},
+      {"shared goes first", {{S::First, 0}, {S::Second, 0}, {S::DropTracker, 0}}, {-1, 0}},
+      {"dropped, then replaced", {{S::First, 0}, {S::DropTracker, 0}, {S::First, 1}}, {-1, 1}},
+  };
+  for (const AttachCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<blobTracker> trackers[2] = {std::make_unique<blobTracker>(), std::make_unique<blobTracker>()};
+    for (auto& t : trackers) t->setScreenSize(1920, 1080);
+    auto effect = std::make_unique<Recorder>();
+    for (const AttachStep& step : c.steps) {
+      blobTracker* t = step.tracker < 0 ? nullptr : trackers[step.tracker].get();
+      if (step.kind == S::First) effect->setTracker(t);
+      if (step.kind == S::Second) effect->setSecondTracker(t);
+      if (step.kind == S::DropTracker) trackers[step.tracker].reset();
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (!trackers[i]) {
+        EXPECT_EQ(c.expected[i], -1) << "tracker " << i;
+        continue;
+      }
+      effect->seen.clear();
+      trackers[i]->touchDown(7, 100, 100);
+      EXPECT_EQ(static_cast<int>(effect->seen.size()), c.expected[i]) << "tracker " << i;
+      trackers[i]->touchUp(7, 100, 100);
+    }
+    effect.reset();  // detaches from what is left; nothing of a dropped tracker is touched
+    for (auto& t : trackers) {
+      if (t) t->touchDown(8, 10, 10);  // reaches no deleted effect
+    }
+  }
+}
+
 TEST(InteractiveEffect, DefaultsDoNothingAndLetExitClose) {
   InteractiveEffect plain;
   EXPECT_FALSE(plain.handlesExit());

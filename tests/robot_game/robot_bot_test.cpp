@@ -285,9 +285,9 @@ TEST_F(RobbyBotTouchTest, RotateButtonTurnsAndMakesTheCurrentPoseTheStart) {
   loadMap(4, 3);
   auto bot = placedRobot(1, 1, 0);
   tapRobot(*bot);
-  ASSERT_TRUE(until({bot.get()}, [&] { return bot->buttonsShown; }));
-  release(*bot, bot->rotateButtonRect);
-  release(*bot, bot->rotateButtonRect);  // a second tap while the first pulse runs is ignored
+  ASSERT_TRUE(until({bot.get()}, [&] { return bot->buttonsShown(); }));
+  release(*bot, bot->rotateButtonRect());
+  release(*bot, bot->rotateButtonRect());  // a second tap while the first pulse runs is ignored
   EXPECT_TRUE(heard.count("button_click") || !scene->getObject("sounds", "button_click")->isFinished());
   ASSERT_TRUE(until({bot.get()}, [&] { return bot->rotationTo == 90 && !bot->isRotating(); }));
   EXPECT_EQ(bot->startAngle, 90);
@@ -301,10 +301,10 @@ TEST_F(RobbyBotTouchTest, DeleteRunsOnceThroughStatesThreeAndZero) {
   auto bot = placedRobot(2, 1, 0);
   Recorder rec(*bot);
   tapRobot(*bot);
-  ASSERT_TRUE(until({bot.get()}, [&] { return bot->buttonsShown; }));
-  release(*bot, bot->deleteButtonRect);
+  ASSERT_TRUE(until({bot.get()}, [&] { return bot->buttonsShown(); }));
+  release(*bot, bot->deleteButtonRect());
   frames({bot.get()}, 3);
-  release(*bot, bot->deleteButtonRect);
+  release(*bot, bot->deleteButtonRect());
   ASSERT_TRUE(until({bot.get()}, [&] { return bot->state == RobbyBot::STATE_DELETING; }));
   // A tap just before the buttons have hidden is ignored; taken, its pulse
   // would end after the deletion and leave the robot deleting for ever.
@@ -313,8 +313,8 @@ TEST_F(RobbyBotTouchTest, DeleteRunsOnceThroughStatesThreeAndZero) {
       if (a.name == "hide_button_delete_scale" && a.seq.getElapsedMillis() >= 200) return true;
     return false;
   }));
-  ASSERT_TRUE(bot->buttonsShown);
-  release(*bot, bot->deleteButtonRect);
+  ASSERT_TRUE(bot->buttonsShown());
+  release(*bot, bot->deleteButtonRect());
   ASSERT_TRUE(until({bot.get()}, [&] { return bot->state == RobbyBot::STATE_FREE; }));
   frames({bot.get()}, 120);
   EXPECT_EQ(rec.deletes, (std::vector<RobbyBot*>{bot.get()}));
@@ -326,16 +326,16 @@ TEST_F(RobbyBotTouchTest, ButtonsHideTwoSecondsAfterTheLastShow) {
   loadMap(4, 3);
   auto bot = placedRobot(1, 1, 0);
   tapRobot(*bot);
-  const uint64_t shownAt = bot->buttonsShownAt;
+  const uint64_t shownAt = bot->buttonsShownAt();
   ASSERT_NE(shownAt, 0u);
-  ASSERT_TRUE(until({bot.get()}, [&] { return bot->buttonsShown; }));
+  ASSERT_TRUE(until({bot.get()}, [&] { return bot->buttonsShown(); }));
   while (ofGetElapsedTimeMillis() + 17 < shownAt + 2000) frame({bot.get()});
   EXPECT_FALSE(bot->isAnimationPlaying("hide_button", true));
   ASSERT_TRUE(until(
       {bot.get()}, [&] { return bot->isAnimationPlaying("hide_button_delete_scale", false); }, 5));
-  EXPECT_EQ(bot->buttonsShownAt, 0u);
+  EXPECT_EQ(bot->buttonsShownAt(), 0u);
   EXPECT_GT(ofGetElapsedTimeMillis() - shownAt, 2000u);
-  ASSERT_TRUE(until({bot.get()}, [&] { return !bot->buttonsShown; }));
+  ASSERT_TRUE(until({bot.get()}, [&] { return !bot->buttonsShown(); }));
   EXPECT_EQ(bot->state, RobbyBot::STATE_IDLE);
 }
 
@@ -351,7 +351,7 @@ TEST_F(RobbyBotTouchTest, DragFollowsTheTouchThatTookTheRobot) {
   ASSERT_TRUE(bot->onTouch(x + 40, y - 10, 1, false));
   frame({bot.get()});
   EXPECT_EQ(bot->position, ofVec2f(c.x + 40, c.y - 10));
-  EXPECT_EQ(bot->pickupPosition, ofVec2f(c.x, c.y));
+  EXPECT_EQ(bot->pickupPosition(), ofVec2f(c.x, c.y));
   ASSERT_TRUE(bot->onTouch(x + 40, y - 10, 1, true));
   bot->returnToLastCell();
   ASSERT_TRUE(until({bot.get()}, [&] { return !bot->isRotating(); }));
@@ -384,7 +384,7 @@ TEST_F(RobbyBotTouchTest, DragFollowsTheWholeWayWhateverTheFramesAre) {
       ASSERT_TRUE(bot->onTouch(static_cast<int>(p.x), static_cast<int>(p.y), 7, *c == 'U'));
     }
     frame({bot.get()});
-    EXPECT_TRUE(bot->touches.empty());
+    EXPECT_FALSE(bot->isHeld());
     EXPECT_EQ(bot->position, ofVec2f(start.x, start.y) + way);
     EXPECT_EQ(ofVec2f(bot->getRect().getCenter().x, bot->getRect().getCenter().y), bot->position);
     // A later touch starts afresh: a tap moves nothing.
@@ -434,16 +434,16 @@ TEST_F(RobbyBotTest, SpriteFramesRunWhileMovingAndAPictureHasOne) {
   sprite->play(false);
   picture->play(false);
   ASSERT_TRUE(until({sprite.get(), picture.get()}, [&] {
-    spriteFrames.insert(sprite->frame);
-    pictureFrames.insert(picture->frame);
+    spriteFrames.insert(sprite->frame());
+    pictureFrames.insert(picture->frame());
     return sprite->state == RobbyBot::STATE_IDLE && picture->state == RobbyBot::STATE_IDLE;
   }));
   EXPECT_GE(spriteFrames.size(), 3u);
   EXPECT_LE(*spriteFrames.rbegin(), 3);
   EXPECT_EQ(pictureFrames, std::set<int>{0});
-  ASSERT_TRUE(until({sprite.get()}, [&] { return sprite->frame == 0; }));
+  ASSERT_TRUE(until({sprite.get()}, [&] { return sprite->frame() == 0; }));
   frames({sprite.get()}, 60);
-  EXPECT_EQ(sprite->frame, 0);  // settles on frame 0 when idle
+  EXPECT_EQ(sprite->frame(), 0);  // settles on frame 0 when idle
 }
 
 TEST_F(RobbyBotTest, CopiesOwnTheirPartsAndStartWithoutListeners) {
@@ -451,8 +451,8 @@ TEST_F(RobbyBotTest, CopiesOwnTheirPartsAndStartWithoutListeners) {
   auto bot = placedRobot(0, 0, 90);
   Recorder rec(*bot);
   auto copy = std::make_unique<RobbyBot>(*bot);
-  EXPECT_NE(copy->numberFont.get(), nullptr);
-  EXPECT_NE(copy->numberFont.get(), bot->numberFont.get());
+  EXPECT_NE(copy->numberFont().get(), nullptr);
+  EXPECT_NE(copy->numberFont().get(), bot->numberFont().get());
   copy->addCommand(F);
   EXPECT_TRUE(rec.added.empty());
   EXPECT_EQ(copy->queueCommands.size(), 1u);
@@ -480,7 +480,7 @@ TEST_F(RobbyBotTest, ARobotWithoutItsTemplateRunsButIsNeitherDrawnNorHit) {
   ASSERT_TRUE(until({&bot}, [&] { return bot.state == RobbyBot::STATE_IDLE; }));
   EXPECT_EQ(bot.position, centreOf(1, 0));
   bot.draw();  // headless: nothing to draw, nothing dereferenced
-  EXPECT_EQ(bot.frame, 0);
+  EXPECT_EQ(bot.frame(), 0);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_F(GameRedraw, ABoardAtRestDrawsNothingAndARunningProgramDrawsItsWalk) {
   placeLastRobot(0, 0);
   RobbyBot* robot = robby->robots().back().get();
   // The touch showed its rotate and delete buttons; they hide after 2 s.
-  ASSERT_TRUE(loopUntil([&] { return !robot->buttonsShown && robot->isStill(); }));
+  ASSERT_TRUE(loopUntil([&] { return !robot->buttonsShown() && robot->isStill(); }));
   ASSERT_GE(framesUntilRest(), 0);
   EXPECT_EQ(drawnIn(600), 0) << "a robot stands on the board";
 

@@ -5,7 +5,9 @@
 
 #include <set>
 
+#include "ofEvents.h"
 #include "ofRandom.h"
+#include "robot_game/carousel/RobbyTile.h"
 #include "robot_game/common/RobotSequences.h"
 #include "robot_screen_support.h"
 
@@ -71,6 +73,17 @@ TEST_F(MenusTest, CarouselStepsSettlesAndChoosesOnlyOnATap) {
   const ofRectangle& last = carousel.findTile(6)->rect;
   EXPECT_LE(last.x + last.width, carousel.viewRect.x + 0.5f) << last.x;  // the last tile is left of the view
   EXPECT_TRUE(carousel.animatingToTarget);
+}
+
+// Presses reach the tiles only through the carousel (above): a tile made
+// and dropped leaves the window's press listeners as they were.
+TEST_F(MenusTest, TilesDoNotListenToTheWindowsPresses) {
+  const size_t before = ofEvents().mousePressed.size();
+  {
+    RobbyTile tile(ofImage(), ofVec2f(0, 0), 99, 98, L"tile", nullptr, L"");
+    EXPECT_EQ(ofEvents().mousePressed.size(), before);
+  }
+  EXPECT_EQ(ofEvents().mousePressed.size(), before);
 }
 
 // The arrows tapped as a child taps them, ">" then "<" (a table of runs):

@@ -27,16 +27,6 @@ void LivePianoGame::updateInteraction() {
   for (const tesmira::ScreenPointer& p : heldPointers()) play_.pressAt(p.x(), p.y());
 }
 
-void LivePianoGame::touchDown(ofTouchEventArgs& touch) {
-  if (!isReady()) return;
-  const ofVec2f at = toNative(touch.x, touch.y);
-  play_.pressAt(static_cast<int>(at.x), static_cast<int>(at.y));
-}
-
-void LivePianoGame::touchMoved(ofTouchEventArgs& touch) { touchDown(touch); }
-
-void LivePianoGame::touchUp(ofTouchEventArgs& touch) { (void)touch; }
-
 bool LivePianoGame::gameMoving() const {
   return play_.state() == PianoState::Zoom || play_.state() == PianoState::Waiting;
 }

@@ -29,11 +29,6 @@ class LivePianoGame : public tesmira::SceneGameScreen {
   ~LivePianoGame() override;
 
   void updateInteraction() override;
-  // Touch records in window pixels, which the application itself never
-  // sends: a touch down or moved is a held point, a touch up nothing.
-  void touchDown(ofTouchEventArgs& touch) override;
-  void touchMoved(ofTouchEventArgs& touch) override;
-  void touchUp(ofTouchEventArgs& touch) override;
 
   PianoPlay& play() { return play_; }
 

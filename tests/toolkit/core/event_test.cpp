@@ -324,6 +324,16 @@ TEST(EventTest, FreeFunctionsAndLambdaTokens) {
   ofEventListener token = shortLived->newListener([](int&) {});
   shortLived.reset();
   token.unsubscribe();
+  // So may a member pair's token, and it lets go of nothing when it goes.
+  struct Counter {
+    void on(int&) {}
+  } counter;
+  auto alsoShortLived = std::make_unique<ofEvent<int>>();
+  {
+    ofEventListener memberToken = alsoShortLived->newListener(&counter, &Counter::on);
+    EXPECT_EQ(alsoShortLived->size(), 1u);
+    alsoShortLived.reset();
+  }
 }
 
 TEST(EventTest, CopyStartsEmptyAndMoveCarriesListeners) {

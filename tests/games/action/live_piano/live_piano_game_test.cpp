@@ -218,29 +218,23 @@ TEST_F(PianoTest, AFoundNoteIsNotAskedNextWhileAMissedOneIsAskedAgain) {
   EXPECT_GT(asked.size(), 2u) << "the questions vary";
 }
 
-TEST_F(PianoTest, MouseReleasesAndTouchRecordsDoNotLetGoOfAHeldKey) {
+TEST_F(PianoTest, ALiftedFingerDoesNotLetGoOfAKeyTheMouseHolds) {
   ASSERT_TRUE(toPlay());
   game->mousePressed(static_cast<int>(key("si").x), static_cast<int>(key("si").y), 0);
   frame();
   EXPECT_EQ(alpha("piano_body", "si_active"), 255);
-  ofTouchEventArgs up;
-  up.x = key("si").x;
-  up.y = key("si").y;
-  game->touchUp(up);
-  frame();
+  hold({{3, key("si")}});  // a finger on the same key, lifted again
+  hold({});
   EXPECT_EQ(alpha("piano_body", "si_active"), 255) << "the mouse still holds it";
   EXPECT_EQ(play().heldBefore().count("si"), 1u);
   game->mouseReleased(static_cast<int>(key("si").x), static_cast<int>(key("si").y), 0);
   frame();
   EXPECT_EQ(alpha("piano_body", "si_active"), 0) << "no point on it any more";
-  // A touch record (window pixels) is a held point for its frame.
+  // A finger down is a held point from its first frame.
   LogRecorder log;
-  ofTouchEventArgs down;
-  down.x = key("fa").x;
-  down.y = key("fa").y;
-  game->touchDown(down);
-  frame();
+  hold({{4, key("fa")}});
   EXPECT_EQ(pressLines(log), (std::vector<std::string>{"key fa in piano"}));
+  hold({});
 }
 
 // Content the game does without: a missing cover shields no key; a missing
