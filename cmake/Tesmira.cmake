@@ -206,6 +206,8 @@ function(tesmira_embed_files target)
     DEPENDS ${inputs} ${TESMIRA_EMBED_SCRIPT}
     COMMENT "Embedding ${ARG_NAME}" VERBATIM)
   target_sources(${target} PRIVATE ${output})
+  # Every embedded set names its arrays alike, so each is a unit of its own.
+  set_source_files_properties(${output} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # tesmira_bench(NAME SOURCES src... [LIBS lib...]): a benchmark program in build/bench.
