@@ -19,11 +19,15 @@ set(TESMIRA_UNITY_APART
   games/action/balloons/BalloonsMenu.cpp
   games/action/balloons/BalloonsRace.cpp
   games/action/balloons/FunnyBalloonsGame.cpp
+  games/action/football/FootBallMatch.cpp
   games/action/frogs/FrogsMenu.cpp
   games/action/goodies/Glutton.cpp
+  games/action/goodies/GoodiesMenu.cpp
   games/action/goodies/GoodiesResult.cpp
   games/action/guess_sound/GuessSoundCategory.cpp
+  games/action/guess_sound/GuessSoundStage.cpp
   games/action/live_piano/PianoPlay.cpp
+  games/action/microbes/MicrobesMenu.cpp
   games/action/microbes/MicrobesWinPanel.cpp
   games/action/seasons/SeasonGameSpring.cpp
   games/pictures/coloring/ColoringPainting.cpp
@@ -31,8 +35,10 @@ set(TESMIRA_UNITY_APART
   games/shapes/amusing_shapes/ShapesLevel.cpp
   games/shapes/buttons/ButtonsGame.cpp
   games/shapes/buttons/ButtonsMenu.cpp
+  games/shapes/right_place/RightPlaceMenu.cpp
   launcher/FtpDownloader.cpp
   lessons/checkers/CheckerCaptures.cpp
+  lessons/chess/LearnTask_3.cpp
   lessons/chess/LearnTask_5.cpp
   lessons/chess/LearnTask_7.cpp
   lessons/chess/LearnTask_8.cpp
@@ -53,6 +59,7 @@ set(TESMIRA_UNITY_APART
   tests/engines/checkers/moves_test.cpp
   tests/engines/chess/position_test.cpp
   tests/engines/chess/protocol_test.cpp
+  tests/fuzz/FuzzReplayMain.cpp
   tests/games/action/guess_sound/guess_sound_turns_test.cpp
   tests/games/pictures/coloring/tape_images_test.cpp
   tests/games/pictures/coloring/tape_layout_test.cpp
