@@ -6,6 +6,10 @@
 #   source that is edited anyway);
 # - it includes a header that defines macros the others trip over (X11's
 #   Xlibint.h defines min and max).
+# When sources are added, renamed or split, the batches shift and two helpers
+# of one name may meet anew: the compiler then reports a "redefinition of" in
+# a Unity/unity_N_cxx.cxx unit; give one of them a distinct name or add its
+# source here.
 # Paths are relative to the source root; a folder stands for every source
 # below it (the content writers of tools/ share a set of helper names by
 # design, one file per game).
