@@ -64,9 +64,9 @@ class ofxInteractiveObject {
   void draw();
   // Whether drawing now would show something other than the last draw():
   // a drawn value (position, scale, rotation, pivot, colour, parallax, sprite
-  // frame, text) differs from then, a video plays, or it was never drawn.
-  // Invalid objects and sounds never change. Lets a screen skip frames that
-  // would repeat the picture on the screen.
+  // frame, text) differs from then, a video plays, or it was never drawn;
+  // never while scaled to nothing on an axis both then and now, nor for
+  // invalid objects and sounds. Lets a screen skip frames that repeat it.
   bool changedSinceDrawn() const;
   // Where a draw now would paint, as a box in its layer's frame (see
   // SceneBounds.h; empty for what draws nothing), and where the last draw()

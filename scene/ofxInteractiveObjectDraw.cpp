@@ -12,6 +12,9 @@ namespace {
 
 bool drawsNothing(ofxInteractiveResourceType type) { return type == RESOURCE_SOUND || type == RESOURCE_MUSIC; }
 
+// Scaled to nothing on an axis: whatever the turn, no pixel is covered.
+bool collapsed(const ofVec3f& scale) { return scale.x == 0 || scale.y == 0; }
+
 }  // namespace
 
 void ofxInteractiveObject::beginTransform() {
@@ -94,7 +97,12 @@ bool ofxInteractiveObject::playsVideo() const {
 
 bool ofxInteractiveObject::changedSinceDrawn() const {
   if (!valid || drawsNothing(type)) return false;
-  return !drawnOnce || playsVideo() || !(currentLook() == lastDrawn);
+  if (!drawnOnce) return true;
+  const DrawnLook now = currentLook();
+  // Shrunk to nothing on either axis then and now: no pixel either time,
+  // however it moved or played meanwhile.
+  if (now.loaded && lastDrawn.loaded && collapsed(now.scale) && collapsed(lastDrawn.scale)) return false;
+  return playsVideo() || !(now == lastDrawn);
 }
 
 bool ofxInteractiveObject::ownBox(ofRectangle& box) const {

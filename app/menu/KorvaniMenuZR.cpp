@@ -303,13 +303,22 @@ void KorvaniMenuZR::setLabLoading(bool on) {
   }
 }
 
-bool KorvaniMenuZR::needsDraw() { return !scene.isLoaded() || !scene.isAtRest(); }
+bool KorvaniMenuZR::needsDraw() { return !scene.isLoaded() || (!scene.isAtRest() && !mascotWaits()); }
+
+bool KorvaniMenuZR::mascotWaits() {
+  if (!fboHoldsScene || mascot.layer == nullptr) return false;
+  if (ofGetElapsedTimeMillis() / (1000 / kMascotFrameRate) != drawnMascotStep_) return false;
+  for (ofxInteractiveLayer* layer : scene.getLayers()) {
+    if (layer != mascot.layer && layer->changedSinceDrawn()) return false;
+  }
+  return true;
+}
 
 bool KorvaniMenuZR::changedArea(ofRectangle& area) {
   ofRectangle inScene;
   if (!fboHoldsScene || !scene.changedBounds(inScene)) return false;
   area = scene::emptyBox();
-  if (scene::isEmptyBox(inScene)) return true;
+  if (scene::isEmptyBox(inScene) || mascotWaits()) return true;
   const ofRectangle fitted = scene.getViewport();
   const float sx = fitted.width / static_cast<float>(scene.getNativeWidth());
   const float sy = fitted.height / static_cast<float>(scene.getNativeHeight());
@@ -320,6 +329,7 @@ bool KorvaniMenuZR::changedArea(ofRectangle& area) {
 }
 
 void KorvaniMenuZR::draw() {
+  drawnMascotStep_ = ofGetElapsedTimeMillis() / (1000 / kMascotFrameRate);
   ofSetColor(255);
   // Only the scene's changed part is drawn again into the frame buffer; the
   // rest of it holds the picture already. With partial frames switched off

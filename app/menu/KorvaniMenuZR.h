@@ -22,6 +22,7 @@
 #include "scene/AnimationPlayer.h"
 #include "scene/ofxInteractive.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -40,7 +41,8 @@ class KorvaniMenuZR : public MainMenu {
   void mouseDragged(int x, int y, int button) override;
   // Whether the menu's picture would change: its scene is loading or not at
   // rest (something eased, jumped, hovered, blinked or played since the last
-  // draw). The robot's endless hover keeps the shown menu drawing.
+  // draw). The robot's endless hover keeps the shown menu drawing, at its
+  // own rate (kMascotFrameRate).
   bool needsDraw() override;
   // Where the picture changes: the scene's changed bounds (through the
   // fitted rectangle, grown by kWindowMargin for the scaled copy's
@@ -50,6 +52,14 @@ class KorvaniMenuZR : public MainMenu {
   // window's partial frames are switched off: then all of it).
   bool changedArea(ofRectangle& area) override;
   static constexpr float kWindowMargin = 2.0f;
+  // The robot's own motion (hover, flicker, blinking fires, eyes, speech)
+  // is shown this many times a second of the loop clock, in steps of
+  // 1000 / kMascotFrameRate ms: its keyframes change it a little every frame,
+  // and a sprite-like figure needs no more. While only the robot's layer
+  // changed and its step has been drawn, the menu asks for no frame and
+  // answers an empty changed area. Anything else that changes is drawn at
+  // once, the robot's latest state with it.
+  static constexpr int kMascotFrameRate = 25;
 
   // Shown again after a game or the laboratory, the menu takes input at
   // once and says so ("takes input"); hidden, it says "hidden". Tests and
@@ -107,4 +117,8 @@ class KorvaniMenuZR : public MainMenu {
   bool mascotMoved = false;
   // The frame buffer holds the whole scene as last drawn.
   bool fboHoldsScene = false;
+  // Only the robot changed since the last draw, within the robot's step
+  // that was drawn last.
+  bool mascotWaits();
+  uint64_t drawnMascotStep_ = 0;
 };

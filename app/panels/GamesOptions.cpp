@@ -6,6 +6,8 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
+#include <cmath>
+
 namespace {
 
 const char* const kCategories[] = {
@@ -71,8 +73,12 @@ bool GamesOptions::update() {
   player.update();
   for (size_t i = 0; i < buttons.size(); ++i) {
     if (ofIsStringInString(buttons[i]->getName(), "category")) continue;
+    // Placed at whole pixels off its rest place: the picture changes only
+    // when a button has moved by a pixel, not every frame by a tenth of one.
     ofVec2f p = wander[i].update();
-    buttons[i]->setTargetPosition(p.x, p.y, buttons[i]->getPosition().z, true);
+    const float x = wander[i].centerX + std::round(p.x - wander[i].centerX);
+    const float y = wander[i].centerY + std::round(p.y - wander[i].centerY);
+    buttons[i]->setTargetPosition(x, y, buttons[i]->getPosition().z, true);
   }
   return true;
 }

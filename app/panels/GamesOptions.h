@@ -1,6 +1,6 @@
 #pragma once
 // The options panel a game shows before a round: buttons that wobble gently
-// in place, a close button and, by panel, a run button with player-count and
+// in place (by whole pixels), a close button and, by panel, a run button with player-count and
 // time-limit toggles ("WarmUp") or category buttons ("GuessSound").
 //
 // The panel reports the child's choice through `event`: "runGame" when the

@@ -16,43 +16,36 @@
 //    frame (waiting for GL to finish). The game runs at 90 frames per
 //    second, so a frame has 11.1 ms.
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/input/blobTracker.h"
+#include "bench/support/BenchArguments.h"
+#include "bench/support/FrameSamples.h"
 #include "bench/support/FrameTimes.h"
+#include "bench/support/LoopRest.h"
+#include "bench/support/ObjectCentre.h"
+#include "bench/support/SceneGameBench.h"
+#include "bench/support/TrackedScreen.h"
+#include "bench/support/Yardstick.h"
 #include "games/shapes/amusing_shapes/AmusingShapes.h"
 #include "games/shapes/amusing_shapes/ShapesLevel.h"
-#include "ofAppGlutWindow.h"
-#include "ofBaseApp.h"
-#include "ofDataPath.h"
-#include "ofFbo.h"
-#include "ofGraphics.h"
-#include "ofGLHeaders.h"
 #include "ofLog.h"
-#include "ofOffscreenContext.h"
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
-#include "tools/content/ContentBuild.h"
 #include "tools/shapes/AmusingShapesContent.h"
-
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
+using bench::centreOf;
+using bench::Clock;
 using bench::millisSince;
-
+using bench::runUntil;
 using bench::Stats;
 using bench::stats;
 
@@ -97,46 +90,10 @@ void timeSeries(const char* what, const shapes::SeriesNames& names, int runs) {
               runs, levels);
 }
 
-using ShapesApp = bench::ScreenApp<shapes::AmusingShapes>;
-
-bool runUntil(shapes::AmusingShapes& game, const std::function<bool()>& done, int limit = 40000) {
-  for (int i = 0; i < limit && !done(); ++i) {
-    game.update();
-    if (game.needsDraw()) game.draw();
-    usleep(500);
-  }
-  return done();
-}
-
-ofVec2f middleOf(const ofxInteractiveObject* o) {
-  return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
-}
-
-// One frame of the screen, timed whole (waiting for GL) and its update alone.
-void timeFrame(shapes::AmusingShapes& game, std::vector<double>& times, std::vector<double>& updates) {
-  const Clock::time_point start = Clock::now();
-  game.update();
-  updates.push_back(millisSince(start));
-  game.draw();
-  glFinish();
-  times.push_back(millisSince(start));
-}
-
-void report(const char* what, const std::vector<double>& times, const std::vector<double>& updates) {
-  const Stats frame = stats(times);
-  const Stats update = stats(updates);
-  std::printf("%s: median %.2f ms, 90th %.2f ms, worst %.2f ms over %zu frames (%.0f fps at the median)\n", what,
-              frame.median, frame.p90, frame.worst, times.size(), 1000.0 / frame.median);
-  std::printf("  of which update: median %.2f ms, 90th %.2f ms\n", update.median, update.p90);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 600;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
-  }
+  const int frames = bench::benchArguments(argc, argv, 600).frames;
   ofSetLogLevel(OF_LOG_WARNING);
   {
     // Yardstick: the standard library's own walk over the same masks.
@@ -158,67 +115,34 @@ int main(int argc, char** argv) {
   timeSeries("30 covers, every 6-set admissible (593,775 masks)", allAdmissible(30), 5);
   timeSeries("the sample content's 24 covers (4,096 admissible sets)", sampleLike(), 21);
 
-  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make()) {
-    std::printf("amusing shapes frames: needs an X display (skipped)\n");
-    return 0;
-  }
-  char pattern[] = "/tmp/tesmira-shapes-bench-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const fs::path root = pattern;
-  ContentBuild build((root / "data").string());
-  writeAmusingShapesContent(build);
-  build.finish();
-  ofSetDataPathRoot((root / "data").string() + "/");
+  if (!bench::offscreenContext("amusing shapes frames")) return 0;
+  bench::BenchContent content(writeAmusingShapesContent);
+  if (!content.ready()) return 1;
 
   {
-    blobTracker tracker;  // outlives the game, which unsubscribes from it
-    tracker.setScreenSize(1920, 1080);
-    shapes::AmusingShapes game;
-    game.windowResized(1920, 1080);
-    game.setTracker(&tracker);
+    bench::TrackedScreen<shapes::AmusingShapes> shown;
+    shapes::AmusingShapes& game = shown.game;
+    blobTracker& tracker = shown.tracker;
     if (!runUntil(game, [&] { return game.reportedRest() == "menu"; })) {
       std::printf("the menu never came to rest\n");
       return 1;
     }
 
     // The menu at rest under the loop.
-    ShapesApp app(game);
-    ofAppGlutWindow window;
-    window.startApp(&app);
-    window.runFrame();
-    const uint64_t before = window.getFramesDrawn();
-    for (int f = 0; f < frames; ++f) window.runFrame();
-    std::printf("menu at rest: %llu of %d loop frames drawn\n",
-                static_cast<unsigned long long>(window.getFramesDrawn() - before), frames);
+    bench::ScreenApp<shapes::AmusingShapes> app(game);
+    std::printf("menu at rest: %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, frames), frames);
 
-    // Yardstick: the least any screen on the shared game screen draws, a
-    // 1920 x 1080 frame buffer cleared and drawn onto the window.
-    {
-      ofFbo bare;
-      bare.allocate(1920, 1080, GL_RGBA);
-      std::vector<double> bareTimes;
-      for (int f = 0; f < std::min(frames, 100); ++f) {
-        const Clock::time_point start = Clock::now();
-        bare.begin();
-        ofClear(0, 0, 0, 255);
-        bare.end();
-        bare.draw(0, 0, 1920, 1080);
-        glFinish();
-        bareTimes.push_back(millisSince(start));
-      }
-      const Stats b = stats(bareTimes);
-      std::printf("yardstick, an empty frame buffer cleared and drawn: median %.2f ms, 90th %.2f ms\n", b.median,
-                  b.p90);
-    }
+    // Yardstick: the least any screen on the shared game screen draws.
+    bench::printYardstick(std::min(frames, 100));
 
     // The colour mode (knob to its middle slot), then play.
     ofxInteractive& scene = *game.gameScene();
-    const ofVec2f knob = middleOf(scene.getObject("menu", "level"));
+    const ofVec2f knob = centreOf(scene.getObject("menu", "level"));
     tracker.touchDown(2000, knob.x, knob.y);
     for (float dy = 10; dy <= 100; dy += 10) tracker.touchMoved(2000, knob.x, knob.y + dy);
     tracker.touchUp(2000, knob.x, knob.y + 100);
     runUntil(game, [&] { return game.reportedRest() == "menu"; });
-    const ofVec2f play = middleOf(scene.getObject("menu", "play"));
+    const ofVec2f play = centreOf(scene.getObject("menu", "play"));
     tracker.touchDown(2001, play.x, play.y);
     tracker.touchUp(2001, play.x, play.y);
     if (!runUntil(game, [&] { return game.reportedRest() == "game"; }) || game.game().covers().size() != 24) {
@@ -228,15 +152,15 @@ int main(int argc, char** argv) {
 
     // A finger drags a cover to and fro over the level every frame.
     {
-      const ofVec2f at = middleOf(game.game().covers().front().object);
+      const ofVec2f at = centreOf(game.game().covers().front().object);
       tracker.touchDown(2002, at.x, at.y);
       auto dragFrames = [&](const char* what, int count) {
-        std::vector<double> times, updates;
+        bench::FrameSamples samples;
         for (int f = 0; f < count; ++f) {
           tracker.touchMoved(2002, at.x + static_cast<float>(f % 40) * 5, at.y + 60);
-          timeFrame(game, times, updates);
+          bench::timeFrame(game, samples);
         }
-        report(what, times, updates);
+        bench::reportFrames(what, samples, 2, false);
       };
       dragFrames("colour level, 24 covers, one dragged every frame", frames);
       // For comparison: the same without the full-frame field under it.
@@ -264,7 +188,7 @@ int main(int argc, char** argv) {
         }
       }
       if (next == nullptr) break;
-      const ofVec2f from = middleOf(next->object), to = middleOf(box);
+      const ofVec2f from = centreOf(next->object), to = centreOf(box);
       tracker.touchDown(++id, from.x, from.y);
       game.update();
       tracker.touchMoved(id, to.x, to.y);
@@ -276,13 +200,12 @@ int main(int argc, char** argv) {
       std::printf("the belt never moved\n");
       return 1;
     }
-    std::vector<double> times, updates;
+    bench::FrameSamples samples;
     while (game.game().isAnimationRunning("conveyor_move", false) || game.game().coversAppearing()) {
-      timeFrame(game, times, updates);
+      bench::timeFrame(game, samples);
     }
-    report("between two colour levels: the belt, 4 boxes and 20 covers riding out, the next ones in", times,
-           updates);
+    bench::reportFrames("between two colour levels: the belt, 4 boxes and 20 covers riding out, the next ones in",
+                        samples, 2, false);
   }
-  fs::remove_all(root);
   return 0;
 }

@@ -4,8 +4,10 @@
 # touched. For each build folder given it measures, over a window of SECONDS
 # after the screen was reached and left to settle for SETTLE seconds:
 #   - CPU time of the whole process (all threads) as a share of one core,
-#   - frames presented (glXSwapBuffers calls, counted by a small preload
-#     library this script compiles) per second,
+#   - frames presented per second: whole frames (glXSwapBuffers calls) and
+#     frames presented in part (glXCopySubBufferMESA calls), counted by a
+#     small preload library this script compiles, and the share of them that
+#     were partial,
 #   - resident memory at the end (VmRSS) and its peak (VmHWM).
 # Scenarios (--scenarios, comma-separated; all by default):
 #   rest            the main menu with the robot's layer taken out of the menu
@@ -15,6 +17,8 @@
 #   chess-game      a one-player chess game waiting for the child's move
 #   lesson          the first chess lesson waiting for the child
 #   robot-carousel  the robot game's main menu with its map carousel
+#   fish            the fish pond, a full-screen game that animates all the
+#                   time (opened from the menu's second page)
 # Screens are reached by mouse clicks (xdotool) at the sample content's button
 # places; each step waits for the program's own output line where it prints
 # one. Builds are run in turn (A B A B ...) so a comparison holds on a busy
@@ -28,7 +32,7 @@ set -euo pipefail
 seconds=10
 runs=3
 settle=10
-scenarios=rest,animating,chess-start,chess-game,lesson,robot-carousel
+scenarios=rest,animating,chess-start,chess-game,lesson,robot-carousel,fish
 builds=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -55,33 +59,58 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Counts presented frames: every glXSwapBuffers call writes the running count
-# into the file named by TESMIRA_SWAP_COUNT.
+# Counts presented frames: every glXSwapBuffers call and every
+# glXCopySubBufferMESA call (which the program looks up through
+# glXGetProcAddress) writes the running counts into the file named by
+# TESMIRA_SWAP_COUNT.
 cat >"$work/swapcount.c" <<'EOF'
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
+#include <string.h>
 #include <unistd.h>
 typedef void (*SwapFn)(void*, unsigned long);
-static unsigned long long swaps;
+typedef void (*CopyFn)(void*, unsigned long, int, int, int, int);
+typedef void* (*LookupFn)(const unsigned char*);
+static unsigned long long swaps, copies;
 static int fd = -2;
-void glXSwapBuffers(void* display, unsigned long drawable) {
-  static SwapFn real;
-  if (!real) real = (SwapFn)dlsym(RTLD_NEXT, "glXSwapBuffers");
-  real(display, drawable);
-  ++swaps;
+static CopyFn realCopy;
+static void record(void) {
   if (fd == -2) {
     const char* path = getenv("TESMIRA_SWAP_COUNT");
     fd = path ? open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644) : -1;
   }
   if (fd >= 0) {
-    char text[32];
-    int n = snprintf(text, sizeof text, "%20llu\n", swaps);
+    char text[48];
+    int n = snprintf(text, sizeof text, "%20llu %20llu\n", swaps, copies);
     if (pwrite(fd, text, n, 0) != n) fd = -1;
   }
 }
+void glXSwapBuffers(void* display, unsigned long drawable) {
+  static SwapFn real;
+  if (!real) real = (SwapFn)dlsym(RTLD_NEXT, "glXSwapBuffers");
+  real(display, drawable);
+  ++swaps;
+  record();
+}
+static void countedCopy(void* display, unsigned long drawable, int x, int y, int w, int h) {
+  realCopy(display, drawable, x, y, w, h);
+  ++copies;
+  record();
+}
+static void* lookup(const char* which, const unsigned char* name) {
+  LookupFn real = (LookupFn)dlsym(RTLD_NEXT, which);
+  void* found = real ? real(name) : NULL;
+  if (found && strcmp((const char*)name, "glXCopySubBufferMESA") == 0) {
+    realCopy = (CopyFn)found;
+    return (void*)countedCopy;
+  }
+  return found;
+}
+void* glXGetProcAddress(const unsigned char* name) { return lookup("glXGetProcAddress", name); }
+void* glXGetProcAddressARB(const unsigned char* name) { return lookup("glXGetProcAddressARB", name); }
 EOF
 cc -shared -fPIC -O2 -o "$work/swapcount.so" "$work/swapcount.c" -ldl
 
@@ -116,14 +145,17 @@ prepare() {
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
-swaps() { tr -d ' ' <"$1" 2>/dev/null || echo 0; }
+# "whole part" presents so far.
+presents() { cat "$1" 2>/dev/null || echo "0 0"; }
 
 # Waits until the run's output holds at least COUNT lines matching PATTERN
 # (grep -E), at most 180 s; false when they never came.
 wait_line() {
   local log=$1 pattern=$2 count=${3:-1}
   for _ in $(seq 1 1800); do
-    [ "$(grep -cE "$pattern" "$log" 2>/dev/null || true)" -ge "$count" ] && return 0
+    local seen
+    seen=$(grep -cE "$pattern" "$log" 2>/dev/null || true)
+    [ "${seen:-0}" -ge "$count" ] && return 0
     sleep 0.1
   done
   echo "never saw '$pattern' x$count in $log" >&2
@@ -169,10 +201,37 @@ reach() {
       click 750 550 # the main menu's robot game button
       wait_line "$log" 'Robby: main menu at rest'
       ;;
+    fish)
+      wait_line "$log" 'menu: takes input'
+      sleep 1
+      # A swipe to the second page, then a tap on the pond's button (its
+      # place and size from the content: the button's object file and the
+      # header of its picture).
+      xdotool mousemove 1300 1050 mousedown 1
+      for x in 1200 1100 1000 900 800 700 600 500 400 300; do xdotool mousemove $x 1050; sleep 0.03; done
+      xdotool mouseup 1
+      wait_line "$log" 'menu: page 1 at rest'
+      click $(fish_button "$(dirname "$log")/data")
+      wait_line "$log" 'Effect started: fish'
+      ;;
   esac
 }
 
-# run BUILD_INDEX SCENARIO: prints "cpu_share frames_per_second rss_mib hwm_mib"
+# The centre of the fish pond's button on the menu's second page.
+fish_button() {
+  python3 - "$1" <<'EOF'
+import re, struct, sys
+data = sys.argv[1]
+xml = open(data + "/mainMenuZR/objects/buttons/button_game_fish.xml").read()
+x = float(re.search(r'<currentPos[^>]*\bx="([-0-9.]+)"', xml).group(1))
+y = float(re.search(r'<currentPos[^>]*\by="([-0-9.]+)"', xml).group(1))
+picture = re.search(r"<fileName>([^<]+)</fileName>", xml).group(1)
+w, h = struct.unpack(">II", open(data + "/" + picture, "rb").read()[16:24])
+print(int(x - 1920 + w / 2), int(y + h / 2))
+EOF
+}
+
+# run BUILD_INDEX SCENARIO: prints "cpu_share frames_per_second partial_share rss_mib hwm_mib"
 run_once() {
   local index=$1 scenario=$2 build=${builds[$1]}
   local dir="$work/run" variant=animating
@@ -190,17 +249,17 @@ run_once() {
   if ! reach "$scenario" "$dir/out.log"; then
     kill $pid 2>/dev/null || true
     wait $pid 2>/dev/null || true
-    echo "nan nan nan nan"
+    echo "nan nan nan nan nan"
     return
   fi
   sleep "$settle"
-  local c0 s0 t0 c1 s1 t1 rss hwm
+  local c0 p0 t0 c1 p1 t1 rss hwm
   c0=$(cpu_ticks $pid)
-  s0=$(swaps "$dir/swaps")
+  p0=$(presents "$dir/swaps")
   t0=$(date +%s.%N)
   sleep "$seconds"
   c1=$(cpu_ticks $pid)
-  s1=$(swaps "$dir/swaps")
+  p1=$(presents "$dir/swaps")
   t1=$(date +%s.%N)
   rss=$(awk '/^VmRSS/{print $2}' "/proc/$pid/status")
   hwm=$(awk '/^VmHWM/{print $2}' "/proc/$pid/status")
@@ -208,7 +267,11 @@ run_once() {
   wait $pid 2>/dev/null || true
   python3 -c "
 t = $t1 - $t0
-print('%.4f %.1f %.1f %.1f' % (($c1 - $c0) / $ticks / t, ($s1 - $s0) / t, $rss / 1024, $hwm / 1024))"
+whole0, part0 = map(int, '$p0'.split())
+whole1, part1 = map(int, '$p1'.split())
+frames = (whole1 - whole0) + (part1 - part0)
+print('%.4f %.1f %.3f %.1f %.1f' % (($c1 - $c0) / $ticks / t, frames / t, (part1 - part0) / frames if frames else 0,
+                                     $rss / 1024, $hwm / 1024))"
 }
 
 for i in "${!builds[@]}"; do prepare "${builds[$i]}" "$work/content$i"; done
@@ -221,8 +284,8 @@ for scenario in "${scenario_list[@]}"; do
     for i in "${!builds[@]}"; do
       line=$(run_once "$i" "$scenario")
       echo "$scenario $i $line" >>"$results"
-      printf '%-14s run %d  %-40s cpu %6.1f%% of a core  %6.1f frames/s  rss %6.1f MiB  peak %6.1f MiB\n' \
-        "$scenario" "$run" "${builds[$i]}" $(echo "$line" | awk '{print $1 * 100, $2, $3, $4}')
+      printf '%-14s run %d  %-40s cpu %6.1f%% of a core  %6.1f frames/s (%3.0f%% partial)  rss %6.1f MiB  peak %6.1f MiB\n' \
+        "$scenario" "$run" "${builds[$i]}" $(echo "$line" | awk '{print $1 * 100, $2, $3 * 100, $4, $5}')
     done
   done
 done
@@ -237,8 +300,9 @@ for scenario in scenarios:
     for i, build in enumerate(builds):
         mine = [list(map(float, r[2:])) for r in rows if r[0] == scenario and int(r[1]) == i and r[2] != "nan"]
         if not mine:
+            print("  %-14s %-40s no run completed" % (scenario, build))
             continue
         med = [statistics.median(col) for col in zip(*mine)]
-        print("  %-14s %-40s cpu %6.1f%% of a core  %6.1f frames/s  rss %6.1f MiB  peak %6.1f MiB"
-              % (scenario, build, med[0] * 100, med[1], med[2], med[3]))
+        print("  %-14s %-40s cpu %6.1f%% of a core  %6.1f frames/s (%3.0f%% partial)  rss %6.1f MiB  peak %6.1f MiB  (%d runs)"
+              % (scenario, build, med[0] * 100, med[1], med[2] * 100, med[3], med[4], len(mine)))
 EOF

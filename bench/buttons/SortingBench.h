@@ -16,6 +16,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchArguments.h"
+#include "bench/support/FrameTimes.h"
+#include "bench/support/ObjectCentre.h"
+#include "bench/support/Yardstick.h"
 #include "ofAppGlutWindow.h"
 #include "ofBaseApp.h"
 #include "ofDataPath.h"
@@ -30,38 +34,15 @@
 namespace sorting_bench {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::millisSince;
+using bench::Stats;
+using bench::stats;
 
-inline double millisSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-struct Stats {
-  double median = 0, p90 = 0, worst = 0;
-};
-
-inline Stats stats(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  Stats s;
-  if (v.empty()) return s;
-  s.median = v[v.size() / 2];
-  s.p90 = v[v.size() * 9 / 10];
-  s.worst = v.back();
-  return s;
-}
-
-inline ofVec2f centre(ofxInteractiveObject* o) {
-  return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
-}
+inline ofVec2f centre(ofxInteractiveObject* o) { return bench::centreOf(o); }
 
 // "--frames N" (default 600, at least 10).
-inline int framesArgument(int argc, char** argv) {
-  int frames = 600;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
-  }
-  return frames;
-}
+inline int framesArgument(int argc, char** argv) { return bench::benchArguments(argc, argv, 600).frames; }
 
 // A GL context of its own and the game's content in a fresh data folder;
 // an empty path when there is no display (the bench is skipped) or no folder.
@@ -108,22 +89,7 @@ class ScreenBench {
   }
   // The least any screen on the shared base draws: a 1920 x 1080 frame
   // buffer cleared and drawn onto the window.
-  void yardstick() {
-    ofFbo bare;
-    bare.allocate(1920, 1080, GL_RGBA);
-    std::vector<double> times;
-    for (int f = 0; f < std::min(frames_, 100); ++f) {
-      const Clock::time_point start = Clock::now();
-      bare.begin();
-      ofClear(0, 0, 0, 255);
-      bare.end();
-      bare.draw(0, 0, 1920, 1080);
-      glFinish();
-      times.push_back(millisSince(start));
-    }
-    const Stats s = stats(times);
-    std::printf("yardstick, an empty frame buffer cleared and drawn: median %.2f ms, 90th %.2f ms\n", s.median, s.p90);
-  }
+  void yardstick() { bench::printYardstick(std::min(frames_, 100)); }
   void drawnAnyway(const char* what) {
     timed([](int) {}, std::min(frames_, 100), [&](const Stats& frame, const Stats&) {
       std::printf("%s drawn anyway (update + draw): median %.2f ms, 90th %.2f ms\n", what, frame.median, frame.p90);

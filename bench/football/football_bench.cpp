@@ -17,113 +17,63 @@
 //    per frame (waiting for GL to finish each frame). The game runs at 90
 //    frames per second, so a frame has 11.1 ms.
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <functional>
 #include <vector>
 
 #include "app/input/blobTracker.h"
+#include "bench/support/BenchArguments.h"
+#include "bench/support/FrameSamples.h"
 #include "bench/support/FrameTimes.h"
+#include "bench/support/LoopRest.h"
+#include "bench/support/SceneGameBench.h"
+#include "bench/support/TrackedScreen.h"
+#include "bench/support/Yardstick.h"
 #include "games/action/football/FootBall.h"
-#include "ofAppGlutWindow.h"
-#include "ofBaseApp.h"
-#include "ofDataPath.h"
 #include "ofFbo.h"
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
-#include "ofOffscreenContext.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tools/action/FootBallContent.h"
-#include "tools/content/ContentBuild.h"
-
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
+using bench::Clock;
 using bench::millisSince;
-
+using bench::runUntil;
 using bench::Stats;
 using bench::stats;
-
-using FootBallApp = bench::ScreenApp<action::FootBall>;
-
-bool runUntil(action::FootBall& game, const std::function<bool()>& done, int limit = 20000) {
-  for (int i = 0; i < limit && !done(); ++i) {
-    game.update();
-    if (game.needsDraw()) game.draw();
-    usleep(1000);
-  }
-  return done();
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 600;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
-  }
+  const int frames = bench::benchArguments(argc, argv, 600).frames;
   ofSetLogLevel(OF_LOG_WARNING);
-  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make()) {
-    std::printf("football frame: needs an X display (skipped)\n");
-    return 0;
-  }
-  char pattern[] = "/tmp/tesmira-football-bench-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const fs::path root = pattern;
-  ContentBuild build((root / "data").string());
-  writeFootBallContent(build);
-  build.finish();
-  ofSetDataPathRoot((root / "data").string() + "/");
+  if (!bench::offscreenContext("football frame")) return 0;
+  bench::BenchContent content(writeFootBallContent);
+  if (!content.ready()) return 1;
 
   {
-    blobTracker tracker;  // outlives the game, which unsubscribes from it
-    tracker.setScreenSize(1920, 1080);
-    action::FootBall game;
-    game.windowResized(1920, 1080);
-    game.setTracker(&tracker);
+    bench::TrackedScreen<action::FootBall> shown;
+    action::FootBall& game = shown.game;
+    blobTracker& tracker = shown.tracker;
     if (!runUntil(game, [&] { return game.reportedRest() == "play"; })) {
       std::printf("play never came to rest\n");
       return 1;
     }
 
     // 1. Play at rest under the loop.
-    FootBallApp app(game);
-    ofAppGlutWindow window;
-    window.startApp(&app);
-    window.runFrame();
-    const uint64_t before = window.getFramesDrawn();
-    for (int f = 0; f < frames; ++f) window.runFrame();
-    std::printf("play at rest: %llu of %d loop frames drawn\n",
-                static_cast<unsigned long long>(window.getFramesDrawn() - before), frames);
+    bench::ScreenApp<action::FootBall> app(game);
+    std::printf("play at rest: %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, frames), frames);
 
-    // 2. Yardstick.
+    // 2. Yardsticks.
     {
-      ofFbo bare;
-      bare.allocate(1920, 1080, GL_RGBA);
-      std::vector<double> bareTimes;
-      for (int f = 0; f < std::min(frames, 100); ++f) {
-        const Clock::time_point start = Clock::now();
-        bare.begin();
-        ofClear(0, 0, 0, 255);
-        bare.end();
-        bare.draw(0, 0, 1920, 1080);
-        glFinish();
-        bareTimes.push_back(millisSince(start));
-      }
-      const Stats b = stats(bareTimes);
-      std::printf("yardstick, an empty frame buffer cleared and drawn: median %.2f ms, 90th %.2f ms\n", b.median,
-                  b.p90);
+      bench::printYardstick(std::min(frames, 100));
       ofFbo deep;
       ofFbo::Settings settings;
       settings.width = 1920;
@@ -155,7 +105,8 @@ int main(int argc, char** argv) {
     tracker.touchDown(1000, home.x, home.y);
     game.updateInteraction();
     game.update();
-    std::vector<double> frameTimes, updateTimes, ruleTimes;
+    bench::FrameSamples samples;
+    std::vector<double> ruleTimes;
     for (int f = 0; f < frames; ++f) {
       if (f % 120 == 0) {
         match.field().ball().setPosition(960, 540);
@@ -163,20 +114,14 @@ int main(int argc, char** argv) {
       }
       const float t = static_cast<float>(f) * 0.05f;
       tracker.touchMoved(1000, home.x + 150 * std::sin(t), home.y + 100 * std::cos(t));
-      const Clock::time_point start = Clock::now();
-      game.updateInteraction();
-      game.update();
-      updateTimes.push_back(millisSince(start));
-      game.draw();
-      glFinish();
-      frameTimes.push_back(millisSince(start));
+      bench::timeFrame(game, samples);
       // The match's own update once more: physics and rules without the scene.
       const Clock::time_point rules = Clock::now();
       match.update();
       ruleTimes.push_back(millisSince(rules));
     }
     tracker.touchUp(1000, home.x, home.y);
-    const Stats frame = stats(frameTimes), update = stats(updateTimes), rules = stats(ruleTimes);
+    const Stats frame = stats(samples.frames), update = stats(samples.updates), rules = stats(ruleTimes);
     std::printf(
         "play frame (2048x2048 shadow pass, 16-bit frame buffer with depth, lit ball, ten figures, a finger and "
         "the rolling ball): median %.2f ms, 90th %.2f ms, worst %.2f ms over %d frames (%.0f fps at the median; "
@@ -189,6 +134,5 @@ int main(int argc, char** argv) {
     std::printf("  state at the end: %s, score %d:%d\n", action::footBallStateName(match.state()).c_str(),
                 match.scoreLeft(), match.scoreRight());
   }
-  fs::remove_all(root);
   return 0;
 }

@@ -13,136 +13,71 @@
 //    the window, timed per frame (waiting for GL to finish each frame). The
 //    game runs at 90 frames per second, so a frame has 11.1 ms.
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/input/blobTracker.h"
+#include "bench/support/BenchArguments.h"
+#include "bench/support/FrameSamples.h"
 #include "bench/support/FrameTimes.h"
+#include "bench/support/LoopRest.h"
+#include "bench/support/ObjectCentre.h"
+#include "bench/support/SceneGameBench.h"
+#include "bench/support/TrackedScreen.h"
+#include "bench/support/Yardstick.h"
 #include "games/action/frogs/FrogsGame.h"
-#include "ofAppGlutWindow.h"
-#include "ofBaseApp.h"
-#include "ofDataPath.h"
-#include "ofFbo.h"
 #include "ofGLHeaders.h"
-#include "ofGraphics.h"
 #include "ofLog.h"
-#include "ofOffscreenContext.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tools/action/FrogsContent.h"
-#include "tools/content/ContentBuild.h"
-
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
-using bench::millisSince;
-
+using bench::centreOf;
+using bench::runUntil;
 using bench::Stats;
 using bench::stats;
-
-// The loop's app: the pond screen and nothing else.
-using PondApp = bench::ScreenApp<action::FrogsGame>;
-
-bool runUntil(action::FrogsGame& game, const std::function<bool()>& done, int limit = 20000) {
-  for (int i = 0; i < limit && !done(); ++i) {
-    game.update();
-    if (game.needsDraw()) game.draw();
-    usleep(1000);
-  }
-  return done();
-}
-
-ofVec2f centre(ofxInteractiveObject* o) {
-  return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 600;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
-  }
+  const int frames = bench::benchArguments(argc, argv, 600).frames;
   ofSetLogLevel(OF_LOG_WARNING);
-  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make()) {
-    std::printf("frogs frame: needs an X display (skipped)\n");
-    return 0;
-  }
-  char pattern[] = "/tmp/tesmira-frogs-bench-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const fs::path root = pattern;
-  ContentBuild build((root / "data").string());
-  writeFrogsContent(build);
-  build.finish();
-  ofSetDataPathRoot((root / "data").string() + "/");
+  if (!bench::offscreenContext("frogs frame")) return 0;
+  bench::BenchContent content(writeFrogsContent);
+  if (!content.ready()) return 1;
 
   {
-    blobTracker tracker;  // outlives the game, which unsubscribes from it
-    tracker.setScreenSize(1920, 1080);
-    action::FrogsGame game;
-    game.windowResized(1920, 1080);
-    game.setTracker(&tracker);
+    bench::TrackedScreen<action::FrogsGame> shown;
+    action::FrogsGame& game = shown.game;
+    blobTracker& tracker = shown.tracker;
     if (!runUntil(game, [&] { return game.reportedRest() == "menu"; })) {
       std::printf("the pond's menu never came to rest\n");
       return 1;
     }
 
     // 1. The menu at rest under the loop.
-    PondApp app(game);
-    ofAppGlutWindow window;
-    window.startApp(&app);
-    window.runFrame();
-    const uint64_t before = window.getFramesDrawn();
-    for (int f = 0; f < frames; ++f) window.runFrame();
-    std::printf("menu at rest: %llu of %d loop frames drawn\n",
-                static_cast<unsigned long long>(window.getFramesDrawn() - before), frames);
+    bench::ScreenApp<action::FrogsGame> app(game);
+    std::printf("menu at rest: %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, frames), frames);
 
-    // Yardstick: the least any screen on the shared game screen draws, a
-    // 1920 x 1080 frame buffer cleared and drawn onto the window.
-    {
-      ofFbo bare;
-      bare.allocate(1920, 1080, GL_RGBA);
-      std::vector<double> bareTimes;
-      for (int f = 0; f < std::min(frames, 100); ++f) {
-        const Clock::time_point start = Clock::now();
-        bare.begin();
-        ofClear(0, 0, 0, 255);
-        bare.end();
-        bare.draw(0, 0, 1920, 1080);
-        glFinish();
-        bareTimes.push_back(millisSince(start));
-      }
-      const Stats b = stats(bareTimes);
-      std::printf("yardstick, an empty frame buffer cleared and drawn: median %.2f ms, 90th %.2f ms\n", b.median,
-                  b.p90);
-    }
+    // Yardstick: the least any screen on the shared game screen draws.
+    bench::printYardstick(std::min(frames, 100));
 
     // For comparison: the menu frame drawn anyway (the frame buffer, the
     // pond and the menu over it).
-    std::vector<double> menuTimes;
-    for (int f = 0; f < std::min(frames, 100); ++f) {
-      const Clock::time_point start = Clock::now();
-      game.update();
-      game.draw();
-      glFinish();
-      menuTimes.push_back(millisSince(start));
-    }
-    const Stats menu = stats(menuTimes);
+    bench::FrameSamples menuTimes;
+    for (int f = 0; f < std::min(frames, 100); ++f) bench::timeFrame(game, menuTimes);
+    const Stats menu = stats(menuTimes.frames);
     std::printf("menu frame drawn anyway (update + draw): median %.2f ms, 90th %.2f ms\n", menu.median, menu.p90);
 
     // 2. Four players: the players' flower to its last stop, then play.
     ofxInteractive& scene = *game.gameScene();
-    const ofVec2f flower = centre(scene.getObject("menu", "nenupharFlower"));
+    const ofVec2f flower = centreOf(scene.getObject("menu", "nenupharFlower"));
     tracker.touchDown(1000, flower.x, flower.y);
     for (float y = flower.y; y <= 830; y += 10) {
       tracker.touchMoved(1000, flower.x, y);
@@ -151,7 +86,7 @@ int main(int argc, char** argv) {
     }
     tracker.touchUp(1000, flower.x, 830);
     runUntil(game, [&] { return game.reportedRest() == "menu"; });
-    const ofVec2f play = centre(scene.getObject("menu", "play"));
+    const ofVec2f play = centreOf(scene.getObject("menu", "play"));
     tracker.touchDown(1001, play.x, play.y);
     tracker.touchUp(1001, play.x, play.y);
     if (!runUntil(game, [&] { return game.reportedRest() == "match"; }) || game.session().zones().size() != 4) {
@@ -169,7 +104,7 @@ int main(int argc, char** argv) {
     // The match as it plays (ripples only where a hint plays), then with
     // every leaf's ripple and pulse kept playing.
     for (const bool everyRipple : {false, true}) {
-      std::vector<double> times, updates;
+      bench::FrameSamples samples;
       std::size_t leaves = 0;
       for (int f = 0; f < frames; ++f) {
         leaves = 0;
@@ -183,23 +118,13 @@ int main(int argc, char** argv) {
             ++leaves;
           }
         }
-        const Clock::time_point start = Clock::now();
-        game.update();
-        updates.push_back(millisSince(start));
-        game.draw();
-        glFinish();  // waits for the frame's drawing to finish
-        times.push_back(millisSince(start));
+        bench::timeFrame(game, samples);
       }
-      const Stats frame = stats(times);
-      const Stats update = stats(updates);
-      std::printf(
-          "four-player match frame, %zu leaves with labels, %s, four aiming guides: median %.2f ms, 90th %.2f ms, "
-          "worst %.2f ms over %d frames (%.0f fps at the median; the target is 90)\n",
-          leaves, everyRipple ? "every ripple showing" : "ripples as they come", frame.median, frame.p90, frame.worst,
-          frames, 1000.0 / frame.median);
-      std::printf("  of which update: median %.2f ms, 90th %.2f ms\n", update.median, update.p90);
+      const std::string what = "four-player match frame, " + std::to_string(leaves) + " leaves with labels, " +
+                               (everyRipple ? "every ripple showing" : "ripples as they come") +
+                               ", four aiming guides";
+      bench::reportFrames(what.c_str(), samples);
     }
   }
-  fs::remove_all(root);
   return 0;
 }

@@ -13,28 +13,22 @@
 //    frame (waiting for GL to finish each frame). The game runs at 90 frames
 //    per second, so a frame has 11.1 ms.
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "bench/support/BenchArguments.h"
+#include "bench/support/FrameSamples.h"
 #include "bench/support/FrameTimes.h"
+#include "bench/support/LoopRest.h"
+#include "bench/support/SceneGameBench.h"
 #include "effects/flee/ofxFleeParticles.h"
 #include "games/action/guess_sound/GuessSoundGame.h"
-#include "ofAppGlutWindow.h"
-#include "ofBaseApp.h"
-#include "ofDataPath.h"
-#include "ofGLHeaders.h"
-#include "ofGraphics.h"
 #include "ofLog.h"
-#include "ofOffscreenContext.h"
 #include "ofxXmlSettings.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tools/action/GuessSoundContent.h"
@@ -42,24 +36,14 @@
 #include "tools/content/ContentBuild.h"
 #include "tools/content/Placeholder.h"
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-
 namespace {
 
+using bench::Clock;
 using bench::millisSince;
-using bench::Stats;
-using bench::stats;
 
-using GameApp = bench::ScreenApp<action::GuessSoundGame>;
-
+// The turn's pictures load in real time: a wait may take long.
 bool runUntil(action::GuessSoundGame& game, const std::function<bool()>& done, int limit = 60000) {
-  for (int i = 0; i < limit && !done(); ++i) {
-    game.update();
-    if (game.needsDraw()) game.draw();
-    usleep(1000);
-  }
-  return done();
+  return bench::runUntil(game, done, limit);
 }
 
 void choose(action::GuessSoundGame& game, const std::string& category) {
@@ -78,32 +62,24 @@ void setParticleCount(int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 300;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
-  }
+  const int frames = bench::benchArguments(argc, argv, 300).frames;
   ofSetLogLevel(OF_LOG_WARNING);
-  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make()) {
-    std::printf("guess-the-sound: needs an X display (skipped)\n");
-    return 0;
-  }
-  char pattern[] = "/tmp/tesmira-guess-sound-bench-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const fs::path root = pattern;
-  ContentBuild build((root / "data").string());
-  writeAppShellContent(build, {});  // the options panel and its sounds
-  writeGuessSoundContent(build);
-  build.finish();
+  if (!bench::offscreenContext("guess-the-sound")) return 0;
+  bench::BenchContent content([](ContentBuild& build) {
+    writeAppShellContent(build, {});  // the options panel and its sounds
+    writeGuessSoundContent(build);
+  });
+  if (!content.ready()) return 1;
   // The music category with ten full-frame pictures (its spoken name is
   // in the scene; the pictures' own sounds are not, and are skipped).
-  fs::remove_all(root / "data/games_data/GuessSound/categories/music");
+  std::filesystem::remove_all(content.data() / "games_data/GuessSound/categories/music");
+  const ContentFolder folder(content.data().string());
   for (int i = 0; i < 10; ++i) {
     const Rgba fill{static_cast<uint8_t>(20 * i), 120, static_cast<uint8_t>(250 - 20 * i), 255};
     writePlaceholderImage(
-        build.folder().prepare("games_data/GuessSound/categories/music/picture" + std::to_string(i) + ".png"),
-        1920, 1080, "picture " + std::to_string(i), fill, PlaceholderShape::Rectangle);
+        folder.prepare("games_data/GuessSound/categories/music/picture" + std::to_string(i) + ".png"), 1920, 1080,
+        "picture " + std::to_string(i), fill, PlaceholderShape::Rectangle);
   }
-  ofSetDataPathRoot((root / "data").string() + "/");
 
   {
     action::GuessSoundGame game;
@@ -128,14 +104,9 @@ int main(int argc, char** argv) {
 
     // 2. The turn at rest under the loop.
     {
-      GameApp app(game);
-      ofAppGlutWindow window;
-      window.startApp(&app);
-      window.runFrame();
-      const uint64_t before = window.getFramesDrawn();
-      for (int f = 0; f < frames; ++f) window.runFrame();
+      bench::ScreenApp<action::GuessSoundGame> app(game);
       std::printf("turn at rest: %llu of %d loop frames drawn (the repeat button wobbles in place)\n",
-                  static_cast<unsigned long long>(window.getFramesDrawn() - before), frames);
+                  bench::loopFramesDrawn(app, frames), frames);
     }
 
     // 3. The sweep, with the sample's particles and four times as many.
@@ -148,29 +119,19 @@ int main(int argc, char** argv) {
         if (!runUntil(game, [&] { return game.reportedRest() == "turn"; })) return 1;
       }
       const unsigned count = game.play().particles().particleCount;
-      std::vector<double> times, updates;
+      bench::FrameSamples samples;
       game.mousePressed(0, 60, 0);
       for (int f = 0; f < frames; ++f) {
         // Row by row over the frame, 40 pixels a frame.
         const int step = f * 40;
         game.mouseDragged(step % 1920, 60 + (step / 1920) * 160 % 1080, 0);
-        const Clock::time_point start = Clock::now();
-        game.update();
-        updates.push_back(millisSince(start));
-        game.draw();
-        glFinish();
-        times.push_back(millisSince(start));
+        bench::timeFrame(game, samples);
       }
       game.mouseReleased(0, 0, 0);
-      const Stats frame = stats(times);
-      const Stats update = stats(updates);
-      std::printf(
-          "turn frame while the mouse sweeps, %u particles over ten pictures: median %.2f ms, 90th %.2f ms, worst "
-          "%.2f ms over %d frames (%.0f fps at the median; the target is 90)\n",
-          count, frame.median, frame.p90, frame.worst, frames, 1000.0 / frame.median);
-      std::printf("  of which update: median %.2f ms, 90th %.2f ms\n", update.median, update.p90);
+      const std::string what =
+          "turn frame while the mouse sweeps, " + std::to_string(count) + " particles over ten pictures";
+      bench::reportFrames(what.c_str(), samples);
     }
   }
-  fs::remove_all(root);
   return 0;
 }

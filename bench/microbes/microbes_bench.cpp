@@ -21,104 +21,63 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/input/blobTracker.h"
+#include "bench/support/BenchArguments.h"
 #include "bench/support/FrameTimes.h"
+#include "bench/support/LoopRest.h"
+#include "bench/support/ObjectCentre.h"
+#include "bench/support/SceneGameBench.h"
+#include "bench/support/TrackedScreen.h"
+#include "bench/support/Yardstick.h"
 #include "games/action/microbes/MicrobesGame.h"
-#include "ofAppGlutWindow.h"
-#include "ofBaseApp.h"
-#include "ofDataPath.h"
 #include "ofFbo.h"
 #include "ofGLHeaders.h"
-#include "ofGraphics.h"
-#include "ofImage.h"
 #include "ofLog.h"
-#include "ofOffscreenContext.h"
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tools/action/MicrobesContent.h"
-#include "tools/content/ContentBuild.h"
-
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
-double microsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
+using bench::Clock;
+using bench::runUntil;
 using bench::Stats;
 using bench::stats;
 
-using MicrobesApp = bench::ScreenApp<action::MicrobesGame>;
-
-bool runUntil(action::MicrobesGame& game, const std::function<bool()>& done, int limit = 40000) {
-  for (int i = 0; i < limit && !done(); ++i) {
-    game.update();
-    if (game.needsDraw()) game.draw();
-    usleep(1000);
-  }
-  return done();
-}
-
-void shot(action::MicrobesGame& game, const std::string& folder, const std::string& name) {
-  if (folder.empty() || game.frameBuffer() == nullptr) return;
-  ofPixels pixels;
-  game.frameBuffer()->readToPixels(pixels);
-  const std::string path = folder + "/" + name + ".png";
-  if (ofSaveImage(pixels, path)) std::printf("saved %s\n", path.c_str());
+// This bench counts in microseconds.
+double microsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 600;
-  std::string shots;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
-    if (std::strcmp(argv[i], "--shots") == 0) shots = fs::absolute(argv[i + 1]).string();
-  }
+  const bench::BenchArguments arguments = bench::benchArguments(argc, argv, 600);
+  const int frames = arguments.frames;
+  const std::string& shots = arguments.shots;
   ofSetLogLevel(OF_LOG_WARNING);
-  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make()) {
-    std::printf("microbes frame: needs an X display (skipped)\n");
-    return 0;
-  }
-  char pattern[] = "/tmp/tesmira-microbes-bench-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const fs::path root = pattern;
-  ContentBuild build((root / "data").string());
-  writeMicrobesContent(build);
-  build.finish();
-  ofSetDataPathRoot((root / "data").string() + "/");
+  if (!bench::offscreenContext("microbes frame")) return 0;
+  bench::BenchContent content(writeMicrobesContent);
+  if (!content.ready()) return 1;
   ofSeedRandom(3);
 
   {
-    blobTracker tracker;  // outlives the game, which unsubscribes from it
-    tracker.setScreenSize(1920, 1080);
-    action::MicrobesGame game;
-    game.windowResized(1920, 1080);
-    game.setTracker(&tracker);
+    bench::TrackedScreen<action::MicrobesGame> shown;
+    action::MicrobesGame& game = shown.game;
     if (!runUntil(game, [&] { return game.reportedRest() == "menu"; })) {
       std::printf("the menu never came to rest\n");
       return 1;
     }
     game.draw();
-    shot(game, shots, "microbes-menu");
+    bench::saveFrameBuffer(game.frameBuffer(), shots, "microbes-menu");
 
     // 1. The menu under the loop.
-    MicrobesApp app(game);
-    ofAppGlutWindow window;
-    window.startApp(&app);
-    window.runFrame();
-    const uint64_t before = window.getFramesDrawn();
-    for (int f = 0; f < frames; ++f) window.runFrame();
-    std::printf("menu (drifting): %llu of %d loop frames drawn\n",
-                static_cast<unsigned long long>(window.getFramesDrawn() - before), frames);
+    bench::ScreenApp<action::MicrobesGame> app(game);
+    std::printf("menu (drifting): %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, frames), frames);
 
     // Yardstick: the least any screen on the shared game screen draws, a
     // 1920 x 1080 frame buffer cleared and drawn onto the window; and the
@@ -129,11 +88,7 @@ int main(int argc, char** argv) {
       std::vector<double> bareTimes, menuTimes;
       for (int f = 0; f < std::min(frames, 100); ++f) {
         Clock::time_point start = Clock::now();
-        bare.begin();
-        ofClear(0, 0, 0, 255);
-        bare.end();
-        bare.draw(0, 0, 1920, 1080);
-        glFinish();
+        bench::emptyFrame(bare);
         bareTimes.push_back(microsSince(start));
         start = Clock::now();
         game.update();
@@ -147,10 +102,8 @@ int main(int argc, char** argv) {
     }
 
     // 2. Play, then fill the swarm up to fifty.
-    ofxInteractiveObject* play = game.gameScene()->getObject("menu", "button_play");
-    const ofVec3f p = play->getPosition();
-    const ofVec2f size = play->getSize();
-    game.handlePress(static_cast<int>(p.x + size.x / 2), static_cast<int>(p.y + size.y / 2), true, true);
+    const ofVec2f play = bench::centreOf(game.gameScene()->getObject("menu", "button_play"));
+    game.handlePress(static_cast<int>(play.x), static_cast<int>(play.y), true, true);
     if (!runUntil(game, [&] { return game.reportedRest() == "game"; })) {
       std::printf("no game\n");
       return 1;
@@ -167,7 +120,7 @@ int main(int argc, char** argv) {
       glFinish();
       frameTimes.push_back(microsSince(start));
     }
-    shot(game, shots, "microbes-game");
+    bench::saveFrameBuffer(game.frameBuffer(), shots, "microbes-game");
     const Stats u = stats(updates), d = stats(frameTimes);
     std::printf(
         "game frame with %zu microbes (world step, swarm and balls update, drawing): median %.0f us, 90th %.0f us, "
@@ -189,9 +142,8 @@ int main(int argc, char** argv) {
     }
     if (runUntil(game, [&] { return game.state() == action::MicrobesGameState::Won && game.winPanel().grown(); })) {
       game.draw();
-      shot(game, shots, "microbes-won");
+      bench::saveFrameBuffer(game.frameBuffer(), shots, "microbes-won");
     }
   }
-  fs::remove_all(root);
   return 0;
 }

@@ -16,65 +16,35 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/input/blobTracker.h"
+#include "bench/support/BenchArguments.h"
+#include "bench/support/FrameSamples.h"
 #include "bench/support/FrameTimes.h"
+#include "bench/support/LoopRest.h"
+#include "bench/support/SceneGameBench.h"
+#include "bench/support/TrackedScreen.h"
 #include "games/pictures/construction_set/ConstructionSet.h"
-#include "ofAppGlutWindow.h"
-#include "ofBaseApp.h"
-#include "ofDataPath.h"
-#include "ofFbo.h"
-#include "ofGraphics.h"
 #include "ofLog.h"
-#include "ofOffscreenContext.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
-#include "tools/content/ContentBuild.h"
 #include "tools/pictures/ConstructionSetContent.h"
 
-namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 using pictures::ConstructionSet;
 
 namespace {
 
-using bench::millisSince;
-
+using bench::runUntil;
 using bench::Stats;
 using bench::stats;
 
-// The loop's app: the screen and nothing else.
-class ScreenApp : public ofBaseApp {
- public:
-  explicit ScreenApp(ConstructionSet& screen) : screen_(screen) {}
-  void update() override { screen_.update(); }
-  void draw() override { screen_.draw(); }
-  bool needsDraw() override { return screen_.needsDraw(); }
-
- private:
-  ConstructionSet& screen_;
-};
-
-// Real-time frames until `done`, at most `limit`.
-template <class Done>
-bool frameUntil(ConstructionSet& screen, Done done, int limit = 20000) {
-  for (int i = 0; i < limit; ++i) {
-    if (done()) return true;
-    screen.update();
-    if (screen.needsDraw()) screen.draw();
-    usleep(1000);
-  }
-  return done();
-}
-
+// The middle of an object on screen, its layer's turn included.
 ofVec2f middleOf(ConstructionSet& screen, const std::string& layerName, const std::string& name) {
   ofxInteractiveObject* o = screen.gameScene()->getObject(layerName, name);
   ofxInteractiveLayer* layer = screen.gameScene()->getLayer(layerName);
@@ -85,52 +55,33 @@ ofVec2f middleOf(ConstructionSet& screen, const std::string& layerName, const st
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 600;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
-  }
+  const int frames = bench::benchArguments(argc, argv, 600).frames;
   ofSetLogLevel(OF_LOG_WARNING);
-  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make()) {
-    std::printf("construction set frame: needs an X display (skipped)\n");
-    return 0;
-  }
-  char pattern[] = "/tmp/tesmira-construction-bench-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const fs::path root = pattern;
-  ContentBuild build((root / "data").string());
-  writeConstructionSetContent(build);
-  build.finish();
-  ofSetDataPathRoot((root / "data").string() + "/");
+  if (!bench::offscreenContext("construction set frame")) return 0;
+  bench::BenchContent content(writeConstructionSetContent);
+  if (!content.ready()) return 1;
 
-  blobTracker tracker;
-  tracker.setScreenSize(1920, 1080);
-  ConstructionSet screen;
-  screen.windowResized(1920, 1080);
-  screen.setTracker(&tracker);
+  bench::TrackedScreen<ConstructionSet> shown;
+  ConstructionSet& screen = shown.game;
+  blobTracker& tracker = shown.tracker;
   const pictures::ConstructionGame& game = screen.game();
-  if (!frameUntil(screen, [&] { return screen.reportedRest() == "start menu"; })) return 1;
+  if (!runUntil(screen, [&] { return screen.reportedRest() == "start menu"; })) return 1;
   // For comparison: the start menu drawn every frame (the frame buffer, the
   // scene's full-screen pictures and the blit onto the window).
   {
-    std::vector<double> times;
-    for (int f = 0; f < std::min(frames, 100); ++f) {
-      const Clock::time_point start = Clock::now();
-      screen.update();
-      screen.draw();
-      glFinish();
-      times.push_back(millisSince(start));
-    }
-    const Stats menu = stats(times);
+    bench::FrameSamples samples;
+    for (int f = 0; f < std::min(frames, 100); ++f) bench::timeFrame(screen, samples);
+    const Stats menu = stats(samples.frames);
     std::printf("start menu frame (update + draw): median %.2f ms, 90th %.2f ms\n", menu.median, menu.p90);
   }
   const ofVec2f play = middleOf(screen, "menu", "play");
   screen.mousePressed(int(play.x), int(play.y), 0);
   screen.mouseReleased(int(play.x), int(play.y), 0);
-  if (!frameUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
+  if (!runUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
   const ofVec2f toggle = middleOf(screen, "barrel", "select_shape_top");
   screen.mousePressed(int(toggle.x), int(toggle.y), 0);
   screen.mouseReleased(int(toggle.x), int(toggle.y), 0);
-  if (!frameUntil(screen, [&] { return game.ringShown() && screen.reportedRest() == "game"; })) return 1;
+  if (!runUntil(screen, [&] { return game.ringShown() && screen.reportedRest() == "game"; })) return 1;
 
   // 60 shapes out of the six ring shapes, on a grid beside the ring.
   const char* kinds[] = {"circle", "square", "tile", "ball", "block", "brick"};
@@ -163,38 +114,22 @@ int main(int argc, char** argv) {
               game.ringShown() ? "open" : "closed");
 
   for (int dragged = 0; dragged < 2; ++dragged) {
-    std::vector<double> times, updates;
+    bench::FrameSamples samples;
     for (int f = 0; f < frames; ++f) {
       if (dragged) tracker.touchMoved(501, held1.x + static_cast<float>(f % 40), held1.y);
-      const Clock::time_point start = Clock::now();
-      screen.update();
-      updates.push_back(millisSince(start));
-      screen.draw();
-      glFinish();  // waits for the frame's drawing to finish
-      times.push_back(millisSince(start));
+      bench::timeFrame(screen, samples);
     }
-    const Stats frame = stats(times), update = stats(updates);
-    std::printf(
-        "game frame, ring open, 60 shapes, 2 selected%s: median %.2f ms, 90th %.2f ms, worst %.2f ms over %d frames "
-        "(%.0f fps at the median; the target is 90)\n",
-        dragged ? ", one dragged every frame" : ", still", frame.median, frame.p90, frame.worst, frames,
-        1000.0 / frame.median);
-    std::printf("  of which update: median %.3f ms, 90th %.3f ms\n", update.median, update.p90);
+    const std::string what =
+        std::string("game frame, ring open, 60 shapes, 2 selected") + (dragged ? ", one dragged every frame" : ", still");
+    bench::reportFrames(what.c_str(), samples, 3);
   }
 
   // At rest: the fingers lift, the selection runs out, the loop runs.
   tracker.touchUp(501, held1.x + 39, held1.y);
   tracker.touchUp(502, held2.x, held2.y);
-  if (!frameUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
-  ScreenApp app(screen);
-  ofAppGlutWindow window;
-  window.startApp(&app);
-  window.runFrame();  // the loop's first frame is always drawn
-  const uint64_t before = window.getFramesDrawn();
+  if (!runUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
+  bench::ScreenApp<ConstructionSet> app(screen);
   const int restFrames = 300;
-  for (int f = 0; f < restFrames; ++f) window.runFrame();
-  std::printf("at rest: %llu of %d loop frames drawn\n",
-              static_cast<unsigned long long>(window.getFramesDrawn() - before), restFrames);
-  fs::remove_all(root);
+  std::printf("at rest: %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, restFrames), restFrames);
   return 0;
 }

@@ -15,56 +15,41 @@
 // 4. how many of N loop frames are drawn while nothing moves (expected:
 //    none). A frame has 11.1 ms at 90 frames per second.
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/input/blobTracker.h"
+#include "bench/support/BenchArguments.h"
+#include "bench/support/FrameSamples.h"
 #include "bench/support/FrameTimes.h"
+#include "bench/support/LoopRest.h"
+#include "bench/support/ObjectCentre.h"
+#include "bench/support/SceneGameBench.h"
+#include "bench/support/TrackedScreen.h"
 #include "games/pictures/puzzles/CarouselManager.h"
 #include "games/pictures/puzzles/PuzzleStore.h"
 #include "games/pictures/puzzles/Puzzles.h"
-#include "ofAppGlutWindow.h"
-#include "ofDataPath.h"
-#include "ofFbo.h"
-#include "ofGraphics.h"
 #include "ofImage.h"
 #include "ofLog.h"
-#include "ofOffscreenContext.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
-#include "tools/content/ContentBuild.h"
 #include "tools/content/WorkFolderSeed.h"
 #include "tools/pictures/PuzzlesContent.h"
 
-namespace fs = std::filesystem;
 using bench::Clock;
 using bench::millisSince;
+using bench::runUntil;
 using bench::stats;
 using pictures::Puzzles;
 
 namespace {
 
-template <class Done>
-bool frameUntil(Puzzles& screen, Done done, int limit = 20000) {
-  for (int i = 0; i < limit; ++i) {
-    if (done()) return true;
-    screen.update();
-    if (screen.needsDraw()) screen.draw();
-    usleep(1000);
-  }
-  return done();
-}
-
 ofVec2f middleOf(Puzzles& screen, const std::string& layer, const std::string& name) {
-  ofxInteractiveObject* o = screen.gameScene()->getObject(layer, name);
-  return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() / 2;
+  return bench::centreOf(screen.gameScene()->getObject(layer, name));
 }
 
 void tap(Puzzles& screen, ofVec2f p) {
@@ -74,37 +59,22 @@ void tap(Puzzles& screen, ofVec2f p) {
 
 template <class Step>
 void measure(Puzzles& screen, int frames, const char* what, Step step) {
-  std::vector<double> times, updates;
+  bench::FrameSamples samples;
   for (int f = 0; f < frames; ++f) {
     step(f);
-    const Clock::time_point start = Clock::now();
-    screen.update();
-    updates.push_back(millisSince(start));
-    screen.draw();
-    glFinish();
-    times.push_back(millisSince(start));
+    bench::timeFrame(screen, samples);
   }
-  const bench::Stats frame = stats(times), update = stats(updates);
-  std::printf("%s: median %.2f ms, 90th %.2f ms, worst %.2f ms over %d frames (%.0f fps at the median)\n", what,
-              frame.median, frame.p90, frame.worst, frames, 1000.0 / frame.median);
-  std::printf("  of which update: median %.3f ms, 90th %.3f ms\n", update.median, update.p90);
+  bench::reportFrames(what, samples, 3, false);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 300;
-  for (int i = 1; i + 1 < argc; ++i) {
-    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
-  }
+  const int frames = bench::benchArguments(argc, argv, 300).frames;
   ofSetLogLevel(OF_LOG_WARNING);
-  char pattern[] = "/tmp/tesmira-puzzles-bench-XXXXXX";
-  if (!mkdtemp(pattern)) return 1;
-  const fs::path root = pattern;
-  ContentBuild build((root / "data").string());
-  writePuzzlesContent(build);
-  build.finish();
-  ofSetDataPathRoot((root / "data").string() + "/");
+  bench::BenchContent content(writePuzzlesContent);
+  if (!content.ready()) return 1;
+  const std::filesystem::path& root = content.root();
   setenv("TESMIRA_PROGRAMDATA", (root / "programdata").c_str(), 1);
   const std::string work = (root / "programdata/Quarn Games/Tesmira/").string();
   seedWorkFolder((root / "data").string(), work, {{"Puzzles/sample_store", "Puzzles", true}});
@@ -137,18 +107,11 @@ int main(int argc, char** argv) {
                 stats(loads).median, stats(saves).median);
   }
 
-  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make()) {
-    std::printf("puzzles frame: needs an X display (skipped)\n");
-    fs::remove_all(root);
-    return 0;
-  }
+  if (!bench::offscreenContext("puzzles frame")) return 0;
   {
-    blobTracker tracker;
-    tracker.setScreenSize(1920, 1080);
-    Puzzles screen;
-    screen.windowResized(1920, 1080);
-    screen.setTracker(&tracker);
-    if (!frameUntil(screen, [&] { return screen.reportedRest() == "menu"; })) return 1;
+    bench::TrackedScreen<Puzzles> shown;
+    Puzzles& screen = shown.game;
+    if (!runUntil(screen, [&] { return screen.reportedRest() == "menu"; })) return 1;
     pictures::CarouselManager& carousel = pictures::CarouselManager::getInstance();
     std::printf("%d pictures in the carousel\n", carousel.tileCount());
     measure(screen, frames, "menu frame, the carousel scrolling", [&](int f) {
@@ -160,12 +123,12 @@ int main(int argc, char** argv) {
         screen.mouseReleased(900 + dir * 40, 250, 0);
       }
     });
-    if (!frameUntil(screen, [&] { return screen.reportedRest() == "menu"; })) return 1;
+    if (!runUntil(screen, [&] { return screen.reportedRest() == "menu"; })) return 1;
     tap(screen, middleOf(screen, "main_menu", "level_selector_hard"));
     tap(screen, middleOf(screen, "main_menu", "play"));
-    if (!frameUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
+    if (!runUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
     tap(screen, middleOf(screen, "game", "button_hint"));
-    if (!frameUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
+    if (!runUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
     const pictures::PuzzleBoard& board = screen.game().board();
     const ofVec2f piece = board.pieces()[static_cast<size_t>(board.zOrder().back())].centre();
     std::printf("6x6 game: %zu pieces\n", board.pieces().size());
@@ -174,17 +137,10 @@ int main(int argc, char** argv) {
       screen.mouseDragged(int(piece.x) + (f % 80) - 40, int(piece.y), 0);
     });
     screen.mouseReleased(int(piece.x), int(piece.y), 0);
-    if (!frameUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
+    if (!runUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
     bench::ScreenApp<Puzzles> app(screen);
-    ofAppGlutWindow window;
-    window.startApp(&app);
-    window.runFrame();
-    const uint64_t before = window.getFramesDrawn();
     const int restFrames = 300;
-    for (int f = 0; f < restFrames; ++f) window.runFrame();
-    std::printf("at rest: %llu of %d loop frames drawn\n",
-                static_cast<unsigned long long>(window.getFramesDrawn() - before), restFrames);
+    std::printf("at rest: %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, restFrames), restFrames);
   }
-  fs::remove_all(root);
   return 0;
 }

@@ -36,6 +36,7 @@
 #include "ofTextConversions.h"
 #include "robot_game/carousel/RobbyCarouselManager.h"
 #include "robot_game/screen/Robby.h"
+#include "scene/ofxInteractive.h"
 #include "tools/content/ContentBuild.h"
 #include "tools/robot_game/RobotContent.h"
 
@@ -57,19 +58,12 @@ void writeTenByTen(const fs::path& path) {
   zip.close();
 }
 
-// Stands a robot on a cell, numbered, idle, its start pose there.
+// Stands a robot on a cell, numbered, idle, heading up, its start pose there.
 void attach(robot_game::Robby& robby, robot_game::RobbyBot& bot, int column, int row, int number) {
-  robot_game::RobbyCell* cell = robby.map.cellAt(column, row);
-  ofVec3f c = cell->rect.getCenter();
-  ofVec2f centre(c.x, c.y);
-  bot.position = bot.moveFrom = bot.moveTo = centre;
-  bot.getRect().setFromCenter(c.x, c.y, bot.getRect().width, bot.getRect().height);
-  bot.startPosition = bot.lastCell = bot.previousCell = centre;
   bot.rotationFrom = bot.angle = bot.rotationTo = bot.startAngle = 0;
   bot.number = number;
-  bot.state = robot_game::RobbyBot::STATE_IDLE;
-  bot.setOnBoard(true);
-  cell->occupant = number;
+  robby.fleet().placeOn(bot, column, row);
+  bot.startPosition = bot.position;
 }
 
 using bench::Stats;
@@ -125,7 +119,7 @@ int main(int argc, char** argv) {
     writeTenByTen(work / "ten.zip");
     robot_game::Robby robby;
     robby.windowResized(1920, 1080);
-    for (int i = 0; i < 200000 && robby.state != robot_game::Robby::STATE_MAIN_MENU; ++i) {
+    for (int i = 0; i < 200000 && robby.screenState() != robot_game::Robby::STATE_MAIN_MENU; ++i) {
       robby.update();
       usleep(200);
     }
@@ -148,18 +142,19 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 20; ++i) {
       std::string kind = kinds[static_cast<size_t>(i) % kinds.size()];
       robby.addRobot(kind);
-      robot_game::RobbyBot& bot = *robby.robots.back();
+      robot_game::RobbyBot& bot = *robby.robots().back();
       attach(robby, bot, (i % 5) * 2, (i / 5) * 2, i);
       // Turns and pauses: every robot keeps running on its own cell.
       for (int k = 0; k < 200; ++k) {
         bot.queueCommands.push_back(k % 3 == 2 ? robot_game::RobbyBot::PAUSE : robot_game::RobbyBot::TURN_LEFT);
       }
     }
-    robot_game::RobbyBot* watched = robby.robots.back().get();
-    robby.selectedRobot = watched;
-    robby.queuePanel.setRobbyBot(watched);
-    robby.queuePanel.setShowPath(true);
-    for (auto& bot : robby.robots) bot->play(true);
+    robot_game::RobbyBot* watched = robby.robots().back().get();
+    robby.fleet().raise(watched->number);
+    robby.fleet().select(watched);
+    std::string showPath = "show_path_button_1";
+    robby.onMenuEvent(showPath);
+    for (auto& bot : robby.robots()) bot->play(true);
     std::vector<double> times, updates;
     for (int f = 0; f < frames; ++f) {
       Clock::time_point start = Clock::now();
@@ -170,7 +165,7 @@ int main(int argc, char** argv) {
       times.push_back(millisSince(start));
     }
     int running = 0;
-    for (auto& bot : robby.robots) running += bot->state == robot_game::RobbyBot::STATE_RUNNING;
+    for (auto& bot : robby.robots()) running += bot->state == robot_game::RobbyBot::STATE_RUNNING;
     Stats frame = stats(times);
     Stats update = stats(updates);
     std::printf(

@@ -32,17 +32,23 @@ inline Stats stats(std::vector<double> v) {
   return s;
 }
 
-// The loop's app: one screen and nothing else.
+// The loop's app: one screen and nothing else. With `interaction` each
+// update first lets the screen take its input (updateInteraction), as the
+// program's loop does for screens that read fingers there.
 template <class Screen>
 class ScreenApp : public ofBaseApp {
  public:
-  explicit ScreenApp(Screen& screen) : screen_(screen) {}
-  void update() override { screen_.update(); }
+  explicit ScreenApp(Screen& screen, bool interaction = false) : screen_(screen), interaction_(interaction) {}
+  void update() override {
+    if (interaction_) screen_.updateInteraction();
+    screen_.update();
+  }
   void draw() override { screen_.draw(); }
   bool needsDraw() override { return screen_.needsDraw(); }
 
  private:
   Screen& screen_;
+  bool interaction_;
 };
 
 }  // namespace bench

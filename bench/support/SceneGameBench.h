@@ -32,11 +32,12 @@ inline bool offscreenContext(const char* bench) {
   return false;
 }
 
-// A temporary data folder holding what `writer` writes, the data folder
-// while it lives; removed at the end.
+// A temporary data folder holding what `writer` writes (one game's writer,
+// or a function calling several), the data folder while it lives; removed
+// at the end with everything the bench put beside it under root().
 class BenchContent {
  public:
-  explicit BenchContent(ContentWriter writer) {
+  explicit BenchContent(const std::function<void(ContentBuild&)>& writer) {
     char pattern[] = "/tmp/tesmira-bench-XXXXXX";
     if (!mkdtemp(pattern)) return;
     root_ = pattern;
@@ -51,6 +52,9 @@ class BenchContent {
   BenchContent(const BenchContent&) = delete;
   BenchContent& operator=(const BenchContent&) = delete;
   bool ready() const { return !root_.empty(); }
+  // The temporary folder, and the data folder inside it.
+  const std::filesystem::path& root() const { return root_; }
+  std::filesystem::path data() const { return root_ / "data"; }
 
  private:
   std::filesystem::path root_;

@@ -4,20 +4,15 @@
 #include "ofStringUtils.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
-#include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
 namespace boardgames {
 
-MenuCore::MenuCore() {
-  ofAddListener(player.updateEvent, this, &MenuCore::handleUpdate);
-  ofAddListener(player.endEvent, this, &MenuCore::handleEnd);
-}
+MenuCore::MenuCore()
+    : updateListener_(player.updateEvent.newListener(this, &MenuCore::handleUpdate)),
+      endListener_(player.endEvent.newListener(this, &MenuCore::handleEnd)) {}
 
-MenuCore::~MenuCore() {
-  ofRemoveListener(player.updateEvent, this, &MenuCore::handleUpdate);
-  ofRemoveListener(player.endEvent, this, &MenuCore::handleEnd);
-}
+MenuCore::~MenuCore() = default;
 
 void MenuCore::update() { player.update(); }
 

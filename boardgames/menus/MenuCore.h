@@ -94,6 +94,9 @@ class MenuCore {
  private:
   void handleUpdate(Animation& animation) { onAnimationUpdate(animation); }
   void handleEnd(Animation& animation) { onAnimationEnd(animation); }
+
+  // After the player: the subscriptions end before it goes.
+  ofEventListener updateListener_, endListener_;
 };
 
 // (x, y) turned by 180 degrees about the middle of the design frame.

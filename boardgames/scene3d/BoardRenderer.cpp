@@ -129,7 +129,13 @@ void BoardRenderer::setImpulseUniforms(const BoardFrameInputs& inputs) {
 }
 
 void BoardRenderer::drawScene(BoardScene& scene, const BoardFrameInputs& inputs) {
-  if (!ofIsGLReady()) return;
+  // Without a GL context the main pass still advances the pieces' motions:
+  // a moved piece must come to stand (and its move end) whether or not
+  // anything is drawn.
+  if (!ofIsGLReady()) {
+    drawMainPass(scene, inputs);
+    return;
+  }
   glEnable(GL_DEPTH_TEST);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   drawSkyboxPass(scene, inputs);

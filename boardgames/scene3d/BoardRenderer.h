@@ -60,7 +60,7 @@ class BoardRenderer {
   void resize(BoardScene& scene, int width, int height);
 
   // Depth test on, clear colour and depth, skybox pass, main pass,
-  // finishFrame.
+  // finishFrame. Without a GL context only the main pass's motions advance.
   void drawScene(BoardScene& scene, const BoardFrameInputs& inputs);
   void drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs);
   // Advances running motions; records whether any piece was moving.

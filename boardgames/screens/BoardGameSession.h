@@ -16,6 +16,14 @@
 // leaving with a saved game, continuing a saved game, and the history text
 // export.
 //
+// It is made of parts that each keep their own state and can be read and
+// tested alone: the states and the table of steps between them
+// (BoardGameFlow), the menus, lesson chooser, panels and dialog
+// (BoardGameOverlays), the computer player with its search thread and
+// weak-move schedule (ComputerPlayer), the clocks and time-out (GameClocks),
+// the saved-game file (SavedGameStore) and the routing of action words
+// (MenuRouter). BoardGameSessionImpl.h ties them together.
+//
 // The screen around it (ChessGame, CheckersGame) keeps the GL objects: the
 // renderer, the pick, the fitted area. How a screen drives it:
 //

@@ -26,7 +26,7 @@
 // piece, on piece n or on the selected piece do nothing when there is none.
 
 #include "lessons/checkers/CheckerBoards.h"
-#include "lessons/core/LessonBase.h"
+#include "lessons/core/ScriptedLesson.h"
 
 #include <array>
 #include <string>
@@ -34,13 +34,11 @@
 
 namespace lessons {
 
-class CheckersTask_3 : public LearnTaskCheckers {
+class CheckersTask_3 : public ScriptedLesson<LearnTaskCheckers> {
  public:
   CheckersTask_3();
-  ~CheckersTask_3() override;
 
   void setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) override;
-  void update() override;
   // Pieces in list order, men and queens again over the toys, the selected
   // piece on top, then praise, end panel and stage title.
   void draw() override;
@@ -49,12 +47,9 @@ class CheckersTask_3 : public LearnTaskCheckers {
   // Picks the first piece under the point whose kind the exercise allows.
   void mousePressed(int x, int y, int button) override;
   void mouseDragged(int x, int y, int button) override;
-  void setupStage(int stage, bool entry) override;
-  // Removes pieces, marks, alert cells and voices and stops every script name
-  // of the stage until none of them runs.
-  void resetStage(int stage) override;
 
-  // The script: one end of a script name.
+  // One end of a script name, as the script player reports it: the name on
+  // the console, then the running stage's row of that name.
   void onAnimationEnd(Animation& animation);
 
   // A man's and a queen's captures from (column, row) on the lesson board,
@@ -78,11 +73,16 @@ class CheckersTask_3 : public LearnTaskCheckers {
   bool whiteSetComplete = false;
   bool blackSetComplete = false;
 
+ protected:
+  void stageStarted(int stage, bool entry) override;
+  // Leaving a stage also forgets the exercise's pieces, path and sets.
+  void stageLeft(int stage) override;
+
  private:
-  void stageOneEnded(const std::string& name);
-  void stageTwoEnded(const std::string& name);
-  void stageThreeEnded(const std::string& name);
-  void stageFourEnded(const std::string& name);
+  LessonStage placeStage();
+  LessonStage moveStage();
+  LessonStage captureStage();
+  LessonStage queenStage();
   void judgeStartPosition(LessonPiece* man, const LearnBoardCell& cell);
   void judgeToy(LessonPiece* man, const LearnBoardCell& cell);
   void judgeQueenPath(LessonPiece* queen, const LearnBoardCell& cell);

@@ -49,15 +49,12 @@ const std::vector<std::string>& CellsLesson<Base>::stageNames(int stage) {
 }
 
 template <class Base>
-CellsLesson<Base>::CellsLesson(const char* file, bool closingLine) : scriptFile(file), closingResetLine(closingLine) {
+CellsLesson<Base>::CellsLesson(const char* file, bool closingLine)
+    : scriptFile(file),
+      closingResetLine(closingLine),
+      endListener(this->scriptPlayer.endEvent.newListener(this, &CellsLesson::onAnimationEnd)) {
   this->stageCount = kStageCount;
   this->selectedPiece = nullptr;
-  ofAddListener(this->scriptPlayer.endEvent, this, &CellsLesson::onAnimationEnd);
-}
-
-template <class Base>
-CellsLesson<Base>::~CellsLesson() {
-  ofRemoveListener(this->scriptPlayer.endEvent, this, &CellsLesson::onAnimationEnd);
 }
 
 template <class Base>

@@ -30,8 +30,6 @@ std::vector<std::string> batteryVoices(int batteriesLeft);
 template <class Base>
 class CellsLesson : public Base {
  public:
-  ~CellsLesson() override;
-
   void setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) override;
   void update() override;
   void draw() override;
@@ -72,6 +70,8 @@ class CellsLesson : public Base {
 
   const char* scriptFile;
   bool closingResetLine;
+
+  ofEventListener endListener;
 };
 
 extern template class CellsLesson<LearnTask>;

@@ -44,31 +44,21 @@ const char* pictureOfKind(int kind) {
 
 }  // namespace
 
-LearnTask_10::LearnTask_10() {
-  stageCount = 3;
-  selectedPiece = nullptr;
-  ofAddListener(scriptPlayer.endEvent, this, &LearnTask_10::onAnimationEnd);
+LearnTask_10::LearnTask_10() : ScriptedLesson("Chess/learns/tasks/animations_task10.xml", "LearnTask_10", 3) {
+  setStages({checkStage(), mateStage(), drawStage()});
 }
 
-LearnTask_10::~LearnTask_10() { ofRemoveListener(scriptPlayer.endEvent, this, &LearnTask_10::onAnimationEnd); }
-
-void LearnTask_10::setup(ofxInteractive* hostScene, const std::string& lessonName, const std::wstring& description) {
-  scriptPlayer.load("Chess/learns/tasks/animations_task10.xml");
-  LearnTask::setup(hostScene, lessonName, description);
-  stage = 0;
-  setupStage(0, false);
+void LearnTask_10::stageLeft(int) {
+  taskPiece = nullptr;
+  targetCells.clear();
 }
-
-void LearnTask_10::update() { lessonUpdate(*this); }
-
-void LearnTask_10::draw() { lessonDraw(*this); }
 
 bool LearnTask_10::practiceRunning() const {
   return (stage == 0 && (step == 6 || step == 7)) || (stage == 1 && (step == 9 || step == 10));
 }
 
 void LearnTask_10::mousePressed(int x, int y, int button) {
-  LearnTask::mousePressed(x, y, button);
+  LessonBase::mousePressed(x, y, button);
   if (!practiceRunning() || !board) return;
   for (LessonPiece* candidate : pieces) {
     if (candidate->kind == kKindNone || candidate->kind == kKindToy) continue;
@@ -81,14 +71,14 @@ void LearnTask_10::mousePressed(int x, int y, int button) {
 }
 
 void LearnTask_10::mouseDragged(int x, int y, int button) {
-  LearnTask::mouseDragged(x, y, button);
+  LessonBase::mouseDragged(x, y, button);
   if (!practiceRunning() || selectedPiece == nullptr || !board) return;
   selectedPiece->setCellFromPoint(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth,
                                   board->cellHeight, static_cast<float>(x), static_cast<float>(y));
 }
 
 void LearnTask_10::mouseReleased(int x, int y, int button) {
-  LearnTask::mouseReleased(x, y, button);
+  LessonBase::mouseReleased(x, y, button);
   if (!board || stage == 2) return;
   const LearnBoardCell cell = board->cellAt(static_cast<float>(x), static_cast<float>(y));
   LessonPiece* moved = selectedPiece;
@@ -135,60 +125,6 @@ void LearnTask_10::mouseReleased(int x, int y, int button) {
   step = 0;
   clearRepeatVoice();
   if (cell.piece != nullptr) cell.piece->hide();
-}
-
-void LearnTask_10::setupStage(int newStage, bool entry) {
-  std::cout << "LearnTask_10::setupStage " << newStage << std::endl;
-  if (ofxInteractiveObject* text = learnObject("stage_text")) text->setText(stageLabel(stage));
-  showStageTitle();
-  step = 0;
-  switch (newStage) {
-    case 0:
-      play(entry ? "mate_1_7_end" : "mate_1_1_show");
-      break;
-    case 1:
-      play(entry ? "mate_2_2_start" : "mate_2_1_show");
-      break;
-    case 2:
-      play("mate_3_1_show");
-      break;
-    default:
-      break;
-  }
-}
-
-void LearnTask_10::resetStage(int oldStage) {
-  clearPieces();
-  if (board) {
-    board->clearMarks();
-    board->alertCells.clear();
-  }
-  step = 0;
-  stopVoices();
-  clearRepeatVoice();
-  selectedPiece = nullptr;
-  taskPiece = nullptr;
-  targetCells.clear();
-  static const std::vector<std::string> kStageNames[] = {
-      {"mate_1_1_show",       "mate_1_1_start",       "mate_1_1_showFigures",  "mate_1_1_end",         "mate_1_2_start",
-       "mate_1_2_moveKingUp", "mate_1_2_hideFigures", "mate_1_2_moveKingBack", "mate_1_2_end",         "mate_1_3_start",
-       "mate_1_3_moveUp",     "mate_1_3_offLight",    "mate_1_3_hideFigures",  "mate_1_3_moveBack",    "mate_1_3_end",
-       "mate_1_4_start",      "mate_1_4_moveUp",      "mate_1_4_offLight",     "mate_1_4_hideFigures", "mate_1_4_end",
-       "mate_1_5_start",      "mate_1_5_moveKing",    "mate_1_5_moveRook",     "mate_1_5_end",         "mate_1_6_start",
-       "mate_1_6_move",       "mate_1_6_end",         "mate_1_6_2_start",      "mate_1_6_2_move",      "mate_1_6_2_end",
-       "mate_1_7_start",      "mate_1_7_end",         "mate_1_8_start",        "mate_1_8_end",         "mate_1_9_start",
-       "mate_1_end"},
-      {"mate_2_1_show", "mate_2_1_start", "mate_2_1_queenLight", "mate_2_1_blackFiguresLight",
-       "mate_2_1_blackKingLight", "mate_2_1_end", "mate_2_2_start", "mate_2_2_end", "mate_2_3_start", "mate_2_3_end"},
-      {"mate_3_1_show", "mate_3_1_start", "mate_3_1_whitePawnLight", "mate_3_1_whiteKingLight",
-       "mate_3_1_whiteRookLight", "mate_3_1_whitePawnsLight", "mate_3_1_end", "mate_3_2_start", "mate_3_2_end"},
-  };
-  if (oldStage < 0 || oldStage > 2) return;
-  // The "contains" match, repeated until no running record matches: a name
-  // started twice must not end later in a stage that has moved on.
-  for (const std::string& name : kStageNames[oldStage]) {
-    while (scriptPlayer.isPlaying(name, true)) scriptPlayer.stop(name, true);
-  }
 }
 
 LessonPiece* LearnTask_10::addPiece(int column, int row, int kind) {
@@ -247,265 +183,6 @@ void LearnTask_10::movePiece(int n, float column, float row, int millis) {
 
 void LearnTask_10::setPiece(int n, float column, float row) {
   if (LessonPiece* placed = piece(n)) placed->setCell(column, row);
-}
-
-void LearnTask_10::onAnimationEnd(Animation& animation) {
-  const std::string& name = animation.name;
-  if (stage == 0) stageZeroEnded(name);
-  if (stage == 1) stageOneEnded(name);
-  if (stage == 2) stageTwoEnded(name);
-}
-
-void LearnTask_10::stageZeroEnded(const std::string& name) {
-  auto hideAllAndUnmark = [this] {
-    hidePieces();
-    if (board) board->clearMarks();
-  };
-  auto markCheckLine = [this] {
-    if (!board) return;
-    for (int c = 1; c <= 7; ++c) board->markCell(c, 2, true);
-    board->markAlertCell(7, 2);
-  };
-  if (name == "mate_1_1_show") {
-    step = 1;
-    play("mate_1_1_start");
-    newPiece("whiteKing", kKindWhiteKing, 7, 2);
-    newPiece("blackKing", kKindBlackKing, 6, 6);
-    showPieces();
-  } else if (name == "mate_1_1_start") {
-    voice("mate_1_1");
-    play("mate_1_1_showFigures");
-    play("mate_1_1_end");
-  } else if (name == "mate_1_1_showFigures") {
-    newPiece("whiteBishop", kKindWhiteBishop, 3, 5)->show();
-    newPiece("blackRook", kKindBlackRook, 0, 2)->show();
-    markCheckLine();
-  } else if (name == "mate_1_1_end") {
-    play("mate_1_2_start");
-  } else if (name == "mate_1_2_start") {
-    voice("mate_1_2");
-    for (const char* next : {"mate_1_2_moveKingUp", "mate_1_2_moveKingBack", "mate_1_2_end", "mate_1_2_hideFigures"})
-      play(next);
-  } else if (name == "mate_1_2_moveKingUp") {
-    movePiece(1, 7, 1, 500);
-    if (board) board->alertCells.clear();
-  } else if (name == "mate_1_2_hideFigures") {
-    hideAllAndUnmark();
-  } else if (name == "mate_1_2_moveKingBack") {
-    setPiece(1, 7, 2);
-  } else if (name == "mate_1_2_end") {
-    play("mate_1_3_start");
-  } else if (name == "mate_1_3_start") {
-    voice("mate_1_3");
-    for (const char* next :
-         {"mate_1_3_moveUp", "mate_1_3_offLight", "mate_1_3_moveBack", "mate_1_3_hideFigures", "mate_1_3_end"})
-      play(next);
-    markCheckLine();
-    showPieces();
-  } else if (name == "mate_1_3_moveUp") {
-    movePiece(3, 6, 2, 1400);
-  } else if (name == "mate_1_3_offLight") {
-    if (board) board->markCell(7, 2, false);
-  } else if (name == "mate_1_3_hideFigures") {
-    hideAllAndUnmark();
-  } else if (name == "mate_1_3_moveBack") {
-    setPiece(3, 3, 5);
-    setPiece(1, 1, 2);
-  } else if (name == "mate_1_3_end") {
-    play("mate_1_4_start");
-  } else if (name == "mate_1_4_start") {
-    voice("mate_1_4");
-    for (const char* next : {"mate_1_4_moveUp", "mate_1_4_offLight", "mate_1_4_hideFigures", "mate_1_4_end"})
-      play(next);
-    if (board) {
-      board->markAlertCell(1, 2);
-      board->markCell(1, 2, true);
-    }
-    showPieces();
-  } else if (name == "mate_1_4_moveUp") {
-    movePiece(1, 0, 2, 500);
-  } else if (name == "mate_1_4_offLight") {
-    if (board) board->markCell(1, 2, false);
-    if (LessonPiece* rook = piece(4)) rook->hide();
-  } else if (name == "mate_1_4_hideFigures") {
-    hideAllAndUnmark();
-  } else if (name == "mate_1_4_end") {
-    play("mate_1_5_start");
-    clearPieces();
-  } else if (name == "mate_1_5_start") {
-    voice("mate_1_5");
-    for (const char* next : {"mate_1_5_moveKing", "mate_1_5_moveRook", "mate_1_5_end"}) play(next);
-    newPiece("whiteKing", kKindWhiteKing, 4, 7);
-    newPiece("whiteRook", kKindWhiteRook, 0, 7);
-    newPiece("whiteRook", kKindWhiteRook, 7, 7);
-    for (int c : {0, 1, 2, 5, 6, 7}) newPiece("whitePawn", kKindWhitePawn, c, 6);
-    showPieces();
-  } else if (name == "mate_1_5_moveKing") {
-    movePiece(1, 6, 7, 1000);
-  } else if (name == "mate_1_5_moveRook") {
-    movePiece(3, 5, 7, 1000);
-  } else if (name == "mate_1_5_end") {
-    hidePieces();
-    play("mate_1_6_start");
-  } else if (name == "mate_1_6_start") {
-    voice("mate_1_6");
-    setPiece(1, 4, 7);
-    setPiece(3, 7, 7);
-    showPieces();
-    play("mate_1_6_move");
-    play("mate_1_6_end");
-  } else if (name == "mate_1_6_move") {
-    movePiece(1, 6, 7, 1000);
-    movePiece(3, 5, 7, 1000);
-  } else if (name == "mate_1_6_end") {
-    hidePieces();
-    play("mate_1_6_2_start");
-  } else if (name == "mate_1_6_2_start") {
-    voice("mate_1_6_2");
-    setPiece(1, 4, 7);
-    setPiece(3, 7, 7);
-    showPieces();
-    play("mate_1_6_2_move");
-  } else if (name == "mate_1_6_2_move") {
-    play("mate_1_6_2_end");
-    movePiece(1, 2, 7, 1000);
-    movePiece(2, 3, 7, 1000);
-  } else if (name == "mate_1_6_2_end") {
-    hidePieces();
-    play("mate_1_7_start");
-  } else if (name == "mate_1_7_start") {
-    play("mate_1_7_end");
-    voice("mate_1_7");
-  } else if (name == "mate_1_7_end") {
-    play("mate_1_8_start");
-  } else if (name == "mate_1_8_start") {
-    voice("mate_1_8", true);
-    step = 6;
-    setup1_7PracticWhite();
-  } else if (name == "mate_1_8_end") {
-    play("mate_1_9_start");
-    hidePieces();
-  } else if (name == "mate_1_9_start") {
-    voice("mate_1_9", true);
-    step = 7;
-    setup1_7PracticBlack();
-  } else if (name == "mate_1_end") {
-    hidePieces();
-    showEndTask();
-  }
-}
-
-void LearnTask_10::stageOneEnded(const std::string& name) {
-  if (name == "mate_2_1_show") {
-    play("mate_2_1_start");
-    newPiece("blackKing", kKindBlackKing, 4, 0);
-    newPiece("whiteQueen", kKindWhiteQueen, 0, 0);
-    newPiece("whiteRook", kKindWhiteRook, 7, 1);
-    newPiece("whitePawn", kKindWhitePawn, 1, 6);
-    newPiece("whitePawn", kKindWhitePawn, 7, 6);
-    newPiece("blackPawn", kKindBlackPawn, 2, 5);
-    newPiece("blackPawn", kKindBlackPawn, 6, 4);
-    newPiece("whiteKing", kKindWhiteKing, 2, 7);
-    newPiece("blackQueen", kKindBlackQueen, 5, 6);
-    newPiece("blackBishop", kKindBlackBishop, 1, 5);
-    newPiece("blackKnight", kKindBlackKnight, 1, 4);
-    showPieces();
-  } else if (name == "mate_2_1_start") {
-    voice("mate_2_1");
-    for (const char* next :
-         {"mate_2_1_queenLight", "mate_2_1_blackFiguresLight", "mate_2_1_blackKingLight", "mate_2_1_end"})
-      play(next);
-  } else if (name == "mate_2_1_queenLight") {
-    if (!board) return;
-    board->markAlertCell(4, 0);
-    for (int c = 0; c <= 4; ++c) board->markCell(c, 0, true);
-  } else if (name == "mate_2_1_blackFiguresLight") {
-    if (!board) return;
-    board->alertCells.clear();
-    board->clearMarks();
-    for (int r = 0; r <= 7; ++r) board->markCell(5, r, true);
-    for (int c = 0; c <= 7; ++c) board->markCell(c, 6, true);
-    const int cells[][2] = {{0, 4}, {0, 2}, {2, 2}, {7, 5}, {3, 0}, {3, 1}, {4, 1}, {3, 5}, {3, 3}};
-    for (const auto& cell : cells) board->markCell(cell[0], cell[1], true);
-    for (int i = 0; i <= 7; ++i) board->markCell(i, i + 1, true);
-    for (int i = 0; i <= 7; ++i) board->markCell(4 + i, 7 - i, true);
-  } else if (name == "mate_2_1_blackKingLight") {
-    if (!board) return;
-    board->alertCells.clear();
-    board->clearMarks();
-    const int alerts[][2] = {{3, 0}, {3, 1}, {4, 0}, {4, 1}, {5, 1}, {5, 0}};
-    for (const auto& cell : alerts) board->markAlertCell(cell[0], cell[1]);
-    for (int c = 1; c <= 4; ++c) board->markCell(c, 0, true);
-    for (int c = 0; c <= 6; ++c) board->markCell(c, 1, true);
-  } else if (name == "mate_2_1_end") {
-    if (board) {
-      board->alertCells.clear();
-      board->clearMarks();
-    }
-    hidePieces();
-    play("mate_2_2_start");
-  } else if (name == "mate_2_2_start") {
-    clearPieces();
-    step = 9;
-    voice("mate_2_2", true);
-    setup2_3PracticBlack();
-  } else if (name == "mate_2_2_end") {
-    play("mate_2_3_start");
-    hidePieces();
-  } else if (name == "mate_2_3_start") {
-    voice("mate_2_3", true);
-    step = 10;
-    setup2_3PracticWhite();
-  } else if (name == "mate_2_3_end") {
-    showEndTask();
-  }
-}
-
-void LearnTask_10::stageTwoEnded(const std::string& name) {
-  if (name == "mate_3_1_show") {
-    play("mate_3_1_start");
-    newPiece("blackKing", kKindBlackKing, 7, 0);
-    newPiece("whiteKing", kKindWhiteKing, 5, 2);
-    newPiece("whiteRook", kKindWhiteRook, 7, 7);
-    newPiece("whitePawn", kKindWhitePawn, 7, 1);
-    newPiece("whitePawn", kKindWhitePawn, 1, 4);
-    newPiece("whitePawn", kKindWhitePawn, 2, 3);
-    newPiece("blackPawn", kKindBlackPawn, 1, 3);
-    newPiece("blackPawn", kKindBlackPawn, 2, 2);
-    showPieces();
-  } else if (name == "mate_3_1_start") {
-    voice("mate_3_1");
-    for (const char* next : {"mate_3_1_whitePawnLight", "mate_3_1_whiteKingLight", "mate_3_1_whiteRookLight",
-                             "mate_3_1_whitePawnsLight", "mate_3_1_end"})
-      play(next);
-  } else if (name == "mate_3_1_whitePawnLight") {
-    if (board) board->markCell(6, 0, true);
-  } else if (name == "mate_3_1_whiteKingLight") {
-    if (!board) return;
-    board->clearMarks();
-    const int cells[][2] = {{6, 1}, {5, 1}, {4, 1}, {4, 2}, {6, 2}, {6, 3}, {5, 3}, {4, 3}};
-    for (const auto& cell : cells) board->markCell(cell[0], cell[1], true);
-  } else if (name == "mate_3_1_whiteRookLight") {
-    if (!board) return;
-    board->clearMarks();
-    for (int r = 1; r <= 7; ++r) board->markCell(7, r, true);
-  } else if (name == "mate_3_1_whitePawnsLight") {
-    if (!board) return;
-    board->clearMarks();
-    board->markCell(1, 4, true);
-    board->markCell(2, 3, true);
-  } else if (name == "mate_3_1_end") {
-    if (board) board->clearMarks();
-    hidePieces();
-    play("mate_3_2_start");
-  } else if (name == "mate_3_2_start") {
-    play("mate_3_2_end");
-    voice("mate_3_2");
-    if (LessonPiece* king = piece(1)) king->show();
-    if (LessonPiece* king = piece(2)) king->show();
-  } else if (name == "mate_3_2_end") {
-    showEndTask();
-  }
 }
 
 }  // namespace lessons

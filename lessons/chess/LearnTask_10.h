@@ -16,25 +16,19 @@
 // stage 1 a pawn reaching the last row becomes a queen.
 
 #include "lessons/chess/MatePractice.h"
-#include "lessons/core/LessonBase.h"
+#include "lessons/core/ScriptedLesson.h"
 
 #include <string>
 
 namespace lessons {
 
-class LearnTask_10 : public LearnTask {
+class LearnTask_10 : public ScriptedLesson<LearnTask> {
  public:
   LearnTask_10();
-  ~LearnTask_10() override;
 
-  void setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) override;
-  void update() override;
-  void draw() override;
   void mouseReleased(int x, int y, int button) override;
   void mousePressed(int x, int y, int button) override;
   void mouseDragged(int x, int y, int button) override;
-  void setupStage(int stage, bool entry) override;
-  void resetStage(int stage) override;
 
   // A hidden piece of that kind's picture on (column, row), its home cell.
   LessonPiece* addPiece(int column, int row, int kind);
@@ -48,11 +42,13 @@ class LearnTask_10 : public LearnTask {
   // The piece the child has to move (one of `pieces`), null when none.
   LessonPiece* taskPiece = nullptr;
 
+ protected:
+  void stageLeft(int stage) override;
+
  private:
-  void onAnimationEnd(Animation& animation);
-  void stageZeroEnded(const std::string& name);
-  void stageOneEnded(const std::string& name);
-  void stageTwoEnded(const std::string& name);
+  LessonStage checkStage();
+  LessonStage mateStage();
+  LessonStage drawStage();
   void setupPractice(MatePracticeList list);
   // Whether the press/drag handlers act now (a practice waits).
   bool practiceRunning() const;

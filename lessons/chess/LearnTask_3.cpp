@@ -5,8 +5,6 @@
 #include "lessons/core/LessonScene.h"
 #include "scene/ofxInteractiveObject.h"
 
-#include <iostream>
-
 namespace lessons {
 
 namespace {
@@ -134,46 +132,17 @@ const std::vector<std::string>& LearnTask_3::stageNames(int stage) {
   return stage >= 0 && stage < kStageCount ? kNames[stage] : kNone;
 }
 
-LearnTask_3::LearnTask_3() {
-  stageCount = kStageCount;
-  selectedPiece = nullptr;
-  ofAddListener(scriptPlayer.endEvent, this, &LearnTask_3::onAnimationEnd);
-}
-
-LearnTask_3::~LearnTask_3() { ofRemoveListener(scriptPlayer.endEvent, this, &LearnTask_3::onAnimationEnd); }
-
-void LearnTask_3::setup(ofxInteractive* hostScene, const std::string& lessonName, const std::wstring& description) {
-  scriptPlayer.load("Chess/learns/tasks/animations_task3.xml");
-  LearnTask::setup(hostScene, lessonName, description);
-  stage = 0;
-  setupStage(0, false);
+LearnTask_3::LearnTask_3() : ScriptedLesson("Chess/learns/tasks/animations_task3.xml", "LearnTask_3", kStageCount) {
+  setStages({stageOf(0), stageOf(1), stageOf(2)});
 }
 
 void LearnTask_3::draw() { boardLessonDraw(*this); }
 
 void LearnTask_3::voice(const std::string& name, bool remember) { playVoice(sound(name), remember); }
 
-void LearnTask_3::setupStage(int stageIndex, bool entry) {
-  (void)entry;  // a stage always starts from its beginning
-  std::cout << "LearnTask_3::setupStage " << stageIndex << std::endl;
-  if (ofxInteractiveObject* text = learnObject("stage_text")) text->setText(stageLabel(stage));
-  showStageTitle();
-  static const char* const kFirstNames[kStageCount] = {"figures_1_1_start", "figures_2_1_start", "figures_3_1_start"};
-  if (stageIndex >= 0 && stageIndex < kStageCount) {
-    play(kFirstNames[stageIndex]);
-    step = 0;
-  }
-}
-
-void LearnTask_3::resetStage(int stageIndex) {
-  clearPieces();
-  if (board) board->clearMarks();
-  step = 0;
+void LearnTask_3::stageLeft(int) {
   firstKind = 0;
   secondKind = 0;
-  stopVoices();
-  clearRepeatVoice();
-  stopScript(scriptPlayer, stageNames(stageIndex));
 }
 
 void LearnTask_3::hideSelectedKinds() {
@@ -252,88 +221,114 @@ void LearnTask_3::highlightTypes() {
   }
 }
 
-void LearnTask_3::onAnimationEnd(Animation& animation) {
-  const std::string& name = animation.name;
-  if (stage == 0) {
-    if (name == "figures_1_1_start") {
-      voice("figures_1_1");
-      play("figures_1_1_end");
-    } else if (name == "figures_1_1_end") {
-      placeShownStartPosition(false, true);
-      play("figures_1_2_start");
-    } else if (name == "figures_1_2_start") {
-      voice("figures_1_2");
-      play("figures_1_2_end");
-    } else if (name == "figures_1_2_end") {
-      placeShownStartPosition(true, false);
-      play("figures_1_3_start");
-    } else if (name == "figures_1_3_start") {
-      voice("figures_1_3", true);
-    } else if (name == "figures_1_3_end") {
-      clearRepeatVoice();
-      showEndTask();
-    }
-  } else if (stage == 1) {
-    if (name == "figures_2_1_start") {
-      placeShownStartPosition(true, true);
-      voice("figures_2_1");
-      play("figures_2_1_end");
-      return;
-    }
-    if (name == "figures_2_1_end") {
-      voice("figures_2_2", true);
-      step = 7;
-      return;
-    }
+LessonStage LearnTask_3::stageOf(int index) {
+  static const char* const kFirstNames[kStageCount] = {"figures_1_1_start", "figures_2_1_start", "figures_3_1_start"};
+  LessonStage data;
+  data.first = kFirstNames[index];  // a stage always starts from its beginning
+  data.stops = stageNames(index);
+  data.stopBy = StopBy::Name;
+  if (index == 0) {
+    data.rows = {
+        {"figures_1_1_start",
+         [this] {
+           voice("figures_1_1");
+           play("figures_1_1_end");
+         }},
+        {"figures_1_1_end",
+         [this] {
+           placeShownStartPosition(false, true);
+           play("figures_1_2_start");
+         }},
+        {"figures_1_2_start",
+         [this] {
+           voice("figures_1_2");
+           play("figures_1_2_end");
+         }},
+        {"figures_1_2_end",
+         [this] {
+           placeShownStartPosition(true, false);
+           play("figures_1_3_start");
+         }},
+        {"figures_1_3_start", [this] { voice("figures_1_3", true); }},
+        {"figures_1_3_end",
+         [this] {
+           clearRepeatVoice();
+           showEndTask();
+         }},
+    };
+  } else if (index == 1) {
+    data.rows = {
+        {"figures_2_1_start",
+         [this] {
+           placeShownStartPosition(true, true);
+           voice("figures_2_1");
+           play("figures_2_1_end");
+         }},
+        {"figures_2_1_end",
+         [this] {
+           voice("figures_2_2", true);
+           step = 7;
+         }},
+        {"figures_2_hideObj", [this] { hidePieces(); }},
+        {"figures_2_8_end",
+         [this] {
+           voice(randomWhole(0, 1) == 0 ? "goodJob_0" : "goodJob_1");
+           play("figures_2_8_end_task");
+         }},
+        {"figures_2_8_end_task", [this] { showEndTask(); }},
+    };
     for (const StartName& start : kStartNames) {
-      if (name != start.name) continue;
-      voice(start.voice, true);
-      clearPieces();
-      placeShownStartPosition(true, true);
-      step = start.step;
-      return;
+      data.rows.push_back({start.name, [this, start] {
+                             voice(start.voice, true);
+                             clearPieces();
+                             placeShownStartPosition(true, true);
+                             step = start.step;
+                           }});
     }
-    if (name == "figures_2_hideObj") {
-      hidePieces();
-    } else if (name == "figures_2_8_end") {
-      voice(randomWhole(0, 1) == 0 ? "goodJob_0" : "goodJob_1");
-      play("figures_2_8_end_task");
-    } else if (name == "figures_2_8_end_task") {
-      showEndTask();
-    }
-  } else if (stage == 2) {
-    if (name == "figures_3_1_start") {
-      voice("figures_3_1");
-      play("figures_3_1_end");
-    } else if (name == "figures_3_1_end") {
-      play("figures_3_2_start");
-    } else if (name == "figures_3_2_start") {
-      voice("figures_3_2", true);
-      play("figures_3_2_end");
-      setTray(true);
-      showPieces();
-      markRows(6, 7);
-      step = 4;
-    } else if (name == "figures_3_3_start") {
-      voice("figures_3_3", true);
-      play("figures_3_3_end");
-      setTray(false);
-      showPieces();
-      markRows(0, 1);
-      step = 5;
-    } else if (name == "figures_3_4_start") {
-      step = 6;
-      voice("figures_3_4");
-      play("figures_3_4_end");
-    } else if (name == "figures_3_4_end") {
-      showEndTask();
-      clearRepeatVoice();
-    }
+  } else {
+    data.rows = {
+        {"figures_3_1_start",
+         [this] {
+           voice("figures_3_1");
+           play("figures_3_1_end");
+         }},
+        {"figures_3_1_end", [this] { play("figures_3_2_start"); }},
+        {"figures_3_2_start",
+         [this] {
+           voice("figures_3_2", true);
+           play("figures_3_2_end");
+           setTray(true);
+           showPieces();
+           markRows(6, 7);
+           step = 4;
+         }},
+        {"figures_3_3_start",
+         [this] {
+           voice("figures_3_3", true);
+           play("figures_3_3_end");
+           setTray(false);
+           showPieces();
+           markRows(0, 1);
+           step = 5;
+         }},
+        {"figures_3_4_start",
+         [this] {
+           step = 6;
+           voice("figures_3_4");
+           play("figures_3_4_end");
+         }},
+        {"figures_3_4_end",
+         [this] {
+           showEndTask();
+           clearRepeatVoice();
+         }},
+    };
   }
+  return data;
 }
 
 void LearnTask_3::mousePressed(int x, int y, int button) {
-  LearnTask::mousePressed(x, y, button);
+  LessonBase::mousePressed(x, y, button);
   pointerX = static_cast<float>(x);
   pointerY = static_cast<float>(y);
   if (stage != 2 || (step != 4 && step != 5) || !board) return;
@@ -347,7 +342,7 @@ void LearnTask_3::mousePressed(int x, int y, int button) {
 }
 
 void LearnTask_3::mouseDragged(int x, int y, int button) {
-  LearnTask::mouseDragged(x, y, button);
+  LessonBase::mouseDragged(x, y, button);
   pointerX = static_cast<float>(x);
   pointerY = static_cast<float>(y);
   if (stage != 2 || (step != 4 && step != 5) || selectedPiece == nullptr || !board) return;
@@ -356,7 +351,7 @@ void LearnTask_3::mouseDragged(int x, int y, int button) {
 }
 
 void LearnTask_3::mouseReleased(int x, int y, int button) {
-  LearnTask::mouseReleased(x, y, button);
+  LessonBase::mouseReleased(x, y, button);
   pointerX = static_cast<float>(x);
   pointerY = static_cast<float>(y);
   if (stage == 0) {

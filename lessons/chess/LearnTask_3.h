@@ -18,7 +18,7 @@
 // leaves, "figures_2_hideObj" included, so a restarted stage never receives
 // an old end (which would hide the new board).
 
-#include "lessons/core/LessonBase.h"
+#include "lessons/core/ScriptedLesson.h"
 
 #include <string>
 #include <vector>
@@ -50,24 +50,19 @@ std::vector<TrayPlace> trayOf(bool white);
 // rows 0 and 1).
 bool isRightCell(int step, int kind, int column, int row);
 
-class LearnTask_3 : public LearnTask {
+class LearnTask_3 : public ScriptedLesson<LearnTask> {
  public:
   LearnTask_3();
-  ~LearnTask_3() override;
 
-  void setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) override;
   // lessonUpdate, then in stage 0 the type highlight and its removal.
   void update() override;
   void draw() override;
   void mouseReleased(int x, int y, int button) override;
   void mousePressed(int x, int y, int button) override;
   void mouseDragged(int x, int y, int button) override;
-  void setupStage(int stage, bool entry) override;
-  void resetStage(int stage) override;
   // Stage 2: marks the rows the pieces of the running step go to.
   void repeatTask() override;
 
-  void onAnimationEnd(Animation& animation);
   // Hides every piece of the selected type (when one is selected) and clears the selection.
   void hideSelectedKinds();
 
@@ -80,7 +75,11 @@ class LearnTask_3 : public LearnTask {
   // Every script name each stage plays, as resetStage stops them.
   static const std::vector<std::string>& stageNames(int stage);
 
+ protected:
+  void stageLeft(int stage) override;
+
  private:
+  LessonStage stageOf(int index);
   void voice(const std::string& name, bool remember = false);
   void play(const std::string& name) { scriptPlayer.play(name, name); }
   // The start position of the colours asked for, its new pieces shown.

@@ -7,7 +7,6 @@
 #include "scene/ofxInteractiveObject.h"
 
 #include <algorithm>
-#include <iostream>
 
 namespace lessons {
 
@@ -25,76 +24,29 @@ void setScale(LessonBase& lesson, const char* image, float scale) {
 
 }  // namespace
 
-LearnTask_4::LearnTask_4() {
-  stageCount = 3;
-  selectedPiece = nullptr;
-  ofAddListener(scriptPlayer.updateEvent, this, &LearnTask_4::onAnimationUpdate);
-  ofAddListener(scriptPlayer.endEvent, this, &LearnTask_4::onAnimationEnd);
+LearnTask_4::LearnTask_4()
+    : ScriptedLesson("Chess/learns/tasks/animations_task4.xml", "", 3),
+      updateListener_(scriptPlayer.updateEvent.newListener(this, &LearnTask_4::onAnimationUpdate)) {
+  setStages({huntStage(), walkStage(), linesStage()});
 }
 
-LearnTask_4::~LearnTask_4() {
-  ofRemoveListener(scriptPlayer.updateEvent, this, &LearnTask_4::onAnimationUpdate);
-  ofRemoveListener(scriptPlayer.endEvent, this, &LearnTask_4::onAnimationEnd);
-}
-
-void LearnTask_4::setup(ofxInteractive* hostScene, const std::string& lessonName, const std::wstring& description) {
-  scriptPlayer.load("Chess/learns/tasks/animations_task4.xml");
-  LearnTask::setup(hostScene, lessonName, description);
-  stage = 0;
-  setupStage(0, false);
-}
-
-void LearnTask_4::update() { lessonUpdate(*this); }
-void LearnTask_4::draw() { lessonDraw(*this); }
-
-CellList LearnTask_4::rookCells(int column, int row) { return lessons::rookCells(column, row); }
-
-void LearnTask_4::setupStage(int stageIndex, bool entry) {
-  showStageNumber(*this);
-  step = 0;
+void LearnTask_4::stageStarted(int index, bool entry) {
   waveRadius = 0;
-  if (stageIndex == 0) {
-    playScript(*this, {entry ? "rook_1_2_start" : "rook_1_1_showRook"});
-  } else if (stageIndex == 1) {
-    if (!entry) {
-      playScript(*this, {"rook_2_1_showRook"});
-      return;
-    }
-    playScript(*this, {"rook_2_2_start"});
-    int column = randomBetween(3, 4);
-    int row = randomBetween(3, 4);
-    LessonPiece* rook = setPiece(*this, "whiteRook", kKindWhiteRook, column, row);
-    rook->show();
-    selectedPiece = rook;
-  } else if (stageIndex == 2) {
-    playScript(*this, {entry ? "rook_3_3_start" : "rook_3_1_showRook"});
-  }
+  if (index != 1 || !entry) return;
+  // Repeated from the end panel: the rook waits for its toys at once.
+  int column = randomBetween(3, 4);
+  int row = randomBetween(3, 4);
+  LessonPiece* rook = setPiece(*this, "whiteRook", kKindWhiteRook, column, row);
+  rook->show();
+  selectedPiece = rook;
 }
 
-void LearnTask_4::resetStage(int stageIndex) {
-  clearPieces();
-  if (board) board->clearMarks();
-  step = 0;
-  stopVoices();
-  clearRepeatVoice();
-  selectedPiece = nullptr;
+void LearnTask_4::stageLeft(int) {
   waveRadius = 0;
   targetCells.clear();
-  if (stageIndex == 0) {
-    stopScript(scriptPlayer,
-               {"rook_1_1_showRook", "rook_1_1_start", "rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig",
-                "rook_1_1_end", "rook_1_2_start", "rook_1_3_start", "rook_1_4_start", "rook_1_end"});
-  } else if (stageIndex == 1) {
-    stopScript(scriptPlayer, {"rook_2_1_showRook", "rook_2_1_start", "rook_2_1_toA4", "rook_2_1_toE4",
-                              "rook_2_1_showLightedCells_start", "rook_2_1_showLightedCells_1",
-                              "rook_2_1_showLightedCells_end", "rook_2_2_start", "rook_2_2_showToys", "rook_2_end"});
-  } else if (stageIndex == 2) {
-    stopScript(scriptPlayer, {"rook_3_1_showRook", "rook_3_1_lightCells", "rook_3_1_start", "rook_3_1_pawnB4",
-                              "rook_3_1_end", "rook_3_2_start", "rook_3_2_pawnToE2", "rook_3_2_toE2_start",
-                              "rook_3_2_toE2_hidePawn", "rook_3_2_toE2", "rook_3_2_hideObj", "rook_3_2_end",
-                              "rook_3_3_start", "rook_3_4_start", "rook_3_5_start", "rook_3_6_start", "rook_3_end"});
-  }
 }
+
+CellList LearnTask_4::rookCells(int column, int row) { return lessons::rookCells(column, row); }
 
 void LearnTask_4::setupRookHunt() {
   clearPieces();
@@ -202,159 +154,226 @@ void LearnTask_4::onAnimationUpdate(Animation& animation) {
   }
 }
 
-void LearnTask_4::onAnimationEnd(Animation& animation) {
-  if (stage == 0)
-    endStage1(animation.name);
-  else if (stage == 1)
-    endStage2(animation.name);
-  else if (stage == 2)
-    endStage3(animation.name);
-}
-
-void LearnTask_4::endStage1(const std::string& name) {
-  if (name == "rook_1_1_showRook") {
-    playScript(*this, {"rook_1_1_start"});
-    addPiece(*this, "whiteRook", kKindWhiteRook, 0, 7);
-    addPiece(*this, "whiteRook", kKindWhiteRook, 7, 7);
-    addPiece(*this, "blackRook", kKindBlackRook, 0, 0);
-    addPiece(*this, "blackRook", kKindBlackRook, 7, 0);
-    showPieces();
-  } else if (name == "rook_1_1_start") {
-    say(*this, "rook_1_1", false);
-    playScript(*this, {"rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig", "rook_1_1_end"});
-  } else if (name == "rook_1_1_blackBig") {
-    setScale(*this, "blackRook", 1.1f);
-    if (board) {
-      board->markCell(0, 0, true);
-      board->markCell(7, 0, true);
-    }
-  } else if (name == "rook_1_1_whiteBig") {
-    setScale(*this, "blackRook", 1.0f);
-    setScale(*this, "whiteRook", 1.1f);
-    if (board) {
-      board->clearMarks();
-      board->markCell(0, 7, true);
-      board->markCell(7, 7, true);
-    }
-  } else if (name == "rook_1_1_noBig") {
-    if (board) board->clearMarks();
-    setScale(*this, "whiteRook", 1.0f);
-  } else if (name == "rook_1_1_end") {
-    playScript(*this, {"rook_1_2_start"});
-    hidePieces();
-  } else if (name == "rook_1_2_start" || name == "rook_1_3_start" || name == "rook_1_4_start") {
+LessonStage LearnTask_4::huntStage() {
+  LessonStage data;
+  data.first = "rook_1_1_showRook";
+  data.onRepeat = "rook_1_2_start";
+  data.stopBy = StopBy::Name;
+  data.stops = {"rook_1_1_showRook", "rook_1_1_start", "rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig",
+                 "rook_1_1_end",      "rook_1_2_start", "rook_1_3_start",    "rook_1_4_start",    "rook_1_end"};
+  data.rows = {
+      {"rook_1_1_showRook",
+       [this] {
+         playScript(*this, {"rook_1_1_start"});
+         addPiece(*this, "whiteRook", kKindWhiteRook, 0, 7);
+         addPiece(*this, "whiteRook", kKindWhiteRook, 7, 7);
+         addPiece(*this, "blackRook", kKindBlackRook, 0, 0);
+         addPiece(*this, "blackRook", kKindBlackRook, 7, 0);
+         showPieces();
+       }},
+      {"rook_1_1_start",
+       [this] {
+         say(*this, "rook_1_1", false);
+         playScript(*this, {"rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig", "rook_1_1_end"});
+       }},
+      {"rook_1_1_blackBig",
+       [this] {
+         setScale(*this, "blackRook", 1.1f);
+         if (board) {
+           board->markCell(0, 0, true);
+           board->markCell(7, 0, true);
+         }
+       }},
+      {"rook_1_1_whiteBig",
+       [this] {
+         setScale(*this, "blackRook", 1.0f);
+         setScale(*this, "whiteRook", 1.1f);
+         if (board) {
+           board->clearMarks();
+           board->markCell(0, 7, true);
+           board->markCell(7, 7, true);
+         }
+       }},
+      {"rook_1_1_noBig",
+       [this] {
+         if (board) board->clearMarks();
+         setScale(*this, "whiteRook", 1.0f);
+       }},
+      {"rook_1_1_end",
+       [this] {
+         playScript(*this, {"rook_1_2_start"});
+         hidePieces();
+       }},
+      {"rook_1_end", [this] { showEndTask(); }},
+  };
+  addRows(data.rows, {"rook_1_2_start", "rook_1_3_start", "rook_1_4_start"}, [this](const std::string& name) {
     const char task = name[7];  // '2', '3' or '4'
     say(*this, std::string("rook_1_") + task, true);
     setupRookHunt();
     step = task - '0';
-  } else if (name == "rook_1_end") {
-    showEndTask();
-  }
+  });
+  return data;
 }
 
-void LearnTask_4::endStage2(const std::string& name) {
-  if (name == "rook_2_1_showRook") {
-    playScript(*this, {"rook_2_1_start"});
-    LessonPiece* rook = setPiece(*this, "whiteRook", kKindWhiteRook, 0, 7);
-    rook->homeColumn = 4;
-    rook->homeRow = 4;
-    selectedPiece = rook;
-    showPieces();
-  } else if (name == "rook_2_1_start") {
-    say(*this, "rook_2_1", false);
-    playScript(*this,
-               {"rook_2_1_toA4", "rook_2_1_toE4", "rook_2_1_showLightedCells_start", "rook_2_1_showLightedCells_end"});
-  } else if (name == "rook_2_1_toA4") {
-    if (selectedPiece != nullptr) selectedPiece->startMove(selectedPiece->column, 4, 2000);
-  } else if (name == "rook_2_1_toE4") {
-    if (selectedPiece != nullptr) selectedPiece->startMove(4, selectedPiece->row, 2000);
-  } else if (name == "rook_2_1_showLightedCells_start") {
-    playScript(*this, {"rook_2_1_showLightedCells_1"});
-    waveRadius = 1;
-  } else if (name == "rook_2_1_showLightedCells_1") {
-    if (waveRadius == 0) return;
-    if (board && selectedPiece != nullptr) {
-      const int c = static_cast<int>(selectedPiece->column), r = static_cast<int>(selectedPiece->row);
-      const int n = waveRadius;
-      board->markCell(c - n, r, true);
-      board->markCell(c + n, r, true);
-      board->markCell(c, r - n, true);
-      board->markCell(c, r + n, true);
-    }
-    ++waveRadius;
-    playScript(*this, {"rook_2_1_showLightedCells_1"});
-  } else if (name == "rook_2_1_showLightedCells_end") {
-    if (board) board->clearMarks();
-    playScript(*this, {"rook_2_2_start"});
-    waveRadius = 0;
-  } else if (name == "rook_2_2_start") {
-    say(*this, "rook_2_2", true);
-    playScript(*this, {"rook_2_2_showToys"});
-  } else if (name == "rook_2_2_showToys") {
-    layOutToys();
-  } else if (name == "rook_2_end") {
-    showEndTask();
-  }
+LessonStage LearnTask_4::walkStage() {
+  LessonStage data;
+  data.first = "rook_2_1_showRook";
+  data.onRepeat = "rook_2_2_start";
+  data.stopBy = StopBy::Name;
+  data.stops = {"rook_2_1_showRook",
+                 "rook_2_1_start",
+                 "rook_2_1_toA4",
+                 "rook_2_1_toE4",
+                 "rook_2_1_showLightedCells_start",
+                 "rook_2_1_showLightedCells_1",
+                 "rook_2_1_showLightedCells_end",
+                 "rook_2_2_start",
+                 "rook_2_2_showToys",
+                 "rook_2_end"};
+  data.rows = {
+      {"rook_2_1_showRook",
+       [this] {
+         playScript(*this, {"rook_2_1_start"});
+         LessonPiece* rook = setPiece(*this, "whiteRook", kKindWhiteRook, 0, 7);
+         rook->homeColumn = 4;
+         rook->homeRow = 4;
+         selectedPiece = rook;
+         showPieces();
+       }},
+      {"rook_2_1_start",
+       [this] {
+         say(*this, "rook_2_1", false);
+         playScript(*this, {"rook_2_1_toA4", "rook_2_1_toE4", "rook_2_1_showLightedCells_start",
+                            "rook_2_1_showLightedCells_end"});
+       }},
+      {"rook_2_1_toA4",
+       [this] {
+         if (selectedPiece != nullptr) selectedPiece->startMove(selectedPiece->column, 4, 2000);
+       }},
+      {"rook_2_1_toE4",
+       [this] {
+         if (selectedPiece != nullptr) selectedPiece->startMove(4, selectedPiece->row, 2000);
+       }},
+      {"rook_2_1_showLightedCells_start",
+       [this] {
+         playScript(*this, {"rook_2_1_showLightedCells_1"});
+         waveRadius = 1;
+       }},
+      {"rook_2_1_showLightedCells_1",
+       [this] {
+         if (waveRadius == 0) return;
+         if (board && selectedPiece != nullptr) {
+           const int c = static_cast<int>(selectedPiece->column), r = static_cast<int>(selectedPiece->row);
+           const int n = waveRadius;
+           board->markCell(c - n, r, true);
+           board->markCell(c + n, r, true);
+           board->markCell(c, r - n, true);
+           board->markCell(c, r + n, true);
+         }
+         ++waveRadius;
+         playScript(*this, {"rook_2_1_showLightedCells_1"});
+       }},
+      {"rook_2_1_showLightedCells_end",
+       [this] {
+         if (board) board->clearMarks();
+         playScript(*this, {"rook_2_2_start"});
+         waveRadius = 0;
+       }},
+      {"rook_2_2_start",
+       [this] {
+         say(*this, "rook_2_2", true);
+         playScript(*this, {"rook_2_2_showToys"});
+       }},
+      {"rook_2_2_showToys", [this] { layOutToys(); }},
+      {"rook_2_end", [this] { showEndTask(); }},
+  };
+  return data;
 }
 
-void LearnTask_4::endStage3(const std::string& name) {
-  if (name == "rook_3_1_showRook") {
-    playScript(*this, {"rook_3_1_start", "rook_3_1_lightCells", "rook_3_1_pawnB4", "rook_3_1_end"});
-    LessonPiece* rook = addPiece(*this, "whiteRook", kKindWhiteRook, 4, 4);
-    selectedPiece = rook;
-    rook->show();
-  } else if (name == "rook_3_1_lightCells") {
-    if (board && selectedPiece != nullptr) {
-      const int c = static_cast<int>(selectedPiece->column), r = static_cast<int>(selectedPiece->row);
-      for (int n = 1; n <= 7; ++n) {
-        board->markCell(c - n, r, true);
-        board->markCell(c + n, r, true);
-        board->markCell(c, r - n, true);
-        board->markCell(c, r + n, true);
-      }
-    }
-  } else if (name == "rook_3_1_start") {
-    say(*this, "rook_3_1", false);
-  } else if (name == "rook_3_1_pawnB4") {
-    addPiece(*this, "whitePawn", kKindWhitePawn, 1, 4)->show();
-    if (board) {
-      board->markCell(1, 4, false);
-      board->markCell(0, 4, false);
-    }
-  } else if (name == "rook_3_1_end") {
-    playScript(*this, {"rook_3_2_start"});
-  } else if (name == "rook_3_2_start") {
-    say(*this, "rook_3_2", false);
-    playScript(*this, {"rook_3_2_toE2_start", "rook_3_2_pawnToE2", "rook_3_2_end"});
-  } else if (name == "rook_3_2_pawnToE2") {
-    addPiece(*this, "blackPawn", kKindBlackPawn, 4, 1)->show();
-    if (board) board->markCell(4, 0, false);
-  } else if (name == "rook_3_2_toE2_start") {
-    playScript(*this, {"rook_3_2_toE2", "rook_3_2_toE2_hidePawn"});
-    if (board) board->clearMarks();
-  } else if (name == "rook_3_2_toE2_hidePawn") {
-    if (!pieces.empty()) pieces.back()->hide();
-  } else if (name == "rook_3_2_toE2") {
-    playEffect(*this, "move_piece");
-    playScript(*this, {"rook_3_2_hideObj"});
-  } else if (name == "rook_3_2_end") {
-    playScript(*this, {"rook_3_3_start"});
-  } else if (name == "rook_3_2_hideObj") {
-    hidePieces();
-    selectedPiece = nullptr;
-  } else if (name == "rook_3_3_start" || name == "rook_3_4_start" || name == "rook_3_5_start" ||
-             name == "rook_3_6_start") {
-    const int task = name[7] - '0';  // 3..6
-    say(*this, "rook_3_" + std::to_string(task), true);
-    setupLinesBoard(task % 2 == 1);
-    step = task + 3;
-  } else if (name == "rook_3_end") {
-    showEndTask();
-  }
+LessonStage LearnTask_4::linesStage() {
+  LessonStage data;
+  data.first = "rook_3_1_showRook";
+  data.onRepeat = "rook_3_3_start";
+  data.stopBy = StopBy::Name;
+  data.stops = {
+      "rook_3_1_showRook", "rook_3_1_lightCells", "rook_3_1_start",      "rook_3_1_pawnB4",        "rook_3_1_end",
+      "rook_3_2_start",    "rook_3_2_pawnToE2",   "rook_3_2_toE2_start", "rook_3_2_toE2_hidePawn", "rook_3_2_toE2",
+      "rook_3_2_hideObj",  "rook_3_2_end",        "rook_3_3_start",      "rook_3_4_start",         "rook_3_5_start",
+      "rook_3_6_start",    "rook_3_end"};
+  data.rows = {
+      {"rook_3_1_showRook",
+       [this] {
+         playScript(*this, {"rook_3_1_start", "rook_3_1_lightCells", "rook_3_1_pawnB4", "rook_3_1_end"});
+         LessonPiece* rook = addPiece(*this, "whiteRook", kKindWhiteRook, 4, 4);
+         selectedPiece = rook;
+         rook->show();
+       }},
+      {"rook_3_1_lightCells",
+       [this] {
+         if (board && selectedPiece != nullptr) {
+           const int c = static_cast<int>(selectedPiece->column), r = static_cast<int>(selectedPiece->row);
+           for (int n = 1; n <= 7; ++n) {
+             board->markCell(c - n, r, true);
+             board->markCell(c + n, r, true);
+             board->markCell(c, r - n, true);
+             board->markCell(c, r + n, true);
+           }
+         }
+       }},
+      {"rook_3_1_start", [this] { say(*this, "rook_3_1", false); }},
+      {"rook_3_1_pawnB4",
+       [this] {
+         addPiece(*this, "whitePawn", kKindWhitePawn, 1, 4)->show();
+         if (board) {
+           board->markCell(1, 4, false);
+           board->markCell(0, 4, false);
+         }
+       }},
+      {"rook_3_1_end", [this] { playScript(*this, {"rook_3_2_start"}); }},
+      {"rook_3_2_start",
+       [this] {
+         say(*this, "rook_3_2", false);
+         playScript(*this, {"rook_3_2_toE2_start", "rook_3_2_pawnToE2", "rook_3_2_end"});
+       }},
+      {"rook_3_2_pawnToE2",
+       [this] {
+         addPiece(*this, "blackPawn", kKindBlackPawn, 4, 1)->show();
+         if (board) board->markCell(4, 0, false);
+       }},
+      {"rook_3_2_toE2_start",
+       [this] {
+         playScript(*this, {"rook_3_2_toE2", "rook_3_2_toE2_hidePawn"});
+         if (board) board->clearMarks();
+       }},
+      {"rook_3_2_toE2_hidePawn",
+       [this] {
+         if (!pieces.empty()) pieces.back()->hide();
+       }},
+      {"rook_3_2_toE2",
+       [this] {
+         playEffect(*this, "move_piece");
+         playScript(*this, {"rook_3_2_hideObj"});
+       }},
+      {"rook_3_2_end", [this] { playScript(*this, {"rook_3_3_start"}); }},
+      {"rook_3_2_hideObj",
+       [this] {
+         hidePieces();
+         selectedPiece = nullptr;
+       }},
+      {"rook_3_end", [this] { showEndTask(); }},
+  };
+  addRows(data.rows, {"rook_3_3_start", "rook_3_4_start", "rook_3_5_start", "rook_3_6_start"},
+          [this](const std::string& name) {
+            const int task = name[7] - '0';  // 3..6
+            say(*this, "rook_3_" + std::to_string(task), true);
+            setupLinesBoard(task % 2 == 1);
+            step = task + 3;
+          });
+  return data;
 }
 
 void LearnTask_4::mousePressed(int x, int y, int button) {
-  LearnTask::mousePressed(x, y, button);
+  LessonBase::mousePressed(x, y, button);
   if (stage != 1 || step != 5 || !board) return;
   for (LessonPiece* piece : pieces) {
     if (piece->kind == kKindNone || piece->kind == kKindToy) continue;
@@ -367,14 +386,14 @@ void LearnTask_4::mousePressed(int x, int y, int button) {
 }
 
 void LearnTask_4::mouseDragged(int x, int y, int button) {
-  LearnTask::mouseDragged(x, y, button);
+  LessonBase::mouseDragged(x, y, button);
   if (stage != 1 || step != 5 || selectedPiece == nullptr || !board) return;
   selectedPiece->setCellFromPoint(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth,
                                   board->cellHeight, static_cast<float>(x), static_cast<float>(y));
 }
 
 void LearnTask_4::mouseReleased(int x, int y, int button) {
-  LearnTask::mouseReleased(x, y, button);
+  LessonBase::mouseReleased(x, y, button);
   if (stage == 0) {
     static const char* const next[] = {"rook_1_3_start", "rook_1_4_start", "rook_1_end"};
     const int s = step;

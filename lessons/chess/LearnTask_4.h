@@ -11,25 +11,19 @@
 // lesson plays names and acts when each ends (onAnimationEnd), only for the
 // names of the current stage.
 
-#include "lessons/core/LessonBase.h"
+#include "lessons/core/ScriptedLesson.h"
 
 #include <functional>
 
 namespace lessons {
 
-class LearnTask_4 : public LearnTask {
+class LearnTask_4 : public ScriptedLesson<LearnTask> {
  public:
   LearnTask_4();
-  ~LearnTask_4() override;
 
-  void setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) override;
-  void update() override;
-  void draw() override;
   void mouseReleased(int x, int y, int button) override;
   void mousePressed(int x, int y, int button) override;
   void mouseDragged(int x, int y, int button) override;
-  void setupStage(int stage, bool entry) override;
-  void resetStage(int stage) override;
 
   // Stage 1 boards: two white and two black rooks and four other pieces.
   void setupRookHunt();
@@ -43,17 +37,22 @@ class LearnTask_4 : public LearnTask {
   static CellList toyPath(const ofVec2f& start, const std::function<int(int)>& choose);
 
   void onAnimationUpdate(Animation& animation);
-  void onAnimationEnd(Animation& animation);
 
   int waveRadius = 0;
   CellList targetCells;
 
+ protected:
+  void stageStarted(int stage, bool entry) override;
+  void stageLeft(int stage) override;
+
  private:
-  void endStage1(const std::string& name);
-  void endStage2(const std::string& name);
-  void endStage3(const std::string& name);
+  LessonStage huntStage();
+  LessonStage walkStage();
+  LessonStage linesStage();
   void judgeLines(int x, int y);
   void layOutToys();
+
+  ofEventListener updateListener_;
 };
 
 }  // namespace lessons

@@ -4,125 +4,26 @@
 #include "lessons/core/LessonOperations.h"
 #include "scene/ofxInteractiveObject.h"
 
-#include <iostream>
-
 namespace lessons {
 
 namespace {
 
 const char* const kFigureWords[] = {"Rook", "Bishop", "Queen", "Knight"};
 const char* const kBlockerWords[] = {"Rook", "Bishop", "Knight", "Queen"};
-const char* const kBlackFigures[] = {"blackRook", "blackBishop", "blackPawn", "blackKnight", "blackQueen"};
-
-void setScale(LessonBase& lesson, const char* image, float scale) {
-  if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
-}
-
-void markRow(LessonBase& lesson, int row) {
-  if (!lesson.board) return;
-  for (int c = 0; c < 8; ++c) lesson.board->markCell(c, row, true);
-}
-
-void glide(LessonPiece* piece, float column, float row, int millis) {
-  if (piece != nullptr) piece->startMove(column, row, millis);
-}
-
-void hideLast(LessonBase& lesson) {
-  if (!lesson.pieces.empty()) lesson.pieces.back()->hide();
-}
 
 }  // namespace
 
-LearnTask_5::LearnTask_5() {
-  stageCount = 3;
-  selectedPiece = nullptr;
-  ofAddListener(scriptPlayer.updateEvent, this, &LearnTask_5::onAnimationUpdate);
-  ofAddListener(scriptPlayer.endEvent, this, &LearnTask_5::onAnimationEnd);
+LearnTask_5::LearnTask_5()
+    : ScriptedLesson("Chess/learns/tasks/animations_task5.xml", "LearnTask_5", 3),
+      updateListener_(scriptPlayer.updateEvent.newListener(this, &LearnTask_5::onAnimationUpdate)) {
+  setStages({huntStage(), walkStage(), captureStage()});
 }
 
-LearnTask_5::~LearnTask_5() {
-  ofRemoveListener(scriptPlayer.updateEvent, this, &LearnTask_5::onAnimationUpdate);
-  ofRemoveListener(scriptPlayer.endEvent, this, &LearnTask_5::onAnimationEnd);
-}
+void LearnTask_5::stageStarted(int, bool) { counter = 0; }
 
-void LearnTask_5::setup(ofxInteractive* hostScene, const std::string& lessonName, const std::wstring& description) {
-  scriptPlayer.load("Chess/learns/tasks/animations_task5.xml");
-  LearnTask::setup(hostScene, lessonName, description);
-  stage = 0;
-  setupStage(0, false);
-}
-
-void LearnTask_5::update() { lessonUpdate(*this); }
-void LearnTask_5::draw() { lessonDraw(*this); }
-void LearnTask_5::mousePressed(int x, int y, int button) { lessonMousePressed(*this, x, y, button); }
-void LearnTask_5::mouseDragged(int x, int y, int button) { lessonMouseDragged(*this, x, y, button); }
-
-void LearnTask_5::setupStage(int stageIndex, bool entry) {
-  std::cout << "LearnTask_5::setupStage " << stageIndex << std::endl;
-  showStageNumber(*this);
-  step = 0;
-  counter = 0;
-  if (stageIndex == 0)
-    playScript(*this, {entry ? "pawn_1_2_start" : "pawn_1_1_show"});
-  else if (stageIndex == 1)
-    playScript(*this, {entry ? "pawn_2_2_start" : "pawn_2_1_showPawn"});
-  else if (stageIndex == 2)
-    playScript(*this, {entry ? "pawn_3_5_start" : "pawn_3_1_show"});
-}
-
-void LearnTask_5::resetStage(int stageIndex) {
-  clearPieces();
-  if (board) board->clearMarks();
-  step = 0;
-  stopVoices();
-  clearRepeatVoice();
-  selectedPiece = nullptr;
+void LearnTask_5::stageLeft(int) {
   counter = 0;
   targetCells.clear();
-  if (stageIndex == 0) {
-    stopContaining(scriptPlayer,
-                   {"pawn_1_1_show", "pawn_1_1_start", "pawn_1_1_end", "pawn_1_1_blackBig", "pawn_1_1_whiteBig",
-                    "pawn_1_1_whiteBigEnd", "pawn_1_2_start", "pawn_1_3_start", "pawn_1_4_start", "pawn_1_end"});
-  } else if (stageIndex == 1) {
-    stopContaining(scriptPlayer, {"pawn_2_1_showPawn", "pawn_2_1_start", "pawn_2_1_pawnUpStart", "pawn_2_1_pawnUp",
-                                  "pawn_2_1_pawnHide", "pawn_2_1_2PawnStart", "pawn_2_1_2PawnShowHorizons",
-                                  "pawn_2_1_2PawnHideHorizons", "pawn_2_1_2PawnBlackStart", "pawn_2_1_2PawnBlack",
-                                  "pawn_2_1_2PawnWhiteStart", "pawn_2_1_2PawnWhite", "pawn_2_1_end", "pawn_2_2_start",
-                                  "pawn_2_2_end"});
-  } else if (stageIndex == 2) {
-    stopContaining(scriptPlayer, {"pawn_3_1_show",
-                                  "pawn_3_1_start",
-                                  "pawn_3_1_showBlack",
-                                  "pawn_3_1_end",
-                                  "pawn_3_2_start",
-                                  "pawn_3_2_showBlackFigure",
-                                  "pawn_3_2_takeBlackFigure",
-                                  "pawn_3_2_takeBlackFigureXLeft",
-                                  "pawn_3_2_takeBlackFigureXRight",
-                                  "pawn_3_2_takeBlackFigureY",
-                                  "pawn_3_2_end",
-                                  "pawn_3_3_start",
-                                  "pawn_3_3_whiteStart",
-                                  "pawn_3_3_lightCell",
-                                  "pawn_3_3_takeWhite",
-                                  "pawn_3_3_end",
-                                  "pawn_3_4_start",
-                                  "pawn_3_4_whitePawnMove",
-                                  "pawn_3_4_lightHorizon",
-                                  "pawn_3_4_pawnToQueen",
-                                  "pawn_3_4_pawnToRook",
-                                  "pawn_3_4_pawnToKnight",
-                                  "pawn_3_4_pawnToBishop",
-                                  "pawn_3_4_end",
-                                  "pawn_3_5_start",
-                                  "pawn_3_5_hide",
-                                  "pawn_3_6_start",
-                                  "pawn_3_6_hide",
-                                  "pawn_3_7_start",
-                                  "pawn_3_7_hide",
-                                  "pawn_3_8_start",
-                                  "pawn_3_8_hide"});
-  }
 }
 
 void LearnTask_5::placePawnsAndFigures() {
@@ -240,205 +141,8 @@ void LearnTask_5::onAnimationUpdate(Animation& animation) {
   }
 }
 
-void LearnTask_5::onAnimationEnd(Animation& animation) {
-  if (stage == 0)
-    endStage1(animation.name);
-  else if (stage == 1)
-    endStage2(animation.name);
-  else if (stage == 2)
-    endStage3(animation.name);
-}
-
-void LearnTask_5::endStage1(const std::string& name) {
-  if (name == "pawn_1_1_show") {
-    playScript(*this, {"pawn_1_1_start"});
-    for (int c = 0; c < 8; ++c) {
-      addPiece(*this, "whitePawn", kKindWhitePawn, c, 6);
-      addPiece(*this, "blackPawn", kKindBlackPawn, c, 1);
-    }
-    showPieces();
-  } else if (name == "pawn_1_1_start") {
-    say(*this, "pawn_1_1", false);
-    playScript(*this, {"pawn_1_1_blackBig", "pawn_1_1_whiteBig", "pawn_1_1_whiteBigEnd", "pawn_1_1_end"});
-  } else if (name == "pawn_1_1_blackBig") {
-    setScale(*this, "blackPawn", 1.1f);
-    markRow(*this, 1);
-  } else if (name == "pawn_1_1_whiteBig") {
-    if (board) board->clearMarks();
-    setScale(*this, "blackPawn", 1.0f);
-    setScale(*this, "whitePawn", 1.1f);
-    markRow(*this, 6);
-  } else if (name == "pawn_1_1_whiteBigEnd") {
-    if (board) board->clearMarks();
-    setScale(*this, "whitePawn", 1.0f);
-  } else if (name == "pawn_1_1_end") {
-    hidePieces();
-    playScript(*this, {"pawn_1_2_start"});
-  } else if (name == "pawn_1_2_start" || name == "pawn_1_3_start" || name == "pawn_1_4_start") {
-    const int task = name[7] - '0';
-    say(*this, "pawn_1_" + std::to_string(task), true);
-    placePawnsAndFigures();
-    step = task;
-  } else if (name == "pawn_1_end") {
-    showEndTask();
-  }
-}
-
-void LearnTask_5::endStage2(const std::string& name) {
-  if (name == "pawn_2_1_showPawn") {
-    playScript(*this, {"pawn_2_1_start"});
-    selectedPiece = setPiece(*this, "whitePawn", kKindWhitePawn, 3, 6);
-    showPieces();
-  } else if (name == "pawn_2_1_start") {
-    say(*this, "pawn_2_1", false);
-    playScript(*this,
-               {"pawn_2_1_pawnUpStart", "pawn_2_1_pawnHide", "pawn_2_1_2PawnShowHorizons", "pawn_2_1_2PawnHideHorizons",
-                "pawn_2_1_2PawnBlackStart", "pawn_2_1_2PawnWhiteStart", "pawn_2_1_end"});
-  } else if (name == "pawn_2_1_pawnUpStart") {
-    playScript(*this, {"pawn_2_1_pawnUp"});
-  } else if (name == "pawn_2_1_pawnUp" || name == "pawn_2_1_2PawnWhite" || name == "pawn_2_1_2PawnBlack") {
-    playEffect(*this, "move_piece");
-  } else if (name == "pawn_2_1_pawnHide") {
-    hidePieces();
-    playScript(*this, {"pawn_2_1_2PawnStart"});
-  } else if (name == "pawn_2_1_2PawnStart") {
-    selectedPiece = nullptr;
-    clearPieces();
-    setPiece(*this, "whitePawn", kKindWhitePawn, 3, 6);
-    setPiece(*this, "blackPawn", kKindBlackPawn, 4, 1);
-    step = 5;
-    showPieces();
-  } else if (name == "pawn_2_1_2PawnShowHorizons") {
-    markRow(*this, 1);
-    markRow(*this, 6);
-  } else if (name == "pawn_2_1_2PawnHideHorizons") {
-    if (board) board->clearMarks();
-  } else if (name == "pawn_2_1_2PawnBlackStart") {
-    playScript(*this, {"pawn_2_1_2PawnBlack"});
-  } else if (name == "pawn_2_1_2PawnWhiteStart") {
-    playScript(*this, {"pawn_2_1_2PawnWhite"});
-  } else if (name == "pawn_2_1_end") {
-    playScript(*this, {"pawn_2_2_start"});
-  } else if (name == "pawn_2_2_start") {
-    say(*this, "pawn_2_2", true);
-    placePawnsAndToys();
-    counter = 0;
-    step = 6;
-    selectedPiece = nullptr;
-  } else if (name == "pawn_2_2_end") {
-    showEndTask();
-  }
-}
-
-void LearnTask_5::endStage3(const std::string& name) {
-  if (name == "pawn_3_1_show") {
-    selectedPiece = setPiece(*this, "whitePawn", kKindWhitePawn, 4, 6);
-    selectedPiece->show();
-    playScript(*this, {"pawn_3_1_start"});
-  } else if (name == "pawn_3_1_start") {
-    say(*this, "pawn_3_1", false);
-    if (board) {
-      board->markCell(4, 6, true);
-      board->markCell(4, 5, true);
-    }
-    playScript(*this, {"pawn_3_1_showBlack", "pawn_3_1_end"});
-  } else if (name == "pawn_3_1_showBlack") {
-    if (board) board->markCell(4, 5, false);
-    setPiece(*this, "blackPawn", kKindBlackPawn, 4, 5)->show();
-  } else if (name == "pawn_3_1_end") {
-    playScript(*this, {"pawn_3_2_start"});
-    hideLast(*this);
-    if (board) board->markCell(4, 6, false);
-  } else if (name == "pawn_3_2_start") {
-    step = 8;
-    say(*this, "pawn_3_2", false);
-    playScript(*this, {"pawn_3_2_showBlackFigure", "pawn_3_2_end"});
-  } else if (name == "pawn_3_2_showBlackFigure") {
-    const int column = randomBetween(0, 1) == 0 ? 3 : 5;
-    setPiece(*this, kBlackFigures[randomBetween(0, 4)], kKindNone, column, 5)->show();
-    playScript(*this, {"pawn_3_2_takeBlackFigure"});
-  } else if (name == "pawn_3_2_takeBlackFigure") {
-    hideLast(*this);
-    playScript(*this, {"pawn_3_2_takeBlackFigureY"});
-    const int column = pieces.empty() ? 0 : static_cast<int>(pieces.back()->column);
-    if (column == 3) playScript(*this, {"pawn_3_2_takeBlackFigureXLeft"});
-    if (column == 5) playScript(*this, {"pawn_3_2_takeBlackFigureXRight"});
-  } else if (name == "pawn_3_2_takeBlackFigureY") {
-    playEffect(*this, "move_piece");
-  } else if (name == "pawn_3_2_end") {
-    hidePieces();
-    playScript(*this, {"pawn_3_3_start"});
-  } else if (name == "pawn_3_3_start") {
-    step = 9;
-    say(*this, "pawn_3_3", false);
-    playScript(*this, {"pawn_3_3_end", "pawn_3_3_whiteStart", "pawn_3_3_lightCell", "pawn_3_3_takeWhite"});
-    selectedPiece = nullptr;
-    clearPieces();
-    setPiece(*this, "blackPawn", kKindBlackPawn, 2, 4);
-    setPiece(*this, "whitePawn", kKindWhitePawn, 3, 6);
-    showPieces();
-  } else if (name == "pawn_3_3_whiteStart") {
-    if (pieces.size() >= 2) glide(pieces[1], 3, 4, 1000);
-  } else if (name == "pawn_3_3_lightCell") {
-    if (board) board->markCell(3, 5, true);
-  } else if (name == "pawn_3_3_takeWhite") {
-    if (pieces.size() >= 2) {
-      glide(pieces[0], 3, 5, 500);
-      pieces[1]->hide();
-    }
-  } else if (name == "pawn_3_3_end") {
-    playScript(*this, {"pawn_3_4_start"});
-    hidePieces();
-    if (board) board->clearMarks();
-  } else if (name == "pawn_3_4_start") {
-    selectedPiece = nullptr;
-    clearPieces();
-    step = 10;
-    say(*this, "pawn_3_4", false);
-    playScript(*this, {"pawn_3_4_whitePawnMove", "pawn_3_4_lightHorizon", "pawn_3_4_pawnToQueen", "pawn_3_4_pawnToRook",
-                       "pawn_3_4_pawnToKnight", "pawn_3_4_pawnToBishop", "pawn_3_4_end"});
-    setPiece(*this, "whitePawn", kKindWhitePawn, 3, 6)->show();
-  } else if (name == "pawn_3_4_whitePawnMove") {
-    if (!pieces.empty()) glide(pieces.back(), 3, 0, 3000);
-  } else if (name == "pawn_3_4_lightHorizon") {
-    markRow(*this, 0);
-  } else if (name == "pawn_3_4_pawnToQueen" || name == "pawn_3_4_pawnToRook" || name == "pawn_3_4_pawnToKnight" ||
-             name == "pawn_3_4_pawnToBishop") {
-    const std::string piece = name.substr(std::string("pawn_3_4_pawnTo").size());
-    hideLast(*this);
-    LessonPiece* promoted = setPiece(*this, "white" + piece, kKindNone, 3, 0);
-    promoted->setKindByName("white" + piece);
-    promoted->show();
-  } else if (name == "pawn_3_4_end") {
-    playScript(*this, {"pawn_3_5_start"});
-    hidePieces();
-    if (board) board->clearMarks();
-  } else if (name == "pawn_3_5_start" || name == "pawn_3_6_start" || name == "pawn_3_7_start" ||
-             name == "pawn_3_8_start") {
-    const int task = name[7] - '0';  // 5..8
-    say(*this, "pawn_3_" + std::to_string(task), true);
-    selectedPiece = nullptr;
-    clearPieces();
-    step = task + 6;
-    if (task <= 6)
-      placeBlockers(task == 5);
-    else
-      placeCaptures(task == 7);
-    showPieces();
-    if (task >= 7) counter = 2;
-  } else if (name == "pawn_3_5_hide" || name == "pawn_3_6_hide" || name == "pawn_3_7_hide") {
-    hidePieces();
-    const char* next = name == "pawn_3_5_hide"   ? "pawn_3_6_start"
-                       : name == "pawn_3_6_hide" ? "pawn_3_7_start"
-                                                 : "pawn_3_8_start";
-    playScript(*this, {next});
-  } else if (name == "pawn_3_8_hide") {
-    showEndTask();
-  }
-}
-
 void LearnTask_5::mouseReleased(int x, int y, int button) {
-  LearnTask::mouseReleased(x, y, button);
+  LessonBase::mouseReleased(x, y, button);
   if (stage == 0) {
     static const char* const next[] = {"pawn_1_3_start", "pawn_1_4_start", "pawn_1_end"};
     const int s = step;

@@ -10,23 +10,15 @@
 // The script "Chess/learns/tasks/animations_task5.xml" paces everything;
 // some of its names carry the rows and columns the pawns move through.
 
-#include "lessons/core/LessonBase.h"
+#include "lessons/core/ScriptedLesson.h"
 
 namespace lessons {
 
-class LearnTask_5 : public LearnTask {
+class LearnTask_5 : public ScriptedLesson<LearnTask> {
  public:
   LearnTask_5();
-  ~LearnTask_5() override;
 
-  void setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) override;
-  void update() override;
-  void draw() override;
   void mouseReleased(int x, int y, int button) override;
-  void mousePressed(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
-  void setupStage(int stage, bool entry) override;
-  void resetStage(int stage) override;
 
   // Stage 1 boards: two white and two black pawns and four other pieces,
   // eight distinct cells, four light and four dark; the pawns stand on rows
@@ -43,17 +35,22 @@ class LearnTask_5 : public LearnTask {
   void placeCaptures(bool white);
 
   void onAnimationUpdate(Animation& animation);
-  void onAnimationEnd(Animation& animation);
 
   int counter = 0;
   CellList targetCells;
 
+ protected:
+  void stageStarted(int stage, bool entry) override;
+  void stageLeft(int stage) override;
+
  private:
-  void endStage1(const std::string& name);
-  void endStage2(const std::string& name);
-  void endStage3(const std::string& name);
+  LessonStage huntStage();
+  LessonStage walkStage();
+  LessonStage captureStage();
   void judgeToyDrop(int x, int y);
   void judgeStage3(int x, int y);
+
+  ofEventListener updateListener_;
 };
 
 }  // namespace lessons

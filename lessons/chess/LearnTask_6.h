@@ -10,25 +10,17 @@
 //      its own colour, then the other colour.
 // The script "Chess/learns/tasks/animations_task6.xml" paces everything.
 
-#include "lessons/core/LessonBase.h"
+#include "lessons/core/ScriptedLesson.h"
 
 #include <functional>
 
 namespace lessons {
 
-class LearnTask_6 : public LearnTask {
+class LearnTask_6 : public ScriptedLesson<LearnTask> {
  public:
   LearnTask_6();
-  ~LearnTask_6() override;
 
-  void setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) override;
-  void update() override;
-  void draw() override;
   void mouseReleased(int x, int y, int button) override;
-  void mousePressed(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
-  void setupStage(int stage, bool entry) override;
-  void resetStage(int stage) override;
 
   // Stage 1 boards: two white and two black knights and four other pieces.
   void setupKnightHunt();
@@ -42,14 +34,14 @@ class LearnTask_6 : public LearnTask {
   // `choose(0, n)`).
   static CellList knightPath(const std::function<int(int, int)>& choose);
 
-  void onAnimationEnd(Animation& animation);
-
   CellList targetCells;
 
+ protected:
+  void stageLeft(int stage) override;
+
  private:
-  void endStage1(const std::string& name);
-  void endStage2(const std::string& name);
-  void endStage3(const std::string& name);
+  LessonStage walkStage();
+  LessonStage captureBoardsStage();
   void layOutPath();
   // A timed move of that piece (nothing without one).
   void move(LessonPiece* piece, float column, float row, int millis);

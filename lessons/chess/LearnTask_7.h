@@ -6,25 +6,17 @@
 // The script "Chess/learns/tasks/animations_task7.xml" paces everything: the
 // lesson plays names and acts when each ends, only for the current stage.
 
-#include "lessons/core/LessonBase.h"
+#include "lessons/core/ScriptedLesson.h"
 
 #include <functional>
 
 namespace lessons {
 
-class LearnTask_7 : public LearnTask {
+class LearnTask_7 : public ScriptedLesson<LearnTask> {
  public:
   LearnTask_7();
-  ~LearnTask_7() override;
 
-  void setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) override;
-  void update() override;
-  void draw() override;
   void mouseReleased(int x, int y, int button) override;
-  void mousePressed(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
-  void setupStage(int stage, bool entry) override;
-  void resetStage(int stage) override;
 
   // Stage 1 boards: the bishops to find among other pieces.
   void scatterPieces();
@@ -36,14 +28,10 @@ class LearnTask_7 : public LearnTask {
   // The cells of both diagonals through (column, row), the cell itself four times first.
   static CellList diagonalCells(int column, int row);
 
-  void onAnimationEnd(Animation& animation);
-
   CellList targetCells;
 
- private:
-  void endStage1(const std::string& name);
-  void endStage2(const std::string& name);
-  void endStage3(const std::string& name);
+ protected:
+  void stageLeft(int stage) override;
 };
 
 }  // namespace lessons

@@ -5,25 +5,17 @@
 // The script "Chess/learns/tasks/animations_task8.xml" paces everything: the
 // lesson plays names and acts when each ends, only for the current stage.
 
-#include "lessons/core/LessonBase.h"
+#include "lessons/core/ScriptedLesson.h"
 
 #include <functional>
 
 namespace lessons {
 
-class LearnTask_8 : public LearnTask {
+class LearnTask_8 : public ScriptedLesson<LearnTask> {
  public:
   LearnTask_8();
-  ~LearnTask_8() override;
 
-  void setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) override;
-  void update() override;
-  void draw() override;
   void mouseReleased(int x, int y, int button) override;
-  void mousePressed(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
-  void setupStage(int stage, bool entry) override;
-  void resetStage(int stage) override;
 
   // Stage 1 boards: the queens to find among other pieces.
   void scatterPieces();
@@ -33,14 +25,10 @@ class LearnTask_8 : public LearnTask {
   // Stage 2: the start and four toy cells; choose(lo, hi) draws lo..hi-1.
   static CellList toyPath(const std::function<int(int, int)>& choose);
 
-  void onAnimationEnd(Animation& animation);
-
   CellList targetCells;
 
- private:
-  void endStage1(const std::string& name);
-  void endStage2(const std::string& name);
-  void endStage3(const std::string& name);
+ protected:
+  void stageLeft(int stage) override;
 };
 
 }  // namespace lessons

@@ -129,15 +129,12 @@ const std::vector<std::string>& LinesLesson<Base>::stageNames(int stage) {
 }
 
 template <class Base>
-LinesLesson<Base>::LinesLesson(const char* file, const char* line) : scriptFile(file), setupLine(line) {
+LinesLesson<Base>::LinesLesson(const char* file, const char* line)
+    : scriptFile(file),
+      setupLine(line),
+      endListener(this->scriptPlayer.endEvent.newListener(this, &LinesLesson::onAnimationEnd)) {
   this->stageCount = kStageCount;
   this->selectedPiece = nullptr;
-  ofAddListener(this->scriptPlayer.endEvent, this, &LinesLesson::onAnimationEnd);
-}
-
-template <class Base>
-LinesLesson<Base>::~LinesLesson() {
-  ofRemoveListener(this->scriptPlayer.endEvent, this, &LinesLesson::onAnimationEnd);
 }
 
 template <class Base>

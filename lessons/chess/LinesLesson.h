@@ -49,8 +49,6 @@ std::vector<std::string> lineTapVoices(int counter);
 template <class Base>
 class LinesLesson : public Base {
  public:
-  ~LinesLesson() override;
-
   void setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) override;
   void update() override;
   void draw() override;
@@ -92,6 +90,8 @@ class LinesLesson : public Base {
 
   const char* scriptFile;
   const char* setupLine;
+
+  ofEventListener endListener;
 };
 
 extern template class LinesLesson<LearnTask>;

@@ -254,15 +254,15 @@ bool judgeIntroductionHunt(LessonBase& lesson, const PieceIntroduction& intro, i
       next, true);
 }
 
-void stopPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro) {
+std::vector<std::string> introductionNames(const PieceIntroduction& intro) {
   const std::string prefix = std::string(intro.topic) + "_1_";
-  std::vector<std::string> parts = {"1_show",  "1_start", "1_blackBig", "1_whiteBig", "1_noBig",
-                                    "2_start", "3_start", "4_start",    "end"};
-  if (intro.separateEnd) parts.push_back("1_end");
-  for (const std::string& part : parts) {
-    const std::string name = prefix + part;
-    while (lesson.scriptPlayer.isPlaying(name, true)) lesson.scriptPlayer.stop(name, true);
+  std::vector<std::string> names;
+  for (const char* part : {"1_show", "1_start", "1_blackBig", "1_whiteBig", "1_noBig", "2_start", "3_start", "4_start",
+                           "end"}) {
+    names.push_back(prefix + part);
   }
+  if (intro.separateEnd) names.push_back(prefix + "1_end");
+  return names;
 }
 
 void markCell(LessonBase& lesson, int column, int row, bool on) {

@@ -143,9 +143,9 @@ bool playPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro, c
 // white ones, then the black ones; each hunt's end plays the next start, the
 // last "<topic>_1_end".
 bool judgeIntroductionHunt(LessonBase& lesson, const PieceIntroduction& intro, int x, int y);
-// Stops every record of the opening's names (a stage left mid-way acts no
-// more).
-void stopPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro);
+// The opening's names, which its stage stops (every record containing one)
+// when the child leaves it, so a stage left mid-way acts no more.
+std::vector<std::string> introductionNames(const PieceIntroduction& intro);
 
 // Marks (or unmarks) one cell of the lesson's board; marks every listed cell.
 void markCell(LessonBase& lesson, int column, int row, bool on = true);

@@ -16,15 +16,9 @@ ofColor white(float alpha) { return ofColor(255, 255, 255, static_cast<unsigned 
 
 }  // namespace
 
-ChessLearnBolvik::ChessLearnBolvik() {
-  ofAddListener(player.updateEvent, this, &ChessLearnBolvik::onAnimationUpdate);
-  ofAddListener(player.endEvent, this, &ChessLearnBolvik::onAnimationEnd);
-}
-
-ChessLearnBolvik::~ChessLearnBolvik() {
-  ofRemoveListener(player.updateEvent, this, &ChessLearnBolvik::onAnimationUpdate);
-  ofRemoveListener(player.endEvent, this, &ChessLearnBolvik::onAnimationEnd);
-}
+ChessLearnBolvik::ChessLearnBolvik()
+    : updateListener(player.updateEvent.newListener(this, &ChessLearnBolvik::onAnimationUpdate)),
+      endListener(player.endEvent.newListener(this, &ChessLearnBolvik::onAnimationEnd)) {}
 
 ofxInteractiveObject* ChessLearnBolvik::part(const std::string& name) const { return layerObject(layer, name); }
 

@@ -33,7 +33,6 @@ namespace lessons {
 class ChessLearnBolvik {
  public:
   ChessLearnBolvik();
-  ~ChessLearnBolvik();
   ChessLearnBolvik(const ChessLearnBolvik&) = delete;
   ChessLearnBolvik& operator=(const ChessLearnBolvik&) = delete;
 
@@ -75,6 +74,9 @@ class ChessLearnBolvik {
   void notify(const std::string& text);
   void onAnimationUpdate(Animation& animation);
   void onAnimationEnd(Animation& animation);
+
+  ofEventListener updateListener;
+  ofEventListener endListener;
 };
 
 }  // namespace lessons

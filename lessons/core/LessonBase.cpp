@@ -48,15 +48,16 @@ LearnTask::LearnTask() : LessonBase("Chess/learns/animations_tasks.xml", &LearnT
 LearnTaskCheckers::LearnTaskCheckers()
     : LessonBase("Checkers/learns/animations_tasks.xml", &LearnTaskCheckers::winRaysAngle) {}
 
-LessonBase::LessonBase(const char* animationFile, float* angle) : baseAnimationFile(animationFile), raysAngle(angle) {
-  ofAddListener(basePlayer.updateEvent, this, &LessonBase::onAnimationUpdate);
-  ofAddListener(basePlayer.endEvent, this, &LessonBase::onAnimationEnd);
-}
+LessonBase::LessonBase(const char* animationFile, float* angle)
+    : baseAnimationFile(animationFile),
+      raysAngle(angle),
+      baseUpdateListener(basePlayer.updateEvent.newListener(this, &LessonBase::onAnimationUpdate)),
+      baseEndListener(basePlayer.endEvent.newListener(this, &LessonBase::onAnimationEnd)) {}
 
 LessonBase::~LessonBase() {
-  if (tutorSubscribed) ofRemoveListener(tutor.tutorEvent, this, &LessonBase::onTutorEvent);
-  ofRemoveListener(basePlayer.updateEvent, this, &LessonBase::onAnimationUpdate);
-  ofRemoveListener(basePlayer.endEvent, this, &LessonBase::onAnimationEnd);
+  tutorListener.unsubscribe();
+  baseUpdateListener.unsubscribe();
+  baseEndListener.unsubscribe();
   stopVoices();
   for (LessonPiece* piece : pieces) delete piece;
   pieces.clear();
@@ -74,7 +75,7 @@ void LessonBase::setup(ofxInteractive* hostScene, const std::string& lessonName,
   (void)lessonName;
   tutor.setup(hostScene);
   if (!tutorSubscribed) {
-    ofAddListener(tutor.tutorEvent, this, &LessonBase::onTutorEvent);
+    tutorListener = tutor.tutorEvent.newListener(this, &LessonBase::onTutorEvent);
     tutorSubscribed = true;
   }
   basePlayer.load(baseAnimationFile);

@@ -158,6 +158,9 @@ class LessonBase {
   const char* baseAnimationFile;
   float* raysAngle;
   bool tutorSubscribed = false;
+  ofEventListener baseUpdateListener;
+  ofEventListener baseEndListener;
+  ofEventListener tutorListener;
 };
 
 // The chess lessons' base ("Chess/learns/animations_tasks.xml").

@@ -1,11 +1,10 @@
 #include "lessons/menu/LearnMenuTapes.h"
 
 #include "lessons/core/LessonScene.h"
+#include "lessons/menu/CardTable.h"
 #include "ofGraphics.h"
 #include "ofMath.h"
-#include "ofTextConversions.h"
 #include "ofxFTGLFont.h"
-#include "ofxXmlSettings.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -22,28 +21,6 @@ constexpr float kArrowSettleDistance = 70;
 constexpr float kEasing = 0.1f;
 
 }  // namespace
-
-TapeLayout TapeLayout::chess() {
-  TapeLayout layout;
-  layout.lessonList = "Chess/learns/tasks.xml";
-  layout.animationFile = "Chess\\learns\\animations.xml";
-  layout.fontFile = "Chess/content/font.ttf";
-  return layout;
-}
-
-TapeLayout TapeLayout::checkers() {
-  TapeLayout layout;
-  layout.lessonList = "Checkers/learns/tasks.xml";
-  layout.animationFile = "Checkers\\learns\\animations.xml";
-  layout.fontFile = "Checkers/content/font.ttf";
-  layout.columns = 3;
-  layout.rows = 1;
-  layout.firstX = 260;
-  layout.firstY = 380;
-  layout.cellWidth = 500;
-  layout.logInteract = true;
-  return layout;
-}
 
 LearnMenuTapes::LearnMenuTapes(TapeLayout tapeLayout) : layout(std::move(tapeLayout)) {}
 
@@ -70,7 +47,7 @@ void LearnMenuTapes::setup(ofxInteractive* hostScene) {
   hideLeftRightButtons.loadFromXml(layout.animationFile, "hideLeftRightButtons");
   clickButton.loadFromXml(layout.animationFile, "clickButton");
   state = 1;
-  const int perPage = std::max(1, layout.columns * layout.rows);
+  const int perPage = CardTable::cardsPerPage(layout);
   pages = std::max(1, static_cast<int>((cards.size() + perPage - 1) / perPage));
   minOffset = -static_cast<int>(sceneWidth() * static_cast<float>(pages - 1));
   layOut();
@@ -79,42 +56,18 @@ void LearnMenuTapes::setup(ofxInteractive* hostScene) {
   shown = false;
 }
 
-// Cards fill each page's grid column by column; further pages lie one scene
-// width to the right. A card larger than its cell is fitted into it keeping
-// its proportions; any card is centred in its cell.
 void LearnMenuTapes::layOut() {
-  cardRects.clear();
-  cardOffsets.clear();
-  captions.clear();
-  ofxXmlSettings list;
-  bool haveList = list.loadFile(layout.lessonList) && list.pushTag("learn_tasks");
-  const int rows = std::max(1, layout.rows);
-  const int perPage = std::max(1, layout.columns * rows);
-  for (size_t i = 0; i < cards.size(); ++i) {
-    int page = static_cast<int>(i) / perPage;
-    int index = static_cast<int>(i) % perPage;
-    int column = index / rows, row = index % rows;
-    ofRectangle cell(layout.firstX + column * layout.cellWidth + page * sceneWidth(),
-                     layout.firstY + row * layout.cellHeight, layout.cellWidth, layout.cellHeight);
-    ofVec2f size = cards[i]->getSize();
-    ofRectangle rect(0, 0, size.x, size.y);
-    if (rect.width > cell.width || rect.height > cell.height) {
-      rect.scaleTo(cell, OF_SCALEMODE_FIT);
-    } else {
-      rect.alignToCenter(cell);
-    }
-    cardRects.push_back(rect);
-    const std::string name = cards[i]->getName();
-    ofVec2f cardOffset(0, 0);
-    std::wstring caption;
-    if (haveList && list.tagExists(name)) {
-      cardOffset.x = static_cast<float>(list.getAttribute(name, "offsetX", 0));
-      cardOffset.y = static_cast<float>(list.getAttribute(name, "offsetY", 0));
-      caption = utf8ToWide(list.getAttribute(name, "name", std::string()));
-    }
-    cardOffsets.push_back(cardOffset);
-    captions.push_back(caption);
+  std::vector<TapeCard> shapes;
+  shapes.reserve(cards.size());
+  for (ofxInteractiveObject* card : cards) {
+    const ofVec2f size = card->getSize();
+    shapes.push_back(TapeCard{card->getName(), size.x, size.y});
   }
+  CardTable table;
+  table.read(layout, sceneWidth(), shapes);
+  cardRects = std::move(table.rects);
+  cardOffsets = std::move(table.offsets);
+  captions = std::move(table.captions);
 }
 
 void LearnMenuTapes::start(const std::string& name, const AnimationSeq& seq, ofxInteractiveObject* target) {

@@ -2,8 +2,7 @@
 // The strip of lesson cards in a lesson chooser. The cards are the objects of
 // the scene's layer "learn_tasks", laid out in a grid (column by column) on
 // pages one scene width apart, each with a caption read from the lesson list
-// ("learn_tasks" XML: one element per card, named like the card object, with
-// optional "offsetX", "offsetY" and "name" attributes).
+// (CardTable.h: the layout and the list's rules).
 //
 // The strip fades in and slides in from the right, follows a finger
 // horizontally, eases back to its page (a tenth per frame), turns pages by a
@@ -18,6 +17,7 @@
 // plays its sequences on its own list of running records; a sequence its
 // file lacks ends at once.
 
+#include "lessons/menu/TapeLayout.h"
 #include "ofEvent.h"
 #include "ofRectangle.h"
 #include "ofVec2f.h"
@@ -34,20 +34,6 @@ class ofxInteractive;
 class ofxInteractiveObject;
 
 namespace lessons {
-
-// What differs between the chess and the checkers tape.
-struct TapeLayout {
-  std::string lessonList;     // "Chess/learns/tasks.xml"
-  std::string animationFile;  // "Chess\learns\animations.xml"
-  std::string fontFile;       // "Chess/content/font.ttf"
-  int columns = 5, rows = 2;  // grid per page
-  float firstX = 160, firstY = 180;
-  float cellWidth = 300, cellHeight = 270;
-  bool logInteract = false;  // the checkers tape writes each card click to the console
-
-  static TapeLayout chess();
-  static TapeLayout checkers();
-};
 
 class LearnMenuTapes {
  public:

@@ -456,6 +456,11 @@ void RobbyBot::applyDrag() {
 
 bool RobbyBot::isRotating() const { return isAnimationPlaying(kRotate, false) || motionSeq().isPlaying; }
 
+bool RobbyBot::isStill() const {
+  return state != STATE_RUNNING && state != STATE_DELETING && !isRotating() && !popSeq.isPlaying &&
+         runningAnimations.empty() && touches.empty() && frame == 0 && scale.distance(targetScale) < 0.005f;
+}
+
 bool RobbyBot::isAnimationPlaying(const std::string& name, bool contains) const {
   return ::isAnimationPlaying(runningAnimations, name, contains);
 }

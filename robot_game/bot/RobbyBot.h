@@ -87,6 +87,9 @@ class RobbyBot {
 
   // True while a turn or a motion runs (the screen's "busy").
   bool isRotating() const;
+  // Nothing of the robot moves or is held, and no program runs: drawn again,
+  // it would look as it did.
+  bool isStill() const;
   bool isAnimationPlaying(const std::string& name, bool contains) const;
   // Touch down / move (released false) and up (true); true when this robot
   // took or released the touch. The robot follows the whole way its touch

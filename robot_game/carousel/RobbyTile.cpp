@@ -12,9 +12,10 @@ namespace {
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
-RobbyTileButton::RobbyTileButton() { ofAddListener(ofEvents().mousePressed, this, &RobbyTileButton::mousePressed); }
+RobbyTileButton::RobbyTileButton()
+    : pressListener(ofEvents().mousePressed.newListener(this, &RobbyTileButton::mousePressed)) {}
 
-RobbyTileButton::~RobbyTileButton() { ofRemoveListener(ofEvents().mousePressed, this, &RobbyTileButton::mousePressed); }
+RobbyTileButton::~RobbyTileButton() = default;
 
 RobbyTile::RobbyTile(ofImage&& picture, ofVec2f at, int tileId, int parent, const std::wstring& name,
                      ofxFTGLFont* titleFont, const std::wstring& archivePath)

@@ -27,6 +27,9 @@ class RobbyTileButton {
   RobbyTileButton(const RobbyTileButton&) = delete;
   RobbyTileButton& operator=(const RobbyTileButton&) = delete;
   virtual void mousePressed(ofMouseEventArgs& args) { (void)args; }
+
+ private:
+  ofEventListener pressListener;  // unsubscribes with the tile
 };
 
 class RobbyTile : public RobbyTileButton {

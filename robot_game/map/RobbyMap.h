@@ -57,6 +57,7 @@ class RobbyMap {
   RobbyCell* cellAt(float x, float y);
   // The cell of a column and row; null outside the grid.
   RobbyCell* cellAt(int column, int row);
+  const RobbyCell* cellAt(int column, int row) const { return const_cast<RobbyMap*>(this)->cellAt(column, row); }
 
   // Texts of "map.xml" (UTF-8).
   const std::string& getName() const { return name; }

@@ -98,6 +98,20 @@ void RobbyMapMarkers::update() {
         if (icon != shownIcons.end()) icon->second.scale = value;
       },
       [this](const Animation& record) { shownIcons.erase(record.name); });
+  advanceStars();
+  starsAdvanced = true;
+}
+
+void RobbyMapMarkers::advanceStars() {
+  if (!map) return;
+  for (RobbyStar& s : map->stars) s.update();
+}
+
+bool RobbyMapMarkers::isAtRest() const {
+  if (!runningAnimations.empty() || !shownIcons.empty()) return false;
+  if (!map) return true;
+  return std::none_of(map->stars.begin(), map->stars.end(),
+                      [](const RobbyStar& s) { return s.animating || s.isCollecting(); });
 }
 
 void RobbyMapMarkers::drawCentred(ofxInteractiveObject* object, float x, float y, float sx, float sy, float rotation) {
@@ -124,10 +138,9 @@ void RobbyMapMarkers::draw() {
   ofSetColor(255);
   float sx = std::min(map->cellWidth / 216.0f, 1.0f);
   float sy = std::min(map->cellHeight / 216.0f, 1.0f);
-  for (RobbyStar& s : map->stars) {
-    s.update();
-    s.draw();
-  }
+  if (!starsAdvanced) advanceStars();
+  starsAdvanced = false;
+  for (RobbyStar& s : map->stars) s.draw();
   float turn = 30.0f / ofGetFrameRate();
   ofSetColor(255);
   for (auto& [name, icon] : shownIcons) {

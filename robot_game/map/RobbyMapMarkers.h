@@ -39,8 +39,12 @@ class RobbyMapMarkers {
   // The map whose stars and board the markers show (null: nothing drawn).
   void setMap(RobbyMap* newMap) { map = newMap; }
   void onCellEvent(ofVec3f& event);
+  // Advances the icons and the map's stars (which draw() advances instead
+  // for a caller that only draws).
   void update();
   void draw();
+  // No icon shown, no overlay fading and no star twinkling or fading.
+  bool isAtRest() const;
   bool isAnimationPlaying(const std::string& name, bool contains) const;
 
   const std::map<std::string, Icon>& getShownIcons() const { return shownIcons; }
@@ -50,6 +54,7 @@ class RobbyMapMarkers {
 
  private:
   void playSound(const std::string& name);
+  void advanceStars();
   void drawCentred(ofxInteractiveObject* object, float x, float y, float sx, float sy, float rotation);
 
   ofxInteractive* scene = nullptr;
@@ -67,6 +72,7 @@ class RobbyMapMarkers {
   float finishAngle = 0;
   std::map<std::string, Icon> shownIcons;
   std::vector<Animation> runningAnimations;
+  bool starsAdvanced = false;  // by update() since the last draw()
 };
 
 }  // namespace robot_game

@@ -1,5 +1,7 @@
 #include "robot_game/panel/HistoryIcon.h"
 
+#include <cmath>
+
 #include "ofGraphics.h"
 #include "ofMath.h"
 #include "scene/ofxInteractiveObject.h"
@@ -48,6 +50,11 @@ void HistoryIcon::update() {
 }
 
 bool HistoryIcon::arrived() const { return position.distance(target) < 0.5f; }
+
+bool HistoryIcon::isAtRest() const {
+  return !dragging && position.distance(target) < 0.05f && dragOffset.length() < 0.05f && std::fabs(alpha - alphaTarget) < 0.5f &&
+         std::fabs(scale - scaleTarget) < 0.005f && std::fabs(removeFade - 1) < 0.005f;
+}
 
 void HistoryIcon::draw() {
   const int shown = alphaByte(removeFade * alpha);

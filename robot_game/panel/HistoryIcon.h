@@ -20,6 +20,8 @@ class HistoryIcon {
   void draw();
   // Less than half a pixel from its resting place.
   bool arrived() const;
+  // Not held, and every eased value within a visible step of its target.
+  bool isAtRest() const;
   // Width and height of the picture; (0, 0) without one.
   ofVec2f pictureSize() const;
 

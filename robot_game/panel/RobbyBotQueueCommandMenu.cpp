@@ -1,5 +1,6 @@
 #include "robot_game/panel/RobbyBotQueueCommandMenu.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -23,7 +24,7 @@ const char* const kPictures[] = {"icon_left", "icon_right", "icon_up", "icon_dow
 
 RobbyBotQueueCommandMenu::RobbyBotQueueCommandMenu() = default;
 
-RobbyBotQueueCommandMenu::~RobbyBotQueueCommandMenu() { detachListeners(robot); }
+RobbyBotQueueCommandMenu::~RobbyBotQueueCommandMenu() = default;
 
 void RobbyBotQueueCommandMenu::setup(ofxInteractive* gameScene) {
   scene = gameScene;
@@ -44,17 +45,19 @@ ofxInteractiveObject* RobbyBotQueueCommandMenu::pictureFor(int command) const {
 }
 
 void RobbyBotQueueCommandMenu::attachListeners(RobbyBot* target) {
+  robotListeners.clear();
   if (!target) return;
-  ofAddListener(target->commandAdded, this, &RobbyBotQueueCommandMenu::addIcon);
-  ofAddListener(target->commandStarted, this, &RobbyBotQueueCommandMenu::onCommandStarted);
-  ofAddListener(target->rotationFinished, this, &RobbyBotQueueCommandMenu::onRotationFinished);
+  robotListeners.push_back(target->commandAdded.newListener(this, &RobbyBotQueueCommandMenu::addIcon));
+  robotListeners.push_back(target->commandStarted.newListener(this, &RobbyBotQueueCommandMenu::onCommandStarted));
+  robotListeners.push_back(target->rotationFinished.newListener(this, &RobbyBotQueueCommandMenu::onRotationFinished));
 }
 
-void RobbyBotQueueCommandMenu::detachListeners(RobbyBot* target) {
-  if (!target) return;
-  ofRemoveListener(target->commandAdded, this, &RobbyBotQueueCommandMenu::addIcon);
-  ofRemoveListener(target->commandStarted, this, &RobbyBotQueueCommandMenu::onCommandStarted);
-  ofRemoveListener(target->rotationFinished, this, &RobbyBotQueueCommandMenu::onRotationFinished);
+bool RobbyBotQueueCommandMenu::isAtRest() const {
+  if (!touches.empty() || pendingRobot || std::fabs(panelX - panelXTarget) >= 0.05f ||
+      std::fabs(scroll - scrollTarget) >= 0.05f || std::fabs(pathAlpha - pathAlphaTarget) >= 0.5f) {
+    return false;
+  }
+  return std::all_of(icons.begin(), icons.end(), [](const HistoryIcon& icon) { return icon.isAtRest(); });
 }
 
 void RobbyBotQueueCommandMenu::recomputeContentHeight() {
@@ -76,7 +79,7 @@ void RobbyBotQueueCommandMenu::setRobbyBot(RobbyBot* next) {
 void RobbyBotQueueCommandMenu::clearBot() {
   if (!robot) return;
   ofLogVerbose("RobbyBotQueueCommandMenu") << "clearBot";
-  detachListeners(robot);
+  robotListeners.clear();
   panelXTarget = kHiddenX;
   switching = true;
   pathAlphaTarget = 0;
@@ -147,7 +150,6 @@ void RobbyBotQueueCommandMenu::update() {
 
   bool pathFaded = !showPath || (pathAlphaTarget == 0 && std::fabs(pathAlphaTarget - pathAlpha) < 1);
   if (pendingRobot && panelXTarget < 0 && std::fabs(panelXTarget - panelX) < 1 && pathFaded) {
-    detachListeners(robot);
     robot = pendingRobot;
     attachListeners(robot);
     onRobotPlaced(*robot);

@@ -91,6 +91,9 @@ class RobbyBotQueueCommandMenu {
   RobbyBot* getRobot() const { return robot; }
   RobbyBot* getPendingRobot() const { return pendingRobot; }
   float panelHeight() const { return panelRect.height; }
+  // No finger on it, no robot waiting to be followed, the strip, its list,
+  // the path's fade and every icon within a visible step of their targets.
+  bool isAtRest() const;
 
   std::vector<HistoryIcon> icons;
   int selectedIcon = -1;
@@ -110,13 +113,14 @@ class RobbyBotQueueCommandMenu {
   bool switching = false;
 
  private:
+  // Follows `target`'s events (none for null), dropping the former robot's.
   void attachListeners(RobbyBot* target);
-  void detachListeners(RobbyBot* target);
   void recomputeContentHeight();
   ofxInteractiveObject* pictureFor(int command) const;
 
   RobbyBot* robot = nullptr;
   RobbyBot* pendingRobot = nullptr;
+  std::vector<ofEventListener> robotListeners;  // on `robot`, removed with the panel
 };
 
 }  // namespace robot_game

@@ -2,22 +2,18 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <set>
 
-#include "app/helpers/randomInt.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
-#include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
 #include "robot_game/carousel/RobbyCarouselManager.h"
-#include "robot_game/common/RobotSequences.h"
+#include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
 namespace robot_game {
 
-const ofRectangle Robby::kAddArea(24, 127, 373, 932);
 const ofRectangle Robby::kNumberDisplayRect(1671, 637, 75, 59);
 
 namespace {
@@ -30,106 +26,82 @@ bool drawnByOwner(const std::string& layer) {
          layer == "instruction_menu";
 }
 
-float distance(const ofVec2f& a, const ofVec2f& b) { return a.distance(b); }
-
-ofVec2f centreOf(const ofRectangle& r) { return ofVec2f(r.x + r.width / 2, r.y + r.height / 2); }
+// The objects that fade in with the game and out with it, besides the pad's
+// buttons (every object of layer "controller" but its signal lamps).
+const std::pair<const char*, const char*> kGameControls[] = {{"game", "background"},
+                                                             {"add_menu", "add_robot_button"},
+                                                             {"add_menu", "robby_text"},
+                                                             {"game_menu", "game_menu_button"},
+                                                             {"game_menu", "menu_text"}};
 
 }  // namespace
 
-Robby::Robby() { loadScenes(); }
+Robby::Robby() : SceneGameScreen("Robby") {
+  loadScenes("Robby/load.xml", "Robby/game.xml");
+  ofSetFrameRate(90);
+  queuePanel_.setup(gameScene());
+  pad_.setup(gameScene());
+  numberFont_.loadFont(RobbyBot::kFontFile, 18, true, false, false, 0, 72);
+}
 
 Robby::~Robby() {
+  // The carousel outlives the screen; nothing it or the robots report on the
+  // way out reaches the screen any more.
+  stopListening();
   RobbyCarouselManager::getInstance().release();
-  removeAllRobots();
-  if (subscribed) {
-    ofRemoveListener(addRobotMenu.addRobotEvent, this, &Robby::addRobot);
-    ofRemoveListener(gameMenu.menuEvent, this, &Robby::onMenuEvent);
-    ofRemoveListener(mainMenu.menuEvent, this, &Robby::onMenuEvent);
-    ofRemoveListener(mainMenu.mapChosenEvent, this, &Robby::onMapChosen);
-    ofRemoveListener(mainMenu.showCompleteEvent, this, &Robby::onShowComplete);
-    ofRemoveListener(infoMapMenu.showCompleteEvent, this, &Robby::onShowComplete);
-    ofRemoveListener(infoMapMenu.startEvent, this, &Robby::startMap);
-    ofRemoveListener(infoMapMenu.returnEvent, this, &Robby::onMenuClosed);
-    ofRemoveListener(instructionMenu.closeEvent, this, &Robby::onMenuClosed);
-  }
+  fleet_.removeAll();
 }
 
-void Robby::loadScenes() {
-  previousTouchCount = touchCount = 0;
-  state = STATE_TRANSITION;
-  loadScene.load("Robby/load.xml");
-  loadScene.updateUntilLoaded();
-  gameScene.setLoadingScreen(&loadScene);
-  gameScene.load("Robby/game.xml");
-  // The frame buffer is allocated at the first draw, where a GL context is
-  // sure to exist.
-  ofSetFrameRate(90);
-  queuePanel.setup(&gameScene);
-  fromMainMenu = sceneLoaded = allRobotsMode = false;
-  clickButtonSeq = RobotSequences::get("clickButton");
-  signal1Seq = RobotSequences::get("signal1Anim");
-  signal2Seq = RobotSequences::get("signal2Anim");
-  signal3Seq = RobotSequences::get("signal3Anim");
-  pendingDelete.clear();
-  numberFont.loadFont(RobbyBot::kFontFile, 18, true, false, false, 0, 72);
-  area = gameScene.getFittedFrame().getFitted();
-  selectedRobot = nullptr;
-}
-
-void Robby::setupOnce() {
-  mapMarkers.setup(&gameScene);
-  addRobotMenu.setup(&gameScene);
-  gameMenu.setup(&gameScene);
-  mainMenu.setup(&gameScene);
-  infoMapMenu.setup(&gameScene);
-  instructionMenu.setup(&gameScene);
-  ofAddListener(addRobotMenu.addRobotEvent, this, &Robby::addRobot);
-  ofAddListener(gameMenu.menuEvent, this, &Robby::onMenuEvent);
-  ofAddListener(mainMenu.menuEvent, this, &Robby::onMenuEvent);
-  ofAddListener(mainMenu.mapChosenEvent, this, &Robby::onMapChosen);
-  ofAddListener(mainMenu.showCompleteEvent, this, &Robby::onShowComplete);
-  ofAddListener(infoMapMenu.showCompleteEvent, this, &Robby::onShowComplete);
-  ofAddListener(infoMapMenu.startEvent, this, &Robby::startMap);
-  ofAddListener(infoMapMenu.returnEvent, this, &Robby::onMenuClosed);
-  ofAddListener(instructionMenu.closeEvent, this, &Robby::onMenuClosed);
-  subscribed = true;
+bool Robby::finishLoading() {
+  ofxInteractive* scene = gameScene();
+  mapMarkers_.setup(scene);
+  fleet_.setup(scene, [this](ofVec3f& event) { mapMarkers_.onCellEvent(event); });
+  addRobotMenu_.setup(scene);
+  gameMenu_.setup(scene);
+  mainMenu_.setup(scene);
+  infoMapMenu_.setup(scene);
+  instructionMenu_.setup(scene);
+  listen(addRobotMenu_.addRobotEvent, this, &Robby::addRobot);
+  listen(gameMenu_.menuEvent, this, &Robby::onMenuEvent);
+  listen(mainMenu_.menuEvent, this, &Robby::onMenuEvent);
+  listen(mainMenu_.mapChosenEvent, this, &Robby::onMapChosen);
+  listen(mainMenu_.showCompleteEvent, this, &Robby::onShowComplete);
+  listen(infoMapMenu_.showCompleteEvent, this, &Robby::onShowComplete);
+  listen(infoMapMenu_.startEvent, this, &Robby::startMap);
+  listen(infoMapMenu_.returnEvent, this, &Robby::onMenuClosed);
+  listen(instructionMenu_.closeEvent, this, &Robby::onMenuClosed);
   setControlsVisible(false, false);
-  mainMenu.show();
+  mainMenu_.show();
+  return true;
 }
 
-// ---- frame ------------------------------------------------------------------
+// ---- frame --------------------------------------------------------------------
 
-void Robby::update() {
-  gameScene.update();
-  if (!sceneLoaded) {
-    sceneLoaded = gameScene.updateLoadingScreen();
-    if (!sceneLoaded) return;
-    setupOnce();
+void Robby::updateGame() {
+  const int stateBefore = state_;
+  if (state_ == STATE_GAME) {
+    map_.update();
+    fleet_.updateRobots();
+    fleet_.snap();
+    fleet_.releaseNumbers();
+    queuePanel_.update();
+    addRobotMenu_.update();
+    gameMenu_.update();
+    fleet_.deletePending();
+    mapMarkers_.update();
   }
-  if (state == STATE_GAME) {
-    map.update();
-    // By index: a robot's update may raise events that the screen answers.
-    for (size_t i = 0; i < robots.size(); ++i) robots[i]->update();
-    snapRobots();
-    releaseNumbers();
-    queuePanel.update();
-    addRobotMenu.update();
-    gameMenu.update();
-    deletePendingRobot();
-    mapMarkers.update();
-  }
-  updateButtonAnimations();
-  mainMenu.update();
-  infoMapMenu.update();
-  instructionMenu.update();
-  previousTouchCount = touchCount;
-  const std::string resting = restingScreen();
-  if (resting != reportedRest && !resting.empty()) ofLogNotice("Robby") << resting << " at rest";
-  reportedRest = resting;
+  pad_.update();
+  mainMenu_.update();
+  infoMapMenu_.update();
+  instructionMenu_.update();
+  // The update in which the last thing stops moving changes the picture too.
+  const bool moving = !sceneAtRest() || controlsMoving() || (state_ == STATE_GAME && !gameAtRest());
+  if (state_ != stateBefore || (movedBefore_ && !moving)) requestDraw();
+  movedBefore_ = moving;
 }
 
 bool Robby::layerSettled(const std::string& name) const {
-  ofxInteractiveLayer* layer = gameScene.findLayer(name);
+  ofxInteractiveLayer* layer = gameScene()->findLayer(name);
   if (!layer) return true;
   for (const ofxInteractiveObject* o : layer->getObjects()) {
     const ofColor c = o->getColor(), t = o->getTargetColor();
@@ -140,271 +112,241 @@ bool Robby::layerSettled(const std::string& name) const {
   return true;
 }
 
-std::string Robby::restingScreen() const {
-  // A menu sliding in or out (the carousel sliding away included) keeps
-  // every screen from rest: it covers what lies below.
-  if (!sceneLoaded || !buttonAnimations.empty() || !mainMenu.isAtRest() || !infoMapMenu.isAtRest() ||
-      !instructionMenu.isAtRest()) {
-    return "";
-  }
-  switch (state) {
+// The layers that take taps in the state shown have stopped easing.
+bool Robby::sceneAtRest() const {
+  switch (state_) {
     case STATE_MAIN_MENU:
-      return layerSettled("main_menu") ? "main menu" : "";
+      return layerSettled("main_menu");
     case STATE_INFO:
-      return layerSettled("info_map_menu") ? "map information" : "";
+      return layerSettled("info_map_menu");
     case STATE_INSTRUCTION:
-      return layerSettled("instruction_menu") ? "instructions" : "";
+      return layerSettled("instruction_menu");
     case STATE_GAME:
-      if (!gameMenu.isAtRest() || !addRobotMenu.isAtRest()) return "";
-      if (!layerSettled("controller") || !layerSettled("add_menu") || !layerSettled("game_menu")) return "";
-      return gameMenu.open ? "in-game menu" : "game";
+      return layerSettled("controller") && layerSettled("add_menu") && layerSettled("game_menu");
+    default:
+      return true;
+  }
+}
+
+// A menu sliding in or out (the carousel sliding away included) keeps every
+// screen from rest: it covers what lies below.
+bool Robby::menusAtRest() const {
+  return pad_.isAtRest() && mainMenu_.isAtRest() && infoMapMenu_.isAtRest() && instructionMenu_.isAtRest();
+}
+
+bool Robby::controlsMoving() const {
+  if (!menusAtRest()) return true;
+  return state_ == STATE_GAME && (!gameMenu_.isAtRest() || !addRobotMenu_.isAtRest());
+}
+
+std::string Robby::restingState() const {
+  switch (state_) {
+    case STATE_MAIN_MENU:
+      return "main menu";
+    case STATE_INFO:
+      return "map information";
+    case STATE_INSTRUCTION:
+      return "instructions";
+    case STATE_GAME:
+      return gameMenu_.open ? "in-game menu" : "game";
     default:
       return "";
   }
 }
 
-// The game itself (robots, sprites, lamps) and the transitions draw every
-// frame. In the menus a frame is skipped when no layer drawn in that state
-// changed since the last draw and no menu moves anything of its own.
-bool Robby::needsDraw() {
-  if (!sceneLoaded || !frameBuffer.isAllocated() || state == STATE_GAME || state == STATE_TRANSITION) return true;
-  if (!buttonAnimations.empty() || !mainMenu.isAtRest() || !infoMapMenu.isAtRest() || !instructionMenu.isAtRest()) {
-    return true;
-  }
-  for (ofxInteractiveLayer* layer : gameScene.getLayers()) {
+std::string Robby::restingScreen() const {
+  return isReady() && sceneAtRest() && !controlsMoving() ? restingState() : std::string();
+}
+
+// Robots walking, turning, held or running a program, a robot easing onto
+// its cell, the panel, the markers and the stars.
+bool Robby::gameAtRest() const {
+  return fleet_.isStill() && queuePanel_.isAtRest() && mapMarkers_.isAtRest();
+}
+
+// Whether a layer the state shows changed since it was last drawn.
+bool Robby::drawnLayersChanged() const {
+  for (ofxInteractiveLayer* layer : gameScene()->getLayers()) {
     const std::string& name = layer->getName();
     bool drawn = !drawnByOwner(name);
-    if (name == "main_menu") drawn = mainMenu.drawsLayer();
-    if (name == "info_map_menu") drawn = infoMapMenu.visible;
-    if (name == "instruction_menu") drawn = instructionMenu.open;
+    if (name == "main_menu") drawn = mainMenu_.drawsLayer();
+    if (name == "info_map_menu") drawn = infoMapMenu_.visible;
+    if (name == "instruction_menu") drawn = instructionMenu_.open;
     if (drawn && layer->changedSinceDrawn()) return true;
   }
   return false;
 }
 
-void Robby::draw() {
-  const int w = gameScene.getNativeWidth(), h = gameScene.getNativeHeight();
-  if (!frameBuffer.isAllocated()) frameBuffer.allocate(w, h, GL_RGBA);
+bool Robby::gameMoving() const {
+  if (controlsMoving() || drawnLayersChanged()) return true;
+  return state_ == STATE_GAME && (!gameAtRest() || numberDisplayText() != drawnNumberText_);
+}
+
+void Robby::drawGame() {
   ofEnableAlphaBlending();
-  frameBuffer.begin();
-  ofSetColor(0);
-  ofDrawRectangle(0, 0, w, h);
-  ofSetColor(255);
-  if (!sceneLoaded) {
-    gameScene.drawLoadingScreen();
-  } else {
-    for (ofxInteractiveLayer* layer : gameScene.getLayers()) {
-      if (!drawnByOwner(layer->getName())) layer->draw();
-    }
-    if (state == STATE_GAME) {
-      map.draw();
-      queuePanel.draw();
-      drawNumberDisplay();
-      for (auto& robot : robots) robot->draw();
-      queuePanel.drawPath();
-      mapMarkers.draw();
-      gameMenu.draw();
-      addRobotMenu.draw();
-    }
-    mainMenu.draw();
-    infoMapMenu.draw();
-    instructionMenu.draw();
+  for (ofxInteractiveLayer* layer : gameScene()->getLayers()) {
+    if (!drawnByOwner(layer->getName())) layer->draw();
   }
-  frameBuffer.end();
-  ofSetColor(255);
-  frameBuffer.draw(area.x, area.y, area.width, area.height);
+  if (state_ == STATE_GAME) {
+    map_.draw();
+    queuePanel_.draw();
+    drawNumberDisplay();
+    for (const auto& robot : fleet_.robots()) robot->draw();
+    queuePanel_.drawPath();
+    mapMarkers_.draw();
+    gameMenu_.draw();
+    addRobotMenu_.draw();
+  }
+  mainMenu_.draw();
+  infoMapMenu_.draw();
+  instructionMenu_.draw();
 }
 
 void Robby::drawNumberDisplay() {
-  const std::string text = numberDisplayText();
-  if (text.empty()) return;
+  drawnNumberText_ = numberDisplayText();
+  if (drawnNumberText_.empty()) return;
   ofSetColor(230, 16, 77);
-  const ofRectangle box = numberFont.getStringBoundingBox(text, 0, 0);
-  const ofVec2f c = centreOf(kNumberDisplayRect);
-  numberFont.drawString(text, c.x - box.width * 0.5f, c.y + box.height * 0.5f);
+  const ofRectangle box = numberFont_.getStringBoundingBox(drawnNumberText_, 0, 0);
+  const ofVec3f c = kNumberDisplayRect.getCenter();
+  numberFont_.drawString(drawnNumberText_, c.x - box.width * 0.5f, c.y + box.height * 0.5f);
   ofSetColor(255);
 }
 
-std::string Robby::numberDisplayText() const {
-  if (allRobotsMode) return "BCE";
-  if (selectedRobot && selectedRobot->number != -1) return std::to_string(selectedRobot->number + 1);
-  return "";
+// ---- input --------------------------------------------------------------------
+
+void Robby::onPress(const tesmira::ScreenPointer& pointer) { touchDown(pointer.x(), pointer.y(), pointer.id); }
+void Robby::onDrag(const tesmira::ScreenPointer& pointer) { touchMoved(pointer.x(), pointer.y(), pointer.id); }
+void Robby::onRelease(const tesmira::ScreenPointer& pointer) { touchUp(pointer.x(), pointer.y(), pointer.id); }
+
+void Robby::touchDown(int x, int y, int id) { route(Touch::Down, x, y, id); }
+void Robby::touchMoved(int x, int y, int id) { route(Touch::Moved, x, y, id); }
+void Robby::touchUp(int x, int y, int id) { route(Touch::Up, x, y, id); }
+
+// Each menu takes the presses and moves of its own state; every menu sees
+// each release (to let go of a finger it held), told whether it is active.
+template <class Menu>
+void Robby::routeMenu(Menu& menu, bool owns, Touch phase, int x, int y, int id) {
+  switch (phase) {
+    case Touch::Down:
+      if (owns) menu.touchDown(x, y, id);
+      break;
+    case Touch::Moved:
+      if (owns) menu.touchMoved(x, y, id);
+      break;
+    case Touch::Up:
+      menu.active = owns;
+      menu.touchUp(x, y, id);
+      break;
+  }
 }
 
-// ---- input ------------------------------------------------------------------
-
-void Robby::windowResized(int width, int height) {
-  gameScene.resize(width, height);
-  area = gameScene.getFittedFrame().getFitted();
+void Robby::route(Touch phase, int x, int y, int id) {
+  if (!isReady()) return;
+  requestDraw();
+  if (state_ == STATE_GAME || phase == Touch::Up) routeGame(phase, x, y, id);
+  routeMenu(mainMenu_, state_ == STATE_MAIN_MENU, phase, x, y, id);
+  routeMenu(infoMapMenu_, state_ == STATE_INFO, phase, x, y, id);
+  routeMenu(instructionMenu_, state_ == STATE_INSTRUCTION, phase, x, y, id);
 }
 
-ofVec2f Robby::toNative(float x, float y) const {
-  return gameScene.getFittedFrame().mapToFrame(static_cast<int>(x), static_cast<int>(y));
-}
-
-// A blob's centroid is normalised to the screen, so times the screen size (not
-// the window's) it is the finger's window position.
-void Robby::blobAdded(ofxCvBlob& blob) {
-  ofVec2f p = toNative(blob.centroid.x * ofGetScreenWidth(), blob.centroid.y * ofGetScreenHeight());
-  touchDown(static_cast<int>(p.x), static_cast<int>(p.y), blob.id);
-  touchCount += 1;
-  lastBlobAddedFrame = ofGetFrameNum();
-}
-
-void Robby::blobMoved(ofxCvBlob& blob) {
-  ofVec2f p = toNative(blob.centroid.x * ofGetScreenWidth(), blob.centroid.y * ofGetScreenHeight());
-  touchMoved(static_cast<int>(p.x), static_cast<int>(p.y), blob.id);
-}
-
-void Robby::blobRemoved(ofxCvBlob& blob) {
-  lastBlobRemovedFrame = ofGetFrameNum();
-  ofVec2f p = toNative(blob.centroid.x * ofGetScreenWidth(), blob.centroid.y * ofGetScreenHeight());
-  touchUp(static_cast<int>(p.x), static_cast<int>(p.y), blob.id);
-  touchCount -= 1;
-}
-
-void Robby::mousePressed(int x, int y, int button) {
-  if (previousTouchCount > 0 || touchCount > 0 || ofGetFrameNum() == lastBlobAddedFrame) return;
-  ofVec2f p = toNative(x, y);
-  touchDown(static_cast<int>(p.x), static_cast<int>(p.y), button);
-}
-
-void Robby::mouseDragged(int x, int y, int button) {
-  if (previousTouchCount > 0 || touchCount > 0) return;
-  ofVec2f p = toNative(x, y);
-  touchMoved(static_cast<int>(p.x), static_cast<int>(p.y), button);
-}
-
-void Robby::mouseReleased(int x, int y, int button) {
-  if (previousTouchCount > 0 || touchCount > 0 || ofGetFrameNum() == lastBlobRemovedFrame) return;
-  ofVec2f p = toNative(x, y);
-  touchUp(static_cast<int>(p.x), static_cast<int>(p.y), button);
-}
-
-void Robby::touchDown(int x, int y, int id) {
-  if (!sceneLoaded) return;
-  if (state == STATE_GAME) {
-    if (addRobotMenu.state == 1 && !gameMenu.open) {
-      pickRobot(id, x, y);
-      if (!robots.empty() && robots.back()->number != -1 && robots.back()->hitTest(x, y)) {
-        for (auto& robot : robots) robot->selected = false;
-        selectedRobot = robots.back().get();
-        selectedRobot->selected = true;
-        allRobotsMode = false;
+// The board (robots, panel, pad) takes touches while the tape is closed and
+// the in-game menu shut; the menu and the tape keep out of each other's way.
+void Robby::routeGame(Touch phase, int x, int y, int id) {
+  const bool inGame = state_ == STATE_GAME;
+  const bool board = addRobotMenu_.state == 1 && !gameMenu_.open;
+  switch (phase) {
+    case Touch::Down:
+      if (board) {
+        fleet_.press(x, y, id);
+        queuePanel_.selectIcon(x, y, id);
       }
-      queuePanel.selectIcon(x, y, id);
-    }
-    if (!addRobotMenu.engaged) gameMenu.touchDown(x, y, id);
-    if (!gameMenu.busy) addRobotMenu.touchDown(x, y, id);
-  } else if (state == STATE_MAIN_MENU) {
-    mainMenu.touchDown(x, y, id);
-  } else if (state == STATE_INFO) {
-    infoMapMenu.touchDown(x, y, id);
-  } else if (state == STATE_INSTRUCTION) {
-    instructionMenu.touchDown(x, y, id);
-  }
-}
-
-void Robby::touchMoved(int x, int y, int id) {
-  if (!sceneLoaded) return;
-  if (state == STATE_GAME) {
-    if (addRobotMenu.state == 1 && !gameMenu.open) {
-      for (size_t i = robots.size(); i-- > 0;) {
-        if (robots[i]->hasTouch(id)) robots[i]->onTouch(x, y, id, false);
+      if (!addRobotMenu_.engaged) gameMenu_.touchDown(x, y, id);
+      if (!gameMenu_.busy) addRobotMenu_.touchDown(x, y, id);
+      break;
+    case Touch::Moved:
+      if (board) {
+        fleet_.drag(x, y, id);
+        queuePanel_.replaceIcon(x, y, id);
       }
-      queuePanel.replaceIcon(x, y, id);
-    }
-    if (addRobotMenu.state == 1) gameMenu.touchMoved(x, y, id);
-    if (!gameMenu.open) addRobotMenu.touchMoved(x, y, id);
-  } else if (state == STATE_MAIN_MENU) {
-    mainMenu.touchMoved(x, y, id);
-  } else if (state == STATE_INFO) {
-    infoMapMenu.touchMoved(x, y, id);
-  } else if (state == STATE_INSTRUCTION) {
-    instructionMenu.touchMoved(x, y, id);
+      if (addRobotMenu_.state == 1) gameMenu_.touchMoved(x, y, id);
+      if (!gameMenu_.open) addRobotMenu_.touchMoved(x, y, id);
+      break;
+    case Touch::Up:
+      if (inGame && board) {
+        pad_.press(x, y);
+        fleet_.release(x, y, id);
+        queuePanel_.touchUp(x, y, id);
+      }
+      gameMenu_.gameActive = inGame;
+      addRobotMenu_.active = inGame;
+      gameMenu_.touchUp(x, y, id, addRobotMenu_.engaged);
+      addRobotMenu_.touchUp(x, y, id, gameMenu_.busy);
+      break;
   }
 }
 
-void Robby::touchUp(int x, int y, int id) {
-  if (!sceneLoaded) return;
-  if (state == STATE_GAME && addRobotMenu.state == 1 && !gameMenu.open) {
-    pressControllerButton(x, y);
-    for (size_t i = robots.size(); i-- > 0;) robots[i]->onTouch(x, y, id, true);
-    queuePanel.touchUp(x, y, id);
-  }
-  gameMenu.gameActive = state == STATE_GAME;
-  addRobotMenu.active = state == STATE_GAME;
-  gameMenu.touchUp(x, y, id, addRobotMenu.engaged);
-  addRobotMenu.touchUp(x, y, id, gameMenu.busy);
-  mainMenu.active = state == STATE_MAIN_MENU;
-  mainMenu.touchUp(x, y, id);
-  infoMapMenu.active = state == STATE_INFO;
-  infoMapMenu.touchUp(x, y, id);
-  instructionMenu.active = state == STATE_INSTRUCTION;
-  instructionMenu.touchUp(x, y, id);
-}
-
-// ---- menus ------------------------------------------------------------------
+// ---- menus --------------------------------------------------------------------
 
 void Robby::onShowComplete(std::string& name) {
   if (name == "infoMenuShowComplete") {
-    state = STATE_INFO;
+    state_ = STATE_INFO;
   } else if (name == "mainMenuShowComplete") {
-    state = STATE_MAIN_MENU;
-    removeAllRobots();
+    state_ = STATE_MAIN_MENU;
+    fleet_.removeAll();
   }
 }
 
 void Robby::onMapChosen(std::wstring& path) {
-  if (!infoMapMenu.loadMap(path)) return;
-  fromMainMenu = true;
-  infoMapMenu.show(true);
-  mainMenu.hide();
+  if (!infoMapMenu_.loadMap(path)) return;
+  fromMainMenu_ = true;
+  infoMapMenu_.show(true);
+  mainMenu_.hide();
 }
 
 void Robby::onMenuEvent(std::string& name) {
+  requestDraw();
   if (name == "show_path_button_1" || name == "show_path_button_0") {
-    queuePanel.setShowPath(name == "show_path_button_1");
+    queuePanel_.setShowPath(name == "show_path_button_1");
   } else if (name == "show_history_1" || name == "show_history_0") {
-    queuePanel.setShowHistory(name == "show_history_1");
+    queuePanel_.setShowHistory(name == "show_history_1");
   } else if (name == "close_button_scale") {
-    mainMenu.show();
+    mainMenu_.show();
     setControlsVisible(false, true);
   } else if (name == "description_button_scale") {
-    fromMainMenu = false;
-    infoMapMenu.show(false);
+    fromMainMenu_ = false;
+    infoMapMenu_.show(false);
   } else if (name.find("instruction") != std::string::npos) {
-    const bool allowed = state == STATE_GAME || (state == STATE_MAIN_MENU && !mainMenu.mapChosen);
-    if (allowed && !instructionMenu.open) {
-      previousState = state;
-      state = STATE_INSTRUCTION;
-      instructionMenu.show();
+    const bool allowed = state_ == STATE_GAME || (state_ == STATE_MAIN_MENU && !mainMenu_.mapChosen);
+    if (allowed && !instructionMenu_.open) {
+      previousState_ = state_;
+      state_ = STATE_INSTRUCTION;
+      instructionMenu_.show();
     }
   }
 }
 
 void Robby::onMenuClosed() {
-  if (state == STATE_INSTRUCTION) {
-    state = previousState;
-    instructionMenu.hide();
+  if (state_ == STATE_INSTRUCTION) {
+    state_ = previousState_;
+    instructionMenu_.hide();
     return;
   }
-  infoMapMenu.hide();
-  if (fromMainMenu) {
-    mainMenu.show();
-    state = STATE_TRANSITION;
+  infoMapMenu_.hide();
+  if (fromMainMenu_) {
+    mainMenu_.show();
+    state_ = STATE_TRANSITION;
   } else {
-    state = STATE_GAME;
+    state_ = STATE_GAME;
   }
 }
 
 void Robby::startMap(std::wstring& path) {
-  state = STATE_GAME;
-  map.load(path, &gameScene);
-  mapMarkers.setMap(&map);
-  std::string kind = map.defaultRobot;
+  state_ = STATE_GAME;
+  map_.load(path, gameScene());
+  mapMarkers_.setMap(&map_);
+  std::string kind = map_.defaultRobot;
   if (kind.empty()) {
-    ofxInteractiveLayer* layer = gameScene.getLayer("robots");
+    ofxInteractiveLayer* layer = gameScene()->getLayer("robots");
     const size_t count = layer ? layer->getObjects().size() : 0;
     if (count > 0) {
       // Half-open: the index never reaches the count.
@@ -413,8 +355,13 @@ void Robby::startMap(std::wstring& path) {
     }
   }
   addRobot(kind);
-  infoMapMenu.hide();
+  infoMapMenu_.hide();
   setControlsVisible(true, true);
+}
+
+void Robby::addRobot(std::string& kind) {
+  fleet_.add(kind);
+  requestDraw();
 }
 
 void Robby::setControlsVisible(bool visible, bool animate) {
@@ -424,180 +371,13 @@ void Robby::setControlsVisible(bool visible, bool animate) {
     o->setTargetColor(c, !animate);
     if (!animate) o->setColor(c);
   };
-  if (ofxInteractiveLayer* controller = gameScene.getLayer("controller")) {
+  ofxInteractive* scene = gameScene();
+  if (ofxInteractiveLayer* controller = scene->getLayer("controller")) {
     for (ofxInteractiveObject* o : controller->getObjects()) {
       if (o->getName().find("signal") == std::string::npos) apply(o);
     }
   }
-  apply(gameScene.getObject("game", "background"));
-  apply(gameScene.getObject("add_menu", "add_robot_button"));
-  apply(gameScene.getObject("add_menu", "robby_text"));
-  apply(gameScene.getObject("game_menu", "game_menu_button"));
-  apply(gameScene.getObject("game_menu", "menu_text"));
-}
-
-// ---- robots -----------------------------------------------------------------
-
-void Robby::addRobot(std::string& kind) {
-  ofxInteractiveLayer* layer = gameScene.getLayer("robots");
-  if (!layer || layer->getObjects().empty()) {
-    ofLogWarning("Robby") << "no robot kinds in layer \"robots\": no robot added";
-    return;
-  }
-  ofxInteractiveObject* templ = gameScene.findObject("robots", kind);
-  if (!templ) {
-    const std::vector<ofxInteractiveObject*>& kinds = layer->getObjects();
-    templ = kinds[static_cast<size_t>(tesmira::randomInt(0, static_cast<int>(kinds.size()) - 1))];
-    ofLogWarning("Robby") << "no robot kind \"" << kind << "\": adding a " << templ->getName();
-  }
-  const ofVec2f size = templ->getSize();
-  const int top = static_cast<int>(kAddArea.y), left = static_cast<int>(kAddArea.x);
-  const int bottom = std::max(top, static_cast<int>(kAddArea.y + kAddArea.height - size.y));
-  const int right = std::max(left, static_cast<int>(kAddArea.x + kAddArea.width - size.x));
-  const int y = tesmira::randomInt(top, bottom);
-  const int x = tesmira::randomInt(left, right);
-  robots.push_back(std::make_unique<RobbyBot>(templ, &gameScene, static_cast<float>(x), static_cast<float>(y), &map));
-  RobbyBot& robot = *robots.back();
-  if (robot.state == RobbyBot::STATE_FREE) robot.popSeq.play();
-  subscribe(robot);
-}
-
-void Robby::subscribe(RobbyBot& robot) {
-  ofAddListener(robot.deleteRequested, this, &Robby::onRobotDeleteRequest);
-  ofAddListener(robot.cellEvent, this, &Robby::onCellEvent);
-}
-
-void Robby::unsubscribe(RobbyBot& robot) {
-  ofRemoveListener(robot.deleteRequested, this, &Robby::onRobotDeleteRequest);
-  ofRemoveListener(robot.cellEvent, this, &Robby::onCellEvent);
-}
-
-RobbyBot* Robby::findRobot(const RobbyBot* robot) const {
-  for (const auto& r : robots) {
-    if (r.get() == robot) return r.get();
-  }
-  return nullptr;
-}
-
-void Robby::onRobotDeleteRequest(RobbyBot& robot) {
-  RobbyBot* found = findRobot(&robot);
-  if (!found) return;
-  // Deleted in the game's next update, after this notification has
-  // returned; every robot that asks in one frame is deleted.
-  if (std::find(pendingDelete.begin(), pendingDelete.end(), found) == pendingDelete.end()) {
-    pendingDelete.push_back(found);
-  }
-}
-
-void Robby::onCellEvent(ofVec3f& event) { mapMarkers.onCellEvent(event); }
-
-void Robby::clearNumberFromCells(int number) {
-  if (number == -1) return;
-  for (RobbyCell& cell : map.cells) {
-    if (cell.occupant == number) cell.occupant = -1;
-  }
-}
-
-void Robby::deletePendingRobot() {
-  if (pendingDelete.empty()) return;
-  std::vector<RobbyBot*> doomed;
-  doomed.swap(pendingDelete);
-  for (RobbyBot* robot : doomed) {
-    auto it = std::find_if(robots.begin(), robots.end(), [robot](const auto& r) { return r.get() == robot; });
-    if (it == robots.end()) continue;
-    unsubscribe(*robot);
-    clearNumberFromCells(robot->number);
-    queuePanel.onRobotDeleted(robot);
-    queuePanel.clearBot();
-    selectedRobot = nullptr;
-    robots.erase(it);
-  }
-}
-
-void Robby::removeAllRobots() {
-  queuePanel.clearBot();
-  for (auto& robot : robots) {
-    unsubscribe(*robot);
-    queuePanel.onRobotDeleted(robot.get());
-  }
-  robots.clear();
-  pendingDelete.clear();
-  selectedRobot = nullptr;
-}
-
-void Robby::playSceneSound(const std::string& name) {
-  if (ofxInteractiveObject* sound = gameScene.getObject("sounds", name)) sound->play();
-}
-
-void Robby::snapRobots() {
-  const float r = (map.cellWidth + map.cellHeight) * 0.25f;
-  for (RobbyCell& cell : map.cells) {
-    const ofVec2f centre = centreOf(cell.rect);
-    for (size_t i = 0; i < robots.size(); ++i) {
-      RobbyBot& robot = *robots[i];
-      ofRectangle& rect = robot.getRect();
-      if (!(distance(centre, centreOf(rect)) < r) || !robot.touches.empty() || robot.isRotating()) continue;
-      ofVec2f now = centreOf(rect);
-      now += (centre - now) * 0.2f;
-      rect.setFromCenter(now.x, now.y, rect.width, rect.height);
-      robot.position = now;
-      robot.setOnBoard(true);
-      if (!(distance(centre, now) < 1) || robot.state != RobbyBot::STATE_FREE) continue;
-      assignNumber(robot);
-      if (cell.type != 0) {
-        if (distance(robot.lastCell, centre) > r) {
-          robot.returnToLastCell();
-          return;
-        }
-      } else if (cell.occupant != -1 && cell.occupant != robot.number) {
-        robot.returnToLastCell();
-        return;
-      } else if (cell.occupant == -1) {
-        clearNumberFromCells(robot.number);
-        cell.occupant = robot.number;
-      }
-      // Attach: the robot stands on the cell, its motion and turn at rest.
-      robot.state = RobbyBot::STATE_IDLE;
-      robot.position = robot.moveFrom = robot.moveTo = centre;
-      rect.setFromCenter(centre.x, centre.y, rect.width, rect.height);
-      robot.rotationFrom = robot.rotationTo = robot.angle;
-      robot.lastCell = centre;
-      playSceneSound("attach_map_robby_sound");
-      if (distance(centre, robot.previousCell) >= map.cellWidth ||
-          distance(centre, robot.previousCell) >= map.cellHeight) {
-        robot.startPosition = centre;
-        robot.startAngle = robot.angle;
-        queuePanel.onRobotPlaced(robot);
-      }
-      robot.previousCell = centre;
-    }
-  }
-}
-
-void Robby::assignNumber(RobbyBot& robot) {
-  if (robot.number != -1) return;
-  std::set<int> taken;
-  for (const auto& other : robots) {
-    if ((other->state == RobbyBot::STATE_IDLE || other->state == RobbyBot::STATE_RUNNING) && other->number != -1) {
-      taken.insert(other->number);
-    }
-  }
-  int number = 0;
-  while (taken.count(number)) ++number;
-  robot.number = number;
-  if (selectedRobot) selectedRobot->selected = false;
-  selectedRobot = &robot;
-  robot.selected = true;
-  queuePanel.onRobotNumbered();
-}
-
-void Robby::releaseNumbers() {
-  for (auto& robot : robots) {
-    if (!robot->touches.empty() || robot->isRotating() || robot->number == -1 || robot->onBoard) continue;
-    clearNumberFromCells(robot->number);
-    robot->number = -1;
-    queuePanel.onRobotLost();
-  }
+  for (const auto& [layer, name] : kGameControls) apply(scene->getObject(layer, name));
 }
 
 }  // namespace robot_game

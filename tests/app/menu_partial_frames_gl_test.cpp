@@ -5,7 +5,9 @@
 // (across most of the width: whole frames then). What the X server shows after every
 // frame must be the same both ways, pixel for pixel; a few frames are also
 // compared by ImageMagick (`compare -metric AE` counts differing pixels).
-// Needs an X display with GLX of at least 1920 x 1080 (./test starts one).
+// Both playbacks run on the stepped clock from the same seed, so they repeat
+// exactly; the window lives on an X server of its own (Xvfb, started here),
+// where no other test's window can cover it while its pixels are read back.
 
 #include "menu_test_support.h"
 
@@ -15,6 +17,7 @@
 #include "ofGLHeaders.h"
 #include "ofRandom.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/XvfbDisplay.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -23,6 +26,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -52,9 +56,16 @@ class MenuApp : public ofBaseApp {
   KorvaniMenuZR* menu = nullptr;
 };
 
+// The private X server; it ends with the process, after the window.
+test_support::XvfbDisplay& display() {
+  static test_support::XvfbDisplay server(kWidth, kHeight);
+  return server;
+}
+
 ofAppGlutWindow* window() {
   static ofAppGlutWindow* w = nullptr;
   if (w == nullptr) {
+    setenv("DISPLAY", display().name().c_str(), 1);
     ofSetupOpenGL(kWidth, kHeight, OF_WINDOW);
     w = ofGetWindowPtr();
   }
@@ -74,6 +85,8 @@ MenuApp& app() {
 // What one run saw.
 struct Playback {
   std::vector<uint64_t> frameHashes;  // of the window's pixels after each frame
+  std::vector<bool> drawn;            // whether each frame was drawn
+  std::vector<uint64_t> millis;       // the loop clock's time of each frame
   uint64_t framesInPart = 0;
   uint64_t framesDrawn = 0;
   ofFramePlan firstPart;  // the first frame drawn in part
@@ -82,12 +95,7 @@ struct Playback {
 class MenuPartialFramesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Display* display = XOpenDisplay(nullptr);
-    ASSERT_NE(display, nullptr) << "the partial frames test needs an X display (./test starts Xvfb)";
-    const bool bigEnough = DisplayWidth(display, DefaultScreen(display)) >= kWidth &&
-                           DisplayHeight(display, DefaultScreen(display)) >= kHeight;
-    XCloseDisplay(display);
-    ASSERT_TRUE(bigEnough) << "the screen must hold a " << kWidth << " x " << kHeight << " window";
+    ASSERT_FALSE(display().name().empty()) << "the partial frames test starts an X server of its own (Xvfb)";
     ASSERT_TRUE(window()->isSetup());
     app();
     // The window can be read back once the server shows all of it: mapped,
@@ -172,7 +180,7 @@ class MenuPartialFramesTest : public ::testing::Test {
     window()->getFramePlanner().setEnabled(partial);
     window()->requestRedraw();
     const uint64_t partBefore = window()->getFramesDrawnInPart();
-    const uint64_t drawnBefore = window()->getFramesDrawn();
+    const uint64_t framesBefore = window()->getFramesDrawn();
     ofxInteractiveLayer* buttons = menu->scene.getLayer("buttons");
     ofxInteractiveObject* chess = menu->scene.getObject("buttons", "button_game_chess");
     std::vector<uint8_t> rgb;
@@ -188,7 +196,10 @@ class MenuPartialFramesTest : public ::testing::Test {
       // The tabs ease in at both sides: whole frames from here.
       if (frame == 70) menu->setPauseVisible(true);
       clock.advanceMicros(16667);
+      run.millis.push_back(ofGetElapsedTimeMillis());
+      const uint64_t drawnBefore = window()->getFramesDrawn();
       window()->runFrame();
+      run.drawn.push_back(window()->getFramesDrawn() > drawnBefore);
       if (run.firstPart.kind != ofFramePlan::kPart && window()->getLastFramePlan().kind == ofFramePlan::kPart) {
         run.firstPart = window()->getLastFramePlan();
       }
@@ -202,16 +213,13 @@ class MenuPartialFramesTest : public ::testing::Test {
       }
     }
     run.framesInPart = window()->getFramesDrawnInPart() - partBefore;
-    run.framesDrawn = window()->getFramesDrawn() - drawnBefore;
+    run.framesDrawn = window()->getFramesDrawn() - framesBefore;
     app().menu = nullptr;
     return run;
   }
 };
 
-// Switched off: on a loaded machine the two playbacks already differed in
-// their first frame, which both draw whole, so the scripted animation does
-// not yet repeat exactly from run to run; it passes on a quiet machine.
-TEST_F(MenuPartialFramesTest, DISABLED_PartialFramesShowWhatWholeFramesShow) {
+TEST_F(MenuPartialFramesTest, PartialFramesShowWhatWholeFramesShow) {
   ASSERT_TRUE(window()->getFramePlanner().isPartialPresentAvailable())
       << "the GL offers no partial copy (GLX_MESA_copy_sub_buffer)";
   TempFolder folder;
@@ -221,12 +229,26 @@ TEST_F(MenuPartialFramesTest, DISABLED_PartialFramesShowWhatWholeFramesShow) {
   ASSERT_EQ(part.frameHashes.size(), static_cast<size_t>(kFrames));
   ASSERT_EQ(whole.frameHashes.size(), static_cast<size_t>(kFrames));
 
-  // Every frame of both runs was drawn (the robot never rests); those before
-  // the pause tabs came in were drawn in part in the partial run, the first
-  // part being the robot's corner.
-  EXPECT_EQ(part.framesDrawn, static_cast<uint64_t>(kFrames));
+  // Both ways draw the same frames. Until the talk starts only the robot
+  // moves, and it is drawn at its own rate: one frame for each of its steps
+  // (1000 / kMascotFrameRate ms) that the 60 frames a second reach. Those
+  // frames and the click's are drawn in part, the first part being the
+  // robot's corner.
+  EXPECT_EQ(part.drawn, whole.drawn);
+  EXPECT_TRUE(part.drawn[0]) << "the first frame";
+  const auto stepOf = [&](int frame) {
+    return part.millis[static_cast<size_t>(frame)] / (1000 / KorvaniMenuZR::kMascotFrameRate);
+  };
+  int steps = 0, drawnAlone = 0;
+  for (int frame = 1; frame < 20; ++frame) {
+    steps += stepOf(frame) != stepOf(frame - 1);
+    drawnAlone += part.drawn[static_cast<size_t>(frame)];
+  }
+  EXPECT_EQ(part.millis, whole.millis);
+  EXPECT_EQ(drawnAlone, steps) << "frames drawn while only the robot moves";
+  EXPECT_LT(drawnAlone, 19);
   EXPECT_EQ(whole.framesInPart, 0u);
-  EXPECT_GE(part.framesInPart, 60u);
+  EXPECT_GE(part.framesInPart, 20u);
   ASSERT_EQ(part.firstPart.kind, ofFramePlan::kPart);
   EXPECT_GE(part.firstPart.x, kWidth / 2);
   EXPECT_LT(part.firstPart.width * part.firstPart.height, kWidth * kHeight / 10);

@@ -3,6 +3,7 @@
 #include "boardgames/screens/SavedGame.h"
 #include "ofImage.h"
 #include "ofPixels.h"
+#include "ofxXmlSettings.h"
 #include "tests/effects/ParticlesFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -153,6 +154,38 @@ Seeds lessonScriptSeeds() {
            "<animationSeq3D name=\"turn\" scale=\"0.5\"><point time=\"0\" x=\"0\" y=\"0\" z=\"0\"/>"
            "<point time=\"2\" x=\"1\" y=\"2\" z=\"3\" interpX=\"SQUARE\" interpY=\"SINH\" interpZ=\"OBJECT_DROP\"/>"
            "</animationSeq3D>"}};
+}
+
+// Lesson lists as the content tool writes them: one element per card under
+// "learn_tasks", with its shift and its UTF-8 caption.
+Seeds cardTableSeeds() {
+  ofxXmlSettings chess;
+  chess.addTag("learn_tasks");
+  chess.pushTag("learn_tasks");
+  const char* captions[] = {"Доска", "Линии", "Фигуры", "Ладья", "Пешка", "Конь", "Слон", "Ферзь", "Король", "Шах и мат"};
+  for (int i = 0; i < 10; ++i) {
+    const std::string card = "task" + std::to_string(i + 1);
+    chess.addTag(card);
+    chess.setAttribute(card, "offsetX", i == 2 ? -15 : 0);
+    chess.setAttribute(card, "offsetY", i == 2 ? 20 : 0);
+    chess.setAttribute(card, "name", std::string(captions[i]));
+  }
+  ofxXmlSettings partial;  // some cards without an element, one without a caption
+  partial.addTag("learn_tasks");
+  partial.pushTag("learn_tasks");
+  partial.addTag("task2");
+  partial.setAttribute("task2", "name", std::string("Шашки"));
+  partial.addTag("task3");
+  partial.setAttribute("task3", "offsetX", 40);
+  partial.addTag("task11");
+  partial.setAttribute("task11", "offsetY", -30);
+  partial.setAttribute("task11", "name", std::string("Дамка"));
+  ofxXmlSettings otherRoot;  // no "learn_tasks": no shifts, no captions
+  otherRoot.addTag("tasks");
+  otherRoot.pushTag("tasks");
+  otherRoot.addTag("task1");
+  otherRoot.setAttribute("task1", "name", std::string("Доска"));
+  return {{"chess.xml", chess.toString()}, {"partial.xml", partial.toString()}, {"other-root.xml", otherRoot.toString()}};
 }
 
 }  // namespace fuzz_seeds

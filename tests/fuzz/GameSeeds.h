@@ -1,7 +1,8 @@
 #pragma once
 // The seed corpora of the fuzz targets of the games' own files (textures,
 // models, saved games, robot maps, sprite frames, effect settings, lesson
-// scripts), written the way the games and their content tools write them.
+// scripts, lesson lists), written the way the games and their content tools
+// write them.
 // seed_corpus_test.cpp checks them against tests/fuzz/corpus/.
 
 #include <map>
@@ -18,5 +19,6 @@ Seeds robotMapSeeds();
 Seeds animatedSpriteSeeds();
 Seeds effectSettingsSeeds();
 Seeds lessonScriptSeeds();
+Seeds cardTableSeeds();
 
 }  // namespace fuzz_seeds

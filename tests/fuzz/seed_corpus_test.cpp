@@ -176,7 +176,8 @@ const std::map<std::string, Seeds (*)()> kTargets = {{"xml_settings", xmlSetting
                                                      {"robot_map", fuzz_seeds::robotMapSeeds},
                                                      {"animated_sprite", fuzz_seeds::animatedSpriteSeeds},
                                                      {"effect_settings", fuzz_seeds::effectSettingsSeeds},
-                                                     {"lesson_script", fuzz_seeds::lessonScriptSeeds}};
+                                                     {"lesson_script", fuzz_seeds::lessonScriptSeeds},
+                                                     {"card_table", fuzz_seeds::cardTableSeeds}};
 
 // Two zip caches hold the same entries with the same bytes (the archives'
 // own bytes carry the time they were written).

@@ -208,3 +208,22 @@ TEST_F(LearnTask3Test, RepeatsAndChangesStartFromTheBeginning) {
   EXPECT_EQ(presentPieces(), 32u);
   EXPECT_EQ(lesson->step, 7);
 }
+
+// A stage left while a tray piece is held (the stage buttons under another
+// finger) forgets the piece with the board, so the release that follows in
+// the restarted stage does not reach a piece that no longer exists.
+TEST_F(LearnTask3Test, LeavingAStageMidDragForgetsTheHeldPiece) {
+  goToStage(2);
+  ASSERT_TRUE(until([&] { return lesson->step == 4 && presentPieces() == 16; }));
+  LessonPiece* knight = inTray(8);
+  const ofVec2f from = cellPoint(knight->column, knight->row);
+  lesson->mousePressed(static_cast<int>(from.x), static_cast<int>(from.y), 0);
+  ASSERT_EQ(lesson->selectedPiece, knight);
+  goToStage(2);
+  EXPECT_EQ(lesson->selectedPiece, nullptr);
+  ASSERT_TRUE(until([&] { return lesson->step == 4 && presentPieces() == 16; }));
+  const ofVec2f to = cellPoint(1, 7);
+  lesson->mouseReleased(static_cast<int>(to.x), static_cast<int>(to.y), 0);
+  EXPECT_EQ(pieceOn(1, 7), nullptr);
+  EXPECT_EQ(lesson->selectedPiece, nullptr);
+}

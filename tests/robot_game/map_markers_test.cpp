@@ -19,7 +19,7 @@ class MarkersTest : public RobotGameFixture {
     for (int i = 0; i < n; ++i) {
       clock.stepFrame(60);
       markers.update();
-      markers.draw();  // advances the stars, as every frame of the game does
+      markers.draw();  // the stars, advanced by update() as every frame of the game does
       map.update();
     }
   }

@@ -26,7 +26,7 @@ struct Words {
 
 TEST_F(MenusTest, CarouselStepsSettlesAndChoosesOnlyOnATap) {
   RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
-  ASSERT_TRUE(until([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); }));
+  ASSERT_TRUE(until([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu()); }));
   EXPECT_NEAR(carousel.scroll, 0, 0.5);
   carousel.scrollNext();
   EXPECT_EQ(carousel.targetScroll, -413);
@@ -54,15 +54,15 @@ TEST_F(MenusTest, CarouselStepsSettlesAndChoosesOnlyOnATap) {
   robby->touchUp(300, 200, 1);
   ASSERT_TRUE(until([&] { return carousel.isAtRest(); }));
   EXPECT_NEAR(carousel.scroll, -784, 0.5);
-  EXPECT_FALSE(robby->mainMenu.mapChosen);  // a drag chooses nothing
+  EXPECT_FALSE(robby->mainMenu().mapChosen);  // a drag chooses nothing
 
   // A finger that moves 12 px or less is a tap.
   ofVec3f c = carousel.findTile(4)->rect.getCenter();
   robby->touchDown(static_cast<int>(c.x), static_cast<int>(c.y), 2);
   robby->touchMoved(static_cast<int>(c.x) + 12, static_cast<int>(c.y), 2);
   robby->touchUp(static_cast<int>(c.x) + 12, static_cast<int>(c.y), 2);
-  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_INFO; }));
-  EXPECT_EQ(wideToUtf8(robby->infoMapMenu.mapName), "Контрольная точка");
+  ASSERT_TRUE(until([&] { return robby->screenState() == Robby::STATE_INFO; }));
+  EXPECT_EQ(wideToUtf8(robby->infoMapMenu().mapName), "Контрольная точка");
 
   // The strip sent away is at rest once it is out of sight, though it eases on.
   EXPECT_EQ(carousel.state, 2);
@@ -80,7 +80,7 @@ TEST_F(MenusTest, ArrowTapsThereAndBackLeaveFourWholeCaptionedTiles) {
   RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
   ofxInteractiveObject* left = object("main_menu", "left_button");
   ofxInteractiveObject* right = object("main_menu", "right_button");
-  auto atRest = [&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); };
+  auto atRest = [&] { return carousel.isAtRest() && menuIdle(robby->mainMenu()); };
   auto tapArrow = [&](ofxInteractiveObject* arrow) {
     ASSERT_TRUE(until(atRest));
     ASSERT_GT(arrow->getScale().x, 0);
@@ -126,7 +126,7 @@ TEST_F(MenusTest, ArrowsShowOnlyWhereTheStripCanMove300Pixels) {
     carousel.scroll = c.scroll;
     carousel.animatingToTarget = false;
     carousel.pressed = true;  // held: the strip stays where it is
-    robby->mainMenu.update();
+    robby->mainMenu().update();
     EXPECT_EQ(left->getTargetColor().a, c.left) << c.scroll;
     EXPECT_EQ(right->getTargetColor().a, c.right) << c.scroll;
   }
@@ -134,7 +134,7 @@ TEST_F(MenusTest, ArrowsShowOnlyWhereTheStripCanMove300Pixels) {
 }
 
 TEST_F(MenusTest, EditorPictureEatsTheNextTouchAndSoundTogglesSilently) {
-  RobbyMainMenu& menu = robby->mainMenu;
+  RobbyMainMenu& menu = robby->mainMenu();
   ASSERT_TRUE(until([&] { return menuIdle(menu); }));
   tap(object("main_menu", "button_editor"));
   ASSERT_TRUE(until([&] { return menu.editorFade == 1; }));
@@ -142,7 +142,7 @@ TEST_F(MenusTest, EditorPictureEatsTheNextTouchAndSoundTogglesSilently) {
   tap(object("main_menu", "button_instruction"));  // only dismisses the picture
   frames(60);
   EXPECT_TRUE(words.seen.empty());
-  EXPECT_EQ(robby->state, Robby::STATE_MAIN_MENU);
+  EXPECT_EQ(robby->screenState(), Robby::STATE_MAIN_MENU);
   ASSERT_TRUE(until([&] { return menu.editorFade == 0; }));
 
   ofxInteractiveObject* sound = object("main_menu", "button_sound");
@@ -175,7 +175,7 @@ TEST_F(MenusTest, DescriptionScrollsOnlyWhenTallerThanItsArea) {
     ASSERT_TRUE(writeZip(temp, path,
                          {{"map.xml", "<map><name>Имя</name><description>" + text + "</description></map>"},
                           {"icon.jpg", solidPng(64, 64, ofColor(10, 200, 10)), false}}));
-    RobbyInfoMapMenu& info = robby->infoMapMenu;
+    RobbyInfoMapMenu& info = robby->infoMapMenu();
     ASSERT_TRUE(info.loadMap(utf8ToWide(path)));
     EXPECT_EQ(info.descriptionBox.height > 800, scrolls);
     info.visible = true;
@@ -191,14 +191,14 @@ TEST_F(MenusTest, DescriptionScrollsOnlyWhenTallerThanItsArea) {
   // A missing or undecodable icon refuses the map.
   std::string noIcon = temp.file("noicon.zip");
   ASSERT_TRUE(writeZip(temp, noIcon, {{"map.xml", mapXml(2, 2)}}));
-  EXPECT_FALSE(robby->infoMapMenu.loadMap(utf8ToWide(noIcon)));
+  EXPECT_FALSE(robby->infoMapMenu().loadMap(utf8ToWide(noIcon)));
 }
 
 TEST_F(MenusTest, InfoButtonsReactOnlyAboveHalfTheirSize) {
   startMap(1);
   tap(object("game_menu", "game_menu_button"));
   // From the main menu again, the start button while it pops in.
-  RobbyInfoMapMenu& info = robby->infoMapMenu;
+  RobbyInfoMapMenu& info = robby->infoMapMenu();
   ofxInteractiveObject* start = object("info_map_menu", "button_start");
   info.show(true);
   info.active = true;
@@ -212,10 +212,10 @@ TEST_F(MenusTest, InfoButtonsReactOnlyAboveHalfTheirSize) {
 }
 
 TEST_F(MenusTest, InstructionPagesTurnByArrowsAndSwipes) {
-  RobbyInstructionMenu& menu = robby->instructionMenu;
-  ASSERT_TRUE(until([&] { return menuIdle(robby->mainMenu); }));
+  RobbyInstructionMenu& menu = robby->instructionMenu();
+  ASSERT_TRUE(until([&] { return menuIdle(robby->mainMenu()); }));
   tap(object("main_menu", "button_instruction"));
-  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_INSTRUCTION && menuIdle(menu); }));
+  ASSERT_TRUE(until([&] { return robby->screenState() == Robby::STATE_INSTRUCTION && menuIdle(menu); }));
   EXPECT_EQ(menu.pageLimit, -7680);
   ofxInteractiveObject* left = menu.leftArrow;
   ofxInteractiveObject* right = menu.rightArrow;
@@ -254,12 +254,12 @@ TEST_F(MenusTest, InstructionPagesTurnByArrowsAndSwipes) {
   ASSERT_TRUE(until([&] { return !menu.open; }));
   EXPECT_EQ(left->getScale().x, 0);
   EXPECT_EQ(right->getScale().x, 0);
-  EXPECT_EQ(robby->state, Robby::STATE_MAIN_MENU);
+  EXPECT_EQ(robby->screenState(), Robby::STATE_MAIN_MENU);
 }
 
 TEST_F(MenusTest, GameMenuWordsTogglesAndShuffle) {
   startMap(1);
-  RobbyGameMenu& menu = robby->gameMenu;
+  RobbyGameMenu& menu = robby->gameMenu();
   ASSERT_TRUE(until([&] { return object("game_menu", "game_menu_button")->getColor().a == 255; }));
   Words words(menu.menuEvent);
   // Closed, the sliding buttons wait beyond the right edge.
@@ -279,7 +279,7 @@ TEST_F(MenusTest, GameMenuWordsTogglesAndShuffle) {
   tap(object("game_menu", "show_history"));
   ASSERT_TRUE(until([&] { return menuIdle(menu); }));
   EXPECT_EQ(words.seen, (std::vector<std::string>{"show_path_button_1", "show_path_button_0", "show_history_0"}));
-  EXPECT_FALSE(robby->queuePanel.showHistory);
+  EXPECT_FALSE(robby->queuePanel().showHistory);
   tap(object("game_menu", "return_button"));
   ASSERT_TRUE(until([&] { return !menu.busy && menuIdle(menu); }));
   EXPECT_FALSE(menu.open);
@@ -314,7 +314,7 @@ TEST_F(MenusTest, GameMenuWordsTogglesAndShuffle) {
 
 TEST_F(MenusTest, TapeTurnsPagesByDragsAndArrowsNearItsPage) {
   startMap(1);
-  RobbyAddRobotMenu& tape = robby->addRobotMenu;
+  RobbyAddRobotMenu& tape = robby->addRobotMenu();
   EXPECT_EQ(tape.minTargetX, 0);  // three kinds: one page
   ASSERT_TRUE(until([&] { return object("add_menu", "add_robot_button")->getColor().a == 255; }));
   tap(object("add_menu", "add_robot_button"));

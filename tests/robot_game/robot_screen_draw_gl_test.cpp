@@ -2,6 +2,7 @@
 // carousel in the upper half of the main menu, and the in-game menu's
 // caption clipped to its box at the top right of the frame.
 
+#include "ofFbo.h"
 #include "ofGraphics.h"
 #include "ofOffscreenContext.h"
 #include "ofPixels.h"
@@ -50,7 +51,7 @@ class ScreenDrawTest : public RobbyScreenFixture {
 
 TEST_F(ScreenDrawTest, CarouselStripFillsTheUpperHalfOfTheMainMenu) {
   RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
-  ASSERT_TRUE(until([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); }));
+  ASSERT_TRUE(until([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu()); }));
   frames(60);  // the background has faded in
   ofPixels pixels = render();
   // Tiles 1 to 4 (their icons: blue, green, yellow, orange) from x 197, 392 px apart.
@@ -91,7 +92,7 @@ TEST_F(ScreenDrawTest, MenuCaptionIsClippedToItsBoxAtTheTopRight) {
 // a fifth.
 TEST_F(ScreenDrawTest, ArrowsThereAndBackLeaveTheCaptionedStripOnScreen) {
   RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
-  auto atRest = [&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); };
+  auto atRest = [&] { return carousel.isAtRest() && menuIdle(robby->mainMenu()); };
   ASSERT_TRUE(until(atRest));
   frames(60);  // the background has faded in
   auto run = [&](int frameCount) {
@@ -113,7 +114,7 @@ TEST_F(ScreenDrawTest, ArrowsThereAndBackLeaveTheCaptionedStripOnScreen) {
   ASSERT_TRUE(atRest());
   EXPECT_NEAR(carousel.scroll, 0, 0.5);
   ofPixels onScreen;
-  robby->frameBuffer.readToPixels(onScreen);  // the last frame drawn
+  robby->frameBuffer()->readToPixels(onScreen);  // the last frame drawn
   ASSERT_EQ(onScreen.getWidth(), 1920u);
   const ofPixels now = render();
   // (The strip counts as at rest within a hundredth of a pixel and half a

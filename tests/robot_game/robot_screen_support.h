@@ -29,7 +29,7 @@ class RobbyScreenFixture : public ::testing::Test {
     robby = std::make_unique<robot_game::Robby>();
     // The scene's files are read by its loader thread in real time; on a busy
     // machine that can take a while, so the bound is generous.
-    ASSERT_TRUE(until([&] { return robby->state == robot_game::Robby::STATE_MAIN_MENU; }, 200000));
+    ASSERT_TRUE(until([&] { return robby->screenState() == robot_game::Robby::STATE_MAIN_MENU; }, 200000));
   }
   void TearDown() override { robby.reset(); }
 
@@ -42,7 +42,7 @@ class RobbyScreenFixture : public ::testing::Test {
       if (done()) return true;
       frame();
       // The scene's loader thread reads in real time while the clock stands.
-      if (!robby->isSceneLoaded()) std::this_thread::sleep_for(std::chrono::microseconds(300));
+      if (!robby->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(300));
     }
     return done();
   }
@@ -51,7 +51,7 @@ class RobbyScreenFixture : public ::testing::Test {
   }
 
   ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
-    return robby->gameScene.getObject(layer, name);
+    return robby->gameScene()->getObject(layer, name);
   }
   static ofVec2f centre(ofxInteractiveObject* o) {
     ofVec3f p = o->getPosition();
@@ -84,20 +84,20 @@ class RobbyScreenFixture : public ::testing::Test {
   // information menu and start the map.
   void startMap(int tile) {
     robot_game::RobbyCarouselManager& carousel = robot_game::RobbyCarouselManager::getInstance();
-    ASSERT_TRUE(until([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); }));
+    ASSERT_TRUE(until([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu()); }));
     ASSERT_NE(carousel.findTile(tile), nullptr);
     ofVec3f c = carousel.findTile(tile)->rect.getCenter();
     tap(c.x, c.y);
-    ASSERT_TRUE(until([&] { return robby->state == robot_game::Robby::STATE_INFO && menuIdle(robby->infoMapMenu); }));
+    ASSERT_TRUE(until([&] { return robby->screenState() == robot_game::Robby::STATE_INFO && menuIdle(robby->infoMapMenu()); }));
     tap(object("info_map_menu", "button_start"));
-    ASSERT_TRUE(until([&] { return robby->state == robot_game::Robby::STATE_GAME && !robby->robots.empty(); }));
+    ASSERT_TRUE(until([&] { return robby->screenState() == robot_game::Robby::STATE_GAME && !robby->robots().empty(); }));
   }
   // Drags the last robot onto a cell and waits until it stands there.
   void placeLastRobot(int column, int row, int id = 5) {
-    robot_game::RobbyBot* robot = robby->robots.back().get();
+    robot_game::RobbyBot* robot = robby->robots().back().get();
     ASSERT_TRUE(until([&] { return !robot->isRotating(); }));
     ofVec3f from = robot->getRect().getCenter();
-    ofVec3f to = robby->map.cellAt(column, row)->rect.getCenter();
+    ofVec3f to = robby->map().cellAt(column, row)->rect.getCenter();
     // Picked up off its centre, where the robot's own buttons are not.
     ofVec2f grip(from.x - robot->getRect().width * 0.3f, from.y - robot->getRect().height * 0.3f);
     drag(grip, grip + ofVec2f(to.x - from.x, to.y - from.y), id);

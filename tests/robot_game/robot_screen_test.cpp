@@ -21,20 +21,20 @@ TEST_F(ScreenTest, MainMenuToMapRobotProgramAndBack) {
   EXPECT_EQ(wideToUtf8(carousel.findTile(6)->title), "Всё сразу");
 
   startMap(1);
-  EXPECT_EQ(wideToUtf8(robby->infoMapMenu.mapName), "Первые шаги");
-  EXPECT_EQ(robby->map.cols, 4);
-  ASSERT_EQ(robby->robots.size(), 1u);
-  EXPECT_EQ(robby->robots[0]->getKind(), "robot_blue");  // the map's default robot
+  EXPECT_EQ(wideToUtf8(robby->infoMapMenu().mapName), "Первые шаги");
+  EXPECT_EQ(robby->map().cols, 4);
+  ASSERT_EQ(robby->robots().size(), 1u);
+  EXPECT_EQ(robby->robots()[0]->getKind(), "robot_blue");  // the map's default robot
   // New robots appear in the strip at the left edge.
-  EXPECT_TRUE(Robby::kAddArea.inside(robby->robots[0]->getRect().getCenter()));
+  EXPECT_TRUE(RobbyFleet::kAddArea.inside(robby->robots()[0]->getRect().getCenter()));
 
   placeLastRobot(0, 0);
-  RobbyBot* robot = robby->robots.back().get();
+  RobbyBot* robot = robby->robots().back().get();
   EXPECT_EQ(robot->number, 0);
   EXPECT_EQ(robby->numberDisplayText(), "1");
-  EXPECT_EQ(robby->map.cellAt(0, 0)->occupant, 0);
-  EXPECT_EQ(robby->selectedRobot, robot);
-  ofVec3f start = robby->map.cellAt(0, 0)->rect.getCenter();
+  EXPECT_EQ(robby->map().cellAt(0, 0)->occupant, 0);
+  EXPECT_EQ(robby->selectedRobot(), robot);
+  ofVec3f start = robby->map().cellAt(0, 0)->rect.getCenter();
   EXPECT_NEAR(robot->position.x, start.x, 1);
 
   // Heading right, two steps forward with the pad, then play.
@@ -46,21 +46,21 @@ TEST_F(ScreenTest, MainMenuToMapRobotProgramAndBack) {
   tap(object("controller", "button_play"));
   ASSERT_TRUE(until([&] { return robot->state == RobbyBot::STATE_RUNNING; }));
   ASSERT_TRUE(until([&] { return robot->state == RobbyBot::STATE_IDLE; }, 3000));
-  ofVec3f end = robby->map.cellAt(2, 0)->rect.getCenter();
+  ofVec3f end = robby->map().cellAt(2, 0)->rect.getCenter();
   EXPECT_NEAR(robot->position.x, end.x, 1);
   EXPECT_NEAR(robot->position.y, end.y, 1);
 
   // In-game menu, close: the robots stay until the main menu is in.
-  ASSERT_TRUE(until([&] { return menuIdle(robby->gameMenu); }));
+  ASSERT_TRUE(until([&] { return menuIdle(robby->gameMenu()); }));
   tap(object("game_menu", "game_menu_button"));
-  ASSERT_TRUE(until([&] { return robby->gameMenu.open && menuIdle(robby->gameMenu); }));
+  ASSERT_TRUE(until([&] { return robby->gameMenu().open && menuIdle(robby->gameMenu()); }));
   tap(object("game_menu", "close_button"));
-  ASSERT_TRUE(until([&] { return robby->mainMenu.isRunning("show_label_exit_scale"); }));
-  EXPECT_EQ(robby->state, Robby::STATE_GAME);
-  EXPECT_EQ(robby->robots.size(), 1u);
-  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_MAIN_MENU; }));
-  EXPECT_TRUE(robby->robots.empty());
-  EXPECT_EQ(robby->selectedRobot, nullptr);
+  ASSERT_TRUE(until([&] { return robby->mainMenu().isRunning("show_label_exit_scale"); }));
+  EXPECT_EQ(robby->screenState(), Robby::STATE_GAME);
+  EXPECT_EQ(robby->robots().size(), 1u);
+  ASSERT_TRUE(until([&] { return robby->screenState() == Robby::STATE_MAIN_MENU; }));
+  EXPECT_TRUE(robby->robots().empty());
+  EXPECT_EQ(robby->selectedRobot(), nullptr);
 }
 
 // With commands queued the command strip is out at the left edge; the green
@@ -70,10 +70,10 @@ TEST_F(ScreenTest, AddRobotButtonLiesBesideTheCommandStripAndTheBoard) {
   startMap(1);
   placeLastRobot(0, 0);
   tap(object("controller", "button_up"));
-  RobbyBotQueueCommandMenu& strip = robby->queuePanel;
-  ASSERT_TRUE(until([&] { return robby->selectedRobot->queueCommands.size() == 1 && std::fabs(strip.panelX) < 0.5f; }));
+  const RobbyBotQueueCommandMenu& strip = robby->queuePanel();
+  ASSERT_TRUE(until([&] { return robby->selectedRobot()->queueCommands.size() == 1 && std::fabs(strip.panelX) < 0.5f; }));
   const ofRectangle shownStrip(strip.panelX, strip.panelRect.y, strip.panelRect.width, strip.panelRect.height);
-  const ofRectangle board = robby->map.getBoardRect();
+  const ofRectangle board = robby->map().getBoardRect();
   for (const char* name : {"add_robot_button", "robby_text"}) {
     ofxInteractiveObject* o = object("add_menu", name);
     ASSERT_NE(o, nullptr) << name;
@@ -83,9 +83,9 @@ TEST_F(ScreenTest, AddRobotButtonLiesBesideTheCommandStripAndTheBoard) {
     EXPECT_GE(r.x, 0) << name;
     EXPECT_GE(r.y, 0) << name;
   }
-  ASSERT_TRUE(until([&] { return menuIdle(robby->addRobotMenu); }));
+  ASSERT_TRUE(until([&] { return menuIdle(robby->addRobotMenu()); }));
   tap(object("add_menu", "add_robot_button"));
-  EXPECT_TRUE(until([&] { return robby->addRobotMenu.state == 0; }));
+  EXPECT_TRUE(until([&] { return robby->addRobotMenu().state == 0; }));
 }
 
 // The screen says once each time it comes to rest, and a tap right after that
@@ -108,8 +108,8 @@ TEST_F(ScreenTest, SaysWhenItComesToRestAndTapsThenAct) {
   ASSERT_TRUE(until([&] { return robby->restingScreen() == "in-game menu"; }));
   tap(object("game_menu", "close_button"));
   ASSERT_TRUE(until([&] { return robby->restingScreen() == "main menu"; }));
-  EXPECT_EQ(robby->state, Robby::STATE_MAIN_MENU);
-  EXPECT_TRUE(robby->robots.empty());
+  EXPECT_EQ(robby->screenState(), Robby::STATE_MAIN_MENU);
+  EXPECT_TRUE(robby->robots().empty());
   frames(30);
 
   std::vector<std::string> rests;
@@ -124,39 +124,39 @@ TEST_F(ScreenTest, SaysWhenItComesToRestAndTapsThenAct) {
 
 TEST_F(ScreenTest, DescriptionAndInstructionRoundTrips) {
   // Instruction from the main menu and back.
-  ASSERT_TRUE(until([&] { return menuIdle(robby->mainMenu); }));
+  ASSERT_TRUE(until([&] { return menuIdle(robby->mainMenu()); }));
   tap(object("main_menu", "button_instruction"));
-  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_INSTRUCTION && menuIdle(robby->instructionMenu); }));
+  ASSERT_TRUE(until([&] { return robby->screenState() == Robby::STATE_INSTRUCTION && menuIdle(robby->instructionMenu()); }));
   tap(object("instruction_menu", "button_return"));
-  ASSERT_TRUE(until([&] { return !robby->instructionMenu.open; }));
-  EXPECT_EQ(robby->state, Robby::STATE_MAIN_MENU);
+  ASSERT_TRUE(until([&] { return !robby->instructionMenu().open; }));
+  EXPECT_EQ(robby->screenState(), Robby::STATE_MAIN_MENU);
 
   startMap(2);
   // The map's description from the game: no start button; return goes back to the game.
   // The menu button takes taps once it has faded in with the other controls.
   ASSERT_TRUE(until([&] { return object("game_menu", "game_menu_button")->getColor().a == 255; }));
   tap(object("game_menu", "game_menu_button"));
-  ASSERT_TRUE(until([&] { return robby->gameMenu.open && menuIdle(robby->gameMenu); }));
+  ASSERT_TRUE(until([&] { return robby->gameMenu().open && menuIdle(robby->gameMenu()); }));
   tap(object("game_menu", "description_button"));
-  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_INFO && menuIdle(robby->infoMapMenu); }))
-      << robby->state << " " << robby->infoMapMenu.visible << " " << robby->gameMenu.open << " "
-      << robby->gameMenu.runningAnimations.size() << " " << robby->infoMapMenu.runningAnimations.size();
+  ASSERT_TRUE(until([&] { return robby->screenState() == Robby::STATE_INFO && menuIdle(robby->infoMapMenu()); }))
+      << robby->screenState() << " " << robby->infoMapMenu().visible << " " << robby->gameMenu().open << " "
+      << robby->gameMenu().runningAnimations.size() << " " << robby->infoMapMenu().runningAnimations.size();
   EXPECT_EQ(object("info_map_menu", "button_start")->getScale().x, 0);
-  EXPECT_EQ(wideToUtf8(robby->infoMapMenu.mapName), "Высокий коридор");
+  EXPECT_EQ(wideToUtf8(robby->infoMapMenu().mapName), "Высокий коридор");
   tap(object("info_map_menu", "button_return"));
-  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_GAME; }));
-  ASSERT_TRUE(until([&] { return !robby->infoMapMenu.visible; }));
+  ASSERT_TRUE(until([&] { return robby->screenState() == Robby::STATE_GAME; }));
+  ASSERT_TRUE(until([&] { return !robby->infoMapMenu().visible; }));
 
   // Instruction from the game and back to the game.
-  ASSERT_TRUE(until([&] { return menuIdle(robby->gameMenu) && !robby->gameMenu.busy; }));
+  ASSERT_TRUE(until([&] { return menuIdle(robby->gameMenu()) && !robby->gameMenu().busy; }));
   tap(object("game_menu", "game_menu_button"));
-  ASSERT_TRUE(until([&] { return robby->gameMenu.open && menuIdle(robby->gameMenu); }));
+  ASSERT_TRUE(until([&] { return robby->gameMenu().open && menuIdle(robby->gameMenu()); }));
   tap(object("game_menu", "instruction_button"));
-  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_INSTRUCTION && menuIdle(robby->instructionMenu); }));
-  EXPECT_TRUE(robby->gameMenu.open);  // still open behind the instructions
+  ASSERT_TRUE(until([&] { return robby->screenState() == Robby::STATE_INSTRUCTION && menuIdle(robby->instructionMenu()); }));
+  EXPECT_TRUE(robby->gameMenu().open);  // still open behind the instructions
   tap(object("instruction_menu", "button_return"));
-  ASSERT_TRUE(until([&] { return !robby->instructionMenu.open; }));
-  EXPECT_EQ(robby->state, Robby::STATE_GAME);
+  ASSERT_TRUE(until([&] { return !robby->instructionMenu().open; }));
+  EXPECT_EQ(robby->screenState(), Robby::STATE_GAME);
 }
 
 TEST_F(ScreenTest, NumbersAreReusedAndCellsAreNotShared) {
@@ -167,49 +167,49 @@ TEST_F(ScreenTest, NumbersAreReusedAndCellsAreNotShared) {
   placeLastRobot(1, 0);
   robby->addRobot(kind);
   placeLastRobot(2, 0);
-  ASSERT_EQ(robby->robots.size(), 3u);
+  ASSERT_EQ(robby->robots().size(), 3u);
   std::vector<int> numbers;
-  for (auto& r : robby->robots) numbers.push_back(r->number);
+  for (auto& r : robby->robots()) numbers.push_back(r->number);
   std::sort(numbers.begin(), numbers.end());
   EXPECT_EQ(numbers, (std::vector<int>{0, 1, 2}));
 
   // Delete robot number 1 the way its delete button does; the screen deletes
   // it in its next update, after the notification returned.
   RobbyBot* middle = nullptr;
-  for (auto& r : robby->robots) {
+  for (auto& r : robby->robots()) {
     if (r->number == 1) middle = r.get();
   }
   ASSERT_NE(middle, nullptr);
   ofNotifyEvent(middle->deleteRequested, *middle);
-  EXPECT_EQ(robby->robots.size(), 3u);
+  EXPECT_EQ(robby->robots().size(), 3u);
   frame();
-  ASSERT_EQ(robby->robots.size(), 2u);
-  EXPECT_EQ(robby->map.cellAt(1, 0)->occupant, -1);
+  ASSERT_EQ(robby->robots().size(), 2u);
+  EXPECT_EQ(robby->map().cellAt(1, 0)->occupant, -1);
 
   // A new robot takes the free number 1 (shown "2").
   robby->addRobot(kind);
   placeLastRobot(1, 1);
-  EXPECT_EQ(robby->robots.back()->number, 1);
+  EXPECT_EQ(robby->robots().back()->number, 1);
   EXPECT_EQ(robby->numberDisplayText(), "2");
 
   // Dropped on another robot's cell it goes back to where it was picked up.
-  RobbyBot* mover = robby->robots.back().get();
+  RobbyBot* mover = robby->robots().back().get();
   ofVec3f home = mover->getRect().getCenter();
-  ofVec3f taken = robby->map.cellAt(0, 0)->rect.getCenter();
+  ofVec3f taken = robby->map().cellAt(0, 0)->rect.getCenter();
   ofVec2f grip(home.x - 20, home.y - 20);
   drag(grip, grip + ofVec2f(taken.x - home.x, taken.y - home.y));
   ASSERT_TRUE(until([&] { return mover->state == RobbyBot::STATE_IDLE; }));
   EXPECT_NEAR(mover->getRect().getCenter().x, home.x, 1);
   EXPECT_NEAR(mover->getRect().getCenter().y, home.y, 1);
-  EXPECT_EQ(robby->map.cellAt(0, 0)->occupant, 0);
+  EXPECT_EQ(robby->map().cellAt(0, 0)->occupant, 0);
 
   // Two robots asking for deletion in one frame both go.
-  RobbyBot* a = robby->robots[0].get();
-  RobbyBot* b = robby->robots[1].get();
+  RobbyBot* a = robby->robots()[0].get();
+  RobbyBot* b = robby->robots()[1].get();
   ofNotifyEvent(a->deleteRequested, *a);
   ofNotifyEvent(b->deleteRequested, *b);
   frame();
-  EXPECT_EQ(robby->robots.size(), 1u);
+  EXPECT_EQ(robby->robots().size(), 1u);
 }
 
 TEST_F(ScreenTest, SwitchButtonsCycleThroughNumbersAndAll) {
@@ -220,12 +220,12 @@ TEST_F(ScreenTest, SwitchButtonsCycleThroughNumbersAndAll) {
   placeLastRobot(1, 0);
   robby->addRobot(kind);
   placeLastRobot(2, 0);
-  auto selectedNumber = [&] { return robby->selectedRobot ? robby->selectedRobot->number : -1; };
+  auto selectedNumber = [&] { return robby->selectedRobot() ? robby->selectedRobot()->number : -1; };
   auto press = [&](const char* button) {
-    size_t before = robby->buttonAnimations.size();
+    size_t before = robby->pad().runningCount();
     tap(object("controller", button));
-    EXPECT_GT(robby->buttonAnimations.size(), before);
-    ASSERT_TRUE(until([&] { return robby->buttonAnimations.empty(); }));
+    EXPECT_GT(robby->pad().runningCount(), before);
+    ASSERT_TRUE(until([&] { return robby->pad().isAtRest(); }));
   };
   ASSERT_EQ(selectedNumber(), 2);
   struct Step {
@@ -245,15 +245,15 @@ TEST_F(ScreenTest, SwitchButtonsCycleThroughNumbersAndAll) {
   press("button_switch_left");
   ASSERT_EQ(robby->numberDisplayText(), "BCE");
   press("button_pause");
-  for (auto& r : robby->robots) EXPECT_EQ(r->queueCommands, std::vector<RobbyBot::RobbyBotCommand>{RobbyBot::PAUSE});
+  for (auto& r : robby->robots()) EXPECT_EQ(r->queueCommands, std::vector<RobbyBot::RobbyBotCommand>{RobbyBot::PAUSE});
   press("button_clear");
-  for (auto& r : robby->robots) EXPECT_TRUE(r->queueCommands.empty());
+  for (auto& r : robby->robots()) EXPECT_TRUE(r->queueCommands.empty());
 }
 
 TEST_F(ScreenTest, MouseEventsThatFollowATouchAreDropped) {
   robby->windowResized(1920, 1080);
   startMap(1);
-  RobbyBot* robot = robby->robots.back().get();
+  RobbyBot* robot = robby->robots().back().get();
   ofxInteractiveObject* add = object("add_menu", "add_robot_button");
   ofVec2f c = centre(add);
   ofxCvBlob blob;
@@ -265,9 +265,9 @@ TEST_F(ScreenTest, MouseEventsThatFollowATouchAreDropped) {
   frame();
   robby->blobRemoved(blob);
   robby->mouseReleased(static_cast<int>(c.x), static_cast<int>(c.y), 0);  // same frame: dropped
-  EXPECT_TRUE(robby->addRobotMenu.engaged);
-  EXPECT_EQ(robby->addRobotMenu.runningAnimations.size(), 1u);  // one click pulse
-  ASSERT_TRUE(until([&] { return robby->addRobotMenu.state == 0; }));
+  EXPECT_TRUE(robby->addRobotMenu().engaged);
+  EXPECT_EQ(robby->addRobotMenu().runningAnimations.size(), 1u);  // one click pulse
+  ASSERT_TRUE(until([&] { return robby->addRobotMenu().state == 0; }));
   (void)robot;
 
   // While a touch is down the mouse does nothing.
@@ -278,7 +278,7 @@ TEST_F(ScreenTest, MouseEventsThatFollowATouchAreDropped) {
   frame();
   robby->mousePressed(static_cast<int>(c.x), static_cast<int>(c.y), 0);
   robby->mouseReleased(static_cast<int>(c.x), static_cast<int>(c.y), 0);
-  EXPECT_FALSE(robby->addRobotMenu.isRunning("add_robot_button_scale"));
+  EXPECT_FALSE(robby->addRobotMenu().isRunning("add_robot_button_scale"));
   robby->blobRemoved(blob);
   frame();
   frame();
@@ -286,9 +286,9 @@ TEST_F(ScreenTest, MouseEventsThatFollowATouchAreDropped) {
   robby->mousePressed(static_cast<int>(c.x), static_cast<int>(c.y), 0);
   frame();
   robby->mouseReleased(static_cast<int>(c.x), static_cast<int>(c.y), 0);
-  EXPECT_TRUE(robby->addRobotMenu.isRunning("add_robot_button_scale"));
-  ASSERT_TRUE(until([&] { return robby->addRobotMenu.state == 1; }));
-  EXPECT_FALSE(robby->addRobotMenu.engaged);
+  EXPECT_TRUE(robby->addRobotMenu().isRunning("add_robot_button_scale"));
+  ASSERT_TRUE(until([&] { return robby->addRobotMenu().state == 1; }));
+  EXPECT_FALSE(robby->addRobotMenu().engaged);
 }
 
 // A finger on a window smaller than the screen: the touch bridge normalises
@@ -315,7 +315,7 @@ TEST_P(SmallWindowTest, ABlobLandsOnWhatIsUnderTheFinger) {
   ofSetWindowShape(c.width, c.height);
   robby->windowResized(c.width, c.height);
   RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
-  ASSERT_TRUE(until([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu); }));
+  ASSERT_TRUE(until([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu()); }));
   ASSERT_NE(carousel.findTile(2), nullptr);
   const ofVec3f tile = carousel.findTile(2)->rect.getCenter();
   const float scale = std::min(c.width / 1920.0f, c.height / 1080.0f);
@@ -327,8 +327,8 @@ TEST_P(SmallWindowTest, ABlobLandsOnWhatIsUnderTheFinger) {
   robby->blobAdded(blob);
   frame();
   robby->blobRemoved(blob);
-  ASSERT_TRUE(until([&] { return robby->state == Robby::STATE_INFO; }, 300));
-  EXPECT_EQ(robby->infoMapMenu.mapName, carousel.findTile(2)->title);
+  ASSERT_TRUE(until([&] { return robby->screenState() == Robby::STATE_INFO; }, 300));
+  EXPECT_EQ(robby->infoMapMenu().mapName, carousel.findTile(2)->title);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SmallWindowTest, ::testing::Values(SmallWindow{960, 540}, SmallWindow{1280, 540}),
@@ -352,10 +352,10 @@ TEST_P(FastDragTest, RobotLandsWhereTheMouseLifts) {
   robby->windowResized(c.width, c.height);
   const float left = (c.width - 1920.0f) / 2;  // the fitted frame's margin (the heights stay 1080)
   startMap(1);
-  RobbyBot* robot = robby->robots.back().get();
+  RobbyBot* robot = robby->robots().back().get();
   ASSERT_TRUE(until([&] { return !robot->isRotating() && !robot->popSeq.isPlaying; }));
   const ofVec3f from = robot->getRect().getCenter();
-  const ofVec3f to = robby->map.cellAt(1, 1)->rect.getCenter();
+  const ofVec3f to = robby->map().cellAt(1, 1)->rect.getCenter();
   // Taken off its centre, clear of the rotate button that shows there.
   const ofVec2f grip(from.x - 54, from.y - 54), way(to.x - from.x, to.y - from.y);
   int events = 0;
@@ -375,7 +375,7 @@ TEST_P(FastDragTest, RobotLandsWhereTheMouseLifts) {
   EXPECT_NEAR(robot->position.x, to.x, 1);
   EXPECT_NEAR(robot->position.y, to.y, 1);
   EXPECT_EQ(robot->number, 0);
-  EXPECT_EQ(robby->map.cellAt(1, 1)->occupant, 0);
+  EXPECT_EQ(robby->map().cellAt(1, 1)->occupant, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Frames, FastDragTest,
@@ -391,14 +391,14 @@ INSTANTIATE_TEST_SUITE_P(Frames, FastDragTest,
 // first kind's icon is moved over the third's.
 TEST_F(ScreenTest, TapeAddsEveryKindUnderTheTapAndCloses) {
   startMap(2);  // no default robot: a random kind
-  ASSERT_EQ(robby->robots.size(), 1u);
-  RobbyAddRobotMenu& tape = robby->addRobotMenu;
+  ASSERT_EQ(robby->robots().size(), 1u);
+  RobbyAddRobotMenu& tape = robby->addRobotMenu();
   struct Case {
     float firstKindShift;          // x offset given to kind 0's icon
     std::vector<std::size_t> added;  // kinds added, in order
   };
   for (const Case& c : {Case{0, {2}}, Case{400, {0, 2}}}) {
-    const std::size_t before = robby->robots.size();
+    const std::size_t before = robby->robots().size();
     ASSERT_TRUE(until([&] { return tape.state == 1 && menuIdle(tape); }));
     tape.iconOffsets[0].x = c.firstKindShift;
     tap(object("add_menu", "add_robot_button"));
@@ -408,9 +408,9 @@ TEST_F(ScreenTest, TapeAddsEveryKindUnderTheTapAndCloses) {
     ofVec3f centre = tape.iconRects[2].getCenter();
     tap(centre.x + tape.iconOffsets[2].x, centre.y + tape.iconOffsets[2].y);
     EXPECT_EQ(tape.state, 2);
-    ASSERT_EQ(robby->robots.size(), before + c.added.size()) << c.firstKindShift;
+    ASSERT_EQ(robby->robots().size(), before + c.added.size()) << c.firstKindShift;
     for (std::size_t i = 0; i < c.added.size(); ++i) {
-      EXPECT_EQ(robby->robots[before + i]->getKind(), tape.templates[c.added[i]]->getName()) << c.firstKindShift;
+      EXPECT_EQ(robby->robots()[before + i]->getKind(), tape.templates[c.added[i]]->getName()) << c.firstKindShift;
     }
     ASSERT_TRUE(until([&] { return tape.state == 1; }));
   }
@@ -422,14 +422,14 @@ TEST_F(ScreenTest, MapsThatCannotBeReadLeaveTheMainMenu) {
   std::wstring bad = utf8ToWide(work.write("not-a-map.zip", "plain text"));
   robby->onMapChosen(bad);
   frames(5);
-  EXPECT_EQ(robby->state, Robby::STATE_MAIN_MENU);
-  EXPECT_FALSE(robby->infoMapMenu.visible);
+  EXPECT_EQ(robby->screenState(), Robby::STATE_MAIN_MENU);
+  EXPECT_FALSE(robby->infoMapMenu().visible);
   // A kind without a template gives a random kind.
   startMap(2);
   std::string unknown = "robot_from_elsewhere";
   robby->addRobot(unknown);
-  ASSERT_EQ(robby->robots.size(), 2u);
-  EXPECT_NE(robby->robots.back()->object, nullptr);
+  ASSERT_EQ(robby->robots().size(), 2u);
+  EXPECT_NE(robby->robots().back()->object, nullptr);
 }
 
 }  // namespace

@@ -559,3 +559,24 @@ TEST_F(SceneObjectTest, ChangedSinceDrawnFollowsEveryDrawnValue) {
   EXPECT_FALSE(make("<ofxInteractiveObject/>", false)->changedSinceDrawn());
   EXPECT_FALSE(make(objectXml("s", "sound", "a.wav"), false)->changedSinceDrawn());
 }
+
+TEST_F(SceneObjectTest, AnObjectShrunkToNothingChangesNoPixelUntilItGrows) {
+  data.png("p.png", 4, 4, 0xFF0000FF);
+  auto object = make(objectXml("o", "image", "p.png", "<speedLerpAnimation>500</speedLerpAnimation>"));
+  ASSERT_TRUE(object->isLoaded());
+  for (const ofVec3f& shrunk : {ofVec3f(0, 0, 0), ofVec3f(0, 1, 1), ofVec3f(1, 0, 1)}) {
+    object->setTargetScale(shrunk.x, shrunk.y, shrunk.z, true);
+    EXPECT_TRUE(object->changedSinceDrawn()) << "shrinking shows " << shrunk;
+    object->draw();
+    // Moving, turning and fading while shrunk show nothing new.
+    object->setTargetPosition(ofVec3f(7, 9, 0), true);
+    object->setTargetRotation(ofVec3f(0, 0, 45), true);
+    object->jumpAlpha(20);
+    EXPECT_FALSE(object->changedSinceDrawn()) << shrunk;
+    // Growing again on both axes does, where it stands now.
+    object->setTargetScale(1, 1, 1, true);
+    EXPECT_TRUE(object->changedSinceDrawn()) << shrunk;
+    object->draw();
+    EXPECT_FALSE(object->changedSinceDrawn()) << shrunk;
+  }
+}

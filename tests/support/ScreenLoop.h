@@ -19,6 +19,22 @@
 
 namespace test_support {
 
+// The loop's app around one screen and nothing else: its update, draw,
+// needsDraw and mouse presses and releases.
+template <class Screen>
+class ScreenApp : public ofBaseApp {
+ public:
+  explicit ScreenApp(Screen& screen) : screen_(screen) {}
+  void update() override { screen_.update(); }
+  void draw() override { screen_.draw(); }
+  bool needsDraw() override { return screen_.needsDraw(); }
+  void mousePressed(int x, int y, int button) override { screen_.mousePressed(x, y, button); }
+  void mouseReleased(int x, int y, int button) override { screen_.mouseReleased(x, y, button); }
+
+ private:
+  Screen& screen_;
+};
+
 class ScreenLoop {
  public:
   ScreenLoop(ofBaseApp& app, ofManualClock& clock) : clock_(clock) { window_.startApp(&app); }

@@ -6,9 +6,7 @@
 ofFramePlan ofFramePlanner::plan(int windowWidth, int windowHeight, bool appKnows, const ofRectangle& area) {
   const bool wholeRequested = wholeRequested_.exchange(false);
   ofFramePlan whole;
-  if (wholeRequested || !partialPresent_ || !enabled_ || !appKnows || windowWidth <= 0 || windowHeight <= 0) {
-    return whole;
-  }
+  if (wholeRequested || !appKnows || windowWidth <= 0 || windowHeight <= 0) return whole;
   if (!std::isfinite(area.x) || !std::isfinite(area.y) || !std::isfinite(area.width) || !std::isfinite(area.height)) {
     return whole;
   }
@@ -22,6 +20,7 @@ ofFramePlan ofFramePlanner::plan(int windowWidth, int windowHeight, bool appKnow
     part.kind = ofFramePlan::kNothing;
     return part;
   }
+  if (!partialPresent_ || !enabled_) return whole;
   const float share = (x1 - x0) * (y1 - y0) / (static_cast<float>(windowWidth) * static_cast<float>(windowHeight));
   if (share > kMostOfWindow) return whole;
   part.kind = ofFramePlan::kPart;

@@ -17,7 +17,7 @@
 //   - when the changed part covers more than half of the window: clipping
 //     saves little then, and one swap costs less than drawing twice.
 // A changed area that is empty or lies wholly outside the window draws
-// nothing (the picture on screen is the picture already).
+// nothing, partial frames or not (the screen shows the picture already).
 //
 // The rectangle is widened to whole pixels and clipped to the window. The
 // plan's box counts rows from the bottom, as GL's window rows run

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "tools/content/AnimationCurves.h"
 #include "tools/content/Backdrop.h"
+#include "tools/content/BoldFont.h"
 #include "tools/content/LoadingScene.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
+#include "tools/content/XmlFiles.h"
 
 namespace {
 
@@ -28,22 +32,6 @@ const PumpColour kPumps[] = {{"pump_blue", {70, 120, 230, 255}},
 const int kColumns[] = {240, 720, 1200, 1680};
 const int kOffsets[4][4] = {{720, 400, 240, 0}, {0, 560, 240, 0}, {0, 0, 240, 0}, {0, 0, 0, 0}};
 constexpr int kPumpTop = 560;
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {  // scaled to 0 until the game shows it
-  o.scale = {0, 0, 0};
-  return o;
-}
-
-ObjectDesc transparent(ObjectDesc o) {  // faded in by the game
-  o.colour.a = 0;
-  return o;
-}
 
 void writeLoadScene(const ContentFolder& folder) {
   writeLoadingScene(folder, "FunnyBalloonsGame/load.xml", kType, "Весёлые шарики", Rgba{230, 80, 80, 255},
@@ -151,9 +139,7 @@ LayerDesc pumpLayer(const ContentFolder& folder, int index) {
 }
 
 std::vector<AnimationDesc> animations() {
-  const auto grow = [](const std::string& name, float delay) {
-    return AnimationDesc(name, {{0, 0}, {0, delay}, {1.1f, delay + 0.25f, "EASE_OUT"}, {1, delay + 0.35f, "EASE_IN"}});
-  };
+  const auto grow = popAnimation;
   const auto shrink = [](const std::string& name) { return AnimationDesc(name, {{1, 0}, {0, 0.35f, "EASE_IN"}}); };
   return {
       {"showLogo", {{0, 0}, {1.1f, 0.4f, "EASE_OUT"}, {1, 0.55f, "EASE_IN"}}},
@@ -198,8 +184,7 @@ void writeOffsets(const ContentFolder& folder) {
     }
     doc.LinkEndChild(element);
   }
-  const std::string path = "FunnyBalloonsGame/offsets.xml";
-  if (!doc.SaveFile(folder.prepare(path))) throw std::runtime_error("cannot write " + path);
+  saveXml(doc, folder, "FunnyBalloonsGame/offsets.xml");
 }
 
 }  // namespace
@@ -215,7 +200,5 @@ void writeBalloonsContent(ContentBuild& build) {
   for (int i = 0; i < 4; ++i) scenes.addLayer(kScene, order += 10, pumpLayer(folder, i));
   writeAnimationFile(folder, "FunnyBalloonsGame/animations.xml", animations());
   writeOffsets(folder);
-  folder.copyFirstExisting("FunnyBalloonsGame/content/BeeskneesCTT.ttf",
-                           {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+  copyBoldFont(folder, "FunnyBalloonsGame/content/BeeskneesCTT.ttf");
 }

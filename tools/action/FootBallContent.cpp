@@ -9,9 +9,11 @@
 #include "tools/content/Backdrop.h"
 #include "tools/content/LoadingScene.h"
 #include "tools/content/ModelContent.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/content/ShadowMapShaders.h"
+#include "tools/content/XmlFiles.h"
 
 namespace {
 
@@ -22,21 +24,10 @@ const Rgba kBlue{40, 90, 215, 255};
 const Rgba kBoard{245, 245, 235, 255};
 const Rgba kGoal{235, 235, 235, 200};
 
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
 // The scoreboards and goals are drawn through the camera over the pitch,
 // with the depth test: they stand a pixel above it.
 ObjectDesc raised(ObjectDesc o) {
   o.pos.z = 1;
-  return o;
-}
-
-ObjectDesc transparent(ObjectDesc o) {  // shown by the game when its time comes
-  o.colour.a = 0;
   return o;
 }
 
@@ -139,36 +130,23 @@ CameraDesc masterCamera() {
   return camera;
 }
 
-void saveXml(TiXmlDocument& doc, const ContentFolder& folder, const std::string& path) {
-  if (!doc.SaveFile(folder.prepare(path))) throw std::runtime_error("cannot write " + path);
-}
-
 void writeSettings(const ContentFolder& folder) {
-  const std::pair<const char*, int> values[] = {
-      {"sizeBall", 70},
-      {"strikePowerR", 100},
-      {"triangulateQ", 40},
-      {"isDrawDebug", 0},
-      {"massBall", 30},
-      {"frictionBall", 10},
-      {"bouncyBall", 25},
-      {"timeScreamCommentatorMin", 1000},
-      {"timeScreamCommentatorMax", 2000},
-      {"thresholdSpeedForScreamCommentor", 8},
-      {"timeBallInGoal", 500},
-      {"powerStrikeGoalKeeper", 40},
-      {"clearStatePlayers", 0},
-  };
-  TiXmlDocument doc;
-  doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-  auto* root = new TiXmlElement("footBallSettings");
-  for (const auto& [key, value] : values) {
-    auto* e = new TiXmlElement(key);
-    e->LinkEndChild(new TiXmlText(std::to_string(value)));
-    root->LinkEndChild(e);
-  }
-  doc.LinkEndChild(root);
-  saveXml(doc, folder, "FootBall/settings.xml");
+  writeIntSettings(folder, "FootBall/settings.xml", "footBallSettings",
+                   {
+                       {"sizeBall", 70},
+                       {"strikePowerR", 100},
+                       {"triangulateQ", 40},
+                       {"isDrawDebug", 0},
+                       {"massBall", 30},
+                       {"frictionBall", 10},
+                       {"bouncyBall", 25},
+                       {"timeScreamCommentatorMin", 1000},
+                       {"timeScreamCommentatorMax", 2000},
+                       {"thresholdSpeedForScreamCommentor", 8},
+                       {"timeBallInGoal", 500},
+                       {"powerStrikeGoalKeeper", 40},
+                       {"clearStatePlayers", 0},
+                   });
 }
 
 struct Player {

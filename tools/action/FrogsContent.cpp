@@ -7,9 +7,14 @@
 #include <utility>
 #include <vector>
 
+#include "tools/content/AnimationCurves.h"
 #include "tools/content/Backdrop.h"
+#include "tools/content/BoldFont.h"
+#include "tools/content/LoadingScene.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
+#include "tools/content/XmlFiles.h"
 #include "toolkit/core/ofTextConversions.h"
 
 namespace {
@@ -24,29 +29,8 @@ const Rgba kLabel{30, 70, 60, 255};
 const Rgba kFrogColours[] = {{120, 220, 70, 255}, {80, 120, 240, 255}, {220, 70, 60, 255}, {245, 215, 50, 255}};
 const char* const kFrogLayers[] = {"frog0_Green", "frog1_Blue", "frog2_Red", "frog3_Yellow"};
 
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {  // scaled to 0 until the game shows it
-  o.scale = {0, 0, 0};
-  return o;
-}
-
 void writeLoadScene(const ContentFolder& folder) {
-  SceneDesc load;
-  load.xmlPath = "Frogs/load.xml";
-  LayerDesc layer("load");
-  ObjectDesc back = backdropObject("frogs");
-  back.label = "Лягушки";
-  layer.objects.push_back(back);
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, kLeaf), " ", PlaceholderShape::Rectangle));
-  layer.objects.push_back(labelled(ObjectDesc::image("right", 460, 890, 44, 44, kFlower), " ", PlaceholderShape::Disc));
-  load.layers.push_back(layer);
-  writeScene(folder, load);
+  writeLoadingScene(folder, "Frogs/load.xml", "frogs", "Лягушки", kLeaf, kFlower);
 }
 
 LayerDesc soundsLayer() {
@@ -133,9 +117,7 @@ LayerDesc menuLayer() {
 }
 
 std::vector<AnimationDesc> animations() {
-  const auto grow = [](const std::string& name, float delay) {
-    return AnimationDesc(name, {{0, 0}, {0, delay}, {1.1f, delay + 0.25f, "EASE_OUT"}, {1, delay + 0.35f, "EASE_IN"}});
-  };
+  const auto grow = popAnimation;
   return {
       // The menu.
       grow("showLogo", 0),
@@ -190,10 +172,6 @@ std::vector<Task> tasks() {
 }
 
 const char* const kZoneKinds[] = {"single", "left", "right", "leftUp", "rightUp", "leftDown", "rightDown"};
-
-void saveXml(TiXmlDocument& doc, const ContentFolder& folder, const std::string& path) {
-  if (!doc.SaveFile(folder.prepare(path))) throw std::runtime_error("cannot write " + path);
-}
 
 void writeTasks(const ContentFolder& folder) {
   TiXmlDocument doc;
@@ -311,6 +289,5 @@ void writeFrogsContent(ContentBuild& build) {
   writeAnimationFile(folder, "Frogs/animations.xml", animations());
   writeTasks(folder);
   writeZones(folder);
-  folder.copyFirstExisting("Frogs/content/frogs_font.ttf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                                            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+  copyBoldFont(folder, "Frogs/content/frogs_font.ttf");
 }

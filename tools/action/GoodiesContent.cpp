@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "tools/content/AnimationCurves.h"
 #include "tools/content/Backdrop.h"
+#include "tools/content/BoldFont.h"
 #include "tools/content/LoadingScene.h"
 #include "tools/content/ModelContent.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
+#include "tools/content/XmlFiles.h"
 
 namespace {
 
@@ -34,17 +38,6 @@ const GluttonLook kGluttons[] = {
     {"gluttonBlue", {60, 110, 230, 255}, 1717, 880, 1920, 1080},
     {"gluttonYellow", {240, 200, 40, 255}, 208, 212, 0, 0},
 };
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {  // scaled to 0 until the game shows it
-  o.scale = {0, 0, 0};
-  return o;
-}
 
 Rgba darker(Rgba c, int percent) {
   return {static_cast<uint8_t>(c.r * percent / 100), static_cast<uint8_t>(c.g * percent / 100),
@@ -146,9 +139,7 @@ LayerDesc soundsLayer() {
 }
 
 std::vector<AnimationDesc> animations() {
-  const auto grow = [](const std::string& name, float delay) {
-    return AnimationDesc(name, {{0, 0}, {0, delay}, {1.1f, delay + 0.25f, "EASE_OUT"}, {1, delay + 0.35f, "EASE_IN"}});
-  };
+  const auto grow = popAnimation;
   return {
       grow("showMenuTitle", 0),
       grow("showMenuPlay", 0.1f),
@@ -227,20 +218,10 @@ void writeCameras(const ContentFolder& folder) {
 }
 
 void writeSettings(const ContentFolder& folder) {
-  TiXmlDocument doc;
-  doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-  auto* root = new TiXmlElement("goodiesSettings");
-  const std::pair<const char*, int> values[] = {
-      {"animationDelay", 25},       {"animationSpewDelay", 25}, {"devourDelay", 500},
-      {"spewPower", 3000},          {"eatingRadius", 50},       {"gudiesCountMultipler", 1},
-      {"showResultTime", 4000},     {"clashDelay", 100},        {"appearSoundDelay", 630}};
-  for (const auto& [key, value] : values) {
-    auto* element = new TiXmlElement(key);
-    element->LinkEndChild(new TiXmlText(std::to_string(value)));
-    root->LinkEndChild(element);
-  }
-  doc.LinkEndChild(root);
-  if (!doc.SaveFile(folder.prepare("goodies/settings.xml"))) throw std::runtime_error("cannot write goodies/settings.xml");
+  writeIntSettings(folder, "goodies/settings.xml", "goodiesSettings",
+                   {{"animationDelay", 25},   {"animationSpewDelay", 25}, {"devourDelay", 500},
+                    {"spewPower", 3000},      {"eatingRadius", 50},       {"gudiesCountMultipler", 1},
+                    {"showResultTime", 4000}, {"clashDelay", 100},        {"appearSoundDelay", 630}});
 }
 
 }  // namespace
@@ -260,6 +241,5 @@ void writeGoodiesContent(ContentBuild& build) {
   writeCameras(folder);
   writeSettings(folder);
   writePills(folder);
-  folder.copyFirstExisting("goodies/content/BeeskneesCTT.ttf", {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                                                                "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+  copyBoldFont(folder, "goodies/content/BeeskneesCTT.ttf");
 }

@@ -6,8 +6,11 @@
 
 #include "ofxXmlSettings.h"
 #include "tools/content/Backdrop.h"
+#include "tools/content/FleeSettings.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
+#include "tools/content/XmlFiles.h"
 
 namespace {
 
@@ -20,17 +23,6 @@ const char* const kParticleSets[] = {"pero", "leaves", "lents", "notes", "el", "
 
 ObjectDesc withAlpha(ObjectDesc o, uint8_t alpha) {
   o.colour.a = alpha;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {
-  o.scale = {0, 0, 0};
-  return o;
-}
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
   return o;
 }
 
@@ -100,10 +92,6 @@ void writeAnimations(const ContentFolder& folder) {
                      });
 }
 
-void save(ofxXmlSettings& xml, const ContentFolder& folder, const std::string& path) {
-  if (!xml.saveFile(folder.prepare(path))) throw std::runtime_error("cannot write " + path);
-}
-
 void writeParticles(const ContentFolder& folder) {
   for (int set = 0; set < 9; ++set) {
     for (int i = 0; i < 3; ++i) {
@@ -114,30 +102,19 @@ void writeParticles(const ContentFolder& folder) {
           " ", fill, PlaceholderShape::Disc);
     }
   }
-  ofxXmlSettings xml;
-  xml.addTag("ofxFleeParticles");
-  xml.pushTag("ofxFleeParticles");
-  xml.setValue("particles:path_to_images", kDir + "particles_sprite/pero");
-  xml.setValue("window:use_this_resolution", 1);
-  xml.setValue("window:x", 1920);
-  xml.setValue("window:y", 1080);
-  xml.setValue("mouse:enable", 1);
-  xml.setValue("mouse:radius", 160);
-  xml.setValue("particles:draw_blobs", 0);
-  xml.setValue("particles:count", 60);
-  xml.setValue("particles:width", 300);
-  xml.setValue("particles:random_width_min", 0.8);
-  xml.setValue("particles:random_width_max", 1.2);
-  xml.setValue("particles:turn_angle:value", 1);
-  xml.setValue("particles:turn_angle:random:min", -60);
-  xml.setValue("particles:turn_angle:random:max", 60);
-  xml.setValue("particles:time_to_leave", 0.8);
-  xml.setValue("particles:return_blocked", 1);
-  xml.setValue("particles:time_to_return", 2);
-  xml.setValue("svg:use_svg", 0);
-  xml.setValue("fps:show", 0);
-  xml.popTag();
-  save(xml, folder, kDir + "settings_particles.xml");
+  FleeSettings particles;
+  particles.images = kDir + "particles_sprite/pero";
+  particles.mouseRadius = 160;
+  particles.count = 60;
+  particles.width = 300;
+  particles.widthMin = 0.8;
+  particles.widthMax = 1.2;
+  particles.turnMin = -60;
+  particles.turnMax = 60;
+  particles.timeToLeave = 0.8;
+  particles.returnBlocked = 1;
+  particles.timeToReturn = 2;
+  writeFleeSettings(folder, kDir + "settings_particles.xml", particles);
 }
 
 void writeCategories(const ContentFolder& folder) {

@@ -6,6 +6,7 @@
 
 #include "tools/content/Backdrop.h"
 #include "tools/content/LoadingScene.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/content/Tone.h"
@@ -40,17 +41,6 @@ constexpr int kCaseW = 1200, kCaseH = 540;
 constexpr float kKeysX = 400, kKeysY = 640;
 constexpr int kKeyW = 150, kKeyGap = 10, kKeyH = 390, kCoverH = 90;
 constexpr int kNoteMs = 700;
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc transparent(ObjectDesc o) {
-  o.colour.a = 0;
-  return o;
-}
 
 // A picture whose file carries the layer's name, for names several layers share.
 ObjectDesc own(const ContentFolder& folder, const std::string& layer, ObjectDesc o) {

@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "tools/content/Backdrop.h"
+#include "tools/content/BoldFont.h"
 #include "tools/content/LoadingScene.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
+#include "tools/content/XmlFiles.h"
 
 namespace {
 
@@ -19,22 +22,6 @@ const char* const kType = "germs_game";
 
 const Rgba kButton{250, 190, 60, 255};
 const Rgba kLabel{40, 90, 40, 255};
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {  // scaled to 0 until the game shows it
-  o.scale = {0, 0, 0};
-  return o;
-}
-
-ObjectDesc transparent(ObjectDesc o) {  // faded in, or shown only while drawn, by the game
-  o.colour.a = 0;
-  return o;
-}
 
 void writeLoadScene(const ContentFolder& folder) {
   writeLoadingScene(folder, "microbesGame/load.xml", kType, "Микробы", Rgba{120, 200, 60, 255},
@@ -124,25 +111,15 @@ std::vector<AnimationDesc> animations() {
 }
 
 void writeSettings(const ContentFolder& folder) {
-  const std::pair<const char*, int> values[] = {
-      {"timeBornMicrobeMin", 150},  {"timeBornMicrobeMax", 200},     {"timeMoveMicrobeMin", 500},
-      {"timeMoveMicrobeMax", 2000}, {"timeScreamMicrobeMin", 5000},  {"timeScreamMicrobeMax", 10000},
-      {"maxMicrobiesInGame", 50},   {"minForceMove", 10},            {"maxForceMove", 100},
-      {"minNumStartMicrobies", 8},  {"maxNumStartMicrobies", 16},    {"friction", 100},
-      {"numBallsBackground", 10},   {"speedBallsBackground", 100},   {"allRepeatPlaySound", 0},
-      {"radiusIntersectR", 100},    {"speedMoveBlobThreshold", 5},   {"liveTimeThreshold", 30},
-  };
-  TiXmlDocument doc;
-  doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-  auto* root = new TiXmlElement("microbeSettings");
-  for (const auto& [key, value] : values) {
-    auto* e = new TiXmlElement(key);
-    e->LinkEndChild(new TiXmlText(std::to_string(value)));
-    root->LinkEndChild(e);
-  }
-  doc.LinkEndChild(root);
-  const std::string path = "microbesGame/settings.xml";
-  if (!doc.SaveFile(folder.prepare(path))) throw std::runtime_error("cannot write " + path);
+  writeIntSettings(folder, "microbesGame/settings.xml", "microbeSettings",
+                   {
+                       {"timeBornMicrobeMin", 150},  {"timeBornMicrobeMax", 200},     {"timeMoveMicrobeMin", 500},
+                       {"timeMoveMicrobeMax", 2000}, {"timeScreamMicrobeMin", 5000},  {"timeScreamMicrobeMax", 10000},
+                       {"maxMicrobiesInGame", 50},   {"minForceMove", 10},            {"maxForceMove", 100},
+                       {"minNumStartMicrobies", 8},  {"maxNumStartMicrobies", 16},    {"friction", 100},
+                       {"numBallsBackground", 10},   {"speedBallsBackground", 100},   {"allRepeatPlaySound", 0},
+                       {"radiusIntersectR", 100},    {"speedMoveBlobThreshold", 5},   {"liveTimeThreshold", 30},
+                   });
 }
 
 }  // namespace
@@ -163,7 +140,5 @@ void writeMicrobesContent(ContentBuild& build) {
   scenes.addLayer(kScene, order += 10, soundLayer("randomSounds", {{"random1", 420}, {"random2", 470}}));
   writeAnimationFile(folder, "microbesGame/anim.xml", animations());
   writeSettings(folder);
-  folder.copyFirstExisting("microbesGame/content/BeeskneesCTT.ttf",
-                           {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-                            "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"});
+  copyBoldFont(folder, "microbesGame/content/BeeskneesCTT.ttf");
 }

@@ -7,9 +7,14 @@
 
 #include "ofVec2f.h"
 #include "ofxXmlSettings.h"
+#include "tools/content/AnimationCurves.h"
 #include "tools/content/Backdrop.h"
+#include "tools/content/FleeSettings.h"
+#include "tools/content/LoadingScene.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
+#include "tools/content/XmlFiles.h"
 #include "tools/effects/PaintContent.h"
 
 namespace {
@@ -21,12 +26,6 @@ const Rgba kSummer{120, 200, 90, 255};
 const Rgba kAutumn{230, 140, 50, 255};
 const Rgba kWinter{200, 225, 250, 255};
 const Rgba kSpring{170, 225, 130, 255};
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
 
 ObjectDesc withAlpha(ObjectDesc o, uint8_t alpha) {
   o.colour.a = alpha;
@@ -41,24 +40,10 @@ ObjectDesc ownPicture(const ContentFolder& folder, ObjectDesc o, const std::stri
   return o;
 }
 
-void save(ofxXmlSettings& xml, const ContentFolder& folder, const std::string& path) {
-  if (!xml.saveFile(folder.prepare(path))) throw std::runtime_error("cannot write " + path);
-}
-
 // ---- scenes ------------------------------------------------------------------
 
 void writeLoadScene(const ContentFolder& folder) {
-  SceneDesc load;
-  load.xmlPath = "SeasonsGame/load.xml";
-  LayerDesc layer("load");
-  ObjectDesc back = backdropObject("seasons_game");
-  back.label = "Времена года";
-  layer.objects.push_back(back);
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, kSummer), " ", PlaceholderShape::Rectangle));
-  layer.objects.push_back(labelled(ObjectDesc::image("right", 460, 890, 44, 44, kAutumn), " ", PlaceholderShape::Disc));
-  load.layers.push_back(layer);
-  writeScene(folder, load);
+  writeLoadingScene(folder, "SeasonsGame/load.xml", "seasons_game", "Времена года", kSummer, kAutumn);
 }
 
 // A season's layer: its sky band (transparent until the season shows it)
@@ -162,9 +147,7 @@ const float kHedgehogY = 930;
 const ofVec2f kSnowman(1480, 300);
 
 std::vector<AnimationDesc> animations() {
-  const auto grow = [](const std::string& name, float delay) {
-    return AnimationDesc(name, {{0, 0}, {0, delay}, {1.1f, delay + 0.25f, "EASE_OUT"}, {1, delay + 0.35f, "EASE_IN"}});
-  };
+  const auto grow = popAnimation;
   const auto still = [](const std::string& name, float seconds) { return AnimationDesc(name, {{0, 0}, {0, seconds}}); };
   std::vector<AnimationDesc> list = {
       grow("showPlaySummerAnimation", 0),
@@ -288,7 +271,7 @@ void writeObjectFiles(const ContentFolder& folder) {
       for (const std::string& f : snowman) xml.addValue("snowman_frame", f);
       xml.addValue("sledge_path", sledge);
     }
-    save(xml, folder, std::string(kDir) + "settings_" + season.name + ".xml");
+    saveXml(xml, folder, std::string(kDir) + "settings_" + season.name + ".xml");
   }
   // The grounds under every season and the snow: full-frame pictures.
   ObjectDesc summer = labelled(ObjectDesc::image("bottom", 0, 0, 1920, 1080, {150, 205, 110, 255}), " ",
@@ -311,29 +294,18 @@ void writeLeaves(const ContentFolder& folder) {
     writePlaceholderImage(folder.prepare(std::string(kDir) + "leaves/leaf" + std::to_string(i) + ".png"), 96, 72, " ",
                           colours[i], PlaceholderShape::Disc);
   }
-  ofxXmlSettings xml;
-  xml.addTag("ofxFleeParticles");
-  xml.pushTag("ofxFleeParticles");
-  xml.setValue("particles:path_to_images", std::string(kDir) + "leaves");
-  xml.setValue("window:use_this_resolution", 1);
-  xml.setValue("window:x", 1920);
-  xml.setValue("window:y", 1080);
-  xml.setValue("mouse:enable", 1);
-  xml.setValue("mouse:radius", 90);
-  xml.setValue("particles:draw_blobs", 0);
-  xml.setValue("particles:count", 36);
-  xml.setValue("particles:width", 90);
-  xml.setValue("particles:random_width_min", 0.7);
-  xml.setValue("particles:random_width_max", 1.3);
-  xml.setValue("particles:turn_angle:value", 1);
-  xml.setValue("particles:turn_angle:random:min", -40);
-  xml.setValue("particles:turn_angle:random:max", 40);
-  xml.setValue("particles:time_to_leave", 1500);
-  xml.setValue("particles:time_to_return", 4000);
-  xml.setValue("svg:use_svg", 0);
-  xml.setValue("fps:show", 0);
-  xml.popTag();
-  save(xml, folder, std::string(kDir) + "settings_leaves.xml");
+  FleeSettings leaves;
+  leaves.images = std::string(kDir) + "leaves";
+  leaves.mouseRadius = 90;
+  leaves.count = 36;
+  leaves.width = 90;
+  leaves.widthMin = 0.7;
+  leaves.widthMax = 1.3;
+  leaves.turnMin = -40;
+  leaves.turnMax = 40;
+  leaves.timeToLeave = 1.5;
+  leaves.timeToReturn = 4;
+  writeFleeSettings(folder, std::string(kDir) + "settings_leaves.xml", leaves);
 }
 
 void writeFlock(const ContentFolder& folder, const std::string& path, int count, const std::string& textures) {
@@ -353,7 +325,7 @@ void writeFlock(const ContentFolder& folder, const std::string& path, int count,
   xml.setValue("gui_size_random", 0.8);
   xml.setValue("gui_animation_speed", 0.001);
   xml.popTag();
-  save(xml, folder, path);
+  saveXml(xml, folder, path);
 }
 
 void writeBlurMask(const ContentFolder& folder) {
@@ -367,7 +339,7 @@ void writeBlurMask(const ContentFolder& folder) {
   xml.setAttribute("blur", "r", 1.5);
   xml.setAttribute("blur", "it", 2);
   xml.popTag();
-  save(xml, folder, std::string(kDir) + "blurMask.xml");
+  saveXml(xml, folder, std::string(kDir) + "blurMask.xml");
 }
 
 void addCurve(ofxXmlSettings& xml, const std::string& tag, float start, float end) {
@@ -425,7 +397,7 @@ void writeTrail(const ContentFolder& folder) {
   xml.popTag();
   xml.popTag();
   xml.popTag();
-  save(xml, folder, std::string(kDir) + "springGame/sunflowertrail.xml");
+  saveXml(xml, folder, std::string(kDir) + "springGame/sunflowertrail.xml");
 }
 
 std::vector<AnimationDesc> springAnimations() {

@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "tools/content/AnimationCurves.h"
 #include "tools/content/Backdrop.h"
+#include "tools/content/LoadingScene.h"
 #include "tools/content/SceneContent.h"
+#include "tools/content/StartMenuAnimations.h"
 
 namespace {
 
@@ -27,20 +30,7 @@ ObjectDesc disc(const std::string& name, Vec3 at, int size, Rgba fill, const std
 }
 
 void writeLoadScene(const ContentFolder& folder) {
-  SceneDesc load;
-  load.xmlPath = "ConstructionSet/load.xml";
-  LayerDesc layer("load");
-  layer.objects.push_back(backdropObject(kType));
-  ObjectDesc bar = ObjectDesc::image("progress", 460, 900, 1000, 24, Rgba{250, 220, 90, 255});
-  bar.shape = PlaceholderShape::Rectangle;
-  bar.label = " ";
-  layer.objects.push_back(bar);
-  ObjectDesc right = ObjectDesc::image("right", 460, 890, 44, 44, Rgba{250, 120, 40, 255});
-  right.shape = PlaceholderShape::Disc;
-  right.label = " ";
-  layer.objects.push_back(right);
-  load.layers.push_back(layer);
-  writeScene(folder, load);
+  writeLoadingScene(folder, "ConstructionSet/load.xml", kType, " ", Rgba{250, 220, 90, 255}, Rgba{250, 120, 40, 255});
 }
 
 // The ring: a disc of radius 400 under the barrel, six shapes around it, each
@@ -171,29 +161,24 @@ void writeGameScene(const ContentFolder& folder) {
 // count only by their length; the turn inertias fall from 1 to 0 (a factor on
 // the last step); the move inertia blends 0 -> 1.
 void writeAnimations(const ContentFolder& folder) {
-  auto grow = [](const char* name, float delay, float length) {
-    return AnimationDesc(name, {KeyPoint(0, 0), KeyPoint(0, delay), KeyPoint(1, delay + length, "EASE_OUT")});
-  };
-  auto shrink = [](const char* name, float length) {
-    return AnimationDesc(name, {KeyPoint(1, 0), KeyPoint(0, length, "EASE_IN")});
-  };
-  auto delay = [](const char* name, float length) { return AnimationDesc(name, {KeyPoint(0, 0), KeyPoint(0, length)}); };
-  writeAnimationFile(
-      folder, "ConstructionSet/animations.xml",
-      {AnimationDesc("clickButton", {KeyPoint(1, 0), KeyPoint(0.85f, 0.1f), KeyPoint(1, 0.25f)}),
-       grow("showShapeRingScale", 0, 0.5f),
-       AnimationDesc("showShapeRingRotate", {KeyPoint(-90, 0), KeyPoint(0, 0.5f, "EASE_OUT")}),
-       shrink("hideShapeRingScale", 0.4f),
-       AnimationDesc("hideShapeRingRotate", {KeyPoint(0, 0), KeyPoint(-90, 0.4f, "EASE_IN")}),
-       grow("showBarrel", 0, 0.6f), delay("soundShowShapeRingDelay", 0.1f), delay("soundHideShapeRingDelay", 0.1f),
-       grow("showLogo", 0, 0.4f), grow("showSound", 0.1f, 0.3f), grow("showPlay", 0.2f, 0.3f),
-       grow("showExit", 0.3f, 0.3f), grow("showLevel", 0.4f, 0.3f),
-       AnimationDesc("hideMenuBackground", {KeyPoint(255, 0), KeyPoint(0, 0.5f)}), shrink("hideLogo", 0.5f),
-       shrink("hideSound", 0.3f), shrink("hidePlay", 0.3f), shrink("hideExit", 0.3f), delay("soundShowSound", 0.4f),
-       delay("soundShowPlay", 0.5f), delay("soundShowExit", 0.6f), delay("soundShowLevel", 0.7f),
-       AnimationDesc("barrelRotateInertia", {KeyPoint(1, 0), KeyPoint(0, 0.8f, "EASE_OUT")}),
-       AnimationDesc("shapeRingRotateInertia", {KeyPoint(1, 0), KeyPoint(0, 0.8f, "EASE_OUT")}),
-       AnimationDesc("barrelMoveInertia", {KeyPoint(0, 0), KeyPoint(1, 0.5f, "EASE_OUT")})});
+  const auto grow = growAnimation;
+  const auto shrink = shrinkAnimation;
+  const auto delay = timerAnimation;
+  std::vector<AnimationDesc> animations = {
+      AnimationDesc("clickButton", {KeyPoint(1, 0), KeyPoint(0.85f, 0.1f), KeyPoint(1, 0.25f)}),
+      grow("showShapeRingScale", 0, 0.5f),
+      AnimationDesc("showShapeRingRotate", {KeyPoint(-90, 0), KeyPoint(0, 0.5f, "EASE_OUT")}),
+      shrink("hideShapeRingScale", 0.4f),
+      AnimationDesc("hideShapeRingRotate", {KeyPoint(0, 0), KeyPoint(-90, 0.4f, "EASE_IN")}),
+      grow("showBarrel", 0, 0.6f),
+      delay("soundShowShapeRingDelay", 0.1f),
+      delay("soundHideShapeRingDelay", 0.1f)};
+  animations = withAnimations(animations, startMenuAnimations());
+  animations = withAnimations(
+      animations, {AnimationDesc("barrelRotateInertia", {KeyPoint(1, 0), KeyPoint(0, 0.8f, "EASE_OUT")}),
+                   AnimationDesc("shapeRingRotateInertia", {KeyPoint(1, 0), KeyPoint(0, 0.8f, "EASE_OUT")}),
+                   AnimationDesc("barrelMoveInertia", {KeyPoint(0, 0), KeyPoint(1, 0.5f, "EASE_OUT")})});
+  writeAnimationFile(folder, "ConstructionSet/animations.xml", animations);
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include "ofImage.h"
 #include "ofPixels.h"
+#include "tools/content/AnimationCurves.h"
 #include "tools/content/Backdrop.h"
+#include "tools/content/LoadingScene.h"
 #include "tools/content/SceneContent.h"
 
 namespace {
@@ -32,17 +34,7 @@ ObjectDesc transparent(ObjectDesc o) {
 }
 
 void writeLoadScene(const ContentFolder& folder) {
-  SceneDesc load;
-  load.xmlPath = "Puzzles/load.xml";
-  LayerDesc layer("load");
-  layer.objects.push_back(backdropObject(kType));
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("progress", 460, 900, 1000, 24, Rgba{250, 220, 90, 255}), " ",
-               PlaceholderShape::Rectangle));
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("right", 460, 890, 44, 44, Rgba{250, 120, 40, 255}), " ", PlaceholderShape::Disc));
-  load.layers.push_back(layer);
-  writeScene(folder, load);
+  writeLoadingScene(folder, "Puzzles/load.xml", kType, " ", Rgba{250, 220, 90, 255}, Rgba{250, 120, 40, 255});
 }
 
 LayerDesc mainMenuLayer() {
@@ -162,13 +154,9 @@ void writeGameScene(const ContentFolder& folder) {
 // ends, so the right arrow comes last; the main menu takes taps when
 // "showAddImage" ends.
 void writeAnimations(const ContentFolder& folder) {
-  auto grow = [](const char* name, float delay, float length) {
-    return AnimationDesc(name, {KeyPoint(0, 0), KeyPoint(0, delay), KeyPoint(1, delay + length, "EASE_OUT")});
-  };
-  auto shrink = [](const char* name, float length) {
-    return AnimationDesc(name, {KeyPoint(1, 0), KeyPoint(0, length, "EASE_IN")});
-  };
-  auto timer = [](const char* name, float length) { return AnimationDesc(name, {KeyPoint(0, 0), KeyPoint(0, length)}); };
+  const auto grow = growAnimation;
+  const auto shrink = shrinkAnimation;
+  const auto timer = timerAnimation;
   writeAnimationFile(
       folder, "Puzzles/animations.xml",
       {AnimationDesc("showBackgroundMainMenu", {KeyPoint(0, 0), KeyPoint(255, 0.4f)}),

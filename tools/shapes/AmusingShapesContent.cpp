@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "tools/content/AnimationCurves.h"
 #include "tools/content/Backdrop.h"
+#include "tools/content/LoadingScene.h"
 #include "tools/content/SceneContent.h"
+#include "tools/content/StartMenuAnimations.h"
+#include "tools/content/XmlFiles.h"
 
 namespace {
 
@@ -75,20 +79,7 @@ ObjectDesc popUp(ObjectDesc o) {
 }
 
 void writeLoadScene(const ContentFolder& folder) {
-  SceneDesc load;
-  load.xmlPath = "AmusingShapes/load.xml";
-  LayerDesc layer("load");
-  layer.objects.push_back(backdropObject(kType));
-  ObjectDesc bar = ObjectDesc::image("progress", 460, 900, 1000, 24, Rgba{250, 220, 90, 255});
-  bar.shape = PlaceholderShape::Rectangle;
-  bar.label = " ";
-  layer.objects.push_back(bar);
-  ObjectDesc right = ObjectDesc::image("right", 460, 890, 44, 44, Rgba{250, 120, 40, 255});
-  right.shape = PlaceholderShape::Disc;
-  right.label = " ";
-  layer.objects.push_back(right);
-  load.layers.push_back(layer);
-  writeScene(folder, load);
+  writeLoadingScene(folder, "AmusingShapes/load.xml", kType, " ", Rgba{250, 220, 90, 255}, Rgba{250, 120, 40, 255});
 }
 
 LayerDesc backgroundLayer() {
@@ -218,30 +209,16 @@ void writeGameScene(const ContentFolder& folder) {
 // the click delays count only by their length; the belt and the boxes ride
 // one screen width to the left; a cover's flight runs 0 -> 1.
 void writeAnimations(const ContentFolder& folder) {
-  auto grow = [](const char* name, float delay, float length) {
-    return AnimationDesc(name, {KeyPoint(0, 0), KeyPoint(0, delay), KeyPoint(1, delay + length, "EASE_OUT")});
-  };
-  auto shrink = [](const char* name, float length) {
-    return AnimationDesc(name, {KeyPoint(1, 0), KeyPoint(0, length, "EASE_IN")});
-  };
-  auto delay = [](const char* name, float length) { return AnimationDesc(name, {KeyPoint(0, 0), KeyPoint(0, length)}); };
-  writeAnimationFile(
-      folder, "AmusingShapes/animations.xml",
-      {AnimationDesc("clickButton", {KeyPoint(1, 0), KeyPoint(0.85f, 0.1f), KeyPoint(1, 0.25f)}),
-       AnimationDesc("showBackground", {KeyPoint(0, 0), KeyPoint(255, 0.5f)}), grow("showLogo", 0, 0.4f),
-       grow("showSound", 0.1f, 0.3f), grow("showPlay", 0.2f, 0.3f), grow("showExit", 0.3f, 0.3f),
-       grow("showLevel", 0.4f, 0.3f), AnimationDesc("hideMenuBackground", {KeyPoint(255, 0), KeyPoint(0, 0.5f)}),
-       shrink("hideLogo", 0.5f), shrink("hideSound", 0.3f), shrink("hidePlay", 0.3f), shrink("hideExit", 0.3f),
-       delay("soundShowSound", 0.4f), delay("soundShowPlay", 0.5f), delay("soundShowExit", 0.6f),
-       delay("soundShowLevel", 0.7f),
-       AnimationDesc("conveyorMove", {KeyPoint(0, 0), KeyPoint(-1920, 1.5f, "EASE_IN_EASE_OUT")}),
-       AnimationDesc("boxMove", {KeyPoint(0, 0), KeyPoint(-1920, 1.5f, "EASE_IN_EASE_OUT")}),
-       AnimationDesc("coverAppear", {KeyPoint(0, 0), KeyPoint(1, 0.4f, "EASE_OUT")}),
-       grow("showWinScreenAnimation", 0, 0.5f), shrink("hideWinScreenAnimation", 0.4f)});
-}
-
-void saveXml(TiXmlDocument& doc, const ContentFolder& folder, const std::string& path) {
-  if (!doc.SaveFile(folder.prepare(path))) throw std::runtime_error("cannot write " + path);
+  std::vector<AnimationDesc> animations = {
+      AnimationDesc("clickButton", {KeyPoint(1, 0), KeyPoint(0.85f, 0.1f), KeyPoint(1, 0.25f)}),
+      AnimationDesc("showBackground", {KeyPoint(0, 0), KeyPoint(255, 0.5f)})};
+  animations = withAnimations(animations, startMenuAnimations());
+  animations = withAnimations(
+      animations, {AnimationDesc("conveyorMove", {KeyPoint(0, 0), KeyPoint(-1920, 1.5f, "EASE_IN_EASE_OUT")}),
+                   AnimationDesc("boxMove", {KeyPoint(0, 0), KeyPoint(-1920, 1.5f, "EASE_IN_EASE_OUT")}),
+                   AnimationDesc("coverAppear", {KeyPoint(0, 0), KeyPoint(1, 0.4f, "EASE_OUT")}),
+                   growAnimation("showWinScreenAnimation", 0, 0.5f), shrinkAnimation("hideWinScreenAnimation", 0.4f)});
+  writeAnimationFile(folder, "AmusingShapes/animations.xml", animations);
 }
 
 // Eyes for the first cover of each item; the last of them has only its left

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/SettingsNumbers.h"
 #include "ofxXmlSettings.h"
 
 namespace action {
@@ -16,7 +17,7 @@ void readFrom(ofxXmlSettings& xml, const std::vector<std::string>& layers, int p
     int offset = 0;
     // Only a layer whose element was entered is read and left again.
     if (xml.pushTag(layer)) {
-      offset = std::clamp(xml.getValue("offset", 0, which), -kFarthest, kFarthest);
+      offset = effects::settingInt(xml, "offset", 0, -kFarthest, kFarthest, which);
       xml.popTag();
     }
     offsets[layer] = offset;

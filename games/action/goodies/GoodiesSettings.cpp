@@ -1,8 +1,8 @@
 #include "games/action/goodies/GoodiesSettings.h"
 
-#include <algorithm>
 #include <iostream>
 
+#include "effects/SettingsNumbers.h"
 #include "ofxXmlSettings.h"
 
 namespace action {
@@ -33,8 +33,7 @@ GoodiesSettings fromXml(ofxXmlSettings& xml) {
   GoodiesSettings settings;
   if (!xml.pushTag("goodiesSettings")) return settings;
   for (const Key& key : kKeys) {
-    const int value = xml.getValue(key.name, settings.*key.field);
-    settings.*key.field = std::clamp(value, key.low, key.high);
+    settings.*key.field = effects::settingInt(xml, key.name, settings.*key.field, key.low, key.high);
   }
   xml.popTag();
   return settings;

@@ -252,11 +252,11 @@ bool GuessSoundPlay::controlsMoving() const {
   return !player_.getAnimations().empty() || !options_.player.getAnimations().empty() || particlesMoving();
 }
 
-// The panel's close and repeat buttons wobble while they show.
-bool GuessSoundPlay::moving() const {
-  if (controlsMoving() || pictures_.fading() || repeatVisible()) return true;
-  return stage_ != GuessSoundStage::Playing && stage_ != GuessSoundStage::Loading;
-}
+// Beside the game scene: the pictures while they fade, the particles while
+// they fly, the fades the animations drive, and the panel while it differs
+// from its last drawing (its shown buttons wobble a pixel at a time; hidden
+// ones are shrunk to nothing and change no pixel).
+bool GuessSoundPlay::moving() const { return controlsMoving() || pictures_.fading() || !options_.scene.isAtRest(); }
 
 std::string GuessSoundPlay::restingState() const {
   if (controlsMoving()) return "";

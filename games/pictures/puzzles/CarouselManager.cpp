@@ -112,6 +112,10 @@ void CarouselManager::removeTile(const std::wstring& name) {
 
 void CarouselManager::clearTiles() {
   tiles.clear();
+  // The font and the frame picture go with the screen too, while its GL
+  // context still stands; the next init loads them again.
+  font.reset();
+  frame.reset();
   removedKey = 0;
   selectedFileName.clear();
 }

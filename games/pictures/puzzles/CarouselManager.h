@@ -6,7 +6,8 @@
 // remove buttons ask to delete a picture (deleteRequested).
 //
 // One process-wide instance (getInstance). Each puzzles screen runs init()
-// when it sets up and clearTiles() when it goes; init expects an empty
+// when it sets up and clearTiles() when it goes (the tiles, the font and the
+// frame picture are freed there, while GL stands); init expects an empty
 // carousel. The destructor, at program exit, drops what is left without
 // touching GL (the window is gone by then).
 //

@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -44,19 +45,7 @@ namespace {
 test_support::SampleContent* const kContent = static_cast<test_support::SampleContent*>(
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("chess,checkers")));
 
-// The loop's app: the screen and nothing else.
-class ScreenApp : public ofBaseApp {
- public:
-  explicit ScreenApp(BoardGameScreen& screen) : screen_(screen) {}
-  void update() override { screen_.update(); }
-  void draw() override { screen_.draw(); }
-  bool needsDraw() override { return screen_.needsDraw(); }
-  void mousePressed(int x, int y, int button) override { screen_.mousePressed(x, y, button); }
-  void mouseReleased(int x, int y, int button) override { screen_.mouseReleased(x, y, button); }
-
- private:
-  BoardGameScreen& screen_;
-};
+using ScreenApp = test_support::ScreenApp<BoardGameScreen>;
 
 class BoardRedraw : public ::testing::TestWithParam<BoardGameKind> {
  protected:
@@ -155,27 +144,34 @@ TEST_P(BoardRedraw, TheStartMenuAtRestDrawsNothingAndATapDrawsUntilTheNextMenuRe
   EXPECT_GT(window->getFramesDrawn(), 20u) << "the buttons' click and the menus' slides were drawn";
 }
 
-// Off for now: the game waiting at its start draws nothing, but after the
-// first move something keeps asking for frames (not found yet).
-TEST_P(BoardRedraw, DISABLED_AGameWaitingDrawsNothingAndEachMoveIsDrawnUntilItsPieceStands) {
+// Without a GL context (as here) the pieces' motions advance all the same:
+// each moved piece comes to stand and its move ends.
+TEST_P(BoardRedraw, AGameWaitingDrawsNothingAndEachMoveIsDrawnUntilItsPieceStands) {
   const bool chess = GetParam() == BoardGameKind::Chess;
   startGame(true, false);
   ASSERT_GE(framesUntilRest(), 0);
   EXPECT_EQ(drawnIn(600), 0) << "waiting for the child's move";
 
-  // The child's move: no input reaches the window, the piece's slide alone
-  // asks for frames.
+  // The child's move, then the computer's: no input reaches the window, the
+  // pieces' slides alone ask for frames. The computer's search is joined
+  // before each frame (its move may come at once or much later): the frames
+  // of each slide are told apart by the moves played before them.
   move(chess ? "e2e4" : "c3d4");
-  const int childsMove = framesUntilRest();
-  EXPECT_GE(childsMove, 10) << "the piece slides over several frames";
-
-  // The computer thinks on its thread; its move is shown once found.
-  ASSERT_TRUE(until([&] {
+  int slideFrames[3] = {0, 0, 0}, undrawnSlideFrames = 0;
+  for (int i = 0; i < 6000; ++i) {
     session().waitForSearch();
-    return session().aiMoveApplied() && !session().isSearching();
-  }));
-  const int computersMove = framesUntilRest();
-  EXPECT_GE(computersMove, 10) << "the computer's piece slides";
+    const size_t played = std::min<size_t>(session().moves().size(), 2);
+    const bool moving = session().boardScene().anyPieceMoving();
+    const bool drawn = loopFrame();
+    if (moving) {
+      ++slideFrames[played];
+      if (!drawn) ++undrawnSlideFrames;
+    }
+    if (!drawn && played == 2 && session().aiMoveApplied() && !moving) break;
+  }
+  EXPECT_GE(slideFrames[1], 10) << "the child's piece slides over several frames";
+  EXPECT_GE(slideFrames[2], 10) << "the computer's piece slides";
+  EXPECT_EQ(undrawnSlideFrames, 0) << "every frame of a slide is drawn";
   ASSERT_TRUE(until([&] { return session().canBoardPress(); }));
   ASSERT_GE(framesUntilRest(), 0);
   EXPECT_EQ(drawnIn(600), 0) << "waiting for the child's next move";

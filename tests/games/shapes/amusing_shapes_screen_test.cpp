@@ -18,6 +18,7 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
+#include "tests/support/GameScreenFixture.h"
 #include "tests/support/SampleContent.h"
 #include "tests/games/shapes/ShapesContent.h"
 
@@ -26,66 +27,36 @@ namespace {
 using shapes::AmusingShapes;
 using shapes::ShapesState;
 
-class AmusingShapesScreenTest : public ::testing::Test {
+class AmusingShapesScreenTest : public test_support::GameScreenFixture<AmusingShapes> {
  protected:
-  void SetUp() override {
-    clock.fixFrameRate(90);
-    ofSeedRandom(8);
-    tracker.setScreenSize(1920, 1080);
-  }
-  void open() {
-    screen = std::make_unique<AmusingShapes>();
-    screen->setTracker(&tracker);
-    for (int i = 0; i < 20000 && !screen->isReady(); ++i) {
-      step();
-      if (!screen->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    ASSERT_TRUE(screen->isReady());
-  }
-  void TearDown() override { screen.reset(); }
+  AmusingShapesScreenTest() : GameScreenFixture(90, 2000) {}
+  void SetUp() override { start(8); }
+  void open() { openScreen(); }
 
   void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) {
-      clock.stepFrame(90);
-      screen->update();
-      if (screen->needsDraw()) screen->draw();
-    }
-  }
-  bool until(const std::function<bool()>& done, int maxFrames = 2000) {
-    for (int i = 0; i < maxFrames && !done(); ++i) step();
-    return done();
+    for (int i = 0; i < frames; ++i) frame();
   }
   bool rests(const std::string& state) {
-    return until([&] { return screen->reportedRest() == state; });
+    return until([&] { return game->reportedRest() == state; });
   }
-  ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
-    return screen->gameScene()->getObject(layer, name);
-  }
-  ofVec2f middle(const std::string& layer, const std::string& name) {
-    ofxInteractiveObject* o = object(layer, name);
-    return ofVec2f(o->getPosition().x + o->getSize().x / 2, o->getPosition().y + o->getSize().y / 2);
-  }
+  ofVec2f middle(const std::string& layer, const std::string& name) { return centre(object(layer, name)); }
   void click(const ofVec2f& p) {
-    screen->mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    screen->mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
+    game->mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
+    game->mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
   }
-
-  ofManualClock clock{1000};
-  blobTracker tracker;
-  std::unique_ptr<AmusingShapes> screen;
 };
 
 TEST_F(AmusingShapesScreenTest, TheMenuRestsThenPlayLeadsToALevelWhoseCoversRest) {
   ASSERT_NO_FATAL_FAILURE(open());
-  EXPECT_EQ(screen->game().state(), ShapesState::Menu);
+  EXPECT_EQ(game->game().state(), ShapesState::Menu);
   ASSERT_TRUE(rests("menu"));
   click(middle("menu", "play"));
   ASSERT_TRUE(rests("game"));
-  EXPECT_TRUE(screen->game().inputEnabled());
-  EXPECT_EQ(screen->game().covers().size(), 6u);
+  EXPECT_TRUE(game->game().inputEnabled());
+  EXPECT_EQ(game->game().covers().size(), 6u);
   // Still: nothing to draw.
   step(3);
-  EXPECT_FALSE(screen->needsDraw());
+  EXPECT_FALSE(game->needsDraw());
 }
 
 TEST_F(AmusingShapesScreenTest, AFingerOnTheKnobChoosesTheModeAndTheMouseWaitsMeanwhile) {
@@ -94,16 +65,16 @@ TEST_F(AmusingShapesScreenTest, AFingerOnTheKnobChoosesTheModeAndTheMouseWaitsMe
   const ofVec2f knob = middle("menu", "level");
   tracker.touchDown(31, knob.x, knob.y);
   for (int dy = 10; dy <= 200; dy += 10) tracker.touchMoved(31, knob.x, knob.y + dy);
-  EXPECT_EQ(screen->activeTouches(), 1);
+  EXPECT_EQ(game->activeTouches(), 1);
   // The mouse is ignored while the finger is down.
   click(middle("menu", "sound"));
-  EXPECT_TRUE(screen->game().soundEnabled());
+  EXPECT_TRUE(game->game().soundEnabled());
   tracker.touchUp(31, knob.x, knob.y + 200);
-  EXPECT_EQ(screen->game().gameMode(), "items");
-  EXPECT_EQ(screen->activeTouches(), 0);
+  EXPECT_EQ(game->game().gameMode(), "items");
+  EXPECT_EQ(game->activeTouches(), 0);
   step(2);
   click(middle("menu", "sound"));
-  EXPECT_FALSE(screen->game().soundEnabled());
+  EXPECT_FALSE(game->game().soundEnabled());
 }
 
 TEST_F(AmusingShapesScreenTest, AFingerAlreadyDownWhenTheGameStartsNeverCountsBelowZero) {
@@ -111,10 +82,10 @@ TEST_F(AmusingShapesScreenTest, AFingerAlreadyDownWhenTheGameStartsNeverCountsBe
   ASSERT_NO_FATAL_FAILURE(open());
   ASSERT_TRUE(rests("menu"));
   tracker.touchUp(40, 100, 100);
-  EXPECT_EQ(screen->activeTouches(), 0);
+  EXPECT_EQ(game->activeTouches(), 0);
   step(2);
   click(middle("menu", "sound"));
-  EXPECT_FALSE(screen->game().soundEnabled()) << "the mouse still works";
+  EXPECT_FALSE(game->game().soundEnabled()) << "the mouse still works";
 }
 
 TEST_F(AmusingShapesScreenTest, AHeldCoverHasARestOfItsOwnAndFollowsAFinger) {
@@ -122,13 +93,13 @@ TEST_F(AmusingShapesScreenTest, AHeldCoverHasARestOfItsOwnAndFollowsAFinger) {
   ASSERT_TRUE(rests("menu"));
   click(middle("menu", "play"));
   ASSERT_TRUE(rests("game"));
-  ofxInteractiveObject* cover = screen->game().covers().front().object;
+  ofxInteractiveObject* cover = game->game().covers().front().object;
   const ofVec2f at = middle("covers", cover->getName());
   tracker.touchDown(12, at.x, at.y);
   ASSERT_TRUE(rests("cover held"));
   tracker.touchMoved(12, at.x + 40, at.y + 100);
   step();
-  EXPECT_EQ(screen->reportedRest(), "");
+  EXPECT_EQ(game->reportedRest(), "");
   ASSERT_TRUE(rests("cover held"));
   EXPECT_EQ(middle("covers", cover->getName()), ofVec2f(at.x + 40, at.y + 100));
   tracker.touchUp(12, at.x + 40, at.y + 100);

@@ -56,13 +56,15 @@ TEST(FramePlanTest, WithoutThePartialCopyOrSwitchedOffEveryFrameIsWhole) {
   without.plan(640, 480, true, small);
   EXPECT_EQ(without.plan(640, 480, true, small).kind, ofFramePlan::kWhole);
   // Nothing changed stays nothing: there is no frame to show either way.
-  EXPECT_EQ(without.plan(640, 480, true, {0, 0, 0, 0}).kind, ofFramePlan::kWhole);
+  EXPECT_EQ(without.plan(640, 480, true, {0, 0, 0, 0}).kind, ofFramePlan::kNothing);
+  EXPECT_EQ(without.plan(640, 480, true, {700, 10, 20, 20}).kind, ofFramePlan::kNothing);
 
   ofFramePlanner off;
   off.setPartialPresentAvailable(true);
   off.setEnabled(false);
   off.plan(640, 480, true, small);
   EXPECT_EQ(off.plan(640, 480, true, small).kind, ofFramePlan::kWhole);
+  EXPECT_EQ(off.plan(640, 480, true, {0, 0, 0, 0}).kind, ofFramePlan::kNothing);
   off.setEnabled(true);
   EXPECT_EQ(off.plan(640, 480, true, small).kind, ofFramePlan::kPart);
 }

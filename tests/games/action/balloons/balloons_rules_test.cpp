@@ -87,6 +87,8 @@ TEST(BalloonOffsetsTest, AMissingFileGivesNothingAndHugeValuesAreClamped) {
   EXPECT_TRUE(offsets.empty());
   ASSERT_TRUE(readBalloonOffsetsText("<pump_blue><offset>99999999</offset></pump_blue>", {"pump_blue"}, 1, offsets));
   EXPECT_EQ(offsets["pump_blue"], 10000);
+  ASSERT_TRUE(readBalloonOffsetsText("<pump_blue><offset>-2e9</offset></pump_blue>", {"pump_blue"}, 1, offsets));
+  EXPECT_EQ(offsets["pump_blue"], -10000);
 }
 
 TEST(BalloonsGameStateTest, TheTableMovesOnlyAlongItsPairsAndExitAsTheGameSays) {

@@ -25,6 +25,7 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
+#include "tests/support/GameScreenFixture.h"
 #include "tests/support/SampleContent.h"
 
 namespace football_test {
@@ -54,47 +55,21 @@ class ContentSwap {
 };
 
 
-class FootBallTest : public ::testing::Test {
+class FootBallTest : public test_support::GameScreenFixture<action::FootBall> {
  protected:
-  void SetUp() override {
-    clock.fixFrameRate(90);
-    ofSeedRandom(44);
-    messages = ofEvents().messageEvent.newListener([this](ofMessage& m) { sent.push_back(m.message); });
-    tracker.setScreenSize(1920, 1080);
-  }
-  void TearDown() override { game.reset(); }
+  FootBallTest() : GameScreenFixture(90, 3000) { drawEveryFrame = true; }
+  void SetUp() override { start(44); }
 
   // Makes the screen and steps it until the scene has loaded.
   void open() {
-    game = std::make_unique<action::FootBall>();
-    game->windowResized(1920, 1080);
-    game->setTracker(&tracker);
-    // The scene's files are read by its loader thread in real time.
-    for (int i = 0; i < 40000 && !game->isReady(); ++i) {
-      frame();
-      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
-    }
-    ASSERT_TRUE(game->isReady());
+    openScreen([](action::FootBall& g) { g.windowResized(1920, 1080); });
   }
   // Opens and plays until the ball has landed.
   void openToPlay() {
     open();
     ASSERT_TRUE(until([&] { return match().state() == action::FootBallState::Play; }));
   }
-  void frame() {
-    clock.stepFrame(90);
-    game->updateInteraction();
-    game->update();
-    game->draw();
-  }
-  bool until(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
-  }
   action::FootBallMatch& match() { return game->match(); }
-  ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
-    return game->gameScene()->getObject(layer, name);
-  }
   // The first active player of a team and kind.
   action::FootBallPlayer* player(int team, bool goalkeeper) {
     for (const auto& p : match().players()) {
@@ -107,12 +82,6 @@ class FootBallTest : public ::testing::Test {
     match().field().ball().setPosition(at);
     match().field().ball().setVelocity(0, 0);
   }
-
-  ofManualClock clock{1000};
-  blobTracker tracker;
-  std::unique_ptr<action::FootBall> game;
-  std::vector<std::string> sent;
-  ofEventListener messages;
 };
 
 }  // namespace football_test

@@ -8,67 +8,22 @@
 #include <thread>
 #include <vector>
 
-#include "app/input/blobTracker.h"
 #include "tests/games/action/frogs/FrogsFixture.h"
+#include "tests/support/GameScreenFixture.h"
 
 using namespace action;
 
 namespace {
 
-class FrogsGameTest : public ::testing::Test {
+class FrogsGameTest : public test_support::GameScreenFixture<FrogsGame> {
  protected:
+  FrogsGameTest() : GameScreenFixture(60, 3000) {}
   void SetUp() override {
-    clock.fixFrameRate(60);
-    ofSeedRandom(45);
-    messages = ofEvents().messageEvent.newListener([this](ofMessage& m) { sent.push_back(m.message); });
-    tracker.setScreenSize(1920, 1080);
-    game = std::make_unique<FrogsGame>();
-    game->setTracker(&tracker);
-    // The scene's files are read by its loader thread in real time.
-    for (int i = 0; i < 40000 && !game->isReady(); ++i) {
-      frame();
-      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
-    }
-    ASSERT_TRUE(game->isReady());
+    start(45);
+    openScreen();
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   }
-  void TearDown() override { game.reset(); }
 
-  void frame() {
-    clock.stepFrame(60);
-    game->updateInteraction();
-    game->update();
-    if (game->needsDraw()) game->draw();
-  }
-  bool until(const std::function<bool()>& done, int limit = 3000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
-  }
-  ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
-    return game->gameScene()->getObject(layer, name);
-  }
-  static ofVec2f centre(ofxInteractiveObject* o) {
-    return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
-  }
-  void tap(ofVec2f at, int id = 1000) {
-    tracker.touchDown(id, at.x, at.y);
-    frame();
-    tracker.touchUp(id, at.x, at.y);
-    frame();
-  }
-  // A finger from `from` to `to`, at most 20 pixels a frame.
-  void drag(ofVec2f from, ofVec2f to, int id = 1000) {
-    tracker.touchDown(id, from.x, from.y);
-    frame();
-    const int steps = std::max(4, static_cast<int>(from.distance(to) / 20));
-    for (int i = 1; i <= steps; ++i) {
-      const ofVec2f p = from + (to - from) * (static_cast<float>(i) / steps);
-      tracker.touchMoved(id, p.x, p.y);
-      frame();
-    }
-    tracker.touchUp(id, to.x, to.y);
-    frame();
-  }
   // Drags a slider's flower to its stop `stop` (0-based) and lets it settle.
   void choose(const FrogsSlider& slider, std::size_t stop) {
     drag(centre(slider.flower()), slider.stops()[stop]);
@@ -81,19 +36,16 @@ class FrogsGameTest : public ::testing::Test {
   // A child drags the zone's frog leaf by leaf to the finish.
   void finish(FrogsZone& zone, int id) {
     for (int jumps = 0; jumps < 20 && zone.frog().state() != FrogState::Finished; ++jumps) {
-      ASSERT_TRUE(until([&] { return !zone.busy() || zone.frog().state() == FrogState::Finished; }));
+      // The next leaf is leaves()[1]; the last leaf alone under the frog
+      // means it is finishing.
+      ASSERT_TRUE(until([&] {
+        return zone.frog().state() == FrogState::Finished || (!zone.busy() && zone.leaves().size() > 1);
+      }));
       if (zone.frog().state() == FrogState::Finished) break;
       drag(zone.frog().point(), zone.leaves()[1].home, id);
     }
     ASSERT_TRUE(until([&] { return zone.frog().state() == FrogState::Finished; }));
   }
-  bool sentMessage(const std::string& m) const { return std::count(sent.begin(), sent.end(), m) > 0; }
-
-  ofManualClock clock{1000};
-  blobTracker tracker;
-  std::unique_ptr<FrogsGame> game;
-  std::vector<std::string> sent;
-  ofEventListener messages;
 };
 
 TEST_F(FrogsGameTest, OnePlayerPlaysTaskElevenToTheWinScreenAndBackToTheMenu) {

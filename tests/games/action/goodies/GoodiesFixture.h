@@ -8,21 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <functional>
-#include <memory>
+#include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/input/blobTracker.h"
 #include "games/action/goodies/Goodies.h"
-#include "ofEvents.h"
-#include "ofLoopClock.h"
-#include "ofRandom.h"
-#include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
-#include "scene/ofxInteractiveObject.h"
+#include "tests/support/GameScreenFixture.h"
 #include "tests/support/SampleContent.h"
 
 namespace goodies_test {
@@ -30,51 +22,16 @@ namespace goodies_test {
 inline ::testing::Environment* const content =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("goodies_game"));
 
-class GameFixture : public ::testing::Test {
+class GameFixture : public test_support::GameScreenFixture<action::Goodies> {
  protected:
+  GameFixture() : GameScreenFixture(60, 5000) {}
   void SetUp() override {
-    clock.fixFrameRate(60);
-    ofSeedRandom(46);
-    messages = ofEvents().messageEvent.newListener([this](ofMessage& m) { sent.push_back(m.message); });
-    tracker.setScreenSize(1920, 1080);
-    game = std::make_unique<action::Goodies>();
-    game->windowResized(1920, 1080);
-    game->setTracker(&tracker);
-    // The scene's files are read by its loader thread in real time.
-    for (int i = 0; i < 40000 && !game->isReady(); ++i) {
-      frame();
-      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
-    }
-    ASSERT_TRUE(game->isReady());
+    start(46);
+    openScreen([](action::Goodies& g) { g.windowResized(1920, 1080); });
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }))
         << action::goodiesStateName(game->state()) << " scene at rest " << game->gameScene()->isAtRest();
   }
-  void TearDown() override { game.reset(); }
 
-  void frame() {
-    clock.stepFrame(60);
-    game->updateInteraction();
-    game->update();
-    if (game->needsDraw()) game->draw();
-  }
-  bool until(const std::function<bool()>& done, int limit = 5000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
-  }
-  ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
-    return game->gameScene()->getObject(layer, name);
-  }
-  static ofVec2f centre(ofxInteractiveObject* o) {
-    return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
-  }
-  bool sentMessage(const std::string& m) const { return std::count(sent.begin(), sent.end(), m) > 0; }
-
-  void tap(ofVec2f at, int id = 1000) {
-    tracker.touchDown(id, at.x, at.y);
-    frame();
-    tracker.touchUp(id, at.x, at.y);
-    frame();
-  }
   // From the menu to play: the pills have landed and lie still.
   void play() {
     tap(centre(object("menu", "play")));
@@ -132,12 +89,6 @@ class GameFixture : public ::testing::Test {
       push(*next, gluttonOf(colour).place().mouth);
     }
   }
-
-  ofManualClock clock{1000};
-  blobTracker tracker;
-  std::unique_ptr<action::Goodies> game;
-  std::vector<std::string> sent;
-  ofEventListener messages;
 };
 
 }  // namespace goodies_test

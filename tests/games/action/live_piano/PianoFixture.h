@@ -26,6 +26,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/GameScreenFixture.h"
 #include "tests/support/SampleContent.h"
 
 namespace piano_test {
@@ -39,50 +40,26 @@ struct Finger {
   ofVec2f at;
 };
 
-class PianoTest : public ::testing::Test {
+class PianoTest : public test_support::GameScreenFixture<action::LivePianoGame> {
  protected:
+  PianoTest() : GameScreenFixture(90, 20000) {}
   void SetUp() override {
-    clock.fixFrameRate(90);
-    ofSeedRandom(7);
-    messages = ofEvents().messageEvent.newListener([this](ofMessage& m) { sent.push_back(m.message); });
-    tracker.setScreenSize(1920, 1080);
+    start(7);
     open();
   }
-  void TearDown() override { game.reset(); }
 
   // A new game, waited on until it has loaded (its first frame has run).
   void open() {
-    game = std::make_unique<action::LivePianoGame>();
-    game->windowResized(1920, 1080);
-    game->setTracker(&tracker);
-    // The scene's files are read by its loader thread in real time.
-    for (int i = 0; i < 40000 && !game->isReady(); ++i) {
-      frame();
-      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
-    }
-    ASSERT_TRUE(game->isReady());
+    openScreen([](action::LivePianoGame& g) { g.windowResized(1920, 1080); });
   }
 
-  void frame() {
-    clock.stepFrame(90);
-    game->updateInteraction();
-    game->update();
-    if (game->needsDraw()) game->draw();
-  }
-  bool until(const std::function<bool()>& done, int limit = 20000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
-  }
   bool toPlay() { return until([&] { return game->reportedRest() == "play"; }); }
 
   action::PianoPlay& play() { return game->play(); }
   ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
     return game->gameScene()->getObject(layer, name);
   }
-  ofVec2f centre(const std::string& layer, const std::string& name) {
-    ofxInteractiveObject* o = object(layer, name);
-    return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
-  }
+  ofVec2f centre(const std::string& layer, const std::string& name) { return GameScreenFixture::centre(object(layer, name)); }
   // The lower part of a key (below the cover) and its upper part (under it).
   ofVec2f key(const std::string& note) { return centre("piano_body", note) + ofVec2f(0, 100); }
   ofVec2f keyUnderCover(const std::string& note) {
@@ -124,12 +101,7 @@ class PianoTest : public ::testing::Test {
     return out;
   }
 
-  ofManualClock clock{1000};
-  blobTracker tracker;  // outlives the game, which unsubscribes from it
-  std::unique_ptr<action::LivePianoGame> game;
   std::map<int, ofVec2f> down;
-  std::vector<std::string> sent;
-  ofEventListener messages;
 };
 
 // Takes the object `object` out of the layer file "LivePianoGame/layers/<layer>.xml"

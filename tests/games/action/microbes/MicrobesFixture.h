@@ -5,20 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/input/blobTracker.h"
 #include "games/action/microbes/MicrobesGame.h"
-#include "ofEvents.h"
-#include "ofLoopClock.h"
-#include "ofRandom.h"
-#include "scene/ofxInteractive.h"
-#include "scene/ofxInteractiveObject.h"
+#include "tests/support/GameScreenFixture.h"
 #include "tests/support/SampleContent.h"
 
 namespace microbes_test {
@@ -26,53 +17,20 @@ namespace microbes_test {
 inline ::testing::Environment* const content =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("germs_game"));
 
-class MicrobesGameTest : public ::testing::Test {
+class MicrobesGameTest : public test_support::GameScreenFixture<action::MicrobesGame> {
  protected:
+  MicrobesGameTest() : GameScreenFixture(90, 5000) {}
   void SetUp() override {
-    clock.fixFrameRate(90);
-    ofSeedRandom(7);
-    messages = ofEvents().messageEvent.newListener([this](ofMessage& m) { sent.push_back(m.message); });
-    tracker.setScreenSize(1920, 1080);
+    start(7);
     open();
   }
-  void TearDown() override { game.reset(); }
 
+  // A new game at its menu.
   void open() {
-    game.reset();
-    game = std::make_unique<action::MicrobesGame>();
-    game->windowResized(1920, 1080);
-    game->setTracker(&tracker);
-    // The scene's files are read by its loader thread in real time.
-    for (int i = 0; i < 40000 && !game->isReady(); ++i) {
-      frame();
-      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
-    }
-    ASSERT_TRUE(game->isReady());
+    openScreen([](action::MicrobesGame& g) { g.windowResized(1920, 1080); });
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   }
 
-  void frame() {
-    clock.stepFrame(90);
-    game->updateInteraction();
-    game->update();
-    if (game->needsDraw()) game->draw();
-  }
-  bool until(const std::function<bool()>& done, int limit = 5000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
-  }
-  ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
-    return game->gameScene()->getObject(layer, name);
-  }
-  static ofVec2f centre(ofxInteractiveObject* o) {
-    return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
-  }
-  void tap(ofVec2f at, int id = 1000) {
-    tracker.touchDown(id, at.x, at.y);
-    frame();
-    tracker.touchUp(id, at.x, at.y);
-    frame();
-  }
   // Play from the menu until the swarm has filled up and the clock runs.
   void play() {
     tap(centre(object("menu", "button_play")));
@@ -98,12 +56,6 @@ class MicrobesGameTest : public ::testing::Test {
     }
     return game->swarm().microbes().empty();
   }
-
-  ofManualClock clock{1000};
-  blobTracker tracker;  // outlives the game, which unsubscribes from it
-  std::unique_ptr<action::MicrobesGame> game;
-  std::vector<std::string> sent;
-  ofEventListener messages;
 };
 
 }  // namespace microbes_test

@@ -78,6 +78,12 @@ TEST(MicrobeSettingsTest, NumbersAreClampedToWhatTheGameCanUse) {
       {"<friction>-50</friction>", [](const MicrobeSettings& s) { return s.friction == 0.0f; }, "negative friction"},
       {"<liveTimeThreshold>-1</liveTimeThreshold>", [](const MicrobeSettings& s) { return s.liveTimeThreshold == 0; },
        "negative age"},
+      // Read as every settings number is: a decimal number, clamped, then truncated.
+      {"<maxMicrobiesInGame>1e9</maxMicrobiesInGame><minForceMove>7.9</minForceMove>",
+       [](const MicrobeSettings& s) {
+         return s.maxMicrobiesInGame == MicrobeSettings::kMostMicrobes && s.minForceMove == 7;
+       },
+       "exponent and fraction"},
   };
   for (const Case& c : cases) {
     MicrobeSettings s;

@@ -6,23 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <functional>
-#include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/input/blobTracker.h"
 #include "effects/flee/ofxFleeParticles.h"
 #include "games/action/seasons/SeasonGameSpring.h"
 #include "games/action/seasons/SeasonsGame.h"
-#include "ofEvents.h"
-#include "ofLoopClock.h"
-#include "ofRandom.h"
-#include "scene/ofxInteractive.h"
-#include "scene/ofxInteractiveObject.h"
+#include "tests/support/GameScreenFixture.h"
 #include "tests/support/SampleContent.h"
 
 namespace seasons_test {
@@ -30,51 +20,20 @@ namespace seasons_test {
 inline ::testing::Environment* const content =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("seasons_game"));
 
-class SeasonsGameTest : public ::testing::Test {
+class SeasonsGameTest : public test_support::GameScreenFixture<action::SeasonsGame> {
  protected:
+  SeasonsGameTest() : GameScreenFixture(90, 6000) {}
   void SetUp() override { open(45); }
-  void TearDown() override { game.reset(); }
 
+  // A new game with this random seed, at its menu.
   void open(unsigned seed) {
     game.reset();
-    clock.fixFrameRate(90);
-    ofSeedRandom(seed);
-    messages = ofEvents().messageEvent.newListener([this](ofMessage& m) { sent.push_back(m.message); });
-    tracker.setScreenSize(1920, 1080);
-    game = std::make_unique<action::SeasonsGame>();
-    game->setTracker(&tracker);
+    start(seed);
     // No graphics card here: the snow is as thin as the test says.
-    game->setSnowReader([this](int, int) { return snowAlpha; });
-    for (int i = 0; i < 40000 && !game->isReady(); ++i) {
-      frame();
-      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
-    }
-    ASSERT_TRUE(game->isReady());
+    openScreen([this](action::SeasonsGame& g) { g.setSnowReader([this](int, int) { return snowAlpha; }); });
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   }
 
-  void frame() {
-    clock.stepFrame(90);
-    game->updateInteraction();
-    game->update();
-    if (game->needsDraw()) game->draw();
-  }
-  bool until(const std::function<bool()>& done, int limit = 6000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
-  }
-  ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
-    return game->gameScene()->getObject(layer, name);
-  }
-  static ofVec2f centre(ofxInteractiveObject* o) {
-    return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f;
-  }
-  void tap(ofVec2f at, int id = 1000) {
-    tracker.touchDown(id, at.x, at.y);
-    frame();
-    tracker.touchUp(id, at.x, at.y);
-    frame();
-  }
   bool playing(const std::string& layer, const std::string& name) {
     ofxInteractiveObject* o = object(layer, name);
     return o != nullptr && !o->isFinished();
@@ -83,7 +42,6 @@ class SeasonsGameTest : public ::testing::Test {
     ASSERT_EQ(game->reportedRest(), "menu");
     tap(centre(game->menu().button(button)));
   }
-  bool sentMessage(const std::string& m) const { return std::count(sent.begin(), sent.end(), m) > 0; }
 
   // Waits for the season's play, then takes every thing (autumn: with the
   // leaves blown away; winter: the snow rubbed thin) and waits until the
@@ -117,11 +75,6 @@ class SeasonsGameTest : public ::testing::Test {
     ASSERT_TRUE(until([&] { return game->season() != action::Season::Spring; }));
   }
 
-  ofManualClock clock{1000};
-  blobTracker tracker;
-  std::unique_ptr<action::SeasonsGame> game;
-  std::vector<std::string> sent;
-  ofEventListener messages;
   int snowAlpha = 0;
   std::vector<action::Season> seasonsSeen;
 };

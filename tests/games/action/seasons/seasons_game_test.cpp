@@ -201,6 +201,25 @@ TEST_F(SeasonsGameTest, AnAutumnTapUnderALeafOnlyRustles) {
   EXPECT_EQ(game->lyingItems().size(), lying - 1);
 }
 
+// A leaf chased by a finger flies off and is home again within a few seconds
+// (the leaves' flight and time away are read in seconds).
+TEST_F(SeasonsGameTest, AChasedLeafIsHomeAgainWithinSeconds) {
+  choose(SeasonsMenu::Autumn);
+  ASSERT_TRUE(until([&] { return game->state() == SeasonsState::Collect; }));
+  auto& leaves = game->leaves().particles;
+  ASSERT_FALSE(leaves.empty());
+  leaves.resize(1);
+  auto& leaf = leaves[0];
+  ASSERT_FALSE(leaf.moving);
+  tracker.touchDown(1000, leaf.current.x + 5, leaf.current.y);
+  frame();
+  tracker.touchUp(1000, leaf.current.x, leaf.current.y);
+  ASSERT_TRUE(until([&] { return leaf.moving; }, 90));
+  // Ten seconds of play at most.
+  EXPECT_TRUE(until([&] { return !leaf.moving; }, 900)) << "state " << leaf.state;
+  EXPECT_EQ(leaf.current, leaf.home);
+}
+
 // A winter tap takes a thing only where the snow is thin.
 TEST_F(SeasonsGameTest, AWinterTapTakesOnlyWhereTheSnowIsThin) {
   choose(SeasonsMenu::Winter);

@@ -1,0 +1,168 @@
+#include "boardgames/screens/BoardGameOverlays.h"
+
+#include "lessons/menu/LearnMenu.h"
+#include "scene/ofxInteractive.h"
+
+namespace boardgames {
+
+BoardGameOverlays::BoardGameOverlays(BoardGameKind kind) {
+  if (kind == BoardGameKind::Chess) {
+    learnChess_ = std::make_unique<lessons::LearnMenu>();
+  } else {
+    learnCheckers_ = std::make_unique<lessons::LearnMenuCheckers>();
+  }
+}
+
+BoardGameOverlays::~BoardGameOverlays() = default;
+
+void BoardGameOverlays::setup(ofxInteractive& scene, std::function<void(std::string&)> onWord,
+                              std::function<void(int&)> onMoveSelected) {
+  auto listenWords = [&](ofEvent<std::string>& event) { listeners_.push_back(event.newListener(onWord)); };
+  startMenu_.setup(&scene);
+  listenWords(startMenu_.actionEvent);
+  playerMenu_.setup(&scene);
+  listenWords(playerMenu_.actionEvent);
+  paramsMenu_.setup(&scene);
+  listenWords(paramsMenu_.actionEvent);
+  if (learnChess_) {
+    learnChess_->setup(&scene);
+    listenWords(learnChess_->menuEvent);
+  } else {
+    learnCheckers_->setup(&scene);
+    listenWords(learnCheckers_->menuEvent);
+  }
+  for (GameMenu* menu : {&gameMenuLeft_, &gameMenuRight_}) {
+    menu->setup(&scene);
+    listenWords(menu->actionEvent);
+  }
+  gameMenuRight_.left = false;
+  gameMenuRight_.rotated = false;
+  moveList_.setup(ofRectangle(63, 140, 520, 645));
+  listeners_.push_back(moveList_.moveSelected.newListener(std::move(onMoveSelected)));
+  for (HistoryMenu* menu : {&historyMenuLeft_, &historyMenuRight_}) {
+    menu->setup(&scene);
+    listenWords(menu->actionEvent);
+    menu->list = &moveList_;
+  }
+  historyMenuRight_.left = false;
+  historyMenuRight_.rotated = false;
+  dialog_.setup(&scene);
+  listenWords(dialog_.actionEvent);
+  startMenu_.show(true);
+}
+
+void BoardGameOverlays::update(bool twoPlayers) {
+  paramsMenu_.update();
+  if (learnChess_) learnChess_->update();
+  if (learnCheckers_) learnCheckers_->update();
+  playerMenu_.update();
+  startMenu_.update();
+  dialog_.update();
+  if (twoPlayers) {
+    gameMenuLeft_.update();
+    historyMenuLeft_.update();
+  }
+  gameMenuRight_.update();
+  historyMenuRight_.update();
+}
+
+void BoardGameOverlays::draw(bool inMenus, bool twoPlayers) {
+  if (inMenus) {
+    startMenu_.draw();
+    if (learnChess_) learnChess_->draw();
+    if (learnCheckers_) learnCheckers_->draw();
+    playerMenu_.draw();
+    paramsMenu_.draw();
+    dialog_.draw();
+    return;
+  }
+  hudPlayer1_.draw();
+  hudPlayer2_.draw();
+  auto pair = [](GameMenu& menu, HistoryMenu& history) {
+    if (menu.getState() == MENU_HIDDEN) {
+      menu.draw();
+      history.draw();
+    } else {
+      history.draw();
+      menu.draw();
+    }
+  };
+  if (twoPlayers) pair(gameMenuLeft_, historyMenuLeft_);
+  pair(gameMenuRight_, historyMenuRight_);
+  dialog_.draw();
+}
+
+bool BoardGameOverlays::moving(bool inMenus, bool twoPlayers) const {
+  if (startMenu_.isMoving() || playerMenu_.isMoving() || paramsMenu_.isMoving() || dialog_.isMoving() ||
+      gameMenuRight_.isMoving() || historyMenuRight_.isMoving() ||
+      (twoPlayers && (gameMenuLeft_.isMoving() || historyMenuLeft_.isMoving()))) {
+    return true;
+  }
+  if (learnChess_ && learnChess_->needsDraw()) return true;
+  if (learnCheckers_ && learnCheckers_->needsDraw()) return true;
+  if (inMenus) return paramsMenu_.cursorBlinks();
+  return hudPlayer1_.changesWhenDrawn() || hudPlayer2_.changesWhenDrawn();
+}
+
+void BoardGameOverlays::keyPressed(int key) {
+  if (learnChess_) learnChess_->keyPressed(key);
+  paramsMenu_.keyPressed(key);
+}
+
+void BoardGameOverlays::mousePressed(int x, int y, int button, bool over, bool twoPlayers) {
+  if (!dialogHidden()) return;
+  if (learnChess_) learnChess_->mousePressed(x, y, button);
+  if (learnCheckers_) learnCheckers_->mousePressed(x, y, button);
+  if (over && bothGameMenusHidden()) {
+    if (twoPlayers) historyMenuLeft_.mousePressed(x, y);
+    historyMenuRight_.mousePressed(x, y);
+  }
+}
+
+void BoardGameOverlays::mouseDragged(int x, int y, int button, bool over, bool twoPlayers) {
+  paramsMenu_.mouseDragged(x, y);
+  if (learnChess_) learnChess_->mouseDragged(x, y, button);
+  if (learnCheckers_) learnCheckers_->mouseDragged(x, y, button);
+  if (over && bothGameMenusHidden()) {
+    if (twoPlayers) historyMenuLeft_.mouseDragged(x, y);
+    historyMenuRight_.mouseDragged(x, y);
+  }
+}
+
+void BoardGameOverlays::mouseReleased(int x, int y, int button, bool inGame, bool playing, bool over,
+                                      bool twoPlayers) {
+  dialog_.mouseReleased(x, y);
+  if (!dialogHidden()) return;
+  startMenu_.mouseReleased(x, y);
+  playerMenu_.mouseReleased(x, y);
+  paramsMenu_.mouseReleased(x, y);
+  if (learnChess_) learnChess_->mouseReleased(x, y, button);
+  if (learnCheckers_) learnCheckers_->mouseReleased(x, y, button);
+  if (inGame && bothHistoryMenusHidden()) {
+    if (twoPlayers) gameMenuLeft_.mouseReleased(x, y);
+    gameMenuRight_.mouseReleased(x, y);
+  }
+  if (playing && bothGameMenusHidden()) {
+    hudPlayer1_.touch(float(x), float(y));
+    if (twoPlayers) hudPlayer2_.touch(float(x), float(y));
+  }
+  if (over && bothGameMenusHidden()) {
+    if (twoPlayers) historyMenuLeft_.mouseReleased(x, y);
+    historyMenuRight_.mouseReleased(x, y);
+  }
+}
+
+bool BoardGameOverlays::bothGameMenusHidden() const {
+  return gameMenuLeft_.getState() == MENU_HIDDEN && gameMenuRight_.getState() == MENU_HIDDEN;
+}
+
+bool BoardGameOverlays::bothHistoryMenusHidden() const {
+  return historyMenuLeft_.getState() == MENU_HIDDEN && historyMenuRight_.getState() == MENU_HIDDEN;
+}
+
+void BoardGameOverlays::showLessons() {
+  if (learnChess_) learnChess_->showBackButton();
+  if (learnCheckers_) learnCheckers_->showBackButton();
+}
+
+}  // namespace boardgames

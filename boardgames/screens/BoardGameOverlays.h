@@ -1,0 +1,104 @@
+#pragma once
+// The 2D layer over a board game's 3D board: the start, player and
+// parameters menus, the game's lesson chooser, the two game menus and the
+// two history panels with their move list, the two player panels and the
+// yes/no dialog. It sets them up on the game scene, advances them, draws
+// them in order, hands them the input that is theirs and tells whether any
+// of them moves.
+//
+// The left game menu and history panel belong to two-player games only.
+// Every action word (menus, lesson chooser, dialog) and the history list's
+// selection go to the calls given at set-up; the subscriptions end with
+// this object.
+
+#include "boardgames/hud/BoardHud.h"
+#include "boardgames/menus/DialogWindow.h"
+#include "boardgames/menus/GameMenu.h"
+#include "boardgames/menus/HistoryMenu.h"
+#include "boardgames/menus/ParamsMenu.h"
+#include "boardgames/menus/StartMenu.h"
+#include "boardgames/scene3d/BoardScene.h"
+#include "ofEvent.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class ofxInteractive;
+
+namespace lessons {
+class LearnMenu;
+class LearnMenuCheckers;
+}  // namespace lessons
+
+namespace boardgames {
+
+class BoardGameOverlays {
+ public:
+  explicit BoardGameOverlays(BoardGameKind kind);
+  ~BoardGameOverlays();
+  BoardGameOverlays(const BoardGameOverlays&) = delete;
+  BoardGameOverlays& operator=(const BoardGameOverlays&) = delete;
+
+  // Once the game scene has loaded; the start menu then shows.
+  void setup(ofxInteractive& scene, std::function<void(std::string&)> onWord, std::function<void(int&)> onMoveSelected);
+
+  // Each frame.
+  void update(bool twoPlayers);
+  // In the menus: the start menu, the lesson chooser, the player and the
+  // parameters menus, the dialog. In a game: the panels, each game menu with
+  // its history panel (the open one over the other), the dialog.
+  void draw(bool inMenus, bool twoPlayers);
+  // Whether what they draw changes now: a menu's, the dialog's or the lesson
+  // chooser's animations, a running lesson, in the menus a name box's
+  // cursor, in a game a panel's zoom, status fade or clock.
+  bool moving(bool inMenus, bool twoPlayers) const;
+
+  // Input in the scene's frame. `inGame`: a game is shown (playing or over);
+  // `over`: it has ended.
+  void keyPressed(int key);
+  void mousePressed(int x, int y, int button, bool over, bool twoPlayers);
+  void mouseDragged(int x, int y, int button, bool over, bool twoPlayers);
+  void mouseReleased(int x, int y, int button, bool inGame, bool playing, bool over, bool twoPlayers);
+
+  bool bothGameMenusHidden() const;
+  bool bothHistoryMenusHidden() const;
+  bool dialogHidden() const { return dialog_.getState() == MENU_HIDDEN; }
+  // Lets the lesson chooser show its cards.
+  void showLessons();
+
+  StartMenu& startMenu() { return startMenu_; }
+  const StartMenu& startMenu() const { return startMenu_; }
+  PlayerMenu& playerMenu() { return playerMenu_; }
+  ParamsMenu& paramsMenu() { return paramsMenu_; }
+  const ParamsMenu& paramsMenu() const { return paramsMenu_; }
+  lessons::LearnMenu* chessLessons() { return learnChess_.get(); }
+  lessons::LearnMenuCheckers* checkersLessons() { return learnCheckers_.get(); }
+  GameMenu& gameMenuLeft() { return gameMenuLeft_; }
+  GameMenu& gameMenuRight() { return gameMenuRight_; }
+  HistoryMenu& historyMenuLeft() { return historyMenuLeft_; }
+  HistoryMenu& historyMenuRight() { return historyMenuRight_; }
+  HistoryList& moveList() { return moveList_; }
+  DialogWindow& dialog() { return dialog_; }
+  BoardHud& hudPlayer1() { return hudPlayer1_; }
+  BoardHud& hudPlayer2() { return hudPlayer2_; }
+  const BoardHud& hudPlayer1() const { return hudPlayer1_; }
+  const BoardHud& hudPlayer2() const { return hudPlayer2_; }
+
+ private:
+  StartMenu startMenu_;
+  PlayerMenu playerMenu_;
+  ParamsMenu paramsMenu_;
+  std::unique_ptr<lessons::LearnMenu> learnChess_;
+  std::unique_ptr<lessons::LearnMenuCheckers> learnCheckers_;
+  GameMenu gameMenuLeft_, gameMenuRight_;
+  HistoryList moveList_;
+  HistoryMenu historyMenuLeft_, historyMenuRight_;
+  DialogWindow dialog_;
+  BoardHud hudPlayer1_, hudPlayer2_;
+  // Last: the subscriptions end before the menus they listen to.
+  std::vector<ofEventListener> listeners_;
+};
+
+}  // namespace boardgames

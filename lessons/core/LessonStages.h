@@ -1,0 +1,87 @@
+#pragma once
+// A scripted lesson's stages as data, and the runner that plays them.
+//
+// Each stage names the script record it starts with (and the one it starts
+// with when the end panel's repeat button restarts it), the records to stop
+// when the child leaves it, and its script rows: what the lesson does when a
+// record of that name ends while the stage runs. A family of names that one
+// action serves (a hunt's "..._1_*" names) goes to `otherNames`.
+//
+// The runner owns the one subscription to the lesson's script player, so a
+// script end acts only in the stage that is running; it prints
+// "<console name>::setupStage n" when a stage starts (when the lesson has a
+// console name) and, when asked, every ended record's name.
+
+#include "ofEvent.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class Animation;
+
+namespace lessons {
+
+class LessonBase;
+
+// When the record `name` ends in its stage, `act` runs.
+struct ScriptRow {
+  std::string name;
+  std::function<void()> act;
+};
+using ScriptRows = std::vector<ScriptRow>;
+
+// One action under several names; it is told which one ended.
+void addRows(ScriptRows& rows, const std::vector<std::string>& names,
+             const std::function<void(const std::string& name)>& act);
+
+// How a stage's stop list meets the running records: by whole name, or every
+// record whose name contains the listed text.
+enum class StopBy { Name, Containing };
+
+struct LessonStage {
+  std::string first;
+  // Played instead of `first` after the end panel's repeat button; empty:
+  // `first` again.
+  std::string onRepeat;
+  std::vector<std::string> stops;
+  StopBy stopBy = StopBy::Containing;
+  ScriptRows rows;
+  // Names no row lists; may be empty.
+  std::function<void(const std::string&)> otherNames;
+};
+
+class StageRunner {
+ public:
+  // `consoleName` empty: no line when a stage starts.
+  StageRunner(LessonBase& lesson, std::string consoleName);
+  StageRunner(const StageRunner&) = delete;
+  StageRunner& operator=(const StageRunner&) = delete;
+
+  void setStages(std::vector<LessonStage> stages) { stages_ = std::move(stages); }
+  const std::vector<LessonStage>& stages() const { return stages_; }
+  // Every ended record's name on the console before it acts.
+  void echoEndedNames(bool on) { echo_ = on; }
+
+  // The stage line, the stage title, step 0 and the stage's first record.
+  void start(int stage, bool entry);
+  // What every lesson clears on leaving a stage: pieces, marks and alert
+  // cells, step, voices, the repeat voice and the selected piece.
+  void clear();
+  // Stops every record of the stage's stop list.
+  void stop(int stage);
+  // What the subscription does with an ended record: echo its name when
+  // asked, then the running stage's row of that name (or otherNames).
+  void scriptEnded(const Animation& animation);
+
+ private:
+  const LessonStage* stageAt(int stage) const;
+
+  LessonBase& lesson_;
+  std::string consoleName_;
+  std::vector<LessonStage> stages_;
+  bool echo_ = false;
+  ofEventListener endListener_;
+};
+
+}  // namespace lessons
