@@ -10,16 +10,18 @@
 # of one name may meet anew: the compiler then reports a "redefinition of" in
 # a Unity/unity_N_cxx.cxx unit; give one of them a distinct name or add its
 # source here.
+# A file that shares a set of helper names with its siblings by design (the
+# content writers of tools/, one file per game) keeps them in a namespace
+# named after the file instead, so it joins the batches.
 # Paths are relative to the source root; a folder stands for every source
-# below it (the content writers of tools/ share a set of helper names by
-# design, one file per game).
+# below it. A test program is one unit (see tesmira_test_compile_options), so
+# a test set apart here is a unit beside it.
 set(TESMIRA_UNITY_APART
   app/menu/KorvaniMenuZR.cpp
   boardgames/scene3d/BoardRenderer.cpp
   boardgames/scene3d/BoardScene.cpp
   boardgames/scene3d/BoardView.cpp
   effects/particles/ofxParticlesEmitter.cpp
-  engines/chess/ChessUci.cpp
   games/action/balloons/BalloonsMenu.cpp
   games/action/balloons/BalloonsRace.cpp
   games/action/balloons/FunnyBalloonsGame.cpp
@@ -85,17 +87,10 @@ set(TESMIRA_UNITY_APART
   tests/robot_game/robot_bot_test.cpp
   tests/robot_game/robot_screen_draw_gl_test.cpp
   tests/toolkit/core/log_test.cpp
-  tests/toolkit/gl/null_mode_test.cpp
-  tests/toolkit/media/sound_wave_test.cpp
   tests/tools/content_writers_test.cpp
   tests/tools/sample_content_test.cpp
   tests/tools/scene_builder_test.cpp
   toolkit/gl/ofX11Keyboard.cpp
-  tools/action
-  tools/lessons/PieceLessonScripts.cpp
-  tools/pictures
-  tools/robot_game
-  tools/shapes
 )
 
 # tesmira_unity_apart_apply(): marks the sources above in every folder of the
