@@ -32,10 +32,7 @@ KorvaniApp::KorvaniApp(EffectFactory& factory) : factory_(factory) {
   endProcess = [](int code) { ofEndProcess(code); };
 }
 
-KorvaniApp::~KorvaniApp() {
-  unsubscribeTouchEvents();
-  if (menu) ofRemoveListener(menu->buttonEvent, this, &KorvaniApp::onMenuEvent);
-}
+KorvaniApp::~KorvaniApp() = default;
 
 void KorvaniApp::setup() {
   currentEffect.reset();
@@ -56,7 +53,7 @@ void KorvaniApp::setupApp() {
   effects.defaultEffect = 0;
   effects.load(ofToDataPath(effectListPath));
   if (makeMenu) menu = makeMenu();
-  if (menu) ofAddListener(menu->buttonEvent, this, &KorvaniApp::onMenuEvent);
+  if (menu) menuListener_ = menu->buttonEvent.newListener(this, &KorvaniApp::onMenuEvent);
   ofSetVerticalSync(true);
   ofSetEscapeQuitsApp(false);
   closeRequested = false;
@@ -287,23 +284,12 @@ void KorvaniApp::launchLab() {
 }
 
 void KorvaniApp::subscribeTouchEvents() {
-  if (touchSubscribed_) return;
-  ofAddListener(ofEvents().touchDown, this, &KorvaniApp::onTouchDown);
-  ofAddListener(ofEvents().touchMoved, this, &KorvaniApp::onTouchMoved);
-  ofAddListener(ofEvents().touchUp, this, &KorvaniApp::onTouchUp);
-  ofAddListener(ofEvents().touchDoubleTap, this, &KorvaniApp::ignoreTouch);
-  ofAddListener(ofEvents().touchCancelled, this, &KorvaniApp::ignoreTouch);
-  touchSubscribed_ = true;
-}
-
-void KorvaniApp::unsubscribeTouchEvents() {
-  if (!touchSubscribed_) return;
-  ofRemoveListener(ofEvents().touchDown, this, &KorvaniApp::onTouchDown);
-  ofRemoveListener(ofEvents().touchMoved, this, &KorvaniApp::onTouchMoved);
-  ofRemoveListener(ofEvents().touchUp, this, &KorvaniApp::onTouchUp);
-  ofRemoveListener(ofEvents().touchDoubleTap, this, &KorvaniApp::ignoreTouch);
-  ofRemoveListener(ofEvents().touchCancelled, this, &KorvaniApp::ignoreTouch);
-  touchSubscribed_ = false;
+  if (!touchListeners_.empty()) return;
+  touchListeners_.push_back(ofEvents().touchDown.newListener(this, &KorvaniApp::onTouchDown));
+  touchListeners_.push_back(ofEvents().touchMoved.newListener(this, &KorvaniApp::onTouchMoved));
+  touchListeners_.push_back(ofEvents().touchUp.newListener(this, &KorvaniApp::onTouchUp));
+  touchListeners_.push_back(ofEvents().touchDoubleTap.newListener(this, &KorvaniApp::ignoreTouch));
+  touchListeners_.push_back(ofEvents().touchCancelled.newListener(this, &KorvaniApp::ignoreTouch));
 }
 
 void KorvaniApp::onTouchDown(ofTouchEventArgs& touch) {

@@ -9,6 +9,7 @@
 #include "app/input/blobTracker.h"
 #include "app/menu/MainMenu.h"
 #include "ofBaseApp.h"
+#include "ofEvent.h"
 #include "platform/process/ChildProcess.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class ofxFTGLFont;
 
@@ -77,7 +79,6 @@ class KorvaniApp : public ofBaseApp {
 
  private:
   void subscribeTouchEvents();
-  void unsubscribeTouchEvents();
   void watchLab();
   void closeEffect();
   // Deletes the running effect and prints "Effect closed: <type>", the
@@ -96,7 +97,10 @@ class KorvaniApp : public ofBaseApp {
 
   EffectFactory& factory_;
   std::unique_ptr<ofxFTGLFont> versionFont_;
-  bool touchSubscribed_ = false;
+  // Last, so that they unsubscribe before the tracker, the menu and the
+  // rest their callbacks use go.
+  std::vector<ofEventListener> touchListeners_;
+  ofEventListener menuListener_;
 };
 
 // "v " followed by the version number.

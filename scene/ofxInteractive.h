@@ -96,6 +96,7 @@ class ofxInteractive : public ofThread {
   void drawLoadingScreen();
 
   std::vector<ofxInteractiveLayer*>& getLayers() { return layers; }
+  const std::vector<ofxInteractiveLayer*>& getLayers() const { return layers; }
   // Lookups by exact name (the first match in file order). Content arrives
   // through updates, so any name the code uses may be missing: the get...
   // calls return null for a missing layer or object and log it once per name

@@ -14,15 +14,11 @@ constexpr float kShownScale = 1.1f;
 
 }  // namespace
 
-BolvikZR::BolvikZR() {
-  ofAddListener(player.updateEvent, this, &BolvikZR::onAnimationUpdate);
-  ofAddListener(player.endEvent, this, &BolvikZR::onAnimationEnd);
-}
+BolvikZR::BolvikZR()
+    : updateListener(player.updateEvent.newListener(this, &BolvikZR::onAnimationUpdate)),
+      endListener(player.endEvent.newListener(this, &BolvikZR::onAnimationEnd)) {}
 
-BolvikZR::~BolvikZR() {
-  ofRemoveListener(player.updateEvent, this, &BolvikZR::onAnimationUpdate);
-  ofRemoveListener(player.endEvent, this, &BolvikZR::onAnimationEnd);
-}
+BolvikZR::~BolvikZR() = default;
 
 ofxInteractiveObject* BolvikZR::part(const std::string& name) const { return scene::getObject(layer, name); }
 

@@ -66,4 +66,7 @@ class BolvikZR {
   void onAnimationEnd(Animation& animation);
   void placeEyesOnShow(float v);
   void playClickSound();
+
+  // Last, so that they unsubscribe before anything their callbacks use goes.
+  ofEventListener updateListener, endListener;
 };

@@ -63,17 +63,14 @@ void jumpToPlace(ofxInteractiveObject& object, float x, float y) { object.setTar
 
 }  // namespace
 
-KorvaniMenuZR::KorvaniMenuZR() : endProcess([] { ofEndProcess(0); }) {
-  ofAddListener(player.updateEvent, this, &KorvaniMenuZR::onAnimationUpdate);
-  ofAddListener(player.endEvent, this, &KorvaniMenuZR::onAnimationEnd);
+KorvaniMenuZR::KorvaniMenuZR()
+    : endProcess([] { ofEndProcess(0); }),
+      updateListener(player.updateEvent.newListener(this, &KorvaniMenuZR::onAnimationUpdate)),
+      endListener(player.endEvent.newListener(this, &KorvaniMenuZR::onAnimationEnd)) {
   setup();
 }
 
-KorvaniMenuZR::~KorvaniMenuZR() {
-  ofRemoveListener(mascot.infoEvent, this, &KorvaniMenuZR::onInfoClick);
-  ofRemoveListener(player.updateEvent, this, &KorvaniMenuZR::onAnimationUpdate);
-  ofRemoveListener(player.endEvent, this, &KorvaniMenuZR::onAnimationEnd);
-}
+KorvaniMenuZR::~KorvaniMenuZR() = default;
 
 void KorvaniMenuZR::setup() {
   state = kCreated;
@@ -82,7 +79,7 @@ void KorvaniMenuZR::setup() {
   mainLayer = scene.getLayer("main");
   buttonsLayer = scene.getLayer("buttons");
   mascot.setup(&scene);
-  ofAddListener(mascot.infoEvent, this, &KorvaniMenuZR::onInfoClick);
+  infoListener = mascot.infoEvent.newListener(this, &KorvaniMenuZR::onInfoClick);
   pages = PageSlide();
   pageAtRest = 0;
   pressX = 0;

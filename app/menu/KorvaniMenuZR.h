@@ -121,4 +121,7 @@ class KorvaniMenuZR : public MainMenu {
   // that was drawn last.
   bool mascotWaits();
   uint64_t drawnMascotStep_ = 0;
+
+  // Last, so that they unsubscribe before anything their callbacks use goes.
+  ofEventListener updateListener, endListener, infoListener;
 };

@@ -24,15 +24,11 @@ constexpr float kHoverScale = 1.1f;
 
 }  // namespace
 
-GamesOptions::GamesOptions() {
-  ofAddListener(player.updateEvent, this, &GamesOptions::onAnimationUpdate);
-  ofAddListener(player.endEvent, this, &GamesOptions::onAnimationEnd);
-}
+GamesOptions::GamesOptions()
+    : updateListener(player.updateEvent.newListener(this, &GamesOptions::onAnimationUpdate)),
+      endListener(player.endEvent.newListener(this, &GamesOptions::onAnimationEnd)) {}
 
-GamesOptions::~GamesOptions() {
-  ofRemoveListener(player.updateEvent, this, &GamesOptions::onAnimationUpdate);
-  ofRemoveListener(player.endEvent, this, &GamesOptions::onAnimationEnd);
-}
+GamesOptions::~GamesOptions() = default;
 
 void GamesOptions::setup(const std::string& panelName) {
   active = false;

@@ -83,4 +83,7 @@ class GamesOptions {
   bool shownAtFull(const char* buttonName) const;
   void onAnimationUpdate(Animation& animation);
   void onAnimationEnd(Animation& animation);
+
+  // Last, so that they unsubscribe before anything their callbacks use goes.
+  ofEventListener updateListener, endListener;
 };

@@ -59,6 +59,11 @@ void SceneGameScreen::update() {
     ready_ = finishLoading();
     requestDraw();
     if (!ready_) return;
+    if (refitWhenReady_) {
+      refitWhenReady_ = false;
+      fitInto(static_cast<float>(ofGetWidth()), static_cast<float>(ofGetHeight()));
+      onResized();
+    }
   }
   updateGame();
   reportRest();
@@ -121,6 +126,10 @@ void SceneGameScreen::draw() {
 
 void SceneGameScreen::windowResized(int width, int height) {
   if (width <= 0 || height <= 0) return;
+  if (!ready_ && !refitsWhileLoading()) {
+    refitWhenReady_ = true;
+    return;
+  }
   fitInto(static_cast<float>(width), static_cast<float>(height));
   requestDraw();
   onResized();

@@ -124,6 +124,11 @@ class SceneGameScreen : public InteractiveEffect {
   virtual void onHover(const ScreenPointer& pointer) { (void)pointer; }
   // After the window changed size and the frame was fitted again.
   virtual void onResized() {}
+  // Whether a window resize fits the frame again while the game loads. A
+  // game that answers false keeps the fit it was made with until it is
+  // ready, and is then fitted to the window as it is then (onResized
+  // follows).
+  virtual bool refitsWhileLoading() const { return true; }
   // The application hands one game ("germs_game") every touch that went down
   // since its last update a second time, as a mouse press with this button.
   // A screen that answers true gets those presses through onPress (mapped,
@@ -182,6 +187,7 @@ class SceneGameScreen : public InteractiveEffect {
   bool sceneLoaded_ = false;
   bool ready_ = false;
   bool drawRequested_ = true;
+  bool refitWhenReady_ = false;
   std::vector<ScreenPointer> held_;
   int touchesDown_ = 0;
   int touchesAtLastUpdate_ = 0;

@@ -108,9 +108,28 @@ void BoardRenderer::resize(BoardScene& scene, int width, int height) {
     viewportWidth_ = width;
     viewportHeight_ = height;
   }
+  placement_ = Placement{0, 0, viewportWidth_, viewportHeight_, false};
   programme_.use();
   programme_.setUniform("projection_matrix", scene.projectionMatrix());
   ShaderProgram::useNone();
+}
+
+void BoardRenderer::placeViewport(int x, int y, int width, int height, bool rowsDown) {
+  placement_ = Placement{x, y, width, height, rowsDown};
+}
+
+void BoardRenderer::applyViewport() const {
+  glViewport(placement_.x, placement_.y, placement_.width, placement_.height);
+}
+
+// Rows that run downwards show GL's picture upside down; turning clip space
+// over once more puts it the right way up. (No pass culls faces, so the
+// turned winding changes nothing.)
+Matrix4 BoardRenderer::projection(const BoardScene& scene) const {
+  if (!placement_.rowsDown) return scene.projectionMatrix();
+  Matrix4 turn;
+  turn.at(1, 1) = -1;
+  return turn * scene.projectionMatrix();
 }
 
 void BoardRenderer::setLightUniforms(const BoardScene& scene) {
@@ -148,8 +167,8 @@ void BoardRenderer::drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& in
   if (!ofIsGLReady() || !programme_.isLinked()) return;
   glDepthMask(GL_FALSE);
   programme_.use();
-  glViewport(0, 0, viewportWidth_, viewportHeight_);
-  programme_.setUniform("proj_view_model", scene.projectionMatrix() * scene.viewMatrix());
+  applyViewport();
+  programme_.setUniform("proj_view_model", projection(scene) * scene.viewMatrix());
   programme_.setUniform("skybox_enabled", 1);
   setImpulseUniforms(inputs);
   glActiveTexture(GL_TEXTURE0 + kCubeTextureUnit);
@@ -178,7 +197,7 @@ void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inpu
     for (int i = 0; i < int(scene.lights().size()) && i < int(inputs.lightEnabled.size()); ++i) {
       programme_.setUniform(indexed("light_enabled[", i), inputs.lightEnabled[i] ? 1 : 0);
     }
-    glViewport(0, 0, viewportWidth_, viewportHeight_);
+    applyViewport();
     programme_.setUniform("skybox_enabled", 0);
     for (int cell = 0; cell < 64; ++cell) {
       programme_.setUniform(indexed("boardActive[", cell), inputs.boardActive[cell] ? 1 : 0);
@@ -202,7 +221,7 @@ void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inpu
       programme_.setUniform(indexed("bias_matrix[", j), bias * lightProj * scene.lights()[j].viewMatrix * model);
     }
     const Matrix4 viewModel = scene.viewMatrix() * rotation * model;
-    programme_.setUniform("proj_view_model", scene.projectionMatrix() * viewModel);
+    programme_.setUniform("proj_view_model", projection(scene) * viewModel);
     programme_.setUniform("view_model", viewModel);
     programme_.setUniform("texture_enabled", mesh.textured ? 1 : 0);
     programme_.setUniform("normal_matrix", scene.normalMatrix(index));
@@ -229,7 +248,7 @@ void BoardRenderer::drawSelectionPass(BoardScene& scene) {
   scene.updateViewMatrix();
   if (!ofIsGLReady()) return;
   SelectionStateGuard state;
-  glViewport(0, 0, viewportWidth_, viewportHeight_);
+  applyViewport();
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!selectionProgramme_.isLinked()) return;
   const Matrix4 viewRotation = scene.viewMatrix() * scene.boardRotationMatrix();
@@ -237,7 +256,7 @@ void BoardRenderer::drawSelectionPass(BoardScene& scene) {
   const std::vector<BoardMesh>& meshes = scene.meshes();
   for (int index = BoardScene::kPlaneMesh; index < int(meshes.size()); ++index) {
     const BoardMesh& mesh = meshes[index];
-    selectionProgramme_.setUniform("proj_view_model", scene.projectionMatrix() * viewRotation * mesh.model);
+    selectionProgramme_.setUniform("proj_view_model", projection(scene) * viewRotation * mesh.model);
     selectionProgramme_.setUniform("code", index);
     selectionProgramme_.setUniform("texture_enabled", mesh.textured ? 1 : 0);
     drawMeshArrays(mesh);
@@ -265,9 +284,14 @@ int BoardRenderer::readRed(int x, int y) {
 
 PickResult BoardRenderer::pick(BoardScene& scene, float x, float y, int screenWidth, int screenHeight) {
   if (!ofIsGLReady()) return decodePickValue(0);
-  drawSelectionPass(scene);
   const PickPixel pixel = pickPixel(x, y, screenWidth, screenHeight, viewportWidth_, viewportHeight_);
-  return decodePickValue(readRed(pixel.x, pixel.y));
+  return pickAt(scene, pixel.x, pixel.y);
+}
+
+PickResult BoardRenderer::pickAt(BoardScene& scene, int pixelX, int pixelY) {
+  if (!ofIsGLReady()) return decodePickValue(0);
+  drawSelectionPass(scene);
+  return decodePickValue(readRed(pixelX, pixelY));
 }
 
 }  // namespace boardgames

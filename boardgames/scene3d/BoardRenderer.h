@@ -16,6 +16,12 @@
 //
 //   PickResult hit = renderer.pick(scene, x, y, ofGetWidth(), ofGetHeight());
 //
+// The passes draw into the viewport of the screen size at the origin of the
+// bound target, unless the screen places them elsewhere (placeViewport): a
+// screen that draws into a frame buffer shown fitted into the window places
+// the window-sized viewport so that the part of it inside the fitted
+// rectangle lands on the buffer, and picks the buffer's pixel (pickAt).
+//
 // The pick draws the selection pass into the target that is bound (the
 // window's back buffer, which the window does not multisample, or a frame
 // buffer) and reads one pixel of it before any swap. It fixes the state it
@@ -59,6 +65,14 @@ class BoardRenderer {
   // no programme is current afterwards, ready for 2D drawing.
   void resize(BoardScene& scene, int width, int height);
 
+  // Where the passes draw in the bound target, in GL pixels (rows as the
+  // target's run; the box may reach beyond the target), and whether the
+  // target's rows run downwards (a frame buffer: ofRenderTarget.h), in which
+  // case the passes turn their projection upside down so that the picture
+  // stands the right way up in it. setup and resize put back the default:
+  // the viewport of the screen size at the origin, rows upwards.
+  void placeViewport(int x, int y, int width, int height, bool rowsDown);
+
   // Depth test on, clear colour and depth, skybox pass, main pass,
   // finishFrame. Without a GL context only the main pass's motions advance.
   void drawScene(BoardScene& scene, const BoardFrameInputs& inputs);
@@ -80,6 +94,9 @@ class BoardRenderer {
   // Selection pass, then the pixel under the screen point (y from the top)
   // of a screen of the given size, decoded.
   PickResult pick(BoardScene& scene, float x, float y, int screenWidth, int screenHeight);
+  // Selection pass, then the given pixel of the bound target (GL pixel
+  // coordinates, rows as the target's run, inside it), decoded.
+  PickResult pickAt(BoardScene& scene, int pixelX, int pixelY);
   // The red byte at a GL pixel of the bound target (rows from the bottom).
   static int readRed(int x, int y);
 
@@ -97,10 +114,17 @@ class BoardRenderer {
 
  private:
   void setLightUniforms(const BoardScene& scene);
+  // The viewport placed for the passes, and the projection they draw with.
+  void applyViewport() const;
+  Matrix4 projection(const BoardScene& scene) const;
   void setImpulseUniforms(const BoardFrameInputs& inputs);
 
   ShaderProgram programme_, shadowMapProgramme_, selectionProgramme_;
   int viewportWidth_ = 0, viewportHeight_ = 0;
+  struct Placement {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool rowsDown = false;
+  } placement_;
   bool piecesMoving_ = false;
 };
 

@@ -92,14 +92,18 @@ void BoardGameOverlays::draw(bool inMenus, bool twoPlayers) {
   dialog_.draw();
 }
 
-bool BoardGameOverlays::moving(bool inMenus, bool twoPlayers) const {
+bool BoardGameOverlays::controlsMoving(bool twoPlayers) const {
   if (startMenu_.isMoving() || playerMenu_.isMoving() || paramsMenu_.isMoving() || dialog_.isMoving() ||
       gameMenuRight_.isMoving() || historyMenuRight_.isMoving() ||
       (twoPlayers && (gameMenuLeft_.isMoving() || historyMenuLeft_.isMoving()))) {
     return true;
   }
   if (learnChess_ && learnChess_->needsDraw()) return true;
-  if (learnCheckers_ && learnCheckers_->needsDraw()) return true;
+  return learnCheckers_ && learnCheckers_->needsDraw();
+}
+
+bool BoardGameOverlays::moving(bool inMenus, bool twoPlayers) const {
+  if (controlsMoving(twoPlayers)) return true;
   if (inMenus) return paramsMenu_.cursorBlinks();
   return hudPlayer1_.changesWhenDrawn() || hudPlayer2_.changesWhenDrawn();
 }

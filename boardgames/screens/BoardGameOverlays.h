@@ -54,6 +54,10 @@ class BoardGameOverlays {
   // chooser's animations, a running lesson, in the menus a name box's
   // cursor, in a game a panel's zoom, status fade or clock.
   bool moving(bool inMenus, bool twoPlayers) const;
+  // The part of that which takes touches: a menu's, the dialog's or the
+  // lesson chooser's animations, a running lesson (not a name box's cursor
+  // nor a panel).
+  bool controlsMoving(bool twoPlayers) const;
 
   // Input in the scene's frame. `inGame`: a game is shown (playing or over);
   // `over`: it has ended.

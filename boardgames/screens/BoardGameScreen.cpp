@@ -2,29 +2,39 @@
 
 #include "ofAppRunner.h"
 #include "ofDataPath.h"
+#include "ofFbo.h"
+#include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofLoopClock.h"
 #include "ofRenderTarget.h"
-#include "ofGLHeaders.h"
 #include "scene/ofxInteractive.h"
 
 #include <cmath>
 
 namespace boardgames {
 
-BoardGameScreen::BoardGameScreen(BoardGameKind kind) : session_(kind) {
-  windowWidth_ = ofGetWidth();
-  windowHeight_ = ofGetHeight();
+namespace {
+
+const char* gameNameOf(BoardGameKind kind) { return kind == BoardGameKind::Chess ? "Chess" : "Checkers"; }
+
+}  // namespace
+
+BoardGameScreen::BoardGameScreen(BoardGameKind kind) : SceneGameScreen(gameNameOf(kind)), session_(kind) {
+  const int width = ofGetWidth(), height = ofGetHeight();
   // The 3D content (models, textures, shaders, the view's sequences) is
   // read from the game's own folder; everything else from the data folder.
   const std::string root = ofGetDataPathRoot();
   ofSetDataPathRoot(root + session_.gameFolder() + "/");
-  renderer_.setup(session_.boardScene(), windowWidth_, windowHeight_);
+  renderer_.setup(session_.boardScene(), width, height);
   ofSetDataPathRoot(root);
   // The factory sets its own rate after construction.
   ofSetFrameRate(60);
   session_.setup();
-  fitArea(windowWidth_, windowHeight_);
+  ofxInteractive& scene = session_.gameScene();
+  setFrameBufferFormat(GL_RGBA, true);
+  useNativeSize(scene.getNativeWidth() > 0 ? static_cast<float>(scene.getNativeWidth()) : 1920.0f,
+                scene.getNativeHeight() > 0 ? static_cast<float>(scene.getNativeHeight()) : 1080.0f);
+  scene.resize(width, height);
 }
 
 BoardGameScreen::~BoardGameScreen() {
@@ -33,55 +43,84 @@ BoardGameScreen::~BoardGameScreen() {
   session_.waitForSearch();
 }
 
-void BoardGameScreen::fitArea(int width, int height) {
-  ofxInteractive& scene = session_.gameScene();
-  const float nativeWidth = scene.getNativeWidth() > 0 ? static_cast<float>(scene.getNativeWidth()) : 1920.0f;
-  const float nativeHeight = scene.getNativeHeight() > 0 ? static_cast<float>(scene.getNativeHeight()) : 1080.0f;
-  frame_ = scene::FittedFrame(nativeWidth, nativeHeight, static_cast<float>(width), static_cast<float>(height));
-  scene.resize(width, height);
-  area = frame_.getFitted();
+// ---- frame -------------------------------------------------------------------
+
+// The session's update both loads and plays: the one that finds the game
+// scene loaded plays the first frame too, so updateGame skips that update.
+bool BoardGameScreen::finishLoading() {
+  session_.update();
+  updatedWhileLoading_ = session_.isReady();
+  return updatedWhileLoading_;
 }
 
-void BoardGameScreen::update() { session_.update(); }
+void BoardGameScreen::updateGame() {
+  if (updatedWhileLoading_) {
+    updatedWhileLoading_ = false;
+    return;
+  }
+  session_.update();
+}
 
-bool BoardGameScreen::needsDraw() {
-  if (!session_.isReady() || drawRequested_ || session_.pictureMoving()) return true;
+bool BoardGameScreen::gameMoving() const {
+  if (session_.pictureMoving()) return true;
   currentValues_.clear();
   session_.pictureValues(currentValues_);
   return currentValues_ != drawnValues_;
 }
 
-void BoardGameScreen::draw() {
-  const float nativeWidth = frame_.getNativeWidth(), nativeHeight = frame_.getNativeHeight();
-  ofPushMatrix();
-  ofTranslate(area.x, area.y, 0);
-  if (nativeWidth > 0 && nativeHeight > 0) ofScale(area.width / nativeWidth, area.height / nativeHeight, 1);
-  // The scissor box counts window rows from the bottom, a frame buffer's
-  // from the top (ofRenderTarget.h).
-  const float rowOfBox = ofIsRenderingToFbo() ? area.y : static_cast<float>(ofGetHeight()) - area.y - area.height;
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(static_cast<GLint>(std::lround(area.x)), static_cast<GLint>(std::lround(rowOfBox)),
-            static_cast<GLsizei>(std::lround(area.width)), static_cast<GLsizei>(std::lround(area.height)));
-  if (session_.isReady()) {
-    BoardFrameInputs inputs;
-    session_.fillFrameInputs(inputs);
-    renderer_.drawScene(session_.boardScene(), inputs);
-    session_.setPiecesMoving(renderer_.piecesMoving());
-    if (session_.kind() == BoardGameKind::Checkers && session_.screenState() != BoardGameSession::kMenus) {
-      drawBlackout();
-    }
-    session_.drawOverlays();
-    drawRequested_ = false;
-    drawnValues_.clear();
-    session_.pictureValues(drawnValues_);
-  } else {
-    renderer_.finishFrame();
-    session_.drawLoadingScreen();
-    ofDisableAlphaBlending();
-    ofSetColor(255);
+bool BoardGameScreen::controlsMoving() const { return session_.controlsMoving(); }
+
+std::string BoardGameScreen::restingState() const { return session_.restingState(); }
+
+int BoardGameScreen::windowWidth() const {
+  const ofRectangle& r = frame().getFitted();
+  return static_cast<int>(std::lround(2 * r.x + r.width));
+}
+
+int BoardGameScreen::windowHeight() const {
+  const ofRectangle& r = frame().getFitted();
+  return static_cast<int>(std::lround(2 * r.y + r.height));
+}
+
+void BoardGameScreen::onResized() {
+  renderer_.resize(session_.boardScene(), windowWidth(), windowHeight());
+  session_.gameScene().resize(windowWidth(), windowHeight());
+}
+
+// ---- drawing -----------------------------------------------------------------
+
+// The window's pixels scaled into the buffer's: the window's top-left corner
+// lies above and left of the buffer by the fitted rectangle's offset.
+void BoardGameScreen::placeBoard() {
+  const ofRectangle& r = frame().getFitted();
+  const float scale = r.width > 0 ? frame().getNativeWidth() / r.width : 1.0f;
+  renderer_.placeViewport(static_cast<int>(std::lround(-r.x * scale)), static_cast<int>(std::lround(-r.y * scale)),
+                          static_cast<int>(std::lround(windowWidth() * scale)),
+                          static_cast<int>(std::lround(windowHeight() * scale)), true);
+}
+
+void BoardGameScreen::drawLoading() {
+  renderer_.finishFrame();
+  session_.drawLoadingScreen();
+  ofDisableAlphaBlending();
+  ofSetColor(255);
+}
+
+void BoardGameScreen::drawGame() {
+  // The passes set their own viewport; the 2D layer needs the buffer's back.
+  const ofViewportBox whole = ofGetViewportBox();
+  placeBoard();
+  BoardFrameInputs inputs;
+  session_.fillFrameInputs(inputs);
+  renderer_.drawScene(session_.boardScene(), inputs);
+  ofSetViewportBox(whole);
+  session_.setPiecesMoving(renderer_.piecesMoving());
+  if (session_.kind() == BoardGameKind::Checkers && session_.screenState() != BoardGameSession::kMenus) {
+    drawBlackout();
   }
-  glDisable(GL_SCISSOR_TEST);
-  ofPopMatrix();
+  session_.drawOverlays();
+  drawnValues_.clear();
+  session_.pictureValues(drawnValues_);
 }
 
 // The checkers board turns while the screen is black: a black rectangle over
@@ -91,48 +130,60 @@ void BoardGameScreen::drawBlackout() {
   if (alpha <= 0) return;
   ofEnableAlphaBlending();
   ofSetColor(0, 0, 0, alpha > 255 ? 255 : alpha);
-  ofDrawRectangle(0, 0, frame_.getNativeWidth(), frame_.getNativeHeight());
+  ofDrawRectangle(0, 0, frame().getNativeWidth(), frame().getNativeHeight());
   ofSetColor(255);
 }
+
+// The selection pass goes into the frame buffer the board is drawn in, over
+// its picture; the next frame draws the picture again.
+PickResult BoardGameScreen::pickAt(const ofVec2f& native) {
+  ofFbo* buffer = frameBuffer();
+  const int x = static_cast<int>(std::floor(native.x)), y = static_cast<int>(std::floor(native.y));
+  // Beside the frame (the bars) nothing of the board is shown.
+  if (buffer == nullptr || x < 0 || y < 0 || x >= buffer->getWidth() || y >= buffer->getHeight()) {
+    return decodePickValue(0);
+  }
+  buffer->begin();
+  placeBoard();
+  const PickResult hit = renderer_.pickAt(session_.boardScene(), x, y);
+  buffer->end();
+  requestDraw();
+  return hit;
+}
+
+// ---- input -------------------------------------------------------------------
 
 void BoardGameScreen::keyPressed(int key) {
   requestDraw();
   session_.keyPressed(key);
 }
 
-void BoardGameScreen::mousePressed(int x, int y, int button) {
-  requestDraw();
-  if (!session_.isReady()) return;
-  // The board press: the 3D viewport is the whole window, so the pick reads
-  // the raw window pixel.
-  if (button == 0 && session_.canBoardPress()) {
-    session_.boardPress(renderer_.pick(session_.boardScene(), static_cast<float>(x), static_cast<float>(y),
-                                       ofGetWidth(), ofGetHeight()));
-  }
-  const ofVec2f p = toScene(x, y);
-  session_.mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), button);
+int BoardGameScreen::buttonOf(const tesmira::ScreenPointer& pointer) { return pointer.isTouch() ? 0 : pointer.id; }
+
+bool BoardGameScreen::acts(const tesmira::ScreenPointer& pointer) const {
+  return !acting_ || (acting_->touch == pointer.isTouch() && acting_->id == pointer.id);
 }
 
-void BoardGameScreen::mouseReleased(int x, int y, int button) {
+void BoardGameScreen::onPress(const tesmira::ScreenPointer& pointer) {
   requestDraw();
-  const ofVec2f p = toScene(x, y);
-  session_.mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), button);
+  if (!acts(pointer)) return;
+  acting_ = PointerId{pointer.isTouch(), pointer.id};
+  const int button = buttonOf(pointer);
+  if (button == 0 && session_.canBoardPress()) session_.boardPress(pickAt(pointer.position));
+  session_.mousePressed(pointer.x(), pointer.y(), button);
 }
 
-void BoardGameScreen::mouseDragged(int x, int y, int button) {
+void BoardGameScreen::onDrag(const tesmira::ScreenPointer& pointer) {
   requestDraw();
-  const ofVec2f p = toScene(x, y);
-  session_.mouseDragged(static_cast<int>(p.x), static_cast<int>(p.y), button);
+  if (!acts(pointer)) return;
+  session_.mouseDragged(pointer.x(), pointer.y(), buttonOf(pointer));
 }
 
-void BoardGameScreen::windowResized(int width, int height) {
-  // Before the game scene has loaded the fit made at set-up stays.
-  if (!session_.isReady() || width <= 0 || height <= 0) return;
-  windowWidth_ = width;
-  windowHeight_ = height;
-  renderer_.resize(session_.boardScene(), width, height);
-  fitArea(width, height);
+void BoardGameScreen::onRelease(const tesmira::ScreenPointer& pointer) {
   requestDraw();
+  if (!acts(pointer)) return;
+  acting_.reset();
+  session_.mouseReleased(pointer.x(), pointer.y(), buttonOf(pointer));
 }
 
 }  // namespace boardgames

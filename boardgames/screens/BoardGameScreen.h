@@ -1,81 +1,108 @@
 #pragma once
 // What the chess and checkers screens share: the thin GL side around the
-// game core (BoardGameSession).
+// game core (BoardGameSession), on the shared game screen
+// (tesmira::SceneGameScreen: fitted frame, frame buffer, mapped input, the
+// at-rest line "<Game>: <state> at rest" with the game's folder name).
 //
-// The screen keeps the GL objects, the renderer of the 3D board with its
-// three programmes and the one-pixel pick, and the fitted frame that places
-// the 1920 x 1080 game scene in the window. The session keeps everything
-// else: scenes, menus, panels, the dialog, the board model, the engines and
-// the search thread.
+// The screen keeps the GL objects: the renderer of the 3D board with its
+// three programmes and the one-pixel pick. The session keeps everything
+// else, its scenes included: scenes, menus, panels, the dialog, the board
+// model, the engines and the search thread. The base holds no scenes; its
+// native frame is the session's game scene (1920 x 1080).
 //
 // Construction, in this order: the data root moves to "<root><Game>/" while
 // the renderer sets up its programmes and the board scene (models, sky,
-// "animations.xml"), and comes back; the frame rate becomes 60; the session
-// sets up (engine, loading scene waited for, game scene loading behind it,
-// file dialog thread, save path); the area is fitted into the window.
+// "animations.xml") for the window's size, and comes back; the frame rate
+// becomes 60; the session sets up (engine, loading scene waited for, game
+// scene loading behind it, file dialog thread, save path); the frame is
+// fitted into the window. A window resize before the game scene has loaded
+// keeps that fit; the screen is fitted to the window once it is ready.
 //
-// Each frame: the session updates; the draw runs the render passes with the
-// session's glow, impulse and move-help inputs, hands the renderer's "a piece
-// moved" back to the session, draws the checkers black overlay while a game
-// is shown, then the session's menus, panels and dialog, all inside the
-// fitted area (translated, scaled, scissored). Before the game scene has
-// loaded only the loading screen is drawn.
+// Each frame: the session updates (while loading too); the draw, inside the
+// base's frame buffer (with depth and stencil), runs the render passes with
+// the session's glow, impulse and move-help inputs, hands the renderer's "a
+// piece moved" back to the session, draws the checkers black overlay while a
+// game is shown, then the session's menus, panels and dialog. Before the game
+// scene has loaded only the loading screen is drawn.
 //
-// Input: a button-0 press first picks the board with the raw window pixel
-// (the 3D viewport is the whole window) when the session takes a board press
-// now; every other input goes to the session in scene coordinates, mapped
-// through the fitted frame, x like y.
+// The 3D board is drawn as for the whole window: its projection takes the
+// window's aspect, and its window-sized viewport is placed in the frame
+// buffer so that the part inside the fitted rectangle fills the buffer. So
+// the picture is the one the window showed of the board, on any window
+// shape, and a pick reads the buffer's pixel under the touch's native point.
+//
+// Input, from the base, in the native frame: the first finger or mouse
+// button down acts until it is lifted (a second finger meanwhile does
+// nothing, as the window's one pointer did). A press of it, as button 0,
+// first picks the board when the session takes a board press now; every
+// press, drag and release then goes to the session at the whole native pixel
+// (a touch as button 0).
 //
 // Destruction: a running search is waited for before anything else goes;
 // then the renderer's programmes, then the session (its dialog thread first,
 // then its scenes).
 
-#include "app/effects/InteractiveEffect.h"
+#include "app/screens/SceneGameScreen.h"
 #include "boardgames/scene3d/BoardRenderer.h"
 #include "boardgames/screens/BoardGameSession.h"
 #include "boardgames/screens/PictureValues.h"
-#include "scene/FittedFrame.h"
+
+#include <optional>
 
 namespace boardgames {
 
-class BoardGameScreen : public InteractiveEffect {
+class BoardGameScreen : public tesmira::SceneGameScreen {
  public:
   ~BoardGameScreen() override;
 
-  void update() override;
-  void draw() override;
   void keyPressed(int key) override;
-  void mousePressed(int x, int y, int button) override;
-  void mouseReleased(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
-  void windowResized(int width, int height) override;
-  // Drawing only what changed: true while loading, after a resize or input,
-  // while the session says something moves (BoardGameSession::pictureMoving)
-  // and while the picture's values differ from those of the last draw
-  // (BoardGameSession::pictureValues). A screen waiting for a touch draws
-  // nothing; a running clock draws once a second.
-  bool needsDraw() override;
 
   BoardGameSession& session() { return session_; }
   BoardRenderer& renderer() { return renderer_; }
-  const scene::FittedFrame& frame() const { return frame_; }
-  // A window position in the game scene's 1920 x 1080 frame.
-  ofVec2f toScene(int x, int y) const { return frame_.mapToFrame(x, y); }
 
  protected:
   explicit BoardGameScreen(BoardGameKind kind);
 
  private:
-  void fitArea(int width, int height);
+  // Loading: the session updates until its game scene has loaded.
+  bool finishLoading() override;
+  void updateGame() override;
+  void drawLoading() override;
+  void drawGame() override;
+  // Drawing only what changed: while the session says something moves
+  // (BoardGameSession::pictureMoving) and while the picture's values differ
+  // from those of the last draw (BoardGameSession::pictureValues). A screen
+  // waiting for a touch draws nothing; a running clock draws once a second.
+  bool gameMoving() const override;
+  bool controlsMoving() const override;
+  std::string restingState() const override;
+  bool refitsWhileLoading() const override { return false; }
+  void onResized() override;
+  void onPress(const tesmira::ScreenPointer& pointer) override;
+  void onDrag(const tesmira::ScreenPointer& pointer) override;
+  void onRelease(const tesmira::ScreenPointer& pointer) override;
+
+  // The window's size: the fit is centred in it.
+  int windowWidth() const;
+  int windowHeight() const;
+  // Places the window-sized 3D viewport in the frame buffer.
+  void placeBoard();
+  PickResult pickAt(const ofVec2f& native);
   void drawBlackout();
-  void requestDraw() { drawRequested_ = true; }
+  // Whether the pointer is the one that acts (see Input above).
+  bool acts(const tesmira::ScreenPointer& pointer) const;
+  static int buttonOf(const tesmira::ScreenPointer& pointer);
 
   BoardGameSession session_;
   BoardRenderer renderer_;
-  scene::FittedFrame frame_;
-  int windowWidth_ = 0, windowHeight_ = 0;
-  bool drawRequested_ = true;
-  PictureValues drawnValues_, currentValues_;
+  bool updatedWhileLoading_ = false;
+  struct PointerId {
+    bool touch;
+    int id;
+  };
+  std::optional<PointerId> acting_;
+  PictureValues drawnValues_;
+  mutable PictureValues currentValues_;
 };
 
 }  // namespace boardgames

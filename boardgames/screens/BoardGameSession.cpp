@@ -236,8 +236,36 @@ bool BoardGameSession::pictureMoving() const {
   const Impl& s = *impl_;
   if (!s.ready) return true;
   if (s.overlays.moving(s.flow.is(BoardGameState::Menus), s.twoPlayers())) return true;
-  if (s.scene.anyPieceMoving() || s.piecesMoving || s.scene.view().isTurning()) return true;
-  return !s.isChess() && s.animBlackout.isPlaying;
+  return s.boardMoving();
+}
+
+bool BoardGameSession::controlsMoving() const {
+  const Impl& s = *impl_;
+  return !s.ready || s.overlays.controlsMoving(s.twoPlayers()) || s.boardMoving();
+}
+
+bool BoardGameSession::Impl::boardMoving() const {
+  if (scene.anyPieceMoving() || piecesMoving || scene.view().isTurning()) return true;
+  return !isChess() && animBlackout.isPlaying;
+}
+
+std::string BoardGameSession::restingState() const {
+  Impl& s = *impl_;
+  if (!s.ready) return "";
+  if (s.overlays.dialog().getState() == MENU_SHOWN) return "dialog";
+  if (!s.overlays.dialogHidden()) return "";
+  switch (s.flow.state()) {
+    case BoardGameState::Menus:
+      if (s.overlays.startMenu().getState() == MENU_SHOWN) return "start menu";
+      if (s.overlays.playerMenu().getState() == MENU_SHOWN) return "player menu";
+      if (s.overlays.paramsMenu().getState() == MENU_SHOWN) return "parameters";
+      return "";
+    case BoardGameState::Playing:
+      return s.canBoardPress() ? "game" : "";
+    case BoardGameState::GameOver:
+      return s.overlays.bothGameMenusHidden() ? "game over" : "";
+  }
+  return "";
 }
 
 void BoardGameSession::pictureValues(PictureValues& out) const {

@@ -25,7 +25,8 @@
 // (MenuRouter). BoardGameSessionImpl.h ties them together.
 //
 // The screen around it (ChessGame, CheckersGame) keeps the GL objects: the
-// renderer, the pick, the fitted area. How a screen drives it:
+// renderer, the pick, the frame buffer and the fitted frame. How a screen
+// drives it:
 //
 //   Construction (data path root = the program's "data/" folder):
 //     session.boardScene() is set up first by the screen's renderer with the
@@ -41,14 +42,13 @@
 //       fillFrameInputs(inputs); then setPiecesMoving(renderer.piecesMoving());
 //       the black overlay (checkers, screenState() != 0) with blackoutValue();
 //       drawOverlays(). Else drawLoadingScreen().
-//   Input (nothing happens before isReady()):
+//   Input (nothing happens before isReady()), in scene coordinates (the game
+//   scene's 1920 x 1080 frame, mapped by the screen from the window):
 //     keyPressed(key);
-//     mousePressed(window x, y, button): first, when button is 0 and
-//       canBoardPress(), boardPress(renderer.pick(...raw window pixels...));
-//       then mousePressed(scene x, scene y, button);
-//     mouseDragged / mouseReleased (scene x, scene y, button).
-//   Scene coordinates: window pixels mapped through the game scene's fitted
-//   frame (gameScene().mapToFrame after gameScene().resize(w, h)).
+//     mousePressed(x, y, button): first, when button is 0 and
+//       canBoardPress(), boardPress(the pick under the point);
+//       then mousePressed(x, y, button);
+//     mouseDragged / mouseReleased (x, y, button).
 //   Destruction: the search thread is joined first, the file dialog thread
 //   closes any open dialog.
 //
@@ -174,6 +174,18 @@ class BoardGameSession {
   // lights one of them), the black overlay, and the camera while the board
   // can be seen (the start menu's black covers its orbit).
   void pictureValues(PictureValues& out) const;
+
+  // --- Waiting for a touch ---------------------------------------------------------
+  // What the screen waits on, for the at-rest line: "start menu", "player
+  // menu", "parameters", "dialog" (the yes/no question), "game" (the board
+  // takes a move: canBoardPress()), "game over"; empty while loading, in the
+  // lessons and between these.
+  std::string restingState() const;
+  // Whether something that takes touches moves now: a menu, the dialog, the
+  // lesson chooser or a lesson, a piece, the board turning, the checkers
+  // black overlay. (Not the panels' clocks, fades and zooms, nor a name
+  // box's cursor.)
+  bool controlsMoving() const;
 
   // --- Input -----------------------------------------------------------------
   void keyPressed(int key);

@@ -58,6 +58,8 @@ struct BoardGameSession::Impl {
   void updateBlackout();
   void takeDialogPath();
   bool canBoardPress() const;
+  // A piece moves, the board turns or the checkers black overlay plays.
+  bool boardMoving() const;
 
   // --- BoardGamePlay.cpp: words, ending, undoing, replaying, leaving, saving ---------
   void routeWords();

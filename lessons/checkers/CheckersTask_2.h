@@ -9,7 +9,7 @@ namespace lessons {
 
 class CheckersTask_2 : public LinesLesson<LearnTaskCheckers> {
  public:
-  CheckersTask_2() : LinesLesson("Checkers/learns/tasks/animations_task2.xml", "CheckersTask_2::setupStage ") {}
+  CheckersTask_2() : LinesLesson("Checkers/learns/tasks/animations_task2.xml", "CheckersTask_2") {}
 };
 
 }  // namespace lessons

@@ -1,7 +1,7 @@
 #include "lessons/chess/CellsLesson.h"
 
 #include "lessons/chess/BoardLessonCommon.h"
-#include "lessons/core/LessonOperations.h"
+#include "lessons/chess/PieceLessonParts.h"
 #include "lessons/core/LessonScene.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -19,21 +19,7 @@ constexpr float kAnimalSpacing = 1.2f;
 
 }  // namespace
 
-std::vector<std::string> batteryVoices(int batteriesLeft) {
-  switch (batteriesLeft) {
-    case 6:
-      return {"take_battery_oh_0"};
-    case 5:
-    case 3:
-      return {"take_battery_good_0", "take_battery_good_1"};
-    case 4:
-      return {"take_battery_fine_0", "take_battery_fine_1", "take_battery_fine_2"};
-    case 2:
-      return {"take_battery_almost_0", "take_battery_almost_1"};
-    default:
-      return {};
-  }
-}
+std::vector<std::string> batteryVoices(int batteriesLeft) { return praiseLadder(batteriesLeft, 6); }
 
 template <class Base>
 const std::vector<std::string>& CellsLesson<Base>::stageNames(int stage) {
@@ -50,107 +36,153 @@ const std::vector<std::string>& CellsLesson<Base>::stageNames(int stage) {
 
 template <class Base>
 CellsLesson<Base>::CellsLesson(const char* file, bool closingLine)
-    : scriptFile(file),
-      closingResetLine(closingLine),
-      endListener(this->scriptPlayer.endEvent.newListener(this, &CellsLesson::onAnimationEnd)) {
-  this->stageCount = kStageCount;
-  this->selectedPiece = nullptr;
+    : TapDragLesson<Base>(file, "", kStageCount), closingResetLine(closingLine) {
+  this->setStages({cellColoursStage(), tappingStage(), animalsStage()});
 }
 
 template <class Base>
-void CellsLesson<Base>::setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) {
-  this->scriptPlayer.load(scriptFile);
-  Base::setup(scene, lessonName, description);
-  this->stage = 0;
-  setupStage(0, false);
+LessonStage CellsLesson<Base>::cellColoursStage() {
+  LessonStage data = stageStoppingNames("", stageNames(0));
+  data.alsoStarted = {{"show_white_cells", "showWhiteCells"},
+                      {"hide_white_cells", "hideWhiteCells"},
+                      {"show_black_cells", "showBlackCells"},
+                      {"hide_black_cells", "hideBlackCells"},
+                      {"hello", ""},
+                      {"chess_board", "chessBoard"},
+                      {"black_color_cells", "blackColorCells"},
+                      {"rightBoard", ""},
+                      {"end_stage_0", "endStage0"},
+                      {"rightBoardShow", ""},
+                      {"rightBoardHide", ""}};
+  data.rows = {
+      {"show_white_cells", [this] { markColour(true); }},
+      {"show_black_cells", [this] { markColour(false); }},
+      {"hello", [this] { say(*this, "hello", false); }},
+      {"chess_board", [this] { say(*this, "chessBoard", false); }},
+      {"black_color_cells", [this] { say(*this, "blackColorCells", false); }},
+      {"rightBoard",
+       [this] {
+         say(*this, "rightBoard", false);
+         markCorner();
+       }},
+      {"rightBoardShow", [this] { markCorner(); }},
+      {"end_stage_0", [this] { this->showEndTask(); }},
+  };
+  addRows(data.rows, {"hide_white_cells", "hide_black_cells", "rightBoardHide"}, [this](const std::string&) {
+    if (this->board) this->board->clearMarks();
+  });
+  return data;
 }
 
 template <class Base>
-void CellsLesson<Base>::update() {
-  lessonUpdate(*this);
+LessonStage CellsLesson<Base>::tappingStage() {
+  LessonStage data = stageStoppingNames("recharging", stageNames(1));
+  data.alsoStarted = {{"rechargingEnd", ""}, {"locate_battery", "locateBattery"}};
+  data.rows = {
+      {"recharging", [this] { say(*this, "recharging", true); }},
+      {"locate_battery",
+       [this] {
+         subTask = 1;
+         placeSixOnRandomCells(true);
+       }},
+      {"takeBatteryDone",
+       [this] {
+         say(*this, randomVoiceName("take_battery_done", 1), false);
+         this->scriptPlayer.play("toys_white_cells", "toysWhiteCells");
+       }},
+      {"toys_white_cells", [this] { startToys(2, "toysWhiteCells"); }},
+      {"toysWhiteCellsDone",
+       [this] {
+         say(*this, randomVoiceName("take_battery_fine", 2), false);
+         this->scriptPlayer.play("toys_black_cells", "toysBlackCells");
+         this->clearRepeatVoice();
+       }},
+      {"toys_black_cells", [this] { startToys(3, "toysBlackCells"); }},
+      {"toysBlackCellsDone",
+       [this] {
+         say(*this, randomVoiceName("take_battery_fine", 2), false);
+         playScript(*this, {"toysBlackCellsWin"});
+       }},
+      {"toysBlackCellsWin", [this] { this->showEndTask(); }},
+  };
+  return data;
 }
 
 template <class Base>
-void CellsLesson<Base>::draw() {
-  boardLessonDraw(*this);
-}
-
-template <class Base>
-void CellsLesson<Base>::voice(const std::string& name, bool remember) {
-  this->playVoice(this->sound(name), remember);
-}
-
-template <class Base>
-void CellsLesson<Base>::play(const std::string& instance, const std::string& templateName) {
-  this->scriptPlayer.play(instance, templateName);
+LessonStage CellsLesson<Base>::animalsStage() {
+  LessonStage data = stageStoppingNames("", stageNames(2));
+  data.alsoStarted = {{"bugs_and_butterfly", "bugsAndButterfly"}};
+  data.rows = {
+      {"bugs_and_butterfly", [this] { say(*this, "bugsAndButterfly", true); }},
+      {"bugsAndButterflyTake", [this] { playSound(this->scene, randomVoiceName("take_battery_fine", 2)); }},
+      {"bugs_and_butterfly_end", [this] { this->showEndTask(); }},
+  };
+  return data;
 }
 
 template <class Base>
 void CellsLesson<Base>::setupStage(int stageIndex, bool entry) {
-  (void)entry;  // a stage always starts from its beginning
   std::cout << "LearnTask_1 stage " << stageIndex << " setup" << std::endl;
-  if (ofxInteractiveObject* text = this->learnObject("stage_text")) text->setText(LessonBase::stageLabel(stageIndex));
-  this->showStageTitle();
-  if (stageIndex == 0) {
-    play("show_white_cells", "showWhiteCells");
-    play("hide_white_cells", "hideWhiteCells");
-    play("show_black_cells", "showBlackCells");
-    play("hide_black_cells", "hideBlackCells");
-    play("hello");
-    play("chess_board", "chessBoard");
-    play("black_color_cells", "blackColorCells");
-    play("rightBoard");
-    play("end_stage_0", "endStage0");
-    play("rightBoardShow");
-    play("rightBoardHide");
-  } else if (stageIndex == 1) {
-    batteriesLeft = 6;
-    lightTargetsLeft = 3;
-    darkTargetsLeft = 3;
-    play("recharging");
-    play("rechargingEnd");
-    play("locate_battery", "locateBattery");
-  } else if (stageIndex == 2) {
-    for (int i = 0; i < 6; ++i) {
-      auto* animal = new LessonPiece(this->scene, i % 2 == 0 ? "bug" : "butterfly");
-      this->pieces.push_back(animal);
-      animal->setCell(kAnimalColumn, kAnimalSpacing * i);
-      animal->homeColumn = kAnimalColumn;
-      animal->homeRow = kAnimalSpacing * i;
-      animal->show();
-    }
-    play("bugs_and_butterfly", "bugsAndButterfly");
-    this->selectedPiece = nullptr;
-    lightTargetsLeft = 3;
-    darkTargetsLeft = 3;
-  }
+  ScriptedLesson<Base>::setupStage(stageIndex, entry);
   std::cout << "LearnTask_1 stage " << stageIndex << " setuped" << std::endl;
 }
 
 template <class Base>
+void CellsLesson<Base>::stageStarted(int stageIndex, bool) {
+  if (stageIndex == 1) {
+    batteriesLeft = 6;
+    lightTargetsLeft = 3;
+    darkTargetsLeft = 3;
+  } else if (stageIndex == 2) {
+    for (int i = 0; i < 6; ++i) this->addBesideBoard(i % 2 == 0 ? "bug" : "butterfly", kAnimalColumn, kAnimalSpacing * i);
+    this->selectedPiece = nullptr;
+    lightTargetsLeft = 3;
+    darkTargetsLeft = 3;
+  }
+}
+
+template <class Base>
 void CellsLesson<Base>::resetStage(int stageIndex) {
+  // The voices each stage's records say, stopped by name when it is left.
+  static const std::vector<std::string> kVoices[kStageCount] = {
+      {"hello", "chessBoard", "blackColorCells"}, {"toysBlackCells", "toysWhiteCells", "recharging"},
+      {"bugsAndButterfly"}};
   std::cout << "LearnTask_1 stage " << stageIndex << " destoy" << std::endl;
   if (stageIndex >= 0 && stageIndex < kStageCount) {
-    LessonBase::stopScript(this->scriptPlayer, stageNames(stageIndex));
+    this->runner().stop(stageIndex);
     if (stageIndex != 0) subTask = 0;
     this->tutor.stopTalking();
-  }
-  auto stopSounds = [this](std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-      if (ofxInteractiveObject* s = this->sound(name)) s->stop();
+    for (const std::string& name : kVoices[stageIndex]) {
+      if (ofxInteractiveObject* voice = this->sound(name)) voice->stop();
     }
-  };
-  if (stageIndex == 0) {
-    if (this->board) this->board->clearMarks();
-    stopSounds({"hello", "chessBoard", "blackColorCells"});
-  } else if (stageIndex == 1) {
-    stopSounds({"toysBlackCells", "toysWhiteCells", "recharging"});
-    this->clearPieces();
-  } else if (stageIndex == 2) {
-    stopSounds({"bugsAndButterfly"});
-    this->clearPieces();
+    if (stageIndex == 0) {
+      if (this->board) this->board->clearMarks();
+    } else {
+      this->clearPieces();
+    }
   }
   if (closingResetLine) std::cout << "LearnTask_1 stage " << stageIndex << " destoyed" << std::endl;
+}
+
+template <class Base>
+void CellsLesson<Base>::markColour(bool light) {
+  if (!this->board) return;
+  for (int column = 0; column < 8; ++column) {
+    for (int row = 0; row < 8; ++row) this->board->markCell(column, row, ((column + row) % 2 == 0) == light);
+  }
+}
+
+template <class Base>
+void CellsLesson<Base>::markCorner() {
+  if (this->board) this->board->markCell(7, 7, true);
+}
+
+template <class Base>
+void CellsLesson<Base>::startToys(int task, const char* voiceName) {
+  subTask = task;
+  say(*this, voiceName, true);
+  this->clearPieces();
+  placeSixOnRandomCells(false);
 }
 
 template <class Base>
@@ -159,120 +191,19 @@ void CellsLesson<Base>::placeSixOnRandomCells(bool batteries) {
   for (const ofVec2f& cell : this->board->randomCells(3, 3)) {
     LessonPiece* piece = batteries ? new LessonPiece(this->learnObject("battery"), this->scene, kKindNone)
                                    : new LessonPiece(this->scene, "");
-    this->pieces.push_back(piece);
-    this->board->placePiece(piece, static_cast<int>(cell.x), static_cast<int>(cell.y));
-    piece->show();
+    this->addOnCell(piece, static_cast<int>(cell.x), static_cast<int>(cell.y));
   }
 }
 
 template <class Base>
-void CellsLesson<Base>::onAnimationEnd(Animation& animation) {
-  const std::string& name = animation.name;
-  LearnBoard* board = this->board.get();
-  if (this->stage == 0) {
-    auto markColour = [board](bool light) {
-      if (board == nullptr) return;
-      for (int column = 0; column < 8; ++column) {
-        for (int row = 0; row < 8; ++row) board->markCell(column, row, ((column + row) % 2 == 0) == light);
-      }
-    };
-    if (name == "show_white_cells") {
-      markColour(true);
-    } else if (name == "show_black_cells") {
-      markColour(false);
-    } else if (name == "hide_white_cells" || name == "hide_black_cells" || name == "rightBoardHide") {
-      if (board) board->clearMarks();
-    } else if (name == "hello") {
-      voice("hello");
-    } else if (name == "chess_board") {
-      voice("chessBoard");
-    } else if (name == "black_color_cells") {
-      voice("blackColorCells");
-    } else if (name == "rightBoard") {
-      voice("rightBoard");
-      if (board) board->markCell(7, 7, true);
-    } else if (name == "rightBoardShow") {
-      if (board) board->markCell(7, 7, true);
-    } else if (name == "end_stage_0") {
-      this->showEndTask();
-    }
-  } else if (this->stage == 1) {
-    if (name == "recharging") {
-      voice("recharging", true);
-    } else if (name == "locate_battery") {
-      subTask = 1;
-      placeSixOnRandomCells(true);
-    } else if (name == "takeBatteryDone") {
-      voice(randomVoiceName("take_battery_done", 1));
-      play("toys_white_cells", "toysWhiteCells");
-    } else if (name == "toys_white_cells") {
-      subTask = 2;
-      voice("toysWhiteCells", true);
-      this->clearPieces();
-      placeSixOnRandomCells(false);
-    } else if (name == "toysWhiteCellsDone") {
-      voice(randomVoiceName("take_battery_fine", 2));
-      play("toys_black_cells", "toysBlackCells");
-      this->clearRepeatVoice();
-    } else if (name == "toys_black_cells") {
-      subTask = 3;
-      voice("toysBlackCells", true);
-      this->clearPieces();
-      placeSixOnRandomCells(false);
-    } else if (name == "toysBlackCellsDone") {
-      voice(randomVoiceName("take_battery_fine", 2));
-      play("toysBlackCellsWin");
-    } else if (name == "toysBlackCellsWin") {
-      this->showEndTask();
-    }
-  } else if (this->stage == 2) {
-    if (name == "bugs_and_butterfly") {
-      voice("bugsAndButterfly", true);
-    } else if (name == "bugsAndButterflyTake") {
-      playSound(this->scene, randomVoiceName("take_battery_fine", 2));
-    } else if (name == "bugs_and_butterfly_end") {
-      this->showEndTask();
-    }
-  }
+bool CellsLesson<Base>::mayPickUp(const LessonPiece& animal) const {
+  if (!this->board) return false;
+  const std::vector<LessonPiece*>& placed = this->board->boardPieces;
+  return std::find(placed.begin(), placed.end(), &animal) == placed.end();
 }
 
 template <class Base>
-void CellsLesson<Base>::mousePressed(int x, int y, int button) {
-  Base::mousePressed(x, y, button);
-  if (this->stage != 2 || !this->board) return;
-  const LearnBoard& board = *this->board;
-  for (LessonPiece* piece : this->pieces) {
-    if (!piece->hitTest(static_cast<float>(board.x), static_cast<float>(board.y), board.cellWidth, board.cellHeight,
-                        static_cast<float>(x), static_cast<float>(y))) {
-      continue;
-    }
-    bool placed = std::find(board.boardPieces.begin(), board.boardPieces.end(), piece) != board.boardPieces.end();
-    if (!placed) this->selectedPiece = piece;
-    return;
-  }
-}
-
-template <class Base>
-void CellsLesson<Base>::mouseDragged(int x, int y, int button) {
-  Base::mouseDragged(x, y, button);
-  if (this->stage != 2 || this->selectedPiece == nullptr || !this->board) return;
-  const LearnBoard& board = *this->board;
-  this->selectedPiece->setCellFromPoint(static_cast<float>(board.x), static_cast<float>(board.y), board.cellWidth,
-                                        board.cellHeight, static_cast<float>(x), static_cast<float>(y));
-}
-
-template <class Base>
-void CellsLesson<Base>::mouseReleased(int x, int y, int button) {
-  Base::mouseReleased(x, y, button);
-  if (this->stage == 1) {
-    tapInStageTwo(x, y);
-  } else if (this->stage == 2 && this->selectedPiece != nullptr) {
-    dropInStageThree(x, y);
-  }
-}
-
-template <class Base>
-void CellsLesson<Base>::tapInStageTwo(int x, int y) {
+void CellsLesson<Base>::tapped(int x, int y) {
   if (!this->board) return;
   LearnBoardCell cell = this->board->cellAt(static_cast<float>(x), static_cast<float>(y));
   LessonPiece* piece = cell.piece;
@@ -280,64 +211,46 @@ void CellsLesson<Base>::tapInStageTwo(int x, int y) {
   if (batteriesLeft != 0 && subTask == 1 && !piece->isHidden()) {
     piece->hide();
     playSound(this->scene, "element");
-    std::vector<std::string> praise = batteryVoices(batteriesLeft);
-    if (!praise.empty()) {
-      voice(praise[static_cast<size_t>(randomWhole(0, static_cast<int>(praise.size()) - 1))]);
-    } else if (batteriesLeft == 1) {
+    if (!sayOneOf(*this, batteryVoices(batteriesLeft)) && batteriesLeft == 1) {
       this->showRight();
       this->clearRepeatVoice();
-      play("takeBatteryDone");
+      playScript(*this, {"takeBatteryDone"});
     }
     --batteriesLeft;
   }
-  if (piece->isHidden()) return;
-  if (subTask == 2) {
-    if (cell.light) {
-      piece->hide();
-      playSound(this->scene, "element");
-      if (--lightTargetsLeft == 0) {
-        play("toysWhiteCellsDone");
-        this->showRight();
-      }
-    } else {
-      playSound(this->scene, "wrong");
-    }
-  } else if (subTask == 3) {
-    if (!cell.light) {
-      piece->hide();
-      playSound(this->scene, "element");
-      if (--darkTargetsLeft == 0) {
-        this->showRight();
-        play("toysBlackCellsDone");
-      }
-    } else {
-      playSound(this->scene, "wrong");
-    }
+  if (piece->isHidden() || (subTask != 2 && subTask != 3)) return;
+  // Task 2 wants the toys on light cells, task 3 those on dark cells.
+  const bool light = subTask == 2;
+  if (cell.light != light) {
+    playSound(this->scene, "wrong");
+    return;
+  }
+  piece->hide();
+  playSound(this->scene, "element");
+  if (--(light ? lightTargetsLeft : darkTargetsLeft) == 0) {
+    this->showRight();
+    playScript(*this, {light ? "toysWhiteCellsDone" : "toysBlackCellsDone"});
   }
 }
 
 template <class Base>
-void CellsLesson<Base>::dropInStageThree(int x, int y) {
+void CellsLesson<Base>::dropped(int x, int y) {
   LessonPiece* animal = this->selectedPiece;
   LearnBoardCell cell =
       this->board ? this->board->cellAt(static_cast<float>(x), static_cast<float>(y)) : LearnBoardCell{};
   bool bug = animal->sprite != nullptr && animal->sprite->getName() == "bug";
-  bool onBoard = cell.column >= 0;
-  if (onBoard && bug && !cell.light) {
+  // Bugs go on dark cells, butterflies on light ones.
+  if (cell.column >= 0 && cell.light != bug) {
     playSound(this->scene, "element");
     this->board->placePiece(animal, cell.column, cell.row);
-    --darkTargetsLeft;
-  } else if (onBoard && !bug && cell.light) {
-    playSound(this->scene, "element");
-    this->board->placePiece(animal, cell.column, cell.row);
-    --lightTargetsLeft;
+    --(bug ? darkTargetsLeft : lightTargetsLeft);
   } else {
     animal->setCell(animal->homeColumn, animal->homeRow);
     playSound(this->scene, "rebound");
   }
   if (lightTargetsLeft == 0 && darkTargetsLeft == 0) {
-    play("bugs_and_butterfly_end", "bugsAndButterflyEnd");
-    play("bugsAndButterflyTake");
+    this->scriptPlayer.play("bugs_and_butterfly_end", "bugsAndButterflyEnd");
+    playScript(*this, {"bugsAndButterflyTake"});
     this->showRight();
   }
   this->selectedPiece = nullptr;

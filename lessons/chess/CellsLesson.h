@@ -7,15 +7,19 @@
 // toys on light cells and, on a new board, the three on dark cells are
 // tapped; (2) three bugs are dragged onto dark cells and three butterflies
 // onto light cells. The script is "Chess/learns/tasks/animations_task1.xml"
-// (both games): setupStage starts a stage's names, onAnimationEnd acts on the
-// exact names of the current stage. A stage always restarts from its
-// beginning (the entry flag is ignored).
+// (both games); the stages are rows of the shared runner (ScriptedLesson.h),
+// each acting on the exact names of its own stage. A stage always restarts
+// from its beginning (the entry flag is ignored).
 //
-// resetStage stops every name of the stage it leaves, also those that end a
-// task ("rightBoard", "end_stage_0", "takeBatteryDone", ...), so a restarted
-// stage never receives an old end (which would build a second board).
+// The lesson writes its own console lines around a stage's start ("LearnTask_1
+// stage n setup" / "setuped") and its leaving ("destoy", and "destoyed" when
+// asked). It leaves a stage its own way: the stage's voices by name and the
+// tutor silenced, the remembered voice kept; and it stops every name of the
+// stage it leaves, also those that end a task ("rightBoard", "end_stage_0",
+// "takeBatteryDone", ...), so a restarted stage never receives an old end
+// (which would build a second board).
 
-#include "lessons/core/LessonBase.h"
+#include "lessons/chess/TapDragLesson.h"
 
 #include <string>
 #include <vector>
@@ -28,21 +32,10 @@ namespace lessons {
 std::vector<std::string> batteryVoices(int batteriesLeft);
 
 template <class Base>
-class CellsLesson : public Base {
+class CellsLesson : public TapDragLesson<Base> {
  public:
-  void setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) override;
-  void update() override;
-  void draw() override;
-  // The judging of stages 1 and 2 (taps, drops).
-  void mouseReleased(int x, int y, int button) override;
-  // Stage 2: picks the animal under the finger (not one already placed).
-  void mousePressed(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
   void setupStage(int stage, bool entry) override;
   void resetStage(int stage) override;
-
-  // The script: ends of the names of the current stage.
-  void onAnimationEnd(Animation& animation);
 
   // Stage 1's running task: 0 none, 1 batteries, 2 toys on light cells, 3 toys on dark cells.
   int subTask = 0;
@@ -59,19 +52,26 @@ class CellsLesson : public Base {
   // The script file, and whether resetStage also writes its closing console line.
   CellsLesson(const char* scriptFile, bool closingResetLine);
 
+  void stageStarted(int stage, bool entry) override;
+  // Stage 1's taps; stage 2's drops of a bug or a butterfly, which can be
+  // picked up until it is placed.
+  void tapped(int x, int y) override;
+  void dropped(int x, int y) override;
+  bool mayPickUp(const LessonPiece& animal) const override;
+
  private:
-  void voice(const std::string& name, bool remember = false);
-  void play(const std::string& instance, const std::string& templateName);
-  void play(const std::string& name) { play(name, name); }
+  LessonStage cellColoursStage();
+  LessonStage tappingStage();
+  LessonStage animalsStage();
+  // The board's light or dark cells marked.
+  void markColour(bool light);
+  void markCorner();
+  // Stage 1's task 2 or 3: the toys' board with its voice remembered.
+  void startToys(int task, const char* voiceName);
   // Six random pieces on three light and three dark cells: batteries or toys.
   void placeSixOnRandomCells(bool batteries);
-  void tapInStageTwo(int x, int y);
-  void dropInStageThree(int x, int y);
 
-  const char* scriptFile;
   bool closingResetLine;
-
-  ofEventListener endListener;
 };
 
 extern template class CellsLesson<LearnTask>;

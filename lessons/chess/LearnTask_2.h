@@ -8,7 +8,7 @@ namespace lessons {
 
 class LearnTask_2 : public LinesLesson<LearnTask> {
  public:
-  LearnTask_2() : LinesLesson("Chess/learns/tasks/animations_task2.xml", "LearnTask_2::setupStage ") {}
+  LearnTask_2() : LinesLesson("Chess/learns/tasks/animations_task2.xml", "LearnTask_2") {}
 };
 
 }  // namespace lessons

@@ -223,10 +223,8 @@ void LearnTask_3::highlightTypes() {
 
 LessonStage LearnTask_3::stageOf(int index) {
   static const char* const kFirstNames[kStageCount] = {"figures_1_1_start", "figures_2_1_start", "figures_3_1_start"};
-  LessonStage data;
-  data.first = kFirstNames[index];  // a stage always starts from its beginning
-  data.stops = stageNames(index);
-  data.stopBy = StopBy::Name;
+  // A stage always starts from its beginning.
+  LessonStage data = stageStoppingNames(kFirstNames[index], stageNames(index));
   if (index == 0) {
     data.rows = {
         {"figures_1_1_start",

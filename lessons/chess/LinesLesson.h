@@ -6,19 +6,20 @@
 // counts the eight verticals, then the horizontals, the long diagonal and the
 // twenty-six diagonals; (1) the items on a random vertical, horizontal and
 // diagonal are tapped away; (2) eight toys beside the board are dragged on it
-// until they fill a vertical, then a horizontal, then a diagonal. The script
-// names are the data format between this code and the script file; a stage
-// always restarts from its beginning (the entry flag is ignored).
+// until they fill a vertical, then a horizontal, then a diagonal. The stages
+// are rows of the shared runner (ScriptedLesson.h; the tables are in
+// LinesLessonStages.cpp); a stage always restarts from its beginning (the
+// entry flag is ignored).
 //
-// Two things go beyond the plain script: resetStage stops every name of the
-// stage it leaves (also "diagonal_show_cell", "takeBatteryVerticalDone",
-// "hideToys" and the other task ends), so a restarted stage never receives
-// an old end; and in stage 2 a completed line plays its "setToysOn...Done"
-// once per task: until the next start name has set `lineKind`, a drop only
-// moves the toy.
+// Two things go beyond the plain script: leaving a stage stops every name of
+// it (also "diagonal_show_cell", "takeBatteryVerticalDone", "hideToys" and
+// the other task ends), so a restarted stage never receives an old end; and
+// in stage 2 a completed line plays its "setToysOn...Done" once per task:
+// until the next start name has set `lineKind`, a drop only moves the toy.
 
-#include "lessons/core/LessonBase.h"
+#include "lessons/chess/TapDragLesson.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -47,20 +48,8 @@ CellList completedDiagonal(const LearnBoard& board);
 std::vector<std::string> lineTapVoices(int counter);
 
 template <class Base>
-class LinesLesson : public Base {
+class LinesLesson : public TapDragLesson<Base> {
  public:
-  void setup(ofxInteractive* scene, const std::string& lessonName, const std::wstring& description) override;
-  void update() override;
-  void draw() override;
-  void mouseReleased(int x, int y, int button) override;
-  // Stage 2: picks the toy under the finger (also one already on the board).
-  void mousePressed(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
-  void setupStage(int stage, bool entry) override;
-  void resetStage(int stage) override;
-
-  void onAnimationEnd(Animation& animation);
-
   // The line of the running task of stages 1 and 2: 0 none, 1 vertical, 2 horizontal, 3 diagonal.
   int lineKind = 0;
   // Stage 0: the step of the running count; stage 1: the items still to tap.
@@ -68,30 +57,38 @@ class LinesLesson : public Base {
   // Stage 2: the line of this task is complete and its "...Done" has played.
   bool lineDone = false;
 
-  // Every script name each stage plays, as resetStage stops them.
+  // Every script name each stage plays, as leaving it stops them.
   static const std::vector<std::string>& stageNames(int stage);
 
  protected:
-  // The script file and the console line that starts a stage ("LearnTask_2::setupStage ").
-  LinesLesson(const char* scriptFile, const char* setupLine);
+  // The script file and the lesson's name on its stage line ("LearnTask_2").
+  LinesLesson(const char* scriptFile, const char* consoleName);
+
+  void stageStarted(int stage, bool entry) override;
+  void stageLeft(int stage) override;
+  // Stage 1's taps; stage 2's drops of a toy (also one already on the board).
+  void tapped(int x, int y) override;
+  void dropped(int x, int y) override;
 
  private:
-  void voice(const std::string& name, bool remember = false);
-  void play(const std::string& name) { this->scriptPlayer.play(name, name); }
+  // The stage tables (LinesLessonStages.cpp).
+  LessonStage countingStage();
+  LessonStage tappingStage();
+  LessonStage buildingStage();
+  // Stage 0: plays `record` again, marks the cell and counts it.
+  void lightCell(const std::string& record, int column, int row);
+  // Stage 0: the next whole line of the count with its number said, or
+  // `after` once all eight are shown.
+  void countLine(const std::string& record, const std::string& after, bool vertical);
+  // Stage 0: the count starts again from zero with `record`.
+  void countFromZero(const char* record);
+  // Stage 0: the next part of the demonstration: its voice, the marks
+  // cleared, its records started and the count from zero.
+  void nextPart(const char* voice, std::initializer_list<const char*> records);
+  void mark(int column, int row);
   void clearMarks();
-  void stageZeroEnd(const std::string& name);
-  void stageOneEnd(const std::string& name);
-  void stageTwoEnd(const std::string& name);
   void toysBesideTheBoard();
-  LessonPiece* addOnCell(LessonPiece* piece, int column, int row);
-  void tapInStageOne(int x, int y);
-  void dropInStageTwo(int x, int y);
   void testLine();
-
-  const char* scriptFile;
-  const char* setupLine;
-
-  ofEventListener endListener;
 };
 
 extern template class LinesLesson<LearnTask>;

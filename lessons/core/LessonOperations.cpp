@@ -38,21 +38,34 @@ void lessonDraw(LessonBase& lesson) {
 
 void lessonMousePressed(LessonBase& lesson, int x, int y, int button) {
   lesson.LessonBase::mousePressed(x, y, button);
-  if (!dragging(lesson) || !lesson.board) return;
-  const LearnBoard& board = *lesson.board;
-  for (LessonPiece* piece : lesson.pieces) {
-    if (piece->kind == kKindNone || piece->kind == kKindToy) continue;
-    if (piece->hitTest(static_cast<float>(board.x), static_cast<float>(board.y), board.cellWidth, board.cellHeight,
-                       static_cast<float>(x), static_cast<float>(y))) {
-      lesson.selectedPiece = piece;
-      return;
-    }
-  }
+  if (!dragging(lesson)) return;
+  LessonPiece* piece = pieceAtPoint(lesson, x, y, [](const LessonPiece& candidate) {
+    return candidate.kind != kKindNone && candidate.kind != kKindToy;
+  });
+  if (piece != nullptr) lesson.selectedPiece = piece;
 }
 
 void lessonMouseDragged(LessonBase& lesson, int x, int y, int button) {
   lesson.LessonBase::mouseDragged(x, y, button);
-  if (!dragging(lesson) || lesson.selectedPiece == nullptr || !lesson.board) return;
+  if (dragging(lesson)) moveSelectedToPoint(lesson, x, y);
+}
+
+LessonPiece* pieceAtPoint(const LessonBase& lesson, int x, int y,
+                          const std::function<bool(const LessonPiece&)>& accept) {
+  if (!lesson.board) return nullptr;
+  const LearnBoard& board = *lesson.board;
+  for (LessonPiece* piece : lesson.pieces) {
+    if (accept && !accept(*piece)) continue;
+    if (piece->hitTest(static_cast<float>(board.x), static_cast<float>(board.y), board.cellWidth, board.cellHeight,
+                       static_cast<float>(x), static_cast<float>(y))) {
+      return piece;
+    }
+  }
+  return nullptr;
+}
+
+void moveSelectedToPoint(LessonBase& lesson, int x, int y) {
+  if (lesson.selectedPiece == nullptr || !lesson.board) return;
   const LearnBoard& board = *lesson.board;
   lesson.selectedPiece->setCellFromPoint(static_cast<float>(board.x), static_cast<float>(board.y), board.cellWidth,
                                          board.cellHeight, static_cast<float>(x), static_cast<float>(y));

@@ -8,9 +8,12 @@
 // They read only the base's members (stage, step, selectedPiece, pieces,
 // board, scriptPlayer), so they serve chess and checkers lessons alike.
 
+#include <functional>
+
 namespace lessons {
 
 class LessonBase;
+class LessonPiece;
 
 // The base update, then scriptPlayer (the lesson's listeners run inside),
 // then every piece in list order.
@@ -25,5 +28,14 @@ void lessonMousePressed(LessonBase& lesson, int x, int y, int button);
 // The base drag (nothing); then, in stage index 1 at step 6 with a selected
 // piece, that piece's middle follows the point in fractional cells (no bounds).
 void lessonMouseDragged(LessonBase& lesson, int x, int y, int button);
+
+// The finger on the board, for lessons that pick and drag in stages of their
+// own: the first piece of the list whose cell holds the point and that
+// `accept` (when given) takes, or null (also without a board) ...
+LessonPiece* pieceAtPoint(const LessonBase& lesson, int x, int y,
+                          const std::function<bool(const LessonPiece&)>& accept = {});
+// ... and selectedPiece's middle following the point in fractional cells (no
+// bounds); nothing without a board or a selected piece.
+void moveSelectedToPoint(LessonBase& lesson, int x, int y);
 
 }  // namespace lessons

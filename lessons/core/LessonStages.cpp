@@ -12,6 +12,21 @@ void addRows(ScriptRows& rows, const std::vector<std::string>& names,
   for (const std::string& name : names) rows.push_back({name, [act, name] { act(name); }});
 }
 
+ScriptRow sayThenPlay(LessonBase& lesson, std::string name, std::string voice, bool remember, std::string next) {
+  return {std::move(name), [&lesson, voice = std::move(voice), remember, next = std::move(next)] {
+            lesson.playVoice(lesson.sound(voice), remember);
+            lesson.scriptPlayer.play(next, next);
+          }};
+}
+
+LessonStage stageStoppingNames(std::string first, std::vector<std::string> stops) {
+  LessonStage stage;
+  stage.first = std::move(first);
+  stage.stops = std::move(stops);
+  stage.stopBy = StopBy::Name;
+  return stage;
+}
+
 StageRunner::StageRunner(LessonBase& lesson, std::string consoleName)
     : lesson_(lesson),
       consoleName_(std::move(consoleName)),
@@ -32,7 +47,10 @@ void StageRunner::start(int stage, bool entry) {
   const LessonStage* data = stageAt(stage);
   if (data == nullptr) return;
   const std::string& name = entry && !data->onRepeat.empty() ? data->onRepeat : data->first;
-  lesson_.scriptPlayer.play(name, name);
+  if (!name.empty()) lesson_.scriptPlayer.play(name, name);
+  for (const StartedRecord& record : data->alsoStarted) {
+    lesson_.scriptPlayer.play(record.name, record.templateName.empty() ? record.name : record.templateName);
+  }
 }
 
 void StageRunner::clear() {

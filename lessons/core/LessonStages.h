@@ -2,9 +2,10 @@
 // A scripted lesson's stages as data, and the runner that plays them.
 //
 // Each stage names the script record it starts with (and the one it starts
-// with when the end panel's repeat button restarts it), the records to stop
-// when the child leaves it, and its script rows: what the lesson does when a
-// record of that name ends while the stage runs. A family of names that one
+// with when the end panel's repeat button restarts it), any further records
+// it starts with them, the records to stop when the child leaves it, and its
+// script rows: what the lesson does when a record of that name ends while the
+// stage runs. A family of names that one
 // action serves (a hunt's "..._1_*" names) goes to `otherNames`.
 //
 // The runner owns the one subscription to the lesson's script player, so a
@@ -35,21 +36,39 @@ using ScriptRows = std::vector<ScriptRow>;
 void addRows(ScriptRows& rows, const std::vector<std::string>& names,
              const std::function<void(const std::string& name)>& act);
 
+// The row of a record after which the tutor says `voice` (the repeat button's
+// voice when `remember`) and the record `next` starts.
+ScriptRow sayThenPlay(LessonBase& lesson, std::string name, std::string voice, bool remember, std::string next);
+
 // How a stage's stop list meets the running records: by whole name, or every
 // record whose name contains the listed text.
 enum class StopBy { Name, Containing };
 
+// A record a stage starts besides its first one: the record's name and the
+// script template it plays (empty: the template of the same name).
+struct StartedRecord {
+  std::string name;
+  std::string templateName;
+};
+
 struct LessonStage {
+  // Empty: the stage starts only `alsoStarted`.
   std::string first;
   // Played instead of `first` after the end panel's repeat button; empty:
   // `first` again.
   std::string onRepeat;
+  // Started right after `first`, in this order, on every start of the stage.
+  std::vector<StartedRecord> alsoStarted;
   std::vector<std::string> stops;
   StopBy stopBy = StopBy::Containing;
   ScriptRows rows;
   // Names no row lists; may be empty.
   std::function<void(const std::string&)> otherNames;
 };
+
+// A stage that starts with `first` (empty: only what is added to
+// `alsoStarted`) and stops each of `stops` by whole name.
+LessonStage stageStoppingNames(std::string first, std::vector<std::string> stops);
 
 class StageRunner {
  public:
@@ -63,7 +82,7 @@ class StageRunner {
   // Every ended record's name on the console before it acts.
   void echoEndedNames(bool on) { echo_ = on; }
 
-  // The stage line, the stage title, step 0 and the stage's first record.
+  // The stage line, the stage title, step 0 and the stage's first records.
   void start(int stage, bool entry);
   // What every lesson clears on leaving a stage: pieces, marks and alert
   // cells, step, voices, the repeat voice and the selected piece.

@@ -7,7 +7,9 @@
 // constructor and keeps only what is its own: its boards, its judging in
 // mouseReleased, and what it resets beyond the shared state (stageStarted,
 // stageLeft). It overrides update, draw, press or drag only where its own
-// differ.
+// differ, and setupStage or resetStage only where it writes console lines of
+// its own around a stage or leaves a stage its own way (runner() still runs
+// the table).
 
 #include "lessons/core/LessonBase.h"
 #include "lessons/core/LessonOperations.h"

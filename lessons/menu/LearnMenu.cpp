@@ -13,19 +13,14 @@ namespace lessons {
 
 template <class Lesson>
 LessonChooser<Lesson>::LessonChooser(const char* file, TapeLayout tapeLayout, bool needsScale)
-    : tape(std::move(tapeLayout)), animationFile(file), backNeedsScale(needsScale) {
-  ofAddListener(player.updateEvent, this, &LessonChooser::onAnimationUpdate);
-  ofAddListener(player.endEvent, this, &LessonChooser::onAnimationEnd);
-}
+    : tape(std::move(tapeLayout)),
+      animationFile(file),
+      backNeedsScale(needsScale),
+      updateListener(player.updateEvent.newListener(this, &LessonChooser::onAnimationUpdate)),
+      endListener(player.endEvent.newListener(this, &LessonChooser::onAnimationEnd)) {}
 
 template <class Lesson>
-LessonChooser<Lesson>::~LessonChooser() {
-  ofRemoveListener(player.updateEvent, this, &LessonChooser::onAnimationUpdate);
-  ofRemoveListener(player.endEvent, this, &LessonChooser::onAnimationEnd);
-  ofRemoveListener(tape.cardEvent, this, &LessonChooser::onTapeEvent);
-  ofRemoveListener(tape.noticeEvent, this, &LessonChooser::onTaskEvent);
-  if (lesson) ofRemoveListener(lesson->taskEvent, this, &LessonChooser::onTaskEvent);
-}
+LessonChooser<Lesson>::~LessonChooser() = default;
 
 template <class Lesson>
 void LessonChooser<Lesson>::setup(ofxInteractive* hostScene) {
@@ -34,9 +29,10 @@ void LessonChooser<Lesson>::setup(ofxInteractive* hostScene) {
   menuLayer = sceneLayer(scene, "player_menu");
   player.load(animationFile);
   tape.setup(scene);
-  ofAddListener(tape.cardEvent, this, &LessonChooser::onTapeEvent);
-  ofAddListener(tape.noticeEvent, this, &LessonChooser::onTaskEvent);
+  cardListener = tape.cardEvent.newListener(this, &LessonChooser::onTapeEvent);
+  noticeListener = tape.noticeEvent.newListener(this, &LessonChooser::onTaskEvent);
   lessonRunning = 0;
+  lessonListener.unsubscribe();
   lesson.reset();
 }
 
@@ -165,7 +161,7 @@ void LessonChooser<Lesson>::onTapeEvent(std::string& card) {
   lesson = std::move(created);
   lesson->setup(scene, card, tape.selectedCaption);
   lesson->showBoard();
-  ofAddListener(lesson->taskEvent, this, &LessonChooser::onTaskEvent);
+  lessonListener = lesson->taskEvent.newListener(this, &LessonChooser::onTaskEvent);
   playSound(scene, "start_game");
   setBackAlpha(0);
 }
@@ -184,7 +180,7 @@ void LessonChooser<Lesson>::onTaskEvent(std::string& text) {
     }
   } else if (text == "completeHidedTask") {
     if (!lesson) return;
-    ofRemoveListener(lesson->taskEvent, this, &LessonChooser::onTaskEvent);
+    lessonListener.unsubscribe();  // inside the lesson's own event: it may let go
     droppedLesson = std::move(lesson);  // still running the notification; deleted next update
     tape.show();
     lessonRunning = 0;

@@ -95,6 +95,11 @@ class LessonChooser {
   const bool backNeedsScale;
   std::unique_ptr<Lesson> droppedLesson;
   bool tapeReturnPending = false;
+  // Last, so that they unsubscribe before anything their callbacks use goes:
+  // the player's, the tape's (from setup) and the running lesson's.
+  ofEventListener updateListener, endListener;
+  ofEventListener cardListener, noticeListener;
+  ofEventListener lessonListener;
 };
 
 class LearnMenu : public LessonChooser<LearnTask> {

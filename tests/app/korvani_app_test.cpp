@@ -164,6 +164,27 @@ TEST_F(KorvaniAppTest, EveryMatchingEntryRunsAndTheLastOneStays) {
   EXPECT_EQ(out.find("Effect closed: chess"), std::string::npos);
 }
 
+// The window's touch events reach the tracker while the application lives;
+// its subscriptions (touches and the menu's buttons) go with it.
+TEST_F(KorvaniAppTest, WindowTouchesReachTheTrackerAndTheSubscriptionsGoWithTheApp) {
+  ofTouchEventArgs down(ofTouchEventArgs::down, 960, 540, 1);
+  ofNotifyEvent(ofEvents().touchDown, down);
+  EXPECT_EQ(app->tracker.getBlobs().size(), 1u);
+  ofTouchEventArgs up(ofTouchEventArgs::up, 960, 540, 1);
+  ofNotifyEvent(ofEvents().touchUp, up);
+  EXPECT_TRUE(app->tracker.getBlobs().empty());
+  ASSERT_TRUE(app->menu);
+  std::unique_ptr<MainMenu> menu = std::move(app->menu);  // kept past the application
+  EXPECT_EQ(menu->buttonEvent.size(), 1u);
+  app.reset();
+  EXPECT_TRUE(menu->buttonEvent.empty());
+  EXPECT_TRUE(ofEvents().touchDown.empty());
+  EXPECT_TRUE(ofEvents().touchMoved.empty());
+  EXPECT_TRUE(ofEvents().touchUp.empty());
+  EXPECT_TRUE(ofEvents().touchDoubleTap.empty());
+  EXPECT_TRUE(ofEvents().touchCancelled.empty());
+}
+
 TEST_F(KorvaniAppTest, UnknownTypeAndCaseMismatchStartNothing) {
   std::string out = startAndCapture("odd");
   EXPECT_NE(out.find("ERROR: Unknown effect. Ignoring.\n"), std::string::npos);

@@ -45,6 +45,8 @@ class TestScreen : public tesmira::SceneGameScreen {
   std::vector<Seen> seen;
   int notified = 0;
   void onNotified(int& value) { notified += value; }
+  bool refitLoading = true;
+  int resized = 0;
 
  private:
   bool finishLoading() override { return ++loadingAsked >= loadingAnswersAfter; }
@@ -56,6 +58,8 @@ class TestScreen : public tesmira::SceneGameScreen {
   void onDrag(const ScreenPointer& p) override { seen.push_back({"drag", p}); }
   void onRelease(const ScreenPointer& p) override { seen.push_back({"release", p}); }
   void onHover(const ScreenPointer& p) override { seen.push_back({"hover", p}); }
+  bool refitsWhileLoading() const override { return refitLoading; }
+  void onResized() override { ++resized; }
 };
 
 class SceneGameScreenTest : public ::testing::Test {
@@ -174,6 +178,28 @@ TEST_F(SceneGameScreenTest, NoInputReachesTheGameBeforeItIsReady) {
   EXPECT_EQ(screen.gameUpdates, 1);  // from the update that found it ready
   step(screen, 5);
   EXPECT_EQ(screen.loadingAsked, 3);
+}
+
+// A game may keep the fit it was made with while it loads; it is fitted to
+// the window as it is (headless: 1920 x 1080) once ready.
+TEST_F(SceneGameScreenTest, AResizeWhileLoadingRefitsAtOnceOrWhenTheGameIsReady) {
+  for (bool refitLoading : {true, false}) {
+    SCOPED_TRACE(refitLoading ? "refits while loading" : "keeps its fit while loading");
+    TestScreen screen;
+    screen.refitLoading = refitLoading;
+    screen.loadingAnswersAfter = 3;
+    screen.useNativeSize(1920, 1080);
+    step(screen);
+    screen.windowResized(2560, 1080);
+    EXPECT_EQ(screen.frame().getFitted(), refitLoading ? ofRectangle(320, 0, 1920, 1080) : ofRectangle(0, 0, 1920, 1080));
+    EXPECT_EQ(screen.resized, refitLoading ? 1 : 0);
+    step(screen, 2);
+    ASSERT_TRUE(screen.isReady());
+    EXPECT_EQ(screen.resized, 1);
+    if (!refitLoading) EXPECT_EQ(screen.frame().getFitted(), ofRectangle(0, 0, 1920, 1080));
+    step(screen, 2);
+    EXPECT_EQ(screen.resized, 1) << "once";
+  }
 }
 
 TEST_F(SceneGameScreenTest, TheAtRestLineComesOnceEachTimeAStateStandsStill) {

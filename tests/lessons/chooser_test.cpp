@@ -67,6 +67,15 @@ class ChooserFixture : public lesson_test::SceneFixture {
   }
   void tapBack() { tapAt(centre("player_menu", "back")); }
   Stub* running() { return static_cast<Stub*>(chooser->lesson.get()); }
+  // The chooser set up with a stub behind the fourth card, shown, and that
+  // card tapped: the stub that runs, or null.
+  Stub* openFourthCard() {
+    addStub("task4");
+    setUpChooser();
+    showChooser();
+    tapAt(cardCentre(3));
+    return running();
+  }
 
   std::unique_ptr<Chooser> chooser;
   std::vector<std::string> menuEvents;
@@ -204,11 +213,7 @@ TEST_F(ChessChooser, LeavingRightAfterACardWithoutALessonKeepsTheTapeAwayLater) 
 }
 
 TEST_F(ChessChooser, LeavingALessonBringsTheTapeBackAndFreesTheLessonAfterwards) {
-  addStub("task4");
-  setUpChooser();
-  showChooser();
-  tapAt(cardCentre(3));
-  ChessStub* lesson = running();
+  ChessStub* lesson = openFourthCard();
   ASSERT_NE(lesson, nullptr);
   ASSERT_TRUE(until([&] { return lesson->tutor.shown && object("learn", "exit_learn_task_btn")->getScale().x == 1; }));
   // The back button does not leave while a lesson runs.
@@ -235,6 +240,21 @@ TEST_F(ChessChooser, LeavingALessonBringsTheTapeBackAndFreesTheLessonAfterwards)
   tapBack();
   ASSERT_TRUE(until([&] { return !menuEvents.empty(); }));
   EXPECT_EQ(menuEvents, std::vector<std::string>{"select_back_start_menu"});
+}
+
+// The chooser lets go of a lesson inside that lesson's own "completeHidedTask":
+// the dropped lesson, alive until the next update, reaches it no more.
+TEST_F(ChessChooser, ALeftLessonIsLetGoInsideItsOwnWordAndDeletedAfterIt) {
+  ChessStub* lesson = openFourthCard();
+  ASSERT_NE(lesson, nullptr);
+  EXPECT_EQ(lesson->taskEvent.size(), 1u);
+  std::string word = "completeHidedTask";
+  ofNotifyEvent(lesson->taskEvent, word);
+  EXPECT_EQ(chooser->lesson, nullptr);
+  EXPECT_EQ(ChessStub::live, 1);
+  EXPECT_TRUE(lesson->taskEvent.empty()) << "the dropped lesson still reaches the chooser";
+  frame();
+  EXPECT_EQ(ChessStub::live, 0);
 }
 
 TEST_F(ChessChooser, KeysReachARunningLessonInAnyState) {

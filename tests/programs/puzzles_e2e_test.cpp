@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/support/ProgramUnderTest.h"
 
@@ -48,10 +49,14 @@ class PuzzlesProgram : public ProgramUnderTest {
     return openGame("puzzles");
   }
   void tap(const test_support::ScenePoint& p) { clickScene(p.x, p.y); }
-  // The numbers of the first line after `mark` that matches `pattern`.
-  bool find(const std::string& pattern, std::size_t mark, std::smatch& match) {
+  // The groups of the first line after `mark` that matches `pattern`,
+  // copied out: a match only points into the text it was searched in.
+  bool find(const std::string& pattern, std::size_t mark, std::vector<std::string>& groups) {
     const std::string text = output().substr(std::min(mark, output().size()));
-    return std::regex_search(text, match, std::regex(pattern));
+    std::smatch match;
+    if (!std::regex_search(text, match, std::regex(pattern))) return false;
+    groups.assign(match.begin(), match.end());
+    return true;
   }
 };
 
@@ -80,7 +85,7 @@ TEST_F(PuzzlesProgram, PlayTheEasiestPuzzleDragAPieceThenLeaveByEscapeAndByTheMe
   mark = outputMark();
   tap(kPlay);
   ASSERT_TRUE(atRest("game", mark)) << output();
-  std::smatch top;
+  std::vector<std::string> top;
   ASSERT_TRUE(find(R"(top piece (\d+) centred at (-?[\d.]+) (-?[\d.]+))", mark, top)) << output();
   const std::string piece = top[1];
   const float x = std::stof(top[2]), y = std::stof(top[3]);
@@ -95,7 +100,7 @@ TEST_F(PuzzlesProgram, PlayTheEasiestPuzzleDragAPieceThenLeaveByEscapeAndByTheMe
   moveScene({x + dx, y + dy});
   releaseScene();
   ASSERT_TRUE(waitForOutput("Puzzles: piece " + piece + " let go at", 240s, mark)) << output();
-  std::smatch let;
+  std::vector<std::string> let;
   ASSERT_TRUE(find("piece " + piece + R"( let go at (-?[\d.]+) (-?[\d.]+))", mark, let)) << output();
   // The piece's top-left corner moved with the mouse (a piece dropped by a
   // cell is pulled in afterwards, which the line does not include): at least

@@ -159,4 +159,16 @@ bool ColoringGame::sceneAtRest() const {
   return true;
 }
 
+// The panel's buttons drift about their places by whole pixels while it is
+// open: a frame for each pixel step, none between.
+bool ColoringGame::gameMoving() const {
+  if (play_.moving()) return true;
+  const ofxInteractive& panel = play_.options().scene;
+  if (!panel.isLoaded()) return false;
+  for (ofxInteractiveLayer* layer : panel.getLayers()) {
+    if (!layerAtRest(*layer)) return true;
+  }
+  return false;
+}
+
 }  // namespace pictures

@@ -44,7 +44,7 @@ class ColoringGame : public tesmira::SceneGameScreen {
   void updateGame() override { play_.update(); }
   void drawLoading() override;
   void drawGame() override;
-  bool gameMoving() const override { return play_.moving(); }
+  bool gameMoving() const override;
   bool controlsMoving() const override { return !play_.atRest(); }
   std::string restingState() const override;
   bool sceneAtRest() const override;

@@ -27,20 +27,14 @@ int64_t now() { return static_cast<int64_t>(ofGetElapsedTimeMillis()); }
 }  // namespace
 
 ColoringPlay::ColoringPlay() {
-  ofAddListener(player_.updateEvent, this, &ColoringPlay::onAnimationUpdate);
-  ofAddListener(player_.endEvent, this, &ColoringPlay::onAnimationEnd);
-  ofAddListener(options_.player.endEvent, this, &ColoringPlay::onOptionsAnimationEnd);
-  ofAddListener(tape_.pageChanged, this, &ColoringPlay::onTapePageChanged);
-  ofAddListener(tape_.imageClicked, this, &ColoringPlay::onTapeImageClicked);
+  listeners_.push_back(player_.updateEvent.newListener(this, &ColoringPlay::onAnimationUpdate));
+  listeners_.push_back(player_.endEvent.newListener(this, &ColoringPlay::onAnimationEnd));
+  listeners_.push_back(options_.player.endEvent.newListener(this, &ColoringPlay::onOptionsAnimationEnd));
+  listeners_.push_back(tape_.pageChanged.newListener(this, &ColoringPlay::onTapePageChanged));
+  listeners_.push_back(tape_.imageClicked.newListener(this, &ColoringPlay::onTapeImageClicked));
 }
 
-ColoringPlay::~ColoringPlay() {
-  ofRemoveListener(player_.updateEvent, this, &ColoringPlay::onAnimationUpdate);
-  ofRemoveListener(player_.endEvent, this, &ColoringPlay::onAnimationEnd);
-  ofRemoveListener(options_.player.endEvent, this, &ColoringPlay::onOptionsAnimationEnd);
-  ofRemoveListener(tape_.pageChanged, this, &ColoringPlay::onTapePageChanged);
-  ofRemoveListener(tape_.imageClicked, this, &ColoringPlay::onTapeImageClicked);
-}
+ColoringPlay::~ColoringPlay() = default;
 
 void ColoringPlay::setup() {
   options_.setup("Coloring");
@@ -354,7 +348,6 @@ ofxInteractiveObject* ColoringPlay::background3() const { return object(backgrou
 
 bool ColoringPlay::moving() const {
   if (!player_.getAnimations().empty() || !options_.player.getAnimations().empty()) return true;
-  if (options_.isActive()) return true;  // the panel's buttons drift about their places
   if (state_ == ColoringState::Choosing && tape_.moving()) return true;
   if (state_ == ColoringState::Painting && introDone_) return true;  // pots drift, fireflies rise
   return false;

@@ -39,6 +39,7 @@
 #include "games/pictures/coloring/Firefly.h"
 #include "games/pictures/coloring/IndexMap.h"
 #include "games/pictures/coloring/TapeImages.h"
+#include "ofEvent.h"
 #include "ofVec2f.h"
 #include "scene/AnimationPlayer.h"
 
@@ -114,6 +115,7 @@ class ColoringPlay {
   const PictureList& picturesConst() const { return pictures_; }
   const std::map<std::wstring, std::string>& paintingList() const { return paintingList_; }
   GamesOptions& options() { return options_; }
+  const GamesOptions& options() const { return options_; }
   TapeImages& tape() { return tape_; }
   AnimationPlayer& player() { return player_; }
   ofxInteractiveLayer* pictureLayer() const;
@@ -126,9 +128,9 @@ class ColoringPlay {
   // Sounds started and application messages sent, in order.
   const std::vector<std::string>& soundsPlayed() const { return soundsPlayed_; }
   const std::vector<std::string>& messagesSent() const { return messagesSent_; }
-  // Whether something moves beside the scene: animations, the options
-  // panel (its buttons drift while it is shown), the strip, and the pots and
-  // fireflies of a picture.
+  // Whether something moves beside the scene: animations (the options
+  // panel's too), the strip, and the pots and fireflies of a picture. The
+  // panel's drifting buttons are the screen's to see where it draws them.
   bool moving() const;
   // Whether the screen stands still for the child's next tap.
   bool atRest() const;
@@ -235,6 +237,8 @@ class ColoringPlay {
 
   std::vector<std::string> soundsPlayed_;
   std::vector<std::string> messagesSent_;
+  // Last, so that they unsubscribe before anything their callbacks use goes.
+  std::vector<ofEventListener> listeners_;
 };
 
 }  // namespace pictures

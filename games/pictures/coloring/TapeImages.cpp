@@ -19,15 +19,11 @@
 
 namespace pictures {
 
-TapeImages::TapeImages() {
-  ofAddListener(animations_.updateEvent, this, &TapeImages::onAnimationUpdate);
-  ofAddListener(animations_.endEvent, this, &TapeImages::onAnimationEnd);
-}
+TapeImages::TapeImages()
+    : updateListener_(animations_.updateEvent.newListener(this, &TapeImages::onAnimationUpdate)),
+      endListener_(animations_.endEvent.newListener(this, &TapeImages::onAnimationEnd)) {}
 
-TapeImages::~TapeImages() {
-  ofRemoveListener(animations_.updateEvent, this, &TapeImages::onAnimationUpdate);
-  ofRemoveListener(animations_.endEvent, this, &TapeImages::onAnimationEnd);
-}
+TapeImages::~TapeImages() = default;
 
 void TapeImages::setup(const std::string& folder, bool stripExtension, const std::string& animationsPath) {
   font_ = std::make_unique<ofxFTGLFont>();

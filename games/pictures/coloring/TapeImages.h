@@ -76,6 +76,8 @@ class TapeImages {
   std::unique_ptr<ofxFTGLFont> font_;
   AnimationPlayer animations_;
   float lastPointerX_ = 0;
+  // Last, so that they unsubscribe before anything their callbacks use goes.
+  ofEventListener updateListener_, endListener_;
 };
 
 }  // namespace pictures

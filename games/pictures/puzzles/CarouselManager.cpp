@@ -28,6 +28,7 @@ CarouselManager::CarouselManager() = default;
 // At exit the window and its GL context are gone: tiles, font and frame are
 // dropped without freeing their textures.
 CarouselManager::~CarouselManager() {
+  tileListeners.clear();
   for (auto& [key, tile] : tiles) tile.release();
   tiles.clear();
   font.release();
@@ -35,8 +36,10 @@ CarouselManager::~CarouselManager() {
 }
 
 void CarouselManager::adopt(Tile& tile) {
-  ofAddListener(tile.removed, this, &CarouselManager::onTileRemoved);
-  ofAddListener(tile.deleteRequested, this, &CarouselManager::onTileDeleteRequested);
+  std::vector<ofEventListener>& handles = tileListeners[tile.key];
+  handles.clear();
+  handles.push_back(tile.removed.newListener(this, &CarouselManager::onTileRemoved));
+  handles.push_back(tile.deleteRequested.newListener(this, &CarouselManager::onTileDeleteRequested));
 }
 
 void CarouselManager::init(const std::string& storeFolder, ofxInteractive* gameScene) {
@@ -111,6 +114,7 @@ void CarouselManager::removeTile(const std::wstring& name) {
 }
 
 void CarouselManager::clearTiles() {
+  tileListeners.clear();
   tiles.clear();
   // The font and the frame picture go with the screen too, while its GL
   // context still stands; the next init loads them again.
@@ -184,6 +188,15 @@ void CarouselManager::mousePressed(int x, int y, int) {
   lastPoint.set(x, y);
 }
 
+void CarouselManager::pressRemoveButtons(float x, float y) {
+  // Keys collected first: a press may lead to a tile's removal.
+  std::vector<int> keys;
+  for (const auto& [key, tile] : tiles) keys.push_back(key);
+  for (int key : keys) {
+    if (Tile* tile = findTile(key)) tile->removeButton().pressAt(x, y);
+  }
+}
+
 void CarouselManager::mouseDragged(int x, int y, int) {
   if (!inView(x, y)) return;
   lastDelta = ofVec2f(x, y) - lastPoint;
@@ -235,8 +248,8 @@ void CarouselManager::onTileRemoved(int& key) {
   if (it == tiles.end()) return;
   const int follower = keyOfTileWithIndex(key);
   if (follower != 0) tiles[follower]->setIndex(it->second->getIndex());
-  ofRemoveListener(it->second->removed, this, &CarouselManager::onTileRemoved);
-  ofRemoveListener(it->second->deleteRequested, this, &CarouselManager::onTileDeleteRequested);
+  // Inside the tile's own event: the event lets a listener go while it runs.
+  tileListeners.erase(key);
   removedKey = key;
 }
 

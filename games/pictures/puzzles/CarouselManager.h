@@ -18,8 +18,10 @@
 // The selection is locked after init (the screen selects the first tile and
 // scrolling must not clear it) until the first tap inside the view.
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "games/pictures/puzzles/Tile.h"
 #include "ofEvent.h"
@@ -61,6 +63,9 @@ class CarouselManager : public carousel_core::CarouselCore<Tile> {
   void selectFirstTile();
   void clearSelection();
   void mousePressed(int x, int y, int button);
+  // A press in scene pixels for the tiles' remove buttons (each acts only
+  // while enabled, in delete mode).
+  void pressRemoveButtons(float x, float y);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button);
   void update();
@@ -99,6 +104,9 @@ class CarouselManager : public carousel_core::CarouselCore<Tile> {
   std::unique_ptr<ofxFTGLFont> font;
   std::unique_ptr<ofImage> frame;
   ofxInteractive* scene = nullptr;
+  // Per tile key: the carousel's subscriptions to that tile's events, let go
+  // when the tile has finished its removal or the tiles are cleared.
+  std::map<int, std::vector<ofEventListener>> tileListeners;
 };
 
 }  // namespace pictures

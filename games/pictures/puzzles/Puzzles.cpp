@@ -1,6 +1,5 @@
 #include "games/pictures/puzzles/Puzzles.h"
 
-#include "games/pictures/puzzles/RemoveButton.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
 #include "platform/folders/WorkFolder.h"
@@ -11,7 +10,6 @@ namespace pictures {
 Puzzles::Puzzles() : SceneGameScreen("Puzzles") {
   loadScenes("Puzzles/load.xml", "Puzzles/game.xml");
   game_.loadTemplates();
-  RemoveButton::setFrame(&frame());
   listen(fileDialog_.pathEvent, [this](std::wstring& path) { game_.onFileChosen(path); });
   fileDialog_.startThread();
 }
@@ -23,7 +21,6 @@ Puzzles::~Puzzles() {
   fileDialog_.stop();
   stopListening();
   game_.end();
-  RemoveButton::setFrame(nullptr);
 }
 
 bool Puzzles::finishLoading() {

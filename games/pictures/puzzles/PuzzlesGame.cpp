@@ -4,6 +4,7 @@
 
 #include "games/pictures/puzzles/CarouselManager.h"
 #include "ofAppRunner.h"
+#include "ofEvents.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
 #include "robot_game/common/RunningAnimations.h"
@@ -220,6 +221,7 @@ void PuzzlesGame::pointerDown(int x, int y, int id) {
     carousel_.mousePressed(x, y, 7);
   }
   if (screen_ == PuzzlesScreen::Game) board_.touchDown(x, y, id);
+  carousel_.pressRemoveButtons(static_cast<float>(x), static_cast<float>(y));
 }
 
 void PuzzlesGame::pointerMoved(int x, int y, int id) {

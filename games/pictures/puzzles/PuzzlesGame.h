@@ -14,7 +14,8 @@
 // Pointers arrive in scene pixels with an id (the touch's, 0 for the mouse).
 // Taps (releases) count only in the Ready phase; the board gets every
 // pointer in the game; the carousel gets pointers in the Ready phase outside
-// the game while no delete confirmation is open.
+// the game while no delete confirmation is open; the tiles' remove buttons
+// get every press (they act only in delete mode).
 //
 // The dialog's answer comes on the dialog thread: onFileChosen only hands it
 // over (DialogPathSlot); update() takes it on the main thread.

@@ -4,6 +4,7 @@
 
 #include "games/pictures/puzzles/CarouselManager.h"
 #include "games/pictures/puzzles/PuzzlesGame.h"
+#include "ofEvents.h"
 #include "ofLog.h"
 #include "ofTextConversions.h"
 #include "ofxCvColorImage.h"

@@ -1,34 +1,28 @@
 #pragma once
 // The cross in a carousel tile's corner that asks to delete the tile's
-// picture. It hears the window's mouse presses itself (Button) and maps them
-// into the scene through the screen's fitted frame (the frame the puzzles
-// scene is shown in), so a press hits it where it is drawn whatever the
-// window's shape. Ends of the image's extent count as inside.
+// picture. It takes presses already in scene pixels (pressAt), which the
+// screen maps from the window through its fitted frame and the carousel
+// hands on, so a press hits it where it is drawn whatever the window's
+// shape. Ends of the image's extent count as inside.
 
 #include <memory>
 
-#include "games/pictures/puzzles/Button.h"
+#include "ofEvent.h"
 #include "ofImage.h"
-
-namespace scene {
-class FittedFrame;
-}
 
 namespace pictures {
 
-class RemoveButton : public Button {
+class RemoveButton {
  public:
   // `image` owned; (x, y) is the centre relative to the origin.
   RemoveButton(std::unique_ptr<ofImage> image, float x, float y, int key);
+  RemoveButton(const RemoveButton&) = delete;
+  RemoveButton& operator=(const RemoveButton&) = delete;
 
-  void mousePressed(ofMouseEventArgs& event) override;
-  // A press already in scene pixels.
+  // A press in scene pixels: while enabled and on the image, notifies
+  // `pressed` with the key.
   void pressAt(float sceneX, float sceneY);
   void draw() const;
-
-  // The screen's frame, for mapping window presses; null: the window is
-  // taken as showing the 1920 x 1080 scene stretched over it.
-  static void setFrame(const scene::FittedFrame* frame);
 
   ofEvent<int> pressed;
   float originX = 0, originY = 0;

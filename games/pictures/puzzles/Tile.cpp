@@ -28,10 +28,8 @@ Tile::Tile(std::unique_ptr<ofImage> thumbnail, int tileKey, int tileIndex, const
   const float w = image->isAllocated() ? image->getWidth() : 0, h = image->isAllocated() ? image->getHeight() : 0;
   const float thumbWidth = thumbnail_->isAllocated() ? thumbnail_->getWidth() : 0;
   removeButton_ = std::make_unique<RemoveButton>(std::move(image), x + 217 + thumbWidth / 2 - w / 2, y + h / 2, key);
-  ofAddListener(removeButton_->pressed, this, &Tile::onRemovePressed);
+  removePressListener_ = removeButton_->pressed.newListener(this, &Tile::onRemovePressed);
 }
-
-Tile::~Tile() { ofRemoveListener(removeButton_->pressed, this, &Tile::onRemovePressed); }
 
 std::wstring Tile::makeTitle(const std::wstring& fileName, bool* undeletable) {
   const size_t dot = fileName.rfind(L'.');

@@ -15,8 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "games/pictures/puzzles/Button.h"
 #include "games/pictures/puzzles/RemoveButton.h"
+#include "ofEvent.h"
 #include "ofImage.h"
 #include "ofRectangle.h"
 
@@ -24,7 +24,7 @@ class ofxFTGLFont;
 
 namespace pictures {
 
-class Tile : public Button {
+class Tile {
  public:
   static constexpr float kWidth = 350;
   static constexpr float kMargin = 42;
@@ -35,7 +35,8 @@ class Tile : public Button {
   // `font` and `frame` are the carousel's (not owned; either may be null).
   Tile(std::unique_ptr<ofImage> thumbnail, int key, int index, const std::wstring& name, ofxFTGLFont* font,
        ofImage* frame);
-  ~Tile() override;
+  Tile(const Tile&) = delete;
+  Tile& operator=(const Tile&) = delete;
 
   // The title shown for a name whose text is `width` px wide in the font.
   static std::wstring makeTitle(const std::wstring& name, bool* undeletable = nullptr);
@@ -82,6 +83,8 @@ class Tile : public Button {
   std::unique_ptr<RemoveButton> removeButton_;
   ofxFTGLFont* font_;
   ofImage* frame_;
+  // Last: it unsubscribes before the fields its callback reads go.
+  ofEventListener removePressListener_;
 };
 
 }  // namespace pictures

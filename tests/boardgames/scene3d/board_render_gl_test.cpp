@@ -1,7 +1,9 @@
 // The board scene drawn by GL (Mesa under Xvfb) from the generated sample
 // content: the programmes, a broken shader file, picks of every cell and of
 // every piece read back through the scene's own matrices, the main pass's
-// picture, and the GL names the scene owns.
+// picture, the GL names the scene owns, and the window's picture and picks
+// reproduced in a frame buffer that shows the part of the window fitted to
+// it.
 //
 // Sizes beyond the 256x256 test window draw into a plain GL framebuffer,
 // whose rows run from the bottom like the window's.
@@ -10,6 +12,7 @@
 #include "boardgames/scene3d/BoardRenderer.h"
 #include "boardgames/scene3d/MeshLoading.h"
 #include "boardgames/scene3d/ObjModel.h"
+#include "ofFbo.h"
 #include "ofGLHeaders.h"
 #include "ofLoopClock.h"
 #include "ofOffscreenContext.h"
@@ -432,4 +435,81 @@ TEST(BoardRenderCheckersGlTest, EveryManOfTheStartPositionPicksItsMesh) {
   EXPECT_TRUE(cell.isCell);
   EXPECT_EQ(cell.value, cellCode(4, 1));
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// A screen that draws into a frame buffer shown fitted into the window places
+// the window-sized viewport in the buffer: the buffer then holds the fitted
+// part of the window's picture, the right way up (its rows run down), and a
+// pick of its pixel reads what the window's pick read.
+TEST_F(BoardRenderGlTest, AViewportPlacedInAFrameBufferShowsAndPicksTheWindowsFittedPart) {
+  const struct {
+    int width, height;  // the window
+    int x, y;           // the fitted 320 x 180 rectangle in it
+  } cases[] = {{400, 180, 40, 0}, {320, 240, 0, 30}};
+  constexpr int kFitW = 320, kFitH = 180;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    setUpScene(c.width, c.height);
+    const PieceLayout layout = chessStartLayout();
+    scene->placePieceMeshes(layout.paths, layout.players, layout.positions);
+    std::vector<ofVec3f> points;  // window points (y from the top): each piece, then each cell
+    for (const ofVec3f& at : layout.positions) points.push_back(scene->worldToWindow(at + ofVec3f(0, 8, 0), c.width, c.height));
+    for (int cell = 0; cell < 64; ++cell) points.push_back(scene->worldToWindow(cellCentre(cell / 8, cell % 8), c.width, c.height));
+
+    // The window's way: rows from the bottom, the viewport the whole window.
+    std::vector<unsigned char> window(c.width * c.height * 4);
+    std::vector<int> windowPicks;
+    {
+      PlainFramebuffer target(c.width, c.height);
+      ASSERT_TRUE(target.complete());
+      renderer->drawScene(*scene, BoardFrameInputs());
+      glReadPixels(0, 0, c.width, c.height, GL_RGBA, GL_UNSIGNED_BYTE, window.data());
+      for (const ofVec3f& p : points) windowPicks.push_back(renderer->pick(*scene, p.x, p.y, c.width, c.height).value);
+    }
+
+    ofFbo buffer;
+    ofFbo::Settings settings;
+    settings.width = kFitW;
+    settings.height = kFitH;
+    settings.useDepth = true;
+    buffer.allocate(settings);
+    buffer.begin();
+    renderer->placeViewport(-c.x, -c.y, c.width, c.height, true);
+    renderer->drawScene(*scene, BoardFrameInputs());
+    buffer.end();
+    ofPixels placed;
+    buffer.readToPixels(placed);
+    ASSERT_EQ(placed.getWidth(), size_t(kFitW));
+    // Pixel by pixel against the window's picture, and against it upside
+    // down (which must differ, or the comparison would prove nothing).
+    int differ = 0, differTurned = 0, lit = 0;
+    auto far = [](const ofColor& a, const unsigned char* b) {
+      return std::abs(a.r - b[0]) > 8 || std::abs(a.g - b[1]) > 8 || std::abs(a.b - b[2]) > 8;
+    };
+    for (int y = 0; y < kFitH; ++y) {
+      for (int x = 0; x < kFitW; ++x) {
+        const ofColor got = placed.getColor(x, y);
+        const int row = c.height - 1 - (y + c.y), turnedRow = c.height - 1 - (kFitH - 1 - y + c.y);
+        differ += far(got, &window[(row * c.width + x + c.x) * 4]);
+        differTurned += far(got, &window[(turnedRow * c.width + x + c.x) * 4]);
+        lit += got.r + got.g + got.b > 0;
+      }
+    }
+    EXPECT_GT(lit, kFitW * kFitH / 2);
+    EXPECT_LT(differ, kFitW * kFitH / 200);
+    EXPECT_GT(differTurned, kFitW * kFitH / 20);
+
+    int same = 0, inside = 0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const int x = static_cast<int>(std::floor(points[i].x)) - c.x, y = static_cast<int>(std::floor(points[i].y)) - c.y;
+      if (x < 0 || y < 0 || x >= kFitW || y >= kFitH) continue;
+      ++inside;
+      buffer.begin();
+      same += renderer->pickAt(*scene, x, y).value == windowPicks[i];
+      buffer.end();
+    }
+    EXPECT_GT(inside, 64);
+    EXPECT_EQ(same, inside);
+    renderer->resize(*scene, c.width, c.height);
+  }
 }

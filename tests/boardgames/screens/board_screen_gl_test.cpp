@@ -3,7 +3,9 @@
 // content: the loading screen first and input ignored until the game scene
 // has loaded, the start menu with the game's title plate, the area refitted
 // on a resize and input mapped through it, touches picked on the 3D board
-// (piece, then cell) becoming the core's moves, the checkers black overlay
+// (piece, then cell) becoming the core's moves, in windows of other shapes
+// too (the board drawn as for the window, its fitted part in the screen's
+// frame buffer), the checkers black overlay
 // covering the board while it turns, and closing right after the computer
 // has started to think.
 
@@ -147,7 +149,7 @@ TEST_F(BoardScreenGl, AResizeRefitsTheAreaAndInputIsMappedThroughIt) {
   ASSERT_TRUE(frames(screen, [&] { return session.isReady() && session.startMenu().getState() == MENU_SHOWN; }));
   screen.windowResized(2560, 1080);
   EXPECT_EQ(screen.area, ofRectangle(320, 0, 1920, 1080));
-  EXPECT_EQ(screen.toScene(320 + 960, 520), ofVec2f(960, 520));
+  EXPECT_EQ(screen.toNative(320 + 960, 520), ofVec2f(960, 520));
   EXPECT_EQ(screen.renderer().viewportWidth(), 2560);
   // The start menu's play button (780..1140 x 380..660) under the mapped
   // point: its click ends in the player menu.
@@ -179,6 +181,54 @@ TEST_F(BoardScreenGl, ChessTouchesPickThePieceThenTheCellAndTheComputerAnswers) 
   // A touch beside the board (no cell, no piece) changes nothing.
   touch(screen, ofVec3f(5, 5, 0));
   EXPECT_EQ(session.moves().size(), 2u);
+}
+
+// A window wider than the frame shows the middle of the window's picture,
+// which for the board is the frame's own picture (the field of view stays
+// that of 16:9); a narrower one shows the board smaller. Touches pick what
+// is drawn under them in each, at the points the scene's maths give for the
+// window.
+TEST_F(BoardScreenGl, InWindowsOfOtherShapesTouchesPickWhatIsDrawnUnderThem) {
+  chess::ChessGame screen;
+  BoardGameSession& session = screen.session();
+  ASSERT_TRUE(frames(screen, [&] { return session.isReady() && session.startMenu().getState() == MENU_SHOWN; }));
+  ASSERT_NO_FATAL_FAILURE(startGame(screen, true));
+  // The board takes touches while the camera still glides into the game's
+  // view: the pictures are compared once an update leaves nothing to draw.
+  ASSERT_TRUE(frames(screen, [&] {
+    screen.update();
+    return !screen.needsDraw();
+  }));
+  auto picture = [&] {
+    frame(screen);
+    ofPixels pixels;
+    screen.frameBuffer()->readToPixels(pixels);
+    return pixels;
+  };
+  const ofPixels frameShaped = picture();
+  screen.windowResized(2560, 1080);
+  const ofPixels wide = picture();
+  ASSERT_EQ(wide.size(), frameShaped.size());
+  size_t differ = 0;
+  for (size_t i = 0; i < wide.size(); ++i) differ += std::abs(int(wide[i]) - int(frameShaped[i])) > 8;
+  EXPECT_LT(differ, wide.size() / 200) << "the wide window's middle is the frame's picture";
+
+  const struct {
+    int width, height, column;  // the window, the pawn touched on row 6
+  } windows[] = {{2560, 1080, 4}, {1440, 1080, 3}, {960, 540, 2}};
+  for (const auto& w : windows) {
+    SCOPED_TRACE(std::to_string(w.width) + "x" + std::to_string(w.height));
+    screen.windowResized(w.width, w.height);
+    frame(screen);
+    const int pawn = session.model().getIdAt(6, w.column);
+    ASSERT_GT(pawn, 0);
+    touch(screen, session.boardScene().worldToWindow(cellCentre(6, w.column) + ofVec3f(0, 24, 0), w.width, w.height));
+    EXPECT_TRUE(session.boardScene().hasSelection());
+    EXPECT_EQ(session.boardScene().selectedMesh(), pawn - 1);
+  }
+  // The last pawn (c2) to c4, in the half-size window.
+  touch(screen, session.boardScene().worldToWindow(cellCentre(4, 2), 960, 540));
+  EXPECT_EQ(session.moves(), std::vector<std::string>{"c2c4"});
 }
 
 TEST_F(BoardScreenGl, CheckersBlackOverlayCoversTheBoardWhileItTurns) {

@@ -1,7 +1,9 @@
 // The chess and checkers screens under the window loop draw only frames that
 // change the picture: the start menu, a game waiting for the child's move
 // and a lesson whose tutor stands draw nothing, and a tap, a move (the
-// child's or the computer's) and a running clock bring frames again.
+// child's or the computer's) and a running clock bring frames again. Each
+// time the screen comes to wait for a touch it says so once ("Chess: game
+// at rest"), a running clock not counting as moving.
 // Headless on the stepped clock at 60 frames a second, on the sample
 // content; frames are counted by the loop (getFramesRun, getFramesDrawn).
 
@@ -24,6 +26,7 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/ScreenLoop.h"
 #include "tests/support/TempFolder.h"
@@ -193,6 +196,31 @@ TEST_P(BoardRedraw, ARunningClockDrawsOnceASecond) {
   const int64_t spent = before - clockOwner.getRemainingTime();
   EXPECT_GT(spent, 9000000);
   EXPECT_LE(spent, 10000100);
+}
+
+TEST_P(BoardRedraw, EachWaitForATouchIsSaidOnceAndARunningClockDoesNotRepeatIt) {
+  LogRecorder log;
+  const std::string game = GetParam() == BoardGameKind::Chess ? "Chess: " : "Checkers: ";
+  auto said = [&](const std::string& state) { return log.count(game + state + " at rest"); };
+  tap("start_menu", "play");
+  ASSERT_TRUE(until([&] { return said("player menu") == 1; }));
+  EXPECT_EQ(session().playerMenu().getState(), MENU_SHOWN);
+  ASSERT_GE(framesUntilRest(), 0);
+  EXPECT_EQ(said("player menu"), 1) << "said once";
+
+  startGame(true, true);
+  ASSERT_TRUE(until([&] { return said("game") == 1; }));
+  ASSERT_TRUE(session().hudPlayer1().getClock().isRunning());
+  loop->drawnIn(300);
+  EXPECT_EQ(said("game"), 1) << "the clock's seconds are no new wait";
+
+  // The child's move and the computer's answer: the next wait is said again.
+  move(GetParam() == BoardGameKind::Chess ? "e2e4" : "c3d4");
+  ASSERT_TRUE(until([&] {
+    session().waitForSearch();
+    return session().moves().size() == 2 && said("game") == 2;
+  }));
+  EXPECT_TRUE(session().canBoardPress());
 }
 
 TEST_P(BoardRedraw, ALessonDrawsWhileItsTutorHoversAndNothingOnceItStands) {

@@ -4,12 +4,12 @@
 // a whole pixel at a time, not a tenth of one every frame. Frames are
 // counted by the loop (getFramesRun, getFramesDrawn).
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
+#include <cstddef>
 
 #include "tests/games/action/guess_sound/GuessSoundFixture.h"
 #include "tests/support/EffectApp.h"
+#include "tests/support/PanelDrift.h"
 #include "tests/support/ScreenLoop.h"
 
 namespace guess_sound_test {
@@ -26,25 +26,18 @@ TEST_F(GuessSoundTest, AWaitingTurnDrawsOnlyThePixelStepsOfShownButtons) {
   test_support::ScreenLoop loop(app, clock);
   ASSERT_TRUE(loop.until([&] { return loop.window().getFramesDrawn() > 0; })) << "the first frame";
   const GamesOptions& panel = play().options();
-  const auto shown = [](const ofxInteractiveObject* b) { return b->getScale().x != 0 && b->getScale().y != 0; };
-  std::vector<ofVec3f> last;
-  for (const ofxInteractiveObject* b : panel.buttons) last.push_back(b->getPosition());
+  const auto shown = [](const ofxInteractiveObject& b) { return b.getScale().x != 0 && b.getScale().y != 0; };
+  // Off its place by whole pixels only.
+  const auto wholePixels = [&](std::size_t j, const ofVec3f& now) {
+    const float dx = now.x - panel.wander[j].centerX, dy = now.y - panel.wander[j].centerY;
+    EXPECT_EQ(dx, std::round(dx)) << panel.buttons[j]->getName();
+    EXPECT_EQ(dy, std::round(dy)) << panel.buttons[j]->getName();
+    return dx == std::round(dx) && dy == std::round(dy);
+  };
   constexpr int kFrames = 900;  // 15 s
-  int shownSteps = 0, drawn = 0;
-  for (int i = 0; i < kFrames; ++i) {
-    drawn += loop.frame();
-    bool shownMoved = false;
-    for (std::size_t j = 0; j < panel.buttons.size(); ++j) {
-      const ofxInteractiveObject* b = panel.buttons[j];
-      const ofVec3f now = b->getPosition();
-      shownMoved |= shown(b) && now != last[j];
-      last[j] = now;
-      // Off its place by whole pixels only.
-      ASSERT_EQ(now.x - panel.wander[j].centerX, std::round(now.x - panel.wander[j].centerX)) << b->getName();
-      ASSERT_EQ(now.y - panel.wander[j].centerY, std::round(now.y - panel.wander[j].centerY)) << b->getName();
-    }
-    shownSteps += shownMoved;
-  }
+  const test_support::PanelDrift seen = test_support::watchPanelDrift(loop, panel, kFrames, shown, wholePixels);
+  ASSERT_TRUE(seen.checked);
+  const int shownSteps = seen.shownSteps, drawn = seen.drawn;
   ASSERT_EQ(play().stage(), action::GuessSoundStage::Playing);
   ASSERT_EQ(game->reportedRest(), "turn") << "nothing else happened meanwhile";
   EXPECT_GT(shownSteps, 30) << "the shown buttons wobble";

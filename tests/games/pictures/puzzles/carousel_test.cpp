@@ -199,6 +199,38 @@ TEST_F(CarouselTest, AnAddedTileFollowsTheLastOnceAndIsDeletableWhateverItsName)
   EXPECT_EQ(added->title, L"x");
 }
 
+// The carousel lets go of a tile inside the tile's own "removed" event: the
+// tile, still there until the next step, asks nothing more. Tiles cleared
+// and made again under the same keys ask once each.
+TEST_F(CarouselTest, ARemovedTileIsLetGoInsideItsOwnEventAndNewTilesAskOnce) {
+  std::vector<std::wstring> asked;
+  ofEventListener l = c().deleteRequested.newListener([&](std::wstring& name) { asked.push_back(name); });
+  make(3);
+  showAtRest();
+  c().removeTile(L"p1.png");
+  for (int i = 0; i < 3000 && c().removedKey == 0; ++i) frame();
+  ASSERT_EQ(c().removedKey, 2);
+  Tile* leaving = c().findTile(2);
+  ASSERT_NE(leaving, nullptr);
+  EXPECT_TRUE(leaving->removed.empty());
+  EXPECT_TRUE(leaving->deleteRequested.empty());
+  std::wstring name = leaving->name;
+  ofNotifyEvent(leaving->deleteRequested, name);
+  EXPECT_TRUE(asked.empty());
+  frame();
+  EXPECT_EQ(c().findTile(2), nullptr);
+
+  c().clearTiles();
+  make(3);
+  showAtRest();
+  c().setDeleteMode(true);
+  for (int key = 1; key <= 3; ++key) {
+    RemoveButton& remove = c().findTile(key)->removeButton();
+    c().pressRemoveButtons(remove.x + remove.originX, remove.y + remove.originY);
+  }
+  EXPECT_EQ(asked, (std::vector<std::wstring>{L"p0.png", L"p1.png", L"p2.png"}));
+}
+
 TEST(RemoveButtonTest, APressHitsItWithinItsPictureEndsIncluded) {
   auto image = std::make_unique<ofImage>();
   image->allocate(64, 40, OF_IMAGE_COLOR_ALPHA);

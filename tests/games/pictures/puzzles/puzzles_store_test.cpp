@@ -237,6 +237,23 @@ TEST_F(AddImageTest, ACancelledOrUndecodableChoiceShowsNothingAndSavesNothing) {
   EXPECT_EQ(log.count("cannot read the picture"), 1);
 }
 
+// The remove buttons take the game's presses, already in scene pixels: a
+// press on the protected picture's spot asks nothing, one on another
+// picture's remove button asks for that picture.
+TEST_F(AddImageTest, ARemoveButtonTakesTheGamesPress) {
+  enterAddScreen();
+  auto removeSpot = [&](int key) {
+    const pictures::RemoveButton& remove = carousel().findTile(key)->removeButton();
+    return ofVec2f(remove.x + remove.originX, remove.y + remove.originY);
+  };
+  tap(removeSpot(1));
+  EXPECT_EQ(game->deleteDialogTarget(), 0);
+  EXPECT_TRUE(game->pendingDeleteName().empty());
+  tap(removeSpot(2));
+  EXPECT_EQ(game->pendingDeleteName(), L"Meadow.png");
+  EXPECT_EQ(game->deleteDialogTarget(), 1);
+}
+
 TEST_F(AddImageTest, AProtectedPictureHasNoRemoveButtonAndAnOtherIsDeletedAfterYes) {
   enterAddScreen();
   CarouselManager& c = carousel();
