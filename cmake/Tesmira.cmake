@@ -59,10 +59,14 @@ endfunction()
 # Test code is compiled with light optimisation: the code under test lives in
 # the libraries and keeps the build's own flags, while GoogleTest's macros at
 # -O2 made the test sources about half of the build's compile time.
+# In a unity build a test program is compiled as a single unit: its sources
+# are small beside GoogleTest's and the toolkit's headers, which are then
+# parsed once per program.
 function(tesmira_test_compile_options name)
   if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo" OR CMAKE_BUILD_TYPE STREQUAL "Release")
     target_compile_options(${name} PRIVATE -O1)
   endif()
+  set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
 endfunction()
 
 # tesmira_test_program(NAME SOURCES src... [LIBS lib...])
@@ -206,6 +210,8 @@ function(tesmira_embed_files target)
     DEPENDS ${inputs} ${TESMIRA_EMBED_SCRIPT}
     COMMENT "Embedding ${ARG_NAME}" VERBATIM)
   target_sources(${target} PRIVATE ${output})
+  # Every embedded set names its arrays alike, so each is a unit of its own.
+  set_source_files_properties(${output} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
 # tesmira_bench(NAME SOURCES src... [LIBS lib...]): a benchmark program in build/bench.

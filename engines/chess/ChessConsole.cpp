@@ -5,6 +5,7 @@
 #include "engines/chess/ChessDiagnostics.h"
 #include "engines/chess/ChessEngine.h"
 #include "engines/chess/ChessEngineState.h"
+#include "engines/chess/ChessTextLines.h"
 #include "engines/chess/ChessMoveText.h"
 
 #include <algorithm>
@@ -15,10 +16,6 @@
 namespace chess {
 
 namespace {
-
-bool startsWith(const std::string& line, const char* prefix) {
-  return line.compare(0, std::strlen(prefix), prefix) == 0;
-}
 
 // The line without its line end, so "new" and "new\n" read the same.
 std::string withoutLineEnd(const std::string& line) {

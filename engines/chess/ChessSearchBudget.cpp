@@ -3,6 +3,7 @@
 
 #include "engines/chess/ChessEngine.h"
 #include "engines/chess/ChessEngineState.h"
+#include "engines/chess/ChessTextLines.h"
 #include "engines/chess/ChessSearch.h"
 
 #include <algorithm>
@@ -16,10 +17,6 @@ uint64_t elapsedMs() {
   const ChessSearchState& s = theChessEngine.search;
   const uint64_t now = chessNowMs();
   return now > s.startTime ? now - s.startTime : 0;
-}
-
-bool startsWith(const std::string& line, const char* prefix) {
-  return line.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
 // A time-limited search (move time, or the clock) whose first iteration has

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstring>
 #include <istream>
 #include <string>
 
@@ -12,6 +13,12 @@ inline bool readTextLine(std::istream& in, std::string& line) {
   if (!std::getline(in, line)) return false;
   if (!line.empty() && line.back() == '\r') line.pop_back();
   return true;
+}
+
+// Whether the line begins with the prefix (a command word of the console or
+// of a protocol).
+inline bool startsWith(const std::string& line, const char* prefix) {
+  return line.compare(0, std::strlen(prefix), prefix) == 0;
 }
 
 }  // namespace chess

@@ -3,6 +3,7 @@
 
 #include "engines/chess/ChessEngine.h"
 #include "engines/chess/ChessEngineState.h"
+#include "engines/chess/ChessTextLines.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,10 +16,6 @@ namespace {
 
 constexpr int kHashMinMb = 1;
 constexpr int kHashMaxMb = 1024;
-
-bool startsWith(const std::string& line, const char* prefix) {
-  return line.compare(0, std::strlen(prefix), prefix) == 0;
-}
 
 void identify() {
   std::printf("id name %s %s\n", CHESS_ENGINE_NAME, CHESS_ENGINE_VERSION);

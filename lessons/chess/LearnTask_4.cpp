@@ -18,10 +18,6 @@ const char* const kLineWords[] = {"Pawn", "Bishop", "Knight", "Queen"};
 
 bool isRook(const LessonPiece& piece) { return piece.kind == kKindWhiteRook || piece.kind == kKindBlackRook; }
 
-void setScale(LessonBase& lesson, const char* image, float scale) {
-  if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
-}
-
 }  // namespace
 
 LearnTask_4::LearnTask_4()
@@ -178,7 +174,7 @@ LessonStage LearnTask_4::huntStage() {
        }},
       {"rook_1_1_blackBig",
        [this] {
-         setScale(*this, "blackRook", 1.1f);
+         scaleLearnObject(*this, "blackRook", 1.1f);
          if (board) {
            board->markCell(0, 0, true);
            board->markCell(7, 0, true);
@@ -186,8 +182,8 @@ LessonStage LearnTask_4::huntStage() {
        }},
       {"rook_1_1_whiteBig",
        [this] {
-         setScale(*this, "blackRook", 1.0f);
-         setScale(*this, "whiteRook", 1.1f);
+         scaleLearnObject(*this, "blackRook", 1.0f);
+         scaleLearnObject(*this, "whiteRook", 1.1f);
          if (board) {
            board->clearMarks();
            board->markCell(0, 7, true);
@@ -197,7 +193,7 @@ LessonStage LearnTask_4::huntStage() {
       {"rook_1_1_noBig",
        [this] {
          if (board) board->clearMarks();
-         setScale(*this, "whiteRook", 1.0f);
+         scaleLearnObject(*this, "whiteRook", 1.0f);
        }},
       {"rook_1_1_end",
        [this] {

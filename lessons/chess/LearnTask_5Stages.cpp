@@ -13,10 +13,6 @@ namespace {
 
 const char* const kBlackFigures[] = {"blackRook", "blackBishop", "blackPawn", "blackKnight", "blackQueen"};
 
-void setScale(LessonBase& lesson, const char* image, float scale) {
-  if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
-}
-
 void markRow(LessonBase& lesson, int row) {
   if (!lesson.board) return;
   for (int c = 0; c < 8; ++c) lesson.board->markCell(c, row, true);
@@ -24,10 +20,6 @@ void markRow(LessonBase& lesson, int row) {
 
 void glide(LessonPiece* piece, float column, float row, int millis) {
   if (piece != nullptr) piece->startMove(column, row, millis);
-}
-
-void hideLast(LessonBase& lesson) {
-  if (!lesson.pieces.empty()) lesson.pieces.back()->hide();
 }
 
 }  // namespace
@@ -55,20 +47,20 @@ LessonStage LearnTask_5::huntStage() {
        }},
       {"pawn_1_1_blackBig",
        [this] {
-         setScale(*this, "blackPawn", 1.1f);
+         scaleLearnObject(*this, "blackPawn", 1.1f);
          markRow(*this, 1);
        }},
       {"pawn_1_1_whiteBig",
        [this] {
          if (board) board->clearMarks();
-         setScale(*this, "blackPawn", 1.0f);
-         setScale(*this, "whitePawn", 1.1f);
+         scaleLearnObject(*this, "blackPawn", 1.0f);
+         scaleLearnObject(*this, "whitePawn", 1.1f);
          markRow(*this, 6);
        }},
       {"pawn_1_1_whiteBigEnd",
        [this] {
          if (board) board->clearMarks();
-         setScale(*this, "whitePawn", 1.0f);
+         scaleLearnObject(*this, "whitePawn", 1.0f);
        }},
       {"pawn_1_1_end",
        [this] {
@@ -221,7 +213,7 @@ LessonStage LearnTask_5::captureStage() {
       {"pawn_3_1_end",
        [this] {
          playScript(*this, {"pawn_3_2_start"});
-         hideLast(*this);
+         hideLastPiece(*this);
          if (board) board->markCell(4, 6, false);
        }},
       {"pawn_3_2_start",
@@ -238,7 +230,7 @@ LessonStage LearnTask_5::captureStage() {
        }},
       {"pawn_3_2_takeBlackFigure",
        [this] {
-         hideLast(*this);
+         hideLastPiece(*this);
          playScript(*this, {"pawn_3_2_takeBlackFigureY"});
          const int column = pieces.empty() ? 0 : static_cast<int>(pieces.back()->column);
          if (column == 3) playScript(*this, {"pawn_3_2_takeBlackFigureXLeft"});
@@ -308,7 +300,7 @@ LessonStage LearnTask_5::captureStage() {
   addRows(data.rows, {"pawn_3_4_pawnToQueen", "pawn_3_4_pawnToRook", "pawn_3_4_pawnToKnight", "pawn_3_4_pawnToBishop"},
           [this](const std::string& name) {
             const std::string piece = name.substr(std::string("pawn_3_4_pawnTo").size());
-            hideLast(*this);
+            hideLastPiece(*this);
             LessonPiece* promoted = setPiece(*this, "white" + piece, kKindNone, 3, 0);
             promoted->setKindByName("white" + piece);
             promoted->show();

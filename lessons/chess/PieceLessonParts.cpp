@@ -368,4 +368,12 @@ void showStageNumber(LessonBase& lesson) {
   lesson.showStageTitle();
 }
 
+void scaleLearnObject(LessonBase& lesson, const char* image, float scale) {
+  if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
+}
+
+void hideLastPiece(LessonBase& lesson) {
+  if (!lesson.pieces.empty()) lesson.pieces.back()->hide();
+}
+
 }  // namespace lessons

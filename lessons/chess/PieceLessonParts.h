@@ -154,4 +154,10 @@ void markCells(LessonBase& lesson, const CellList& cells);
 // The stage title ("ЭТАП n") written and shown.
 void showStageNumber(LessonBase& lesson);
 
+// The learn object of that picture eased to the scale on all axes (nothing
+// when the scene lacks it).
+void scaleLearnObject(LessonBase& lesson, const char* image, float scale);
+// Hides the lesson's last piece, if it has any.
+void hideLastPiece(LessonBase& lesson);
+
 }  // namespace lessons

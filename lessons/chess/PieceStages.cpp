@@ -14,10 +14,6 @@ void clearMarks(LessonBase& lesson) {
   if (lesson.board) lesson.board->clearMarks();
 }
 
-void hideLast(LessonBase& lesson) {
-  if (!lesson.pieces.empty()) lesson.pieces.back()->hide();
-}
-
 }  // namespace
 
 LessonStage introductionStage(LessonBase& lesson, const PieceIntroduction& intro, std::function<void()> layHunt) {
@@ -120,7 +116,7 @@ LessonStage captureStage(LessonBase& lesson, const CaptureDemonstration& d, std:
        }},
       {figure,
        [l, d] {
-         hideLast(*l);
+         hideLastPiece(*l);
          addPiece(*l, "blackPawn", kKindBlackPawn, d.victim.column, d.victim.row)->show();
          for (const auto& mark : d.victimMarks) markCell(*l, mark.first.column, mark.first.row, mark.second);
        }},
@@ -129,7 +125,7 @@ LessonStage captureStage(LessonBase& lesson, const CaptureDemonstration& d, std:
          if (l->selectedPiece != nullptr) l->selectedPiece->startMove(d.victim.column, d.victim.row, d.moveMillis);
          clearMarks(*l);
        }},
-      {figureHide, [l] { hideLast(*l); }},
+      {figureHide, [l] { hideLastPiece(*l); }},
       {p + "2_end", [l, p] { play(*l, p + "3_start"); }},
       {p + "end", [l] { l->showEndTask(); }},
   };

@@ -70,8 +70,8 @@ class CaptureLesson : public lesson_test::PieceLessonFixture<typename Traits::Le
   }
 };
 
-using Lessons = ::testing::Types<Bishop, Queen, King>;
-TYPED_TEST_SUITE(CaptureLesson, Lessons);
+using CaptureLessons = ::testing::Types<Bishop, Queen, King>;
+TYPED_TEST_SUITE(CaptureLesson, CaptureLessons);
 
 TYPED_TEST(CaptureLesson, HuntBoardsHoldTheAskedPiecesAmongOthers) {
   for (unsigned seed = 1; seed <= 40; ++seed) {

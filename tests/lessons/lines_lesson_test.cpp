@@ -37,8 +37,8 @@ class LinesLessonTest : public BoardLessonFixture<Lesson> {
   }
 };
 
-using Lessons = ::testing::Types<LearnTask_2, CheckersTask_2>;
-TYPED_TEST_SUITE(LinesLessonTest, Lessons);
+using LineLessons = ::testing::Types<LearnTask_2, CheckersTask_2>;
+TYPED_TEST_SUITE(LinesLessonTest, LineLessons);
 
 }  // namespace
 

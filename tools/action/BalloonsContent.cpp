@@ -15,6 +15,7 @@
 #include "tools/content/SceneContent.h"
 #include "tools/content/XmlFiles.h"
 
+namespace balloons_content {
 namespace {
 
 const char* const kScene = "FunnyBalloonsGame/game.xml";
@@ -188,8 +189,10 @@ void writeOffsets(const ContentFolder& folder) {
 }
 
 }  // namespace
+}  // namespace balloons_content
 
 void writeBalloonsContent(ContentBuild& build) {
+  using namespace balloons_content;
   const ContentFolder& folder = build.folder();
   writeLoadScene(folder);
   SceneBuilder& scenes = build.scenes();

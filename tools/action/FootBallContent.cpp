@@ -15,6 +15,7 @@
 #include "tools/content/ShadowMapShaders.h"
 #include "tools/content/XmlFiles.h"
 
+namespace foot_ball_content {
 namespace {
 
 const char* const kScene = "FootBall/game.xml";
@@ -204,8 +205,10 @@ void writeBall(const ContentFolder& folder) {
 }
 
 }  // namespace
+}  // namespace foot_ball_content
 
 void writeFootBallContent(ContentBuild& build) {
+  using namespace foot_ball_content;
   const ContentFolder& folder = build.folder();
   writeLoadScene(folder);
   SceneBuilder& scenes = build.scenes();

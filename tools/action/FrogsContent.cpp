@@ -17,6 +17,7 @@
 #include "tools/content/XmlFiles.h"
 #include "toolkit/core/ofTextConversions.h"
 
+namespace frogs_content {
 namespace {
 
 const char* const kScene = "Frogs/game.xml";
@@ -268,8 +269,10 @@ void writeZones(const ContentFolder& folder) {
 }
 
 }  // namespace
+}  // namespace frogs_content
 
 void writeFrogsContent(ContentBuild& build) {
+  using namespace frogs_content;
   const ContentFolder& folder = build.folder();
   writeLoadScene(folder);
 

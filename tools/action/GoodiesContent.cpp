@@ -17,6 +17,7 @@
 #include "tools/content/SceneContent.h"
 #include "tools/content/XmlFiles.h"
 
+namespace goodies_content {
 namespace {
 
 const char* const kScene = "goodies/game.xml";
@@ -225,8 +226,10 @@ void writeSettings(const ContentFolder& folder) {
 }
 
 }  // namespace
+}  // namespace goodies_content
 
 void writeGoodiesContent(ContentBuild& build) {
+  using namespace goodies_content;
   const ContentFolder& folder = build.folder();
   writeLoadScene(folder);
   SceneBuilder& scenes = build.scenes();

@@ -12,6 +12,7 @@
 #include "tools/content/SceneContent.h"
 #include "tools/content/XmlFiles.h"
 
+namespace guess_sound_content {
 namespace {
 
 const std::string kDir = "games_data/GuessSound/";
@@ -136,8 +137,10 @@ void writeLoader(const ContentFolder& folder) {
 }
 
 }  // namespace
+}  // namespace guess_sound_content
 
 const std::vector<GuessSoundSamplePicture>& guessSoundSamplePictures() {
+  using namespace guess_sound_content;
   static const std::vector<GuessSoundSamplePicture> pictures = {
       {"birds", "sparrow", {200, 60, 60, 255}},          {"birds", "owl", {60, 170, 60, 255}},
       {"birds", "crow", {60, 80, 200, 255}},             {"domestic_animals", "cow", {230, 200, 40, 255}},
@@ -153,6 +156,7 @@ const std::vector<GuessSoundSamplePicture>& guessSoundSamplePictures() {
 }
 
 void writeGuessSoundContent(ContentBuild& build) {
+  using namespace guess_sound_content;
   const ContentFolder& folder = build.folder();
   writeGameScene(folder);
   writeAnimations(folder);

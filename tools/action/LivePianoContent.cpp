@@ -11,6 +11,7 @@
 #include "tools/content/SceneContent.h"
 #include "tools/content/Tone.h"
 
+namespace live_piano_content {
 namespace {
 
 const char* const kScene = "LivePianoGame/game.xml";
@@ -136,8 +137,10 @@ std::vector<AnimationDesc> animations() {
 }
 
 }  // namespace
+}  // namespace live_piano_content
 
 double livePianoPitch(const char* note) {
+  using namespace live_piano_content;
   for (const Note& n : kNotes) {
     if (std::strcmp(n.name, note) == 0) return n.hz;
   }
@@ -145,6 +148,7 @@ double livePianoPitch(const char* note) {
 }
 
 void writeLivePianoContent(ContentBuild& build) {
+  using namespace live_piano_content;
   const ContentFolder& folder = build.folder();
   writeLoadScene(folder);
   SceneBuilder& scenes = build.scenes();

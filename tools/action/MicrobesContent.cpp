@@ -15,6 +15,7 @@
 #include "tools/content/SceneContent.h"
 #include "tools/content/XmlFiles.h"
 
+namespace microbes_content {
 namespace {
 
 const char* const kScene = "microbesGame/game.xml";
@@ -123,8 +124,10 @@ void writeSettings(const ContentFolder& folder) {
 }
 
 }  // namespace
+}  // namespace microbes_content
 
 void writeMicrobesContent(ContentBuild& build) {
+  using namespace microbes_content;
   const ContentFolder& folder = build.folder();
   writeLoadScene(folder);
   SceneBuilder& scenes = build.scenes();

@@ -17,6 +17,7 @@
 #include "tools/content/XmlFiles.h"
 #include "tools/effects/PaintContent.h"
 
+namespace seasons_content {
 namespace {
 
 const char* const kScene = "SeasonsGame/game.xml";
@@ -414,8 +415,10 @@ void writeBirds(const ContentFolder& folder) {
 }
 
 }  // namespace
+}  // namespace seasons_content
 
 void writeSeasonsContent(ContentBuild& build) {
+  using namespace seasons_content;
   const ContentFolder& folder = build.folder();
   writeEffectShaders(folder);
   writeLoadScene(folder);

@@ -1,5 +1,6 @@
 #include "tools/lessons/PieceLessonScripts.h"
 
+namespace piece_lesson_scripts {
 namespace {
 
 // A script timer: value 0 at the start, 1 at its end (seconds).
@@ -257,8 +258,10 @@ void addVoices(std::vector<std::string>& voices, const std::string& topic, const
 }
 
 }  // namespace
+}  // namespace piece_lesson_scripts
 
 std::vector<std::string> pieceLessonVoices() {
+  using namespace piece_lesson_scripts;
   std::vector<std::string> voices;
   addVoices(voices, "rook", {4, 2, 6});
   addVoices(voices, "pawn", {4, 2, 8});
@@ -270,6 +273,7 @@ std::vector<std::string> pieceLessonVoices() {
 }
 
 void writePieceLessonScripts(const ContentFolder& folder) {
+  using namespace piece_lesson_scripts;
   writeAnimationFile(folder, "Chess/learns/tasks/animations_task4.xml", rookScript());
   writeAnimationFile(folder, "Chess/learns/tasks/animations_task5.xml", pawnScript());
   writeAnimationFile(folder, "Chess/learns/tasks/animations_task6.xml", knightScript());

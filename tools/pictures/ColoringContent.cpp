@@ -10,6 +10,7 @@
 #include "tools/content/Backdrop.h"
 #include "tools/content/SceneContent.h"
 
+namespace coloring_content {
 namespace {
 
 const char* const kType = "coloring";
@@ -386,8 +387,10 @@ void writeAnimations(const ContentFolder& folder) {
 }
 
 }  // namespace
+}  // namespace coloring_content
 
 void writeColoringContent(ContentBuild& build) {
+  using namespace coloring_content;
   const ContentFolder& folder = build.folder();
   writeGameScene(folder);
   writeAnimations(folder);

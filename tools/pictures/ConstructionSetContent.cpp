@@ -10,6 +10,7 @@
 #include "tools/content/SceneContent.h"
 #include "tools/content/StartMenuAnimations.h"
 
+namespace construction_set_content {
 namespace {
 
 const char* const kType = "construction_set";
@@ -182,8 +183,10 @@ void writeAnimations(const ContentFolder& folder) {
 }
 
 }  // namespace
+}  // namespace construction_set_content
 
 void writeConstructionSetContent(ContentBuild& build) {
+  using namespace construction_set_content;
   const ContentFolder& folder = build.folder();
   writeLoadScene(folder);
   writeGameScene(folder);

@@ -13,6 +13,7 @@
 #include "tools/content/LoadingScene.h"
 #include "tools/content/SceneContent.h"
 
+namespace puzzles_content {
 namespace {
 
 const char* const kType = "puzzles";
@@ -255,8 +256,10 @@ void writeCarouselParts(const ContentFolder& folder) {
 }
 
 }  // namespace
+}  // namespace puzzles_content
 
 void writePuzzlesContent(ContentBuild& build) {
+  using namespace puzzles_content;
   const ContentFolder& folder = build.folder();
   writeLoadScene(folder);
   writeGameScene(folder);

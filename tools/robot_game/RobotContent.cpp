@@ -18,6 +18,7 @@
 
 namespace fs = std::filesystem;
 
+namespace robot_content {
 namespace {
 
 const Rgba kBlue{70, 130, 220, 255};
@@ -234,13 +235,16 @@ void writeRobotsXml(const ContentFolder& folder) {
 }
 
 }  // namespace
+}  // namespace robot_content
 
 const std::vector<std::string>& robotKinds() {
+  using namespace robot_content;
   static const std::vector<std::string> kinds = {"robot_blue", "robot_green", "robot_red"};
   return kinds;
 }
 
 std::vector<LayerDesc> robotCoreLayers() {
+  using namespace robot_content;
   LayerDesc robots("robots");
   robots.objects.push_back(sprite("robot_blue", 180, 180, 4, 100, kBlue));
   robots.objects.push_back(sprite("robot_green", 160, 200, 6, 80, kGreen));
@@ -299,6 +303,7 @@ std::vector<LayerDesc> robotCoreLayers() {
 }
 
 std::vector<AnimationDesc> robotCoreAnimations() {
+  using namespace robot_content;
   return {
       // Robot motions: a step and a turn rise 0 -> 1, a bump leaves and comes back.
       {"moveRobot", {{0, 0}, {1, 0.5f, "EASE_IN_EASE_OUT"}}},
@@ -323,6 +328,7 @@ std::vector<AnimationDesc> robotCoreAnimations() {
 }
 
 void writeSampleMaps(const ContentFolder& folder, const std::string& relativeFolder) {
+  using namespace robot_content;
   fs::path target = folder.prepare(relativeFolder + "/.keep");
   fs::remove(target);
   fs::path dir = target.parent_path();
@@ -340,6 +346,7 @@ void writeSampleMaps(const ContentFolder& folder, const std::string& relativeFol
 }
 
 void writeRobotContent(ContentBuild& build) {
+  using namespace robot_content;
   const ContentFolder& folder = build.folder();
   folder.copyFirstExisting("Robby/font/Digital Regular.ttf",
                            {"/usr/share/fonts/truetype/dejavu/DejaVuSansMono-Bold.ttf",

@@ -6,6 +6,7 @@
 #include "tools/content/Placeholder.h"
 #include "tools/robot_game/RobotContent.h"
 
+namespace robot_screen_content {
 namespace {
 
 const Rgba kPanel{46, 58, 74, 255};
@@ -192,8 +193,10 @@ AnimationDesc shrink(const std::string& name, float delay = 0) {
 AnimationDesc timer(const std::string& name, float seconds) { return {name, {{0, 0}, {1, seconds}}}; }
 
 }  // namespace
+}  // namespace robot_screen_content
 
 std::vector<AnimationDesc> robotScreenAnimations() {
+  using namespace robot_screen_content;
   return {
       // Pad lamps: one after the other.
       {"signal1Anim", {{0, 0}, {255, 0.08f}, {0, 0.3f}}},
@@ -245,6 +248,7 @@ std::vector<AnimationDesc> robotScreenAnimations() {
 }
 
 std::vector<ObjectDesc> robotScreenSounds() {
+  using namespace robot_screen_content;
   const std::pair<const char*, double> tones[] = {{"attach_map_robby_sound", 587},
                                                   {"controller_play_button_sound", 784},
                                                   {"controller_clear_button_sound", 294},
@@ -258,6 +262,7 @@ std::vector<ObjectDesc> robotScreenSounds() {
 }
 
 void writeRobotScreenContent(ContentBuild& build) {
+  using namespace robot_screen_content;
   const ContentFolder& folder = build.folder();
   folder.copyFirstExisting("Robby/font/a_lcdnovaobl.ttf",
                            {"/usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf",

@@ -13,6 +13,7 @@
 #include "tools/content/StartMenuAnimations.h"
 #include "tools/content/XmlFiles.h"
 
+namespace amusing_shapes_content {
 namespace {
 
 const char* const kType = "amusing_shapes";
@@ -264,8 +265,10 @@ void writeCoverOffsets(const ContentFolder& folder) {
 }
 
 }  // namespace
+}  // namespace amusing_shapes_content
 
 void writeAmusingShapesContent(ContentBuild& build) {
+  using namespace amusing_shapes_content;
   const ContentFolder& folder = build.folder();
   writeLoadScene(folder);
   writeGameScene(folder);

@@ -11,6 +11,7 @@
 #include "tools/content/SceneContent.h"
 #include "tools/shapes/SortingContent.h"
 
+namespace buttons_content {
 namespace {
 
 using sorting_content::hidden;
@@ -189,8 +190,10 @@ void writePlateLayout(const ContentFolder& folder) {
 }
 
 }  // namespace
+}  // namespace buttons_content
 
 void writeButtonsContent(ContentBuild& build) {
+  using namespace buttons_content;
   const ContentFolder& folder = build.folder();
   sorting_content::writeLoadingScene(folder, "Buttons/load.xml", kType);
   SceneDesc game;

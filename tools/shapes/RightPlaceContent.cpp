@@ -11,6 +11,7 @@
 #include "tools/content/SceneContent.h"
 #include "tools/shapes/SortingContent.h"
 
+namespace right_place_content {
 namespace {
 
 using sorting_content::hidden;
@@ -143,8 +144,10 @@ void writeLevel(const ContentFolder& folder, int level) {
 }
 
 }  // namespace
+}  // namespace right_place_content
 
 void writeRightPlaceContent(ContentBuild& build) {
+  using namespace right_place_content;
   const ContentFolder& folder = build.folder();
   sorting_content::writeLoadingScene(folder, "RightPlace/load.xml", kType);
   SceneDesc game;

@@ -28,7 +28,7 @@
 
 namespace {
 
-const char* const kSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kNullModeSans = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 
 TEST(NullModeTest, NoContextMeansNotReady) { EXPECT_FALSE(ofIsGLReady()); }
 
@@ -149,15 +149,15 @@ TEST(NullModeTest, MeshesCamerasAndLightsDoNothing) {
 
 TEST(NullModeTest, FontsMeasureWithoutDrawing) {
   ofxFTGLFont ftgl;
-  ASSERT_TRUE(ftgl.loadFont(kSans, 20));
+  ASSERT_TRUE(ftgl.loadFont(kNullModeSans, 20));
   EXPECT_GT(ftgl.getStringBoundingBox(L"Шахматы", 0, 0).width, 50);
   ftgl.drawString(L"Шахматы", 0, 0);
   ofxFTGLSimpleLayout layout;
-  ASSERT_TRUE(layout.loadFont(kSans, 16));
+  ASSERT_TRUE(layout.loadFont(kNullModeSans, 16));
   layout.setLineLength(100);
   EXPECT_GT(layout.getStringBoundingBox(L"один два три четыре пять шесть", 0, 0).height, 2 * layout.getLineHeight());
   ofTrueTypeFont tt;
-  ASSERT_TRUE(tt.load(kSans, 32));
+  ASSERT_TRUE(tt.load(kNullModeSans, 32));
   EXPECT_GT(tt.stringWidth("Microbes"), 100);
   tt.drawString("Microbes", 0, 0);
 }

@@ -26,7 +26,7 @@ namespace {
 using test_support::waitForWaveOutput;
 using test_support::waveFramesWritten;
 
-std::string tempPath(const std::string& name) { return processTempDir() + "tesmira_wave_" + name; }
+std::string waveTempPath(const std::string& name) { return processTempDir() + "tesmira_wave_" + name; }
 
 // Plays a tone of `seconds` and waits until the device has written it and a
 // tail of a tenth of a second behind it.
@@ -39,12 +39,12 @@ void playToEnd(ofSoundPlayer& player, const std::string& outPath, double seconds
 }
 
 TEST(SoundWaveOutput, PannedTonesLandInTheWaveFile) {
-  const std::string outPath = tempPath("out.wav");
-  const std::string confPath = tempPath("alsoft.conf");
+  const std::string outPath = waveTempPath("out.wav");
+  const std::string confPath = waveTempPath("alsoft.conf");
   test_support::useWaveDevice(outPath, confPath);
   ASSERT_TRUE(ofSoundEngine::instance().hasDevice());
 
-  const std::string low = tempPath("440.wav"), high = tempPath("880.wav");
+  const std::string low = waveTempPath("440.wav"), high = waveTempPath("880.wav");
   ASSERT_TRUE(tone::write(low, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, tone::sine(44100, 0.3, 440)));
   ASSERT_TRUE(tone::write(high, SF_FORMAT_WAV | SF_FORMAT_PCM_16, 44100, tone::sine(44100, 0.3, 880)));
   ofSoundPlayer left, right;
@@ -56,7 +56,7 @@ TEST(SoundWaveOutput, PannedTonesLandInTheWaveFile) {
   playToEnd(right, outPath, 0.3);
 
   // A movie's sound track goes out too while the movie plays.
-  const std::string moviePath = tempPath("tone.mov");
+  const std::string moviePath = waveTempPath("tone.mov");
   ASSERT_TRUE(clip::write(moviePath, 32, 32, 10, 4, 660));  // 0.4 s
   ofVideoPlayer movie;
   ASSERT_TRUE(movie.load(moviePath));

@@ -1,0 +1,127 @@
+# Sources kept out of the unity batches (see TESMIRA_UNITY_BUILD in the top
+# CMakeLists.txt): each is compiled as a unit of its own. A source belongs
+# here when it cannot share a unit with the others of its target:
+# - it defines a helper in an anonymous namespace, or a static one, under the
+#   same name as another source of its target (prefer a distinct name for a
+#   source that is edited anyway);
+# - it includes a header that defines macros the others trip over (X11's
+#   Xlibint.h defines min and max).
+# When sources are added, renamed or split, the batches shift and two helpers
+# of one name may meet anew: the compiler then reports a "redefinition of" in
+# a Unity/unity_N_cxx.cxx unit; give one of them a distinct name or add its
+# source here.
+# A file that shares a set of helper names with its siblings by design (the
+# content writers of tools/, one file per game) keeps them in a namespace
+# named after the file instead, so it joins the batches.
+# Paths are relative to the source root; a folder stands for every source
+# below it. A test program is one unit (see tesmira_test_compile_options), so
+# a test set apart here is a unit beside it.
+set(TESMIRA_UNITY_APART
+  app/menu/KorvaniMenuZR.cpp
+  boardgames/scene3d/BoardRenderer.cpp
+  boardgames/scene3d/BoardScene.cpp
+  boardgames/scene3d/BoardView.cpp
+  effects/particles/ofxParticlesEmitter.cpp
+  games/action/balloons/BalloonsMenu.cpp
+  games/action/balloons/BalloonsRace.cpp
+  games/action/balloons/FunnyBalloonsGame.cpp
+  games/action/football/FootBallMatch.cpp
+  games/action/frogs/FrogsMenu.cpp
+  games/action/goodies/Glutton.cpp
+  games/action/goodies/GoodiesMenu.cpp
+  games/action/goodies/GoodiesResult.cpp
+  games/action/guess_sound/GuessSoundCategory.cpp
+  games/action/guess_sound/GuessSoundStage.cpp
+  games/action/live_piano/PianoPlay.cpp
+  games/action/microbes/MicrobesMenu.cpp
+  games/action/microbes/MicrobesWinPanel.cpp
+  games/action/seasons/SeasonGameSpring.cpp
+  games/pictures/coloring/ColoringPainting.cpp
+  games/pictures/coloring/ColoringPlay.cpp
+  games/shapes/amusing_shapes/ShapesLevel.cpp
+  games/shapes/buttons/ButtonsGame.cpp
+  games/shapes/buttons/ButtonsMenu.cpp
+  games/shapes/right_place/RightPlaceMenu.cpp
+  launcher/FtpDownloader.cpp
+  lessons/checkers/CheckerCaptures.cpp
+  lessons/chess/LearnTask_3.cpp
+  lessons/chess/LearnTask_5.cpp
+  lessons/chess/LearnTask_7.cpp
+  lessons/chess/LearnTask_8.cpp
+  lessons/chess/LearnTask_9.cpp
+  lessons/chess/LinesLesson.cpp
+  platform/fileDialogs.cpp
+  platform/folders/UserFolders.cpp
+  robot_game/carousel/RobbyCarouselManager.cpp
+  robot_game/carousel/RobbyTile.cpp
+  robot_game/panel/RobbyBotQueueCommandMenu.cpp
+  scene/ofxInteractiveObjectXml.cpp
+  tests/app/korvani_app_test.cpp
+  tests/boardgames/screens/core_weak_schedule_test.cpp
+  tests/boardgames/screens/core_words_and_input_test.cpp
+  tests/boardgames/screens/move_history_text_test.cpp
+  tests/boardgames/screens/saved_game_file_test.cpp
+  tests/effects/flee_particles_test.cpp
+  tests/engines/checkers/moves_test.cpp
+  tests/engines/chess/position_test.cpp
+  tests/engines/chess/protocol_test.cpp
+  tests/fuzz/FuzzReplayMain.cpp
+  tests/games/action/guess_sound/guess_sound_turns_test.cpp
+  tests/games/pictures/coloring/tape_images_test.cpp
+  tests/games/pictures/coloring/tape_layout_test.cpp
+  tests/games/pictures/puzzles/puzzle_board_test.cpp
+  tests/games/pictures/puzzles/puzzles_game_test.cpp
+  tests/games/shapes/cover_files_test.cpp
+  tests/games/shapes/shapes_menu_test.cpp
+  tests/games/shapes/short_content_test.cpp
+  tests/launcher/ftp_downloader_test.cpp
+  tests/launcher/update_pass_test.cpp
+  tests/launcher/workflow_test.cpp
+  tests/lessons/cells_lesson_test.cpp
+  tests/lessons/checker_boards_test.cpp
+  tests/lessons/checker_captures_test.cpp
+  tests/lessons/checkers_moves_lesson_test.cpp
+  tests/lessons/lesson_layout_test.cpp
+  tests/lessons/mate_practice_test.cpp
+  tests/platform/file_dialogs_test.cpp
+  tests/robot_game/robot_bot_test.cpp
+  tests/robot_game/robot_screen_draw_gl_test.cpp
+  tests/toolkit/core/log_test.cpp
+  tests/tools/content_writers_test.cpp
+  tests/tools/sample_content_test.cpp
+  tests/tools/scene_builder_test.cpp
+  toolkit/gl/ofX11Keyboard.cpp
+)
+
+# tesmira_unity_apart_apply(): marks the sources above in every folder of the
+# build, as a source's properties belong to the folder that made its target.
+# Called once, after every folder has been added. A name that matches no
+# source any more is reported, so the list follows renames.
+function(tesmira_unity_apart_apply)
+  set(folders ${CMAKE_SOURCE_DIR})
+  set(index 0)
+  list(LENGTH folders count)
+  while(index LESS count)
+    list(GET folders ${index} folder)
+    get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${children})
+    list(LENGTH folders count)
+    math(EXPR index "${index} + 1")
+  endwhile()
+  set(sources "")
+  foreach(entry ${TESMIRA_UNITY_APART})
+    set(path ${CMAKE_SOURCE_DIR}/${entry})
+    if(IS_DIRECTORY ${path})
+      file(GLOB_RECURSE found CONFIGURE_DEPENDS ${path}/*.cpp ${path}/*.c)
+      list(APPEND sources ${found})
+    elseif(EXISTS ${path})
+      list(APPEND sources ${path})
+    else()
+      message(WARNING "cmake/UnityBuild.cmake: ${entry} does not exist any more")
+    endif()
+  endforeach()
+  if(sources)
+    set_source_files_properties(${sources} DIRECTORY ${folders}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
