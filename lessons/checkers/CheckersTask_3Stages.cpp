@@ -10,15 +10,13 @@
 namespace lessons {
 
 LessonStage CheckersTask_3::placeStage() {
-  LessonStage data;
-  data.first = "checkers_1_1_start";
-  data.onRepeat = "checkers_1_4_start";
-  data.stops = {"checkers_1_1_start",         "checkers_1_1_show",          "checkers_1_1_end",
-                "checkers_1_2_show",          "checkers_1_3_start",         "checkers_1_3_showHorizon_1",
-                "checkers_1_3_showHorizon_2", "checkers_1_3_showHorizon_3", "checkers_1_3_showHorizon_4",
-                "checkers_1_3_showHorizon_5", "checkers_1_3_showHorizon_6", "checkers_1_3_hideHorizon",
-                "checkers_1_3_end",           "checkers_1_4_start",         "checkers_1_5_start",
-                "checkers_1_6_start",         "checkers_1_7_start",         "checkers_1_7_end"};
+  LessonStage data =
+      scriptStage("checkers_1_1_start", "checkers_1_4_start",
+                  {"checkers_1_1_start", "checkers_1_1_show", "checkers_1_1_end", "checkers_1_2_show",
+                   "checkers_1_3_start", "checkers_1_3_showHorizon_1", "checkers_1_3_showHorizon_2",
+                   "checkers_1_3_showHorizon_3", "checkers_1_3_showHorizon_4", "checkers_1_3_showHorizon_5",
+                   "checkers_1_3_showHorizon_6", "checkers_1_3_hideHorizon", "checkers_1_3_end", "checkers_1_4_start",
+                   "checkers_1_5_start", "checkers_1_6_start", "checkers_1_7_start", "checkers_1_7_end"});
   data.rows = {
       {"checkers_1_1_start",
        [this] {
@@ -108,14 +106,12 @@ LessonStage CheckersTask_3::placeStage() {
 }
 
 LessonStage CheckersTask_3::moveStage() {
-  LessonStage data;
-  data.first = "checkers_2_1_start";
-  data.onRepeat = "checkers_2_4_start";
-  data.stops = {"checkers_2_1_start",   "checkers_2_1_move",  "checkers_2_1_end",     "checkers_2_2_start",
-                "checkers_2_2_horizon", "checkers_2_2_move",  "checkers_2_2_toQueen", "checkers_2_2_end",
-                "checkers_2_3_start",   "checkers_2_3_move1", "checkers_2_3_move2",   "checkers_2_3_move3",
-                "checkers_2_3_end",     "checkers_2_4_start", "checkers_2_4_hide",    "checkers_2_5_start",
-                "checkers_2_5_good",    "checkers_2_5_end"};
+  LessonStage data = scriptStage(
+      "checkers_2_1_start", "checkers_2_4_start",
+      {"checkers_2_1_start", "checkers_2_1_move", "checkers_2_1_end", "checkers_2_2_start", "checkers_2_2_horizon",
+       "checkers_2_2_move", "checkers_2_2_toQueen", "checkers_2_2_end", "checkers_2_3_start", "checkers_2_3_move1",
+       "checkers_2_3_move2", "checkers_2_3_move3", "checkers_2_3_end", "checkers_2_4_start", "checkers_2_4_hide",
+       "checkers_2_5_start", "checkers_2_5_good", "checkers_2_5_end"});
   data.rows = {
       {"checkers_2_1_start",
        [this] {
@@ -205,17 +201,16 @@ LessonStage CheckersTask_3::moveStage() {
 }
 
 LessonStage CheckersTask_3::captureStage() {
-  LessonStage data;
-  data.first = "checkers_3_1_start";
-  data.onRepeat = "checkers_3_4_start";
-  data.stops = {"checkers_3_1_start",      "checkers_3_1_light", "checkers_3_1_lightFalse", "checkers_3_1_move",
-                "checkers_3_1_hide",       "checkers_3_1_end",   "checkers_3_2_start",      "checkers_3_2_light",
-                "checkers_3_2_lightFalse", "checkers_3_2_move1", "checkers_3_2_hide1",      "checkers_3_2_move2",
-                "checkers_3_2_hide2",      "checkers_3_2_end",   "checkers_3_3_start",      "checkers_3_3_lighted",
-                "checkers_3_3_move1",      "checkers_3_3_hide1", "checkers_3_3_move2",      "checkers_3_3_hide2",
-                "checkers_3_3_end",        "checkers_3_4_start", "checkers_3_4_hide",       "checkers_3_5_start",
-                "checkers_3_5_hide",       "checkers_3_6_start", "checkers_3_6_hide",       "checkers_3_7_start",
-                "checkers_3_7_speek",      "checkers_3_7_end"};
+  LessonStage data =
+      scriptStage("checkers_3_1_start", "checkers_3_4_start",
+                  {"checkers_3_1_start",      "checkers_3_1_light", "checkers_3_1_lightFalse", "checkers_3_1_move",
+                   "checkers_3_1_hide",       "checkers_3_1_end",   "checkers_3_2_start",      "checkers_3_2_light",
+                   "checkers_3_2_lightFalse", "checkers_3_2_move1", "checkers_3_2_hide1",      "checkers_3_2_move2",
+                   "checkers_3_2_hide2",      "checkers_3_2_end",   "checkers_3_3_start",      "checkers_3_3_lighted",
+                   "checkers_3_3_move1",      "checkers_3_3_hide1", "checkers_3_3_move2",      "checkers_3_3_hide2",
+                   "checkers_3_3_end",        "checkers_3_4_start", "checkers_3_4_hide",       "checkers_3_5_start",
+                   "checkers_3_5_hide",       "checkers_3_6_start", "checkers_3_6_hide",       "checkers_3_7_start",
+                   "checkers_3_7_speek",      "checkers_3_7_end"});
   data.rows = {
       {"checkers_3_1_start",
        [this] {
@@ -370,11 +365,10 @@ LessonStage CheckersTask_3::captureStage() {
 }
 
 LessonStage CheckersTask_3::queenStage() {
-  LessonStage data;
-  data.first = "checkers_4_1_start";
-  data.stops = {"checkers_4_1_start", "checkers_4_1_move",  "checkers_4_1_hide", "checkers_4_1_end",
-                "checkers_4_2_start", "checkers_4_2_light", "checkers_4_2_end",  "checkers_4_3_start",
-                "checkers_4_3_end",   "checkers_4_4_start", "checkers_4_4_end"};
+  LessonStage data = scriptStage("checkers_4_1_start", "",
+                                 {"checkers_4_1_start", "checkers_4_1_move", "checkers_4_1_hide", "checkers_4_1_end",
+                                  "checkers_4_2_start", "checkers_4_2_light", "checkers_4_2_end", "checkers_4_3_start",
+                                  "checkers_4_3_end", "checkers_4_4_start", "checkers_4_4_end"});
   data.rows = {
       {"checkers_4_1_start",
        [this] {

@@ -27,8 +27,6 @@ class LearnTask_10 : public ScriptedLesson<LearnTask> {
   LearnTask_10();
 
   void mouseReleased(int x, int y, int button) override;
-  void mousePressed(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
 
   // A hidden piece of that kind's picture on (column, row), its home cell.
   LessonPiece* addPiece(int column, int row, int kind);
@@ -44,14 +42,14 @@ class LearnTask_10 : public ScriptedLesson<LearnTask> {
 
  protected:
   void stageLeft(int stage) override;
+  // Pieces are picked up and dragged only while a practice waits.
+  bool dragRunning() const override;
 
  private:
   LessonStage checkStage();
   LessonStage mateStage();
   LessonStage drawStage();
   void setupPractice(MatePracticeList list);
-  // Whether the press/drag handlers act now (a practice waits).
-  bool practiceRunning() const;
 
   void play(const std::string& name);
   void voice(const char* name, bool kept = false);

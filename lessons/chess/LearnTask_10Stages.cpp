@@ -10,18 +10,16 @@
 namespace lessons {
 
 LessonStage LearnTask_10::checkStage() {
-  LessonStage data;
-  data.first = "mate_1_1_show";
-  data.onRepeat = "mate_1_7_end";
-  data.stops = {"mate_1_1_show",        "mate_1_1_start",      "mate_1_1_showFigures", "mate_1_1_end",
-                "mate_1_2_start",       "mate_1_2_moveKingUp", "mate_1_2_hideFigures", "mate_1_2_moveKingBack",
-                "mate_1_2_end",         "mate_1_3_start",      "mate_1_3_moveUp",      "mate_1_3_offLight",
-                "mate_1_3_hideFigures", "mate_1_3_moveBack",   "mate_1_3_end",         "mate_1_4_start",
-                "mate_1_4_moveUp",      "mate_1_4_offLight",   "mate_1_4_hideFigures", "mate_1_4_end",
-                "mate_1_5_start",       "mate_1_5_moveKing",   "mate_1_5_moveRook",    "mate_1_5_end",
-                "mate_1_6_start",       "mate_1_6_move",       "mate_1_6_end",         "mate_1_6_2_start",
-                "mate_1_6_2_move",      "mate_1_6_2_end",      "mate_1_7_start",       "mate_1_7_end",
-                "mate_1_8_start",       "mate_1_8_end",        "mate_1_9_start",       "mate_1_end"};
+  LessonStage data = scriptStage(
+      "mate_1_1_show", "mate_1_7_end",
+      {"mate_1_1_show",       "mate_1_1_start",       "mate_1_1_showFigures",  "mate_1_1_end",         "mate_1_2_start",
+       "mate_1_2_moveKingUp", "mate_1_2_hideFigures", "mate_1_2_moveKingBack", "mate_1_2_end",         "mate_1_3_start",
+       "mate_1_3_moveUp",     "mate_1_3_offLight",    "mate_1_3_hideFigures",  "mate_1_3_moveBack",    "mate_1_3_end",
+       "mate_1_4_start",      "mate_1_4_moveUp",      "mate_1_4_offLight",     "mate_1_4_hideFigures", "mate_1_4_end",
+       "mate_1_5_start",      "mate_1_5_moveKing",    "mate_1_5_moveRook",     "mate_1_5_end",         "mate_1_6_start",
+       "mate_1_6_move",       "mate_1_6_end",         "mate_1_6_2_start",      "mate_1_6_2_move",      "mate_1_6_2_end",
+       "mate_1_7_start",      "mate_1_7_end",         "mate_1_8_start",        "mate_1_8_end",         "mate_1_9_start",
+       "mate_1_end"});
   auto hideAllAndUnmark = [this] {
     hidePieces();
     if (board) board->clearMarks();
@@ -200,12 +198,10 @@ LessonStage LearnTask_10::checkStage() {
 }
 
 LessonStage LearnTask_10::mateStage() {
-  LessonStage data;
-  data.first = "mate_2_1_show";
-  data.onRepeat = "mate_2_2_start";
-  data.stops = {"mate_2_1_show",           "mate_2_1_start", "mate_2_1_queenLight", "mate_2_1_blackFiguresLight",
-                "mate_2_1_blackKingLight", "mate_2_1_end",   "mate_2_2_start",      "mate_2_2_end",
-                "mate_2_3_start",          "mate_2_3_end"};
+  LessonStage data = scriptStage(
+      "mate_2_1_show", "mate_2_2_start",
+      {"mate_2_1_show", "mate_2_1_start", "mate_2_1_queenLight", "mate_2_1_blackFiguresLight",
+       "mate_2_1_blackKingLight", "mate_2_1_end", "mate_2_2_start", "mate_2_2_end", "mate_2_3_start", "mate_2_3_end"});
   data.rows = {
       {"mate_2_1_show",
        [this] {
@@ -291,17 +287,10 @@ LessonStage LearnTask_10::mateStage() {
 }
 
 LessonStage LearnTask_10::drawStage() {
-  LessonStage data;
-  data.first = "mate_3_1_show";
-  data.stops = {"mate_3_1_show",
-                "mate_3_1_start",
-                "mate_3_1_whitePawnLight",
-                "mate_3_1_whiteKingLight",
-                "mate_3_1_whiteRookLight",
-                "mate_3_1_whitePawnsLight",
-                "mate_3_1_end",
-                "mate_3_2_start",
-                "mate_3_2_end"};
+  LessonStage data = scriptStage(
+      "mate_3_1_show", "",
+      {"mate_3_1_show", "mate_3_1_start", "mate_3_1_whitePawnLight", "mate_3_1_whiteKingLight",
+       "mate_3_1_whiteRookLight", "mate_3_1_whitePawnsLight", "mate_3_1_end", "mate_3_2_start", "mate_3_2_end"});
   data.rows = {
       {"mate_3_1_show",
        [this] {

@@ -18,15 +18,18 @@ const char* const kLineWords[] = {"Pawn", "Bishop", "Knight", "Queen"};
 
 bool isRook(const LessonPiece& piece) { return piece.kind == kKindWhiteRook || piece.kind == kKindBlackRook; }
 
-void setScale(LessonBase& lesson, const char* image, float scale) {
-  if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
+// The four cells n steps from the selected rook along its rank and file.
+void markRookRing(LessonBase& lesson, int n) {
+  if (!lesson.board || lesson.selectedPiece == nullptr) return;
+  const int c = static_cast<int>(lesson.selectedPiece->column), r = static_cast<int>(lesson.selectedPiece->row);
+  for (const auto& cell : {std::pair{c - n, r}, std::pair{c + n, r}, std::pair{c, r - n}, std::pair{c, r + n}}) {
+    lesson.board->markCell(cell.first, cell.second, true);
+  }
 }
 
 }  // namespace
 
-LearnTask_4::LearnTask_4()
-    : ScriptedLesson("Chess/learns/tasks/animations_task4.xml", "", 3),
-      updateListener_(scriptPlayer.updateEvent.newListener(this, &LearnTask_4::onAnimationUpdate)) {
+LearnTask_4::LearnTask_4() : ScriptedLesson("Chess/learns/tasks/animations_task4.xml", "", 3) {
   setStages({huntStage(), walkStage(), linesStage()});
 }
 
@@ -148,19 +151,20 @@ void LearnTask_4::layOutToys() {
   selectedPiece = nullptr;
 }
 
-void LearnTask_4::onAnimationUpdate(Animation& animation) {
+bool LearnTask_4::dragRunning() const { return stage == 1 && step == 5; }
+
+void LearnTask_4::scriptUpdated(Animation& animation) {
   if (stage == 2 && animation.name == "rook_3_2_toE2" && selectedPiece != nullptr) {
     selectedPiece->setCell(selectedPiece->column, animation.seq.getValue());
   }
 }
 
 LessonStage LearnTask_4::huntStage() {
-  LessonStage data;
-  data.first = "rook_1_1_showRook";
-  data.onRepeat = "rook_1_2_start";
-  data.stopBy = StopBy::Name;
-  data.stops = {"rook_1_1_showRook", "rook_1_1_start", "rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig",
-                 "rook_1_1_end",      "rook_1_2_start", "rook_1_3_start",    "rook_1_4_start",    "rook_1_end"};
+  LessonStage data =
+      scriptStage("rook_1_1_showRook", "rook_1_2_start",
+                  {"rook_1_1_showRook", "rook_1_1_start", "rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig",
+                   "rook_1_1_end", "rook_1_2_start", "rook_1_3_start", "rook_1_4_start", "rook_1_end"},
+                  StopBy::Name);
   data.rows = {
       {"rook_1_1_showRook",
        [this] {
@@ -178,27 +182,13 @@ LessonStage LearnTask_4::huntStage() {
        }},
       {"rook_1_1_blackBig",
        [this] {
-         setScale(*this, "blackRook", 1.1f);
-         if (board) {
-           board->markCell(0, 0, true);
-           board->markCell(7, 0, true);
-         }
+         spotlightSide(*this, nullptr, "blackRook", {{0, 0}, {7, 0}});
        }},
       {"rook_1_1_whiteBig",
        [this] {
-         setScale(*this, "blackRook", 1.0f);
-         setScale(*this, "whiteRook", 1.1f);
-         if (board) {
-           board->clearMarks();
-           board->markCell(0, 7, true);
-           board->markCell(7, 7, true);
-         }
+         spotlightSide(*this, "blackRook", "whiteRook", {{0, 7}, {7, 7}});
        }},
-      {"rook_1_1_noBig",
-       [this] {
-         if (board) board->clearMarks();
-         setScale(*this, "whiteRook", 1.0f);
-       }},
+      {"rook_1_1_noBig", [this] { spotlightSide(*this, "whiteRook", nullptr, {}); }},
       {"rook_1_1_end",
        [this] {
          playScript(*this, {"rook_1_2_start"});
@@ -216,20 +206,11 @@ LessonStage LearnTask_4::huntStage() {
 }
 
 LessonStage LearnTask_4::walkStage() {
-  LessonStage data;
-  data.first = "rook_2_1_showRook";
-  data.onRepeat = "rook_2_2_start";
-  data.stopBy = StopBy::Name;
-  data.stops = {"rook_2_1_showRook",
-                 "rook_2_1_start",
-                 "rook_2_1_toA4",
-                 "rook_2_1_toE4",
-                 "rook_2_1_showLightedCells_start",
-                 "rook_2_1_showLightedCells_1",
-                 "rook_2_1_showLightedCells_end",
-                 "rook_2_2_start",
-                 "rook_2_2_showToys",
-                 "rook_2_end"};
+  LessonStage data = scriptStage("rook_2_1_showRook", "rook_2_2_start",
+                                 {"rook_2_1_showRook", "rook_2_1_start", "rook_2_1_toA4", "rook_2_1_toE4",
+                                  "rook_2_1_showLightedCells_start", "rook_2_1_showLightedCells_1",
+                                  "rook_2_1_showLightedCells_end", "rook_2_2_start", "rook_2_2_showToys", "rook_2_end"},
+                                 StopBy::Name);
   data.rows = {
       {"rook_2_1_showRook",
        [this] {
@@ -262,14 +243,7 @@ LessonStage LearnTask_4::walkStage() {
       {"rook_2_1_showLightedCells_1",
        [this] {
          if (waveRadius == 0) return;
-         if (board && selectedPiece != nullptr) {
-           const int c = static_cast<int>(selectedPiece->column), r = static_cast<int>(selectedPiece->row);
-           const int n = waveRadius;
-           board->markCell(c - n, r, true);
-           board->markCell(c + n, r, true);
-           board->markCell(c, r - n, true);
-           board->markCell(c, r + n, true);
-         }
+         markRookRing(*this, waveRadius);
          ++waveRadius;
          playScript(*this, {"rook_2_1_showLightedCells_1"});
        }},
@@ -291,15 +265,12 @@ LessonStage LearnTask_4::walkStage() {
 }
 
 LessonStage LearnTask_4::linesStage() {
-  LessonStage data;
-  data.first = "rook_3_1_showRook";
-  data.onRepeat = "rook_3_3_start";
-  data.stopBy = StopBy::Name;
-  data.stops = {
-      "rook_3_1_showRook", "rook_3_1_lightCells", "rook_3_1_start",      "rook_3_1_pawnB4",        "rook_3_1_end",
-      "rook_3_2_start",    "rook_3_2_pawnToE2",   "rook_3_2_toE2_start", "rook_3_2_toE2_hidePawn", "rook_3_2_toE2",
-      "rook_3_2_hideObj",  "rook_3_2_end",        "rook_3_3_start",      "rook_3_4_start",         "rook_3_5_start",
-      "rook_3_6_start",    "rook_3_end"};
+  LessonStage data = scriptStage("rook_3_1_showRook", "rook_3_3_start",
+                                 {"rook_3_1_showRook", "rook_3_1_lightCells", "rook_3_1_start", "rook_3_1_pawnB4",
+                                  "rook_3_1_end", "rook_3_2_start", "rook_3_2_pawnToE2", "rook_3_2_toE2_start",
+                                  "rook_3_2_toE2_hidePawn", "rook_3_2_toE2", "rook_3_2_hideObj", "rook_3_2_end",
+                                  "rook_3_3_start", "rook_3_4_start", "rook_3_5_start", "rook_3_6_start", "rook_3_end"},
+                                 StopBy::Name);
   data.rows = {
       {"rook_3_1_showRook",
        [this] {
@@ -310,15 +281,7 @@ LessonStage LearnTask_4::linesStage() {
        }},
       {"rook_3_1_lightCells",
        [this] {
-         if (board && selectedPiece != nullptr) {
-           const int c = static_cast<int>(selectedPiece->column), r = static_cast<int>(selectedPiece->row);
-           for (int n = 1; n <= 7; ++n) {
-             board->markCell(c - n, r, true);
-             board->markCell(c + n, r, true);
-             board->markCell(c, r - n, true);
-             board->markCell(c, r + n, true);
-           }
-         }
+         for (int n = 1; n <= 7; ++n) markRookRing(*this, n);
        }},
       {"rook_3_1_start", [this] { say(*this, "rook_3_1", false); }},
       {"rook_3_1_pawnB4",
@@ -370,26 +333,6 @@ LessonStage LearnTask_4::linesStage() {
             step = task + 3;
           });
   return data;
-}
-
-void LearnTask_4::mousePressed(int x, int y, int button) {
-  LessonBase::mousePressed(x, y, button);
-  if (stage != 1 || step != 5 || !board) return;
-  for (LessonPiece* piece : pieces) {
-    if (piece->kind == kKindNone || piece->kind == kKindToy) continue;
-    if (piece->hitTest(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth, board->cellHeight,
-                       static_cast<float>(x), static_cast<float>(y))) {
-      selectedPiece = piece;
-      return;
-    }
-  }
-}
-
-void LearnTask_4::mouseDragged(int x, int y, int button) {
-  LessonBase::mouseDragged(x, y, button);
-  if (stage != 1 || step != 5 || selectedPiece == nullptr || !board) return;
-  selectedPiece->setCellFromPoint(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth,
-                                  board->cellHeight, static_cast<float>(x), static_cast<float>(y));
 }
 
 void LearnTask_4::mouseReleased(int x, int y, int button) {

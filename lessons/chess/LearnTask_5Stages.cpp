@@ -13,14 +13,13 @@ namespace {
 
 const char* const kBlackFigures[] = {"blackRook", "blackBishop", "blackPawn", "blackKnight", "blackQueen"};
 
-void setScale(LessonBase& lesson, const char* image, float scale) {
-  if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
+CellList row(int r) {
+  CellList cells;
+  for (int c = 0; c < 8; ++c) cells.emplace_back(c, r);
+  return cells;
 }
 
-void markRow(LessonBase& lesson, int row) {
-  if (!lesson.board) return;
-  for (int c = 0; c < 8; ++c) lesson.board->markCell(c, row, true);
-}
+void markRow(LessonBase& lesson, int r) { markCells(lesson, row(r)); }
 
 void glide(LessonPiece* piece, float column, float row, int millis) {
   if (piece != nullptr) piece->startMove(column, row, millis);
@@ -33,11 +32,10 @@ void hideLast(LessonBase& lesson) {
 }  // namespace
 
 LessonStage LearnTask_5::huntStage() {
-  LessonStage data;
-  data.first = "pawn_1_1_show";
-  data.onRepeat = "pawn_1_2_start";
-  data.stops = {"pawn_1_1_show",        "pawn_1_1_start", "pawn_1_1_end",   "pawn_1_1_blackBig", "pawn_1_1_whiteBig",
-                "pawn_1_1_whiteBigEnd", "pawn_1_2_start", "pawn_1_3_start", "pawn_1_4_start",    "pawn_1_end"};
+  LessonStage data =
+      scriptStage("pawn_1_1_show", "pawn_1_2_start",
+                  {"pawn_1_1_show", "pawn_1_1_start", "pawn_1_1_end", "pawn_1_1_blackBig", "pawn_1_1_whiteBig",
+                   "pawn_1_1_whiteBigEnd", "pawn_1_2_start", "pawn_1_3_start", "pawn_1_4_start", "pawn_1_end"});
   data.rows = {
       {"pawn_1_1_show",
        [this] {
@@ -53,23 +51,9 @@ LessonStage LearnTask_5::huntStage() {
          say(*this, "pawn_1_1", false);
          playScript(*this, {"pawn_1_1_blackBig", "pawn_1_1_whiteBig", "pawn_1_1_whiteBigEnd", "pawn_1_1_end"});
        }},
-      {"pawn_1_1_blackBig",
-       [this] {
-         setScale(*this, "blackPawn", 1.1f);
-         markRow(*this, 1);
-       }},
-      {"pawn_1_1_whiteBig",
-       [this] {
-         if (board) board->clearMarks();
-         setScale(*this, "blackPawn", 1.0f);
-         setScale(*this, "whitePawn", 1.1f);
-         markRow(*this, 6);
-       }},
-      {"pawn_1_1_whiteBigEnd",
-       [this] {
-         if (board) board->clearMarks();
-         setScale(*this, "whitePawn", 1.0f);
-       }},
+      {"pawn_1_1_blackBig", [this] { spotlightSide(*this, nullptr, "blackPawn", row(1)); }},
+      {"pawn_1_1_whiteBig", [this] { spotlightSide(*this, "blackPawn", "whitePawn", row(6)); }},
+      {"pawn_1_1_whiteBigEnd", [this] { spotlightSide(*this, "whitePawn", nullptr, {}); }},
       {"pawn_1_1_end",
        [this] {
          hidePieces();
@@ -87,24 +71,12 @@ LessonStage LearnTask_5::huntStage() {
 }
 
 LessonStage LearnTask_5::walkStage() {
-  LessonStage data;
-  data.first = "pawn_2_1_showPawn";
-  data.onRepeat = "pawn_2_2_start";
-  data.stops = {"pawn_2_1_showPawn",
-                "pawn_2_1_start",
-                "pawn_2_1_pawnUpStart",
-                "pawn_2_1_pawnUp",
-                "pawn_2_1_pawnHide",
-                "pawn_2_1_2PawnStart",
-                "pawn_2_1_2PawnShowHorizons",
-                "pawn_2_1_2PawnHideHorizons",
-                "pawn_2_1_2PawnBlackStart",
-                "pawn_2_1_2PawnBlack",
-                "pawn_2_1_2PawnWhiteStart",
-                "pawn_2_1_2PawnWhite",
-                "pawn_2_1_end",
-                "pawn_2_2_start",
-                "pawn_2_2_end"};
+  LessonStage data = scriptStage(
+      "pawn_2_1_showPawn", "pawn_2_2_start",
+      {"pawn_2_1_showPawn", "pawn_2_1_start", "pawn_2_1_pawnUpStart", "pawn_2_1_pawnUp", "pawn_2_1_pawnHide",
+       "pawn_2_1_2PawnStart", "pawn_2_1_2PawnShowHorizons", "pawn_2_1_2PawnHideHorizons", "pawn_2_1_2PawnBlackStart",
+       "pawn_2_1_2PawnBlack", "pawn_2_1_2PawnWhiteStart", "pawn_2_1_2PawnWhite", "pawn_2_1_end", "pawn_2_2_start",
+       "pawn_2_2_end"});
   data.rows = {
       {"pawn_2_1_showPawn",
        [this] {
@@ -162,41 +134,39 @@ LessonStage LearnTask_5::walkStage() {
 }
 
 LessonStage LearnTask_5::captureStage() {
-  LessonStage data;
-  data.first = "pawn_3_1_show";
-  data.onRepeat = "pawn_3_5_start";
-  data.stops = {"pawn_3_1_show",
-                "pawn_3_1_start",
-                "pawn_3_1_showBlack",
-                "pawn_3_1_end",
-                "pawn_3_2_start",
-                "pawn_3_2_showBlackFigure",
-                "pawn_3_2_takeBlackFigure",
-                "pawn_3_2_takeBlackFigureXLeft",
-                "pawn_3_2_takeBlackFigureXRight",
-                "pawn_3_2_takeBlackFigureY",
-                "pawn_3_2_end",
-                "pawn_3_3_start",
-                "pawn_3_3_whiteStart",
-                "pawn_3_3_lightCell",
-                "pawn_3_3_takeWhite",
-                "pawn_3_3_end",
-                "pawn_3_4_start",
-                "pawn_3_4_whitePawnMove",
-                "pawn_3_4_lightHorizon",
-                "pawn_3_4_pawnToQueen",
-                "pawn_3_4_pawnToRook",
-                "pawn_3_4_pawnToKnight",
-                "pawn_3_4_pawnToBishop",
-                "pawn_3_4_end",
-                "pawn_3_5_start",
-                "pawn_3_5_hide",
-                "pawn_3_6_start",
-                "pawn_3_6_hide",
-                "pawn_3_7_start",
-                "pawn_3_7_hide",
-                "pawn_3_8_start",
-                "pawn_3_8_hide"};
+  LessonStage data = scriptStage("pawn_3_1_show", "pawn_3_5_start",
+                                 {"pawn_3_1_show",
+                                  "pawn_3_1_start",
+                                  "pawn_3_1_showBlack",
+                                  "pawn_3_1_end",
+                                  "pawn_3_2_start",
+                                  "pawn_3_2_showBlackFigure",
+                                  "pawn_3_2_takeBlackFigure",
+                                  "pawn_3_2_takeBlackFigureXLeft",
+                                  "pawn_3_2_takeBlackFigureXRight",
+                                  "pawn_3_2_takeBlackFigureY",
+                                  "pawn_3_2_end",
+                                  "pawn_3_3_start",
+                                  "pawn_3_3_whiteStart",
+                                  "pawn_3_3_lightCell",
+                                  "pawn_3_3_takeWhite",
+                                  "pawn_3_3_end",
+                                  "pawn_3_4_start",
+                                  "pawn_3_4_whitePawnMove",
+                                  "pawn_3_4_lightHorizon",
+                                  "pawn_3_4_pawnToQueen",
+                                  "pawn_3_4_pawnToRook",
+                                  "pawn_3_4_pawnToKnight",
+                                  "pawn_3_4_pawnToBishop",
+                                  "pawn_3_4_end",
+                                  "pawn_3_5_start",
+                                  "pawn_3_5_hide",
+                                  "pawn_3_6_start",
+                                  "pawn_3_6_hide",
+                                  "pawn_3_7_start",
+                                  "pawn_3_7_hide",
+                                  "pawn_3_8_start",
+                                  "pawn_3_8_hide"});
   data.rows = {
       {"pawn_3_1_show",
        [this] {

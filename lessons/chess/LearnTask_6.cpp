@@ -19,6 +19,9 @@ void mark(LessonBase& lesson, std::initializer_list<std::pair<int, int>> cells, 
 const PieceIntroduction kIntroduction{"knight",         "whiteKnight", "blackKnight", kKindWhiteKnight,
                                       kKindBlackKnight, {1, 6},        false};
 
+// The knight of the toy path (it lights no cells of its own).
+const DemonstratedPiece kKnight{"knight", "whiteKnight", kKindWhiteKnight, nullptr};
+
 }  // namespace
 
 LearnTask_6::LearnTask_6() : ScriptedLesson("Chess/learns/tasks/animations_task6.xml", "LearnTask_6", 3) {
@@ -81,32 +84,16 @@ CellList LearnTask_6::knightPath(const std::function<int(int, int)>& choose) {
   return path;
 }
 
-void LearnTask_6::layOutPath() {
-  say(*this, "knight_2_2", true);
-  step = 6;
-  if (board) board->clearMarks();
-  clearPieces();
-  targetCells = knightPath([](int a, int b) { return rnd15(a, b); });
-  addPiece(*this, "whiteKnight", kKindWhiteKnight, static_cast<int>(targetCells[0].x),
-           static_cast<int>(targetCells[0].y));
-  for (size_t i = 1; i < targetCells.size(); ++i) {
-    addToy(*this, static_cast<int>(targetCells[i].x), static_cast<int>(targetCells[i].y));
-  }
-  showPieces();
-  targetCells.erase(targetCells.begin());
-}
-
 void LearnTask_6::move(LessonPiece* piece, float column, float row, int millis) {
   if (piece != nullptr) piece->startMove(column, row, millis);
 }
 
 LessonStage LearnTask_6::walkStage() {
-  LessonStage data;
-  data.first = "knight_2_1_show";
-  data.onRepeat = "knight_2_2_start";
   // Every record of each listed text stops ("knight_2_1_toE5" names four).
-  data.stops = {"knight_2_1_show", "knight_2_1_start", "knight_2_1_toE5", "knight_2_1_up",    "knight_2_1_down",
-                "knight_2_1_left", "knight_2_1_right", "knight_2_1_end",  "knight_2_2_start", "knight_2_end"};
+  LessonStage data =
+      scriptStage("knight_2_1_show", "knight_2_2_start",
+                  {"knight_2_1_show", "knight_2_1_start", "knight_2_1_toE5", "knight_2_1_up", "knight_2_1_down",
+                   "knight_2_1_left", "knight_2_1_right", "knight_2_1_end", "knight_2_2_start", "knight_2_end"});
   auto last = [this]() { return pieces.empty() ? nullptr : pieces.back(); };
   data.rows = {
       {"knight_2_1_show",
@@ -156,21 +143,20 @@ LessonStage LearnTask_6::walkStage() {
          if (board) board->clearMarks();
          hidePieces();
        }},
-      {"knight_2_2_start", [this] { layOutPath(); }},
+      toyPathRow(*this, kKnight, targetCells, [] { return knightPath(rnd15); }),
       {"knight_2_end", [this] { showEndTask(); }},
   };
   return data;
 }
 
 LessonStage LearnTask_6::captureBoardsStage() {
-  LessonStage data;
-  data.first = "knight_3_1_show";
-  data.onRepeat = "knight_3_3_start";
-  data.stops = {"knight_3_1_show",         "knight_3_1_start",    "knight_3_1_showFigures", "knight_3_1_toD5",
-                "knight_3_1_offLightToD5", "knight_3_1_lightE3",  "knight_3_1_showFigure",  "knight_3_1_toE3",
-                "knight_3_1_backToD5",     "knight_3_1_end",      "knight_3_2_show",        "knight_3_2_start",
-                "knight_3_2_toD5",         "knight_3_2_hidePawn", "knight_3_2_end",         "knight_3_3_start",
-                "knight_3_4_start",        "knight_3_5_start",    "knight_3_6_start",       "knight_3_end"};
+  LessonStage data =
+      scriptStage("knight_3_1_show", "knight_3_3_start",
+                  {"knight_3_1_show",         "knight_3_1_start",    "knight_3_1_showFigures", "knight_3_1_toD5",
+                   "knight_3_1_offLightToD5", "knight_3_1_lightE3",  "knight_3_1_showFigure",  "knight_3_1_toE3",
+                   "knight_3_1_backToD5",     "knight_3_1_end",      "knight_3_2_show",        "knight_3_2_start",
+                   "knight_3_2_toD5",         "knight_3_2_hidePawn", "knight_3_2_end",         "knight_3_3_start",
+                   "knight_3_4_start",        "knight_3_5_start",    "knight_3_6_start",       "knight_3_end"});
   data.rows = {
       {"knight_3_1_show",
        [this] {

@@ -182,12 +182,23 @@ void scaleImage(LessonBase& lesson, const std::string& image, float scale) {
   if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
 }
 
-void markHomeRow(LessonBase& lesson, const PieceIntroduction& intro, int row) {
-  if (!lesson.board) return;
-  for (int column : intro.columns) lesson.board->markCell(column, row, true);
+CellList homeRow(const PieceIntroduction& intro, int row) {
+  CellList cells;
+  for (int column : intro.columns) cells.emplace_back(column, row);
+  return cells;
 }
 
 }  // namespace
+
+void spotlightSide(LessonBase& lesson, const char* dim, const char* bright, const CellList& cells) {
+  if (dim != nullptr) {
+    scaleImage(lesson, dim, 1.0f);
+    if (lesson.board) lesson.board->clearMarks();
+  }
+  if (bright != nullptr) scaleImage(lesson, bright, 1.1f);
+  if (!lesson.board) return;
+  for (const ofVec2f& cell : cells) lesson.board->markCell(static_cast<int>(cell.x), static_cast<int>(cell.y), true);
+}
 
 bool playPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro, const std::string& name,
                            const std::function<void()>& layHunt) {
@@ -215,16 +226,11 @@ bool playPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro, c
     play("1_noBig");
     if (intro.separateEnd) play("1_end");
   } else if (part == "1_blackBig") {
-    scaleImage(lesson, intro.black, 1.1f);
-    markHomeRow(lesson, intro, 0);
+    spotlightSide(lesson, nullptr, intro.black, homeRow(intro, 0));
   } else if (part == "1_whiteBig") {
-    scaleImage(lesson, intro.black, 1.0f);
-    if (lesson.board) lesson.board->clearMarks();
-    scaleImage(lesson, intro.white, 1.1f);
-    markHomeRow(lesson, intro, 7);
+    spotlightSide(lesson, intro.black, intro.white, homeRow(intro, 7));
   } else if (part == "1_noBig") {
-    if (lesson.board) lesson.board->clearMarks();
-    scaleImage(lesson, intro.white, 1.0f);
+    spotlightSide(lesson, intro.white, nullptr, {});
     if (!intro.separateEnd) endShow();
   } else if (part == "1_end" && intro.separateEnd) {
     endShow();

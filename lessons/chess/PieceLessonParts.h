@@ -147,6 +147,11 @@ bool judgeIntroductionHunt(LessonBase& lesson, const PieceIntroduction& intro, i
 // when the child leaves it, so a stage left mid-way acts no more.
 std::vector<std::string> introductionNames(const PieceIntroduction& intro);
 
+// One side of the start position in the spotlight: the picture `dim` (when
+// given) back to its size and the board's marks cleared, then the picture
+// `bright` (when given) enlarged and `cells` marked.
+void spotlightSide(LessonBase& lesson, const char* dim, const char* bright, const CellList& cells);
+
 // Marks (or unmarks) one cell of the lesson's board; marks every listed cell.
 void markCell(LessonBase& lesson, int column, int row, bool on = true);
 void markCells(LessonBase& lesson, const CellList& cells);

@@ -20,10 +20,15 @@ ScriptRow sayThenPlay(LessonBase& lesson, std::string name, std::string voice, b
 }
 
 LessonStage stageStoppingNames(std::string first, std::vector<std::string> stops) {
+  return scriptStage(std::move(first), "", std::move(stops), StopBy::Name);
+}
+
+LessonStage scriptStage(std::string first, std::string onRepeat, std::vector<std::string> stops, StopBy stopBy) {
   LessonStage stage;
   stage.first = std::move(first);
+  stage.onRepeat = std::move(onRepeat);
   stage.stops = std::move(stops);
-  stage.stopBy = StopBy::Name;
+  stage.stopBy = stopBy;
   return stage;
 }
 

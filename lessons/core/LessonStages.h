@@ -69,6 +69,10 @@ struct LessonStage {
 // A stage that starts with `first` (empty: only what is added to
 // `alsoStarted`) and stops each of `stops` by whole name.
 LessonStage stageStoppingNames(std::string first, std::vector<std::string> stops);
+// A stage that starts with `first` (`onRepeat` after the repeat button,
+// empty: `first`) and stops `stops` as `stopBy` says; its rows come after.
+LessonStage scriptStage(std::string first, std::string onRepeat, std::vector<std::string> stops,
+                        StopBy stopBy = StopBy::Containing);
 
 class StageRunner {
  public:
