@@ -147,9 +147,8 @@ void LearnTask_10::playSoundNamed(const char* name) {
   if (ofxInteractiveObject* effect = sound(name)) effect->play();
 }
 
-LessonPiece* LearnTask_10::newPiece(const char* picture, int kind, int column, int row) {
-  (void)picture;  // every picture is the one of its kind
-  return addPiece(column, row, kind);
+void LearnTask_10::addPieces(std::initializer_list<KindOnCell> placed) {
+  for (const KindOnCell& piece : placed) addPiece(piece.column, piece.row, piece.kind);
 }
 
 LessonPiece* LearnTask_10::piece(int n) const {

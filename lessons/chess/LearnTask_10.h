@@ -18,6 +18,7 @@
 #include "lessons/chess/MatePractice.h"
 #include "lessons/core/ScriptedLesson.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace lessons {
@@ -53,7 +54,13 @@ class LearnTask_10 : public ScriptedLesson<LearnTask> {
 
   void play(const std::string& name);
   void voice(const char* name, bool kept = false);
-  LessonPiece* newPiece(const char* picture, int kind, int column, int row);
+  // Hidden pieces of those kinds on their cells, in this order.
+  struct KindOnCell {
+    int kind;
+    int column;
+    int row;
+  };
+  void addPieces(std::initializer_list<KindOnCell> placed);
   LessonPiece* piece(int n) const;  // counted from 1; null when missing
   void movePiece(int n, float column, float row, int millis);
   void setPiece(int n, float column, float row);

@@ -34,8 +34,7 @@ LessonStage LearnTask_10::checkStage() {
        [this] {
          step = 1;
          play("mate_1_1_start");
-         newPiece("whiteKing", kKindWhiteKing, 7, 2);
-         newPiece("blackKing", kKindBlackKing, 6, 6);
+         addPieces({{kKindWhiteKing, 7, 2}, {kKindBlackKing, 6, 6}});
          showPieces();
        }},
       {"mate_1_1_start",
@@ -46,8 +45,8 @@ LessonStage LearnTask_10::checkStage() {
        }},
       {"mate_1_1_showFigures",
        [this, markCheckLine] {
-         newPiece("whiteBishop", kKindWhiteBishop, 3, 5)->show();
-         newPiece("blackRook", kKindBlackRook, 0, 2)->show();
+         addPiece(3, 5, kKindWhiteBishop)->show();
+         addPiece(0, 2, kKindBlackRook)->show();
          markCheckLine();
        }},
       {"mate_1_1_end", [this] { play("mate_1_2_start"); }},
@@ -114,19 +113,13 @@ LessonStage LearnTask_10::checkStage() {
        [this] {
          voice("mate_1_5");
          for (const char* next : {"mate_1_5_moveKing", "mate_1_5_moveRook", "mate_1_5_end"}) play(next);
-         newPiece("whiteKing", kKindWhiteKing, 4, 7);
-         newPiece("whiteRook", kKindWhiteRook, 0, 7);
-         newPiece("whiteRook", kKindWhiteRook, 7, 7);
-         for (int c : {0, 1, 2, 5, 6, 7}) newPiece("whitePawn", kKindWhitePawn, c, 6);
+         addPieces({{kKindWhiteKing, 4, 7}, {kKindWhiteRook, 0, 7}, {kKindWhiteRook, 7, 7}});
+         for (int c : {0, 1, 2, 5, 6, 7}) addPiece(c, 6, kKindWhitePawn);
          showPieces();
        }},
       {"mate_1_5_moveKing", [this] { movePiece(1, 6, 7, 1000); }},
       {"mate_1_5_moveRook", [this] { movePiece(3, 5, 7, 1000); }},
-      {"mate_1_5_end",
-       [this] {
-         hidePieces();
-         play("mate_1_6_start");
-       }},
+      hideThenPlay(*this, "mate_1_5_end", "mate_1_6_start"),
       {"mate_1_6_start",
        [this] {
          voice("mate_1_6");
@@ -141,11 +134,7 @@ LessonStage LearnTask_10::checkStage() {
          movePiece(1, 6, 7, 1000);
          movePiece(3, 5, 7, 1000);
        }},
-      {"mate_1_6_end",
-       [this] {
-         hidePieces();
-         play("mate_1_6_2_start");
-       }},
+      hideThenPlay(*this, "mate_1_6_end", "mate_1_6_2_start"),
       {"mate_1_6_2_start",
        [this] {
          voice("mate_1_6_2");
@@ -160,11 +149,7 @@ LessonStage LearnTask_10::checkStage() {
          movePiece(1, 2, 7, 1000);
          movePiece(2, 3, 7, 1000);
        }},
-      {"mate_1_6_2_end",
-       [this] {
-         hidePieces();
-         play("mate_1_7_start");
-       }},
+      hideThenPlay(*this, "mate_1_6_2_end", "mate_1_7_start"),
       {"mate_1_7_start",
        [this] {
          play("mate_1_7_end");
@@ -177,11 +162,7 @@ LessonStage LearnTask_10::checkStage() {
          step = 6;
          setup1_7PracticWhite();
        }},
-      {"mate_1_8_end",
-       [this] {
-         play("mate_1_9_start");
-         hidePieces();
-       }},
+      hideThenPlay(*this, "mate_1_8_end", "mate_1_9_start"),
       {"mate_1_9_start",
        [this] {
          voice("mate_1_9", true);
@@ -206,17 +187,17 @@ LessonStage LearnTask_10::mateStage() {
       {"mate_2_1_show",
        [this] {
          play("mate_2_1_start");
-         newPiece("blackKing", kKindBlackKing, 4, 0);
-         newPiece("whiteQueen", kKindWhiteQueen, 0, 0);
-         newPiece("whiteRook", kKindWhiteRook, 7, 1);
-         newPiece("whitePawn", kKindWhitePawn, 1, 6);
-         newPiece("whitePawn", kKindWhitePawn, 7, 6);
-         newPiece("blackPawn", kKindBlackPawn, 2, 5);
-         newPiece("blackPawn", kKindBlackPawn, 6, 4);
-         newPiece("whiteKing", kKindWhiteKing, 2, 7);
-         newPiece("blackQueen", kKindBlackQueen, 5, 6);
-         newPiece("blackBishop", kKindBlackBishop, 1, 5);
-         newPiece("blackKnight", kKindBlackKnight, 1, 4);
+         addPieces({{kKindBlackKing, 4, 0},
+                    {kKindWhiteQueen, 0, 0},
+                    {kKindWhiteRook, 7, 1},
+                    {kKindWhitePawn, 1, 6},
+                    {kKindWhitePawn, 7, 6},
+                    {kKindBlackPawn, 2, 5},
+                    {kKindBlackPawn, 6, 4},
+                    {kKindWhiteKing, 2, 7},
+                    {kKindBlackQueen, 5, 6},
+                    {kKindBlackBishop, 1, 5},
+                    {kKindBlackKnight, 1, 4}});
          showPieces();
        }},
       {"mate_2_1_start",
@@ -270,11 +251,7 @@ LessonStage LearnTask_10::mateStage() {
          voice("mate_2_2", true);
          setup2_3PracticBlack();
        }},
-      {"mate_2_2_end",
-       [this] {
-         play("mate_2_3_start");
-         hidePieces();
-       }},
+      hideThenPlay(*this, "mate_2_2_end", "mate_2_3_start"),
       {"mate_2_3_start",
        [this] {
          voice("mate_2_3", true);
@@ -295,14 +272,14 @@ LessonStage LearnTask_10::drawStage() {
       {"mate_3_1_show",
        [this] {
          play("mate_3_1_start");
-         newPiece("blackKing", kKindBlackKing, 7, 0);
-         newPiece("whiteKing", kKindWhiteKing, 5, 2);
-         newPiece("whiteRook", kKindWhiteRook, 7, 7);
-         newPiece("whitePawn", kKindWhitePawn, 7, 1);
-         newPiece("whitePawn", kKindWhitePawn, 1, 4);
-         newPiece("whitePawn", kKindWhitePawn, 2, 3);
-         newPiece("blackPawn", kKindBlackPawn, 1, 3);
-         newPiece("blackPawn", kKindBlackPawn, 2, 2);
+         addPieces({{kKindBlackKing, 7, 0},
+                    {kKindWhiteKing, 5, 2},
+                    {kKindWhiteRook, 7, 7},
+                    {kKindWhitePawn, 7, 1},
+                    {kKindWhitePawn, 1, 4},
+                    {kKindWhitePawn, 2, 3},
+                    {kKindBlackPawn, 1, 3},
+                    {kKindBlackPawn, 2, 2}});
          showPieces();
        }},
       {"mate_3_1_start",

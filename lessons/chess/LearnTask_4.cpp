@@ -169,10 +169,10 @@ LessonStage LearnTask_4::huntStage() {
       {"rook_1_1_showRook",
        [this] {
          playScript(*this, {"rook_1_1_start"});
-         addPiece(*this, "whiteRook", kKindWhiteRook, 0, 7);
-         addPiece(*this, "whiteRook", kKindWhiteRook, 7, 7);
-         addPiece(*this, "blackRook", kKindBlackRook, 0, 0);
-         addPiece(*this, "blackRook", kKindBlackRook, 7, 0);
+         addPieces(*this, {{"whiteRook", kKindWhiteRook, 0, 7},
+                           {"whiteRook", kKindWhiteRook, 7, 7},
+                           {"blackRook", kKindBlackRook, 0, 0},
+                           {"blackRook", kKindBlackRook, 7, 0}});
          showPieces();
        }},
       {"rook_1_1_start",
@@ -189,19 +189,10 @@ LessonStage LearnTask_4::huntStage() {
          spotlightSide(*this, "blackRook", "whiteRook", {{0, 7}, {7, 7}});
        }},
       {"rook_1_1_noBig", [this] { spotlightSide(*this, "whiteRook", nullptr, {}); }},
-      {"rook_1_1_end",
-       [this] {
-         playScript(*this, {"rook_1_2_start"});
-         hidePieces();
-       }},
+      hideThenPlay(*this, "rook_1_1_end", "rook_1_2_start"),
       {"rook_1_end", [this] { showEndTask(); }},
   };
-  addRows(data.rows, {"rook_1_2_start", "rook_1_3_start", "rook_1_4_start"}, [this](const std::string& name) {
-    const char task = name[7];  // '2', '3' or '4'
-    say(*this, std::string("rook_1_") + task, true);
-    setupRookHunt();
-    step = task - '0';
-  });
+  addTaskRows(data.rows, *this, "rook_1_", 2, 4, 0, [this](int) { setupRookHunt(); });
   return data;
 }
 
@@ -325,13 +316,7 @@ LessonStage LearnTask_4::linesStage() {
        }},
       {"rook_3_end", [this] { showEndTask(); }},
   };
-  addRows(data.rows, {"rook_3_3_start", "rook_3_4_start", "rook_3_5_start", "rook_3_6_start"},
-          [this](const std::string& name) {
-            const int task = name[7] - '0';  // 3..6
-            say(*this, "rook_3_" + std::to_string(task), true);
-            setupLinesBoard(task % 2 == 1);
-            step = task + 3;
-          });
+  addTaskRows(data.rows, *this, "rook_3_", 3, 6, 3, [this](int task) { setupLinesBoard(task % 2 == 1); });
   return data;
 }
 

@@ -13,8 +13,7 @@ const char* const kBlockerWords[] = {"Rook", "Bishop", "Knight", "Queen"};
 
 }  // namespace
 
-LearnTask_5::LearnTask_5()
-    : ScriptedLesson("Chess/learns/tasks/animations_task5.xml", "LearnTask_5", 3) {
+LearnTask_5::LearnTask_5() : ScriptedLesson("Chess/learns/tasks/animations_task5.xml", "LearnTask_5", 3) {
   setStages({huntStage(), walkStage(), captureStage()});
 }
 

@@ -54,19 +54,10 @@ LessonStage LearnTask_5::huntStage() {
       {"pawn_1_1_blackBig", [this] { spotlightSide(*this, nullptr, "blackPawn", row(1)); }},
       {"pawn_1_1_whiteBig", [this] { spotlightSide(*this, "blackPawn", "whitePawn", row(6)); }},
       {"pawn_1_1_whiteBigEnd", [this] { spotlightSide(*this, "whitePawn", nullptr, {}); }},
-      {"pawn_1_1_end",
-       [this] {
-         hidePieces();
-         playScript(*this, {"pawn_1_2_start"});
-       }},
+      hideThenPlay(*this, "pawn_1_1_end", "pawn_1_2_start"),
       {"pawn_1_end", [this] { showEndTask(); }},
   };
-  addRows(data.rows, {"pawn_1_2_start", "pawn_1_3_start", "pawn_1_4_start"}, [this](const std::string& name) {
-    const int task = name[7] - '0';
-    say(*this, "pawn_1_" + std::to_string(task), true);
-    placePawnsAndFigures();
-    step = task;
-  });
+  addTaskRows(data.rows, *this, "pawn_1_", 2, 4, 0, [this](int) { placePawnsAndFigures(); });
   return data;
 }
 
@@ -92,11 +83,7 @@ LessonStage LearnTask_5::walkStage() {
                             "pawn_2_1_end"});
        }},
       {"pawn_2_1_pawnUpStart", [this] { playScript(*this, {"pawn_2_1_pawnUp"}); }},
-      {"pawn_2_1_pawnHide",
-       [this] {
-         hidePieces();
-         playScript(*this, {"pawn_2_1_2PawnStart"});
-       }},
+      hideThenPlay(*this, "pawn_2_1_pawnHide", "pawn_2_1_2PawnStart"),
       {"pawn_2_1_2PawnStart",
        [this] {
          selectedPiece = nullptr;
@@ -215,11 +202,7 @@ LessonStage LearnTask_5::captureStage() {
          if (column == 5) playScript(*this, {"pawn_3_2_takeBlackFigureXRight"});
        }},
       {"pawn_3_2_takeBlackFigureY", [this] { playEffect(*this, "move_piece"); }},
-      {"pawn_3_2_end",
-       [this] {
-         hidePieces();
-         playScript(*this, {"pawn_3_3_start"});
-       }},
+      hideThenPlay(*this, "pawn_3_2_end", "pawn_3_3_start"),
       {"pawn_3_3_start",
        [this] {
          step = 9;
@@ -283,20 +266,16 @@ LessonStage LearnTask_5::captureStage() {
             promoted->setKindByName("white" + piece);
             promoted->show();
           });
-  addRows(data.rows, {"pawn_3_5_start", "pawn_3_6_start", "pawn_3_7_start", "pawn_3_8_start"},
-          [this](const std::string& name) {
-            const int task = name[7] - '0';  // 5..8
-            say(*this, "pawn_3_" + std::to_string(task), true);
-            selectedPiece = nullptr;
-            clearPieces();
-            step = task + 6;
-            if (task <= 6)
-              placeBlockers(task == 5);
-            else
-              placeCaptures(task == 7);
-            showPieces();
-            if (task >= 7) counter = 2;
-          });
+  addTaskRows(data.rows, *this, "pawn_3_", 5, 8, 6, [this](int task) {
+    selectedPiece = nullptr;
+    clearPieces();
+    if (task <= 6)
+      placeBlockers(task == 5);
+    else
+      placeCaptures(task == 7);
+    showPieces();
+    if (task >= 7) counter = 2;
+  });
   addRows(data.rows, {"pawn_3_5_hide", "pawn_3_6_hide", "pawn_3_7_hide"}, [this](const std::string& name) {
     hidePieces();
     const char* next = name == "pawn_3_5_hide"   ? "pawn_3_6_start"

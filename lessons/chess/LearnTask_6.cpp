@@ -110,33 +110,14 @@ LessonStage LearnTask_6::walkStage() {
                     {"knight_2_1_toE5_light", "knight_2_1_toE5_light_off", "knight_2_1_toE5_1", "knight_2_1_toE5_2",
                      "knight_2_1_up", "knight_2_1_down", "knight_2_1_left", "knight_2_1_right", "knight_2_1_end"});
        }},
-      {"knight_2_1_toE5_light",
-       [this] {
-         mark(*this, {{4, 3}, {3, 3}, {3, 4}, {3, 5}});
-       }},
+      markingRow(*this, "knight_2_1_toE5_light", {{4, 3}, {3, 3}, {3, 4}, {3, 5}}),
       {"knight_2_1_toE5_1", [this, last] { move(last(), 3, 3, 1000); }},
       {"knight_2_1_toE5_2", [this, last] { move(last(), 4, 3, 500); }},
-      {"knight_2_1_toE5_light_off",
-       [this] {
-         if (board) board->clearMarks();
-       }},
-      {"knight_2_1_up",
-       [this] {
-         if (board) board->clearMarks();
-         mark(*this, {{5, 1}, {3, 1}});
-       }},
-      {"knight_2_1_down",
-       [this] {
-         mark(*this, {{5, 5}, {3, 5}});
-       }},
-      {"knight_2_1_left",
-       [this] {
-         mark(*this, {{2, 4}, {2, 2}});
-       }},
-      {"knight_2_1_right",
-       [this] {
-         mark(*this, {{6, 4}, {6, 2}});
-       }},
+      markingRow(*this, "knight_2_1_toE5_light_off", {}, true),
+      markingRow(*this, "knight_2_1_up", {{5, 1}, {3, 1}}, true),
+      markingRow(*this, "knight_2_1_down", {{5, 5}, {3, 5}}),
+      markingRow(*this, "knight_2_1_left", {{2, 4}, {2, 2}}),
+      markingRow(*this, "knight_2_1_right", {{6, 4}, {6, 2}}),
       {"knight_2_1_end",
        [this] {
          playScript(*this, {"knight_2_2_start"});
@@ -186,10 +167,7 @@ LessonStage LearnTask_6::captureBoardsStage() {
        [this] {
          mark(*this, {{3, 3}}, false);
        }},
-      {"knight_3_1_lightE3",
-       [this] {
-         mark(*this, {{4, 5}});
-       }},
+      markingRow(*this, "knight_3_1_lightE3", {{4, 5}}),
       {"knight_3_1_showFigure", [this] { addPiece(*this, "whitePawn", kKindWhitePawn, 4, 5)->show(); }},
       {"knight_3_1_toE3_1", [this] { move(selectedPiece, 3, 5, 1000); }},
       {"knight_3_1_toE3_2", [this] { move(selectedPiece, 4, 5, 500); }},
@@ -235,22 +213,14 @@ LessonStage LearnTask_6::captureBoardsStage() {
            }
          }
        }},
-      {"knight_3_2_end",
-       [this] {
-         playScript(*this, {"knight_3_3_start"});
-         hidePieces();
-       }},
+      hideThenPlay(*this, "knight_3_2_end", "knight_3_3_start"),
       {"knight_3_end", [this] { showEndTask(); }},
   };
-  for (int task = 3; task <= 6; ++task) {
-    data.rows.push_back({"knight_3_" + std::to_string(task) + "_start", [this, task] {
-                           selectedPiece = nullptr;
-                           clearPieces();
-                           say(*this, "knight_3_" + std::to_string(task), true);
-                           setupKnightBoard(task % 2 == 1);
-                           step = task + 6;
-                         }});
-  }
+  addTaskRows(data.rows, *this, "knight_3_", 3, 6, 6, [this](int task) {
+    selectedPiece = nullptr;
+    clearPieces();
+    setupKnightBoard(task % 2 == 1);
+  });
   return data;
 }
 void LearnTask_6::mouseReleased(int x, int y, int button) {

@@ -61,8 +61,7 @@ LearnTask_7::LearnTask_7() : PieceLesson(kLesson) {
        [this] {
          step = 5;
          playScript(*this, {"bishop_2_1_start"});
-         addPiece(*this, "whiteBishop", kKindWhiteBishop, 2, 7);
-         addPiece(*this, "whiteBishop", kKindWhiteBishop, 5, 7);
+         addPieces(*this, {{"whiteBishop", kKindWhiteBishop, 2, 7}, {"whiteBishop", kKindWhiteBishop, 5, 7}});
          showPieces();
        }},
       {"bishop_2_1_start",
@@ -80,12 +79,9 @@ LearnTask_7::LearnTask_7() : PieceLesson(kLesson) {
        [first] {
          if (LessonPiece* bishop = first()) bishop->startMove(3, 2, 2000);
        }},
-      {"bishop_2_1_showWhiteDiagonal", [this] { markCells(*this, lessons::diagonalCells(5, 7)); }},
-      {"bishop_2_1_showWhiteDiagonalEnd",
-       [this] {
-         if (board) board->clearMarks();
-       }},
-      {"bishop_2_1_showBlackDiagonal", [this] { markCells(*this, lessons::diagonalCells(3, 2)); }},
+      markingRow(*this, "bishop_2_1_showWhiteDiagonal", lessons::diagonalCells(5, 7)),
+      markingRow(*this, "bishop_2_1_showWhiteDiagonalEnd", {}, true),
+      markingRow(*this, "bishop_2_1_showBlackDiagonal", lessons::diagonalCells(3, 2)),
       {"bishop_2_1_showBlackDiagonalEnd",
        [this] {
          if (board) board->clearMarks();

@@ -48,8 +48,9 @@ const PieceLessonData kLesson{"Chess/learns/tasks/animations_task9.xml",
 LearnTask_9::LearnTask_9() : PieceLesson(kLesson) {
   setStages({
       introduction(),
-      reachStage(*this, kKing, {3, 5}, targetCells,
-                 [] { return toyPath([](int lo, int hi) { return static_cast<int>(ofRandom(float(lo), float(hi))); }); }),
+      reachStage(
+          *this, kKing, {3, 5}, targetCells,
+          [] { return toyPath([](int lo, int hi) { return static_cast<int>(ofRandom(float(lo), float(hi))); }); }),
       captureBoards(kDemonstration),
   });
 }

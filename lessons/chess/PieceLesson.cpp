@@ -33,8 +33,8 @@ void PieceLesson::setupCaptureTask(bool white) {
     addPiece(*this, name, kind, static_cast<int>(cell.x), static_cast<int>(cell.y));
   };
   for (int i = 0; i < 4; ++i) add(i, cells.victims[i], i < 2 ? kKindWhitePawn : kKindBlackPawn);
-  const CellList free =
-      freeCells(board->randomCells(10, 10), targetCells, cells.neededFree, [this] { return board->randomCells(32, 32); });
+  const CellList free = freeCells(board->randomCells(10, 10), targetCells, cells.neededFree,
+                                  [this] { return board->randomCells(32, 32); });
   for (int i = 0; i < 4 && i < static_cast<int>(free.size()); ++i) add(i, free[i], kKindNone);
   showPieces();
 }

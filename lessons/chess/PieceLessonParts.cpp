@@ -135,6 +135,10 @@ LessonPiece* addPiece(LessonBase& lesson, const std::string& image, int kind, in
   return piece;
 }
 
+void addPieces(LessonBase& lesson, std::initializer_list<PlacedPiece> placed) {
+  for (const PlacedPiece& piece : placed) addPiece(lesson, piece.image, piece.kind, piece.column, piece.row);
+}
+
 LessonPiece* addToy(LessonBase& lesson, int column, int row) {
   auto* toy = new LessonPiece(lesson.scene, "");
   lesson.pieces.push_back(toy);
@@ -263,8 +267,8 @@ bool judgeIntroductionHunt(LessonBase& lesson, const PieceIntroduction& intro, i
 std::vector<std::string> introductionNames(const PieceIntroduction& intro) {
   const std::string prefix = std::string(intro.topic) + "_1_";
   std::vector<std::string> names;
-  for (const char* part : {"1_show", "1_start", "1_blackBig", "1_whiteBig", "1_noBig", "2_start", "3_start", "4_start",
-                           "end"}) {
+  for (const char* part :
+       {"1_show", "1_start", "1_blackBig", "1_whiteBig", "1_noBig", "2_start", "3_start", "4_start", "end"}) {
     names.push_back(prefix + part);
   }
   if (intro.separateEnd) names.push_back(prefix + "1_end");

@@ -65,6 +65,14 @@ CellList freeCells(const CellList& drawn, const CellList& reserved, size_t neede
 // A new piece of the picture `image` (layer "learn") appended to the lesson's
 // pieces, put on the board's cell and given that cell as its home.
 LessonPiece* addPiece(LessonBase& lesson, const std::string& image, int kind, int column, int row);
+// addPiece for each of a table of pieces, in order.
+struct PlacedPiece {
+  const char* image;
+  int kind;
+  int column;
+  int row;
+};
+void addPieces(LessonBase& lesson, std::initializer_list<PlacedPiece> placed);
 // The same, drawn on the cell but not on the board (a tap there finds nothing).
 LessonPiece* setPiece(LessonBase& lesson, const std::string& image, int kind, int column, int row);
 // A random toy of layer "robots" (kind 2) on the board's cell, home there.

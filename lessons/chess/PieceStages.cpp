@@ -32,6 +32,13 @@ LessonStage introductionStage(LessonBase& lesson, const PieceIntroduction& intro
   return stage;
 }
 
+ScriptRow markingRow(LessonBase& lesson, std::string name, CellList cells, bool clearFirst) {
+  return {std::move(name), [&lesson, cells = std::move(cells), clearFirst] {
+            if (clearFirst) clearMarks(lesson);
+            markCells(lesson, cells);
+          }};
+}
+
 ScriptRow toyPathRow(LessonBase& lesson, const DemonstratedPiece& piece, CellList& toyCells,
                      std::function<CellList()> drawPath) {
   LessonBase* l = &lesson;
@@ -139,13 +146,7 @@ LessonStage captureStage(LessonBase& lesson, const CaptureDemonstration& d, std:
       {p + "2_end", [l, p] { play(*l, p + "3_start"); }},
       {p + "end", [l] { l->showEndTask(); }},
   };
-  for (int task = 3; task <= 6; ++task) {
-    stage.rows.push_back({p + std::to_string(task) + "_start", [l, p, task, layBoard] {
-                            l->step = task + 6;
-                            say(*l, p + std::to_string(task), true);
-                            layBoard(task % 2 == 1);
-                          }});
-  }
+  addTaskRows(stage.rows, lesson, p, 3, 6, 6, [layBoard](int task) { layBoard(task % 2 == 1); });
   return stage;
 }
 

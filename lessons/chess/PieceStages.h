@@ -34,6 +34,10 @@ struct DemonstratedPiece {
 // Stage 1: the opening (playPieceIntroduction); `layHunt` lays a hunt board.
 LessonStage introductionStage(LessonBase& lesson, const PieceIntroduction& intro, std::function<void()> layHunt);
 
+// The row of `name` that marks `cells` on the board, after clearing its
+// marks when `clearFirst` (no cells: it only clears).
+ScriptRow markingRow(LessonBase& lesson, std::string name, CellList cells, bool clearFirst = false);
+
 // The row "<topic>_2_2_start" that lays a toy path: it speaks
 // "<topic>_2_2" (kept for repeats), sets step 6, clears the marks and the
 // pieces, draws the path and puts the piece on its first cell and toys on the

@@ -41,7 +41,8 @@ class ScriptedLesson : public Family {
   void mousePressed(int x, int y, int button) override {
     LessonBase::mousePressed(x, y, button);
     if (!dragRunning()) return;
-    LessonPiece* piece = pieceAtPoint(*this, x, y, [this](const LessonPiece& candidate) { return pickable(candidate); });
+    LessonPiece* piece =
+        pieceAtPoint(*this, x, y, [this](const LessonPiece& candidate) { return pickable(candidate); });
     if (piece == nullptr) return;
     this->selectedPiece = piece;
     pickedUp(*piece);
@@ -65,9 +66,8 @@ class ScriptedLesson : public Family {
   ScriptedLesson(std::string scriptFile, std::string consoleName, int stageCount)
       : scriptFile_(std::move(scriptFile)),
         runner_(*this, std::move(consoleName)),
-        updateListener_(this->scriptPlayer.updateEvent.newListener([this](Animation& animation) {
-          scriptUpdated(animation);
-        })) {
+        updateListener_(
+            this->scriptPlayer.updateEvent.newListener([this](Animation& animation) { scriptUpdated(animation); })) {
     this->stageCount = stageCount;
     this->selectedPiece = nullptr;
     this->step = 0;
