@@ -180,18 +180,11 @@ LessonStage LearnTask_4::huntStage() {
          say(*this, "rook_1_1", false);
          playScript(*this, {"rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig", "rook_1_1_end"});
        }},
-      {"rook_1_1_blackBig",
-       [this] {
-         spotlightSide(*this, nullptr, "blackRook", {{0, 0}, {7, 0}});
-       }},
-      {"rook_1_1_whiteBig",
-       [this] {
-         spotlightSide(*this, "blackRook", "whiteRook", {{0, 7}, {7, 7}});
-       }},
-      {"rook_1_1_noBig", [this] { spotlightSide(*this, "whiteRook", nullptr, {}); }},
       hideThenPlay(*this, "rook_1_1_end", "rook_1_2_start"),
       {"rook_1_end", [this] { showEndTask(); }},
   };
+  addSpotlightRows(data.rows, *this, "rook_1_1_", "noBig",
+                   {"blackRook", "whiteRook", {{0, 0}, {7, 0}}, {{0, 7}, {7, 7}}});
   addTaskRows(data.rows, *this, "rook_1_", 2, 4, 0, [this](int) { setupRookHunt(); });
   return data;
 }

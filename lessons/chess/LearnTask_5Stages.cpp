@@ -51,12 +51,10 @@ LessonStage LearnTask_5::huntStage() {
          say(*this, "pawn_1_1", false);
          playScript(*this, {"pawn_1_1_blackBig", "pawn_1_1_whiteBig", "pawn_1_1_whiteBigEnd", "pawn_1_1_end"});
        }},
-      {"pawn_1_1_blackBig", [this] { spotlightSide(*this, nullptr, "blackPawn", row(1)); }},
-      {"pawn_1_1_whiteBig", [this] { spotlightSide(*this, "blackPawn", "whitePawn", row(6)); }},
-      {"pawn_1_1_whiteBigEnd", [this] { spotlightSide(*this, "whitePawn", nullptr, {}); }},
       hideThenPlay(*this, "pawn_1_1_end", "pawn_1_2_start"),
       {"pawn_1_end", [this] { showEndTask(); }},
   };
+  addSpotlightRows(data.rows, *this, "pawn_1_1_", "whiteBigEnd", {"blackPawn", "whitePawn", row(1), row(6)});
   addTaskRows(data.rows, *this, "pawn_1_", 2, 4, 0, [this](int) { placePawnsAndFigures(); });
   return data;
 }

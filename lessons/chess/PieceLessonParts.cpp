@@ -204,6 +204,14 @@ void spotlightSide(LessonBase& lesson, const char* dim, const char* bright, cons
   for (const ofVec2f& cell : cells) lesson.board->markCell(static_cast<int>(cell.x), static_cast<int>(cell.y), true);
 }
 
+void addSpotlightRows(ScriptRows& rows, LessonBase& lesson, const std::string& prefix, const std::string& noBig,
+                      const StartSides& sides) {
+  LessonBase* l = &lesson;
+  rows.push_back({prefix + "blackBig", [l, sides] { spotlightSide(*l, nullptr, sides.black, sides.blackCells); }});
+  rows.push_back({prefix + "whiteBig", [l, sides] { spotlightSide(*l, sides.black, sides.white, sides.whiteCells); }});
+  rows.push_back({prefix + noBig, [l, sides] { spotlightSide(*l, sides.white, nullptr, {}); }});
+}
+
 bool playPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro, const std::string& name,
                            const std::function<void()>& layHunt) {
   const std::string prefix = std::string(intro.topic) + "_1_";

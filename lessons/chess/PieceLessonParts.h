@@ -9,6 +9,7 @@
 // once per call so that a seed gives the same board as the lesson's script.
 
 #include "lessons/core/LearnBoard.h"
+#include "lessons/core/LessonStages.h"
 
 #include <functional>
 #include <initializer_list>
@@ -159,6 +160,18 @@ std::vector<std::string> introductionNames(const PieceIntroduction& intro);
 // given) back to its size and the board's marks cleared, then the picture
 // `bright` (when given) enlarged and `cells` marked.
 void spotlightSide(LessonBase& lesson, const char* dim, const char* bright, const CellList& cells);
+
+// The rows of the start position's spotlight for the rook and the pawn
+// lessons: "<prefix>blackBig" puts the black pieces on `blackCells` in it,
+// "<prefix>whiteBig" the white ones on `whiteCells`, "<prefix><noBig>" neither.
+struct StartSides {
+  const char* black;  // "blackRook"
+  const char* white;
+  CellList blackCells;
+  CellList whiteCells;
+};
+void addSpotlightRows(ScriptRows& rows, LessonBase& lesson, const std::string& prefix, const std::string& noBig,
+                      const StartSides& sides);
 
 // Marks (or unmarks) one cell of the lesson's board; marks every listed cell.
 void markCell(LessonBase& lesson, int column, int row, bool on = true);

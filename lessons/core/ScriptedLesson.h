@@ -1,7 +1,8 @@
 #pragma once
 // The skeleton of a lesson paced by its script: the script file loaded at
-// setup and stage 0 started, the shared update, draw, press and drag bodies
-// (LessonOperations.h), and the stages run from the lesson's table
+// setup and stage 0 started, the shared update and draw bodies
+// (LessonOperations.h), picking up and dragging, and the stages run from the
+// lesson's table
 // (LessonStages.h). A lesson derives from ScriptedLesson<LearnTask> or
 // ScriptedLesson<LearnTaskCheckers>, hands its table to setStages in its
 // constructor and keeps only what is its own: its boards, its judging in
@@ -15,8 +16,8 @@
 // the lesson says otherwise) a press selects the first piece of the list under
 // the finger that pickable() takes (neither none nor toy by default; not
 // tested for visibility) and tells pickedUp; a drag moves the selected piece's
-// middle with the finger in fractional cells. Every running record's frame
-// reaches scriptUpdated (nothing by default), after the base's own listeners.
+// middle with the finger in fractional cells. Every frame of a running record
+// reaches scriptUpdated (nothing by default).
 
 #include "lessons/core/LessonBase.h"
 #include "lessons/core/LessonOperations.h"
