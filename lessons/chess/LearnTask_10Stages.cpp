@@ -50,13 +50,8 @@ LessonStage LearnTask_10::checkStage() {
          markCheckLine();
        }},
       {"mate_1_1_end", [this] { play("mate_1_2_start"); }},
-      {"mate_1_2_start",
-       [this] {
-         voice("mate_1_2");
-         for (const char* next :
-              {"mate_1_2_moveKingUp", "mate_1_2_moveKingBack", "mate_1_2_end", "mate_1_2_hideFigures"})
-           play(next);
-       }},
+      sayThenPlayAll(*this, "mate_1_2_start", "mate_1_2", false,
+                     {"mate_1_2_moveKingUp", "mate_1_2_moveKingBack", "mate_1_2_end", "mate_1_2_hideFigures"}),
       {"mate_1_2_moveKingUp",
        [this] {
          movePiece(1, 7, 1, 500);
@@ -200,13 +195,8 @@ LessonStage LearnTask_10::mateStage() {
                     {kKindBlackKnight, 1, 4}});
          showPieces();
        }},
-      {"mate_2_1_start",
-       [this] {
-         voice("mate_2_1");
-         for (const char* next :
-              {"mate_2_1_queenLight", "mate_2_1_blackFiguresLight", "mate_2_1_blackKingLight", "mate_2_1_end"})
-           play(next);
-       }},
+      sayThenPlayAll(*this, "mate_2_1_start", "mate_2_1", false,
+                     {"mate_2_1_queenLight", "mate_2_1_blackFiguresLight", "mate_2_1_blackKingLight", "mate_2_1_end"}),
       {"mate_2_1_queenLight",
        [this] {
          if (!board) return;
@@ -282,13 +272,9 @@ LessonStage LearnTask_10::drawStage() {
                     {kKindBlackPawn, 2, 2}});
          showPieces();
        }},
-      {"mate_3_1_start",
-       [this] {
-         voice("mate_3_1");
-         for (const char* next : {"mate_3_1_whitePawnLight", "mate_3_1_whiteKingLight", "mate_3_1_whiteRookLight",
-                                  "mate_3_1_whitePawnsLight", "mate_3_1_end"})
-           play(next);
-       }},
+      sayThenPlayAll(*this, "mate_3_1_start", "mate_3_1", false,
+                     {"mate_3_1_whitePawnLight", "mate_3_1_whiteKingLight", "mate_3_1_whiteRookLight",
+                      "mate_3_1_whitePawnsLight", "mate_3_1_end"}),
       {"mate_3_1_whitePawnLight",
        [this] {
          if (board) board->markCell(6, 0, true);

@@ -175,11 +175,8 @@ LessonStage LearnTask_4::huntStage() {
                            {"blackRook", kKindBlackRook, 7, 0}});
          showPieces();
        }},
-      {"rook_1_1_start",
-       [this] {
-         say(*this, "rook_1_1", false);
-         playScript(*this, {"rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig", "rook_1_1_end"});
-       }},
+      sayThenPlayAll(*this, "rook_1_1_start", "rook_1_1", false,
+                     {"rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig", "rook_1_1_end"}),
       hideThenPlay(*this, "rook_1_1_end", "rook_1_2_start"),
       {"rook_1_end", [this] { showEndTask(); }},
   };
@@ -205,12 +202,9 @@ LessonStage LearnTask_4::walkStage() {
          selectedPiece = rook;
          showPieces();
        }},
-      {"rook_2_1_start",
-       [this] {
-         say(*this, "rook_2_1", false);
-         playScript(*this, {"rook_2_1_toA4", "rook_2_1_toE4", "rook_2_1_showLightedCells_start",
-                            "rook_2_1_showLightedCells_end"});
-       }},
+      sayThenPlayAll(
+          *this, "rook_2_1_start", "rook_2_1", false,
+          {"rook_2_1_toA4", "rook_2_1_toE4", "rook_2_1_showLightedCells_start", "rook_2_1_showLightedCells_end"}),
       {"rook_2_1_toA4",
        [this] {
          if (selectedPiece != nullptr) selectedPiece->startMove(selectedPiece->column, 4, 2000);
@@ -237,11 +231,7 @@ LessonStage LearnTask_4::walkStage() {
          playScript(*this, {"rook_2_2_start"});
          waveRadius = 0;
        }},
-      {"rook_2_2_start",
-       [this] {
-         say(*this, "rook_2_2", true);
-         playScript(*this, {"rook_2_2_showToys"});
-       }},
+      sayThenPlayAll(*this, "rook_2_2_start", "rook_2_2", true, {"rook_2_2_showToys"}),
       {"rook_2_2_showToys", [this] { layOutToys(); }},
       {"rook_2_end", [this] { showEndTask(); }},
   };
@@ -277,11 +267,8 @@ LessonStage LearnTask_4::linesStage() {
          }
        }},
       {"rook_3_1_end", [this] { playScript(*this, {"rook_3_2_start"}); }},
-      {"rook_3_2_start",
-       [this] {
-         say(*this, "rook_3_2", false);
-         playScript(*this, {"rook_3_2_toE2_start", "rook_3_2_pawnToE2", "rook_3_2_end"});
-       }},
+      sayThenPlayAll(*this, "rook_3_2_start", "rook_3_2", false,
+                     {"rook_3_2_toE2_start", "rook_3_2_pawnToE2", "rook_3_2_end"}),
       {"rook_3_2_pawnToE2",
        [this] {
          addPiece(*this, "blackPawn", kKindBlackPawn, 4, 1)->show();

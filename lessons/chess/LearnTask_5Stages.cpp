@@ -46,11 +46,8 @@ LessonStage LearnTask_5::huntStage() {
          }
          showPieces();
        }},
-      {"pawn_1_1_start",
-       [this] {
-         say(*this, "pawn_1_1", false);
-         playScript(*this, {"pawn_1_1_blackBig", "pawn_1_1_whiteBig", "pawn_1_1_whiteBigEnd", "pawn_1_1_end"});
-       }},
+      sayThenPlayAll(*this, "pawn_1_1_start", "pawn_1_1", false,
+                     {"pawn_1_1_blackBig", "pawn_1_1_whiteBig", "pawn_1_1_whiteBigEnd", "pawn_1_1_end"}),
       hideThenPlay(*this, "pawn_1_1_end", "pawn_1_2_start"),
       {"pawn_1_end", [this] { showEndTask(); }},
   };
@@ -73,13 +70,10 @@ LessonStage LearnTask_5::walkStage() {
          selectedPiece = setPiece(*this, "whitePawn", kKindWhitePawn, 3, 6);
          showPieces();
        }},
-      {"pawn_2_1_start",
-       [this] {
-         say(*this, "pawn_2_1", false);
-         playScript(*this, {"pawn_2_1_pawnUpStart", "pawn_2_1_pawnHide", "pawn_2_1_2PawnShowHorizons",
-                            "pawn_2_1_2PawnHideHorizons", "pawn_2_1_2PawnBlackStart", "pawn_2_1_2PawnWhiteStart",
-                            "pawn_2_1_end"});
-       }},
+      sayThenPlayAll(
+          *this, "pawn_2_1_start", "pawn_2_1", false,
+          {"pawn_2_1_pawnUpStart", "pawn_2_1_pawnHide", "pawn_2_1_2PawnShowHorizons", "pawn_2_1_2PawnHideHorizons",
+           "pawn_2_1_2PawnBlackStart", "pawn_2_1_2PawnWhiteStart", "pawn_2_1_end"}),
       {"pawn_2_1_pawnUpStart", [this] { playScript(*this, {"pawn_2_1_pawnUp"}); }},
       hideThenPlay(*this, "pawn_2_1_pawnHide", "pawn_2_1_2PawnStart"),
       {"pawn_2_1_2PawnStart",

@@ -103,13 +103,9 @@ LessonStage LearnTask_6::walkStage() {
          addPiece(*this, "whiteKnight", kKindWhiteKnight, 3, 5);
          showPieces();
        }},
-      {"knight_2_1_start",
-       [this] {
-         say(*this, "knight_2_1", false);
-         playScript(*this,
-                    {"knight_2_1_toE5_light", "knight_2_1_toE5_light_off", "knight_2_1_toE5_1", "knight_2_1_toE5_2",
-                     "knight_2_1_up", "knight_2_1_down", "knight_2_1_left", "knight_2_1_right", "knight_2_1_end"});
-       }},
+      sayThenPlayAll(*this, "knight_2_1_start", "knight_2_1", false,
+                     {"knight_2_1_toE5_light", "knight_2_1_toE5_light_off", "knight_2_1_toE5_1", "knight_2_1_toE5_2",
+                      "knight_2_1_up", "knight_2_1_down", "knight_2_1_left", "knight_2_1_right", "knight_2_1_end"}),
       markingRow(*this, "knight_2_1_toE5_light", {{4, 3}, {3, 3}, {3, 4}, {3, 5}}),
       {"knight_2_1_toE5_1", [this, last] { move(last(), 3, 3, 1000); }},
       {"knight_2_1_toE5_2", [this, last] { move(last(), 4, 3, 500); }},
@@ -148,14 +144,10 @@ LessonStage LearnTask_6::captureBoardsStage() {
          selectedPiece = knight;
          mark(*this, {{3, 3}});
        }},
-      {"knight_3_1_start",
-       [this] {
-         say(*this, "knight_3_1", true);
-         playScript(*this,
-                    {"knight_3_1_showFigures", "knight_3_1_toD5_1", "knight_3_1_toD5_2", "knight_3_1_offLightToD5",
-                     "knight_3_1_lightE3", "knight_3_1_showFigure", "knight_3_1_toE3_1", "knight_3_1_toE3_2",
-                     "knight_3_1_backToD5_1", "knight_3_1_backToD5_2", "knight_3_1_end"});
-       }},
+      sayThenPlayAll(*this, "knight_3_1_start", "knight_3_1", true,
+                     {"knight_3_1_showFigures", "knight_3_1_toD5_1", "knight_3_1_toD5_2", "knight_3_1_offLightToD5",
+                      "knight_3_1_lightE3", "knight_3_1_showFigure", "knight_3_1_toE3_1", "knight_3_1_toE3_2",
+                      "knight_3_1_backToD5_1", "knight_3_1_backToD5_2", "knight_3_1_end"}),
       {"knight_3_1_showFigures",
        [this] {
          addPiece(*this, std::string("black") + kHuntTypes[rnd15(0, 5)], kKindNone, 4, 4)->show();
@@ -193,11 +185,8 @@ LessonStage LearnTask_6::captureBoardsStage() {
          addPiece(*this, "blackPawn", kKindBlackPawn, 4, 5);
          showPieces();
        }},
-      {"knight_3_2_start",
-       [this] {
-         say(*this, "knight_3_2", false);
-         playScript(*this, {"knight_3_2_toD5_1", "knight_3_2_toD5_2", "knight_3_2_end"});
-       }},
+      sayThenPlayAll(*this, "knight_3_2_start", "knight_3_2", false,
+                     {"knight_3_2_toD5_1", "knight_3_2_toD5_2", "knight_3_2_end"}),
       {"knight_3_2_toD5_1", [this] { move(selectedPiece, 3, 5, 1000); }},
       {"knight_3_2_toD5_2",
        [this] {

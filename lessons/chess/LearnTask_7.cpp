@@ -64,13 +64,10 @@ LearnTask_7::LearnTask_7() : PieceLesson(kLesson) {
          addPieces(*this, {{"whiteBishop", kKindWhiteBishop, 2, 7}, {"whiteBishop", kKindWhiteBishop, 5, 7}});
          showPieces();
        }},
-      {"bishop_2_1_start",
-       [this] {
-         say(*this, "bishop_2_1", false);
-         playScript(*this, {"bishop_2_1_toA3", "bishop_2_1_toC5", "bishop_2_1_showWhiteDiagonal",
-                            "bishop_2_1_showWhiteDiagonalEnd", "bishop_2_1_showBlackDiagonal",
-                            "bishop_2_1_showBlackDiagonalEnd"});
-       }},
+      sayThenPlayAll(
+          *this, "bishop_2_1_start", "bishop_2_1", false,
+          {"bishop_2_1_toA3", "bishop_2_1_toC5", "bishop_2_1_showWhiteDiagonal", "bishop_2_1_showWhiteDiagonalEnd",
+           "bishop_2_1_showBlackDiagonal", "bishop_2_1_showBlackDiagonalEnd"}),
       {"bishop_2_1_toA3",
        [first] {
          if (LessonPiece* bishop = first()) bishop->startMove(0, 5, 1500);

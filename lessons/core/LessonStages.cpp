@@ -31,6 +31,14 @@ ScriptRow sayThenPlay(LessonBase& lesson, std::string name, std::string voice, b
           }};
 }
 
+ScriptRow sayThenPlayAll(LessonBase& lesson, std::string name, std::string voice, bool remember,
+                         std::vector<std::string> next) {
+  return {std::move(name), [&lesson, voice = std::move(voice), remember, next = std::move(next)] {
+            lesson.playVoice(lesson.sound(voice), remember);
+            for (const std::string& record : next) lesson.scriptPlayer.play(record, record);
+          }};
+}
+
 ScriptRow hideThenPlay(LessonBase& lesson, std::string name, std::string next) {
   return {std::move(name), [&lesson, next = std::move(next)] {
             lesson.hidePieces();

@@ -46,6 +46,10 @@ void addTaskRows(ScriptRows& rows, LessonBase& lesson, const std::string& prefix
 // voice when `remember`) and the record `next` starts.
 ScriptRow sayThenPlay(LessonBase& lesson, std::string name, std::string voice, bool remember, std::string next);
 
+// The same with several records to start, in this order.
+ScriptRow sayThenPlayAll(LessonBase& lesson, std::string name, std::string voice, bool remember,
+                         std::vector<std::string> next);
+
 // The row of a record after which every piece hides and the record `next`
 // starts.
 ScriptRow hideThenPlay(LessonBase& lesson, std::string name, std::string next);

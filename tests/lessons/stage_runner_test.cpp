@@ -112,3 +112,19 @@ TEST_F(StageRunnerTest, TaskRowsSayTheirVoiceLayTheirBoardAndSetTheirStep) {
     EXPECT_EQ(lesson.step, c.task + 6) << c.name;
   }
 }
+
+TEST_F(StageRunnerTest, RowsThatEndInFurtherRecordsStartThemInTheirOrder) {
+  struct Case {
+    lessons::ScriptRow row;
+    std::vector<std::string> started;
+  } const cases[] = {
+      {lessons::sayThenPlay(lesson, "x", "voice", false, "b"), {"b"}},
+      {lessons::sayThenPlayAll(lesson, "x", "voice", true, {"b", "first", "again"}), {"b", "first", "again"}},
+      {lessons::hideThenPlay(lesson, "x", "again"), {"again"}},
+  };
+  for (const Case& c : cases) {
+    lesson.scriptPlayer.getAnimations().clear();
+    c.row.act();
+    EXPECT_EQ(running(), c.started);
+  }
+}
