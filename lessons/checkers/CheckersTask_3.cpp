@@ -39,7 +39,8 @@ void CheckersTask_3::draw() {
   drawStageTitle();
 }
 
-bool CheckersTask_3::mayPick(int kind) const {
+bool CheckersTask_3::pickable(const LessonPiece& piece) const {
+  const int kind = piece.kind;
   switch (step) {
     case 5:
     case 6:
@@ -70,26 +71,12 @@ bool CheckersTask_3::exerciseRunning() const {
   }
 }
 
-void CheckersTask_3::mousePressed(int x, int y, int button) {
-  LessonBase::mousePressed(x, y, button);
-  if (!board) return;
-  for (LessonPiece* candidate : pieces) {
-    if (!mayPick(candidate->kind)) continue;
-    if (!candidate->hitTest(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth,
-                            board->cellHeight, static_cast<float>(x), static_cast<float>(y)))
-      continue;
-    selectedPiece = candidate;
-    if (step >= 18 && step <= 21) std::cout << "state == State::_3_" << (step - 14) << std::endl;
-    return;
-  }
+bool CheckersTask_3::dragRunning() const {
+  return step == 5 || step == 6 || step == 13 || step == 14 || (step >= 18 && step <= 21);
 }
 
-void CheckersTask_3::mouseDragged(int x, int y, int button) {
-  LessonBase::mouseDragged(x, y, button);
-  const bool dragging = step == 5 || step == 6 || step == 13 || step == 14 || (step >= 18 && step <= 21);
-  if (!dragging || selectedPiece == nullptr || !board) return;
-  selectedPiece->setCellFromPoint(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth,
-                                  board->cellHeight, static_cast<float>(x), static_cast<float>(y));
+void CheckersTask_3::pickedUp(LessonPiece&) {
+  if (step >= 18 && step <= 21) std::cout << "state == State::_3_" << (step - 14) << std::endl;
 }
 
 void CheckersTask_3::mouseReleased(int x, int y, int button) {

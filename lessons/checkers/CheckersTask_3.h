@@ -44,9 +44,6 @@ class CheckersTask_3 : public ScriptedLesson<LearnTaskCheckers> {
   void draw() override;
   // The judging of the running exercise.
   void mouseReleased(int x, int y, int button) override;
-  // Picks the first piece under the point whose kind the exercise allows.
-  void mousePressed(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
 
   // One end of a script name, as the script player reports it: the name on
   // the console, then the running stage's row of that name.
@@ -77,6 +74,12 @@ class CheckersTask_3 : public ScriptedLesson<LearnTaskCheckers> {
   void stageStarted(int stage, bool entry) override;
   // Leaving a stage also forgets the exercise's pieces, path and sets.
   void stageLeft(int stage) override;
+  // Pieces are picked up and dragged in the exercises (steps 5, 6, 13, 14,
+  // 18 to 21), only the kinds the running one allows.
+  bool dragRunning() const override;
+  bool pickable(const LessonPiece& piece) const override;
+  // A piece picked up in a capture exercise is named on the console.
+  void pickedUp(LessonPiece& piece) override;
 
  private:
   LessonStage placeStage();
@@ -89,8 +92,6 @@ class CheckersTask_3 : public ScriptedLesson<LearnTaskCheckers> {
   void judgeCapture(LessonPiece* piece, const LearnBoardCell& cell);
   // Whether `step` is an exercise of the current stage.
   bool exerciseRunning() const;
-  // The kinds the running exercise lets the child pick up.
-  bool mayPick(int kind) const;
 
   CheckerPictures pictures() const;
   void play(const std::string& name);

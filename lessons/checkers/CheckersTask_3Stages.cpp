@@ -10,15 +10,33 @@
 namespace lessons {
 
 LessonStage CheckersTask_3::placeStage() {
-  LessonStage data;
-  data.first = "checkers_1_1_start";
-  data.onRepeat = "checkers_1_4_start";
-  data.stops = {"checkers_1_1_start",         "checkers_1_1_show",          "checkers_1_1_end",
-                "checkers_1_2_show",          "checkers_1_3_start",         "checkers_1_3_showHorizon_1",
-                "checkers_1_3_showHorizon_2", "checkers_1_3_showHorizon_3", "checkers_1_3_showHorizon_4",
-                "checkers_1_3_showHorizon_5", "checkers_1_3_showHorizon_6", "checkers_1_3_hideHorizon",
-                "checkers_1_3_end",           "checkers_1_4_start",         "checkers_1_5_start",
-                "checkers_1_6_start",         "checkers_1_7_start",         "checkers_1_7_end"};
+  LessonStage data =
+      scriptStage("checkers_1_1_start", "checkers_1_4_start",
+                  {"checkers_1_1_start", "checkers_1_1_show", "checkers_1_1_end", "checkers_1_2_show",
+                   "checkers_1_3_start", "checkers_1_3_showHorizon_1", "checkers_1_3_showHorizon_2",
+                   "checkers_1_3_showHorizon_3", "checkers_1_3_showHorizon_4", "checkers_1_3_showHorizon_5",
+                   "checkers_1_3_showHorizon_6", "checkers_1_3_hideHorizon", "checkers_1_3_end", "checkers_1_4_start",
+                   "checkers_1_5_start", "checkers_1_6_start", "checkers_1_7_start", "checkers_1_7_end"});
+  // One side's men on the dark cells of its three rows, shown.
+  auto setUpSide = [this](bool white, int firstRow) {
+    for (int row = firstRow; row <= firstRow + 2; ++row) {
+      for (int column = 0; column < 8; ++column) {
+        if ((column + row) % 2 == 1) newMan(white, column, row);
+      }
+    }
+    showPieces();
+  };
+  // One side's twelve men beside the board for the child, its rows marked.
+  auto lineUpBeside = [this](bool white, int firstRow) {
+    for (int row = 0; row <= 5; ++row) {
+      for (int column : {10, 11}) {
+        setCheckerBeside(*this, white ? whiteManElement : blackManElement, white ? kKindWhitePawn : kKindBlackPawn,
+                         column, row);
+      }
+    }
+    showPieces();
+    for (int row = firstRow; row <= firstRow + 2; ++row) markRow(row, false);
+  };
   data.rows = {
       {"checkers_1_1_start",
        [this] {
@@ -26,30 +44,14 @@ LessonStage CheckersTask_3::placeStage() {
          play("checkers_1_1_end");
          play("checkers_1_1_show");
        }},
-      {"checkers_1_1_show",
-       [this] {
-         for (int row = 5; row <= 7; ++row) {
-           for (int column = 0; column < 8; ++column) {
-             if ((column + row) % 2 == 1) newMan(true, column, row);
-           }
-         }
-         showPieces();
-       }},
+      {"checkers_1_1_show", [setUpSide] { setUpSide(true, 5); }},
       {"checkers_1_1_end",
        [this] {
          voice("checkers_1_2");
          play("checkers_1_3_start");
          play("checkers_1_2_show");
        }},
-      {"checkers_1_2_show",
-       [this] {
-         for (int row = 0; row <= 2; ++row) {
-           for (int column = 0; column < 8; ++column) {
-             if ((column + row) % 2 == 1) newMan(false, column, row);
-           }
-         }
-         showPieces();
-       }},
+      {"checkers_1_2_show", [setUpSide] { setUpSide(false, 0); }},
       {"checkers_1_3_start",
        [this] {
          voice("checkers_1_3");
@@ -58,11 +60,7 @@ LessonStage CheckersTask_3::placeStage() {
          play("checkers_1_3_end");
        }},
       {"checkers_1_3_hideHorizon", [this] { clearMarks(); }},
-      {"checkers_1_3_end",
-       [this] {
-         hidePieces();
-         play("checkers_1_4_start");
-       }},
+      hideThenPlay(*this, "checkers_1_3_end", "checkers_1_4_start"),
       {"checkers_1_4_start",
        [this] {
          clearPieces();
@@ -70,24 +68,16 @@ LessonStage CheckersTask_3::placeStage() {
          play("checkers_1_5_start");
        }},
       {"checkers_1_5_start",
-       [this] {
+       [this, lineUpBeside] {
          voice("checkers_1_5", true);
          step = 5;
-         for (int row = 0; row <= 5; ++row) {
-           for (int column : {10, 11}) setCheckerBeside(*this, whiteManElement, kKindWhitePawn, column, row);
-         }
-         showPieces();
-         for (int row = 5; row <= 7; ++row) markRow(row, false);
+         lineUpBeside(true, 5);
        }},
       {"checkers_1_6_start",
-       [this] {
+       [this, lineUpBeside] {
          voice("checkers_1_6", true);
          step = 6;
-         for (int row = 0; row <= 5; ++row) {
-           for (int column : {10, 11}) setCheckerBeside(*this, blackManElement, kKindBlackPawn, column, row);
-         }
-         showPieces();
-         for (int row = 0; row <= 2; ++row) markRow(row, false);
+         lineUpBeside(false, 0);
        }},
       {"checkers_1_7_start",
        [this] {
@@ -108,14 +98,12 @@ LessonStage CheckersTask_3::placeStage() {
 }
 
 LessonStage CheckersTask_3::moveStage() {
-  LessonStage data;
-  data.first = "checkers_2_1_start";
-  data.onRepeat = "checkers_2_4_start";
-  data.stops = {"checkers_2_1_start",   "checkers_2_1_move",  "checkers_2_1_end",     "checkers_2_2_start",
-                "checkers_2_2_horizon", "checkers_2_2_move",  "checkers_2_2_toQueen", "checkers_2_2_end",
-                "checkers_2_3_start",   "checkers_2_3_move1", "checkers_2_3_move2",   "checkers_2_3_move3",
-                "checkers_2_3_end",     "checkers_2_4_start", "checkers_2_4_hide",    "checkers_2_5_start",
-                "checkers_2_5_good",    "checkers_2_5_end"};
+  LessonStage data = scriptStage(
+      "checkers_2_1_start", "checkers_2_4_start",
+      {"checkers_2_1_start", "checkers_2_1_move", "checkers_2_1_end", "checkers_2_2_start", "checkers_2_2_horizon",
+       "checkers_2_2_move", "checkers_2_2_toQueen", "checkers_2_2_end", "checkers_2_3_start", "checkers_2_3_move1",
+       "checkers_2_3_move2", "checkers_2_3_move3", "checkers_2_3_end", "checkers_2_4_start", "checkers_2_4_hide",
+       "checkers_2_5_start", "checkers_2_5_good", "checkers_2_5_end"});
   data.rows = {
       {"checkers_2_1_start",
        [this] {
@@ -125,11 +113,7 @@ LessonStage CheckersTask_3::moveStage() {
          play("checkers_2_1_end");
        }},
       {"checkers_2_1_move", [this] { slide(lastPiece(), 4, 5, 500); }},
-      {"checkers_2_1_end",
-       [this] {
-         hidePieces();
-         play("checkers_2_2_start");
-       }},
+      hideThenPlay(*this, "checkers_2_1_end", "checkers_2_2_start"),
       {"checkers_2_2_start",
        [this] {
          if (LessonPiece* man = lastPiece()) {
@@ -205,17 +189,23 @@ LessonStage CheckersTask_3::moveStage() {
 }
 
 LessonStage CheckersTask_3::captureStage() {
-  LessonStage data;
-  data.first = "checkers_3_1_start";
-  data.onRepeat = "checkers_3_4_start";
-  data.stops = {"checkers_3_1_start",      "checkers_3_1_light", "checkers_3_1_lightFalse", "checkers_3_1_move",
-                "checkers_3_1_hide",       "checkers_3_1_end",   "checkers_3_2_start",      "checkers_3_2_light",
-                "checkers_3_2_lightFalse", "checkers_3_2_move1", "checkers_3_2_hide1",      "checkers_3_2_move2",
-                "checkers_3_2_hide2",      "checkers_3_2_end",   "checkers_3_3_start",      "checkers_3_3_lighted",
-                "checkers_3_3_move1",      "checkers_3_3_hide1", "checkers_3_3_move2",      "checkers_3_3_hide2",
-                "checkers_3_3_end",        "checkers_3_4_start", "checkers_3_4_hide",       "checkers_3_5_start",
-                "checkers_3_5_hide",       "checkers_3_6_start", "checkers_3_6_hide",       "checkers_3_7_start",
-                "checkers_3_7_speek",      "checkers_3_7_end"};
+  LessonStage data =
+      scriptStage("checkers_3_1_start", "checkers_3_4_start",
+                  {"checkers_3_1_start",      "checkers_3_1_light", "checkers_3_1_lightFalse", "checkers_3_1_move",
+                   "checkers_3_1_hide",       "checkers_3_1_end",   "checkers_3_2_start",      "checkers_3_2_light",
+                   "checkers_3_2_lightFalse", "checkers_3_2_move1", "checkers_3_2_hide1",      "checkers_3_2_move2",
+                   "checkers_3_2_hide2",      "checkers_3_2_end",   "checkers_3_3_start",      "checkers_3_3_lighted",
+                   "checkers_3_3_move1",      "checkers_3_3_hide1", "checkers_3_3_move2",      "checkers_3_3_hide2",
+                   "checkers_3_3_end",        "checkers_3_4_start", "checkers_3_4_hide",       "checkers_3_5_start",
+                   "checkers_3_5_hide",       "checkers_3_6_start", "checkers_3_6_hide",       "checkers_3_7_start",
+                   "checkers_3_7_speek",      "checkers_3_7_end"});
+  // One jump of the double capture: the marks go, the jumped man's hiding
+  // starts and the capturing man slides to the cell.
+  auto jump = [this](const char* hideName, float column, float row) {
+    clearMarks();
+    play(hideName);
+    slide(lastPiece(), column, row, 1000);
+  };
   data.rows = {
       {"checkers_3_1_start",
        [this] {
@@ -271,25 +261,11 @@ LessonStage CheckersTask_3::captureStage() {
        [this] {
          if (board) board->markAlertCell(3, 1);
        }},
-      {"checkers_3_2_move1",
-       [this] {
-         clearMarks();
-         play("checkers_3_2_hide1");
-         slide(lastPiece(), 3, 5, 1000);
-       }},
+      {"checkers_3_2_move1", [jump] { jump("checkers_3_2_hide1", 3, 5); }},
       {"checkers_3_2_hide1", [this] { hide(piece(2)); }},
-      {"checkers_3_2_move2",
-       [this] {
-         clearMarks();
-         play("checkers_3_2_hide2");
-         slide(lastPiece(), 1, 3, 1000);
-       }},
+      {"checkers_3_2_move2", [jump] { jump("checkers_3_2_hide2", 1, 3); }},
       {"checkers_3_2_hide2", [this] { hide(piece(3)); }},
-      {"checkers_3_2_end",
-       [this] {
-         hidePieces();
-         play("checkers_3_3_start");
-       }},
+      hideThenPlay(*this, "checkers_3_2_end", "checkers_3_3_start"),
       {"checkers_3_3_start",
        [this] {
          clearPieces();
@@ -324,39 +300,7 @@ LessonStage CheckersTask_3::captureStage() {
          if (board) board->markCell(4, 7, false);
        }},
       {"checkers_3_3_hide2", [this] { hide(piece(1)); }},
-      {"checkers_3_3_end",
-       [this] {
-         hidePieces();
-         play("checkers_3_4_start");
-       }},
-      {"checkers_3_4_start",
-       [this] {
-         clearPieces();
-         voice("checkers_3_4", true);
-         step = 18;
-         buildManCaptureBoard(*this, pictures(), true);
-       }},
-      {"checkers_3_5_start",
-       [this] {
-         clearPieces();
-         voice("checkers_3_5", true);
-         step = 19;
-         buildManCaptureBoard(*this, pictures(), false);
-       }},
-      {"checkers_3_6_start",
-       [this] {
-         clearPieces();
-         voice("checkers_3_7", true);  // the white queen speaks "checkers_3_7", the black one "checkers_3_6"
-         step = 20;
-         buildQueenCaptureBoard(*this, pictures(), true);
-       }},
-      {"checkers_3_7_start",
-       [this] {
-         clearPieces();
-         voice("checkers_3_6", true);
-         step = 21;
-         buildQueenCaptureBoard(*this, pictures(), false);
-       }},
+      hideThenPlay(*this, "checkers_3_3_end", "checkers_3_4_start"),
       {"checkers_3_7_speek",
        [this] {
          hidePieces();
@@ -366,15 +310,39 @@ LessonStage CheckersTask_3::captureStage() {
   };
   addRows(data.rows, {"checkers_3_4_hide", "checkers_3_5_hide", "checkers_3_6_hide"},
           [this](const std::string&) { hidePieces(); });
+  // The capture exercises, steps 18 to 21: a white man, a black man, a white
+  // queen, a black queen (the white queen speaks "checkers_3_7", the black
+  // one "checkers_3_6").
+  struct Exercise {
+    const char* voice;
+    bool queen;
+    bool white;
+  };
+  const Exercise exercises[] = {{"checkers_3_4", false, true},
+                                {"checkers_3_5", false, false},
+                                {"checkers_3_7", true, true},
+                                {"checkers_3_6", true, false}};
+  for (int i = 0; i < 4; ++i) {
+    const Exercise exercise = exercises[i];
+    data.rows.push_back({"checkers_3_" + std::to_string(i + 4) + "_start", [this, exercise, i] {
+                           clearPieces();
+                           voice(exercise.voice, true);
+                           step = 18 + i;
+                           if (exercise.queen) {
+                             buildQueenCaptureBoard(*this, pictures(), exercise.white);
+                           } else {
+                             buildManCaptureBoard(*this, pictures(), exercise.white);
+                           }
+                         }});
+  }
   return data;
 }
 
 LessonStage CheckersTask_3::queenStage() {
-  LessonStage data;
-  data.first = "checkers_4_1_start";
-  data.stops = {"checkers_4_1_start", "checkers_4_1_move",  "checkers_4_1_hide", "checkers_4_1_end",
-                "checkers_4_2_start", "checkers_4_2_light", "checkers_4_2_end",  "checkers_4_3_start",
-                "checkers_4_3_end",   "checkers_4_4_start", "checkers_4_4_end"};
+  LessonStage data = scriptStage("checkers_4_1_start", "",
+                                 {"checkers_4_1_start", "checkers_4_1_move", "checkers_4_1_hide", "checkers_4_1_end",
+                                  "checkers_4_2_start", "checkers_4_2_light", "checkers_4_2_end", "checkers_4_3_start",
+                                  "checkers_4_3_end", "checkers_4_4_start", "checkers_4_4_end"});
   data.rows = {
       {"checkers_4_1_start",
        [this] {
@@ -392,11 +360,7 @@ LessonStage CheckersTask_3::queenStage() {
        }},
       {"checkers_4_1_move", [this] { slide(selectedPiece, 3, 2, 1000); }},
       {"checkers_4_1_hide", [this] { hide(lastPiece()); }},
-      {"checkers_4_1_end",
-       [this] {
-         play("checkers_4_2_start");
-         hidePieces();
-       }},
+      hideThenPlay(*this, "checkers_4_1_end", "checkers_4_2_start"),
       {"checkers_4_2_start",
        [this] {
          clearPieces();
@@ -427,11 +391,7 @@ LessonStage CheckersTask_3::queenStage() {
          showPieces();
          play("checkers_4_3_end");
        }},
-      {"checkers_4_3_end",
-       [this] {
-         hidePieces();
-         play("checkers_4_4_start");
-       }},
+      hideThenPlay(*this, "checkers_4_3_end", "checkers_4_4_start"),
       {"checkers_4_4_start",
        [this] {
          clearPieces();

@@ -53,28 +53,8 @@ void LearnTask_10::stageLeft(int) {
   targetCells.clear();
 }
 
-bool LearnTask_10::practiceRunning() const {
+bool LearnTask_10::dragRunning() const {
   return (stage == 0 && (step == 6 || step == 7)) || (stage == 1 && (step == 9 || step == 10));
-}
-
-void LearnTask_10::mousePressed(int x, int y, int button) {
-  LessonBase::mousePressed(x, y, button);
-  if (!practiceRunning() || !board) return;
-  for (LessonPiece* candidate : pieces) {
-    if (candidate->kind == kKindNone || candidate->kind == kKindToy) continue;
-    if (candidate->hitTest(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth,
-                           board->cellHeight, static_cast<float>(x), static_cast<float>(y))) {
-      selectedPiece = candidate;
-      return;
-    }
-  }
-}
-
-void LearnTask_10::mouseDragged(int x, int y, int button) {
-  LessonBase::mouseDragged(x, y, button);
-  if (!practiceRunning() || selectedPiece == nullptr || !board) return;
-  selectedPiece->setCellFromPoint(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth,
-                                  board->cellHeight, static_cast<float>(x), static_cast<float>(y));
 }
 
 void LearnTask_10::mouseReleased(int x, int y, int button) {
@@ -167,9 +147,8 @@ void LearnTask_10::playSoundNamed(const char* name) {
   if (ofxInteractiveObject* effect = sound(name)) effect->play();
 }
 
-LessonPiece* LearnTask_10::newPiece(const char* picture, int kind, int column, int row) {
-  (void)picture;  // every picture is the one of its kind
-  return addPiece(column, row, kind);
+void LearnTask_10::addPieces(std::initializer_list<KindOnCell> placed) {
+  for (const KindOnCell& piece : placed) addPiece(piece.column, piece.row, piece.kind);
 }
 
 LessonPiece* LearnTask_10::piece(int n) const {

@@ -18,6 +18,7 @@
 #include "lessons/chess/MatePractice.h"
 #include "lessons/core/ScriptedLesson.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace lessons {
@@ -27,8 +28,6 @@ class LearnTask_10 : public ScriptedLesson<LearnTask> {
   LearnTask_10();
 
   void mouseReleased(int x, int y, int button) override;
-  void mousePressed(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
 
   // A hidden piece of that kind's picture on (column, row), its home cell.
   LessonPiece* addPiece(int column, int row, int kind);
@@ -44,18 +43,24 @@ class LearnTask_10 : public ScriptedLesson<LearnTask> {
 
  protected:
   void stageLeft(int stage) override;
+  // Pieces are picked up and dragged only while a practice waits.
+  bool dragRunning() const override;
 
  private:
   LessonStage checkStage();
   LessonStage mateStage();
   LessonStage drawStage();
   void setupPractice(MatePracticeList list);
-  // Whether the press/drag handlers act now (a practice waits).
-  bool practiceRunning() const;
 
   void play(const std::string& name);
   void voice(const char* name, bool kept = false);
-  LessonPiece* newPiece(const char* picture, int kind, int column, int row);
+  // Hidden pieces of those kinds on their cells, in this order.
+  struct KindOnCell {
+    int kind;
+    int column;
+    int row;
+  };
+  void addPieces(std::initializer_list<KindOnCell> placed);
   LessonPiece* piece(int n) const;  // counted from 1; null when missing
   void movePiece(int n, float column, float row, int millis);
   void setPiece(int n, float column, float row);

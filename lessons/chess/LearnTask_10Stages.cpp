@@ -10,18 +10,16 @@
 namespace lessons {
 
 LessonStage LearnTask_10::checkStage() {
-  LessonStage data;
-  data.first = "mate_1_1_show";
-  data.onRepeat = "mate_1_7_end";
-  data.stops = {"mate_1_1_show",        "mate_1_1_start",      "mate_1_1_showFigures", "mate_1_1_end",
-                "mate_1_2_start",       "mate_1_2_moveKingUp", "mate_1_2_hideFigures", "mate_1_2_moveKingBack",
-                "mate_1_2_end",         "mate_1_3_start",      "mate_1_3_moveUp",      "mate_1_3_offLight",
-                "mate_1_3_hideFigures", "mate_1_3_moveBack",   "mate_1_3_end",         "mate_1_4_start",
-                "mate_1_4_moveUp",      "mate_1_4_offLight",   "mate_1_4_hideFigures", "mate_1_4_end",
-                "mate_1_5_start",       "mate_1_5_moveKing",   "mate_1_5_moveRook",    "mate_1_5_end",
-                "mate_1_6_start",       "mate_1_6_move",       "mate_1_6_end",         "mate_1_6_2_start",
-                "mate_1_6_2_move",      "mate_1_6_2_end",      "mate_1_7_start",       "mate_1_7_end",
-                "mate_1_8_start",       "mate_1_8_end",        "mate_1_9_start",       "mate_1_end"};
+  LessonStage data = scriptStage(
+      "mate_1_1_show", "mate_1_7_end",
+      {"mate_1_1_show",       "mate_1_1_start",       "mate_1_1_showFigures",  "mate_1_1_end",         "mate_1_2_start",
+       "mate_1_2_moveKingUp", "mate_1_2_hideFigures", "mate_1_2_moveKingBack", "mate_1_2_end",         "mate_1_3_start",
+       "mate_1_3_moveUp",     "mate_1_3_offLight",    "mate_1_3_hideFigures",  "mate_1_3_moveBack",    "mate_1_3_end",
+       "mate_1_4_start",      "mate_1_4_moveUp",      "mate_1_4_offLight",     "mate_1_4_hideFigures", "mate_1_4_end",
+       "mate_1_5_start",      "mate_1_5_moveKing",    "mate_1_5_moveRook",     "mate_1_5_end",         "mate_1_6_start",
+       "mate_1_6_move",       "mate_1_6_end",         "mate_1_6_2_start",      "mate_1_6_2_move",      "mate_1_6_2_end",
+       "mate_1_7_start",      "mate_1_7_end",         "mate_1_8_start",        "mate_1_8_end",         "mate_1_9_start",
+       "mate_1_end"});
   auto hideAllAndUnmark = [this] {
     hidePieces();
     if (board) board->clearMarks();
@@ -36,8 +34,7 @@ LessonStage LearnTask_10::checkStage() {
        [this] {
          step = 1;
          play("mate_1_1_start");
-         newPiece("whiteKing", kKindWhiteKing, 7, 2);
-         newPiece("blackKing", kKindBlackKing, 6, 6);
+         addPieces({{kKindWhiteKing, 7, 2}, {kKindBlackKing, 6, 6}});
          showPieces();
        }},
       {"mate_1_1_start",
@@ -48,18 +45,13 @@ LessonStage LearnTask_10::checkStage() {
        }},
       {"mate_1_1_showFigures",
        [this, markCheckLine] {
-         newPiece("whiteBishop", kKindWhiteBishop, 3, 5)->show();
-         newPiece("blackRook", kKindBlackRook, 0, 2)->show();
+         addPiece(3, 5, kKindWhiteBishop)->show();
+         addPiece(0, 2, kKindBlackRook)->show();
          markCheckLine();
        }},
       {"mate_1_1_end", [this] { play("mate_1_2_start"); }},
-      {"mate_1_2_start",
-       [this] {
-         voice("mate_1_2");
-         for (const char* next :
-              {"mate_1_2_moveKingUp", "mate_1_2_moveKingBack", "mate_1_2_end", "mate_1_2_hideFigures"})
-           play(next);
-       }},
+      sayThenPlayAll(*this, "mate_1_2_start", "mate_1_2", false,
+                     {"mate_1_2_moveKingUp", "mate_1_2_moveKingBack", "mate_1_2_end", "mate_1_2_hideFigures"}),
       {"mate_1_2_moveKingUp",
        [this] {
          movePiece(1, 7, 1, 500);
@@ -116,19 +108,13 @@ LessonStage LearnTask_10::checkStage() {
        [this] {
          voice("mate_1_5");
          for (const char* next : {"mate_1_5_moveKing", "mate_1_5_moveRook", "mate_1_5_end"}) play(next);
-         newPiece("whiteKing", kKindWhiteKing, 4, 7);
-         newPiece("whiteRook", kKindWhiteRook, 0, 7);
-         newPiece("whiteRook", kKindWhiteRook, 7, 7);
-         for (int c : {0, 1, 2, 5, 6, 7}) newPiece("whitePawn", kKindWhitePawn, c, 6);
+         addPieces({{kKindWhiteKing, 4, 7}, {kKindWhiteRook, 0, 7}, {kKindWhiteRook, 7, 7}});
+         for (int c : {0, 1, 2, 5, 6, 7}) addPiece(c, 6, kKindWhitePawn);
          showPieces();
        }},
       {"mate_1_5_moveKing", [this] { movePiece(1, 6, 7, 1000); }},
       {"mate_1_5_moveRook", [this] { movePiece(3, 5, 7, 1000); }},
-      {"mate_1_5_end",
-       [this] {
-         hidePieces();
-         play("mate_1_6_start");
-       }},
+      hideThenPlay(*this, "mate_1_5_end", "mate_1_6_start"),
       {"mate_1_6_start",
        [this] {
          voice("mate_1_6");
@@ -143,11 +129,7 @@ LessonStage LearnTask_10::checkStage() {
          movePiece(1, 6, 7, 1000);
          movePiece(3, 5, 7, 1000);
        }},
-      {"mate_1_6_end",
-       [this] {
-         hidePieces();
-         play("mate_1_6_2_start");
-       }},
+      hideThenPlay(*this, "mate_1_6_end", "mate_1_6_2_start"),
       {"mate_1_6_2_start",
        [this] {
          voice("mate_1_6_2");
@@ -162,11 +144,7 @@ LessonStage LearnTask_10::checkStage() {
          movePiece(1, 2, 7, 1000);
          movePiece(2, 3, 7, 1000);
        }},
-      {"mate_1_6_2_end",
-       [this] {
-         hidePieces();
-         play("mate_1_7_start");
-       }},
+      hideThenPlay(*this, "mate_1_6_2_end", "mate_1_7_start"),
       {"mate_1_7_start",
        [this] {
          play("mate_1_7_end");
@@ -179,11 +157,7 @@ LessonStage LearnTask_10::checkStage() {
          step = 6;
          setup1_7PracticWhite();
        }},
-      {"mate_1_8_end",
-       [this] {
-         play("mate_1_9_start");
-         hidePieces();
-       }},
+      hideThenPlay(*this, "mate_1_8_end", "mate_1_9_start"),
       {"mate_1_9_start",
        [this] {
          voice("mate_1_9", true);
@@ -200,36 +174,29 @@ LessonStage LearnTask_10::checkStage() {
 }
 
 LessonStage LearnTask_10::mateStage() {
-  LessonStage data;
-  data.first = "mate_2_1_show";
-  data.onRepeat = "mate_2_2_start";
-  data.stops = {"mate_2_1_show",           "mate_2_1_start", "mate_2_1_queenLight", "mate_2_1_blackFiguresLight",
-                "mate_2_1_blackKingLight", "mate_2_1_end",   "mate_2_2_start",      "mate_2_2_end",
-                "mate_2_3_start",          "mate_2_3_end"};
+  LessonStage data = scriptStage(
+      "mate_2_1_show", "mate_2_2_start",
+      {"mate_2_1_show", "mate_2_1_start", "mate_2_1_queenLight", "mate_2_1_blackFiguresLight",
+       "mate_2_1_blackKingLight", "mate_2_1_end", "mate_2_2_start", "mate_2_2_end", "mate_2_3_start", "mate_2_3_end"});
   data.rows = {
       {"mate_2_1_show",
        [this] {
          play("mate_2_1_start");
-         newPiece("blackKing", kKindBlackKing, 4, 0);
-         newPiece("whiteQueen", kKindWhiteQueen, 0, 0);
-         newPiece("whiteRook", kKindWhiteRook, 7, 1);
-         newPiece("whitePawn", kKindWhitePawn, 1, 6);
-         newPiece("whitePawn", kKindWhitePawn, 7, 6);
-         newPiece("blackPawn", kKindBlackPawn, 2, 5);
-         newPiece("blackPawn", kKindBlackPawn, 6, 4);
-         newPiece("whiteKing", kKindWhiteKing, 2, 7);
-         newPiece("blackQueen", kKindBlackQueen, 5, 6);
-         newPiece("blackBishop", kKindBlackBishop, 1, 5);
-         newPiece("blackKnight", kKindBlackKnight, 1, 4);
+         addPieces({{kKindBlackKing, 4, 0},
+                    {kKindWhiteQueen, 0, 0},
+                    {kKindWhiteRook, 7, 1},
+                    {kKindWhitePawn, 1, 6},
+                    {kKindWhitePawn, 7, 6},
+                    {kKindBlackPawn, 2, 5},
+                    {kKindBlackPawn, 6, 4},
+                    {kKindWhiteKing, 2, 7},
+                    {kKindBlackQueen, 5, 6},
+                    {kKindBlackBishop, 1, 5},
+                    {kKindBlackKnight, 1, 4}});
          showPieces();
        }},
-      {"mate_2_1_start",
-       [this] {
-         voice("mate_2_1");
-         for (const char* next :
-              {"mate_2_1_queenLight", "mate_2_1_blackFiguresLight", "mate_2_1_blackKingLight", "mate_2_1_end"})
-           play(next);
-       }},
+      sayThenPlayAll(*this, "mate_2_1_start", "mate_2_1", false,
+                     {"mate_2_1_queenLight", "mate_2_1_blackFiguresLight", "mate_2_1_blackKingLight", "mate_2_1_end"}),
       {"mate_2_1_queenLight",
        [this] {
          if (!board) return;
@@ -274,11 +241,7 @@ LessonStage LearnTask_10::mateStage() {
          voice("mate_2_2", true);
          setup2_3PracticBlack();
        }},
-      {"mate_2_2_end",
-       [this] {
-         play("mate_2_3_start");
-         hidePieces();
-       }},
+      hideThenPlay(*this, "mate_2_2_end", "mate_2_3_start"),
       {"mate_2_3_start",
        [this] {
          voice("mate_2_3", true);
@@ -291,38 +254,27 @@ LessonStage LearnTask_10::mateStage() {
 }
 
 LessonStage LearnTask_10::drawStage() {
-  LessonStage data;
-  data.first = "mate_3_1_show";
-  data.stops = {"mate_3_1_show",
-                "mate_3_1_start",
-                "mate_3_1_whitePawnLight",
-                "mate_3_1_whiteKingLight",
-                "mate_3_1_whiteRookLight",
-                "mate_3_1_whitePawnsLight",
-                "mate_3_1_end",
-                "mate_3_2_start",
-                "mate_3_2_end"};
+  LessonStage data = scriptStage(
+      "mate_3_1_show", "",
+      {"mate_3_1_show", "mate_3_1_start", "mate_3_1_whitePawnLight", "mate_3_1_whiteKingLight",
+       "mate_3_1_whiteRookLight", "mate_3_1_whitePawnsLight", "mate_3_1_end", "mate_3_2_start", "mate_3_2_end"});
   data.rows = {
       {"mate_3_1_show",
        [this] {
          play("mate_3_1_start");
-         newPiece("blackKing", kKindBlackKing, 7, 0);
-         newPiece("whiteKing", kKindWhiteKing, 5, 2);
-         newPiece("whiteRook", kKindWhiteRook, 7, 7);
-         newPiece("whitePawn", kKindWhitePawn, 7, 1);
-         newPiece("whitePawn", kKindWhitePawn, 1, 4);
-         newPiece("whitePawn", kKindWhitePawn, 2, 3);
-         newPiece("blackPawn", kKindBlackPawn, 1, 3);
-         newPiece("blackPawn", kKindBlackPawn, 2, 2);
+         addPieces({{kKindBlackKing, 7, 0},
+                    {kKindWhiteKing, 5, 2},
+                    {kKindWhiteRook, 7, 7},
+                    {kKindWhitePawn, 7, 1},
+                    {kKindWhitePawn, 1, 4},
+                    {kKindWhitePawn, 2, 3},
+                    {kKindBlackPawn, 1, 3},
+                    {kKindBlackPawn, 2, 2}});
          showPieces();
        }},
-      {"mate_3_1_start",
-       [this] {
-         voice("mate_3_1");
-         for (const char* next : {"mate_3_1_whitePawnLight", "mate_3_1_whiteKingLight", "mate_3_1_whiteRookLight",
-                                  "mate_3_1_whitePawnsLight", "mate_3_1_end"})
-           play(next);
-       }},
+      sayThenPlayAll(*this, "mate_3_1_start", "mate_3_1", false,
+                     {"mate_3_1_whitePawnLight", "mate_3_1_whiteKingLight", "mate_3_1_whiteRookLight",
+                      "mate_3_1_whitePawnsLight", "mate_3_1_end"}),
       {"mate_3_1_whitePawnLight",
        [this] {
          if (board) board->markCell(6, 0, true);

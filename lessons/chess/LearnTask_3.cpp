@@ -51,28 +51,15 @@ const StartName kStartNames[] = {
 }  // namespace
 
 PieceType pieceTypeOf(int kind) {
-  switch (kind) {
-    case kKindBlackPawn:
-    case kKindWhitePawn:
-      return {kKindWhitePawn, kKindBlackPawn, "figures_1_4"};
-    case kKindBlackRook:
-    case kKindWhiteRook:
-      return {kKindWhiteRook, kKindBlackRook, "figures_1_5"};
-    case kKindBlackKing:
-    case kKindWhiteKing:
-      return {kKindWhiteKing, kKindBlackKing, "figures_1_6"};
-    case kKindBlackQueen:
-    case kKindWhiteQueen:
-      return {kKindWhiteQueen, kKindBlackQueen, "figures_1_7"};
-    case kKindBlackBishop:
-    case kKindWhiteBishop:
-      return {kKindWhiteBishop, kKindBlackBishop, "figures_1_8"};
-    case kKindBlackKnight:
-    case kKindWhiteKnight:
-      return {kKindWhiteKnight, kKindBlackKnight, "figures_1_9"};
-    default:
-      return {};
+  static const PieceType kTypes[] = {
+      {kKindWhitePawn, kKindBlackPawn, "figures_1_4"},     {kKindWhiteRook, kKindBlackRook, "figures_1_5"},
+      {kKindWhiteKing, kKindBlackKing, "figures_1_6"},     {kKindWhiteQueen, kKindBlackQueen, "figures_1_7"},
+      {kKindWhiteBishop, kKindBlackBishop, "figures_1_8"}, {kKindWhiteKnight, kKindBlackKnight, "figures_1_9"},
+  };
+  for (const PieceType& type : kTypes) {
+    if (kind == type.firstKind || kind == type.secondKind) return type;
   }
+  return {};
 }
 
 std::vector<TrayPlace> trayOf(bool white) {

@@ -18,11 +18,18 @@ const char* const kLineWords[] = {"Pawn", "Bishop", "Knight", "Queen"};
 
 bool isRook(const LessonPiece& piece) { return piece.kind == kKindWhiteRook || piece.kind == kKindBlackRook; }
 
+// The four cells n steps from the selected rook along its rank and file.
+void markRookRing(LessonBase& lesson, int n) {
+  if (!lesson.board || lesson.selectedPiece == nullptr) return;
+  const int c = static_cast<int>(lesson.selectedPiece->column), r = static_cast<int>(lesson.selectedPiece->row);
+  for (const auto& cell : {std::pair{c - n, r}, std::pair{c + n, r}, std::pair{c, r - n}, std::pair{c, r + n}}) {
+    lesson.board->markCell(cell.first, cell.second, true);
+  }
+}
+
 }  // namespace
 
-LearnTask_4::LearnTask_4()
-    : ScriptedLesson("Chess/learns/tasks/animations_task4.xml", "", 3),
-      updateListener_(scriptPlayer.updateEvent.newListener(this, &LearnTask_4::onAnimationUpdate)) {
+LearnTask_4::LearnTask_4() : ScriptedLesson("Chess/learns/tasks/animations_task4.xml", "", 3) {
   setStages({huntStage(), walkStage(), linesStage()});
 }
 
@@ -144,88 +151,47 @@ void LearnTask_4::layOutToys() {
   selectedPiece = nullptr;
 }
 
-void LearnTask_4::onAnimationUpdate(Animation& animation) {
+bool LearnTask_4::dragRunning() const { return stage == 1 && step == 5; }
+
+void LearnTask_4::scriptUpdated(Animation& animation) {
   if (stage == 2 && animation.name == "rook_3_2_toE2" && selectedPiece != nullptr) {
     selectedPiece->setCell(selectedPiece->column, animation.seq.getValue());
   }
 }
 
 LessonStage LearnTask_4::huntStage() {
-  LessonStage data;
-  data.first = "rook_1_1_showRook";
-  data.onRepeat = "rook_1_2_start";
-  data.stopBy = StopBy::Name;
-  data.stops = {"rook_1_1_showRook", "rook_1_1_start", "rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig",
-                 "rook_1_1_end",      "rook_1_2_start", "rook_1_3_start",    "rook_1_4_start",    "rook_1_end"};
+  LessonStage data =
+      scriptStage("rook_1_1_showRook", "rook_1_2_start",
+                  {"rook_1_1_showRook", "rook_1_1_start", "rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig",
+                   "rook_1_1_end", "rook_1_2_start", "rook_1_3_start", "rook_1_4_start", "rook_1_end"},
+                  StopBy::Name);
   data.rows = {
       {"rook_1_1_showRook",
        [this] {
          playScript(*this, {"rook_1_1_start"});
-         addPiece(*this, "whiteRook", kKindWhiteRook, 0, 7);
-         addPiece(*this, "whiteRook", kKindWhiteRook, 7, 7);
-         addPiece(*this, "blackRook", kKindBlackRook, 0, 0);
-         addPiece(*this, "blackRook", kKindBlackRook, 7, 0);
+         addPieces(*this, {{"whiteRook", kKindWhiteRook, 0, 7},
+                           {"whiteRook", kKindWhiteRook, 7, 7},
+                           {"blackRook", kKindBlackRook, 0, 0},
+                           {"blackRook", kKindBlackRook, 7, 0}});
          showPieces();
        }},
-      {"rook_1_1_start",
-       [this] {
-         say(*this, "rook_1_1", false);
-         playScript(*this, {"rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig", "rook_1_1_end"});
-       }},
-      {"rook_1_1_blackBig",
-       [this] {
-         scaleLearnObject(*this, "blackRook", 1.1f);
-         if (board) {
-           board->markCell(0, 0, true);
-           board->markCell(7, 0, true);
-         }
-       }},
-      {"rook_1_1_whiteBig",
-       [this] {
-         scaleLearnObject(*this, "blackRook", 1.0f);
-         scaleLearnObject(*this, "whiteRook", 1.1f);
-         if (board) {
-           board->clearMarks();
-           board->markCell(0, 7, true);
-           board->markCell(7, 7, true);
-         }
-       }},
-      {"rook_1_1_noBig",
-       [this] {
-         if (board) board->clearMarks();
-         scaleLearnObject(*this, "whiteRook", 1.0f);
-       }},
-      {"rook_1_1_end",
-       [this] {
-         playScript(*this, {"rook_1_2_start"});
-         hidePieces();
-       }},
+      sayThenPlayAll(*this, "rook_1_1_start", "rook_1_1", false,
+                     {"rook_1_1_whiteBig", "rook_1_1_blackBig", "rook_1_1_noBig", "rook_1_1_end"}),
+      hideThenPlay(*this, "rook_1_1_end", "rook_1_2_start"),
       {"rook_1_end", [this] { showEndTask(); }},
   };
-  addRows(data.rows, {"rook_1_2_start", "rook_1_3_start", "rook_1_4_start"}, [this](const std::string& name) {
-    const char task = name[7];  // '2', '3' or '4'
-    say(*this, std::string("rook_1_") + task, true);
-    setupRookHunt();
-    step = task - '0';
-  });
+  addSpotlightRows(data.rows, *this, "rook_1_1_", "noBig",
+                   {"blackRook", "whiteRook", {{0, 0}, {7, 0}}, {{0, 7}, {7, 7}}});
+  addTaskRows(data.rows, *this, "rook_1_", 2, 4, 0, [this](int) { setupRookHunt(); });
   return data;
 }
 
 LessonStage LearnTask_4::walkStage() {
-  LessonStage data;
-  data.first = "rook_2_1_showRook";
-  data.onRepeat = "rook_2_2_start";
-  data.stopBy = StopBy::Name;
-  data.stops = {"rook_2_1_showRook",
-                 "rook_2_1_start",
-                 "rook_2_1_toA4",
-                 "rook_2_1_toE4",
-                 "rook_2_1_showLightedCells_start",
-                 "rook_2_1_showLightedCells_1",
-                 "rook_2_1_showLightedCells_end",
-                 "rook_2_2_start",
-                 "rook_2_2_showToys",
-                 "rook_2_end"};
+  LessonStage data = scriptStage("rook_2_1_showRook", "rook_2_2_start",
+                                 {"rook_2_1_showRook", "rook_2_1_start", "rook_2_1_toA4", "rook_2_1_toE4",
+                                  "rook_2_1_showLightedCells_start", "rook_2_1_showLightedCells_1",
+                                  "rook_2_1_showLightedCells_end", "rook_2_2_start", "rook_2_2_showToys", "rook_2_end"},
+                                 StopBy::Name);
   data.rows = {
       {"rook_2_1_showRook",
        [this] {
@@ -236,12 +202,9 @@ LessonStage LearnTask_4::walkStage() {
          selectedPiece = rook;
          showPieces();
        }},
-      {"rook_2_1_start",
-       [this] {
-         say(*this, "rook_2_1", false);
-         playScript(*this, {"rook_2_1_toA4", "rook_2_1_toE4", "rook_2_1_showLightedCells_start",
-                            "rook_2_1_showLightedCells_end"});
-       }},
+      sayThenPlayAll(
+          *this, "rook_2_1_start", "rook_2_1", false,
+          {"rook_2_1_toA4", "rook_2_1_toE4", "rook_2_1_showLightedCells_start", "rook_2_1_showLightedCells_end"}),
       {"rook_2_1_toA4",
        [this] {
          if (selectedPiece != nullptr) selectedPiece->startMove(selectedPiece->column, 4, 2000);
@@ -258,14 +221,7 @@ LessonStage LearnTask_4::walkStage() {
       {"rook_2_1_showLightedCells_1",
        [this] {
          if (waveRadius == 0) return;
-         if (board && selectedPiece != nullptr) {
-           const int c = static_cast<int>(selectedPiece->column), r = static_cast<int>(selectedPiece->row);
-           const int n = waveRadius;
-           board->markCell(c - n, r, true);
-           board->markCell(c + n, r, true);
-           board->markCell(c, r - n, true);
-           board->markCell(c, r + n, true);
-         }
+         markRookRing(*this, waveRadius);
          ++waveRadius;
          playScript(*this, {"rook_2_1_showLightedCells_1"});
        }},
@@ -275,11 +231,7 @@ LessonStage LearnTask_4::walkStage() {
          playScript(*this, {"rook_2_2_start"});
          waveRadius = 0;
        }},
-      {"rook_2_2_start",
-       [this] {
-         say(*this, "rook_2_2", true);
-         playScript(*this, {"rook_2_2_showToys"});
-       }},
+      sayThenPlayAll(*this, "rook_2_2_start", "rook_2_2", true, {"rook_2_2_showToys"}),
       {"rook_2_2_showToys", [this] { layOutToys(); }},
       {"rook_2_end", [this] { showEndTask(); }},
   };
@@ -287,15 +239,12 @@ LessonStage LearnTask_4::walkStage() {
 }
 
 LessonStage LearnTask_4::linesStage() {
-  LessonStage data;
-  data.first = "rook_3_1_showRook";
-  data.onRepeat = "rook_3_3_start";
-  data.stopBy = StopBy::Name;
-  data.stops = {
-      "rook_3_1_showRook", "rook_3_1_lightCells", "rook_3_1_start",      "rook_3_1_pawnB4",        "rook_3_1_end",
-      "rook_3_2_start",    "rook_3_2_pawnToE2",   "rook_3_2_toE2_start", "rook_3_2_toE2_hidePawn", "rook_3_2_toE2",
-      "rook_3_2_hideObj",  "rook_3_2_end",        "rook_3_3_start",      "rook_3_4_start",         "rook_3_5_start",
-      "rook_3_6_start",    "rook_3_end"};
+  LessonStage data = scriptStage("rook_3_1_showRook", "rook_3_3_start",
+                                 {"rook_3_1_showRook", "rook_3_1_lightCells", "rook_3_1_start", "rook_3_1_pawnB4",
+                                  "rook_3_1_end", "rook_3_2_start", "rook_3_2_pawnToE2", "rook_3_2_toE2_start",
+                                  "rook_3_2_toE2_hidePawn", "rook_3_2_toE2", "rook_3_2_hideObj", "rook_3_2_end",
+                                  "rook_3_3_start", "rook_3_4_start", "rook_3_5_start", "rook_3_6_start", "rook_3_end"},
+                                 StopBy::Name);
   data.rows = {
       {"rook_3_1_showRook",
        [this] {
@@ -306,15 +255,7 @@ LessonStage LearnTask_4::linesStage() {
        }},
       {"rook_3_1_lightCells",
        [this] {
-         if (board && selectedPiece != nullptr) {
-           const int c = static_cast<int>(selectedPiece->column), r = static_cast<int>(selectedPiece->row);
-           for (int n = 1; n <= 7; ++n) {
-             board->markCell(c - n, r, true);
-             board->markCell(c + n, r, true);
-             board->markCell(c, r - n, true);
-             board->markCell(c, r + n, true);
-           }
-         }
+         for (int n = 1; n <= 7; ++n) markRookRing(*this, n);
        }},
       {"rook_3_1_start", [this] { say(*this, "rook_3_1", false); }},
       {"rook_3_1_pawnB4",
@@ -326,11 +267,8 @@ LessonStage LearnTask_4::linesStage() {
          }
        }},
       {"rook_3_1_end", [this] { playScript(*this, {"rook_3_2_start"}); }},
-      {"rook_3_2_start",
-       [this] {
-         say(*this, "rook_3_2", false);
-         playScript(*this, {"rook_3_2_toE2_start", "rook_3_2_pawnToE2", "rook_3_2_end"});
-       }},
+      sayThenPlayAll(*this, "rook_3_2_start", "rook_3_2", false,
+                     {"rook_3_2_toE2_start", "rook_3_2_pawnToE2", "rook_3_2_end"}),
       {"rook_3_2_pawnToE2",
        [this] {
          addPiece(*this, "blackPawn", kKindBlackPawn, 4, 1)->show();
@@ -358,34 +296,8 @@ LessonStage LearnTask_4::linesStage() {
        }},
       {"rook_3_end", [this] { showEndTask(); }},
   };
-  addRows(data.rows, {"rook_3_3_start", "rook_3_4_start", "rook_3_5_start", "rook_3_6_start"},
-          [this](const std::string& name) {
-            const int task = name[7] - '0';  // 3..6
-            say(*this, "rook_3_" + std::to_string(task), true);
-            setupLinesBoard(task % 2 == 1);
-            step = task + 3;
-          });
+  addTaskRows(data.rows, *this, "rook_3_", 3, 6, 3, [this](int task) { setupLinesBoard(task % 2 == 1); });
   return data;
-}
-
-void LearnTask_4::mousePressed(int x, int y, int button) {
-  LessonBase::mousePressed(x, y, button);
-  if (stage != 1 || step != 5 || !board) return;
-  for (LessonPiece* piece : pieces) {
-    if (piece->kind == kKindNone || piece->kind == kKindToy) continue;
-    if (piece->hitTest(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth, board->cellHeight,
-                       static_cast<float>(x), static_cast<float>(y))) {
-      selectedPiece = piece;
-      return;
-    }
-  }
-}
-
-void LearnTask_4::mouseDragged(int x, int y, int button) {
-  LessonBase::mouseDragged(x, y, button);
-  if (stage != 1 || step != 5 || selectedPiece == nullptr || !board) return;
-  selectedPiece->setCellFromPoint(static_cast<float>(board->x), static_cast<float>(board->y), board->cellWidth,
-                                  board->cellHeight, static_cast<float>(x), static_cast<float>(y));
 }
 
 void LearnTask_4::mouseReleased(int x, int y, int button) {

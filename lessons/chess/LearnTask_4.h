@@ -22,8 +22,6 @@ class LearnTask_4 : public ScriptedLesson<LearnTask> {
   LearnTask_4();
 
   void mouseReleased(int x, int y, int button) override;
-  void mousePressed(int x, int y, int button) override;
-  void mouseDragged(int x, int y, int button) override;
 
   // Stage 1 boards: two white and two black rooks and four other pieces.
   void setupRookHunt();
@@ -36,14 +34,16 @@ class LearnTask_4 : public ScriptedLesson<LearnTask> {
   // index among n candidates (random 0..n-1 in the lesson).
   static CellList toyPath(const ofVec2f& start, const std::function<int(int)>& choose);
 
-  void onAnimationUpdate(Animation& animation);
-
   int waveRadius = 0;
   CellList targetCells;
 
  protected:
   void stageStarted(int stage, bool entry) override;
   void stageLeft(int stage) override;
+  // The toys wait for the rook: stage index 1 at step 5.
+  bool dragRunning() const override;
+  // The rook glides down the file in the capture demonstration.
+  void scriptUpdated(Animation& animation) override;
 
  private:
   LessonStage huntStage();
@@ -51,8 +51,6 @@ class LearnTask_4 : public ScriptedLesson<LearnTask> {
   LessonStage linesStage();
   void judgeLines(int x, int y);
   void layOutToys();
-
-  ofEventListener updateListener_;
 };
 
 }  // namespace lessons

@@ -13,9 +13,7 @@ const char* const kBlockerWords[] = {"Rook", "Bishop", "Knight", "Queen"};
 
 }  // namespace
 
-LearnTask_5::LearnTask_5()
-    : ScriptedLesson("Chess/learns/tasks/animations_task5.xml", "LearnTask_5", 3),
-      updateListener_(scriptPlayer.updateEvent.newListener(this, &LearnTask_5::onAnimationUpdate)) {
+LearnTask_5::LearnTask_5() : ScriptedLesson("Chess/learns/tasks/animations_task5.xml", "LearnTask_5", 3) {
   setStages({huntStage(), walkStage(), captureStage()});
 }
 
@@ -120,7 +118,7 @@ void LearnTask_5::placeCaptures(bool white) {
   }
 }
 
-void LearnTask_5::onAnimationUpdate(Animation& animation) {
+void LearnTask_5::scriptUpdated(Animation& animation) {
   const float v = animation.seq.getValue();
   const std::string& name = animation.name;
   if (stage == 1) {

@@ -34,14 +34,14 @@ class LearnTask_5 : public ScriptedLesson<LearnTask> {
   // capture squares, two more enemy and two own pieces elsewhere (13, 14).
   void placeCaptures(bool white);
 
-  void onAnimationUpdate(Animation& animation);
-
   int counter = 0;
   CellList targetCells;
 
  protected:
   void stageStarted(int stage, bool entry) override;
   void stageLeft(int stage) override;
+  // The pawns glide along the rows and columns some script names carry.
+  void scriptUpdated(Animation& animation) override;
 
  private:
   LessonStage huntStage();
@@ -49,8 +49,6 @@ class LearnTask_5 : public ScriptedLesson<LearnTask> {
   LessonStage captureStage();
   void judgeToyDrop(int x, int y);
   void judgeStage3(int x, int y);
-
-  ofEventListener updateListener_;
 };
 
 }  // namespace lessons

@@ -13,10 +13,13 @@ namespace {
 
 const char* const kBlackFigures[] = {"blackRook", "blackBishop", "blackPawn", "blackKnight", "blackQueen"};
 
-void markRow(LessonBase& lesson, int row) {
-  if (!lesson.board) return;
-  for (int c = 0; c < 8; ++c) lesson.board->markCell(c, row, true);
+CellList row(int r) {
+  CellList cells;
+  for (int c = 0; c < 8; ++c) cells.emplace_back(c, r);
+  return cells;
 }
+
+void markRow(LessonBase& lesson, int r) { markCells(lesson, row(r)); }
 
 void glide(LessonPiece* piece, float column, float row, int millis) {
   if (piece != nullptr) piece->startMove(column, row, millis);
@@ -25,11 +28,10 @@ void glide(LessonPiece* piece, float column, float row, int millis) {
 }  // namespace
 
 LessonStage LearnTask_5::huntStage() {
-  LessonStage data;
-  data.first = "pawn_1_1_show";
-  data.onRepeat = "pawn_1_2_start";
-  data.stops = {"pawn_1_1_show",        "pawn_1_1_start", "pawn_1_1_end",   "pawn_1_1_blackBig", "pawn_1_1_whiteBig",
-                "pawn_1_1_whiteBigEnd", "pawn_1_2_start", "pawn_1_3_start", "pawn_1_4_start",    "pawn_1_end"};
+  LessonStage data =
+      scriptStage("pawn_1_1_show", "pawn_1_2_start",
+                  {"pawn_1_1_show", "pawn_1_1_start", "pawn_1_1_end", "pawn_1_1_blackBig", "pawn_1_1_whiteBig",
+                   "pawn_1_1_whiteBigEnd", "pawn_1_2_start", "pawn_1_3_start", "pawn_1_4_start", "pawn_1_end"});
   data.rows = {
       {"pawn_1_1_show",
        [this] {
@@ -40,63 +42,23 @@ LessonStage LearnTask_5::huntStage() {
          }
          showPieces();
        }},
-      {"pawn_1_1_start",
-       [this] {
-         say(*this, "pawn_1_1", false);
-         playScript(*this, {"pawn_1_1_blackBig", "pawn_1_1_whiteBig", "pawn_1_1_whiteBigEnd", "pawn_1_1_end"});
-       }},
-      {"pawn_1_1_blackBig",
-       [this] {
-         scaleLearnObject(*this, "blackPawn", 1.1f);
-         markRow(*this, 1);
-       }},
-      {"pawn_1_1_whiteBig",
-       [this] {
-         if (board) board->clearMarks();
-         scaleLearnObject(*this, "blackPawn", 1.0f);
-         scaleLearnObject(*this, "whitePawn", 1.1f);
-         markRow(*this, 6);
-       }},
-      {"pawn_1_1_whiteBigEnd",
-       [this] {
-         if (board) board->clearMarks();
-         scaleLearnObject(*this, "whitePawn", 1.0f);
-       }},
-      {"pawn_1_1_end",
-       [this] {
-         hidePieces();
-         playScript(*this, {"pawn_1_2_start"});
-       }},
+      sayThenPlayAll(*this, "pawn_1_1_start", "pawn_1_1", false,
+                     {"pawn_1_1_blackBig", "pawn_1_1_whiteBig", "pawn_1_1_whiteBigEnd", "pawn_1_1_end"}),
+      hideThenPlay(*this, "pawn_1_1_end", "pawn_1_2_start"),
       {"pawn_1_end", [this] { showEndTask(); }},
   };
-  addRows(data.rows, {"pawn_1_2_start", "pawn_1_3_start", "pawn_1_4_start"}, [this](const std::string& name) {
-    const int task = name[7] - '0';
-    say(*this, "pawn_1_" + std::to_string(task), true);
-    placePawnsAndFigures();
-    step = task;
-  });
+  addSpotlightRows(data.rows, *this, "pawn_1_1_", "whiteBigEnd", {"blackPawn", "whitePawn", row(1), row(6)});
+  addTaskRows(data.rows, *this, "pawn_1_", 2, 4, 0, [this](int) { placePawnsAndFigures(); });
   return data;
 }
 
 LessonStage LearnTask_5::walkStage() {
-  LessonStage data;
-  data.first = "pawn_2_1_showPawn";
-  data.onRepeat = "pawn_2_2_start";
-  data.stops = {"pawn_2_1_showPawn",
-                "pawn_2_1_start",
-                "pawn_2_1_pawnUpStart",
-                "pawn_2_1_pawnUp",
-                "pawn_2_1_pawnHide",
-                "pawn_2_1_2PawnStart",
-                "pawn_2_1_2PawnShowHorizons",
-                "pawn_2_1_2PawnHideHorizons",
-                "pawn_2_1_2PawnBlackStart",
-                "pawn_2_1_2PawnBlack",
-                "pawn_2_1_2PawnWhiteStart",
-                "pawn_2_1_2PawnWhite",
-                "pawn_2_1_end",
-                "pawn_2_2_start",
-                "pawn_2_2_end"};
+  LessonStage data = scriptStage(
+      "pawn_2_1_showPawn", "pawn_2_2_start",
+      {"pawn_2_1_showPawn", "pawn_2_1_start", "pawn_2_1_pawnUpStart", "pawn_2_1_pawnUp", "pawn_2_1_pawnHide",
+       "pawn_2_1_2PawnStart", "pawn_2_1_2PawnShowHorizons", "pawn_2_1_2PawnHideHorizons", "pawn_2_1_2PawnBlackStart",
+       "pawn_2_1_2PawnBlack", "pawn_2_1_2PawnWhiteStart", "pawn_2_1_2PawnWhite", "pawn_2_1_end", "pawn_2_2_start",
+       "pawn_2_2_end"});
   data.rows = {
       {"pawn_2_1_showPawn",
        [this] {
@@ -104,19 +66,12 @@ LessonStage LearnTask_5::walkStage() {
          selectedPiece = setPiece(*this, "whitePawn", kKindWhitePawn, 3, 6);
          showPieces();
        }},
-      {"pawn_2_1_start",
-       [this] {
-         say(*this, "pawn_2_1", false);
-         playScript(*this, {"pawn_2_1_pawnUpStart", "pawn_2_1_pawnHide", "pawn_2_1_2PawnShowHorizons",
-                            "pawn_2_1_2PawnHideHorizons", "pawn_2_1_2PawnBlackStart", "pawn_2_1_2PawnWhiteStart",
-                            "pawn_2_1_end"});
-       }},
+      sayThenPlayAll(
+          *this, "pawn_2_1_start", "pawn_2_1", false,
+          {"pawn_2_1_pawnUpStart", "pawn_2_1_pawnHide", "pawn_2_1_2PawnShowHorizons", "pawn_2_1_2PawnHideHorizons",
+           "pawn_2_1_2PawnBlackStart", "pawn_2_1_2PawnWhiteStart", "pawn_2_1_end"}),
       {"pawn_2_1_pawnUpStart", [this] { playScript(*this, {"pawn_2_1_pawnUp"}); }},
-      {"pawn_2_1_pawnHide",
-       [this] {
-         hidePieces();
-         playScript(*this, {"pawn_2_1_2PawnStart"});
-       }},
+      hideThenPlay(*this, "pawn_2_1_pawnHide", "pawn_2_1_2PawnStart"),
       {"pawn_2_1_2PawnStart",
        [this] {
          selectedPiece = nullptr;
@@ -154,41 +109,39 @@ LessonStage LearnTask_5::walkStage() {
 }
 
 LessonStage LearnTask_5::captureStage() {
-  LessonStage data;
-  data.first = "pawn_3_1_show";
-  data.onRepeat = "pawn_3_5_start";
-  data.stops = {"pawn_3_1_show",
-                "pawn_3_1_start",
-                "pawn_3_1_showBlack",
-                "pawn_3_1_end",
-                "pawn_3_2_start",
-                "pawn_3_2_showBlackFigure",
-                "pawn_3_2_takeBlackFigure",
-                "pawn_3_2_takeBlackFigureXLeft",
-                "pawn_3_2_takeBlackFigureXRight",
-                "pawn_3_2_takeBlackFigureY",
-                "pawn_3_2_end",
-                "pawn_3_3_start",
-                "pawn_3_3_whiteStart",
-                "pawn_3_3_lightCell",
-                "pawn_3_3_takeWhite",
-                "pawn_3_3_end",
-                "pawn_3_4_start",
-                "pawn_3_4_whitePawnMove",
-                "pawn_3_4_lightHorizon",
-                "pawn_3_4_pawnToQueen",
-                "pawn_3_4_pawnToRook",
-                "pawn_3_4_pawnToKnight",
-                "pawn_3_4_pawnToBishop",
-                "pawn_3_4_end",
-                "pawn_3_5_start",
-                "pawn_3_5_hide",
-                "pawn_3_6_start",
-                "pawn_3_6_hide",
-                "pawn_3_7_start",
-                "pawn_3_7_hide",
-                "pawn_3_8_start",
-                "pawn_3_8_hide"};
+  LessonStage data = scriptStage("pawn_3_1_show", "pawn_3_5_start",
+                                 {"pawn_3_1_show",
+                                  "pawn_3_1_start",
+                                  "pawn_3_1_showBlack",
+                                  "pawn_3_1_end",
+                                  "pawn_3_2_start",
+                                  "pawn_3_2_showBlackFigure",
+                                  "pawn_3_2_takeBlackFigure",
+                                  "pawn_3_2_takeBlackFigureXLeft",
+                                  "pawn_3_2_takeBlackFigureXRight",
+                                  "pawn_3_2_takeBlackFigureY",
+                                  "pawn_3_2_end",
+                                  "pawn_3_3_start",
+                                  "pawn_3_3_whiteStart",
+                                  "pawn_3_3_lightCell",
+                                  "pawn_3_3_takeWhite",
+                                  "pawn_3_3_end",
+                                  "pawn_3_4_start",
+                                  "pawn_3_4_whitePawnMove",
+                                  "pawn_3_4_lightHorizon",
+                                  "pawn_3_4_pawnToQueen",
+                                  "pawn_3_4_pawnToRook",
+                                  "pawn_3_4_pawnToKnight",
+                                  "pawn_3_4_pawnToBishop",
+                                  "pawn_3_4_end",
+                                  "pawn_3_5_start",
+                                  "pawn_3_5_hide",
+                                  "pawn_3_6_start",
+                                  "pawn_3_6_hide",
+                                  "pawn_3_7_start",
+                                  "pawn_3_7_hide",
+                                  "pawn_3_8_start",
+                                  "pawn_3_8_hide"});
   data.rows = {
       {"pawn_3_1_show",
        [this] {
@@ -237,11 +190,7 @@ LessonStage LearnTask_5::captureStage() {
          if (column == 5) playScript(*this, {"pawn_3_2_takeBlackFigureXRight"});
        }},
       {"pawn_3_2_takeBlackFigureY", [this] { playEffect(*this, "move_piece"); }},
-      {"pawn_3_2_end",
-       [this] {
-         hidePieces();
-         playScript(*this, {"pawn_3_3_start"});
-       }},
+      hideThenPlay(*this, "pawn_3_2_end", "pawn_3_3_start"),
       {"pawn_3_3_start",
        [this] {
          step = 9;
@@ -305,20 +254,16 @@ LessonStage LearnTask_5::captureStage() {
             promoted->setKindByName("white" + piece);
             promoted->show();
           });
-  addRows(data.rows, {"pawn_3_5_start", "pawn_3_6_start", "pawn_3_7_start", "pawn_3_8_start"},
-          [this](const std::string& name) {
-            const int task = name[7] - '0';  // 5..8
-            say(*this, "pawn_3_" + std::to_string(task), true);
-            selectedPiece = nullptr;
-            clearPieces();
-            step = task + 6;
-            if (task <= 6)
-              placeBlockers(task == 5);
-            else
-              placeCaptures(task == 7);
-            showPieces();
-            if (task >= 7) counter = 2;
-          });
+  addTaskRows(data.rows, *this, "pawn_3_", 5, 8, 6, [this](int task) {
+    selectedPiece = nullptr;
+    clearPieces();
+    if (task <= 6)
+      placeBlockers(task == 5);
+    else
+      placeCaptures(task == 7);
+    showPieces();
+    if (task >= 7) counter = 2;
+  });
   addRows(data.rows, {"pawn_3_5_hide", "pawn_3_6_hide", "pawn_3_7_hide"}, [this](const std::string& name) {
     hidePieces();
     const char* next = name == "pawn_3_5_hide"   ? "pawn_3_6_start"

@@ -19,6 +19,9 @@ void mark(LessonBase& lesson, std::initializer_list<std::pair<int, int>> cells, 
 const PieceIntroduction kIntroduction{"knight",         "whiteKnight", "blackKnight", kKindWhiteKnight,
                                       kKindBlackKnight, {1, 6},        false};
 
+// The knight of the toy path (it lights no cells of its own).
+const DemonstratedPiece kKnight{"knight", "whiteKnight", kKindWhiteKnight, nullptr};
+
 }  // namespace
 
 LearnTask_6::LearnTask_6() : ScriptedLesson("Chess/learns/tasks/animations_task6.xml", "LearnTask_6", 3) {
@@ -81,32 +84,16 @@ CellList LearnTask_6::knightPath(const std::function<int(int, int)>& choose) {
   return path;
 }
 
-void LearnTask_6::layOutPath() {
-  say(*this, "knight_2_2", true);
-  step = 6;
-  if (board) board->clearMarks();
-  clearPieces();
-  targetCells = knightPath([](int a, int b) { return rnd15(a, b); });
-  addPiece(*this, "whiteKnight", kKindWhiteKnight, static_cast<int>(targetCells[0].x),
-           static_cast<int>(targetCells[0].y));
-  for (size_t i = 1; i < targetCells.size(); ++i) {
-    addToy(*this, static_cast<int>(targetCells[i].x), static_cast<int>(targetCells[i].y));
-  }
-  showPieces();
-  targetCells.erase(targetCells.begin());
-}
-
 void LearnTask_6::move(LessonPiece* piece, float column, float row, int millis) {
   if (piece != nullptr) piece->startMove(column, row, millis);
 }
 
 LessonStage LearnTask_6::walkStage() {
-  LessonStage data;
-  data.first = "knight_2_1_show";
-  data.onRepeat = "knight_2_2_start";
   // Every record of each listed text stops ("knight_2_1_toE5" names four).
-  data.stops = {"knight_2_1_show", "knight_2_1_start", "knight_2_1_toE5", "knight_2_1_up",    "knight_2_1_down",
-                "knight_2_1_left", "knight_2_1_right", "knight_2_1_end",  "knight_2_2_start", "knight_2_end"};
+  LessonStage data =
+      scriptStage("knight_2_1_show", "knight_2_2_start",
+                  {"knight_2_1_show", "knight_2_1_start", "knight_2_1_toE5", "knight_2_1_up", "knight_2_1_down",
+                   "knight_2_1_left", "knight_2_1_right", "knight_2_1_end", "knight_2_2_start", "knight_2_end"});
   auto last = [this]() { return pieces.empty() ? nullptr : pieces.back(); };
   data.rows = {
       {"knight_2_1_show",
@@ -116,61 +103,37 @@ LessonStage LearnTask_6::walkStage() {
          addPiece(*this, "whiteKnight", kKindWhiteKnight, 3, 5);
          showPieces();
        }},
-      {"knight_2_1_start",
-       [this] {
-         say(*this, "knight_2_1", false);
-         playScript(*this,
-                    {"knight_2_1_toE5_light", "knight_2_1_toE5_light_off", "knight_2_1_toE5_1", "knight_2_1_toE5_2",
-                     "knight_2_1_up", "knight_2_1_down", "knight_2_1_left", "knight_2_1_right", "knight_2_1_end"});
-       }},
-      {"knight_2_1_toE5_light",
-       [this] {
-         mark(*this, {{4, 3}, {3, 3}, {3, 4}, {3, 5}});
-       }},
+      sayThenPlayAll(*this, "knight_2_1_start", "knight_2_1", false,
+                     {"knight_2_1_toE5_light", "knight_2_1_toE5_light_off", "knight_2_1_toE5_1", "knight_2_1_toE5_2",
+                      "knight_2_1_up", "knight_2_1_down", "knight_2_1_left", "knight_2_1_right", "knight_2_1_end"}),
+      markingRow(*this, "knight_2_1_toE5_light", {{4, 3}, {3, 3}, {3, 4}, {3, 5}}),
       {"knight_2_1_toE5_1", [this, last] { move(last(), 3, 3, 1000); }},
       {"knight_2_1_toE5_2", [this, last] { move(last(), 4, 3, 500); }},
-      {"knight_2_1_toE5_light_off",
-       [this] {
-         if (board) board->clearMarks();
-       }},
-      {"knight_2_1_up",
-       [this] {
-         if (board) board->clearMarks();
-         mark(*this, {{5, 1}, {3, 1}});
-       }},
-      {"knight_2_1_down",
-       [this] {
-         mark(*this, {{5, 5}, {3, 5}});
-       }},
-      {"knight_2_1_left",
-       [this] {
-         mark(*this, {{2, 4}, {2, 2}});
-       }},
-      {"knight_2_1_right",
-       [this] {
-         mark(*this, {{6, 4}, {6, 2}});
-       }},
+      markingRow(*this, "knight_2_1_toE5_light_off", {}, true),
+      markingRow(*this, "knight_2_1_up", {{5, 1}, {3, 1}}, true),
+      markingRow(*this, "knight_2_1_down", {{5, 5}, {3, 5}}),
+      markingRow(*this, "knight_2_1_left", {{2, 4}, {2, 2}}),
+      markingRow(*this, "knight_2_1_right", {{6, 4}, {6, 2}}),
       {"knight_2_1_end",
        [this] {
          playScript(*this, {"knight_2_2_start"});
          if (board) board->clearMarks();
          hidePieces();
        }},
-      {"knight_2_2_start", [this] { layOutPath(); }},
+      toyPathRow(*this, kKnight, targetCells, [] { return knightPath(rnd15); }),
       {"knight_2_end", [this] { showEndTask(); }},
   };
   return data;
 }
 
 LessonStage LearnTask_6::captureBoardsStage() {
-  LessonStage data;
-  data.first = "knight_3_1_show";
-  data.onRepeat = "knight_3_3_start";
-  data.stops = {"knight_3_1_show",         "knight_3_1_start",    "knight_3_1_showFigures", "knight_3_1_toD5",
-                "knight_3_1_offLightToD5", "knight_3_1_lightE3",  "knight_3_1_showFigure",  "knight_3_1_toE3",
-                "knight_3_1_backToD5",     "knight_3_1_end",      "knight_3_2_show",        "knight_3_2_start",
-                "knight_3_2_toD5",         "knight_3_2_hidePawn", "knight_3_2_end",         "knight_3_3_start",
-                "knight_3_4_start",        "knight_3_5_start",    "knight_3_6_start",       "knight_3_end"};
+  LessonStage data =
+      scriptStage("knight_3_1_show", "knight_3_3_start",
+                  {"knight_3_1_show",         "knight_3_1_start",    "knight_3_1_showFigures", "knight_3_1_toD5",
+                   "knight_3_1_offLightToD5", "knight_3_1_lightE3",  "knight_3_1_showFigure",  "knight_3_1_toE3",
+                   "knight_3_1_backToD5",     "knight_3_1_end",      "knight_3_2_show",        "knight_3_2_start",
+                   "knight_3_2_toD5",         "knight_3_2_hidePawn", "knight_3_2_end",         "knight_3_3_start",
+                   "knight_3_4_start",        "knight_3_5_start",    "knight_3_6_start",       "knight_3_end"});
   data.rows = {
       {"knight_3_1_show",
        [this] {
@@ -181,14 +144,10 @@ LessonStage LearnTask_6::captureBoardsStage() {
          selectedPiece = knight;
          mark(*this, {{3, 3}});
        }},
-      {"knight_3_1_start",
-       [this] {
-         say(*this, "knight_3_1", true);
-         playScript(*this,
-                    {"knight_3_1_showFigures", "knight_3_1_toD5_1", "knight_3_1_toD5_2", "knight_3_1_offLightToD5",
-                     "knight_3_1_lightE3", "knight_3_1_showFigure", "knight_3_1_toE3_1", "knight_3_1_toE3_2",
-                     "knight_3_1_backToD5_1", "knight_3_1_backToD5_2", "knight_3_1_end"});
-       }},
+      sayThenPlayAll(*this, "knight_3_1_start", "knight_3_1", true,
+                     {"knight_3_1_showFigures", "knight_3_1_toD5_1", "knight_3_1_toD5_2", "knight_3_1_offLightToD5",
+                      "knight_3_1_lightE3", "knight_3_1_showFigure", "knight_3_1_toE3_1", "knight_3_1_toE3_2",
+                      "knight_3_1_backToD5_1", "knight_3_1_backToD5_2", "knight_3_1_end"}),
       {"knight_3_1_showFigures",
        [this] {
          addPiece(*this, std::string("black") + kHuntTypes[rnd15(0, 5)], kKindNone, 4, 4)->show();
@@ -200,10 +159,7 @@ LessonStage LearnTask_6::captureBoardsStage() {
        [this] {
          mark(*this, {{3, 3}}, false);
        }},
-      {"knight_3_1_lightE3",
-       [this] {
-         mark(*this, {{4, 5}});
-       }},
+      markingRow(*this, "knight_3_1_lightE3", {{4, 5}}),
       {"knight_3_1_showFigure", [this] { addPiece(*this, "whitePawn", kKindWhitePawn, 4, 5)->show(); }},
       {"knight_3_1_toE3_1", [this] { move(selectedPiece, 3, 5, 1000); }},
       {"knight_3_1_toE3_2", [this] { move(selectedPiece, 4, 5, 500); }},
@@ -229,11 +185,8 @@ LessonStage LearnTask_6::captureBoardsStage() {
          addPiece(*this, "blackPawn", kKindBlackPawn, 4, 5);
          showPieces();
        }},
-      {"knight_3_2_start",
-       [this] {
-         say(*this, "knight_3_2", false);
-         playScript(*this, {"knight_3_2_toD5_1", "knight_3_2_toD5_2", "knight_3_2_end"});
-       }},
+      sayThenPlayAll(*this, "knight_3_2_start", "knight_3_2", false,
+                     {"knight_3_2_toD5_1", "knight_3_2_toD5_2", "knight_3_2_end"}),
       {"knight_3_2_toD5_1", [this] { move(selectedPiece, 3, 5, 1000); }},
       {"knight_3_2_toD5_2",
        [this] {
@@ -249,22 +202,14 @@ LessonStage LearnTask_6::captureBoardsStage() {
            }
          }
        }},
-      {"knight_3_2_end",
-       [this] {
-         playScript(*this, {"knight_3_3_start"});
-         hidePieces();
-       }},
+      hideThenPlay(*this, "knight_3_2_end", "knight_3_3_start"),
       {"knight_3_end", [this] { showEndTask(); }},
   };
-  for (int task = 3; task <= 6; ++task) {
-    data.rows.push_back({"knight_3_" + std::to_string(task) + "_start", [this, task] {
-                           selectedPiece = nullptr;
-                           clearPieces();
-                           say(*this, "knight_3_" + std::to_string(task), true);
-                           setupKnightBoard(task % 2 == 1);
-                           step = task + 6;
-                         }});
-  }
+  addTaskRows(data.rows, *this, "knight_3_", 3, 6, 6, [this](int task) {
+    selectedPiece = nullptr;
+    clearPieces();
+    setupKnightBoard(task % 2 == 1);
+  });
   return data;
 }
 void LearnTask_6::mouseReleased(int x, int y, int button) {

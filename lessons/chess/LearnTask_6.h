@@ -42,7 +42,6 @@ class LearnTask_6 : public ScriptedLesson<LearnTask> {
  private:
   LessonStage walkStage();
   LessonStage captureBoardsStage();
-  void layOutPath();
   // A timed move of that piece (nothing without one).
   void move(LessonPiece* piece, float column, float row, int millis);
 };

@@ -1,9 +1,5 @@
 #include "lessons/chess/LearnTask_7.h"
 
-#include "lessons/chess/PieceLessonParts.h"
-#include "lessons/chess/PieceStages.h"
-#include "scene/ofxInteractiveObject.h"
-
 namespace lessons {
 
 namespace {
@@ -12,103 +8,16 @@ const char* const kOtherWords[] = {"Rook", "Knight", "Pawn", "Pawn", "Queen"};
 
 bool isCorner(const ofVec2f& cell) { return (cell.x == 0 || cell.x == 7) && (cell.y == 0 || cell.y == 7); }
 
-const PieceIntroduction kIntroduction{"bishop",         "whiteBishop", "blackBishop", kKindWhiteBishop,
-                                      kKindBlackBishop, {2, 5},        false};
-
 const DemonstratedPiece kBishop{"bishop", "whiteBishop", kKindWhiteBishop, lessons::diagonalCells};
 
 // One own pawn blocks the bishop's long diagonal towards the top left.
 const CaptureDemonstration kDemonstration{kBishop, "figureC5",       {{2, 3}}, {{2, 3}, {1, 2}, {0, 1}}, false, "C5",
                                           {2, 3},  {{{2, 3}, true}}, 1000};
 
-}  // namespace
-
-LearnTask_7::LearnTask_7() : ScriptedLesson("Chess/learns/tasks/animations_task7.xml", "LearnTask_7", 3) {
-  LessonStage diagonals;
-  diagonals.first = "bishop_2_1_show";
-  diagonals.onRepeat = "bishop_2_2_start";
-  diagonals.stops = {"bishop_2_1_show",
-                     "bishop_2_1_start",
-                     "bishop_2_1_toA3",
-                     "bishop_2_1_toC5",
-                     "bishop_2_1_showWhiteDiagonal",
-                     "bishop_2_1_showWhiteDiagonalEnd",
-                     "bishop_2_1_showBlackDiagonal",
-                     "bishop_2_1_showBlackDiagonalEnd",
-                     "bishop_2_2_start",
-                     "bishop_2_end"};
-  auto first = [this] { return pieces.empty() ? nullptr : pieces.front(); };
-  diagonals.rows = {
-      {"bishop_2_1_show",
-       [this] {
-         step = 5;
-         playScript(*this, {"bishop_2_1_start"});
-         addPiece(*this, "whiteBishop", kKindWhiteBishop, 2, 7);
-         addPiece(*this, "whiteBishop", kKindWhiteBishop, 5, 7);
-         showPieces();
-       }},
-      {"bishop_2_1_start",
-       [this] {
-         say(*this, "bishop_2_1", false);
-         playScript(*this, {"bishop_2_1_toA3", "bishop_2_1_toC5", "bishop_2_1_showWhiteDiagonal",
-                            "bishop_2_1_showWhiteDiagonalEnd", "bishop_2_1_showBlackDiagonal",
-                            "bishop_2_1_showBlackDiagonalEnd"});
-       }},
-      {"bishop_2_1_toA3",
-       [first] {
-         if (LessonPiece* bishop = first()) bishop->startMove(0, 5, 1500);
-       }},
-      {"bishop_2_1_toC5",
-       [first] {
-         if (LessonPiece* bishop = first()) bishop->startMove(3, 2, 2000);
-       }},
-      {"bishop_2_1_showWhiteDiagonal", [this] { markCells(*this, lessons::diagonalCells(5, 7)); }},
-      {"bishop_2_1_showWhiteDiagonalEnd",
-       [this] {
-         if (board) board->clearMarks();
-       }},
-      {"bishop_2_1_showBlackDiagonal", [this] { markCells(*this, lessons::diagonalCells(3, 2)); }},
-      {"bishop_2_1_showBlackDiagonalEnd",
-       [this] {
-         if (board) board->clearMarks();
-         playScript(*this, {"bishop_2_2_start"});
-       }},
-      {"bishop_2_2_start",
-       [this] {
-         say(*this, "bishop_2_2", true);
-         step = 6;
-         if (board) board->clearMarks();
-         clearPieces();
-         targetCells = toyPath([](int lo, int hi) { return lo == 0 ? rand15Index(hi) : rnd15(lo, hi); });
-         addPiece(*this, "whiteBishop", kKindWhiteBishop, int(targetCells[0].x), int(targetCells[0].y));
-         placeToys(*this, targetCells);
-       }},
-      {"bishop_2_end", [this] { showEndTask(); }},
-  };
-  setStages({
-      introductionStage(*this, kIntroduction, [this] { scatterPieces(); }),
-      diagonals,
-      captureStage(*this, kDemonstration, [this](bool white) { setupCaptureTask(white); }),
-  });
-}
-
-void LearnTask_7::stageLeft(int) { targetCells.clear(); }
-
-CellList LearnTask_7::diagonalCells(int column, int row) { return lessons::diagonalCells(column, row); }
-
-void LearnTask_7::scatterPieces() {
-  layHuntBoard(*this, kIntroduction, 2, [] { return kOtherWords[rnd15(0, 5)]; });
-}
-
-CellList LearnTask_7::toyPath(const std::function<int(int, int)>& choose) {
-  return drawToyPath(
-      choose, [](const ofVec2f& cell) { return lessons::diagonalCells(int(cell.x), int(cell.y)); }, isCorner);
-}
-
-void LearnTask_7::setupCaptureTask(bool white) {
-  clearPieces();
-  targetCells.clear();
-  if (!board) return;
+// A bishop near the middle and one piece on each of his four rays, anywhere
+// along it; his diagonals stay free of the others (at least ten cells of the
+// colour he never reaches are left).
+CaptureBoardCells captureCells() {
   const int a = rnd15(2, 6);
   const int b = rnd15(2, 6);
   const int rays[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
@@ -122,32 +31,71 @@ void LearnTask_7::setupCaptureTask(bool white) {
     }
     chosen.push_back(line[rand15Index(static_cast<int>(line.size()))]);
   }
-  selectedPiece =
-      addPiece(*this, white ? "whiteBishop" : "blackBishop", white ? kKindWhiteBishop : kKindBlackBishop, a, b);
-  targetCells = chosen;
+  CellList reserved = chosen;
   const CellList diagonals = lessons::diagonalCells(a, b);
-  targetCells.insert(targetCells.end(), diagonals.begin(), diagonals.end());
-  for (int i = 0; i < 4; ++i) {
-    std::string name = std::string(i < 2 ? "white" : "black") + kOtherWords[rnd15(0, 5)];
-    addPiece(*this, name, i < 2 ? kKindWhitePawn : kKindBlackPawn, static_cast<int>(chosen[i].x),
-             static_cast<int>(chosen[i].y));
-  }
-  CellList free;
-  for (const ofVec2f& cell : board->randomCells(10, 10)) {
-    if (!containsCell(targetCells, cell)) free.push_back(cell);
-  }
-  // At least ten cells of the colour the bishop never reaches stay free.
-  for (int i = 0; i < 4 && i < static_cast<int>(free.size()); ++i) {
-    std::string name = std::string(i < 2 ? "white" : "black") + kOtherWords[rnd15(0, 5)];
-    addPiece(*this, name, kKindNone, static_cast<int>(free[i].x), static_cast<int>(free[i].y));
-  }
-  showPieces();
+  reserved.insert(reserved.end(), diagonals.begin(), diagonals.end());
+  return {a, b, chosen, reserved, 0};
 }
 
-void LearnTask_7::mouseReleased(int x, int y, int button) {
-  LessonBase::mouseReleased(x, y, button);
-  // The bishop dropped on a collected toy goes home with "wrong" too.
-  judgePieceStages(*this, kIntroduction, targetCells, ToyDropRules{true, true}, x, y);
+// The bishop dropped on a collected toy goes home with "wrong" too.
+const PieceLessonData kLesson{
+    "Chess/learns/tasks/animations_task7.xml",
+    "LearnTask_7",
+    {"bishop", "whiteBishop", "blackBishop", kKindWhiteBishop, kKindBlackBishop, {2, 5}, false},
+    2,
+    [] { return kOtherWords[rnd15(0, 5)]; },
+    captureCells,
+    ToyDropRules{true, true}};
+
+}  // namespace
+
+LearnTask_7::LearnTask_7() : PieceLesson(kLesson) {
+  LessonStage diagonals =
+      scriptStage("bishop_2_1_show", "bishop_2_2_start",
+                  {"bishop_2_1_show", "bishop_2_1_start", "bishop_2_1_toA3", "bishop_2_1_toC5",
+                   "bishop_2_1_showWhiteDiagonal", "bishop_2_1_showWhiteDiagonalEnd", "bishop_2_1_showBlackDiagonal",
+                   "bishop_2_1_showBlackDiagonalEnd", "bishop_2_2_start", "bishop_2_end"});
+  auto first = [this] { return pieces.empty() ? nullptr : pieces.front(); };
+  diagonals.rows = {
+      {"bishop_2_1_show",
+       [this] {
+         step = 5;
+         playScript(*this, {"bishop_2_1_start"});
+         addPieces(*this, {{"whiteBishop", kKindWhiteBishop, 2, 7}, {"whiteBishop", kKindWhiteBishop, 5, 7}});
+         showPieces();
+       }},
+      sayThenPlayAll(
+          *this, "bishop_2_1_start", "bishop_2_1", false,
+          {"bishop_2_1_toA3", "bishop_2_1_toC5", "bishop_2_1_showWhiteDiagonal", "bishop_2_1_showWhiteDiagonalEnd",
+           "bishop_2_1_showBlackDiagonal", "bishop_2_1_showBlackDiagonalEnd"}),
+      {"bishop_2_1_toA3",
+       [first] {
+         if (LessonPiece* bishop = first()) bishop->startMove(0, 5, 1500);
+       }},
+      {"bishop_2_1_toC5",
+       [first] {
+         if (LessonPiece* bishop = first()) bishop->startMove(3, 2, 2000);
+       }},
+      markingRow(*this, "bishop_2_1_showWhiteDiagonal", lessons::diagonalCells(5, 7)),
+      markingRow(*this, "bishop_2_1_showWhiteDiagonalEnd", {}, true),
+      markingRow(*this, "bishop_2_1_showBlackDiagonal", lessons::diagonalCells(3, 2)),
+      {"bishop_2_1_showBlackDiagonalEnd",
+       [this] {
+         if (board) board->clearMarks();
+         playScript(*this, {"bishop_2_2_start"});
+       }},
+      toyPathRow(*this, kBishop, targetCells,
+                 [] { return toyPath([](int lo, int hi) { return lo == 0 ? rand15Index(hi) : rnd15(lo, hi); }); }),
+      {"bishop_2_end", [this] { showEndTask(); }},
+  };
+  setStages({introduction(), diagonals, captureBoards(kDemonstration)});
+}
+
+CellList LearnTask_7::diagonalCells(int column, int row) { return lessons::diagonalCells(column, row); }
+
+CellList LearnTask_7::toyPath(const std::function<int(int, int)>& choose) {
+  return drawToyPath(
+      choose, [](const ofVec2f& cell) { return lessons::diagonalCells(int(cell.x), int(cell.y)); }, isCorner);
 }
 
 }  // namespace lessons

@@ -135,6 +135,10 @@ LessonPiece* addPiece(LessonBase& lesson, const std::string& image, int kind, in
   return piece;
 }
 
+void addPieces(LessonBase& lesson, std::initializer_list<PlacedPiece> placed) {
+  for (const PlacedPiece& piece : placed) addPiece(lesson, piece.image, piece.kind, piece.column, piece.row);
+}
+
 LessonPiece* addToy(LessonBase& lesson, int column, int row) {
   auto* toy = new LessonPiece(lesson.scene, "");
   lesson.pieces.push_back(toy);
@@ -182,12 +186,31 @@ void scaleImage(LessonBase& lesson, const std::string& image, float scale) {
   if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
 }
 
-void markHomeRow(LessonBase& lesson, const PieceIntroduction& intro, int row) {
-  if (!lesson.board) return;
-  for (int column : intro.columns) lesson.board->markCell(column, row, true);
+CellList homeRow(const PieceIntroduction& intro, int row) {
+  CellList cells;
+  for (int column : intro.columns) cells.emplace_back(column, row);
+  return cells;
 }
 
 }  // namespace
+
+void spotlightSide(LessonBase& lesson, const char* dim, const char* bright, const CellList& cells) {
+  if (dim != nullptr) {
+    scaleImage(lesson, dim, 1.0f);
+    if (lesson.board) lesson.board->clearMarks();
+  }
+  if (bright != nullptr) scaleImage(lesson, bright, 1.1f);
+  if (!lesson.board) return;
+  for (const ofVec2f& cell : cells) lesson.board->markCell(static_cast<int>(cell.x), static_cast<int>(cell.y), true);
+}
+
+void addSpotlightRows(ScriptRows& rows, LessonBase& lesson, const std::string& prefix, const std::string& noBig,
+                      const StartSides& sides) {
+  LessonBase* l = &lesson;
+  rows.push_back({prefix + "blackBig", [l, sides] { spotlightSide(*l, nullptr, sides.black, sides.blackCells); }});
+  rows.push_back({prefix + "whiteBig", [l, sides] { spotlightSide(*l, sides.black, sides.white, sides.whiteCells); }});
+  rows.push_back({prefix + noBig, [l, sides] { spotlightSide(*l, sides.white, nullptr, {}); }});
+}
 
 bool playPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro, const std::string& name,
                            const std::function<void()>& layHunt) {
@@ -215,16 +238,11 @@ bool playPieceIntroduction(LessonBase& lesson, const PieceIntroduction& intro, c
     play("1_noBig");
     if (intro.separateEnd) play("1_end");
   } else if (part == "1_blackBig") {
-    scaleImage(lesson, intro.black, 1.1f);
-    markHomeRow(lesson, intro, 0);
+    spotlightSide(lesson, nullptr, intro.black, homeRow(intro, 0));
   } else if (part == "1_whiteBig") {
-    scaleImage(lesson, intro.black, 1.0f);
-    if (lesson.board) lesson.board->clearMarks();
-    scaleImage(lesson, intro.white, 1.1f);
-    markHomeRow(lesson, intro, 7);
+    spotlightSide(lesson, intro.black, intro.white, homeRow(intro, 7));
   } else if (part == "1_noBig") {
-    if (lesson.board) lesson.board->clearMarks();
-    scaleImage(lesson, intro.white, 1.0f);
+    spotlightSide(lesson, intro.white, nullptr, {});
     if (!intro.separateEnd) endShow();
   } else if (part == "1_end" && intro.separateEnd) {
     endShow();
@@ -257,8 +275,8 @@ bool judgeIntroductionHunt(LessonBase& lesson, const PieceIntroduction& intro, i
 std::vector<std::string> introductionNames(const PieceIntroduction& intro) {
   const std::string prefix = std::string(intro.topic) + "_1_";
   std::vector<std::string> names;
-  for (const char* part : {"1_show", "1_start", "1_blackBig", "1_whiteBig", "1_noBig", "2_start", "3_start", "4_start",
-                           "end"}) {
+  for (const char* part :
+       {"1_show", "1_start", "1_blackBig", "1_whiteBig", "1_noBig", "2_start", "3_start", "4_start", "end"}) {
     names.push_back(prefix + part);
   }
   if (intro.separateEnd) names.push_back(prefix + "1_end");
@@ -366,10 +384,6 @@ void showStageNumber(LessonBase& lesson) {
   if (ofxInteractiveObject* text = lesson.learnObject("stage_text"))
     text->setText(LessonBase::stageLabel(lesson.stage));
   lesson.showStageTitle();
-}
-
-void scaleLearnObject(LessonBase& lesson, const char* image, float scale) {
-  if (ofxInteractiveObject* object = lesson.learnObject(image)) object->setTargetScale(scale, scale, scale);
 }
 
 void hideLastPiece(LessonBase& lesson) {

@@ -9,6 +9,7 @@
 // once per call so that a seed gives the same board as the lesson's script.
 
 #include "lessons/core/LearnBoard.h"
+#include "lessons/core/LessonStages.h"
 
 #include <functional>
 #include <initializer_list>
@@ -65,6 +66,14 @@ CellList freeCells(const CellList& drawn, const CellList& reserved, size_t neede
 // A new piece of the picture `image` (layer "learn") appended to the lesson's
 // pieces, put on the board's cell and given that cell as its home.
 LessonPiece* addPiece(LessonBase& lesson, const std::string& image, int kind, int column, int row);
+// addPiece for each of a table of pieces, in order.
+struct PlacedPiece {
+  const char* image;
+  int kind;
+  int column;
+  int row;
+};
+void addPieces(LessonBase& lesson, std::initializer_list<PlacedPiece> placed);
 // The same, drawn on the cell but not on the board (a tap there finds nothing).
 LessonPiece* setPiece(LessonBase& lesson, const std::string& image, int kind, int column, int row);
 // A random toy of layer "robots" (kind 2) on the board's cell, home there.
@@ -147,6 +156,23 @@ bool judgeIntroductionHunt(LessonBase& lesson, const PieceIntroduction& intro, i
 // when the child leaves it, so a stage left mid-way acts no more.
 std::vector<std::string> introductionNames(const PieceIntroduction& intro);
 
+// One side of the start position in the spotlight: the picture `dim` (when
+// given) back to its size and the board's marks cleared, then the picture
+// `bright` (when given) enlarged and `cells` marked.
+void spotlightSide(LessonBase& lesson, const char* dim, const char* bright, const CellList& cells);
+
+// The rows of the start position's spotlight for the rook and the pawn
+// lessons: "<prefix>blackBig" puts the black pieces on `blackCells` in it,
+// "<prefix>whiteBig" the white ones on `whiteCells`, "<prefix><noBig>" neither.
+struct StartSides {
+  const char* black;  // "blackRook"
+  const char* white;
+  CellList blackCells;
+  CellList whiteCells;
+};
+void addSpotlightRows(ScriptRows& rows, LessonBase& lesson, const std::string& prefix, const std::string& noBig,
+                      const StartSides& sides);
+
 // Marks (or unmarks) one cell of the lesson's board; marks every listed cell.
 void markCell(LessonBase& lesson, int column, int row, bool on = true);
 void markCells(LessonBase& lesson, const CellList& cells);
@@ -154,9 +180,6 @@ void markCells(LessonBase& lesson, const CellList& cells);
 // The stage title ("ЭТАП n") written and shown.
 void showStageNumber(LessonBase& lesson);
 
-// The learn object of that picture eased to the scale on all axes (nothing
-// when the scene lacks it).
-void scaleLearnObject(LessonBase& lesson, const char* image, float scale);
 // Hides the lesson's last piece, if it has any.
 void hideLastPiece(LessonBase& lesson);
 

@@ -28,13 +28,34 @@ LessonStage introductionStage(LessonBase& lesson, const PieceIntroduction& intro
   return stage;
 }
 
-LessonStage reachStage(LessonBase& lesson, const DemonstratedPiece& piece, GridCell cell,
-                       std::function<void()> layPath) {
+ScriptRow markingRow(LessonBase& lesson, std::string name, CellList cells, bool clearFirst) {
+  return {std::move(name), [&lesson, cells = std::move(cells), clearFirst] {
+            if (clearFirst) clearMarks(lesson);
+            markCells(lesson, cells);
+          }};
+}
+
+ScriptRow toyPathRow(LessonBase& lesson, const DemonstratedPiece& piece, CellList& toyCells,
+                     std::function<CellList()> drawPath) {
+  LessonBase* l = &lesson;
+  CellList* cells = &toyCells;
+  return {std::string(piece.topic) + "_2_2_start", [l, piece, cells, drawPath] {
+            say(*l, std::string(piece.topic) + "_2_2", true);
+            l->step = 6;
+            clearMarks(*l);
+            l->clearPieces();
+            *cells = drawPath();
+            addPiece(*l, piece.image, piece.kind, int(cells->front().x), int(cells->front().y));
+            placeToys(*l, *cells);
+          }};
+}
+
+LessonStage reachStage(LessonBase& lesson, const DemonstratedPiece& piece, GridCell cell, CellList& toyCells,
+                       std::function<CellList()> drawPath) {
   const std::string p = std::string(piece.topic) + "_2_";
-  LessonStage stage;
-  stage.first = p + "1_show";
-  stage.onRepeat = p + "2_start";
-  stage.stops = {p + "1_show", p + "1_start", p + "1_showLight", p + "1_end", p + "2_start", p + "end"};
+  LessonStage stage =
+      scriptStage(p + "1_show", p + "2_start",
+                  {p + "1_show", p + "1_start", p + "1_showLight", p + "1_end", p + "2_start", p + "end"});
   LessonBase* l = &lesson;
   stage.rows = {
       {p + "1_show",
@@ -56,14 +77,7 @@ LessonStage reachStage(LessonBase& lesson, const DemonstratedPiece& piece, GridC
          l->hidePieces();
          play(*l, p + "2_start");
        }},
-      {p + "2_start",
-       [l, p, layPath] {
-         say(*l, p + "2", true);
-         l->step = 6;
-         clearMarks(*l);
-         l->clearPieces();
-         layPath();
-       }},
+      toyPathRow(lesson, piece, toyCells, std::move(drawPath)),
       {p + "end", [l] { l->showEndTask(); }},
   };
   return stage;
@@ -75,11 +89,10 @@ LessonStage captureStage(LessonBase& lesson, const CaptureDemonstration& d, std:
   const std::string to = p + "2_to" + d.captureName;
   const std::string figureHide = figure + "Hide";
   const std::string block = p + "1_" + d.blockName;
-  LessonStage stage;
-  stage.first = p + "1_show";
-  stage.onRepeat = p + "3_start";
-  stage.stops = {p + "1_show", p + "1_start", block,         p + "1_end",   p + "2_start", figure,        to,
-                 figureHide,   p + "2_end",   p + "3_start", p + "4_start", p + "5_start", p + "6_start", p + "end"};
+  LessonStage stage =
+      scriptStage(p + "1_show", p + "3_start",
+                  {p + "1_show", p + "1_start", block, p + "1_end", p + "2_start", figure, to, figureHide, p + "2_end",
+                   p + "3_start", p + "4_start", p + "5_start", p + "6_start", p + "end"});
   LessonBase* l = &lesson;
   stage.rows = {
       {p + "1_show",
@@ -129,13 +142,7 @@ LessonStage captureStage(LessonBase& lesson, const CaptureDemonstration& d, std:
       {p + "2_end", [l, p] { play(*l, p + "3_start"); }},
       {p + "end", [l] { l->showEndTask(); }},
   };
-  for (int task = 3; task <= 6; ++task) {
-    stage.rows.push_back({p + std::to_string(task) + "_start", [l, p, task, layBoard] {
-                            l->step = task + 6;
-                            say(*l, p + std::to_string(task), true);
-                            layBoard(task % 2 == 1);
-                          }});
-  }
+  addTaskRows(stage.rows, lesson, p, 3, 6, 6, [layBoard](int task) { layBoard(task % 2 == 1); });
   return stage;
 }
 

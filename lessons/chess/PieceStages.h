@@ -34,13 +34,23 @@ struct DemonstratedPiece {
 // Stage 1: the opening (playPieceIntroduction); `layHunt` lays a hunt board.
 LessonStage introductionStage(LessonBase& lesson, const PieceIntroduction& intro, std::function<void()> layHunt);
 
+// The row of `name` that marks `cells` on the board, after clearing its
+// marks when `clearFirst` (no cells: it only clears).
+ScriptRow markingRow(LessonBase& lesson, std::string name, CellList cells, bool clearFirst = false);
+
+// The row "<topic>_2_2_start" that lays a toy path: it speaks
+// "<topic>_2_2" (kept for repeats), sets step 6, clears the marks and the
+// pieces, draws the path and puts the piece on its first cell and toys on the
+// others (placeToys); `toyCells` becomes the path without its first cell.
+ScriptRow toyPathRow(LessonBase& lesson, const DemonstratedPiece& piece, CellList& toyCells,
+                     std::function<CellList()> drawPath);
+
 // Stage 2 of the queen and the king. "_2_1_show" sets step 5 and shows the
 // piece on `cell`; "_2_1_start" speaks and lights the cells it reaches
-// ("_2_1_showLight") until "_2_1_end" hides it; "_2_2_start" speaks (kept for
-// repeats), sets step 6 and clears the board for `layPath`; "_2_end" opens
-// the end panel. The repeat button starts at "_2_2_start".
-LessonStage reachStage(LessonBase& lesson, const DemonstratedPiece& piece, GridCell cell,
-                       std::function<void()> layPath);
+// ("_2_1_showLight") until "_2_1_end" hides it; "_2_2_start" is toyPathRow;
+// "_2_end" opens the end panel. The repeat button starts at "_2_2_start".
+LessonStage reachStage(LessonBase& lesson, const DemonstratedPiece& piece, GridCell cell, CellList& toyCells,
+                       std::function<CellList()> drawPath);
 
 // Stage 3 of the bishop, the queen and the king: the piece on (4, 5) with
 // its cells lit; own pawns block some of them ("_3_1_<blockName>", the

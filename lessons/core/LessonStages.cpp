@@ -12,6 +12,18 @@ void addRows(ScriptRows& rows, const std::vector<std::string>& names,
   for (const std::string& name : names) rows.push_back({name, [act, name] { act(name); }});
 }
 
+void addTaskRows(ScriptRows& rows, LessonBase& lesson, const std::string& prefix, int first, int last, int stepOffset,
+                 const std::function<void(int task)>& lay) {
+  for (int task = first; task <= last; ++task) {
+    const std::string name = prefix + std::to_string(task);
+    rows.push_back({name + "_start", [&lesson, name, task, stepOffset, lay] {
+                      lesson.playVoice(lesson.sound(name), true);
+                      lay(task);
+                      lesson.step = task + stepOffset;
+                    }});
+  }
+}
+
 ScriptRow sayThenPlay(LessonBase& lesson, std::string name, std::string voice, bool remember, std::string next) {
   return {std::move(name), [&lesson, voice = std::move(voice), remember, next = std::move(next)] {
             lesson.playVoice(lesson.sound(voice), remember);
@@ -19,11 +31,31 @@ ScriptRow sayThenPlay(LessonBase& lesson, std::string name, std::string voice, b
           }};
 }
 
+ScriptRow sayThenPlayAll(LessonBase& lesson, std::string name, std::string voice, bool remember,
+                         std::vector<std::string> next) {
+  return {std::move(name), [&lesson, voice = std::move(voice), remember, next = std::move(next)] {
+            lesson.playVoice(lesson.sound(voice), remember);
+            for (const std::string& record : next) lesson.scriptPlayer.play(record, record);
+          }};
+}
+
+ScriptRow hideThenPlay(LessonBase& lesson, std::string name, std::string next) {
+  return {std::move(name), [&lesson, next = std::move(next)] {
+            lesson.hidePieces();
+            lesson.scriptPlayer.play(next, next);
+          }};
+}
+
 LessonStage stageStoppingNames(std::string first, std::vector<std::string> stops) {
+  return scriptStage(std::move(first), "", std::move(stops), StopBy::Name);
+}
+
+LessonStage scriptStage(std::string first, std::string onRepeat, std::vector<std::string> stops, StopBy stopBy) {
   LessonStage stage;
   stage.first = std::move(first);
+  stage.onRepeat = std::move(onRepeat);
   stage.stops = std::move(stops);
-  stage.stopBy = StopBy::Name;
+  stage.stopBy = stopBy;
   return stage;
 }
 

@@ -36,9 +36,23 @@ using ScriptRows = std::vector<ScriptRow>;
 void addRows(ScriptRows& rows, const std::vector<std::string>& names,
              const std::function<void(const std::string& name)>& act);
 
+// The rows "<prefix><n>_start" of a stage's numbered tasks, n = first..last:
+// each says "<prefix><n>" (the repeat button's voice), lays the task's board
+// (`lay(n)`) and sets step n + stepOffset.
+void addTaskRows(ScriptRows& rows, LessonBase& lesson, const std::string& prefix, int first, int last, int stepOffset,
+                 const std::function<void(int task)>& lay);
+
 // The row of a record after which the tutor says `voice` (the repeat button's
 // voice when `remember`) and the record `next` starts.
 ScriptRow sayThenPlay(LessonBase& lesson, std::string name, std::string voice, bool remember, std::string next);
+
+// The same with several records to start, in this order.
+ScriptRow sayThenPlayAll(LessonBase& lesson, std::string name, std::string voice, bool remember,
+                         std::vector<std::string> next);
+
+// The row of a record after which every piece hides and the record `next`
+// starts.
+ScriptRow hideThenPlay(LessonBase& lesson, std::string name, std::string next);
 
 // How a stage's stop list meets the running records: by whole name, or every
 // record whose name contains the listed text.
@@ -69,6 +83,10 @@ struct LessonStage {
 // A stage that starts with `first` (empty: only what is added to
 // `alsoStarted`) and stops each of `stops` by whole name.
 LessonStage stageStoppingNames(std::string first, std::vector<std::string> stops);
+// A stage that starts with `first` (`onRepeat` after the repeat button,
+// empty: `first`) and stops `stops` as `stopBy` says; its rows come after.
+LessonStage scriptStage(std::string first, std::string onRepeat, std::vector<std::string> stops,
+                        StopBy stopBy = StopBy::Containing);
 
 class StageRunner {
  public:

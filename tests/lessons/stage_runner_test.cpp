@@ -14,8 +14,8 @@
 #include <vector>
 
 using lessons::LessonStage;
-using lessons::stageStoppingNames;
 using lessons::StageRunner;
+using lessons::stageStoppingNames;
 
 namespace {
 
@@ -68,8 +68,11 @@ TEST_F(StageRunnerTest, AStageStartsItsFirstRecordThenTheFurtherOnesUnderTheirTe
     bool entry;
     std::vector<std::string> started;
   } const cases[] = {
-      {0, false, {"first", "a", "b"}}, {0, true, {"again", "a", "b"}}, {1, false, {"a", "b"}},
-      {1, true, {"a", "b"}},           {2, false, {}},
+      {0, false, {"first", "a", "b"}},
+      {0, true, {"again", "a", "b"}},
+      {1, false, {"a", "b"}},
+      {1, true, {"a", "b"}},
+      {2, false, {}},
   };
   for (const Case& c : cases) {
     lesson.scriptPlayer.getAnimations().clear();
@@ -88,4 +91,40 @@ TEST_F(StageRunnerTest, AStageStoppingItsNamesWholeStopsEveryRecordOfThoseNamesA
   EXPECT_EQ(running(), (std::vector<std::string>{"ab", "c"}));
   runner.stop(1);  // no such stage: nothing stops
   EXPECT_EQ(running(), (std::vector<std::string>{"ab", "c"}));
+}
+
+TEST_F(StageRunnerTest, TaskRowsSayTheirVoiceLayTheirBoardAndSetTheirStep) {
+  lessons::ScriptRows rows;
+  std::vector<std::pair<int, int>> laid;  // task, step while laying
+  lessons::addTaskRows(rows, lesson, "topic_3_", 3, 5, 6, [&](int task) { laid.push_back({task, lesson.step}); });
+  ASSERT_EQ(rows.size(), 3u);
+  struct Case {
+    size_t row;
+    const char* name;
+    int task;
+  } const cases[] = {{0, "topic_3_3_start", 3}, {1, "topic_3_4_start", 4}, {2, "topic_3_5_start", 5}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(rows[c.row].name, c.name);
+    lesson.step = 0;
+    laid.clear();
+    rows[c.row].act();
+    EXPECT_EQ(laid, (std::vector<std::pair<int, int>>{{c.task, 0}})) << c.name;
+    EXPECT_EQ(lesson.step, c.task + 6) << c.name;
+  }
+}
+
+TEST_F(StageRunnerTest, RowsThatEndInFurtherRecordsStartThemInTheirOrder) {
+  struct Case {
+    lessons::ScriptRow row;
+    std::vector<std::string> started;
+  } const cases[] = {
+      {lessons::sayThenPlay(lesson, "x", "voice", false, "b"), {"b"}},
+      {lessons::sayThenPlayAll(lesson, "x", "voice", true, {"b", "first", "again"}), {"b", "first", "again"}},
+      {lessons::hideThenPlay(lesson, "x", "again"), {"again"}},
+  };
+  for (const Case& c : cases) {
+    lesson.scriptPlayer.getAnimations().clear();
+    c.row.act();
+    EXPECT_EQ(running(), c.started);
+  }
 }
