@@ -68,6 +68,14 @@ bool BoardGameScreen::gameMoving() const {
   return currentValues_ != drawnValues_;
 }
 
+bool BoardGameScreen::changedInGame(ofRectangle& native) const {
+  const ofxInteractiveLayer* tutor = nullptr;
+  if (!session_.tutorAloneMoves(native, tutor) || tutor == nullptr || tutor != drawnTutorLayer_) return false;
+  PictureValues besideTutor;
+  session_.pictureValues(besideTutor, tutor);
+  return besideTutor == drawnBesideTutor_;
+}
+
 bool BoardGameScreen::controlsMoving() const { return session_.controlsMoving(); }
 
 std::string BoardGameScreen::restingState() const { return session_.restingState(); }
@@ -121,6 +129,9 @@ void BoardGameScreen::drawGame() {
   session_.drawOverlays();
   drawnValues_.clear();
   session_.pictureValues(drawnValues_);
+  drawnTutorLayer_ = session_.tutorLayer();
+  drawnBesideTutor_.clear();
+  if (drawnTutorLayer_ != nullptr) session_.pictureValues(drawnBesideTutor_, drawnTutorLayer_);
 }
 
 // The checkers board turns while the screen is black: a black rectangle over

@@ -25,6 +25,11 @@
 // game is shown, then the session's menus, panels and dialog. Before the game
 // scene has loaded only the loading screen is drawn.
 //
+// Partial frames: while a lesson waits, its tutor hovers and blinks without
+// end and is all that moves. Then only the tutor's part of the picture is
+// drawn again (BoardGameSession::tutorAloneMoves, with every other value of
+// the picture as at the last draw); everything else draws whole frames.
+//
 // The 3D board is drawn as for the whole window: its projection takes the
 // window's aspect, and its window-sized viewport is placed in the frame
 // buffer so that the part inside the fitted rectangle fills the buffer. So
@@ -75,6 +80,7 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   // waiting for a touch draws nothing; a running clock draws once a second.
   bool gameMoving() const override;
   bool controlsMoving() const override;
+  bool changedInGame(ofRectangle& native) const override;
   std::string restingState() const override;
   bool refitsWhileLoading() const override { return false; }
   void onResized() override;
@@ -102,6 +108,9 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   };
   std::optional<PointerId> acting_;
   PictureValues drawnValues_;
+  // Those of the last draw without the running lesson's tutor layer.
+  const ofxInteractiveLayer* drawnTutorLayer_ = nullptr;
+  PictureValues drawnBesideTutor_;
   mutable PictureValues currentValues_;
 };
 
