@@ -92,7 +92,12 @@ void SceneGameScreen::reportRest() {
 
 bool SceneGameScreen::needsDraw() {
   if (!ready_ || drawRequested_ || !frameBuffer_) return true;
+  if (pictureHeld()) return false;
   return !sceneAtRest() || gameMoving();
+}
+
+bool SceneGameScreen::pictureHeld() const {
+  return ready_ && !drawRequested_ && bufferHoldsGame_ && frameBuffer_ && holdsPicture();
 }
 
 void SceneGameScreen::drawLoading() {
@@ -136,6 +141,10 @@ bool SceneGameScreen::changedPart(ofRectangle& native) const {
 }
 
 bool SceneGameScreen::changedArea(ofRectangle& area) {
+  if (pictureHeld()) {
+    area = scene::emptyBox();
+    return true;
+  }
   ofRectangle native;
   if (!changedPart(native)) return false;
   area = scene::emptyBox();
@@ -187,7 +196,9 @@ void SceneGameScreen::draw() {
     ofSetColor(255);
     if (ready_) {
       drewSceneAlone_ = false;
+      drawingPart_ = inPart;
       drawGame();
+      drawingPart_ = false;
     } else {
       drawLoading();
     }

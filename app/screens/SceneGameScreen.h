@@ -135,6 +135,12 @@ class SceneGameScreen : public InteractiveEffect {
   // beside it); for any other drawGame it cannot tell. A game whose drawGame
   // calls the base's and draws more answers this itself.
   virtual bool changedBesideScene(ofRectangle& native) const;
+  // Whether the game keeps showing its last picture this frame although it
+  // changes: an animation drawn at its own, lower rate, between two of its
+  // steps. Asked while the buffer holds a whole picture of the ready game
+  // and no draw was requested; nothing is drawn then, partial frames or
+  // not, so both ways show the same frames.
+  virtual bool holdsPicture() const { return false; }
   // Whether something that takes input still moves, which holds the at-rest
   // line back. By default everything the game draws beside the scene.
   virtual bool controlsMoving() const { return gameMoving(); }
@@ -189,6 +195,9 @@ class SceneGameScreen : public InteractiveEffect {
   // layers of its scene itself, rather than the whole scene, answers for
   // the layers it draws (the scene counts as at rest only once drawn whole).
   virtual bool sceneAtRest() const;
+  // True inside drawGame() while only the changed part (changedInGame) is
+  // drawn, clipped to it; the rest of the buffer keeps the last picture.
+  bool drawingPart() const { return drawingPart_; }
   // Asks for the next frame to be drawn, e.g. after a change the hooks above
   // cannot see.
   void requestDraw() { drawRequested_ = true; }
@@ -204,6 +213,7 @@ class SceneGameScreen : public InteractiveEffect {
   // Whether draw() may draw just the changed part (partial frames on in the
   // window, a whole picture in the buffer), and that part in the native frame.
   bool partAllowed() const;
+  bool pictureHeld() const;
   bool changedPart(ofRectangle& native) const;
   void allocateFrameBuffer(float width, float height);
 
@@ -221,6 +231,7 @@ class SceneGameScreen : public InteractiveEffect {
   bool bufferHoldsGame_ = false;
   // The last drawGame was the base's (the scene alone).
   bool drewSceneAlone_ = false;
+  bool drawingPart_ = false;
   bool refitWhenReady_ = false;
   std::vector<ScreenPointer> held_;
   int touchesDown_ = 0;

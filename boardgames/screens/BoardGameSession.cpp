@@ -278,6 +278,11 @@ const ofxInteractiveLayer* BoardGameSession::tutorLayer() const {
   return impl_->ready ? impl_->overlays.tutorLayer() : nullptr;
 }
 
+bool BoardGameSession::boardCovered() const {
+  const Impl& s = *impl_;
+  return s.ready && s.flow.is(BoardGameState::Menus) && s.overlays.startMenu().backgroundAlpha >= 255;
+}
+
 void BoardGameSession::pictureValues(PictureValues& out, const ofxInteractiveLayer* leftOut) const {
   Impl& s = *impl_;
   out.addScene(s.gameScene, leftOut);

@@ -185,6 +185,9 @@ class BoardGameSession {
   bool tutorAloneMoves(ofRectangle& inScene, const ofxInteractiveLayer*& tutorLayer) const;
   // The running lesson's tutor layer, or null.
   const ofxInteractiveLayer* tutorLayer() const;
+  // Whether the start menu's opaque black covers the whole board (in the
+  // menus, where the lessons run too): drawing the board changes no pixel.
+  bool boardCovered() const;
 
   // --- Waiting for a touch ---------------------------------------------------------
   // What the screen waits on, for the at-rest line: "start menu", "player
