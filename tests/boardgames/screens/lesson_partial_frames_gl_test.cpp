@@ -8,14 +8,11 @@
 // On the stepped clock at 60 frames a second, on the generated sample
 // content.
 
-#include "boardgames/screens/CheckersGame.h"
-#include "boardgames/screens/ChessGame.h"
+#include "board_screen_support.h"
 #include "boardgames/menus/StartMenu.h"
 #include "lessons/menu/LearnMenu.h"
-#include "ofDataPath.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
-#include "platform/folders/WorkFolder.h"
 #include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
@@ -52,14 +49,7 @@ class LessonPartialFrames : public ::testing::TestWithParam<BoardGameKind> {
     ASSERT_TRUE(check().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
     ofSeedRandom(23);
     clock.fixFrameRate(60);
-    setenv("TESMIRA_PROGRAMDATA", work.path().c_str(), 1);
-    createWorkFolder();
-    ofSetDataPathRoot(kContent->data().string() + "/");
-    if (GetParam() == BoardGameKind::Chess) {
-      screen = std::make_unique<chess::ChessGame>();
-    } else {
-      screen = std::make_unique<CheckersGame>();
-    }
+    screen = board_screen_test::makeScreen(GetParam(), work.path(), kContent->data().string());
     check().app.screen = screen.get();
     // The way to the lesson is not drawn: its frames cost whole pictures
     // of the 3D board and prove nothing here.
