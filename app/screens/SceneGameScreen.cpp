@@ -1,15 +1,28 @@
 #include "app/screens/SceneGameScreen.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "ofFbo.h"
+#include "ofGLContext.h"
+#include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
+#include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 
 namespace tesmira {
+
+namespace {
+
+// Window pixels added around a changed part: the scaled copy of the buffer
+// filters each window pixel from its neighbours in the buffer.
+constexpr float kWindowMargin = 2.0f;
+
+}  // namespace
 
 SceneGameScreen::SceneGameScreen(std::string gameName) : gameName_(std::move(gameName)) {}
 
@@ -35,6 +48,7 @@ void SceneGameScreen::useNativeSize(float width, float height) {
   frame_ = scene::FittedFrame(width, height, 0, 0);
   fitInto(static_cast<float>(ofGetWidth()), static_cast<float>(ofGetHeight()));
   frameBuffer_.reset();
+  bufferHoldsGame_ = false;
   requestDraw();
 }
 
@@ -78,7 +92,12 @@ void SceneGameScreen::reportRest() {
 
 bool SceneGameScreen::needsDraw() {
   if (!ready_ || drawRequested_ || !frameBuffer_) return true;
+  if (pictureHeld()) return false;
   return !sceneAtRest() || gameMoving();
+}
+
+bool SceneGameScreen::pictureHeld() const {
+  return ready_ && !drawRequested_ && bufferHoldsGame_ && frameBuffer_ && holdsPicture();
 }
 
 void SceneGameScreen::drawLoading() {
@@ -86,38 +105,107 @@ void SceneGameScreen::drawLoading() {
 }
 
 void SceneGameScreen::drawGame() {
+  drewSceneAlone_ = true;
   if (gameScene_) gameScene_->draw();
+}
+
+bool SceneGameScreen::changedInGame(ofRectangle& native) const {
+  ofRectangle inScene, beside;
+  if (gameScene_ && !gameScene_->changedBounds(inScene)) return false;
+  if (!changedBesideScene(beside)) return false;
+  native = scene::uniteBoxes(gameScene_ ? inScene : scene::emptyBox(), beside);
+  return true;
+}
+
+bool SceneGameScreen::changedBesideScene(ofRectangle& native) const {
+  native = scene::emptyBox();
+  return drewSceneAlone_;
+}
+
+bool SceneGameScreen::partAllowed() const {
+  if (!ready_ || drawRequested_ || !bufferHoldsGame_ || !frameBuffer_) return false;
+  ofAppGlutWindow* window = ofGetWindowPtr();
+  return window == nullptr || window->getFramePlanner().isEnabled();
+}
+
+bool SceneGameScreen::changedPart(ofRectangle& native) const {
+  if (!partAllowed() || !changedInGame(native)) return false;
+  const float w = frame_.getNativeWidth(), h = frame_.getNativeHeight();
+  if (scene::isEmptyBox(native)) return true;
+  // Whole pixels of the buffer around the part.
+  const float x0 = std::max(0.0f, std::floor(native.x)), y0 = std::max(0.0f, std::floor(native.y));
+  const float x1 = std::min(w, std::ceil(native.x + native.width));
+  const float y1 = std::min(h, std::ceil(native.y + native.height));
+  native = x1 > x0 && y1 > y0 ? ofRectangle(x0, y0, x1 - x0, y1 - y0) : scene::emptyBox();
+  return true;
+}
+
+bool SceneGameScreen::changedArea(ofRectangle& area) {
+  if (pictureHeld()) {
+    area = scene::emptyBox();
+    return true;
+  }
+  ofRectangle native;
+  if (!changedPart(native)) return false;
+  area = scene::emptyBox();
+  if (scene::isEmptyBox(native)) return true;
+  const ofRectangle& fitted = frame_.getFitted();
+  const float sx = fitted.width / frame_.getNativeWidth(), sy = fitted.height / frame_.getNativeHeight();
+  area = scene::growBox(
+      ofRectangle(fitted.x + native.x * sx, fitted.y + native.y * sy, native.width * sx, native.height * sy),
+      kWindowMargin);
+  return true;
+}
+
+void SceneGameScreen::allocateFrameBuffer(float w, float h) {
+  frameBuffer_ = std::make_unique<ofFbo>();
+  bufferHoldsGame_ = false;
+  if (frameBufferDepth_) {
+    ofFbo::Settings settings;
+    settings.width = static_cast<int>(w);
+    settings.height = static_cast<int>(h);
+    settings.internalformat = frameBufferFormat_;
+    settings.useDepth = true;
+    settings.useStencil = true;
+    settings.depthStencilInternalFormat = GL_DEPTH_COMPONENT24;
+    frameBuffer_->allocate(settings);
+  } else {
+    frameBuffer_->allocate(static_cast<int>(w), static_cast<int>(h), frameBufferFormat_);
+  }
 }
 
 void SceneGameScreen::draw() {
   const float w = frame_.getNativeWidth(), h = frame_.getNativeHeight();
   if (w < 1 || h < 1) return;
-  if (!frameBuffer_) {
-    frameBuffer_ = std::make_unique<ofFbo>();
-    if (frameBufferDepth_) {
-      ofFbo::Settings settings;
-      settings.width = static_cast<int>(w);
-      settings.height = static_cast<int>(h);
-      settings.internalformat = frameBufferFormat_;
-      settings.useDepth = true;
-      settings.useStencil = true;
-      settings.depthStencilInternalFormat = GL_DEPTH_COMPONENT24;
-      frameBuffer_->allocate(settings);
-    } else {
-      frameBuffer_->allocate(static_cast<int>(w), static_cast<int>(h), frameBufferFormat_);
-    }
-  }
+  if (!frameBuffer_) allocateFrameBuffer(w, h);
+  // Only the changed part of the game is drawn again into the buffer; the
+  // rest of it holds the picture already.
+  ofRectangle part;
+  const bool inPart = changedPart(part);
   drawRequested_ = false;
   ofPushStyle();
-  frameBuffer_->begin();
-  ofClear(0, 0, 0, 255);
-  ofSetColor(255);
-  if (ready_) {
-    drawGame();
-  } else {
-    drawLoading();
+  if (!inPart || !scene::isEmptyBox(part)) {
+    frameBuffer_->begin();
+    // The buffer's rows run with y (ofRenderTarget.h).
+    if (inPart) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(part.x), static_cast<GLint>(part.y), static_cast<GLsizei>(part.width),
+                static_cast<GLsizei>(part.height));
+    }
+    ofClear(0, 0, 0, 255);
+    ofSetColor(255);
+    if (ready_) {
+      drewSceneAlone_ = false;
+      drawingPart_ = inPart;
+      drawGame();
+      drawingPart_ = false;
+    } else {
+      drawLoading();
+    }
+    if (inPart) glDisable(GL_SCISSOR_TEST);
+    frameBuffer_->end();
+    bufferHoldsGame_ = ready_ && ofIsGLReady();
   }
-  frameBuffer_->end();
   ofSetColor(255);
   const ofRectangle& r = frame_.getFitted();
   frameBuffer_->draw(r.x, r.y, r.width, r.height);

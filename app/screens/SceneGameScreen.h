@@ -24,6 +24,15 @@
 //    first frame of the game, while the game scene is not at rest and while
 //    the game says that something it draws beside the scene moves
 //    (gameMoving);
+//  - drawing only the part that changed: once the buffer holds a whole
+//    picture of the game, changedArea answers where the next one differs
+//    (changedInGame, mapped through the fitted frame into window pixels),
+//    and draw() draws the game again only there, clipped, into the buffer,
+//    which keeps the rest of the picture. The window then presents just that
+//    part (ofFramePlan.h). Whole frames whenever the game cannot tell, after
+//    a requested draw (input, resize, a new buffer) and while loading; with
+//    partial frames switched off in the window the buffer is drawn whole
+//    each time, as a reference;
 //  - the at-rest line: each time restingState() names a state while nothing
 //    that takes input moves (the game scene at rest and controlsMoving()
 //    false), update prints "<Game>: <state> at rest" once, so a test or a
@@ -60,6 +69,7 @@ class SceneGameScreen : public InteractiveEffect {
   void update() final;
   void draw() final;
   bool needsDraw() final;
+  bool changedArea(ofRectangle& area) final;
   void windowResized(int width, int height) final;
   void blobAdded(ofxCvBlob& blob) final;
   void blobMoved(ofxCvBlob& blob) final;
@@ -110,6 +120,27 @@ class SceneGameScreen : public InteractiveEffect {
   // Whether something the game draws beside the scene changes the picture
   // now (sprites, particles, a running clock). Asked once per frame.
   virtual bool gameMoving() const { return false; }
+  // Where the picture drawGame() would draw now differs from the one it
+  // drew last, in the native frame: true with `native` set (an empty box:
+  // nowhere) when the change lies only there; false when that cannot be
+  // told, and the frame is drawn whole. Asked only while the buffer holds a
+  // whole picture of the ready game and no draw was requested. The default
+  // unites the game scene's changed bounds (ofxInteractive::changedBounds,
+  // which can tell only for a scene drawn whole by its draw()) with
+  // changedBesideScene.
+  virtual bool changedInGame(ofRectangle& native) const;
+  // Where what the game draws beside the scene changed since the last draw,
+  // in the native frame (an empty box: nowhere); false when it cannot tell.
+  // The default knows only the base's own drawGame, the scene alone (nothing
+  // beside it); for any other drawGame it cannot tell. A game whose drawGame
+  // calls the base's and draws more answers this itself.
+  virtual bool changedBesideScene(ofRectangle& native) const;
+  // Whether the game keeps showing its last picture this frame although it
+  // changes: an animation drawn at its own, lower rate, between two of its
+  // steps. Asked while the buffer holds a whole picture of the ready game
+  // and no draw was requested; nothing is drawn then, partial frames or
+  // not, so both ways show the same frames.
+  virtual bool holdsPicture() const { return false; }
   // Whether something that takes input still moves, which holds the at-rest
   // line back. By default everything the game draws beside the scene.
   virtual bool controlsMoving() const { return gameMoving(); }
@@ -164,6 +195,9 @@ class SceneGameScreen : public InteractiveEffect {
   // layers of its scene itself, rather than the whole scene, answers for
   // the layers it draws (the scene counts as at rest only once drawn whole).
   virtual bool sceneAtRest() const;
+  // True inside drawGame() while only the changed part (changedInGame) is
+  // drawn, clipped to it; the rest of the buffer keeps the last picture.
+  bool drawingPart() const { return drawingPart_; }
   // Asks for the next frame to be drawn, e.g. after a change the hooks above
   // cannot see.
   void requestDraw() { drawRequested_ = true; }
@@ -176,6 +210,12 @@ class SceneGameScreen : public InteractiveEffect {
   void hold(const ScreenPointer& pointer);
   void letGo(const ScreenPointer& pointer);
   void reportRest();
+  // Whether draw() may draw just the changed part (partial frames on in the
+  // window, a whole picture in the buffer), and that part in the native frame.
+  bool partAllowed() const;
+  bool pictureHeld() const;
+  bool changedPart(ofRectangle& native) const;
+  void allocateFrameBuffer(float width, float height);
 
   std::string gameName_;
   std::unique_ptr<ofxInteractive> loadingScene_;
@@ -187,6 +227,11 @@ class SceneGameScreen : public InteractiveEffect {
   bool sceneLoaded_ = false;
   bool ready_ = false;
   bool drawRequested_ = true;
+  // The buffer holds a whole picture of the ready game.
+  bool bufferHoldsGame_ = false;
+  // The last drawGame was the base's (the scene alone).
+  bool drewSceneAlone_ = false;
+  bool drawingPart_ = false;
   bool refitWhenReady_ = false;
   std::vector<ScreenPointer> held_;
   int touchesDown_ = 0;

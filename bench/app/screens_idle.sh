@@ -19,6 +19,8 @@
 #   robot-carousel  the robot game's main menu with its map carousel
 #   fish            the fish pond, a full-screen game that animates all the
 #                   time (opened from the menu's second page)
+#   coloring        the colouring game's menu at rest (a game on the shared
+#                   game screen, opened from the menu's second page)
 # Screens are reached by mouse clicks (xdotool) at the sample content's button
 # places; each step waits for the program's own output line where it prints
 # one. Builds are run in turn (A B A B ...) so a comparison holds on a busy
@@ -32,7 +34,7 @@ set -euo pipefail
 seconds=10
 runs=3
 settle=10
-scenarios=rest,animating,chess-start,chess-game,lesson,robot-carousel,fish
+scenarios=rest,animating,chess-start,chess-game,lesson,robot-carousel,fish,coloring
 builds=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -201,28 +203,30 @@ reach() {
       click 750 550 # the main menu's robot game button
       wait_line "$log" 'Robby: main menu at rest'
       ;;
-    fish)
+    fish | coloring)
       wait_line "$log" 'menu: takes input'
       sleep 1
-      # A swipe to the second page, then a tap on the pond's button (its
+      # A swipe to the second page, then a tap on the game's button (its
       # place and size from the content: the button's object file and the
       # header of its picture).
       xdotool mousemove 1300 1050 mousedown 1
       for x in 1200 1100 1000 900 800 700 600 500 400 300; do xdotool mousemove $x 1050; sleep 0.03; done
       xdotool mouseup 1
       wait_line "$log" 'menu: page 1 at rest'
-      click $(fish_button "$(dirname "$log")/data")
-      wait_line "$log" 'Effect started: fish'
+      click $(page_button "$(dirname "$log")/data" "$scenario")
+      wait_line "$log" "Effect started: $scenario"
+      [ "$scenario" = coloring ] && wait_line "$log" 'ColoringGame: menu at rest'
       ;;
   esac
+  return 0
 }
 
-# The centre of the fish pond's button on the menu's second page.
-fish_button() {
-  python3 - "$1" <<'EOF'
+# The centre of a game's button on the menu's second page.
+page_button() {
+  python3 - "$1" "$2" <<'EOF'
 import re, struct, sys
 data = sys.argv[1]
-xml = open(data + "/mainMenuZR/objects/buttons/button_game_fish.xml").read()
+xml = open(data + "/mainMenuZR/objects/buttons/button_game_" + sys.argv[2] + ".xml").read()
 x = float(re.search(r'<currentPos[^>]*\bx="([-0-9.]+)"', xml).group(1))
 y = float(re.search(r'<currentPos[^>]*\by="([-0-9.]+)"', xml).group(1))
 picture = re.search(r"<fileName>([^<]+)</fileName>", xml).group(1)

@@ -92,12 +92,14 @@ void BoardGameOverlays::draw(bool inMenus, bool twoPlayers) {
   dialog_.draw();
 }
 
+bool BoardGameOverlays::menusMoving(bool twoPlayers) const {
+  return startMenu_.isMoving() || playerMenu_.isMoving() || paramsMenu_.isMoving() || dialog_.isMoving() ||
+         gameMenuRight_.isMoving() || historyMenuRight_.isMoving() ||
+         (twoPlayers && (gameMenuLeft_.isMoving() || historyMenuLeft_.isMoving()));
+}
+
 bool BoardGameOverlays::controlsMoving(bool twoPlayers) const {
-  if (startMenu_.isMoving() || playerMenu_.isMoving() || paramsMenu_.isMoving() || dialog_.isMoving() ||
-      gameMenuRight_.isMoving() || historyMenuRight_.isMoving() ||
-      (twoPlayers && (gameMenuLeft_.isMoving() || historyMenuLeft_.isMoving()))) {
-    return true;
-  }
+  if (menusMoving(twoPlayers)) return true;
   if (learnChess_ && learnChess_->needsDraw()) return true;
   return learnCheckers_ && learnCheckers_->needsDraw();
 }
@@ -106,6 +108,24 @@ bool BoardGameOverlays::moving(bool inMenus, bool twoPlayers) const {
   if (controlsMoving(twoPlayers)) return true;
   if (inMenus) return paramsMenu_.cursorBlinks();
   return hudPlayer1_.changesWhenDrawn() || hudPlayer2_.changesWhenDrawn();
+}
+
+bool BoardGameOverlays::tutorAloneMoves(bool twoPlayers, ofRectangle& bounds,
+                                        const ofxInteractiveLayer*& tutorLayer) const {
+  if (menusMoving(twoPlayers) || paramsMenu_.cursorBlinks()) return false;
+  // One chooser runs a lesson at a time; the other must be still.
+  if (learnChess_ && learnChess_->tutorLayer() != nullptr) {
+    return !(learnCheckers_ && learnCheckers_->needsDraw()) && learnChess_->tutorAloneMoves(bounds, tutorLayer);
+  }
+  if (learnCheckers_ && learnCheckers_->tutorLayer() != nullptr) {
+    return !(learnChess_ && learnChess_->needsDraw()) && learnCheckers_->tutorAloneMoves(bounds, tutorLayer);
+  }
+  return false;
+}
+
+const ofxInteractiveLayer* BoardGameOverlays::tutorLayer() const {
+  if (learnChess_ && learnChess_->tutorLayer() != nullptr) return learnChess_->tutorLayer();
+  return learnCheckers_ ? learnCheckers_->tutorLayer() : nullptr;
 }
 
 void BoardGameOverlays::keyPressed(int key) {

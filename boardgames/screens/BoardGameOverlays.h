@@ -19,6 +19,7 @@
 #include "boardgames/menus/StartMenu.h"
 #include "boardgames/scene3d/BoardScene.h"
 #include "ofEvent.h"
+#include "ofRectangle.h"
 
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include <vector>
 
 class ofxInteractive;
+class ofxInteractiveLayer;
 
 namespace lessons {
 class LearnMenu;
@@ -58,6 +60,13 @@ class BoardGameOverlays {
   // lesson chooser's animations, a running lesson (not a name box's cursor
   // nor a panel).
   bool controlsMoving(bool twoPlayers) const;
+  // While a running lesson's tutor is all that moves of them (the menus,
+  // the dialog, the chooser and the lesson otherwise still; in the menus,
+  // where lessons run): where its picture changes, in the game scene's
+  // frame, and its layer (LessonChooser::tutorAloneMoves).
+  bool tutorAloneMoves(bool twoPlayers, ofRectangle& bounds, const ofxInteractiveLayer*& tutorLayer) const;
+  // The running lesson's tutor layer, or null.
+  const ofxInteractiveLayer* tutorLayer() const;
 
   // Input in the scene's frame. `inGame`: a game is shown (playing or over);
   // `over`: it has ended.
@@ -94,6 +103,10 @@ class BoardGameOverlays {
   StartMenu startMenu_;
   PlayerMenu playerMenu_;
   ParamsMenu paramsMenu_;
+  // A menu's or the dialog's animations, a name box's cursor: what of the
+  // menus moves beside the lessons.
+  bool menusMoving(bool twoPlayers) const;
+
   std::unique_ptr<lessons::LearnMenu> learnChess_;
   std::unique_ptr<lessons::LearnMenuCheckers> learnCheckers_;
   GameMenu gameMenuLeft_, gameMenuRight_;

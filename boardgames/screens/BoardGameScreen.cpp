@@ -68,6 +68,21 @@ bool BoardGameScreen::gameMoving() const {
   return currentValues_ != drawnValues_;
 }
 
+bool BoardGameScreen::changedInGame(ofRectangle& native) const {
+  const ofxInteractiveLayer* tutor = nullptr;
+  if (!session_.tutorAloneMoves(native, tutor) || tutor == nullptr || tutor != drawnTutorLayer_) return false;
+  PictureValues besideTutor;
+  session_.pictureValues(besideTutor, tutor);
+  return besideTutor == drawnBesideTutor_;
+}
+
+bool BoardGameScreen::holdsPicture() const {
+  ofRectangle part;
+  return changedInGame(part) && tutorStep() == drawnTutorStep_;
+}
+
+uint64_t BoardGameScreen::tutorStep() { return ofGetElapsedTimeMillis() / (1000 / kTutorFrameRate); }
+
 bool BoardGameScreen::controlsMoving() const { return session_.controlsMoving(); }
 
 std::string BoardGameScreen::restingState() const { return session_.restingState(); }
@@ -107,20 +122,29 @@ void BoardGameScreen::drawLoading() {
 }
 
 void BoardGameScreen::drawGame() {
-  // The passes set their own viewport; the 2D layer needs the buffer's back.
-  const ofViewportBox whole = ofGetViewportBox();
-  placeBoard();
-  BoardFrameInputs inputs;
-  session_.fillFrameInputs(inputs);
-  renderer_.drawScene(session_.boardScene(), inputs);
-  ofSetViewportBox(whole);
-  session_.setPiecesMoving(renderer_.piecesMoving());
+  // A part drawn while the tutor alone moves: the board stands, and where
+  // the start menu's black covers it, the render passes would be drawn
+  // over to the last pixel.
+  if (!(drawingPart() && session_.boardCovered())) {
+    // The passes set their own viewport; the 2D layer needs the buffer's back.
+    const ofViewportBox whole = ofGetViewportBox();
+    placeBoard();
+    BoardFrameInputs inputs;
+    session_.fillFrameInputs(inputs);
+    renderer_.drawScene(session_.boardScene(), inputs);
+    ofSetViewportBox(whole);
+    session_.setPiecesMoving(renderer_.piecesMoving());
+  }
   if (session_.kind() == BoardGameKind::Checkers && session_.screenState() != BoardGameSession::kMenus) {
     drawBlackout();
   }
   session_.drawOverlays();
   drawnValues_.clear();
   session_.pictureValues(drawnValues_);
+  drawnTutorLayer_ = session_.tutorLayer();
+  drawnTutorStep_ = tutorStep();
+  drawnBesideTutor_.clear();
+  if (drawnTutorLayer_ != nullptr) session_.pictureValues(drawnBesideTutor_, drawnTutorLayer_);
 }
 
 // The checkers board turns while the screen is black: a black rectangle over

@@ -25,6 +25,12 @@
 // game is shown, then the session's menus, panels and dialog. Before the game
 // scene has loaded only the loading screen is drawn.
 //
+// Partial frames: while a lesson waits, its tutor hovers and blinks without
+// end and is all that moves. Then only the tutor's part of the picture is
+// drawn again (BoardGameSession::tutorAloneMoves, with every other value of
+// the picture as at the last draw), at the tutor's own rate
+// (kTutorFrameRate); everything else draws whole frames.
+//
 // The 3D board is drawn as for the whole window: its projection takes the
 // window's aspect, and its window-sized viewport is placed in the frame
 // buffer so that the part inside the fitted rectangle fills the buffer. So
@@ -47,6 +53,7 @@
 #include "boardgames/screens/BoardGameSession.h"
 #include "boardgames/screens/PictureValues.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace boardgames {
@@ -59,6 +66,10 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
 
   BoardGameSession& session() { return session_; }
   BoardRenderer& renderer() { return renderer_; }
+
+  // A tutor that alone moves is drawn this many times a second: its hover
+  // changes it a little every frame, far below what the eye follows.
+  static constexpr int kTutorFrameRate = 25;
 
  protected:
   explicit BoardGameScreen(BoardGameKind kind);
@@ -75,6 +86,9 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   // waiting for a touch draws nothing; a running clock draws once a second.
   bool gameMoving() const override;
   bool controlsMoving() const override;
+  bool changedInGame(ofRectangle& native) const override;
+  bool holdsPicture() const override;
+  static uint64_t tutorStep();
   std::string restingState() const override;
   bool refitsWhileLoading() const override { return false; }
   void onResized() override;
@@ -102,6 +116,10 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   };
   std::optional<PointerId> acting_;
   PictureValues drawnValues_;
+  // Those of the last draw without the running lesson's tutor layer.
+  const ofxInteractiveLayer* drawnTutorLayer_ = nullptr;
+  PictureValues drawnBesideTutor_;
+  uint64_t drawnTutorStep_ = 0;
   mutable PictureValues currentValues_;
 };
 

@@ -268,9 +268,24 @@ std::string BoardGameSession::restingState() const {
   return "";
 }
 
-void BoardGameSession::pictureValues(PictureValues& out) const {
+bool BoardGameSession::tutorAloneMoves(ofRectangle& inScene, const ofxInteractiveLayer*& tutorLayer) const {
+  const Impl& s = *impl_;
+  if (!s.ready || !s.flow.is(BoardGameState::Menus) || s.boardMoving()) return false;
+  return s.overlays.tutorAloneMoves(s.twoPlayers(), inScene, tutorLayer);
+}
+
+const ofxInteractiveLayer* BoardGameSession::tutorLayer() const {
+  return impl_->ready ? impl_->overlays.tutorLayer() : nullptr;
+}
+
+bool BoardGameSession::boardCovered() const {
+  const Impl& s = *impl_;
+  return s.ready && s.flow.is(BoardGameState::Menus) && s.overlays.startMenu().backgroundAlpha >= 255;
+}
+
+void BoardGameSession::pictureValues(PictureValues& out, const ofxInteractiveLayer* leftOut) const {
   Impl& s = *impl_;
-  out.addScene(s.gameScene);
+  out.addScene(s.gameScene, leftOut);
   out.add(static_cast<float>(s.flow.state()));
   out.add(static_cast<float>(s.playerCount));
   out.add(s.blackoutValue);

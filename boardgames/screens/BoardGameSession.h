@@ -59,6 +59,7 @@
 // while a search runs: every reset, replay or query first joins the search.
 
 #include "boardgames/scene3d/BoardScene.h"
+#include "ofRectangle.h"
 
 #include <functional>
 #include <memory>
@@ -66,6 +67,7 @@
 #include <vector>
 
 class ofxInteractive;
+class ofxInteractiveLayer;
 
 namespace lessons {
 class LearnMenu;
@@ -173,7 +175,19 @@ class BoardGameSession {
   // inputs (the sky's glow, the move-help cells, and the impulse while it
   // lights one of them), the black overlay, and the camera while the board
   // can be seen (the start menu's black covers its orbit).
-  void pictureValues(PictureValues& out) const;
+  // With `leftOut`, that layer of the game scene is not among them.
+  void pictureValues(PictureValues& out, const ofxInteractiveLayer* leftOut = nullptr) const;
+  // While a running lesson's tutor is all that moves (it hovers and blinks
+  // without end) and the board stands: the tutor's changed part in the game
+  // scene's frame (an empty box while it stands still) and its layer. False
+  // when anything else moves. The scene's other values are the caller's to
+  // compare (pictureValues with the tutor's layer left out).
+  bool tutorAloneMoves(ofRectangle& inScene, const ofxInteractiveLayer*& tutorLayer) const;
+  // The running lesson's tutor layer, or null.
+  const ofxInteractiveLayer* tutorLayer() const;
+  // Whether the start menu's opaque black covers the whole board (in the
+  // menus, where the lessons run too): drawing the board changes no pixel.
+  bool boardCovered() const;
 
   // --- Waiting for a touch ---------------------------------------------------------
   // What the screen waits on, for the at-rest line: "start menu", "player

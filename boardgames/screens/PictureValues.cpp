@@ -19,9 +19,10 @@ void PictureValues::add(const ofColor& colour) {
   values_.push_back(colour.a);
 }
 
-void PictureValues::addScene(ofxInteractive& scene) {
+void PictureValues::addScene(ofxInteractive& scene, const ofxInteractiveLayer* leftOut) {
   add(scene.isLoaded() ? 1.0f : 0.0f);
   for (ofxInteractiveLayer* layer : scene.getLayers()) {
+    if (layer == leftOut) continue;
     add(layer->getPosition());
     add(layer->getPivot());
     add(layer->getRotation());

@@ -17,6 +17,7 @@
 #include "ofVec3f.h"
 
 class ofxInteractive;
+class ofxInteractiveLayer;
 
 namespace boardgames {
 
@@ -26,7 +27,8 @@ class PictureValues {
   void add(float value) { values_.push_back(value); }
   void add(const ofVec3f& value);
   void add(const ofColor& colour);
-  void addScene(ofxInteractive& scene);
+  // Every layer but `leftOut` (when given).
+  void addScene(ofxInteractive& scene, const ofxInteractiveLayer* leftOut = nullptr);
 
   bool operator==(const PictureValues& other) const { return values_ == other.values_; }
   bool operator!=(const PictureValues& other) const { return !(*this == other); }

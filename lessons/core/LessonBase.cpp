@@ -4,6 +4,7 @@
 #include "ofGraphics.h"
 #include "ofLoopClock.h"
 #include "ofMath.h"
+#include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -104,11 +105,16 @@ void LessonBase::update() {
   if (replayVoice != nullptr && replayVoice->isFinished()) replayVoice = nullptr;
 }
 
-bool LessonBase::isMoving() const {
-  if (!tutor.player.getAnimations().empty() || !basePlayer.getAnimations().empty() ||
-      !scriptPlayer.getAnimations().empty()) {
-    return true;
-  }
+bool LessonBase::isMoving() const { return !tutor.player.getAnimations().empty() || movesBesideTutor(); }
+
+bool LessonBase::tutorChangedBounds(ofRectangle& bounds) const {
+  if (tutor.layer == nullptr || movesBesideTutor() || !tutor.layer->changedBounds(bounds)) return false;
+  bounds = scene::growBox(bounds, ofxInteractive::kEdgeMargin);
+  return true;
+}
+
+bool LessonBase::movesBesideTutor() const {
+  if (!basePlayer.getAnimations().empty() || !scriptPlayer.getAnimations().empty()) return true;
   if (winValue != 0 || (board && !board->markedCells.empty())) return true;
   return std::any_of(pieces.begin(), pieces.end(), [](const LessonPiece* piece) { return piece->isMoving(); });
 }

@@ -39,6 +39,7 @@
 #include "lessons/core/LearnBoard.h"
 #include "lessons/core/LessonPiece.h"
 #include "ofEvent.h"
+#include "ofRectangle.h"
 #include "scene/AnimationPlayer.h"
 
 #include <initializer_list>
@@ -79,11 +80,22 @@ class LessonBase {
   virtual void repeatTask();
   virtual void keyPressed(int key);
   // Whether the lesson's picture moves now, so that its host draws: the
-  // tutor's, the base's or the script's animations run (the tutor hovers
-  // while shown), the praise rays turn, marked cells' stripes run, or a
-  // piece or toy moves (LessonPiece::isMoving). Scene objects the lesson
-  // eases are the host's to compare.
-  virtual bool isMoving() const;
+  // tutor's animations run (it hovers and blinks without end while the
+  // lesson runs) or anything else moves (movesBesideTutor). Scene objects
+  // the lesson eases are the host's to compare.
+  bool isMoving() const;
+  // Whether anything but the tutor moves: the base's or the script's
+  // animations run, the praise rays turn, marked cells' stripes run, or a
+  // piece or toy moves (LessonPiece::isMoving).
+  virtual bool movesBesideTutor() const;
+  // Where the picture changes while the tutor is all that moves: its
+  // layer's changed part (ofxInteractiveLayer::changedBounds) in the lesson
+  // scene's frame, grown by the pixels edge filtering touches; an empty box
+  // while it stands still. False while anything else moves or the layer
+  // cannot tell: the host then draws whole frames. A host that keeps its
+  // last picture redraws just this part, so the hovering tutor costs the
+  // pixels it covers, not the screen's.
+  bool tutorChangedBounds(ofRectangle& bounds) const;
 
   void playVoice(ofxInteractiveObject* sound, bool remember);
   void stopVoices();

@@ -63,6 +63,17 @@ class LessonChooser {
   bool needsDraw() const {
     return !player.getAnimations().empty() || tape.isMoving() || (lesson != nullptr && lesson->isMoving());
   }
+  // While a running lesson's tutor is all of the chooser that moves: where
+  // the picture changes (LessonBase::tutorChangedBounds) and the tutor's
+  // layer. False when no lesson runs or anything else of the chooser or the
+  // lesson moves.
+  bool tutorAloneMoves(ofRectangle& bounds, const ofxInteractiveLayer*& tutorLayer) const {
+    if (lesson == nullptr || !player.getAnimations().empty() || tape.isMoving()) return false;
+    tutorLayer = lesson->tutor.layer;
+    return lesson->tutorChangedBounds(bounds);
+  }
+  // The running lesson's tutor layer, or null.
+  const ofxInteractiveLayer* tutorLayer() const { return lesson != nullptr ? lesson->tutor.layer : nullptr; }
   void mousePressed(int x, int y, int button);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button);

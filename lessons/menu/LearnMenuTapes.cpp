@@ -82,7 +82,12 @@ bool LearnMenuTapes::isAnimating(const std::string& name) const { return isAnima
 
 bool LearnMenuTapes::isMoving() const {
   if (!hasLayer) return false;
-  return !animations.empty() || (touches.empty() && ofLerp(offset, targetOffset, kEasing) != offset);
+  if (!animations.empty()) return true;
+  // A hidden tape (its background faded out) is drawn fully transparent, and
+  // its arrows not at all: its easing, which takes a long time to settle in
+  // the last fractions of a pixel, changes nothing on screen then.
+  if (backgroundValue <= 0) return false;
+  return touches.empty() && ofLerp(offset, targetOffset, kEasing) != offset;
 }
 
 void LearnMenuTapes::update() {

@@ -59,7 +59,7 @@ class LearnMenuTapes {
   ofRectangle drawnRect(size_t card) const;
   bool isAnimating(const std::string& name) const;
   // Whether the tape's picture changes now: a card or background animation
-  // runs, or the released tape still eases toward its page.
+  // runs, or the released tape, shown, still eases toward its page.
   bool isMoving() const;
 
   const TapeLayout layout;

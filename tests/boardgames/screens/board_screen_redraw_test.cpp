@@ -7,6 +7,7 @@
 // Headless on the stepped clock at 60 frames a second, on the sample
 // content; frames are counted by the loop (getFramesRun, getFramesDrawn).
 
+#include "board_screen_support.h"
 #include "boardgames/hud/BoardHud.h"
 #include "boardgames/menus/ParamsMenu.h"
 #include "boardgames/menus/StartMenu.h"
@@ -22,7 +23,6 @@
 #include "ofDataPath.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
-#include "platform/folders/WorkFolder.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -55,14 +55,7 @@ class BoardRedraw : public ::testing::TestWithParam<BoardGameKind> {
   void SetUp() override {
     ofSeedRandom(17);
     clock.fixFrameRate(60);
-    setenv("TESMIRA_PROGRAMDATA", work.path().c_str(), 1);
-    createWorkFolder();
-    ofSetDataPathRoot(kContent->data().string() + "/");
-    if (GetParam() == BoardGameKind::Chess) {
-      screen = std::make_unique<chess::ChessGame>();
-    } else {
-      screen = std::make_unique<CheckersGame>();
-    }
+    screen = board_screen_test::makeScreen(GetParam(), work.path(), kContent->data().string());
     app = std::make_unique<ScreenApp>(*screen);
     loop = std::make_unique<test_support::ScreenLoop>(*app, clock);
     window = &loop->window();

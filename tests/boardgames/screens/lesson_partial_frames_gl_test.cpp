@@ -1,0 +1,170 @@
+// A chess and a checkers lesson waiting for the child in a program window:
+// the tutor hovers and blinks without end and is all that moves. Then the
+// loop draws only the tutor's part of the window (the planned part lies
+// around the tutor's layer and covers a small share of the window), at the
+// tutor's own rate, and every frame drawn in part shows what the whole frame
+// of the same state shows, pixel for pixel, as the X server shows the window
+// (tests/support/PartialFrameCheck.h).
+// On the stepped clock at 60 frames a second, on the generated sample
+// content.
+
+#include "board_screen_support.h"
+#include "boardgames/menus/StartMenu.h"
+#include "lessons/menu/LearnMenu.h"
+#include "ofLoopClock.h"
+#include "ofRandom.h"
+#include "scene/SceneBounds.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+#include "tests/support/PartialFrameCheck.h"
+#include "tests/support/SampleContent.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <thread>
+
+using namespace boardgames;
+
+namespace {
+
+constexpr int kWidth = 1920, kHeight = 1080;
+
+test_support::SampleContent* const kContent = static_cast<test_support::SampleContent*>(
+    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("chess,checkers")));
+
+test_support::PartialFrameCheck<BoardGameScreen>& check() {
+  static test_support::PartialFrameCheck<BoardGameScreen> c(kWidth, kHeight);
+  return c;
+}
+
+class LessonPartialFrames : public ::testing::TestWithParam<BoardGameKind> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(check().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
+    ofSeedRandom(23);
+    clock.fixFrameRate(60);
+    screen = board_screen_test::makeScreen(GetParam(), work.path(), kContent->data().string());
+    check().app.screen = screen.get();
+    // The way to the lesson is not drawn: its frames cost whole pictures
+    // of the 3D board and prove nothing here.
+    check().app.quiet = true;
+    // The scenes are read by their loader thread in real time while the
+    // stepped clock stands: a bound of frames against a hang only.
+    for (int i = 0; i < 200000 && !screen->session().isReady(); ++i) {
+      check().frame(clock);
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    ASSERT_TRUE(screen->session().isReady());
+    ASSERT_TRUE(until([&] { return screen->session().startMenu().getState() == MENU_SHOWN; }));
+  }
+  void TearDown() override {
+    check().app.screen = nullptr;
+    check().app.quiet = false;
+    check().app.asked = nullptr;
+    screen.reset();
+    unsetenv("TESMIRA_PROGRAMDATA");
+  }
+
+  bool until(const std::function<bool()>& done, int limit = 3000) {
+    for (int i = 0; i < limit && !done(); ++i) check().frame(clock);
+    return done();
+  }
+  void click(float x, float y) {
+    check().window().injectMousePressed(static_cast<int>(x), static_cast<int>(y), 0);
+    check().window().injectMouseReleased(static_cast<int>(x), static_cast<int>(y), 0);
+  }
+  bool chess() const { return GetParam() == BoardGameKind::Chess; }
+  lessons::LearnMenuTapes& tape() {
+    return chess() ? screen->session().chessLearnMenu()->tape : screen->session().checkersLearnMenu()->tape;
+  }
+  bool lessonRunning() {
+    return chess() ? screen->session().chessLearnMenu()->lesson != nullptr
+                   : screen->session().checkersLearnMenu()->lesson != nullptr;
+  }
+  bool chooserActive() {
+    return chess() ? screen->session().chessLearnMenu()->state == 2
+                   : screen->session().checkersLearnMenu()->state == 2;
+  }
+  // The tutor alone moves: its part of the scene, and its layer.
+  bool tutorAlone(ofRectangle& box, const ofxInteractiveLayer*& layer) {
+    return screen->session().tutorAloneMoves(box, layer);
+  }
+
+  ofManualClock clock{1000};
+  TempFolder work;
+  std::unique_ptr<BoardGameScreen> screen;
+};
+
+std::string kindName(const ::testing::TestParamInfo<BoardGameKind>& info) {
+  return info.param == BoardGameKind::Chess ? "Chess" : "Checkers";
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, LessonPartialFrames,
+                         ::testing::Values(BoardGameKind::Chess, BoardGameKind::Checkers), kindName);
+
+TEST_P(LessonPartialFrames, AWaitingLessonDrawsOnlyItsTutorAndShowsWhatWholeFramesShow) {
+  ofxInteractive& scene = screen->session().gameScene();
+  ofxInteractiveObject* learn = scene.findObject("start_menu", "learn");
+  ASSERT_NE(learn, nullptr);
+  const ofVec3f p = learn->getPosition() + scene.getLayer("start_menu")->getPosition();
+  click(p.x + learn->getSize().x / 2, p.y + learn->getSize().y / 2);
+  ASSERT_TRUE(until([&] { return chooserActive() && !tape().isMoving(); }));
+  const ofRectangle card = tape().drawnRect(0);
+  click(card.getCenter().x, card.getCenter().y);
+  ASSERT_TRUE(until([&] { return lessonRunning(); }));
+
+  // The lesson's opening plays; then it waits, and its tutor alone moves.
+  ofRectangle tutorBox;
+  const ofxInteractiveLayer* tutorLayer = nullptr;
+  ASSERT_TRUE(until([&] { return tutorAlone(tutorBox, tutorLayer); }));
+  ASSERT_NE(tutorLayer, nullptr);
+  check().app.quiet = false;
+  check().window().requestRedraw();
+
+  int drawn = 0, inPart = 0, checkedArea = 0;
+  const int frames = 120;
+  // Where the tutor changes in the state each frame shows (the window is
+  // the scene's frame here, one to one).
+  ofRectangle box;
+  const ofxInteractiveLayer* layer = nullptr;
+  bool alone = false;
+  check().app.asked = [&] { alone = tutorAlone(box, layer); };
+  for (int frame = 0; frame < frames; ++frame) {
+    alone = false;
+    const auto step = check().step(clock);
+    if (!step.drawn) continue;
+    ++drawn;
+    EXPECT_EQ(step.differing, 0) << "frame " << frame;
+    if (step.plan.kind != ofFramePlan::kPart) continue;
+    ++inPart;
+    // The part is the tutor's box (with the pixels the scaled copy
+    // filters), a small share of the window.
+    const int top = kHeight - step.plan.y - step.plan.height;
+    EXPECT_LT(step.plan.width * step.plan.height, kWidth * kHeight / 10) << "frame " << frame;
+    ASSERT_TRUE(alone) << "frame " << frame;
+    EXPECT_EQ(layer, tutorLayer);
+    ASSERT_FALSE(scene::isEmptyBox(box));
+    ++checkedArea;
+    EXPECT_LE(step.plan.x, box.x);
+    EXPECT_LE(top, box.y);
+    EXPECT_GE(step.plan.x + step.plan.width, box.getRight());
+    EXPECT_GE(top + step.plan.height, box.getBottom());
+    EXPECT_LE(box.x - step.plan.x, 4) << "frame " << frame;
+    EXPECT_LE(box.y - top, 4) << "frame " << frame;
+    EXPECT_LE(step.plan.x + step.plan.width - box.getRight(), 4) << "frame " << frame;
+    EXPECT_LE(top + step.plan.height - box.getBottom(), 4) << "frame " << frame;
+  }
+  check().app.asked = nullptr;
+  // The tutor is drawn at its own rate, not at the loop's, and in part.
+  EXPECT_GE(inPart, frames * BoardGameScreen::kTutorFrameRate / 60 / 2);
+  EXPECT_LE(drawn, frames * BoardGameScreen::kTutorFrameRate / 60 + 2);
+  EXPECT_EQ(checkedArea, inPart);
+}
+
+}  // namespace
