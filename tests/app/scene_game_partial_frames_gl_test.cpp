@@ -27,7 +27,7 @@
 
 namespace {
 
-constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 
 // The scene alone, drawn by the base.
 class SceneAlone : public tesmira::SceneGameScreen {
@@ -36,7 +36,7 @@ class SceneAlone : public tesmira::SceneGameScreen {
 };
 
 test_support::PartialFrameCheck<SceneAlone>& check() {
-  static test_support::PartialFrameCheck<SceneAlone> c(kWidth, kHeight);
+  static test_support::PartialFrameCheck<SceneAlone> c(kWindowWidth, kWindowHeight);
   return c;
 }
 
@@ -102,7 +102,7 @@ TEST(SceneGamePartialFrames, PartsShowWhatWholeFramesShow) {
   EXPECT_EQ(stillDrawn, 0) << "frames where nothing moves";
   EXPECT_GE(inPart, 20) << "of " << drawn << " frames drawn";
   ASSERT_EQ(firstPart.kind, ofFramePlan::kPart);
-  EXPECT_LT(firstPart.width * firstPart.height, kWidth * kHeight / 10) << "the sliding button's part";
+  EXPECT_LT(firstPart.width * firstPart.height, kWindowWidth * kWindowHeight / 10) << "the sliding button's part";
   // An outside count of the slide's picture: ImageMagick finds no pixel
   // that differs.
   ASSERT_TRUE(kept);

@@ -33,13 +33,13 @@ using namespace boardgames;
 
 namespace {
 
-constexpr int kWidth = 1920, kHeight = 1080;
+constexpr int kLessonWidth = 1920, kLessonHeight = 1080;
 
-test_support::SampleContent* const kContent = static_cast<test_support::SampleContent*>(
+test_support::SampleContent* const kLessonContent = static_cast<test_support::SampleContent*>(
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("chess,checkers")));
 
 test_support::PartialFrameCheck<BoardGameScreen>& check() {
-  static test_support::PartialFrameCheck<BoardGameScreen> c(kWidth, kHeight);
+  static test_support::PartialFrameCheck<BoardGameScreen> c(kLessonWidth, kLessonHeight);
   return c;
 }
 
@@ -49,7 +49,7 @@ class LessonPartialFrames : public ::testing::TestWithParam<BoardGameKind> {
     ASSERT_TRUE(check().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
     ofSeedRandom(23);
     clock.fixFrameRate(60);
-    screen = board_screen_test::makeScreen(GetParam(), work.path(), kContent->data().string());
+    screen = board_screen_test::makeScreen(GetParam(), work.path(), kLessonContent->data().string());
     check().app.screen = screen.get();
     // The way to the lesson is not drawn: its frames cost whole pictures
     // of the 3D board and prove nothing here.
@@ -145,8 +145,8 @@ TEST_P(LessonPartialFrames, AWaitingLessonDrawsOnlyItsTutorAndShowsWhatWholeFram
     ++inPart;
     // The part is the tutor's box (with the pixels the scaled copy
     // filters), a small share of the window.
-    const int top = kHeight - step.plan.y - step.plan.height;
-    EXPECT_LT(step.plan.width * step.plan.height, kWidth * kHeight / 10) << "frame " << frame;
+    const int top = kLessonHeight - step.plan.y - step.plan.height;
+    EXPECT_LT(step.plan.width * step.plan.height, kLessonWidth * kLessonHeight / 10) << "frame " << frame;
     ASSERT_TRUE(alone) << "frame " << frame;
     EXPECT_EQ(layer, tutorLayer);
     ASSERT_FALSE(scene::isEmptyBox(box));
