@@ -101,7 +101,7 @@ class BoardGameProgram : public ProgramUnderTest {
   }
   // A click at a window pixel (the board's points are window pixels).
   void clickWindow(const ofVec3f& p) {
-    xdotool("mousemove --sync " + std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y)));
+    movePointer(static_cast<int>(p.x), static_cast<int>(p.y));
     xdotool("click 1");
   }
   // Touches the piece on `from`, then the cell `to`, until the move ends

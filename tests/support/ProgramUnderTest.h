@@ -262,10 +262,16 @@ class ProgramUnderTest : public ::testing::Test {
     return {static_cast<float>((x - (w - 1920 * scale) / 2) / scale), static_cast<float>((y - (h - 1080 * scale) / 2) / scale)};
   }
   void xdotool(const std::string& args) { runCommand("xdotool " + args + " >/dev/null 2>&1"); }
+  // Moves the pointer to a screen pixel. Each xdotool run ends by waiting
+  // for the server to have handled its requests, so a later press or click
+  // always follows the move. (xdotool's own --sync is not used: it can wait
+  // 15 s for a motion that never comes, e.g. back to where the pointer
+  // started.)
+  void movePointer(int x, int y) { xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y)); }
   void moveScene(ScenePoint p) {
     int x, y;
     toScreen(p, x, y);
-    xdotool("mousemove --sync " + std::to_string(x) + " " + std::to_string(y));
+    movePointer(x, y);
   }
   void pressScene(ScenePoint p) {
     moveScene(p);
