@@ -17,10 +17,15 @@ const std::thread::id gMainThreadId = std::this_thread::get_id();
 }  // namespace
 
 bool ofSetCurrentThreadPriorityLowest() {
-  // The weakest nice value of normal scheduling, for this thread alone. Not
-  // the idle class: on a busy machine an idle-class thread gets no time at
-  // all for seconds, and the work it does (loading a scene) is waited for.
-  return setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19) == 0;
+  // Below every other thread of the program, not far below. Not the idle
+  // class: on a busy machine an idle-class thread gets no time at all for
+  // seconds, and the work it does (loading a scene) is waited for. Not the
+  // weakest nice value either: at 19 a thread weighs 1/68 of a normal one,
+  // and where the picture is drawn in software the renderer's own threads
+  // fill every core while a scene loads, so the loader got almost nothing
+  // and a 50-object scene took over a minute on two cores while the main
+  // thread drew the same loading bar again and again.
+  return setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kLowestThreadNice) == 0;
 }
 
 ofThread::ofThread() = default;

@@ -58,8 +58,9 @@ class ofThread {
   // Called from the thread itself.
   void sleep(long millis);
   void yield();
-  // Lowers the calling thread's priority to the weakest nice value (19) of
-  // normal scheduling: it still gets time on a busy machine, only less.
+  // Lowers the calling thread's priority to nice kLowestThreadNice under
+  // normal scheduling: below the program's other threads, yet with a fair
+  // share of a busy machine (a software renderer's threads included).
   // Call it from inside threadedFunction. False if refused.
   bool setThreadPriorityLowest();
 
@@ -89,6 +90,10 @@ class ofThread {
   std::thread::id threadId_;
   std::string name_;
 };
+
+// The nice value of a thread at the lowest priority: a third of a normal
+// thread's weight.
+constexpr int kLowestThreadNice = 5;
 
 // Lowers the calling thread's priority to the lowest (see ofThread).
 bool ofSetCurrentThreadPriorityLowest();

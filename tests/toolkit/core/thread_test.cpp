@@ -154,9 +154,12 @@ TEST_F(ThreadTest, ThreadCanLowerItsOwnPriorityAndCannotJoinItself) {
   EXPECT_TRUE(t.waitForThread(false, 5000));
   EXPECT_EQ(t.result, 0);
   EXPECT_EQ(t.priorityResult, 1);
-  // Normal scheduling at the weakest nice value, never the idle class.
+  // Normal scheduling below the caller, never the idle class nor so weak
+  // that a renderer's threads starve it.
   EXPECT_EQ(t.policy, SCHED_OTHER);
-  EXPECT_EQ(t.nice, 19);
+  EXPECT_EQ(t.nice, kLowestThreadNice);
+  EXPECT_GT(t.nice, 0);
+  EXPECT_LT(t.nice, 19);
   // The caller's own priority is untouched.
   int p = -1;
   sched_param param{};
