@@ -4,6 +4,7 @@
 #include "ofVideoPlayer.h"
 #include "ofxFTGLFont.h"
 #include "ofxSvg.h"
+#include "scene/DrawClip.h"
 #include "scene/SceneBounds.h"
 #include "scene/VideoMask.h"
 #include "scene/ofxInteractiveObject.h"
@@ -137,14 +138,31 @@ bool ofxInteractiveObject::boxNow(ofRectangle& box) const {
   return scene::objectToLayer(own, position + ofVec3f(parallax, 0, 0), pivot, scale, rotation, box);
 }
 
-void ofxInteractiveObject::draw() {
-  if (!valid || drawsNothing(type)) return;
+void ofxInteractiveObject::draw() { draw(scene::DrawClip::current()); }
+
+void ofxInteractiveObject::drawWhole() {
   lastDrawn = currentLook();
   drawnOnce = true;
   drawnBoxKnown_ = boxNow(drawnBox_);
   beginTransform();
   drawResource();
   endTransform();
+}
+
+void ofxInteractiveObject::draw(const scene::DrawClip& clip) {
+  if (!valid || drawsNothing(type)) return;
+  ofRectangle box;
+  if (!clip.clips() || !boxNow(box) || !clip.outside(box)) {
+    drawWhole();
+    return;
+  }
+  lastDrawn = currentLook();
+  drawnOnce = true;
+  drawnBoxKnown_ = true;
+  drawnBox_ = box;
+  // What endTransform leaves.
+  ofSetColor(255);
+  ofDisableAlphaBlending();
 }
 
 void ofxInteractiveObject::drawAt(int x, int y, int w, int h) {
