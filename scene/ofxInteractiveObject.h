@@ -64,11 +64,11 @@ class ofxInteractiveObject {
   void update();
   // Draws with the object's blend mode, colour and transform, and records
   // what it showed (see changedSinceDrawn). While drawing is clipped (a
-  // part of a frame, scene/DrawClip.h) and the object's box (boxNow) lies
-  // wholly outside the clip box, no pixel could change: the draw is only
-  // recorded, with the GL left as a draw leaves it (colour white, blending
-  // off). So a part costs what it holds, and everything asked afterwards
-  // answers as after a clipped draw.
+  // part of a frame, scene/DrawClip.h) and its box (boxNow) lies wholly
+  // outside the clip box, or it is fully transparent under the alpha or
+  // adding blend, no pixel could change: the draw is only recorded, with
+  // the GL left as a draw leaves it (colour white, blending off). So a part
+  // costs what it holds, and hidden objects nothing.
   void draw();
   // The same with the clip read already, in the frame the object is drawn
   // in (a layer reads it once for all its objects).

@@ -13,6 +13,15 @@ namespace {
 
 bool drawsNothing(ofxInteractiveResourceType type) { return type == RESOURCE_SOUND || type == RESOURCE_MUSIC; }
 
+// Fully transparent under a blend that then keeps every pixel as it is
+// (alpha: s.a = 0 keeps d; adding: adds s * 0). A video is drawn all the
+// same: its draw takes the player's newest frame.
+bool unseen(const ofxInteractiveObject& o) {
+  const ofxInteractiveResourceType type = o.getType();
+  if (o.getColor().a != 0 || type == RESOURCE_VIDEO || type == RESOURCE_VIDEO_MASK) return false;
+  return o.getBlendMode() == OF_BLENDMODE_ALPHA || o.getBlendMode() == OF_BLENDMODE_ADD;
+}
+
 // Scaled to nothing on an axis: whatever the turn, no pixel is covered.
 bool collapsed(const ofVec3f& scale) { return scale.x == 0 || scale.y == 0; }
 
@@ -152,14 +161,13 @@ void ofxInteractiveObject::drawWhole() {
 void ofxInteractiveObject::draw(const scene::DrawClip& clip) {
   if (!valid || drawsNothing(type)) return;
   ofRectangle box;
-  if (!clip.clips() || !boxNow(box) || !clip.outside(box)) {
+  if (!unseen(*this) && (!clip.clips() || !boxNow(box) || !clip.outside(box))) {
     drawWhole();
     return;
   }
   lastDrawn = currentLook();
   drawnOnce = true;
-  drawnBoxKnown_ = true;
-  drawnBox_ = box;
+  drawnBoxKnown_ = boxNow(drawnBox_);
   // What endTransform leaves.
   ofSetColor(255);
   ofDisableAlphaBlending();
