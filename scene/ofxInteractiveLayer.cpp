@@ -3,6 +3,7 @@
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "ofxXmlSettings.h"
+#include "scene/DrawClip.h"
 #include "scene/SceneBounds.h"
 #include "scene/SceneEasing.h"
 #include "scene/SceneXmlSource.h"
@@ -125,7 +126,9 @@ void ofxInteractiveLayer::draw() {
   ofRotateY(rotation.y);
   ofRotateZ(rotation.z);
   ofTranslate(-pivot.x, -pivot.y, -pivot.z);
-  for (int i = 0; i < objectCount; ++i) objects[i]->draw();
+  // Drawing a part, clipped: objects wholly outside it are left out.
+  const scene::DrawClip clip = scene::DrawClip::current();
+  for (int i = 0; i < objectCount; ++i) objects[i]->draw(clip);
   ofPopMatrix();
   if (depthTest) ofDisableDepthTest();
 }

@@ -36,6 +36,9 @@ class ofxInteractiveLayer {
   // Per frame: every object's easing step, then the layer's own.
   void update();
   // Depth test when asked for, the layer's transform, every object in order.
+  // While drawing is clipped (a part of a frame), objects wholly outside the
+  // clip box are left out (ofxInteractiveObject::draw), so a layer outside
+  // it costs little more than its transform.
   void draw();
   // Whether drawing now would differ from the last draw(): the layer's own
   // position, pivot or rotation moved, or an object changed (see

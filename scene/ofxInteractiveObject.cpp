@@ -29,11 +29,16 @@ void ofxInteractiveObject::update() {
   if (type == RESOURCE_VIDEO_MASK && videoMask) videoMask->update();
 
   frameFactor = sceneFrameFactor();
-  float t = sceneEasingAmount(frameFactor, lerpSpeed);
-  position = sceneEase(position, targetPosition, t);
-  color = sceneEaseColor(color, targetColor, t);
-  scale = sceneEase(scale, targetScale, t);
-  rotation = sceneEase(rotation, targetRotation, t);
+  // At its targets easing leaves every value as it is: most objects of a
+  // still screen stand so, and each update of each scene asks them all.
+  if (!(position == targetPosition && color == targetColor && scale == targetScale &&
+        rotation == targetRotation)) {
+    float t = sceneEasingAmount(frameFactor, lerpSpeed);
+    position = sceneEase(position, targetPosition, t);
+    color = sceneEaseColor(color, targetColor, t);
+    scale = sceneEase(scale, targetScale, t);
+    rotation = sceneEase(rotation, targetRotation, t);
+  }
 
   if (type == RESOURCE_ROTATION_BUTTON) {
     // A touched button tilts toward the finger; the tilt eases in with the

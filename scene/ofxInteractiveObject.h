@@ -42,6 +42,9 @@ class ofxSvg;
 class ofxXmlSettings;
 class ResourceArchive;
 class VideoMask;
+namespace scene {
+class DrawClip;
+}
 
 class ofxInteractiveObject {
  public:
@@ -60,8 +63,16 @@ class ofxInteractiveObject {
   // Per frame: the easing step. Nothing for an invalid object.
   void update();
   // Draws with the object's blend mode, colour and transform, and records
-  // what it showed (see changedSinceDrawn).
+  // what it showed (see changedSinceDrawn). While drawing is clipped (a
+  // part of a frame, scene/DrawClip.h) and its box (boxNow) lies wholly
+  // outside the clip box, or it is fully transparent under the alpha or
+  // adding blend, no pixel could change: the draw is only recorded, with
+  // the GL left as a draw leaves it (colour white, blending off). So a part
+  // costs what it holds, and hidden objects nothing.
   void draw();
+  // The same with the clip read already, in the frame the object is drawn
+  // in (a layer reads it once for all its objects).
+  void draw(const scene::DrawClip& clip);
   // Whether drawing now would show something other than the last draw():
   // a drawn value (position, scale, rotation, pivot, colour, parallax, sprite
   // frame, text) differs from then, a video plays, or it was never drawn;
@@ -230,6 +241,8 @@ class ofxInteractiveObject {
   void uploadImage();
   void createKindResource();
   void drawResource();
+  // Draws and records the draw, clip or not.
+  void drawWhole();
   void beginTransform();
   void endTransform();
   bool hasImagePixels() const;

@@ -4,6 +4,7 @@
 #include "ofVideoPlayer.h"
 #include "ofxFTGLFont.h"
 #include "ofxSvg.h"
+#include "scene/DrawClip.h"
 #include "scene/SceneBounds.h"
 #include "scene/VideoMask.h"
 #include "scene/ofxInteractiveObject.h"
@@ -11,6 +12,15 @@
 namespace {
 
 bool drawsNothing(ofxInteractiveResourceType type) { return type == RESOURCE_SOUND || type == RESOURCE_MUSIC; }
+
+// Fully transparent under a blend that then keeps every pixel as it is
+// (alpha: s.a = 0 keeps d; adding: adds s * 0). A video is drawn all the
+// same: its draw takes the player's newest frame.
+bool unseen(const ofxInteractiveObject& o) {
+  const ofxInteractiveResourceType type = o.getType();
+  if (o.getColor().a != 0 || type == RESOURCE_VIDEO || type == RESOURCE_VIDEO_MASK) return false;
+  return o.getBlendMode() == OF_BLENDMODE_ALPHA || o.getBlendMode() == OF_BLENDMODE_ADD;
+}
 
 // Scaled to nothing on an axis: whatever the turn, no pixel is covered.
 bool collapsed(const ofVec3f& scale) { return scale.x == 0 || scale.y == 0; }
@@ -137,14 +147,30 @@ bool ofxInteractiveObject::boxNow(ofRectangle& box) const {
   return scene::objectToLayer(own, position + ofVec3f(parallax, 0, 0), pivot, scale, rotation, box);
 }
 
-void ofxInteractiveObject::draw() {
-  if (!valid || drawsNothing(type)) return;
+void ofxInteractiveObject::draw() { draw(scene::DrawClip::current()); }
+
+void ofxInteractiveObject::drawWhole() {
   lastDrawn = currentLook();
   drawnOnce = true;
   drawnBoxKnown_ = boxNow(drawnBox_);
   beginTransform();
   drawResource();
   endTransform();
+}
+
+void ofxInteractiveObject::draw(const scene::DrawClip& clip) {
+  if (!valid || drawsNothing(type)) return;
+  ofRectangle box;
+  if (!unseen(*this) && (!clip.clips() || !boxNow(box) || !clip.outside(box))) {
+    drawWhole();
+    return;
+  }
+  lastDrawn = currentLook();
+  drawnOnce = true;
+  drawnBoxKnown_ = boxNow(drawnBox_);
+  // What endTransform leaves.
+  ofSetColor(255);
+  ofDisableAlphaBlending();
 }
 
 void ofxInteractiveObject::drawAt(int x, int y, int w, int h) {
