@@ -10,7 +10,10 @@
 // Taps land on design-frame points of the generated content; board cells
 // and pieces become window pixels through the board scene's own maths
 // (tests/support/BoardWindowPoints.h). Progress is read from the program's
-// console lines ("message = ...", "END MOVE", "pc: ...").
+// console lines ("message = ...", "END MOVE", "pc: ..."); each tap waits
+// for the line that says the screen it is for is at rest ("Chess: start
+// menu at rest", "Chess: game at rest", ...), counted, so a tap is not lost
+// on a menu still coming in.
 
 #include "tests/support/BoardWindowPoints.h"
 #include "tests/support/ProgramUnderTest.h"
@@ -25,6 +28,7 @@
 
 using test_support::BoardWindowPoints;
 using test_support::ProgramUnderTest;
+using test_support::ScenePoint;
 using test_support::waitUntil;
 using namespace std::chrono_literals;
 
@@ -32,12 +36,12 @@ namespace {
 
 // Design-frame points of the generated menus (tools/boardgames/BoardMenuContent.cpp,
 // tools/lessons/LessonContent.cpp): the middles of the buttons.
-constexpr float kStartLearn[] = {540, 520}, kStartPlay[] = {960, 520}, kStartExit[] = {1380, 520};
-constexpr float kOnePlayer[] = {740, 520}, kTwoPlayers[] = {1180, 520}, kBack[] = {100, 100};
-constexpr float kParamsPlay[] = {1745, 960}, kParamsBlackout[] = {1600, 495}, kParamsWhite[] = {856, 293};
-constexpr float kGameMenuButton[] = {1840, 80}, kGameMenuExit[] = {1340, 810};
-constexpr float kDialogYes[] = {800, 605}, kDialogNo[] = {1120, 605};
-constexpr float kLessonExit[] = {400, 425};
+constexpr ScenePoint kStartLearn{540, 520}, kStartPlay{960, 520}, kStartExit{1380, 520};
+constexpr ScenePoint kOnePlayer{740, 520}, kTwoPlayers{1180, 520}, kBack{100, 100};
+constexpr ScenePoint kParamsPlay{1745, 960}, kParamsBlackout{1600, 495};
+constexpr ScenePoint kGameMenuButton{1840, 80}, kGameMenuExit{1340, 810};
+constexpr ScenePoint kDialogYes{800, 605}, kDialogNo{1120, 605};
+constexpr ScenePoint kLessonExit{400, 425};
 const Rgba kPickerOrange{240, 160, 60, 255};
 
 size_t occurrences(const std::string& text, const std::string& line) {
@@ -55,14 +59,16 @@ struct BoardGame {
   float pieceHeight;                         // of the moved piece's model
   const char* humanLine;
   const char* savedMoves;  // two moves of a saved game, as the file holds them
-  float firstCard[2];      // the lesson tape's first card
+  ScenePoint firstCard;    // the lesson tape's first card
+  // The screen's line when it waits at rest in a state ("start menu",
+  // "player menu", "parameters", "game", "dialog").
+  std::string atRest(const char* state) const { return std::string(folder) + ": " + state + " at rest"; }
 };
 
 const BoardGame kChess{"chess", "checkers", "Chess", 6, 4, 4, 4, 40, "human: e2e4",
                        "<move>e2e4</move><move>e7e5</move>", {160 + 150, 180 + 135}};
 const BoardGame kCheckers{"checkers", "chess", "Checkers", 5, 2, 4, 3, 14, "human: c3d4",
                           "<move>c3d4</move><move>f6g5</move>", {260 + 250, 380 + 135}};
-const char* const kShown = "is complete show!";  // the start or the player menu takes taps
 
 class BoardGameProgram : public ProgramUnderTest {
  protected:
@@ -72,64 +78,62 @@ class BoardGameProgram : public ProgramUnderTest {
     if (!HasFatalFailure()) useDisplay(1920, 1080);
   }
 
-  size_t count(const std::string& line) const { return occurrences(output(), line); }
+  size_t count(const std::string& line) const { return lineCount(line); }
   // Waits until the line has been printed `times` times in all.
-  bool waitForCount(const std::string& line, size_t times) {
-    return waitUntil([&] { return count(line) >= times; }, patience);
-  }
-  bool waitForCount(const std::string& line, size_t times, std::chrono::milliseconds limit) {
-    return waitUntil([&] { return count(line) >= times; }, limit);
-  }
-  // Taps the point until the line appears once more than before: the first
-  // taps may come while the button is still growing or the machine is busy.
-  // A tap's word comes after its button's click and the menu's hiding
-  // animations, which on two busy cores take many seconds.
-  bool tapUntil(const float (&point)[2], const std::string& line, int attempts = 6) {
+  bool waitForCount(const std::string& line, size_t times) { return waitForLineCount(line, times, patience); }
+  // Taps the point until the line appears once more than before, for a
+  // screen with no at-rest line: the game menu (its "complete animation
+  // show!" comes first), the lesson tape and a running lesson.
+  bool tapUntil(ScenePoint point, const std::string& line, int attempts = 6) {
     const size_t before = count(line);
     for (int i = 0; i < attempts; ++i) {
-      clickScene(point[0], point[1]);
-      if (waitForCount(line, before + 1, 20s)) return true;
+      clickScene(point.x, point.y);
+      if (waitForLineCount(line, before + 1, 20s)) return true;
     }
     return false;
-  }
-  // Waits until the start or the player menu has been shown more than
-  // `shown` times ("is complete show!"), then taps as tapUntil: a menu takes
-  // no taps while it is still showing.
-  bool tapWhenShown(size_t shown, const float (&point)[2], const std::string& line) {
-    if (!waitForCount(kShown, shown + 1)) return false;
-    return tapUntil(point, line);
   }
   // A click at a window pixel (the board's points are window pixels).
   void clickWindow(const ofVec3f& p) {
     movePointer(static_cast<int>(p.x), static_cast<int>(p.y));
     xdotool("click 1");
   }
-  // Touches the piece on `from`, then the cell `to`, until the move ends
-  // ("END MOVE" once more): the first touches may come while the view still
-  // turns towards the game.
-  bool playMove(const BoardWindowPoints& points, int fromRow, int fromColumn, int toRow, int toColumn,
-                float pieceHeight) {
+  // Once the game says it waits for a move ("game at rest" after `since`),
+  // touches the piece on `from`, then the cell `to`, until the move ends
+  // ("END MOVE" once more). `since` becomes the output's length at the
+  // touch.
+  bool playMove(const BoardGame& game, size_t& since, const BoardWindowPoints& points, int fromRow, int fromColumn,
+                int toRow, int toColumn, float pieceHeight) {
+    if (!waitForLineCount(game.atRest("game"), 1, patience, since)) return false;
+    since = outputMark();
     const size_t before = count("END MOVE");
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i < 6; ++i) {
       clickWindow(points.onPiece(fromRow, fromColumn, pieceHeight));
       clickWindow(points.cell(toRow, toColumn));
-      if (waitForCount("END MOVE", before + 1, 20s)) return true;
+      if (waitForLineCount("END MOVE", before + 1, 20s)) return true;
     }
     return false;
   }
+  // The output's length just after the `n`-th "END MOVE": the game's next
+  // "game at rest" comes after it.
+  size_t afterMove(size_t n) const {
+    const std::string out = output();
+    size_t at = 0;
+    for (size_t i = 0; i < n && at != std::string::npos; ++i) at = out.find("END MOVE", i == 0 ? 0 : at + 1);
+    return at == std::string::npos ? out.size() : at;
+  }
 
-  // Opens the game and waits for its start menu; true when the start menu
+  // Opens the game and waits for its start menu at rest; the start menu
   // shows the game's own title plate and no other game's.
-  void openToStartMenu(const std::string& type, const std::string& other) {
-    ASSERT_TRUE(openGame(type)) << output();
-    ASSERT_TRUE(waitForCount(kShown, 1)) << output();
-    EXPECT_TRUE(waitForShare({}, backdropColour(type), 0.01, 30s, 3)) << type;
-    EXPECT_LT(shareIn({}, backdropColour(other), 3), 0.005) << other;
+  void openToStartMenu(const BoardGame& game, const BoardGame& other) {
+    ASSERT_TRUE(openGame(game.type)) << output();
+    ASSERT_TRUE(waitForCount(game.atRest("start menu"), 1)) << output();
+    EXPECT_TRUE(waitForShare({}, backdropColour(game.type), 0.01, 30s, 3)) << game.type;
+    EXPECT_LT(shareIn({}, backdropColour(other.type), 3), 0.005) << other.type;
     EXPECT_GT(screenColours(), 10u);
   }
 
-  void playAgainstTheComputer(const BoardGame& game);
-  void refuseTheSavedGameAndRunALesson(const BoardGame& game);
+  void playAgainstTheComputer(const BoardGame& game, const BoardGame& other);
+  void refuseTheSavedGameAndRunALesson(const BoardGame& game, const BoardGame& other);
 
   std::filesystem::path workFile(const std::string& name) const {
     return workFolder() / name;
@@ -142,30 +146,31 @@ class BoardGameProgram : public ProgramUnderTest {
   }
 };
 
-void BoardGameProgram::playAgainstTheComputer(const BoardGame& game) {
+void BoardGameProgram::playAgainstTheComputer(const BoardGame& game, const BoardGame& other) {
   start();
-  ASSERT_NO_FATAL_FAILURE(openToStartMenu(game.type, game.other));
+  ASSERT_NO_FATAL_FAILURE(openToStartMenu(game, other));
 
   // Play: one player (white), play.
-  size_t shown = count(kShown);
-  ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
-  ASSERT_TRUE(tapWhenShown(shown, kOnePlayer, "message = select_one_player")) << output();
-  ASSERT_TRUE(tapUntil(kParamsPlay, "message = select_play_game")) << output();
+  size_t since = 0;
+  ASSERT_TRUE(tapWhenAtRest(kStartPlay, game.atRest("start menu"), since, "message = select_play")) << output();
+  ASSERT_TRUE(tapWhenAtRest(kOnePlayer, game.atRest("player menu"), since, "message = select_one_player")) << output();
+  ASSERT_TRUE(tapWhenAtRest(kParamsPlay, game.atRest("parameters"), since, "message = select_play_game")) << output();
 
   // The human's move by touch; the computer answers.
   BoardWindowPoints points(data() / game.folder, 1920, 1080);
-  ASSERT_TRUE(playMove(points, game.fromRow, game.fromColumn, game.toRow, game.toColumn, game.pieceHeight)) << output();
+  ASSERT_TRUE(playMove(game, since, points, game.fromRow, game.fromColumn, game.toRow, game.toColumn, game.pieceHeight))
+      << output();
   ASSERT_TRUE(waitForOutput(game.humanLine, patience)) << output();
   ASSERT_TRUE(waitForOutput("pc: ", patience)) << output();
   ASSERT_TRUE(waitForCount("END MOVE", 2)) << output();
   EXPECT_GT(screenColours(), 20u) << "the board and its pieces are drawn";
 
   // Game menu, exit, yes: back to the start menu with the game saved.
-  ASSERT_TRUE(tapUntil(kGameMenuButton, "complete animation show!")) << output();
+  since = afterMove(2);
+  ASSERT_TRUE(tapWhenAtRest(kGameMenuButton, game.atRest("game"), since, "complete animation show!")) << output();
   ASSERT_TRUE(tapUntil(kGameMenuExit, "message = show_exit_dialog")) << output();
   const size_t savedBefore = count("Saved game written: ");
-  shown = count(kShown);
-  ASSERT_TRUE(tapUntil(kDialogYes, "message = yes_exit_dialog_window")) << output();
+  ASSERT_TRUE(tapWhenAtRest(kDialogYes, game.atRest("dialog"), since, "message = yes_exit_dialog_window")) << output();
   // The file is read once the program says it has written and closed it.
   ASSERT_TRUE(waitForCount("Saved game written: ", savedBefore + 1)) << output();
   const std::string saved = readFile(workFile(std::string(game.type) + "_saved_game.xml"));
@@ -174,12 +179,13 @@ void BoardGameProgram::playAgainstTheComputer(const BoardGame& game) {
   EXPECT_EQ(occurrences(saved, "<move>"), 2u) << saved;
 
   // The start menu's exit: the main menu is back.
-  ASSERT_TRUE(tapWhenShown(shown, kStartExit, "Effect closed: " + std::string(game.type))) << output();
+  ASSERT_TRUE(tapWhenAtRest(kStartExit, game.atRest("start menu"), since, "Effect closed: " + std::string(game.type)))
+      << output();
   ASSERT_TRUE(waitForMenu()) << output();
   EXPECT_TRUE(program.isRunning());
 }
 
-void BoardGameProgram::refuseTheSavedGameAndRunALesson(const BoardGame& game) {
+void BoardGameProgram::refuseTheSavedGameAndRunALesson(const BoardGame& game, const BoardGame& other) {
   // A game left earlier (as the scenario above leaves one).
   const std::filesystem::path savedFile = workFile(std::string(game.type) + "_saved_game.xml");
   std::filesystem::create_directories(savedFile.parent_path());
@@ -187,28 +193,29 @@ void BoardGameProgram::refuseTheSavedGameAndRunALesson(const BoardGame& game) {
                            << "<player1></player1><player2></player2><isOnePlayer>1</isOnePlayer><ai_level>0"
                               "</ai_level></chess_game>\n";
   start();
-  ASSERT_NO_FATAL_FAILURE(openToStartMenu(game.type, game.other));
+  ASSERT_NO_FATAL_FAILURE(openToStartMenu(game, other));
 
   // Play offers the saved game; "no" removes it and opens the player menu.
-  size_t shown = count(kShown);
-  ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
-  ASSERT_TRUE(tapUntil(kDialogNo, "message = no_cont_dialog_window")) << output();
+  size_t since = 0;
+  ASSERT_TRUE(tapWhenAtRest(kStartPlay, game.atRest("start menu"), since, "message = select_play")) << output();
+  ASSERT_TRUE(tapWhenAtRest(kDialogNo, game.atRest("dialog"), since, "message = no_cont_dialog_window")) << output();
   EXPECT_TRUE(waitUntil([&] { return !std::filesystem::exists(savedFile); }, patience));
-  ASSERT_TRUE(waitForCount(kShown, shown + 1)) << output();
-  shown = count(kShown);
-  ASSERT_TRUE(tapUntil(kBack, "message = select_back_start_menu")) << output();
+  ASSERT_TRUE(tapWhenAtRest(kBack, game.atRest("player menu"), since, "message = select_back_start_menu")) << output();
 
-  // Learn: the first lesson opens, its exit brings the tape back.
-  ASSERT_TRUE(tapWhenShown(shown, kStartLearn, "message = select_learn")) << output();
-  ASSERT_TRUE(waitForCount("onShowTape!!!", 1)) << output();
+  // Learn: the first lesson opens, its exit brings the tape back. (The
+  // tape and a running lesson say no at-rest line: their taps follow the
+  // tape's "onShowTape!!!" and the lesson's start and may be tapped again.)
+  const size_t tapes = count("onShowTape!!!");
+  ASSERT_TRUE(tapWhenAtRest(kStartLearn, game.atRest("start menu"), since, "message = select_learn")) << output();
+  ASSERT_TRUE(waitForCount("onShowTape!!!", tapes + 1)) << output();
   ASSERT_TRUE(tapUntil(game.firstCard, "RUN TASK! << task1")) << output();
   ASSERT_TRUE(tapUntil(kLessonExit, "eventID = hidedRobot")) << output();
-  ASSERT_TRUE(waitForCount("onShowTape!!!", 2)) << output();
+  ASSERT_TRUE(waitForCount("onShowTape!!!", tapes + 2)) << output();
 
   // Back to the start menu, and ESC closes the screen.
-  shown = count(kShown);
+  since = outputMark();
   ASSERT_TRUE(tapUntil(kBack, "message = select_back_start_menu")) << output();
-  ASSERT_TRUE(waitForCount(kShown, shown + 1)) << output();
+  ASSERT_TRUE(waitForLineCount(game.atRest("start menu"), 1, patience, since)) << output();
   const size_t mark = outputMark();
   pressKey("Escape");
   ASSERT_TRUE(waitForOutput("Effect closed: " + std::string(game.type), patience, mark)) << output();
@@ -216,16 +223,18 @@ void BoardGameProgram::refuseTheSavedGameAndRunALesson(const BoardGame& game) {
   EXPECT_TRUE(program.isRunning());
 }
 
-TEST_F(BoardGameProgram, ChessAgainstTheComputerSavesTheGameAndExits) { playAgainstTheComputer(kChess); }
+TEST_F(BoardGameProgram, ChessAgainstTheComputerSavesTheGameAndExits) { playAgainstTheComputer(kChess, kCheckers); }
 
-TEST_F(BoardGameProgram, CheckersAgainstTheComputerSavesTheGameAndExits) { playAgainstTheComputer(kCheckers); }
+TEST_F(BoardGameProgram, CheckersAgainstTheComputerSavesTheGameAndExits) {
+  playAgainstTheComputer(kCheckers, kChess);
+}
 
 TEST_F(BoardGameProgram, ChessSavedGameIsOfferedALessonRunsAndEscapeCloses) {
-  refuseTheSavedGameAndRunALesson(kChess);
+  refuseTheSavedGameAndRunALesson(kChess, kCheckers);
 }
 
 TEST_F(BoardGameProgram, CheckersSavedGameIsOfferedALessonRunsAndEscapeCloses) {
-  refuseTheSavedGameAndRunALesson(kCheckers);
+  refuseTheSavedGameAndRunALesson(kCheckers, kChess);
 }
 
 // Two players on checkers, with the blackout chosen instead of the board's
@@ -233,29 +242,34 @@ TEST_F(BoardGameProgram, CheckersSavedGameIsOfferedALessonRunsAndEscapeCloses) {
 // moves from the turned board.
 TEST_F(BoardGameProgram, CheckersBetweenTwoPlayersTurnsTheBoardBehindTheBlackout) {
   start();
-  ASSERT_NO_FATAL_FAILURE(openToStartMenu("checkers", "chess"));
-  const size_t shown = count(kShown);
-  ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
-  ASSERT_TRUE(tapWhenShown(shown, kTwoPlayers, "message = select_two_player")) << output();
+  ASSERT_NO_FATAL_FAILURE(openToStartMenu(kCheckers, kChess));
+  size_t since = 0;
+  ASSERT_TRUE(tapWhenAtRest(kStartPlay, kCheckers.atRest("start menu"), since, "message = select_play")) << output();
+  ASSERT_TRUE(tapWhenAtRest(kTwoPlayers, kCheckers.atRest("player menu"), since, "message = select_two_player"))
+      << output();
   // The blackout picker raises no word: it is chosen once it shows at full
   // opacity (its generated orange fill; unchosen it is faded).
+  ASSERT_TRUE(waitForLineCount(kCheckers.atRest("parameters"), 1, patience, since)) << output();
   bool chosen = false;
-  for (int i = 0; i < 8 && !chosen; ++i) {
-    clickScene(kParamsBlackout[0], kParamsBlackout[1]);
+  for (int i = 0; i < 6 && !chosen; ++i) {
+    clickScene(kParamsBlackout.x, kParamsBlackout.y);
     chosen = waitForShare({1470, 450, 260, 90}, kPickerOrange, 0.5, 20s, 23);
   }
   ASSERT_TRUE(chosen) << output();
-  ASSERT_TRUE(tapUntil(kParamsPlay, "message = select_play_game")) << output();
+  ASSERT_TRUE(tapWhenAtRest(kParamsPlay, kCheckers.atRest("parameters"), since, "message = select_play_game"))
+      << output();
 
   BoardWindowPoints points(data() / "Checkers", 1920, 1080);
   // White c3-d4 (a man is 14 high).
-  ASSERT_TRUE(playMove(points, 5, 2, 4, 3, 14)) << output();
+  ASSERT_TRUE(playMove(kCheckers, since, points, 5, 2, 4, 3, 14)) << output();
   // Black f6-e5 on the board turned behind the blackout: touches at the
   // unturned board's points would find an empty cell and a white man there.
   // (How black the frame gets is checked frame by frame in the screens' GL
-  // test; a screenshot here could miss the short peak.)
+  // test; a screenshot here could miss the short peak.) The game is at rest
+  // again once the board has turned.
   points.turn(false);
-  ASSERT_TRUE(playMove(points, 2, 5, 3, 4, 14)) << output();
+  since = afterMove(1);
+  ASSERT_TRUE(playMove(kCheckers, since, points, 2, 5, 3, 4, 14)) << output();
   EXPECT_EQ(output().find("pc: "), std::string::npos) << "no computer in a two-player game";
 }
 
@@ -263,13 +277,14 @@ TEST_F(BoardGameProgram, CheckersBetweenTwoPlayersTurnsTheBoardBehindTheBlackout
 // closes; the program goes on with its menu.
 TEST_F(BoardGameProgram, EscapeWhileTheComputerAnswersClosesTheScreen) {
   start();
-  ASSERT_NO_FATAL_FAILURE(openToStartMenu("chess", "checkers"));
-  const size_t shown = count(kShown);
-  ASSERT_TRUE(tapUntil(kStartPlay, "message = select_play")) << output();
-  ASSERT_TRUE(tapWhenShown(shown, kOnePlayer, "message = select_one_player")) << output();
-  ASSERT_TRUE(tapUntil(kParamsPlay, "message = select_play_game")) << output();
+  ASSERT_NO_FATAL_FAILURE(openToStartMenu(kChess, kCheckers));
+  size_t since = 0;
+  ASSERT_TRUE(tapWhenAtRest(kStartPlay, kChess.atRest("start menu"), since, "message = select_play")) << output();
+  ASSERT_TRUE(tapWhenAtRest(kOnePlayer, kChess.atRest("player menu"), since, "message = select_one_player"))
+      << output();
+  ASSERT_TRUE(tapWhenAtRest(kParamsPlay, kChess.atRest("parameters"), since, "message = select_play_game")) << output();
   BoardWindowPoints points(data() / "Chess", 1920, 1080);
-  ASSERT_TRUE(playMove(points, 6, 3, 4, 3, 40)) << output();  // d2-d4
+  ASSERT_TRUE(playMove(kChess, since, points, 6, 3, 4, 3, 40)) << output();  // d2-d4
   ASSERT_TRUE(waitForOutput("human: d2d4", patience)) << output();
   pressKey("Escape");
   ASSERT_TRUE(waitForOutput("Effect closed: chess", patience)) << output();

@@ -499,6 +499,48 @@ class ProgramUnderTest : public ::testing::Test {
 
   std::string previousDisplay_;
   std::unique_ptr<XvfbDisplay> ownDisplay_;
+
+ protected:
+  // ---- lines counted ----
+  // How many times `line` stands in the output after `from`. A screen says
+  // "<Game>: <state> at rest" again each time it settles, so a wait for a
+  // screen compares a count taken before the tap with the count after it
+  // rather than looking for any occurrence.
+  std::size_t lineCount(const std::string& line, std::size_t from = 0) const {
+    const std::string out = output();
+    std::size_t n = 0;
+    for (std::size_t at = out.find(line, from); at != std::string::npos; at = out.find(line, at + 1)) ++n;
+    return n;
+  }
+  // Waits until `line` stands `times` times in the output after `from`;
+  // gives up at once when the program has ended.
+  bool waitForLineCount(const std::string& line, std::size_t times, std::chrono::milliseconds limit,
+                        std::size_t from = 0) {
+    const auto enough = [&] { return lineCount(line, from) >= times; };
+    waitUntil([&] { return enough() || !program.isRunning(); }, limit);
+    return enough();
+  }
+  // Waits until the screen the tap is for says it is at rest (`restLine`
+  // comes after the output position `since`), then taps the design-frame
+  // point until `word` comes once more than before the tap. One tap is the
+  // normal path; a tap a loaded machine loses is repeated after
+  // `retryAfter`. `since` becomes the output's length at the tap, where the
+  // next screen's at-rest line is looked for:
+  //
+  //   std::size_t since = 0;
+  //   tapWhenAtRest({960, 520}, "Chess: start menu at rest", since, "message = select_play");
+  //   tapWhenAtRest({740, 520}, "Chess: player menu at rest", since, "message = select_one_player");
+  bool tapWhenAtRest(ScenePoint point, const std::string& restLine, std::size_t& since, const std::string& word,
+                     int attempts = 6, std::chrono::milliseconds retryAfter = 20s) {
+    if (!waitForLineCount(restLine, 1, patience, since)) return false;
+    since = outputMark();
+    const std::size_t before = lineCount(word);
+    for (int i = 0; i < attempts; ++i) {
+      clickScene(point.x, point.y);
+      if (waitForLineCount(word, before + 1, retryAfter)) return true;
+    }
+    return false;
+  }
 };
 
 }  // namespace test_support
