@@ -33,7 +33,24 @@ class PaintProgram : public ProgramUnderTest {
 
   void SetUp() override {
     ProgramUnderTest::SetUp();
-    if (!HasFatalFailure()) useDisplay(1920, 1080);
+    if (HasFatalFailure()) return;
+    useDisplay(1920, 1080);
+    fasterClosing();
+  }
+
+  // The sample mask loses 4 / 1000 of its brightness a drawn frame, so a
+  // rubbed picture closes after some 250 frames, which software GL on two
+  // cores draws in a minute. This installation's mask loses 12 / 1000: the
+  // picture still closes by itself, in a third of the frames.
+  void fasterClosing() {
+    TiXmlDocument doc;
+    const std::string file = (data() / "Paint/mask.xml").string();
+    ASSERT_TRUE(doc.LoadFile(file)) << file;
+    TiXmlElement* decay = doc.RootElement() ? doc.RootElement()->FirstChildElement("decay") : nullptr;
+    ASSERT_NE(decay, nullptr) << file;
+    decay->Clear();
+    decay->LinkEndChild(new TiXmlText("12"));
+    ASSERT_TRUE(doc.SaveFile());
   }
 
   // Share of the box closer to picture k's top image than to its bottom
