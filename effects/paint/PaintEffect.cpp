@@ -175,6 +175,10 @@ bool PaintEffect::gameMoving() const {
   return framesUntilClosed > 0 || !heldPointers().empty() || !buttonsShown || pressedButton != nullptr;
 }
 
+std::string PaintEffect::restingState() const {
+  return framesUntilClosed > 0 || !heldPointers().empty() ? std::string() : "picture";
+}
+
 // The mask loses `decay` of its brightness in each drawn frame, so a full
 // stroke is black after 1 / decay frames; with no decay it never changes.
 int PaintEffect::framesToClose() const {

@@ -18,7 +18,10 @@
 // itself, by the mask's decay in each drawn frame: the screen draws while a
 // finger or the mouse is down, while the buttons move and until the last
 // stroke has closed (1 / decay frames); then it draws nothing until the next
-// touch. Each time the buttons stand still it says "Paint: picture at rest".
+// touch. Each time the buttons stand still and no stroke is open (nothing
+// held, the last one closed) it says "Paint: picture at rest", so a watcher
+// learns from the output both when the buttons take taps and when a rubbed
+// picture has closed again.
 //
 // Settings file (keys at the top level): "native_width", "native_height"
 // (each kept within 0..kMaxNativeSide);
@@ -79,7 +82,7 @@ class PaintEffect : public tesmira::SceneGameScreen {
   void drawGame() override;
   bool gameMoving() const override;
   bool controlsMoving() const override { return !buttonsShown || pressedButton != nullptr; }
-  std::string restingState() const override { return "picture"; }
+  std::string restingState() const override;
   void onRelease(const tesmira::ScreenPointer& pointer) override;
 
   void paintDisc(int nativeX, int nativeY);  // inside beginMask/endMask

@@ -193,6 +193,7 @@ TEST_F(PaintEffectTest, DrawsWhileAStrokeClosesThenNothingUntilTheNextTouch) {
   effect->mousePressed(960, 540, 0);
   frame(*effect);
   EXPECT_TRUE(effect->needsDraw());
+  EXPECT_EQ(effect->reportedRest(), "");  // a stroke is open
   effect->mouseReleased(960, 540, 0);
   // The sample mask loses 4 / 1000 a frame: a full stroke is black after
   // 250 drawn frames.
@@ -205,6 +206,7 @@ TEST_F(PaintEffectTest, DrawsWhileAStrokeClosesThenNothingUntilTheNextTouch) {
   }
   EXPECT_GE(drawn, 250);
   EXPECT_LE(drawn, 253);
+  EXPECT_EQ(effect->reportedRest(), "picture");  // closed again: said once more
   // A step to the next picture clears the mask: one frame shows it.
   release(*effect, effect->getNextButton());
   EXPECT_TRUE(effect->needsDraw());

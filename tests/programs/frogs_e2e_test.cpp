@@ -6,14 +6,15 @@
 //
 // Every tap waits for the screen's own "Frogs: ... at rest" line. The next
 // leaf lies on one of the sample layout's points, chosen at random by the
-// game: the points are tried in turn, and each drop ends with the guide
-// settled again ("match at rest"); a drop on the right leaf has made the
-// frog jump ("Frog::startJump").
+// game, which says where ("Frogs: next leaf at x,y"); the drop there ends
+// with the guide settled again ("match at rest") and has made the frog jump
+// ("Frog::startJump").
 
 #include "tests/support/ProgramUnderTest.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 using namespace std::chrono_literals;
@@ -26,6 +27,13 @@ namespace {
 // leaf and candidate points, and the menu's play and exit buttons.
 const ScenePoint kStartLeaf{300, 880};
 const ScenePoint kPoints[] = {{600, 820}, {900, 700}, {1200, 820}, {1500, 600}, {1150, 450}, {800, 400}, {500, 560}};
+
+bool isSamplePoint(ScenePoint p) {
+  for (const ScenePoint& q : kPoints) {
+    if (q.x == p.x && q.y == p.y) return true;
+  }
+  return false;
+}
 const ScenePoint kPlay{960, 530};
 const ScenePoint kExit{1100, 840};
 
@@ -54,6 +62,13 @@ class FrogsProgram : public ProgramUnderTest {
     releaseScene();
     return aimed && waitForOutput("Frogs: match at rest", patience, released);
   }
+  // Where the game's first "next leaf at x,y" line after `mark` puts the
+  // next leaf.
+  bool nextLeaf(std::size_t mark, ScenePoint& at) const {
+    const std::string out = output();
+    const std::size_t line = out.find("Frogs: next leaf at ", mark);
+    return line != std::string::npos && std::sscanf(out.c_str() + line, "Frogs: next leaf at %f,%f", &at.x, &at.y) == 2;
+  }
 };
 
 }  // namespace
@@ -68,16 +83,13 @@ TEST_F(FrogsProgram, PlayJumpToTheNextLeafEscapeThenTheExitButton) {
   ASSERT_TRUE(waitForOutput("Frogs: match at rest", patience, mark)) << output();
   EXPECT_NE(output().find("difficulty = 11", mark), std::string::npos);
 
-  bool jumped = false;
-  for (const ScenePoint& p : kPoints) {
-    std::size_t released = 0;
-    ASSERT_TRUE(dropFrogAt(p, released)) << output();
-    if (output().find("Frog::startJump", released) != std::string::npos) {
-      jumped = true;
-      break;
-    }
-  }
-  EXPECT_TRUE(jumped) << "no drop made the frog jump:\n" << output();
+  ScenePoint next;
+  ASSERT_TRUE(nextLeaf(mark, next)) << output();
+  EXPECT_TRUE(isSamplePoint(next)) << next.x << "," << next.y << " is none of the layout's points";
+  std::size_t released = 0;
+  ASSERT_TRUE(dropFrogAt(next, released)) << output();
+  EXPECT_NE(output().find("Frog::startJump", released), std::string::npos) << "the drop did not make the frog jump:\n"
+                                                                            << output();
 
   mark = outputMark();
   pressKey("Escape");

@@ -1,7 +1,7 @@
 // The paint-reveal screen in the running program: opened from the menu's
 // second page it shows a picture's bottom image; rubbing uncovers the top
-// image, which closes again by itself; "next" brings another picture,
-// covered; ESC returns to the menu.
+// image, which closes again by itself (the screen is at rest again once it
+// has); "next" brings another picture, covered; ESC returns to the menu.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,24 @@ class PaintProgram : public ProgramUnderTest {
 
   void SetUp() override {
     ProgramUnderTest::SetUp();
-    if (!HasFatalFailure()) useDisplay(1920, 1080);
+    if (HasFatalFailure()) return;
+    useDisplay(1920, 1080);
+    fasterClosing();
+  }
+
+  // The sample mask loses 4 / 1000 of its brightness a drawn frame, so a
+  // rubbed picture closes after some 250 frames, which software GL on two
+  // cores draws in a minute. This installation's mask loses 12 / 1000: the
+  // picture still closes by itself, in a third of the frames.
+  void fasterClosing() {
+    TiXmlDocument doc;
+    const std::string file = (data() / "Paint/mask.xml").string();
+    ASSERT_TRUE(doc.LoadFile(file)) << file;
+    TiXmlElement* decay = doc.RootElement() ? doc.RootElement()->FirstChildElement("decay") : nullptr;
+    ASSERT_NE(decay, nullptr) << file;
+    decay->Clear();
+    decay->LinkEndChild(new TiXmlText("12"));
+    ASSERT_TRUE(doc.SaveFile());
   }
 
   // Share of the box closer to picture k's top image than to its bottom
@@ -82,11 +99,16 @@ TEST_F(PaintProgram, RubbingRevealsTheTopPictureWhichClosesAgainAndNextCoversAno
   rub();
   // Held still, the spot under the pointer opens fully.
   const bool revealed = waitUntil([&] { return uncoveredIn({770, 470, 60, 60}, picture) > 0.8; }, 30s);
+  const std::size_t released = outputMark();
   releaseScene();
   EXPECT_TRUE(revealed) << "the rubbed area does not show the top picture";
-  // The uncovered area closes by itself (the bottom image's small white
-  // label is all that stays nearer the top colours).
-  EXPECT_TRUE(waitUntil([&] { return uncoveredIn(kPicture, picture) < 0.002; }, 60s));
+  // The uncovered area closes by itself; the screen says so by being at
+  // rest again (the bottom image's small white label is all that stays
+  // nearer the top colours). The last frame may reach the screen just after
+  // the line.
+  ASSERT_TRUE(waitForOutput("Paint: picture at rest", patience, released)) << output().substr(released);
+  EXPECT_TRUE(waitUntil([&] { return uncoveredIn(kPicture, picture) < 0.002; }, 10s))
+      << uncoveredIn(kPicture, picture);
 
   // "next" (bottom right) brings another picture, covered; the screen is at
   // rest again once the button's click has played.

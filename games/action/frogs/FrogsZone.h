@@ -17,6 +17,7 @@
 // leaf is always leaves()[1]; when one leaf is left under an idle frog the
 // frog has finished. A release that comes while the left leaf still fades
 // is carried out once it is gone. The match sets a finished zone Placed.
+// Each time another leaf becomes the next one the zone prints where it lies.
 //
 // Times are 64-bit milliseconds of the loop clock.
 
@@ -81,6 +82,9 @@ class FrogsZone {
   FrogAimMode snapToLeaf(ofVec2f& point) const;
   void release(float x, float y);
   void jumpToNext();
+  // "Frogs: next leaf at x,y" (its centre), when play starts and after
+  // each leaf left behind is gone, so a watcher knows where to drop.
+  void reportNextLeaf() const;
   void updateIntro();
 
   FrogsZoneKind kind_;

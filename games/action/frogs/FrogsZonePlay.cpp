@@ -2,6 +2,7 @@
 
 #include "games/action/frogs/FrogsSounds.h"
 #include "games/action/frogs/FrogsZone.h"
+#include "ofLog.h"
 #include "ofLoopClock.h"
 
 namespace action {
@@ -72,6 +73,7 @@ void FrogsZone::update(const FrogsTouches& touches) {
       it = leaves_.erase(it);
       --currentLeaf_;
       jumped_ = false;
+      reportNextLeaf();
     } else {
       ++it;
     }
@@ -100,7 +102,13 @@ void FrogsZone::updateIntro() {
     for (Nenuphar& leaf : leaves_) leaf.labelShow.play();
     playObject(startSound_);
     state_ = FrogsZoneState::Playing;
+    reportNextLeaf();
   }
+}
+
+void FrogsZone::reportNextLeaf() const {
+  if (leaves_.size() < 2) return;
+  ofLogNotice("Frogs") << "next leaf at " << leaves_[1].home.x << "," << leaves_[1].home.y;
 }
 
 void FrogsZone::release(float x, float y) {
