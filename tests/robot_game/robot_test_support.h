@@ -52,7 +52,8 @@ class SampleContent : public ::testing::Environment {
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root_ = pattern;
     folder_ = root_ + "/data";
-    std::filesystem::copy(shared, folder_, std::filesystem::copy_options::recursive);
+    // Copied with the files' times, which the sample maps' order is made of.
+    ASSERT_EQ(spawnAndWait({"/bin/cp", "-a", shared.string(), folder_}), 0);
     ofSetDataPathRoot(folder_ + "/");
     robot_game::RobotSequences::clear();
   }
