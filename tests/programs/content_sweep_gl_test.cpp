@@ -38,6 +38,8 @@ namespace {
 constexpr int kWidth = 1920, kHeight = 1080;
 // Lines that mean the content and the code disagree.
 const char* const kMismatches[] = {"no layer", "no object", "Not found animation", "Unknown effect"};
+// The share of frames drawn (see frame()).
+constexpr int kDrawEvery = 3;
 // Where the taps land (window pixels): the middle, the corners' regions and
 // the edges' middles, where menus and buttons usually stand.
 const int kTaps[][2] = {{960, 540}, {300, 300}, {1620, 300}, {300, 800}, {1620, 800}, {960, 960}, {1840, 80}};
@@ -132,12 +134,16 @@ class ContentSweepBase : public ::testing::Test {
   }
 
   // One frame as the program's loop runs it: drawn into the frame buffer
-  // when the game asks for it.
+  // when the game asks for it, one frame in kDrawEvery. Drawing a whole
+  // frame on software GL costs far more than the update, and what is
+  // looked up when drawing is looked up again in any later frame drawn: a
+  // state that lasts kDrawEvery frames is drawn (a tap's press and release
+  // hold for more).
   void frame() {
     clock_.stepFrame(60);
     effect_->updateInteraction();
     effect_->update();
-    if (!effect_->needsDraw()) return;
+    if (++frameCount_ % kDrawEvery != 0 || !effect_->needsDraw()) return;
     fbo_.begin();
     ofClear(0, 0, 0, 255);
     effect_->draw();
@@ -194,6 +200,7 @@ class ContentSweepBase : public ::testing::Test {
     return found;
   }
 
+  int frameCount_ = -1;
   TempFolder folder_;
   std::string previousRoot_;
   ofManualClock clock_{1000};

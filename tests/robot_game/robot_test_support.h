@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "../support/SampleContent.h"
 #include "../support/TempFolder.h"
 #include "ofDataPath.h"
 #include "ofImage.h"
@@ -39,19 +40,20 @@ inline int spawnAndWait(std::vector<std::string> args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Writes the robot game's sample content into a fresh temporary folder and
-// makes it the data folder; removes it at the end of the program.
+// The robot game's sample content, generated once per build
+// (test_support::sharedSampleContent) and copied into a fresh temporary
+// folder, made the data folder; removed at the end of the program.
 class SampleContent : public ::testing::Environment {
  public:
   void SetUp() override {
-    const char* build = std::getenv("TESMIRA_BINARY_DIR");
-    std::string generator = std::string(build ? build : TESMIRA_BINARY_DIR) + "/bin/make-sample-content";
-    ASSERT_TRUE(std::filesystem::exists(generator)) << generator << " is missing";
+    const std::filesystem::path shared = test_support::sharedSampleContent("robby");
+    ASSERT_FALSE(shared.empty()) << "make-sample-content failed or is missing: " << test_support::generatorProgram();
     char pattern[] = "/tmp/tesmira-robot-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     root_ = pattern;
     folder_ = root_ + "/data";
-    ASSERT_EQ(spawnAndWait({generator, folder_, "--games", "robby"}), 0) << "make-sample-content failed";
+    // Copied with the files' times, which the sample maps' order is made of.
+    ASSERT_EQ(spawnAndWait({"/bin/cp", "-a", shared.string(), folder_}), 0);
     ofSetDataPathRoot(folder_ + "/");
     robot_game::RobotSequences::clear();
   }

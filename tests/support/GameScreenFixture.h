@@ -62,20 +62,18 @@ class GameScreenFixture : public ::testing::Test {
     game = std::make_unique<Screen>();
     if (prepare) prepare(*game);
     game->setTracker(&tracker);
+    // The loading advances in update; the loading screen is drawn one
+    // frame in kLoadingDrawEvery, since a whole frame on software GL costs
+    // more than the update and takes the cores the loader threads need.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    while (!game->isReady() && std::chrono::steady_clock::now() < deadline) {
-      frame();
+    for (int i = 0; !game->isReady() && std::chrono::steady_clock::now() < deadline; ++i) {
+      step(i % kLoadingDrawEvery == 0);
       if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
     ASSERT_TRUE(game->isReady());
   }
 
-  void frame() {
-    clock.stepFrame(static_cast<float>(rate));
-    game->updateInteraction();
-    game->update();
-    if (drawEveryFrame || game->needsDraw()) game->draw();
-  }
+  void frame() { step(true); }
   // Frames until `done` (checked before each), at most `limit` (the
   // fixture's bound when negative). With realTimePause every 16th frame
   // also lets 2 ms of real time pass, for waits on sounds, which play in
@@ -124,6 +122,7 @@ class GameScreenFixture : public ::testing::Test {
   }
   bool sentMessage(const std::string& message) const { return count(message) > 0; }
 
+  static constexpr int kLoadingDrawEvery = 30;
   int rate;
   bool drawEveryFrame = false;
   bool realTimePause = false;
@@ -134,6 +133,15 @@ class GameScreenFixture : public ::testing::Test {
   ofEventListener messages;
 
  private:
+  // One frame; drawn when `drawn` allows and the screen asks for it (every
+  // frame with drawEveryFrame).
+  void step(bool drawn) {
+    clock.stepFrame(static_cast<float>(rate));
+    game->updateInteraction();
+    game->update();
+    if (drawn && (drawEveryFrame || game->needsDraw())) game->draw();
+  }
+
   int untilLimit_;
 };
 

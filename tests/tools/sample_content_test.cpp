@@ -3,6 +3,7 @@
 // table of games.
 
 #include "GameTable.h"
+#include "tests/support/SampleContent.h"
 #include "tests/support/TempFolder.h"
 #include "tools/content/Backdrop.h"
 
@@ -49,27 +50,44 @@ struct Generated {
   fs::path data() const { return root / "data"; }
 };
 
+// The content of every game as the tests that only read it see it: written
+// once per build of the generator and shared between test programs
+// (test_support::sharedSampleContent), so it is never written to here.
+struct Shared {
+  fs::path folder = test_support::sharedSampleContent();
+  Shared() { EXPECT_FALSE(folder.empty()) << "make-sample-content failed"; }
+  fs::path data() const { return folder; }
+};
+
 }  // namespace
 
 TEST(SampleContent, TwoRunsWriteTheSameBytes) {
-  Generated a, b;
+  // The shared folder is an earlier run of the same generator program.
+  Generated a;
+  const Shared b;
   auto first = snapshot(a.data()), second = snapshot(b.data());
   ASSERT_GT(first.size(), 50u);
   EXPECT_EQ(first, second);
 }
 
+// On the application shell alone (--games none), whose main menu scene is
+// the one every choice of games writes.
 TEST(SampleContent, RewritingASceneDropsItsStaleCache) {
-  Generated g;
-  fs::path cache = g.data() / "mainMenuZR/game.zip";
+  const fs::path written = test_support::sharedSampleContent("none");
+  ASSERT_FALSE(written.empty()) << "make-sample-content failed";
+  TempFolder folder;
+  const fs::path data = fs::path(folder.path()) / "data";
+  fs::copy(written, data, fs::copy_options::recursive);
+  fs::path cache = data / "mainMenuZR/game.zip";
   std::ofstream(cache) << "an old cache";
-  ASSERT_EQ(generate(g.data()), 0);
+  ASSERT_EQ(generate(data, "--games none"), 0);
   EXPECT_FALSE(fs::exists(cache));
 }
 
 // The effect list is the table of games: every row once, in the table's
 // order, with its settings text, and a menu button to start it.
 TEST(SampleContent, EffectListIsTheTableOfGames) {
-  Generated g;
+  const Shared g;
   TiXmlDocument doc;
   ASSERT_TRUE(doc.LoadFile((g.data() / "settings_fx.xml").string()));
   std::vector<std::string> order;
@@ -108,7 +126,8 @@ TEST(SampleContent, GamesOptionLimitsTheGamesWritten) {
 }
 
 TEST(SampleContent, OutsideToolsReadEveryFile) {
-  Generated g;
+  const Shared g;
+  const TempFolder scripts;
   // Every XML file parses with Python's parser (root-less files wrapped, read
   // in the encoding their declaration names, UTF-8 without one), every picture
   // decodes with ImageMagick, every sound is a WAV that Python's wave reads.
@@ -123,7 +142,7 @@ TEST(SampleContent, OutsideToolsReadEveryFile) {
       "for p in root.rglob('*.wav'):\n"
       "    w = wave.open(str(p)); assert w.getnframes() > 0 and w.getsampwidth() == 2; n += 1\n"
       "print(n)\n";
-  fs::path py = g.root / "check.py";
+  const fs::path py = fs::path(scripts.path()) / "check.py";
   std::ofstream(py) << script;
   EXPECT_EQ(std::system(("/usr/bin/python3 " + py.string() + " " + g.data().string() + " >/dev/null").c_str()), 0);
   std::string identify =
@@ -132,7 +151,7 @@ TEST(SampleContent, OutsideToolsReadEveryFile) {
 }
 
 TEST(SampleContent, VisibleObjectsFollowTheContentRules) {
-  Generated g;
+  const Shared g;
   // Objects that are eased toward targets need a speed; sounds need a volume;
   // game buttons are opacity buttons.
   for (const auto& e : fs::recursive_directory_iterator(g.data())) {
@@ -182,7 +201,7 @@ Rgba middlePixel(const fs::path& picture, int x, int y) {
 // in their own process, and every type's colour stays clear of the
 // others', of the menu's background, of black and of white.
 TEST(SampleContent, EveryGameHasABackdropColourOfItsOwn) {
-  Generated g;
+  const Shared g;
   // Every backdrop object of the content, by its picture, and its game.
   const std::map<std::string, std::string> backdrops = {{"Chess/img/backdrop.png", "chess"},
                                                         {"Checkers/img/backdrop.png", "checkers"}};

@@ -62,21 +62,24 @@ class BoardScreenGl : public ::testing::Test {
     fbo.allocate(settings);
   }
 
-  // One frame as the loop runs it, into the frame buffer.
-  void frame(BoardGameScreen& screen) {
+  // One frame as the loop runs it, into the frame buffer; `drawn` false
+  // updates only.
+  void frame(BoardGameScreen& screen, bool drawn = true) {
     fbo.begin();
     screen.update();
-    screen.draw();
+    if (drawn) screen.draw();
     fbo.end();
   }
   // Frames until the condition holds; false after five minutes of frames, a
   // bound against a hang only: on a loaded two-core machine the scene's
-  // loading alone has taken over a minute.
+  // loading alone has taken over a minute. While the game scene loads (in
+  // update) one frame in 30 is drawn: a whole frame on software GL costs
+  // more than the update and takes the cores the loader threads need.
   bool frames(BoardGameScreen& screen, const std::function<bool()>& done) {
     const auto limit = Clock::now() + std::chrono::seconds(300);
-    while (!done()) {
+    for (int i = 0; !done(); ++i) {
       if (Clock::now() > limit) return false;
-      frame(screen);
+      frame(screen, screen.session().isReady() || i % 30 == 0);
     }
     return true;
   }

@@ -42,8 +42,10 @@ class SeasonsSnowTest : public ::testing::Test {
     game = std::make_unique<SeasonsGame>();
     game->windowResized(1920, 1080);
     game->setTracker(&tracker);
+    // The loading advances in update; the loading screen is drawn one frame
+    // in 30, leaving the cores to the loader threads.
     for (int i = 0; i < 40000 && !game->isReady(); ++i) {
-      frame();
+      frame(i % 30 == 0);
       if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
     }
     ASSERT_TRUE(game->isReady());
@@ -51,13 +53,14 @@ class SeasonsSnowTest : public ::testing::Test {
   }
   void TearDown() override { game.reset(); }
 
-  void frame() {
+  void frame(bool loadingDrawn = true) {
     clock.stepFrame(90);
     game->updateInteraction();
     game->update();
     // Drawing on software GL is slow: frames are drawn in the menu and in
     // winter, where the snow is made.
-    const bool drawn = game->season() == Season::Winter || game->state() == SeasonsState::Menu || !game->isReady();
+    const bool drawn = game->season() == Season::Winter || game->state() == SeasonsState::Menu ||
+                       (!game->isReady() && loadingDrawn);
     if (drawn && game->needsDraw()) game->draw();
   }
   bool until(const std::function<bool()>& done, int limit = 6000) {

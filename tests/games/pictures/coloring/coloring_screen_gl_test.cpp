@@ -39,12 +39,14 @@ class ColoringScreenGL : public ::testing::Test {
     ASSERT_TRUE(until([&] { return screen->reportedRest() == "menu"; }));
   }
   // Frames on the stepped clock until `done`; the scene's loader thread
-  // reads in real time meanwhile.
+  // reads in real time meanwhile. While it loads (in update) one frame in 30
+  // is drawn: a whole frame on software GL costs more than the update and
+  // takes the cores the loader thread needs.
   bool until(const std::function<bool()>& done, int limit = 5000) {
     for (int i = 0; i < limit && !done(); ++i) {
       clock.stepFrame(60);
       screen->update();
-      screen->draw();
+      if (screen->isReady() || i % 30 == 0) screen->draw();
       if (!screen->isReady()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return done();
