@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -34,12 +33,6 @@ test_support::PartialFrameCheck<ColoringGame>& check() {
   return c;
 }
 
-// What a run of compared frames saw.
-struct Seen {
-  int drawn = 0, inPart = 0, wrong = 0;
-  long largestPart = 0;  // window pixels
-};
-
 class ColoringPartialFrames : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -59,33 +52,14 @@ class ColoringPartialFrames : public ::testing::Test {
     ASSERT_TRUE(game->isReady());
     check().app.screen = game.get();
     check().window().requestRedraw();
-    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+    ASSERT_TRUE(check().frames(clock, 1200, [&] { return game->reportedRest() == "menu"; }));
   }
   void TearDown() override { check().app.screen = nullptr; }
 
-  // Loop frames, not compared, until `done` holds.
-  bool until(const std::function<bool()>& done, int limit = 1200) {
-    for (int i = 0; i < limit && !done(); ++i) check().frame(clock);
-    return done();
-  }
-  // Compared frames until `done` holds (checked before each), at most `limit`.
-  Seen compare(int limit, const std::function<bool()>& done = [] { return false; }) {
-    Seen seen;
-    for (int frame = 0; frame < limit && !done(); ++frame) {
-      const auto step = check().step(clock);
-      if (!step.drawn) continue;
-      ++seen.drawn;
-      if (step.plan.kind == ofFramePlan::kPart) {
-        ++seen.inPart;
-        seen.largestPart = std::max(seen.largestPart, static_cast<long>(step.plan.width) * step.plan.height);
-      }
-      if (step.differing != 0) {
-        ++seen.wrong;
-        ADD_FAILURE() << "frame " << frame << " (" << (step.plan.kind == ofFramePlan::kPart ? "in part" : "whole")
-                      << ", " << game->reportedRest() << "): " << step.differing << " pixels differ";
-      }
-    }
-    return seen;
+  using Run = test_support::PartialFrameCheck<ColoringGame>::Run;
+  // Compared frames until `done` holds, at most `limit`.
+  Run compare(int limit, const std::function<bool()>& done = [] { return false; }) {
+    return check().steps(clock, limit, done, [&] { return game->reportedRest(); });
   }
 
   ofManualClock clock{1000};
@@ -94,7 +68,7 @@ class ColoringPartialFrames : public ::testing::Test {
 
 TEST_F(ColoringPartialFrames, TheMenuDrawsThePanelsDriftInSmallParts) {
   ASSERT_TRUE(game->play().options().isActive()) << "the menu shows the options panel";
-  const Seen seen = compare(600);  // 10 s
+  const Run seen = compare(600);  // 10 s
   ASSERT_EQ(game->reportedRest(), "menu") << "nothing else happened meanwhile";
   EXPECT_GT(seen.drawn, 10) << "the panel's buttons drift";
   // The first frame is whole: the loop asked for it.
@@ -108,10 +82,9 @@ TEST_F(ColoringPartialFrames, TheWayToAPictureAndThePictureShowWhatWholeFramesSh
   game->mouseMoved(x, y);
   game->mousePressed(x, y, 0);
   game->mouseReleased(x, y, 0);
-  const Seen way = compare(1200, [&] { return game->reportedRest() == "painting"; });
+  compare(1200, [&] { return game->reportedRest() == "painting"; });
   ASSERT_EQ(game->reportedRest(), "painting");
-  const Seen picture = compare(120);
-  EXPECT_GT(way.drawn + picture.drawn, 0);
+  const Run picture = compare(120);
   EXPECT_GT(picture.drawn, 60) << "the pots drift and the fireflies rise";
 }
 
