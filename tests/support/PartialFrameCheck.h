@@ -88,6 +88,16 @@ inline XvfbDisplay& partialFrameServer(int width, int height) {
 }
 
 template <class Screen>
+class PartialFrameCheck;
+
+// The check of a test program, made at its first use.
+template <class Screen>
+PartialFrameCheck<Screen>& partialFrameCheck(int width, int height) {
+  static PartialFrameCheck<Screen> check(width, height);
+  return check;
+}
+
+template <class Screen>
 class PartialFrameCheck {
  public:
   // What one step saw.
@@ -125,6 +135,20 @@ class PartialFrameCheck {
     const uint64_t before = window_->getFramesDrawn();
     window_->runFrame();
     return window_->getFramesDrawn() > before;
+  }
+
+  // Updates the screen on the stepped clock until it is ready, drawing
+  // nothing (its scenes are read by loader threads in real time: the bound
+  // is against a hang only), then shows it in the window, whole first.
+  bool show(Screen& screen, ofManualClock& clock) {
+    for (int i = 0; i < 200000 && !screen.isReady(); ++i) {
+      clock.stepFrame(60);
+      screen.update();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    app.screen = &screen;
+    window_->requestRedraw();
+    return screen.isReady();
   }
 
   // Loop frames, not compared, until `done` holds (checked before each), at

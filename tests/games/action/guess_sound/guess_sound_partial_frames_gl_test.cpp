@@ -9,11 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "games/action/guess_sound/GuessSoundGame.h"
 #include "ofLoopClock.h"
@@ -29,8 +27,7 @@ using action::GuessSoundGame;
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 
 test_support::PartialFrameCheck<GuessSoundGame>& check() {
-  static test_support::PartialFrameCheck<GuessSoundGame> c(kWindowWidth, kWindowHeight);
-  return c;
+  return test_support::partialFrameCheck<GuessSoundGame>(kWindowWidth, kWindowHeight);
 }
 
 TEST(GuessSoundPartialFrames, ThePanelAndAWaitingTurnDrawTheirButtonsStepsInSmallParts) {
@@ -41,16 +38,7 @@ TEST(GuessSoundPartialFrames, ThePanelAndAWaitingTurnDrawTheirButtonsStepsInSmal
   clock.fixFrameRate(60);
   ofSeedRandom(7);
   GuessSoundGame game;
-  // The scenes are read by loader threads in real time: a bound against a
-  // hang only. Nothing is drawn while they load.
-  for (int i = 0; i < 200000 && !game.isReady(); ++i) {
-    clock.stepFrame(60);
-    game.update();
-    std::this_thread::sleep_for(std::chrono::microseconds(300));
-  }
-  ASSERT_TRUE(game.isReady());
-  check().app.screen = &game;
-  check().window().requestRedraw();
+  ASSERT_TRUE(check().show(game, clock));
   const auto restsIn = [&](const std::string& state) { return [&game, state] { return game.reportedRest() == state; }; };
   const auto rest = [&] { return game.reportedRest(); };
   ASSERT_TRUE(check().frames(clock, 3000, restsIn("panel")));

@@ -10,11 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "games/pictures/coloring/ColoringGame.h"
 #include "ofLoopClock.h"
@@ -29,8 +27,7 @@ using pictures::ColoringGame;
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 
 test_support::PartialFrameCheck<ColoringGame>& check() {
-  static test_support::PartialFrameCheck<ColoringGame> c(kWindowWidth, kWindowHeight);
-  return c;
+  return test_support::partialFrameCheck<ColoringGame>(kWindowWidth, kWindowHeight);
 }
 
 class ColoringPartialFrames : public ::testing::Test {
@@ -42,16 +39,7 @@ class ColoringPartialFrames : public ::testing::Test {
     clock.fixFrameRate(60);
     ofSeedRandom(11);
     game = std::make_unique<ColoringGame>();
-    // The scenes are read by loader threads in real time: a bound against a
-    // hang only. Nothing is drawn while they load.
-    for (int i = 0; i < 200000 && !game->isReady(); ++i) {
-      clock.stepFrame(60);
-      game->update();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
-    ASSERT_TRUE(game->isReady());
-    check().app.screen = game.get();
-    check().window().requestRedraw();
+    ASSERT_TRUE(check().show(*game, clock));
     ASSERT_TRUE(check().frames(clock, 1200, [&] { return game->reportedRest() == "menu"; }));
   }
   void TearDown() override { check().app.screen = nullptr; }
