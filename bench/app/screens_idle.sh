@@ -21,6 +21,11 @@
 #                   time (opened from the menu's second page)
 #   coloring        the colouring game's menu at rest (a game on the shared
 #                   game screen, opened from the menu's second page)
+#   game:TYPE       the game of effect type TYPE (its button_game_TYPE on
+#                   either menu page), measured once it prints its own
+#                   "<Game>: <state> at rest" line: the first screen it
+#                   comes to rest on (each run names it)
+#   games           game:TYPE for every game on the shared game screen
 # Screens are reached by mouse clicks (xdotool) at the sample content's button
 # places; each step waits for the program's own output line where it prints
 # one. Builds are run in turn (A B A B ...) so a comparison holds on a busy
@@ -50,6 +55,9 @@ if [ ${#builds[@]} -eq 0 ]; then
   exit 2
 fi
 command -v xdotool >/dev/null || { echo "xdotool is needed to reach the screens" >&2; exit 2; }
+# The games on the shared game screen, by effect type.
+shared_screen_games=coloring,construction_set,puzzles,amusing_shapes,buttons,right_place_game,football_game,frogs,goodies_game,seasons_game,guess_sound,live_piano_game,funny_balloons_game,germs_game,fish,paint
+scenarios=$(echo ",$scenarios," | sed "s/,games,/,$(echo "$shared_screen_games" | sed 's/\([^,]*\)/game:\1/g'),/; s/^,//; s/,$//")
 IFS=, read -r -a scenario_list <<<"$scenarios"
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -203,25 +211,45 @@ reach() {
       click 750 550 # the main menu's robot game button
       wait_line "$log" 'Robby: main menu at rest'
       ;;
-    fish | coloring)
+    fish | coloring | game:*)
+      local type=${scenario#game:} page x y
       wait_line "$log" 'menu: takes input'
       sleep 1
-      # A swipe to the second page, then a tap on the game's button (its
-      # place and size from the content: the button's object file and the
-      # header of its picture).
-      xdotool mousemove 1300 1050 mousedown 1
-      for x in 1200 1100 1000 900 800 700 600 500 400 300; do xdotool mousemove $x 1050; sleep 0.03; done
-      xdotool mouseup 1
-      wait_line "$log" 'menu: page 1 at rest'
-      click $(page_button "$(dirname "$log")/data" "$scenario")
-      wait_line "$log" "Effect started: $scenario"
-      [ "$scenario" = coloring ] && wait_line "$log" 'ColoringGame: menu at rest'
+      # The game's button (its place and size from the content: the
+      # button's object file and the header of its picture), after a swipe
+      # to the second page when it lies there.
+      read -r page x y < <(page_button "$(dirname "$log")/data" "$type")
+      if [ "$page" = 1 ]; then
+        xdotool mousemove 1300 1050 mousedown 1
+        for step in 1200 1100 1000 900 800 700 600 500 400 300; do xdotool mousemove $step 1050; sleep 0.03; done
+        xdotool mouseup 1
+        wait_line "$log" 'menu: page 1 at rest'
+      fi
+      click "$x" "$y"
+      wait_line "$log" "Effect started: $type"
+      case "$scenario" in
+        coloring) wait_line "$log" 'ColoringGame: menu at rest' ;;
+        game:*) wait_line "$log" "$game_rest" ;;
+      esac
       ;;
   esac
   return 0
 }
 
-# The centre of a game's button on the menu's second page.
+# A game's own at-rest line ("[notice] <Game>: <state> at rest"); the main
+# menu's ("[notice] menu: page N at rest") is not one.
+game_rest='^\[notice\] ([A-Z][A-Za-z_]*): .* at rest$'
+# The first such line of a run's output as "<Game>: <state>", or "-".
+first_game_rest() {
+  local line
+  line=$(grep -m 1 -E "$game_rest" "$1" 2>/dev/null || true)
+  line=${line#\[notice\] }
+  line=${line% at rest}
+  echo "${line:--}"
+}
+
+# A game's button: "PAGE X Y", the menu page that holds it (0 or 1) and its
+# centre on the screen while that page shows.
 page_button() {
   python3 - "$1" "$2" <<'EOF'
 import re, struct, sys
@@ -231,7 +259,8 @@ x = float(re.search(r'<currentPos[^>]*\bx="([-0-9.]+)"', xml).group(1))
 y = float(re.search(r'<currentPos[^>]*\by="([-0-9.]+)"', xml).group(1))
 picture = re.search(r"<fileName>([^<]+)</fileName>", xml).group(1)
 w, h = struct.unpack(">II", open(data + "/" + picture, "rb").read()[16:24])
-print(int(x - 1920 + w / 2), int(y + h / 2))
+page = 1 if x >= 1920 else 0
+print(page, int(x - 1920 * page + w / 2), int(y + h / 2))
 EOF
 }
 
@@ -282,31 +311,40 @@ for i in "${!builds[@]}"; do prepare "${builds[$i]}" "$work/content$i"; done
 
 results="$work/results"
 : >"$results"
+: >"$work/rests"
 echo "screens at 1920x1080 on Xvfb (llvmpipe); ${seconds} s measured after ${settle} s of settling; ${runs} runs per build and scenario"
 for scenario in "${scenario_list[@]}"; do
   for run in $(seq 1 "$runs"); do
     for i in "${!builds[@]}"; do
       line=$(run_once "$i" "$scenario")
       echo "$scenario $i $line" >>"$results"
-      printf '%-14s run %d  %-40s cpu %6.1f%% of a core  %6.1f frames/s (%3.0f%% partial)  rss %6.1f MiB  peak %6.1f MiB\n' \
-        "$scenario" "$run" "${builds[$i]}" $(echo "$line" | awk '{print $1 * 100, $2, $3 * 100, $4, $5}')
+      rest=$(first_game_rest "$work/run/out.log")
+      echo "$scenario $i $rest" >>"$work/rests"
+      printf '%-24s run %d  %-40s cpu %6.1f%% of a core  %6.1f frames/s (%3.0f%% partial)  rss %6.1f MiB  peak %6.1f MiB  %s\n' \
+        "$scenario" "$run" "${builds[$i]}" $(echo "$line" | awk '{print $1 * 100, $2, $3 * 100, $4, $5}') "$rest"
     done
   done
 done
 
-python3 - "$results" "$scenarios" "${builds[@]}" <<'EOF'
+python3 - "$results" "$work/rests" "$scenarios" "${builds[@]}" <<'EOF'
 import statistics, sys
 rows = [line.split() for line in open(sys.argv[1])]
-scenarios = sys.argv[2].split(",")
-builds = sys.argv[3:]
+rests = {}
+for line in open(sys.argv[2]):
+    scenario, index, rest = line.rstrip("\n").split(" ", 2)
+    rests.setdefault((scenario, int(index)), set()).add(rest)
+scenarios = sys.argv[3].split(",")
+builds = sys.argv[4:]
 print("medians:")
 for scenario in scenarios:
     for i, build in enumerate(builds):
         mine = [list(map(float, r[2:])) for r in rows if r[0] == scenario and int(r[1]) == i and r[2] != "nan"]
         if not mine:
-            print("  %-14s %-40s no run completed" % (scenario, build))
+            print("  %-24s %-40s no run completed" % (scenario, build))
             continue
         med = [statistics.median(col) for col in zip(*mine)]
-        print("  %-14s %-40s cpu %6.1f%% of a core  %6.1f frames/s (%3.0f%% partial)  rss %6.1f MiB  peak %6.1f MiB  (%d runs)"
-              % (scenario, build, med[0] * 100, med[1], med[2] * 100, med[3], med[4], len(mine)))
+        seen = sorted(rests.get((scenario, i), set()) - {"-"})
+        print("  %-24s %-40s cpu %6.1f%% of a core  %6.1f frames/s (%3.0f%% partial)  rss %6.1f MiB  peak %6.1f MiB  (%d runs)%s"
+              % (scenario, build, med[0] * 100, med[1], med[2] * 100, med[3], med[4], len(mine),
+                 "  " + " / ".join(seen) if seen else ""))
 EOF

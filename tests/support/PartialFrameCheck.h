@@ -19,6 +19,8 @@
 // The window and its server live as long as the process (a function's
 // static object, so that the server ends with it): one per test program.
 
+#include <gtest/gtest.h>
+
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "ofBaseApp.h"
@@ -33,6 +35,7 @@
 #undef Bool
 #undef Status
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -85,6 +88,16 @@ inline XvfbDisplay& partialFrameServer(int width, int height) {
 }
 
 template <class Screen>
+class PartialFrameCheck;
+
+// The check of a test program, made at its first use.
+template <class Screen>
+PartialFrameCheck<Screen>& partialFrameCheck(int width, int height) {
+  static PartialFrameCheck<Screen> check(width, height);
+  return check;
+}
+
+template <class Screen>
 class PartialFrameCheck {
  public:
   // What one step saw.
@@ -122,6 +135,53 @@ class PartialFrameCheck {
     const uint64_t before = window_->getFramesDrawn();
     window_->runFrame();
     return window_->getFramesDrawn() > before;
+  }
+
+  // Updates the screen on the stepped clock until it is ready, drawing
+  // nothing (its scenes are read by loader threads in real time: the bound
+  // is against a hang only), then shows it in the window, whole first.
+  bool show(Screen& screen, ofManualClock& clock) {
+    for (int i = 0; i < 200000 && !screen.isReady(); ++i) {
+      clock.stepFrame(60);
+      screen.update();
+      std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    app.screen = &screen;
+    window_->requestRedraw();
+    return screen.isReady();
+  }
+
+  // Loop frames, not compared, until `done` holds (checked before each), at
+  // most `limit`.
+  bool frames(ofManualClock& clock, int limit, const std::function<bool()>& done) {
+    for (int i = 0; i < limit && !done(); ++i) frame(clock);
+    return done();
+  }
+
+  // What a run of steps saw.
+  struct Run {
+    int drawn = 0, inPart = 0;
+    long largestPart = 0;  // window pixels of the largest part
+  };
+  // Steps until `done` holds (checked before each), at most `limit`. Each
+  // drawn frame whose pixels differ from the whole frame's fails the test,
+  // named with `describe()`.
+  Run steps(
+      ofManualClock& clock, int limit, const std::function<bool()>& done = [] { return false; },
+      const std::function<std::string()>& describe = [] { return std::string(); }) {
+    Run run;
+    for (int frame = 0; frame < limit && !done(); ++frame) {
+      const Step s = step(clock);
+      if (!s.drawn) continue;
+      ++run.drawn;
+      const bool part = s.plan.kind == ofFramePlan::kPart;
+      if (part) {
+        ++run.inPart;
+        run.largestPart = std::max(run.largestPart, static_cast<long>(s.plan.width) * s.plan.height);
+      }
+      EXPECT_EQ(s.differing, 0) << "frame " << frame << " (" << (part ? "in part" : "whole") << ") " << describe();
+    }
+    return run;
   }
 
   // One loop frame 1/60 s later the program's way; when drawn, the same

@@ -1,6 +1,7 @@
 #include "games/action/guess_sound/GuessSoundGame.h"
 
 #include "ofGraphics.h"
+#include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -37,10 +38,13 @@ void GuessSoundGame::drawLoading() {
 void GuessSoundGame::drawGame() {
   ofxInteractive* scene = gameScene();
   if (scene == nullptr) return;
+  drewTurn_ = play_.turnsShown();
+  if (drewTurn_) play_.turnLook(drawnTurn_);
+  drawnFade_ = play_.fadeLevel();
   scene->draw();
   ofDisableAlphaBlending();
   ofSetColor(255);
-  if (play_.turnsShown()) {
+  if (drewTurn_) {
     ofEnableAlphaBlending();
     play_.drawTurn();
     if (ofxInteractiveLayer* layer = play_.playingLayer()) layer->draw();
@@ -55,6 +59,26 @@ void GuessSoundGame::drawGame() {
     ofDrawRectangle(0, 0, 1920, 1080);
     ofSetColor(255);
   }
+}
+
+// The panel is a scene of its own and the cover an object: both tell where
+// they changed. The playing layer drawn again on top is the scene's.
+bool GuessSoundGame::changedBesideScene(ofRectangle& native) const {
+  native = scene::emptyBox();
+  if (play_.turnsShown() != drewTurn_ || play_.fadeLevel() != drawnFade_) return false;
+  if (drewTurn_) {
+    play_.turnLook(turnNow_);
+    if (turnNow_ != drawnTurn_) return false;
+  }
+  const ofxInteractive& panel = play_.options().scene;
+  if (!panel.isLoaded() || !panel.changedBounds(native)) return false;
+  ofxInteractiveObject* cover = play_.blackCover();
+  if (cover != nullptr && cover->changedSinceDrawn()) {
+    ofRectangle then, now;
+    if (!cover->drawnBox(then) || !cover->boxNow(now)) return false;
+    native = scene::uniteBoxes(native, scene::uniteBoxes(then, now));
+  }
+  return true;
 }
 
 }  // namespace action

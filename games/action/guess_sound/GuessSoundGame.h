@@ -12,12 +12,19 @@
 // the particles and the layer "playing_sound_layer" once more on top; the
 // panel; the black cover "background2"; the closing fade.
 //
+// Drawing only what changed: while the turn (pictures and particles) and
+// the closing fade stand as drawn last, the screen names the part of the
+// frame that changed from the scene, the panel and the black cover, and
+// only that part is drawn again: the panel's buttons wobbling on the panel
+// or beside a waiting turn cost their own pixels, not a whole frame.
+//
 // "exit" in a category fades back to the panel; on the panel the game
 // closes. At rest: "GuessSound: panel at rest" (a category may be chosen),
 // "GuessSound: turn at rest" (the picture's sound has ended, the particles
 // wait for the child).
 
 #include <string>
+#include <vector>
 
 #include "app/panels/LoadingScreen.h"
 #include "app/screens/SceneGameScreen.h"
@@ -41,6 +48,7 @@ class GuessSoundGame : public tesmira::SceneGameScreen {
   void drawLoading() override;
   void drawGame() override;
   bool gameMoving() const override { return play_.moving(); }
+  bool changedBesideScene(ofRectangle& native) const override;
   bool controlsMoving() const override { return play_.controlsMoving(); }
   std::string restingState() const override { return play_.restingState(); }
   void onPress(const tesmira::ScreenPointer& p) override { play_.press(p.x(), p.y(), p.isTouch(), p.id); }
@@ -51,6 +59,11 @@ class GuessSoundGame : public tesmira::SceneGameScreen {
  private:
   GuessSoundPlay play_;
   LoadingScreen loadingScreen_;
+  // What the last frame drew beside the scene and the panel.
+  bool drewTurn_ = false;
+  std::vector<float> drawnTurn_;
+  int drawnFade_ = 0;
+  mutable std::vector<float> turnNow_;  // scratch for changedBesideScene
 };
 
 }  // namespace action

@@ -241,6 +241,19 @@ void GuessSoundPlay::drawTurn() {
   particles_->draw(1);
 }
 
+void GuessSoundPlay::turnLook(std::vector<float>& look) const {
+  look.assign(1, static_cast<float>(current_));
+  for (std::size_t i = 0; i < pictures_.size(); ++i) look.push_back(pictures_.alpha(i));
+  for (const effects::FleeParticle& p : particles_->particles) {
+    if (!p.active || p.state == 1 || p.image == nullptr) {
+      look.push_back(-1);
+      continue;
+    }
+    const ofVec2f& at = p.moving ? p.current : p.home;
+    look.insert(look.end(), {at.x, at.y, p.scale.x, p.scale.y, p.baseAngle + p.turn});
+  }
+}
+
 bool GuessSoundPlay::particlesMoving() const {
   for (const effects::FleeParticle& p : particles_->particles) {
     if (p.moving && p.state != 1) return true;

@@ -85,6 +85,10 @@ class GuessSoundPlay {
 
   // Drawing help for the screen: the category's pictures and the particles.
   void drawTurn();
+  // What drawTurn would draw now, as numbers (the turn, the pictures'
+  // alphas, each shown particle's place, size and turn): two equal looks
+  // draw the same pixels.
+  void turnLook(std::vector<float>& look) const;
 
   // ---- queries ----
   GuessSoundStage stage() const { return stage_; }

@@ -5,6 +5,7 @@
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofxFTGLFont.h"
+#include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -34,12 +35,16 @@ void ColoringGame::drawLoading() {
 void ColoringGame::drawGame() {
   ofxInteractive* scene = gameScene();
   if (scene == nullptr) return;
-  const bool gl = ofIsGLReady();
-  if (gl) {
+  // The strip clips itself inside the scissor box it finds: the whole frame,
+  // or the part being drawn again, which the screen has set already.
+  const bool scissor = ofIsGLReady() && !drawingPart();
+  if (scissor) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, static_cast<GLsizei>(frame().getNativeWidth()), static_cast<GLsizei>(frame().getNativeHeight()));
   }
   shown_.clear();
+  drawnLayers_ = layersToDraw();
+  drawnBeside_ = besideLayers();
   // Only what shows is drawn: the scene holds 23 pictures, full-frame
   // curtains and a win screen that stay transparent most of the time.
   for (ofxInteractiveLayer* layer : scene->getLayers()) {
@@ -61,7 +66,7 @@ void ColoringGame::drawGame() {
   }
   ofxInteractiveObject* curtain = play_.background3();
   if (curtain != nullptr && curtain->getColor().a > 0) curtain->draw();
-  if (gl) glDisable(GL_SCISSOR_TEST);
+  if (scissor) glDisable(GL_SCISSOR_TEST);
 }
 
 void ColoringGame::drawSuccess() {
@@ -114,10 +119,28 @@ bool ColoringGame::drawnLayer(ofxInteractiveLayer& layer) const {
   return true;
 }
 
+std::vector<ofxInteractiveLayer*> ColoringGame::layersToDraw() const {
+  std::vector<ofxInteractiveLayer*> layers;
+  if (ofxInteractive* scene = gameScene()) {
+    for (ofxInteractiveLayer* layer : scene->getLayers()) {
+      if (drawnLayer(*layer)) layers.push_back(layer);
+    }
+  }
+  if (ofxInteractiveLayer* cursor = play_.cursorLayer()) layers.push_back(cursor);
+  if (play_.options().scene.isLoaded()) {
+    for (ofxInteractiveLayer* layer : play_.options().scene.getLayers()) layers.push_back(layer);
+  }
+  return layers;
+}
+
+ColoringGame::LayerPlace ColoringGame::placeOf(const ofxInteractiveLayer& layer) {
+  return LayerPlace{layer.getPosition(), layer.getPivot(), layer.getRotation()};
+}
+
 void ColoringGame::drawLayer(ofxInteractiveLayer& layer) {
   if (!layer.isValid()) return;
   const ofVec3f position = layer.getPosition(), pivot = layer.getPivot(), rotation = layer.getRotation();
-  layerPlaces_[&layer] = position;
+  layerPlaces_[&layer] = placeOf(layer);
   ofPushMatrix();
   ofTranslate(position.x + pivot.x, position.y + pivot.y, position.z + pivot.z);
   ofRotateX(rotation.x);
@@ -134,11 +157,92 @@ void ColoringGame::drawLayer(ofxInteractiveLayer& layer) {
 
 bool ColoringGame::layerAtRest(ofxInteractiveLayer& layer) const {
   auto place = layerPlaces_.find(&layer);
-  if (place != layerPlaces_.end() && place->second != layer.getPosition()) return false;
+  if (place != layerPlaces_.end() && !(place->second == placeOf(layer))) return false;
   for (ofxInteractiveObject* o : layer.getObjects()) {
     const bool shows = showsNow(*o);
     if (shows != (shown_.count(o) != 0) || (shows && o->changedSinceDrawn())) return false;
   }
+  return true;
+}
+
+bool ColoringGame::layerChange(ofxInteractiveLayer& layer, ofRectangle& native) const {
+  native = scene::emptyBox();
+  if (!layer.isValid()) return true;
+  const auto drawn = layerPlaces_.find(&layer);
+  if (drawn == layerPlaces_.end()) return false;
+  const LayerPlace now = placeOf(layer), then = drawn->second;
+  const bool moved = !(now == then);
+  ofRectangle thenBox = scene::emptyBox(), nowBox = scene::emptyBox(), box;
+  for (ofxInteractiveObject* o : layer.getObjects()) {
+    const bool shows = showsNow(*o), showed = shown_.count(o) != 0;
+    if (!moved && shows == showed && !(shows && o->changedSinceDrawn())) continue;
+    if (showed) {
+      if (!o->drawnBox(box)) return false;
+      thenBox = scene::uniteBoxes(thenBox, box);
+    }
+    if (shows) {
+      if (!o->boxNow(box)) return false;
+      nowBox = scene::uniteBoxes(nowBox, box);
+    }
+  }
+  ofRectangle thenInFrame = scene::emptyBox(), nowInFrame = scene::emptyBox();
+  if (!scene::isEmptyBox(thenBox) &&
+      !scene::layerToScene(thenBox, then.position, then.pivot, then.rotation, thenInFrame)) {
+    return false;
+  }
+  if (!scene::isEmptyBox(nowBox) && !scene::layerToScene(nowBox, now.position, now.pivot, now.rotation, nowInFrame)) {
+    return false;
+  }
+  native = scene::uniteBoxes(thenInFrame, nowInFrame);
+  return true;
+}
+
+bool ColoringGame::BesideLayers::operator==(const BesideLayers& o) const {
+  return state == o.state && results == o.results && success == o.success && progress == o.progress &&
+         successCentre == o.successCentre && bar == o.bar && barPosition == o.barPosition &&
+         barScale == o.barScale && barRotation == o.barRotation && barColour == o.barColour;
+}
+
+ColoringGame::BesideLayers ColoringGame::besideLayers() const {
+  BesideLayers beside;
+  beside.state = play_.state();
+  beside.results = play_.resultsShown();
+  beside.success = play_.success();
+  beside.successCentre = play_.successTextCentre();
+  const ofxInteractiveObject* bar = play_.progressBar();
+  beside.bar = bar != nullptr && play_.mode() != ColoringMode::Free;
+  if (beside.bar) {
+    beside.progress = play_.progress();
+    beside.barPosition = bar->getPosition();
+    beside.barScale = bar->getScale();
+    beside.barRotation = bar->getRotation();
+    beside.barColour = bar->getColor();
+  }
+  return beside;
+}
+
+// The objects of the layers and the labels say where they changed (the
+// curtain drawn again on top is an object of the background's layer); what
+// else drawGame draws must be as it was, and the strip (drawn while the
+// child chooses) cannot tell.
+bool ColoringGame::changedInGame(ofRectangle& native) const {
+  native = scene::emptyBox();
+  if (play_.state() == ColoringState::Choosing || !(besideLayers() == drawnBeside_)) return false;
+  if (layersToDraw() != drawnLayers_) return false;
+  ofRectangle box;
+  for (ofxInteractiveLayer* layer : drawnLayers_) {
+    if (!layerChange(*layer, box)) return false;
+    native = scene::uniteBoxes(native, box);
+  }
+  for (const PaintGroup& group : play_.paintGroups()) {
+    for (const auto& label : group.labels) {
+      if (!label->changedSinceDrawn()) continue;
+      ofRectangle then, now;
+      if (!label->drawnBox(then) || !label->boxNow(now)) return false;
+      native = scene::uniteBoxes(native, scene::uniteBoxes(then, now));
+    }
+  }
+  native = scene::growBox(native, ofxInteractive::kEdgeMargin);
   return true;
 }
 

@@ -10,6 +10,13 @@
 // strip (free mode), the options panel and the curtain "background_3" on top
 // of all. Input arrives mapped into the layout on both axes.
 //
+// Drawing only what changed: once nothing but the scene's and the panel's
+// objects change (no strip on screen, the results, the progress bar and
+// the labels as drawn last), the screen names the part of the frame that
+// changed, the old and new boxes of every object that moved, faded or
+// showed, and only that part is drawn again: the panel's buttons drifting
+// on the menu cost their own few pixels, not a whole frame.
+//
 // "exit" from the application: on the menu the game closes; from the strip
 // it returns to the menu; while painting it ends the series with the results
 // (free mode: back to the strip). At rest the screen prints "ColoringGame:
@@ -20,10 +27,13 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/panels/LoadingScreen.h"
 #include "app/screens/SceneGameScreen.h"
 #include "games/pictures/coloring/ColoringPlay.h"
+#include "ofColor.h"
+#include "ofVec3f.h"
 
 class ofxFTGLFont;
 
@@ -45,6 +55,7 @@ class ColoringGame : public tesmira::SceneGameScreen {
   void drawLoading() override;
   void drawGame() override;
   bool gameMoving() const override;
+  bool changedInGame(ofRectangle& native) const override;
   bool controlsMoving() const override { return !play_.atRest(); }
   std::string restingState() const override;
   bool sceneAtRest() const override;
@@ -61,14 +72,43 @@ class ColoringGame : public tesmira::SceneGameScreen {
   // it; a layer at rest shows what it showed when it was drawn last.
   void drawLayer(ofxInteractiveLayer& layer);
   bool layerAtRest(ofxInteractiveLayer& layer) const;
+  // Where the layer's picture differs from its last draw, in the native
+  // frame (an empty box: nowhere); false when that cannot be told.
+  bool layerChange(ofxInteractiveLayer& layer, ofRectangle& native) const;
   // The layers drawn: every layer but the pictures not being painted.
   bool drawnLayer(ofxInteractiveLayer& layer) const;
+  // Every layer drawGame draws, in order.
+  std::vector<ofxInteractiveLayer*> layersToDraw() const;
+
+  // A layer's transform as drawn.
+  struct LayerPlace {
+    ofVec3f position, pivot, rotation;
+    bool operator==(const LayerPlace& o) const {
+      return position == o.position && pivot == o.pivot && rotation == o.rotation;
+    }
+  };
+  static LayerPlace placeOf(const ofxInteractiveLayer& layer);
+  // What drawGame draws beside the layers and their objects: the state (the
+  // strip shows while choosing), the success text and the progress bar.
+  struct BesideLayers {
+    ColoringState state = ColoringState::Menu;
+    bool results = false;
+    float success = 0, progress = 0;
+    ofVec2f successCentre;
+    bool bar = false;
+    ofVec3f barPosition, barScale, barRotation;
+    ofColor barColour;
+    bool operator==(const BesideLayers& o) const;
+  };
+  BesideLayers besideLayers() const;
 
   ColoringPlay play_;
   LoadingScreen loadingScreen_;
   std::unique_ptr<ofxFTGLFont> resultFont_;
-  std::set<const ofxInteractiveObject*> shown_;                // objects shown by the last frame
-  std::map<const ofxInteractiveLayer*, ofVec3f> layerPlaces_;  // layers' positions then
+  std::set<const ofxInteractiveObject*> shown_;                    // objects shown by the last frame
+  std::map<const ofxInteractiveLayer*, LayerPlace> layerPlaces_;   // layers' transforms then
+  std::vector<ofxInteractiveLayer*> drawnLayers_;                 // the layers the last frame drew
+  BesideLayers drawnBeside_;                                       // and what it drew beside them
 };
 
 }  // namespace pictures
