@@ -96,7 +96,7 @@ bool fromBitmap(FIBITMAP* source, ofPixels& out) {
   const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
   const int channels = static_cast<int>(FreeImage_GetBPP(bitmap) / 8);
   if (width <= 0 || height <= 0) return false;
-  out.allocate(width, height, channels);
+  out.allocateToOverwrite(width, height, channels);  // every row is written below
   if (!out.isAllocated()) return false;
   unsigned char* dst = out.getPixels();
   for (int y = 0; y < height; ++y) {
