@@ -39,22 +39,32 @@ struct MemoryDeleter {
 };
 using Memory = std::unique_ptr<FIMEMORY, MemoryDeleter>;
 
-// Brings any bitmap to 8-bit grey (MINISBLACK), 24-bit or 32-bit.
-Bitmap toStandardLayout(FIBITMAP* source) {
+// Brings any bitmap to 8-bit grey (MINISBLACK), 24-bit or 32-bit. A bitmap
+// already in one of those layouts is returned as it is (`converted` stays
+// empty): a copy would cost a zeroed allocation and a pass over every pixel of
+// each picture a scene loads. Otherwise the converted copy is returned and
+// `converted` owns it; nullptr when the conversion fails.
+FIBITMAP* standardLayout(FIBITMAP* source, Bitmap& converted) {
+  const auto convert = [&converted](FIBITMAP* copy) {
+    converted.reset(copy);
+    return copy;
+  };
   const FREE_IMAGE_TYPE type = FreeImage_GetImageType(source);
   switch (type) {
     case FIT_BITMAP:
       break;
     case FIT_UINT16:
-      return Bitmap(FreeImage_ConvertTo8Bits(source));
+      return convert(FreeImage_ConvertTo8Bits(source));
     case FIT_RGB16:
-      return Bitmap(FreeImage_ConvertTo24Bits(source));
+      return convert(FreeImage_ConvertTo24Bits(source));
     case FIT_RGBA16:
-      return Bitmap(FreeImage_ConvertTo32Bits(source));
+      return convert(FreeImage_ConvertTo32Bits(source));
     default: {
       Bitmap standard(FreeImage_ConvertToStandardType(source, TRUE));
       if (!standard) return nullptr;
-      return toStandardLayout(standard.get());
+      FIBITMAP* result = standardLayout(standard.get(), converted);
+      if (result == standard.get()) converted = std::move(standard);
+      return result;
     }
   }
 
@@ -62,31 +72,31 @@ Bitmap toStandardLayout(FIBITMAP* source) {
   const FREE_IMAGE_COLOR_TYPE colorType = FreeImage_GetColorType(source);
   const bool transparent = FreeImage_IsTransparent(source) != FALSE;
   if (bpp == 32) {
-    if (colorType == FIC_RGBALPHA) return Bitmap(FreeImage_Clone(source));
-    return Bitmap(FreeImage_ConvertTo24Bits(source));
+    if (colorType == FIC_RGBALPHA) return source;
+    return convert(FreeImage_ConvertTo24Bits(source));
   }
-  if (bpp == 24) return Bitmap(FreeImage_Clone(source));
+  if (bpp == 24) return source;
   if (bpp <= 8) {
-    if (transparent) return Bitmap(FreeImage_ConvertTo32Bits(source));
-    if (colorType == FIC_MINISBLACK && bpp == 8) return Bitmap(FreeImage_Clone(source));
+    if (transparent) return convert(FreeImage_ConvertTo32Bits(source));
+    if (colorType == FIC_MINISBLACK && bpp == 8) return source;
     if (colorType == FIC_MINISBLACK || colorType == FIC_MINISWHITE) {
-      return Bitmap(FreeImage_ConvertToGreyscale(source));
+      return convert(FreeImage_ConvertToGreyscale(source));
     }
-    return Bitmap(FreeImage_ConvertTo24Bits(source));
+    return convert(FreeImage_ConvertTo24Bits(source));
   }
-  return Bitmap(FreeImage_ConvertTo24Bits(source));  // 16-bit 555/565
+  return convert(FreeImage_ConvertTo24Bits(source));  // 16-bit 555/565
 }
 
 // Bitmap (bottom-up rows, BGR order on this machine) -> top-down RGB(A)/grey.
 bool fromBitmap(FIBITMAP* source, ofPixels& out) {
-  Bitmap standard = toStandardLayout(source);
-  if (!standard) return false;
-  FIBITMAP* bitmap = standard.get();
+  Bitmap converted;
+  FIBITMAP* bitmap = standardLayout(source, converted);
+  if (bitmap == nullptr) return false;
   const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
   const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
   const int channels = static_cast<int>(FreeImage_GetBPP(bitmap) / 8);
   if (width <= 0 || height <= 0) return false;
-  out.allocate(width, height, channels);
+  out.allocateToOverwrite(width, height, channels);  // every row is written below
   if (!out.isAllocated()) return false;
   unsigned char* dst = out.getPixels();
   for (int y = 0; y < height; ++y) {

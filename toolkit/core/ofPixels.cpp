@@ -44,6 +44,15 @@ void ofPixels::allocate(int width, int height, int channels) {
   channels_ = channels;
 }
 
+void ofPixels::allocateToOverwrite(int width, int height, int channels) {
+  clear();
+  if (width <= 0 || height <= 0 || ofGetImageTypeFromNumChannels(channels) == OF_IMAGE_UNDEFINED) return;
+  data_.resize(static_cast<std::size_t>(width) * height * channels);
+  width_ = width;
+  height_ = height;
+  channels_ = channels;
+}
+
 void ofPixels::allocate(int width, int height, ofImageType type) {
   allocate(width, height, ofGetNumChannelsFromImageType(type));
 }
@@ -104,7 +113,7 @@ void ofPixels::setColor(const ofColor& color) {
 void ofPixels::setNumChannels(int channels) {
   if (!isAllocated() || channels == channels_) return;
   if (ofGetImageTypeFromNumChannels(channels) == OF_IMAGE_UNDEFINED) return;
-  std::vector<unsigned char> converted(static_cast<std::size_t>(width_) * height_ * channels);
+  Bytes converted(static_cast<std::size_t>(width_) * height_ * channels);  // every byte written below
   const std::size_t count = static_cast<std::size_t>(width_) * height_;
   for (std::size_t i = 0; i < count; ++i) {
     const unsigned char* p = data_.data() + i * channels_;

@@ -5,6 +5,9 @@
 #include "ofColor.h"
 
 #include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 enum ofImageType { OF_IMAGE_GRAYSCALE = 0, OF_IMAGE_COLOR = 1, OF_IMAGE_COLOR_ALPHA = 2, OF_IMAGE_UNDEFINED = 3 };
@@ -28,6 +31,10 @@ class ofPixels {
   // not 1, 3, 4) leaves the pixels empty.
   void allocate(int width, int height, int channels);
   void allocate(int width, int height, ofImageType type);
+  // As allocate(), but the bytes are left as the memory held them: for a
+  // caller that writes every byte next (a decoder). Zeroing a picture only to
+  // overwrite it cost a pass over memory for each picture a scene loads.
+  void allocateToOverwrite(int width, int height, int channels);
   // Copies tightly packed rows (width x channels bytes each).
   void setFromPixels(const unsigned char* data, int width, int height, int channels);
   void setFromPixels(const unsigned char* data, int width, int height, ofImageType type);
@@ -89,7 +96,29 @@ class ofPixels {
   bool operator!=(const ofPixels& other) const { return !(*this == other); }
 
  private:
-  std::vector<unsigned char> data_;
+  // An allocator whose value-less construction leaves a byte unset, so that
+  // growing the vector does not clear it; allocate() still fills with zeros.
+  template <class T>
+  struct LeftUnset : std::allocator<T> {
+    template <class U>
+    struct rebind {
+      using other = LeftUnset<U>;
+    };
+    LeftUnset() = default;
+    template <class U>
+    LeftUnset(const LeftUnset<U>&) noexcept {}
+    template <class U>
+    void construct(U* at) noexcept {
+      ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+      ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+    }
+  };
+  using Bytes = std::vector<unsigned char, LeftUnset<unsigned char>>;
+
+  Bytes data_;
   int width_ = 0;
   int height_ = 0;
   int channels_ = 0;

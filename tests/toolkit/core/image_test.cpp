@@ -586,4 +586,27 @@ TEST(Pixels, MirrorSwapPasteAndBounds) {
   EXPECT_EQ(bad.getImageType(), OF_IMAGE_UNDEFINED);
 }
 
+// Pixels allocated to be overwritten take the sizes allocate() takes; a later
+// allocate() over the same memory still starts from zeros.
+TEST(Pixels, AllocatingToOverwriteKeepsTheSizeRulesAndAllocateStillClears) {
+  struct Case {
+    int width, height, channels;
+    bool allocated;
+  };
+  for (const Case& c : {Case{3, 2, 4, true}, Case{1, 1, 1, true}, Case{0, 5, 3, false}, Case{2, 2, 2, false}}) {
+    ofPixels p;
+    p.allocateToOverwrite(c.width, c.height, c.channels);
+    EXPECT_EQ(p.isAllocated(), c.allocated) << c.width << "x" << c.height << "x" << c.channels;
+    EXPECT_EQ(p.size(), c.allocated ? static_cast<std::size_t>(c.width * c.height * c.channels) : 0u);
+    EXPECT_EQ(p.getWidth(), c.allocated ? c.width : 0);
+  }
+  ofPixels p;
+  p.allocateToOverwrite(64, 64, 4);
+  p.set(200);
+  p.allocate(64, 64, 4);
+  for (std::size_t i = 0; i < p.size(); ++i) ASSERT_EQ(p[i], 0) << i;
+  p.setNumChannels(3);  // a conversion writes every byte of its new layout
+  EXPECT_EQ(p.getColor(63, 63), ofColor(0, 0, 0));
+}
+
 }  // namespace
