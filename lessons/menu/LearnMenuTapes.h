@@ -7,11 +7,11 @@
 // The strip fades in and slides in from the right, follows a finger
 // horizontally, eases back to its page (a tenth per frame at 60 frames a
 // second, the scene's easing: SceneEasing.h; put on it once closer than a
-// quarter of a pixel), turns pages by a swipe longer than a
-// tenth of the scene width or by the arrows "left_button" and "right_button"
-// of layer "learn", and reports a tapped card's name on cardEvent (the first
-// card hit; the tape then hides). noticeEvent carries "on_show_tape" once it
-// is ready for input. A release while the strip is still far from its page
+// quarter of a pixel), turns pages by a swipe longer than a tenth of the
+// scene width or by the arrows "left_button" and "right_button" of layer
+// "learn", and reports a tapped card's name on cardEvent (the first card
+// hit; the tape then hides). noticeEvent carries "on_show_tape" once it is
+// ready for input. A release while the strip is still far from its page
 // turns the page instead of choosing, so a card tapped where it will stand
 // is chosen only once the strip stands (standsReady).
 //
