@@ -184,6 +184,16 @@ bool BoardGameOverlays::bothHistoryMenusHidden() const {
   return historyMenuLeft_.getState() == MENU_HIDDEN && historyMenuRight_.getState() == MENU_HIDDEN;
 }
 
+bool BoardGameOverlays::gameMenuOpen() const {
+  if (!bothHistoryMenusHidden()) return false;
+  return gameMenuLeft_.getState() == MENU_SHOWN || gameMenuRight_.getState() == MENU_SHOWN;
+}
+
+bool BoardGameOverlays::lessonsWaitForACard() const {
+  if (learnChess_) return learnChess_->waitsForACard();
+  return learnCheckers_ && learnCheckers_->waitsForACard();
+}
+
 void BoardGameOverlays::showLessons() {
   if (learnChess_) learnChess_->showBackButton();
   if (learnCheckers_) learnCheckers_->showBackButton();

@@ -77,6 +77,10 @@ class BoardGameOverlays {
 
   bool bothGameMenusHidden() const;
   bool bothHistoryMenusHidden() const;
+  // A game menu is open (shown) and takes taps: no history panel is open.
+  bool gameMenuOpen() const;
+  // The lesson chooser waits for a card (LessonChooser::waitsForACard).
+  bool lessonsWaitForACard() const;
   bool dialogHidden() const { return dialog_.getState() == MENU_HIDDEN; }
   // Lets the lesson chooser show its cards.
   void showLessons();

@@ -259,10 +259,13 @@ std::string BoardGameSession::restingState() const {
       if (s.overlays.startMenu().getState() == MENU_SHOWN) return "start menu";
       if (s.overlays.playerMenu().getState() == MENU_SHOWN) return "player menu";
       if (s.overlays.paramsMenu().getState() == MENU_SHOWN) return "parameters";
+      if (s.overlays.lessonsWaitForACard()) return "learn menu";
       return "";
     case BoardGameState::Playing:
+      if (s.overlays.gameMenuOpen()) return "game menu";
       return s.canBoardPress() ? "game" : "";
     case BoardGameState::GameOver:
+      if (s.overlays.gameMenuOpen()) return "game menu";
       return s.overlays.bothGameMenusHidden() ? "game over" : "";
   }
   return "";

@@ -191,9 +191,12 @@ class BoardGameSession {
 
   // --- Waiting for a touch ---------------------------------------------------------
   // What the screen waits on, for the at-rest line: "start menu", "player
-  // menu", "parameters", "dialog" (the yes/no question), "game" (the board
-  // takes a move: canBoardPress()), "game over"; empty while loading, in the
-  // lessons and between these.
+  // menu", "parameters", "learn menu" (the lesson chooser waits for a card:
+  // LessonChooser::waitsForACard), "dialog" (the yes/no question), "game"
+  // (the board takes a move: canBoardPress()), "game menu" (an in-game menu
+  // is open, no history panel over it), "game over"; empty while loading,
+  // while a lesson runs (it says itself when its controls take touches:
+  // LessonBase) and between these.
   std::string restingState() const;
   // Whether something that takes touches moves now: a menu, the dialog, the
   // lesson chooser or a lesson, a piece, the board turning, the checkers

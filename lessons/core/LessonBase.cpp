@@ -2,6 +2,7 @@
 
 #include "lessons/core/LessonScene.h"
 #include "ofGraphics.h"
+#include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofMath.h"
 #include "scene/SceneBounds.h"
@@ -103,6 +104,26 @@ void LessonBase::update() {
   basePlayer.update();
   for (ofxInteractiveObject* control : controls) control->update();
   if (replayVoice != nullptr && replayVoice->isFinished()) replayVoice = nullptr;
+  if (!controlsReported && controlsTakeInput()) {
+    controlsReported = true;
+    ofLogNotice("lesson") << "controls take input";
+  }
+}
+
+bool LessonBase::controlTakesTouch(const ofxInteractiveObject& control) {
+  return control.getType() == RESOURCE_OPACITY_BUTTON && control.getScale().x > 0 && control.getColor().a > 99;
+}
+
+bool LessonBase::controlsTakeInput() const {
+  if (!tutor.shown) return false;
+  for (const ControlPair& pair : kControlPairs) {
+    if (basePlayer.isPlaying(std::string("show_") + pair.firstInstance) ||
+        basePlayer.isPlaying(std::string("show_") + pair.secondInstance)) {
+      return false;
+    }
+  }
+  const ofxInteractiveObject* exit = learnObject("exit_learn_task_btn");
+  return exit == nullptr || controlTakesTouch(*exit);
 }
 
 bool LessonBase::isMoving() const { return !tutor.player.getAnimations().empty() || movesBesideTutor(); }
@@ -165,8 +186,7 @@ void LessonBase::mouseReleased(int x, int y, int button) {
   const std::vector<ofxInteractiveObject*> touchable = controls;
   for (ofxInteractiveObject* control : touchable) {
     if (!control->hitTest(static_cast<float>(x), static_cast<float>(y))) continue;
-    if (control->getType() != RESOURCE_OPACITY_BUTTON) continue;
-    if (!(control->getScale().x > 0) || !(control->getColor().a > 99)) continue;
+    if (!controlTakesTouch(*control)) continue;
     const std::string name = control->getName();
     if (basePlayer.isPlaying(name + "_click")) continue;
     bool hiddenControl = (isNextControl(name) && stage == stageCount - 1) || (isBackControl(name) && stage == 0);
@@ -220,6 +240,7 @@ void LessonBase::showBoard() { playOn("show_board_scale", "showBoard", "board");
 void LessonBase::hideBoard() { playOn("hide_board_scale", "hideBoard", "board"); }
 
 void LessonBase::showControls() {
+  controlsReported = false;
   tutor.show();
   showBoard();
   for (const ControlPair& pair : kControlPairs) {

@@ -31,6 +31,11 @@
 // "completeHidedTask" once the tutor has hidden; the owner drops the lesson
 // after that notification has returned.
 //
+// Once its controls take touches after showControls (controlsTakeInput), the
+// lesson says so once in the output: "lesson: controls take input". The
+// lesson itself never rests while it runs (its tutor hovers without end),
+// so this line is what someone watching the output waits for before a tap.
+//
 // All scene objects belong to the host's scene: layer "learn" (board,
 // controls, texts, praise, piece pictures), "sounds", "bolvik" (tutor) and
 // "robots" (toys). Missing ones are logged once and skipped.
@@ -96,6 +101,13 @@ class LessonBase {
   // last picture redraws just this part, so the hovering tutor costs the
   // pixels it covers, not the screen's.
   bool tutorChangedBounds(ofRectangle& bounds) const;
+  // Whether the controls take touches: their show animations have ended,
+  // the exit button takes a touch (controlTakesTouch) and the tutor is
+  // shown (leaving hides it, and the lesson goes only once it has hidden).
+  bool controlsTakeInput() const;
+  // The hit rule of the controls besides the hit test: an opacity button
+  // grown above scale 0 and more opaque than 99.
+  static bool controlTakesTouch(const ofxInteractiveObject& control);
 
   void playVoice(ofxInteractiveObject* sound, bool remember);
   void stopVoices();
@@ -170,6 +182,8 @@ class LessonBase {
   const char* baseAnimationFile;
   float* raysAngle;
   bool tutorSubscribed = false;
+  // "controls take input" has been said since the last showControls.
+  bool controlsReported = false;
   ofEventListener baseUpdateListener;
   ofEventListener baseEndListener;
   ofEventListener tutorListener;

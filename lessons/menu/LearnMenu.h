@@ -74,6 +74,12 @@ class LessonChooser {
   }
   // The running lesson's tutor layer, or null.
   const ofxInteractiveLayer* tutorLayer() const { return lesson != nullptr ? lesson->tutor.layer : nullptr; }
+  // Whether the chooser waits for a card: active, no lesson running, its
+  // own animations over and the tape standing ready (LearnMenuTapes::
+  // standsReady). Its back button takes a tap then too.
+  bool waitsForACard() const {
+    return state == kActive && lesson == nullptr && player.getAnimations().empty() && tape.standsReady();
+  }
   void mousePressed(int x, int y, int button);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button);

@@ -5,6 +5,7 @@
 #include "ofGraphics.h"
 #include "ofMath.h"
 #include "ofxFTGLFont.h"
+#include "scene/SceneEasing.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -18,7 +19,13 @@ namespace {
 
 // Closer than this to its page, the strip takes an arrow's click.
 constexpr float kArrowSettleDistance = 70;
+// A tenth of the way per frame at 60 frames a second, as the scene's
+// objects ease: the strip slides in as fast on a machine that draws fewer.
 constexpr float kEasing = 0.1f;
+// Closer than this to its page, the released strip is put on it: the
+// easing would otherwise go on for a thousand frames in fractions of a
+// pixel nobody sees, and the tape would never stand.
+constexpr float kStandDistance = 0.25f;
 
 }  // namespace
 
@@ -84,15 +91,25 @@ bool LearnMenuTapes::isMoving() const {
   if (!hasLayer) return false;
   if (!animations.empty()) return true;
   // A hidden tape (its background faded out) is drawn fully transparent, and
-  // its arrows not at all: its easing, which takes a long time to settle in
-  // the last fractions of a pixel, changes nothing on screen then.
+  // its arrows not at all: its easing changes nothing on screen then.
   if (backgroundValue <= 0) return false;
-  return touches.empty() && ofLerp(offset, targetOffset, kEasing) != offset;
+  return touches.empty() && offset != targetOffset;
+}
+
+bool LearnMenuTapes::leaving() const { return isAnimating("hide_background_add_robot"); }
+
+bool LearnMenuTapes::takesInput() const { return hasLayer && state == 0 && !leaving(); }
+
+bool LearnMenuTapes::standsReady() const {
+  return takesInput() && animations.empty() && touches.empty() && offset == targetOffset;
 }
 
 void LearnMenuTapes::update() {
   if (!hasLayer) return;
-  if (touches.empty()) offset = ofLerp(offset, targetOffset, kEasing);
+  if (touches.empty()) {
+    offset = ofLerp(offset, targetOffset, sceneEasingAmount(sceneFrameFactor(), kEasing));
+    if (std::fabs(offset - targetOffset) < kStandDistance) offset = targetOffset;
+  }
   for (size_t i = 0; i < animations.size();) {
     Animation& record = animations[i];
     record.seq.update();
@@ -173,14 +190,14 @@ void LearnMenuTapes::draw() {
 void LearnMenuTapes::mousePressed(int x, int y, int button) {
   if (!touches.empty()) return;
   touches[button] = ofVec2f(static_cast<float>(x), static_cast<float>(y));
-  if (state == 0) {
+  if (takesInput()) {
     lastX = static_cast<float>(x);
     lastY = static_cast<float>(y);
   }
 }
 
 void LearnMenuTapes::mouseDragged(int x, int y, int button) {
-  if (touches.count(button) == 0 || state != 0) return;
+  if (touches.count(button) == 0 || !takesInput()) return;
   offset += static_cast<float>(x) - lastX;
   lastX = static_cast<float>(x);
   lastY = static_cast<float>(y);
@@ -201,7 +218,7 @@ bool LearnMenuTapes::hitsCard(size_t card, float x, float y) const {
 
 void LearnMenuTapes::mouseReleased(int x, int y, int button, bool ignore) {
   bool wasDown = touches.erase(button) > 0;
-  if (!wasDown || ignore || !shown) return;
+  if (!wasDown || ignore || !shown || leaving()) return;
   interact(x, y);
   if (state != 0) return;
   if (std::fabs(offset - targetOffset) > static_cast<int>(sceneWidth() / 10)) {

@@ -5,17 +5,22 @@
 // (CardTable.h: the layout and the list's rules).
 //
 // The strip fades in and slides in from the right, follows a finger
-// horizontally, eases back to its page (a tenth per frame), turns pages by a
-// swipe longer than a tenth of the scene width or by the arrows "left_button"
-// and "right_button" of layer "learn", and reports a tapped card's name on
-// cardEvent (the first card hit; the tape then hides). noticeEvent carries
-// "on_show_tape" once it is ready for input.
+// horizontally, eases back to its page (a tenth per frame at 60 frames a
+// second, the scene's easing: SceneEasing.h; put on it once closer than a
+// quarter of a pixel), turns pages by a swipe longer than a tenth of the
+// scene width or by the arrows "left_button" and "right_button" of layer
+// "learn", and reports a tapped card's name on cardEvent (the first card
+// hit; the tape then hides). noticeEvent carries "on_show_tape" once it is
+// ready for input. A release while the strip is still far from its page
+// turns the page instead of choosing, so a card tapped where it will stand
+// is chosen only once the strip stands (standsReady).
 //
 // States: 1 hidden (after set-up), 2 showing (show), 0 ready (its arrow has
 // popped up); hide() works from state 0 and the tape stays there until its
-// fade-out ends. Without the layer "learn_tasks" the tape does nothing. It
-// plays its sequences on its own list of running records; a sequence its
-// file lacks ends at once.
+// fade-out ends, taking no touch meanwhile (a second tap on the card just
+// chosen would start its lesson twice). Without the layer "learn_tasks" the
+// tape does nothing. It plays its sequences on its own list of running
+// records; a sequence its file lacks ends at once.
 
 #include "lessons/menu/TapeLayout.h"
 #include "ofEvent.h"
@@ -61,6 +66,14 @@ class LearnMenuTapes {
   // Whether the tape's picture changes now: a card or background animation
   // runs, or the released tape, shown, still eases toward its page.
   bool isMoving() const;
+  // Fading out after hide(): it takes no touch.
+  bool leaving() const;
+  // Ready (state 0) and not leaving: touches drag it, turn its pages and
+  // choose its cards.
+  bool takesInput() const;
+  // Takes input and stands: on its page, nothing of it animating, no finger
+  // on it. A tap on a card where it is drawn now chooses that card.
+  bool standsReady() const;
 
   const TapeLayout layout;
   int state = 1;

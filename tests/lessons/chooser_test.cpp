@@ -180,6 +180,55 @@ TEST_F(ChessChooser, ACardStartsTheLessonOfItsWholeNameWithoutThatRelease) {
   EXPECT_EQ(running()->releases.size(), 1u);
 }
 
+// On a slow machine few frames pass while the tape's animations run, and
+// it can be ready while the strip still slides in: a tap would turn the page.
+// The chooser waits for a card only once the strip stands on its page.
+TEST_F(ChessChooser, WaitsForACardOnlyOnceTheTapeStandsOnItsPage) {
+  addStub("task1");
+  setUpChooser();
+  EXPECT_FALSE(chooser->waitsForACard()) << "hidden";
+  chooser->showBackButton();
+  ASSERT_TRUE(until([&] { return chooser->state == 2; }));
+  EXPECT_TRUE(chooser->tape.takesInput());
+  EXPECT_NE(chooser->tape.offset, chooser->tape.targetOffset) << "ready while the strip still eases in";
+  EXPECT_FALSE(chooser->waitsForACard());
+  // Put on its page once within a quarter of a pixel: it stands within a
+  // few dozen frames instead of easing in fractions of a pixel for ever.
+  ASSERT_TRUE(until([&] { return chooser->waitsForACard(); }, 60));
+  EXPECT_EQ(chooser->tape.offset, chooser->tape.targetOffset);
+  EXPECT_FALSE(chooser->needsDraw());
+  // A finger on the strip holds it back; the tap on the card starts its lesson.
+  const ofVec2f card = cardCentre(0);
+  chooser->mousePressed(static_cast<int>(card.x), static_cast<int>(card.y), 0);
+  EXPECT_FALSE(chooser->waitsForACard());
+  chooser->mouseReleased(static_cast<int>(card.x), static_cast<int>(card.y), 0);
+  ASSERT_NE(running(), nullptr);
+  EXPECT_FALSE(chooser->waitsForACard()) << "a lesson runs";
+}
+
+// A second tap on the chosen card while the tape fades out (a double tap)
+// neither starts the lesson again nor clicks the card.
+TEST_F(ChessChooser, TheFadingTapeTakesNoSecondCard) {
+  addStub("task1");
+  setUpChooser();
+  showChooser();
+  std::vector<std::string> chosen;
+  ofEventListener listener = chooser->tape.cardEvent.newListener([&](std::string& c) { chosen.push_back(c); });
+  const ofVec2f card = cardCentre(0);
+  tapAt(card);
+  ASSERT_NE(running(), nullptr);
+  ChessStub* first = running();
+  ASSERT_TRUE(until([&] { return !chooser->tape.isAnimating("task1_scale"); }));
+  ASSERT_TRUE(chooser->tape.leaving());
+  EXPECT_FALSE(chooser->tape.takesInput());
+  tapAt(card);
+  EXPECT_EQ(chosen, std::vector<std::string>{"task1"});
+  EXPECT_EQ(running(), first);
+  EXPECT_EQ(ChessStub::live, 1);
+  EXPECT_FALSE(chooser->tape.isAnimating("task1_scale"));
+  EXPECT_EQ(first->releases.size(), 1u) << "the lesson has the release";
+}
+
 TEST_F(ChessChooser, ACardWithoutALessonBringsTheTapeBack) {
   addStub("task1");
   setUpChooser();
@@ -323,6 +372,20 @@ TEST_F(PagedTape, PagesAreOneSceneWidthApart) {
   EXPECT_EQ(tape->pages, 10);
   EXPECT_EQ(tape->minOffset, -9 * 1920);
   EXPECT_FLOAT_EQ(tape->cardRects[3].getCenter().x, 160 + 150 + 3 * 1920);
+}
+
+TEST_F(PagedTape, AReleasedStripComesToStandExactlyOnItsPage) {
+  showTape();
+  swipe(1200, 200);
+  EXPECT_EQ(tape->targetOffset, -1920);
+  EXPECT_FALSE(tape->standsReady());
+  ASSERT_TRUE(until([&] { return !tape->isMoving(); }, 120));
+  EXPECT_EQ(tape->offset, -1920);
+  EXPECT_TRUE(tape->standsReady());
+  // A strip held by a finger stands, but is not ready for a tap on a card.
+  tape->mousePressed(900, 540, 0);
+  EXPECT_FALSE(tape->isMoving());
+  EXPECT_FALSE(tape->standsReady());
 }
 
 TEST_F(PagedTape, ASwipeTurnsThePageOnlyBeyondATenthOfTheSceneWidth) {

@@ -4,6 +4,7 @@
 
 #include "LessonTestSupport.h"
 #include "lessons/core/LessonBase.h"
+#include "tests/support/LogRecorder.h"
 
 #include <algorithm>
 
@@ -139,6 +140,41 @@ TEST_F(ChessBase, HiddenButtonsGiveNoClickAndTheHitRuleNeedsScaleAndAlpha) {
   stopAllSounds();
   tapControl("exit_learn_task_btn");
   EXPECT_TRUE(soundPlaying("menu_back"));
+}
+
+// The lesson never rests while it runs (its tutor hovers), so it says once,
+// after showControls, when its controls take touches.
+TEST_F(ChessBase, TheControlsSayOnceWhenTheyTakeInput) {
+  ASSERT_TRUE(until([&] { return lesson->controlsTakeInput(); })) << "shown in SetUp";
+  ::LogRecorder log;
+  const std::string line = "lesson: controls take input";
+  lesson->showControls();  // grows them again from nothing
+  EXPECT_FALSE(lesson->controlsTakeInput());
+  int framesTakingWhileShowing = 0;
+  ASSERT_TRUE(until([&] {
+    if (lesson->controlsTakeInput() && lesson->basePlayer.isPlaying("show_exit_button_scale")) {
+      ++framesTakingWhileShowing;
+    }
+    return log.count(line) == 1;
+  }));
+  EXPECT_EQ(framesTakingWhileShowing, 0);
+  EXPECT_EQ(control("exit_learn_task_btn")->getScale().x, 1);
+  frames(60);
+  EXPECT_EQ(log.count(line), 1) << "said once";
+
+  // Each of them holds it back: the tutor not shown, the exit dimmed.
+  lesson->tutor.shown = false;
+  EXPECT_FALSE(lesson->controlsTakeInput());
+  lesson->tutor.shown = true;
+  control("exit_learn_task_btn")->setTargetColor(ofColor(255, 255, 255, 99), true);
+  EXPECT_FALSE(lesson->controlsTakeInput());
+  control("exit_learn_task_btn")->setTargetColor(ofColor(255, 255, 255, 255), true);
+  ASSERT_TRUE(lesson->controlsTakeInput());
+
+  // Said, the exit takes the very next tap.
+  tapControl("exit_learn_task_btn");
+  ASSERT_TRUE(until([&] { return !events.empty(); }, 60));
+  EXPECT_EQ(events[0], "exit_learn_task_btn_click");
 }
 
 TEST_F(ChessBase, EndPanelOffersNextAndTheSmallButtonsWaitForIt) {

@@ -12,8 +12,9 @@
 // (tests/support/BoardWindowPoints.h). Progress is read from the program's
 // console lines ("message = ...", "END MOVE", "pc: ..."); each tap waits
 // for the line that says the screen it is for is at rest ("Chess: start
-// menu at rest", "Chess: game at rest", ...), counted, so a tap is not lost
-// on a menu still coming in.
+// menu at rest", "Chess: game at rest", "Chess: learn menu at rest", ...),
+// or, in a running lesson, for "lesson: controls take input", so a tap is
+// not lost on a menu or a tape still coming in.
 
 #include "tests/support/BoardWindowPoints.h"
 #include "tests/support/ProgramUnderTest.h"
@@ -61,7 +62,8 @@ struct BoardGame {
   const char* savedMoves;  // two moves of a saved game, as the file holds them
   ScenePoint firstCard;    // the lesson tape's first card
   // The screen's line when it waits at rest in a state ("start menu",
-  // "player menu", "parameters", "game", "dialog").
+  // "player menu", "parameters", "learn menu", "game", "game menu",
+  // "dialog").
   std::string atRest(const char* state) const { return std::string(folder) + ": " + state + " at rest"; }
 };
 
@@ -81,17 +83,6 @@ class BoardGameProgram : public ProgramUnderTest {
   size_t count(const std::string& line) const { return lineCount(line); }
   // Waits until the line has been printed `times` times in all.
   bool waitForCount(const std::string& line, size_t times) { return waitForLineCount(line, times, patience); }
-  // Taps the point until the line appears once more than before, for a
-  // screen with no at-rest line: the game menu (its "complete animation
-  // show!" comes first), the lesson tape and a running lesson.
-  bool tapUntil(ScenePoint point, const std::string& line, int attempts = 6) {
-    const size_t before = count(line);
-    for (int i = 0; i < attempts; ++i) {
-      clickScene(point.x, point.y);
-      if (waitForLineCount(line, before + 1, 20s)) return true;
-    }
-    return false;
-  }
   // A click at a window pixel (the board's points are window pixels).
   void clickWindow(const ofVec3f& p) {
     movePointer(static_cast<int>(p.x), static_cast<int>(p.y));
@@ -168,7 +159,7 @@ void BoardGameProgram::playAgainstTheComputer(const BoardGame& game, const Board
   // Game menu, exit, yes: back to the start menu with the game saved.
   since = afterMove(2);
   ASSERT_TRUE(tapWhenAtRest(kGameMenuButton, game.atRest("game"), since, "complete animation show!")) << output();
-  ASSERT_TRUE(tapUntil(kGameMenuExit, "message = show_exit_dialog")) << output();
+  ASSERT_TRUE(tapWhenAtRest(kGameMenuExit, game.atRest("game menu"), since, "message = show_exit_dialog")) << output();
   const size_t savedBefore = count("Saved game written: ");
   ASSERT_TRUE(tapWhenAtRest(kDialogYes, game.atRest("dialog"), since, "message = yes_exit_dialog_window")) << output();
   // The file is read once the program says it has written and closed it.
@@ -202,19 +193,18 @@ void BoardGameProgram::refuseTheSavedGameAndRunALesson(const BoardGame& game, co
   EXPECT_TRUE(waitUntil([&] { return !std::filesystem::exists(savedFile); }, patience));
   ASSERT_TRUE(tapWhenAtRest(kBack, game.atRest("player menu"), since, "message = select_back_start_menu")) << output();
 
-  // Learn: the first lesson opens, its exit brings the tape back. (The
-  // tape and a running lesson say no at-rest line: their taps follow the
-  // tape's "onShowTape!!!" and the lesson's start and may be tapped again.)
+  // Learn: the first lesson opens once the tape stands, its exit (once the
+  // lesson's controls take input) brings the tape back.
   const size_t tapes = count("onShowTape!!!");
   ASSERT_TRUE(tapWhenAtRest(kStartLearn, game.atRest("start menu"), since, "message = select_learn")) << output();
-  ASSERT_TRUE(waitForCount("onShowTape!!!", tapes + 1)) << output();
-  ASSERT_TRUE(tapUntil(game.firstCard, "RUN TASK! << task1")) << output();
-  ASSERT_TRUE(tapUntil(kLessonExit, "eventID = hidedRobot")) << output();
-  ASSERT_TRUE(waitForCount("onShowTape!!!", tapes + 2)) << output();
+  ASSERT_TRUE(tapWhenAtRest(game.firstCard, game.atRest("learn menu"), since, "RUN TASK! << task1")) << output();
+  EXPECT_EQ(count("onShowTape!!!"), tapes + 1);
+  ASSERT_TRUE(tapWhenAtRest(kLessonExit, "lesson: controls take input", since, "eventID = hidedRobot")) << output();
+  EXPECT_EQ(count("RUN TASK! << "), 1u) << "one tap, one lesson";
 
   // Back to the start menu, and ESC closes the screen.
-  since = outputMark();
-  ASSERT_TRUE(tapUntil(kBack, "message = select_back_start_menu")) << output();
+  ASSERT_TRUE(tapWhenAtRest(kBack, game.atRest("learn menu"), since, "message = select_back_start_menu")) << output();
+  EXPECT_EQ(count("onShowTape!!!"), tapes + 2) << "the tape came back";
   ASSERT_TRUE(waitForLineCount(game.atRest("start menu"), 1, patience, since)) << output();
   const size_t mark = outputMark();
   pressKey("Escape");

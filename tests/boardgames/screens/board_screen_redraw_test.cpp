@@ -3,12 +3,14 @@
 // and a lesson whose tutor stands draw nothing, and a tap, a move (the
 // child's or the computer's) and a running clock bring frames again. Each
 // time the screen comes to wait for a touch it says so once ("Chess: game
-// at rest"), a running clock not counting as moving.
+// at rest"), a running clock not counting as moving; a running lesson says
+// when its controls take touches.
 // Headless on the stepped clock at 60 frames a second, on the sample
 // content; frames are counted by the loop (getFramesRun, getFramesDrawn).
 
 #include "board_screen_support.h"
 #include "boardgames/hud/BoardHud.h"
+#include "boardgames/menus/GameMenu.h"
 #include "boardgames/menus/ParamsMenu.h"
 #include "boardgames/menus/StartMenu.h"
 #include "boardgames/model/BoardGameModel.h"
@@ -90,6 +92,11 @@ class BoardRedraw : public ::testing::TestWithParam<BoardGameKind> {
     const int x = static_cast<int>(p.x + object->getSize().x / 2), y = static_cast<int>(p.y + object->getSize().y / 2);
     window->injectMousePressed(x, y, 0);
     window->injectMouseReleased(x, y, 0);
+  }
+  // A tap through the window at a point of the scene.
+  void tapAt(float x, float y) {
+    window->injectMousePressed(static_cast<int>(x), static_cast<int>(y), 0);
+    window->injectMouseReleased(static_cast<int>(x), static_cast<int>(y), 0);
   }
   void say(std::string word) { session().onMenuEvent(word); }
   // A game from the parameters menu's words, until the board takes presses.
@@ -266,6 +273,44 @@ TEST_P(BoardRedraw, ALessonDrawsWhileItsTutorHoversAndNothingOnceItStands) {
   ASSERT_TRUE(until([&] { return toy->opacity < 1; }));
   ASSERT_GE(framesUntilRest(), 0);
   EXPECT_EQ(drawnIn(300), 0) << "the toy has gone";
+}
+
+// The lesson tape is said at rest once its strip stands (a tap at a card's
+// place then chooses it), a lesson once its controls take touches, and an
+// open game menu once its lines have come in: each next tap acts at once.
+TEST_P(BoardRedraw, TheTapeALessonsControlsAndTheGameMenuSayWhenTheyTakeATap) {
+  LogRecorder log;
+  const bool chess = GetParam() == BoardGameKind::Chess;
+  const std::string game = chess ? "Chess: " : "Checkers: ";
+  auto said = [&](const std::string& state) { return log.count(game + state + " at rest"); };
+  lessons::LearnMenuTapes& tape =
+      chess ? session().chessLearnMenu()->tape : session().checkersLearnMenu()->tape;
+  auto lessonRunning = [&] {
+    return chess ? session().chessLearnMenu()->lesson != nullptr : session().checkersLearnMenu()->lesson != nullptr;
+  };
+  tap("start_menu", "learn");
+  ASSERT_TRUE(until([&] { return said("learn menu") == 1; }));
+  EXPECT_EQ(tape.offset, tape.targetOffset) << "the strip stands on its page";
+  const ofVec3f card = tape.drawnRect(0).getCenter();
+  tapAt(card.x, card.y);
+  ASSERT_TRUE(lessonRunning()) << "the one tap chose the card";
+  ASSERT_TRUE(until([&] { return log.count("lesson: controls take input") == 1; }));
+  tap("learn", "exit_learn_task_btn");
+  ASSERT_TRUE(until([&] { return said("learn menu") == 2; }));
+  EXPECT_FALSE(lessonRunning()) << "the one tap left the lesson";
+  EXPECT_EQ(log.count("lesson: controls take input"), 1);
+  tap("player_menu", "back");
+  ASSERT_TRUE(until([&] { return said("start menu") == 1; }));
+
+  startGame(true, false);
+  ASSERT_TRUE(until([&] { return said("game") == 1; }));
+  tapAt(1840, 80);  // the game menu's button
+  ASSERT_TRUE(until([&] { return said("game menu") == 1; }));
+  EXPECT_EQ(session().gameMenuRight().getState(), MENU_SHOWN);
+  EXPECT_FALSE(session().canBoardPress());
+  tapAt(1340, 810);  // its "exit" line
+  ASSERT_TRUE(until([&] { return said("dialog") == 1; }));
+  EXPECT_EQ(said("game menu"), 1);
 }
 
 }  // namespace
