@@ -60,8 +60,11 @@ class ofxInteractiveObject {
   void createResource();
   bool isLoaded() const { return loaded; }
 
-  // Per frame: the easing step. Nothing for an invalid object.
+  // Per frame: the easing step. Nothing for an invalid object. The frame
+  // factor is sceneFrameFactor() (SceneEasing.h); a layer that updates all
+  // its objects reads it once and hands it to each.
   void update();
+  void update(float sceneFrameFactorNow);
   // Draws with the object's blend mode, colour and transform, and records
   // what it showed (see changedSinceDrawn). While drawing is clipped (a
   // part of a frame, scene/DrawClip.h) and its box (boxNow) lies wholly
