@@ -252,7 +252,11 @@ class ofxInteractiveObject {
   bool alphaHit(float x, float y) const;
 
   ResourceArchive* archive = nullptr;
+  // Read first by every update of every object: kept together in the
+  // object's first cache line (a scene updates hundreds of them a frame).
   bool valid = false;
+  ofxInteractiveResourceType type = RESOURCE_NONE;
+  float frameFactor = 1.0f;
   std::string errorText;
   std::string name;
   std::string fileName;
@@ -268,8 +272,6 @@ class ofxInteractiveObject {
   ofVec3f paintingNumberPos;
   ofVec3f pivot;
   float lerpSpeed = 0.0f;
-  float frameFactor = 1.0f;
-  ofxInteractiveResourceType type = RESOURCE_NONE;
   int blendMode = 0;
 
   std::unique_ptr<ofImage> image;
