@@ -73,8 +73,9 @@ ofxInteractiveObject* ofxInteractiveLayer::getObject(const std::string& objectNa
 
 void ofxInteractiveLayer::update() {
   if (!valid) return;
-  for (int i = 0; i < objectCount; ++i) objects[i]->update();
+  // The frame rate stands still through one update; read once, not per object.
   frameFactor = sceneFrameFactor();
+  for (int i = 0; i < objectCount; ++i) objects[i]->update(frameFactor);
   float t = sceneEasingAmount(frameFactor, lerpSpeed);
   position = sceneEase(position, targetPosition, t);
   rotation = sceneEase(rotation, targetRotation, t);

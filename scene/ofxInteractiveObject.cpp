@@ -23,12 +23,14 @@ ofxInteractiveObject::~ofxInteractiveObject() {
   if (soundPlayer && soundPlayer->isLoaded()) soundPlayer->unload();
 }
 
-void ofxInteractiveObject::update() {
+void ofxInteractiveObject::update() { update(sceneFrameFactor()); }
+
+void ofxInteractiveObject::update(float sceneFrameFactorNow) {
   if (!valid) return;
   if (type == RESOURCE_VIDEO && videoPlayer) videoPlayer->update();
   if (type == RESOURCE_VIDEO_MASK && videoMask) videoMask->update();
 
-  frameFactor = sceneFrameFactor();
+  frameFactor = sceneFrameFactorNow;
   // At its targets easing leaves every value as it is: most objects of a
   // still screen stand so, and each update of each scene asks them all.
   if (!(position == targetPosition && color == targetColor && scale == targetScale &&

@@ -60,8 +60,11 @@ class ofxInteractiveObject {
   void createResource();
   bool isLoaded() const { return loaded; }
 
-  // Per frame: the easing step. Nothing for an invalid object.
+  // Per frame: the easing step. Nothing for an invalid object. The frame
+  // factor is sceneFrameFactor() (SceneEasing.h); a layer that updates all
+  // its objects reads it once and hands it to each.
   void update();
+  void update(float sceneFrameFactorNow);
   // Draws with the object's blend mode, colour and transform, and records
   // what it showed (see changedSinceDrawn). While drawing is clipped (a
   // part of a frame, scene/DrawClip.h) and its box (boxNow) lies wholly
@@ -249,7 +252,11 @@ class ofxInteractiveObject {
   bool alphaHit(float x, float y) const;
 
   ResourceArchive* archive = nullptr;
+  // Read first by every update of every object: kept together in the
+  // object's first cache line (a scene updates hundreds of them a frame).
   bool valid = false;
+  ofxInteractiveResourceType type = RESOURCE_NONE;
+  float frameFactor = 1.0f;
   std::string errorText;
   std::string name;
   std::string fileName;
@@ -265,8 +272,6 @@ class ofxInteractiveObject {
   ofVec3f paintingNumberPos;
   ofVec3f pivot;
   float lerpSpeed = 0.0f;
-  float frameFactor = 1.0f;
-  ofxInteractiveResourceType type = RESOURCE_NONE;
   int blendMode = 0;
 
   std::unique_ptr<ofImage> image;

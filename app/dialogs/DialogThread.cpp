@@ -19,6 +19,21 @@ void DialogThread::endThread() {
   waitForThread(true);
 }
 
+void DialogThread::stopThread() {
+  ofThread::stopThread();
+  wakeWorker();
+}
+
+bool DialogThread::waitForThread(bool callStopThread, long timeoutMillis) {
+  if (callStopThread) stopThread();
+  return ofThread::waitForThread(false, timeoutMillis);
+}
+
+void DialogThread::wakeWorker() {
+  std::lock_guard<std::mutex> lock(wakeMutex);
+  wake.notify_all();
+}
+
 void DialogThread::startThread() {
   ofThread::startThread(true, false);
   requested = false;
@@ -28,6 +43,7 @@ void DialogThread::startThread() {
 void DialogThread::openDialog() {
   std::cout << "openDialog()" << std::endl;
   requested = true;
+  wakeWorker();
 }
 
 void DialogThread::threadedFunction() {
@@ -40,7 +56,8 @@ void DialogThread::threadedFunction() {
       std::wstring answer = path;
       ofNotifyEvent(pathEvent, answer);
     }
-    sleep(10);
+    std::unique_lock<std::mutex> lock(wakeMutex);
+    wake.wait(lock, [this] { return requested.load() || !isThreadRunning(); });
   }
 }
 

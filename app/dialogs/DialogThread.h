@@ -2,8 +2,8 @@
 // A worker thread that shows a modal file dialog off the main loop.
 //
 // The owner starts it once (startThread) and asks for a dialog with
-// openDialog(); the worker notices the request within 10 ms, shows the
-// dialog on its own thread and raises pathEvent with the chosen path (empty
+// openDialog(); the worker, asleep until a request or the stop wakes it,
+// shows the dialog on its own thread and raises pathEvent with the chosen path (empty
 // when the user cancelled or nothing could be shown), also on its own
 // thread. Requests made while a dialog is open are absorbed by it: two
 // requests in one frame show one dialog.
@@ -21,9 +21,11 @@
 //
 // Destroying the object while a dialog is open closes that dialog (by the
 // dialog program's process id) instead of waiting for the user; an idle
-// object ends its thread within one 10 ms poll.
+// object's worker is woken and ends at once. The worker sleeps while it
+// waits: an idle object costs no wake-ups.
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -44,6 +46,10 @@ class DialogThread : public ofThread {
   void startThread();
   // Prints "openDialog()" and asks for a dialog; returns at once.
   void openDialog();
+  // ofThread's stop and wait, which also wake the sleeping worker so that
+  // it sees the stop.
+  void stopThread();
+  bool waitForThread(bool callStopThread = true, long timeoutMillis = INFINITE_JOIN_TIMEOUT);
 
   // Whether a request waits or a dialog is open.
   bool isBusy() const { return requested.load() || showing.load(); }
@@ -63,11 +69,17 @@ class DialogThread : public ofThread {
   void endThread();
 
  private:
+  // Wakes the worker after a request or the stop (taken under wakeMutex so
+  // that a worker about to sleep cannot miss it).
+  void wakeWorker();
+
   platform::FileDialogRequest dialogRequest;
   platform::FileDialogControl control;
   std::atomic<bool> requested{false};
   std::atomic<bool> showing{false};
   std::wstring path;
+  std::mutex wakeMutex;
+  std::condition_variable wake;
 };
 
 // One path handed from a worker thread to the main loop: the latest put()

@@ -1,7 +1,7 @@
 // The save-dialog thread with a stand-in dialog (a file-dialog sink): one
 // dialog for requests that meet, cancel as an empty path, the last choice
-// proposed to every board screen, the path handed to the main loop, and an
-// idle thread that ends when destroyed.
+// proposed to every board screen, the path handed to the main loop, an idle
+// thread that ends when destroyed or stopped, and a restart.
 
 #include <gtest/gtest.h>
 
@@ -136,8 +136,30 @@ TEST_F(DialogThreadTest, IdleOrNeverStartedThreadsEndWhenDestroyed) {
   ChessFsUtils* idle = new ChessFsUtils;
   idle->startThread();
   EXPECT_TRUE(idle->isThreadRunning());
-  delete idle;  // returns after one poll; a hang would time the test out
+  delete idle;  // wakes the sleeping worker; a hang would time the test out
   SUCCEED();
+}
+
+// The worker sleeps until woken: a stop wakes it (the wait below returns
+// only once it has ended), and after a new start it serves requests again.
+TEST_F(DialogThreadTest, StopWakesTheSleepingWorkerAndARestartServes) {
+  platform::FileDialogRecorder chooser(std::string("/tmp/b.txt"));
+  platform::ScopedFileDialogSink scope(chooser);
+  ChessFsUtils fs;
+  dialog_test::Answers answers(fs);
+  fs.startThread();
+  fs.openDialog();
+  ASSERT_TRUE(answers.waitFor(1));  // the worker is back asleep or about to be
+  fs.stopThread();
+  EXPECT_TRUE(fs.waitForThread(false));
+  EXPECT_FALSE(fs.isThreadAlive());
+  fs.startThread();
+  EXPECT_TRUE(fs.isThreadRunning());
+  fs.openDialog();
+  ASSERT_TRUE(answers.waitFor(2));
+  EXPECT_EQ(answers.copy(), (std::vector<std::wstring>{L"/tmp/b.txt", L"/tmp/b.txt"}));
+  EXPECT_TRUE(fs.waitForThread());  // stops, wakes and joins in one call
+  EXPECT_FALSE(fs.isThreadAlive());
 }
 
 }  // namespace
