@@ -24,7 +24,8 @@
 #   game:TYPE       the game of effect type TYPE (its button_game_TYPE on
 #                   either menu page), measured once it prints its own
 #                   "<Game>: <state> at rest" line: the first screen it
-#                   comes to rest on (each run names it)
+#                   comes to rest on (each run names the state it rested
+#                   in last)
 #   games           game:TYPE for every game on the shared game screen
 # Screens are reached by mouse clicks (xdotool) at the sample content's button
 # places; each step waits for the program's own output line where it prints
@@ -239,10 +240,12 @@ reach() {
 # A game's own at-rest line ("[notice] <Game>: <state> at rest"); the main
 # menu's ("[notice] menu: page N at rest") is not one.
 game_rest='^\[notice\] ([A-Z][A-Za-z_]*): .* at rest$'
-# The first such line of a run's output as "<Game>: <state>", or "-".
-first_game_rest() {
+# The last such line of a run's output as "<Game>: <state>", or "-": the
+# state the screen rested in while it was measured (a board game passes its
+# start menu on the way to a game).
+last_game_rest() {
   local line
-  line=$(grep -m 1 -E "$game_rest" "$1" 2>/dev/null || true)
+  line=$(grep -E "$game_rest" "$1" 2>/dev/null | tail -n 1 || true)
   line=${line#\[notice\] }
   line=${line% at rest}
   echo "${line:--}"
@@ -318,7 +321,7 @@ for scenario in "${scenario_list[@]}"; do
     for i in "${!builds[@]}"; do
       line=$(run_once "$i" "$scenario")
       echo "$scenario $i $line" >>"$results"
-      rest=$(first_game_rest "$work/run/out.log")
+      rest=$(last_game_rest "$work/run/out.log")
       echo "$scenario $i $rest" >>"$work/rests"
       printf '%-24s run %d  %-40s cpu %6.1f%% of a core  %6.1f frames/s (%3.0f%% partial)  rss %6.1f MiB  peak %6.1f MiB  %s\n' \
         "$scenario" "$run" "${builds[$i]}" $(echo "$line" | awk '{print $1 * 100, $2, $3 * 100, $4, $5}') "$rest"
