@@ -118,7 +118,7 @@ class SuffixClash {
   std::vector<std::string> suffixes_;
 };
 
-struct NoClash {
+struct BoxesNeverClash {
   bool operator()(int, int) const { return false; }
 };
 
@@ -233,8 +233,8 @@ PatternSets pickSets(int n, int k, const Clash& clash) {
 }
 
 // The group of names the pattern gives level `level` out of the picked sets.
-bool takeSet(const PatternSets& picked, const std::vector<std::string>& names, int level,
-             std::vector<std::string>& out) {
+bool takePatternSet(const PatternSets& picked, const std::vector<std::string>& names, int level,
+                    std::vector<std::string>& out) {
   const long start = groupStart(picked.sets.size(), 1, level);
   if (start < 0) return false;
   for (int p : picked.sets[static_cast<std::size_t>(start)]) out.push_back(names[static_cast<std::size_t>(p)]);
@@ -293,14 +293,15 @@ long groupStart(std::size_t size, int group, int level) {
 
 std::vector<ShapesLevel> makeShapeLevels(SeriesNames names) {
   ofShuffle(names.boxes.begin(), names.boxes.end());
-  const PatternSets triples = pickSets(static_cast<int>(names.boxes.size()), 3, NoClash());
+  const PatternSets triples = pickSets(static_cast<int>(names.boxes.size()), 3, BoxesNeverClash());
   std::vector<std::string> covers = underscored(names.covers);
   ofShuffle(covers.begin(), covers.end());
   const PatternSets sets = patternSets(covers, 6);
   std::vector<ShapesLevel> levels;
   for (int level = 0; level < 6; ++level) {
     ShapesLevel made;
-    if (takeSet(triples, names.boxes, level, made.boxNames) && takeSet(sets, covers, level, made.itemNames)) {
+    if (takePatternSet(triples, names.boxes, level, made.boxNames) &&
+        takePatternSet(sets, covers, level, made.itemNames)) {
       levels.push_back(made);
     }
   }
@@ -343,7 +344,7 @@ std::vector<ShapesLevel> makeItemsLevels(SeriesNames names) {
   for (int level = 0; level < 5; ++level) {
     ShapesLevel made;
     made.boxNames = names.boxes;
-    if (!takeSet(sets, u, level, made.itemNames)) continue;
+    if (!takePatternSet(sets, u, level, made.itemNames)) continue;
     if (level == 4) {
       made.itemNames.insert(made.itemNames.end(), p.begin(), p.end());
     } else {

@@ -108,7 +108,9 @@ TEST(ItemSets, TheSuffixOfALaterNameMustNotOccurInAnEarlierOne) {
 std::vector<std::string> variantCovers(const std::vector<int>& variants) {
   std::vector<std::string> names;
   for (std::size_t item = 0; item < variants.size(); ++item) {
-    for (int v = 0; v < variants[item]; ++v) names.push_back("v" + std::to_string(v) + "_item" + std::string(1, char('A' + item)));
+    for (int v = 0; v < variants[item]; ++v) {
+      names.push_back("v" + std::to_string(v) + "_item" + std::string(1, char('A' + item)));
+    }
   }
   return names;
 }
@@ -126,7 +128,7 @@ std::vector<std::string> tangledCovers(int count, unsigned seed) {
 }
 
 // Whether a set (positions, increasing) keeps the suffix rule.
-bool admissible(const std::vector<std::string>& names, const std::vector<int>& set) {
+bool keepsSuffixRule(const std::vector<std::string>& names, const std::vector<int>& set) {
   for (std::size_t later = 1; later < set.size(); ++later) {
     const std::string suffix = shapes::suffixOf(names[static_cast<std::size_t>(set[later])]);
     for (std::size_t earlier = 0; earlier < later; ++earlier) {
@@ -139,8 +141,8 @@ bool admissible(const std::vector<std::string>& names, const std::vector<int>& s
 TEST(ItemSets, ContentOfTheUsualSizeGetsEveryLevelsSetOfTheFullWalk) {
   std::vector<std::vector<std::string>> contents;
   // 0, 1, 2, 3, 4, 5 and 4096 admissible sets, as listed and shuffled.
-  const std::vector<std::vector<int>> variantTable = {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}, {2, 1, 1, 1, 1, 1},
-                                                      {3, 1, 1, 1, 1, 1}, {2, 2, 1, 1, 1, 1}, {5, 1, 1, 1, 1, 1},
+  const std::vector<std::vector<int>> variantTable = {{1, 1, 1, 1, 1},    {1, 1, 1, 1, 1, 1},   {2, 1, 1, 1, 1, 1},
+                                                      {3, 1, 1, 1, 1, 1}, {2, 2, 1, 1, 1, 1},   {5, 1, 1, 1, 1, 1},
                                                       {4, 4, 4, 4, 4, 4}, {3, 2, 4, 1, 2, 3, 2}};
   std::mt19937 shuffle(41);
   for (const std::vector<int>& variants : variantTable) {
@@ -206,7 +208,7 @@ TEST(ItemSets, LargeCoverListsAreSearchedInBoundedWorkAndKeepAtMostSixSets) {
     ASSERT_EQ(picked.sets.size(), 6u) << c.what;
     for (const std::vector<int>& set : picked.sets) {
       EXPECT_EQ(set.size(), 6u) << c.what;
-      EXPECT_TRUE(admissible(c.names, set)) << c.what;
+      EXPECT_TRUE(keepsSuffixRule(c.names, set)) << c.what;
     }
     if (c.sampled) {
       EXPECT_EQ(std::set<std::vector<int>>(picked.sets.begin(), picked.sets.end()).size(), 6u) << c.what;
@@ -277,17 +279,19 @@ TEST(Series, TheOddLevelsTakeTheLastSetsInMaskOrder) {
   for (const Case& c : cases) {
     for (unsigned seed : {3u, 11u, 29u}) {
       const bool shape = std::string(c.mode) == "shape";
-      SeriesNames names{shape ? std::vector<std::string>{"circle", "square", "star", "moon"}
-                              : std::vector<std::string>{"itemA"},
-                        itemCovers()};
+      SeriesNames names{
+          shape ? std::vector<std::string>{"circle", "square", "star", "moon"} : std::vector<std::string>{"itemA"},
+          itemCovers()};
       if (!shape) {
         for (const std::string& p : numbered("p", 24)) names.covers.push_back(p);
       }
       ofSeedRandom(seed);
       const std::vector<ShapesLevel> levels = shapes::makeLevels(c.mode, names);
       ASSERT_EQ(levels.size(), shape ? 6u : 5u);
-      const ShapesLevel& level = shape ? levels[static_cast<std::size_t>(c.level)] : levels[4 - static_cast<std::size_t>(c.level)];
-      // The covers in the order the generator shuffled them into.
+      const ShapesLevel& level =
+          shape ? levels[static_cast<std::size_t>(c.level)] : levels[4 - static_cast<std::size_t>(c.level)];
+      // The covers in the order the generator shuffled them into (a shape
+      // series shuffles its boxes first).
       ofSeedRandom(seed);
       std::vector<std::string> boxes = names.boxes;
       if (shape) ofShuffle(boxes.begin(), boxes.end());
@@ -300,7 +304,9 @@ TEST(Series, TheOddLevelsTakeTheLastSetsInMaskOrder) {
         if (lastMet.empty() || at.front() > places[lastMet].front()) lastMet = item;
       }
       std::vector<std::size_t> chosen;
-      for (const auto& [item, at] : places) chosen.push_back(item == lastMet ? at[static_cast<std::size_t>(c.occurrence)] : at.front());
+      for (const auto& [item, at] : places) {
+        chosen.push_back(item == lastMet ? at[static_cast<std::size_t>(c.occurrence)] : at.front());
+      }
       std::sort(chosen.begin(), chosen.end());
       std::vector<std::string> expected;
       for (std::size_t i : chosen) expected.push_back(covers[i]);
