@@ -56,9 +56,9 @@ void collectItemSets(std::vector<std::string>& result, const std::vector<std::st
 // each level what it gives over the full list.
 //
 // The names come from content, so the search is bounded: each search of
-// an end stops after kSearchBudget steps. Up to 24 names it always ends in
-// time (it cannot take more steps); beyond that only for names whose
-// suffixes clash so much that sets are rare. When it does not, up to six
+// an end stops after kSearchBudget steps. Up to 24 names it always finishes
+// within them (there are fewer steps to take); with more names it runs out
+// only where admissible sets are rare among the masks. Then up to six
 // different admissible sets are drawn from the (already shuffled) names
 // instead, looking at no more than kDrawBudget names, and `sampled` says
 // so.
