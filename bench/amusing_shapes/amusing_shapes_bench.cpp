@@ -2,10 +2,12 @@
 //
 //   amusing_shapes_bench [--frames N]
 //
-// 1. The items series (every admissible 6-set of the underscored covers
-//    walked when play starts): 24 and 30 covers whose every 6-set is
-//    admissible (134,596 and 593,775 masks, the whole result kept), and the
-//    sample content's 24 (six items, four covers each). Headless.
+// 1. The items series (the first and last three admissible 6-sets of the
+//    underscored covers searched for when play starts): 24, 30, 64 and 5000
+//    covers whose every 6-set is admissible (134,596, 593,775 and far more
+//    masks between the ends), the sample content's 24 (six items, four
+//    covers each), and 1000 covers whose sets are rare (five own suffixes,
+//    the rest all alike: the search runs out and sets are drawn). Headless.
 // 2. With an X display (a GL context of its own), the screen on the sample
 //    content: the start menu at rest under the window loop (how many of N
 //    loop frames are drawn: none, the screen draws only what changes); a
@@ -56,10 +58,18 @@ shapes::SeriesNames allAdmissible(int count) {
   names.boxes = {"box"};
   char buffer[32];
   for (int i = 0; i < count; ++i) {
-    std::snprintf(buffer, sizeof buffer, "c%02d_n%02dz", i, i);
+    std::snprintf(buffer, sizeof buffer, "c%04d_n%04dz", i, i);
     names.covers.push_back(buffer);
   }
   for (int i = 0; i < 24; ++i) names.covers.push_back("plain" + std::to_string(i));
+  return names;
+}
+
+shapes::SeriesNames rareSets() {
+  shapes::SeriesNames names;
+  names.boxes = {"box"};
+  for (int i = 0; i < 5; ++i) names.covers.push_back("d" + std::to_string(i) + "_p" + std::to_string(i));
+  for (int i = 0; i < 995; ++i) names.covers.push_back("c" + std::to_string(i) + "_s");
   return names;
 }
 
@@ -113,7 +123,10 @@ int main(int argc, char** argv) {
   }
   timeSeries("24 covers, every 6-set admissible (134,596 masks)", allAdmissible(24), 21);
   timeSeries("30 covers, every 6-set admissible (593,775 masks)", allAdmissible(30), 5);
+  timeSeries("64 covers, every 6-set admissible (74,974,368 masks)", allAdmissible(64), 5);
+  timeSeries("5000 covers, every 6-set admissible", allAdmissible(5000), 5);
   timeSeries("the sample content's 24 covers (4,096 admissible sets)", sampleLike(), 21);
+  timeSeries("1000 covers, admissible sets rare (drawn)", rareSets(), 5);
 
   if (!bench::offscreenContext("amusing shapes frames")) return 0;
   bench::BenchContent content(writeAmusingShapesContent);

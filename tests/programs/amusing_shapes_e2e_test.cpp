@@ -5,8 +5,10 @@
 // and out through the game menu's exit button.
 //
 // Every tap waits for the screen's own "AmusingShapes: ... at rest" line; a
-// finger holding a cover waits for "cover held at rest" after the press and
-// after its move, so the game has taken each step before the next.
+// finger holding a cover waits for "cover held at rest" after the press
+// (said once per hold, not after each move) and, after its move, for the
+// cover's place to show the bare field: the game has moved the cover and
+// drawn it before the finger lets go.
 
 #include "tests/support/ProgramUnderTest.h"
 
@@ -49,9 +51,10 @@ class AmusingShapesProgram : public ProgramUnderTest {
     std::size_t mark = outputMark();
     pressScene(from);
     if (!atRest("cover held", mark)) return "";
-    mark = outputMark();
     moveScene(to);
-    if (!atRest("cover held", mark)) return "";
+    if (!waitForShare({from.x - 20, from.y - 20, 40, 40}, backdropColour("amusing_shapes"), 0.9, patience, 3)) {
+      return "";
+    }
     mark = outputMark();
     releaseScene();
     if (!atRest("game", mark)) return "";

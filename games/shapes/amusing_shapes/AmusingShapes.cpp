@@ -88,10 +88,20 @@ bool AmusingShapes::sceneAtRest() const {
   return game_.coversAtRest();
 }
 
+void AmusingShapes::updateGame() {
+  game_.update();
+  if (!game_.coverHeld()) {
+    heldReported_ = false;
+  } else if (reportedRest() == "cover held") {
+    heldReported_ = true;
+  }
+}
+
 std::string AmusingShapes::restingState() const {
   if (game_.state() == ShapesState::Menu && game_.menuReady()) return "menu";
   if (game_.state() == ShapesState::Play && game_.inputEnabled() && !game_.winShown() && !game_.returningToMenu()) {
-    return game_.coverHeld() ? "cover held" : "game";
+    if (!game_.coverHeld()) return "game";
+    return heldReported_ ? "" : "cover held";
   }
   return "";
 }
@@ -101,6 +111,7 @@ void AmusingShapes::onPress(const tesmira::ScreenPointer& p) {
     touchDown(p.x(), p.y(), p.id);
     ++activeTouches_;
   } else if (activeTouches_ == 0) {
+    mouseInGame_ = true;
     touchDown(p.x(), p.y(), 0);
   }
 }
@@ -117,7 +128,8 @@ void AmusingShapes::onRelease(const tesmira::ScreenPointer& p) {
   if (p.isTouch()) {
     touchUp(p.x(), p.y(), p.id);
     activeTouches_ = std::max(0, activeTouches_ - 1);
-  } else if (activeTouches_ == 0) {
+  } else if (activeTouches_ == 0 || mouseInGame_) {
+    mouseInGame_ = false;
     touchUp(p.x(), p.y(), 0);
   }
 }

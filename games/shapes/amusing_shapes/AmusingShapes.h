@@ -11,14 +11,19 @@
 // while it moves, and last the boxes and covers riding out.
 //
 // Input arrives mapped into the scene's frame (x like y); the game takes
-// whole pixels. A touch carries its blob id, the mouse the id 0; the mouse
-// is ignored while a finger is down. The count of fingers down never goes
-// below zero (a finger already down when the game started lifts).
+// whole pixels. A touch carries its blob id, the mouse the id 0; a mouse
+// press or drag is ignored while a finger is down, but the release of a
+// mouse press the game took always reaches it, so whatever the mouse holds
+// is let go. The count of fingers down never goes below zero (a finger
+// already down when the game started lifts).
 //
 // At rest the screen prints "AmusingShapes: menu at rest" (the start menu
 // ready for a press), "AmusingShapes: game at rest" (every cover of the
 // level in place and free to take) or "AmusingShapes: cover held at rest"
-// (a finger holds a cover still; printed again after each move of it).
+// (a cover has been taken and the picture is still). The last is printed
+// once while covers stay held: dragging one is no news, so after that
+// first line the screen names no resting state until every cover is let
+// go.
 
 #include <map>
 #include <string>
@@ -49,7 +54,7 @@ class AmusingShapes : public tesmira::SceneGameScreen {
 
  protected:
   bool finishLoading() override;
-  void updateGame() override { game_.update(); }
+  void updateGame() override;
   void drawLoading() override;
   void drawGame() override;
   bool gameMoving() const override { return game_.moving(); }
@@ -63,6 +68,10 @@ class AmusingShapes : public tesmira::SceneGameScreen {
  private:
   ShapesGame game_;
   int activeTouches_ = 0;
+  // The mouse's press reached the game: its release must too.
+  bool mouseInGame_ = false;
+  // "cover held at rest" has been printed since covers were last all free.
+  bool heldReported_ = false;
   // Whether each layer showed anything in the last frame drawn.
   std::map<const ofxInteractiveLayer*, bool> layerShown_;
 };

@@ -102,64 +102,144 @@ std::vector<std::string> underscored(const std::vector<std::string>& names) {
   return out;
 }
 
-// The group of `group` names that level `level` takes out of `list`; false
-// when it reaches outside.
-bool takeGroup(const std::vector<std::string>& list, int group, int level, std::vector<std::string>& out) {
-  const long start = groupStart(list.size(), group, level);
-  if (start < 0) return false;
-  out.insert(out.end(), list.begin() + start, list.begin() + start + group);
-  return true;
-}
-
-// The admissible sets a series takes: the level index pattern of six
-// levels reaches only the first three and the last three sets, so only
-// those are kept while all are counted (the walk needs no list of them).
-class ItemSets {
+// Whether the set holding positions a < b is out: b's suffix occurs in a.
+class SuffixClash {
  public:
-  static constexpr std::size_t kKept = 3;
-
-  ItemSets(const std::vector<std::string>& names, int k) : names_(names), k_(k) {
-    const bool walked = walkAdmissibleMasks(names, k, [&](Mask m) {
-      if (count_ < kKept) first_.push_back(m);
-      last_[count_ % kKept] = m;
-      ++count_;
-    });
-    if (!walked) {
-      // More names than a mask holds: the general walk, every set kept.
-      positions_ = admissibleSets(names, k);
-      count_ = k > 0 ? positions_.size() / static_cast<std::size_t>(k) : 0;
-    }
+  explicit SuffixClash(const std::vector<std::string>& names) : names_(names) {
+    suffixes_.reserve(names.size());
+    for (const std::string& n : names) suffixes_.push_back(suffixOf(n));
   }
-  // The set that level `level` takes; false when the pattern reaches
-  // outside (or past the kept sets, for a level after the sixth).
-  bool take(int level, std::vector<std::string>& out) const {
-    if (k_ <= 0) return false;
-    const long start = groupStart(count_ * static_cast<std::size_t>(k_), k_, level);
-    if (start < 0) return false;
-    const std::size_t set = static_cast<std::size_t>(start / k_);
-    std::vector<int> positions;
-    if (!positions_.empty()) {
-      positions.assign(positions_.begin() + static_cast<long>(set) * k_,
-                       positions_.begin() + static_cast<long>(set + 1) * k_);
-    } else if (set < first_.size()) {
-      maskPositions(first_[set], static_cast<int>(names_.size()), positions);
-    } else if (set + kKept >= count_) {
-      maskPositions(last_[set % kKept], static_cast<int>(names_.size()), positions);
-    } else {
-      return false;
-    }
-    for (int p : positions) out.push_back(names_[static_cast<std::size_t>(p)]);
-    return true;
+  bool operator()(int a, int b) const {
+    return contains(names_[static_cast<std::size_t>(a)], suffixes_[static_cast<std::size_t>(b)]);
   }
 
  private:
   const std::vector<std::string>& names_;
-  int k_;
-  std::vector<Mask> first_;
-  Mask last_[kKept] = {0, 0, 0};
-  std::vector<int> positions_;
-  std::size_t count_ = 0;
+  std::vector<std::string> suffixes_;
 };
+
+struct BoxesNeverClash {
+  bool operator()(int, int) const { return false; }
+};
+
+// The first `want` admissible k-sets in mask order (ascending) or the last
+// ones, last first (descending): a depth-first search over the positions
+// that tries a clear flag before a set one (the other way round when
+// descending) and never goes on from a prefix that cannot be completed, so
+// it meets the sets in mask order without stepping through the masks
+// between them. Each node costs one unit of `spent`; false when the budget
+// ran out first. `complete` tells whether every set was seen.
+template <class Clash>
+bool searchSets(int n, int k, const Clash& clash, bool ascending, std::size_t want, std::size_t budget,
+                std::size_t& spent, std::vector<std::vector<int>>& found, bool& complete) {
+  complete = false;
+  if (k < 0 || k > n) {
+    complete = true;
+    return true;
+  }
+  struct Node {
+    int position;
+    int tried;  // options tried at this position: 0, 1 or 2
+  };
+  std::vector<Node> path{{0, 0}};
+  std::vector<int> chosen;
+  ++spent;
+  const auto leave = [&] {
+    const int p = path.back().position;
+    path.pop_back();
+    if (!chosen.empty() && chosen.back() == p - 1) chosen.pop_back();
+  };
+  while (!path.empty()) {
+    Node& node = path.back();
+    const int p = node.position;
+    const int left = k - static_cast<int>(chosen.size());
+    if (node.tried == 0 && left == 0) {
+      found.push_back(chosen);
+      if (found.size() >= want) return true;
+      leave();
+      continue;
+    }
+    if (node.tried == 2 || n - p < left) {
+      leave();
+      continue;
+    }
+    const bool setIt = (node.tried == 0) != ascending;
+    ++node.tried;
+    if (setIt) {
+      bool admissible = true;
+      for (int a : chosen) admissible = admissible && !clash(a, p);
+      if (!admissible) continue;
+      chosen.push_back(p);
+    } else if (n - p - 1 < left) {
+      continue;
+    }
+    if (++spent > budget) return false;
+    path.push_back({p + 1, 0});
+  }
+  complete = true;
+  return true;
+}
+
+// Up to `want` different admissible k-sets drawn from the list, whose
+// order is already random: each draw starts at its own place and takes,
+// going round, the names that clash with none taken, looking at no more
+// than its share of kDrawBudget names.
+template <class Clash>
+std::vector<std::vector<int>> drawSets(int n, int k, const Clash& clash, std::size_t want, std::size_t& spent) {
+  std::vector<std::vector<int>> sets;
+  if (k <= 0 || k > n) return sets;
+  constexpr int kDraws = 64;
+  const int look = std::min(n, static_cast<int>(kDrawBudget / kDraws));
+  for (int draw = 0; draw < kDraws && sets.size() < want; ++draw) {
+    const int start = static_cast<int>(static_cast<long long>(n) * draw / kDraws);
+    std::vector<int> taken;
+    for (int i = 0; i < look && static_cast<int>(taken.size()) < k; ++i) {
+      const int q = (start + i) % n;
+      ++spent;
+      bool admissible = true;
+      for (int t : taken) admissible = admissible && !(t < q ? clash(t, q) : clash(q, t));
+      if (admissible) taken.push_back(q);
+    }
+    if (static_cast<int>(taken.size()) < k) continue;
+    std::sort(taken.begin(), taken.end());
+    if (std::find(sets.begin(), sets.end(), taken) == sets.end()) sets.push_back(taken);
+  }
+  return sets;
+}
+
+template <class Clash>
+PatternSets pickSets(int n, int k, const Clash& clash) {
+  PatternSets picked;
+  constexpr std::size_t kEnds = 3;
+  std::vector<std::vector<int>> first, last;
+  bool complete = false;
+  if (searchSets(n, k, clash, true, kEnds, kSearchBudget, picked.examined, first, complete)) {
+    if (complete) {
+      picked.sets = first;
+      return picked;
+    }
+    std::size_t back = 0;
+    if (searchSets(n, k, clash, false, kEnds, kSearchBudget, back, last, complete)) {
+      picked.examined += back;
+      picked.sets = first;
+      picked.sets.insert(picked.sets.end(), last.rbegin(), last.rend());
+      return picked;
+    }
+    picked.examined += back;
+  }
+  picked.sampled = true;
+  picked.sets = drawSets(n, k, clash, 2 * kEnds, picked.examined);
+  return picked;
+}
+
+// The group of names the pattern gives level `level` out of the picked sets.
+bool takePatternSet(const PatternSets& picked, const std::vector<std::string>& names, int level,
+                    std::vector<std::string>& out) {
+  const long start = groupStart(picked.sets.size(), 1, level);
+  if (start < 0) return false;
+  for (int p : picked.sets[static_cast<std::size_t>(start)]) out.push_back(names[static_cast<std::size_t>(p)]);
+  return true;
+}
 
 }  // namespace
 
@@ -200,6 +280,10 @@ void collectItemSets(std::vector<std::string>& result, const std::vector<std::st
   for (int position : admissibleSets(candidates, k)) result.push_back(candidates[static_cast<std::size_t>(position)]);
 }
 
+PatternSets patternSets(const std::vector<std::string>& candidates, int k) {
+  return pickSets(static_cast<int>(candidates.size()), k, SuffixClash(candidates));
+}
+
 long groupStart(std::size_t size, int group, int level) {
   if (group <= 0 || level < 0) return -1;
   const long count = static_cast<long>(size);
@@ -209,17 +293,15 @@ long groupStart(std::size_t size, int group, int level) {
 
 std::vector<ShapesLevel> makeShapeLevels(SeriesNames names) {
   ofShuffle(names.boxes.begin(), names.boxes.end());
-  std::vector<std::string> triples;
-  walkSubsets(static_cast<int>(names.boxes.size()), 3, [&](const std::vector<int>& positions) {
-    for (int p : positions) triples.push_back(names.boxes[static_cast<std::size_t>(p)]);
-  });
+  const PatternSets triples = pickSets(static_cast<int>(names.boxes.size()), 3, BoxesNeverClash());
   std::vector<std::string> covers = underscored(names.covers);
   ofShuffle(covers.begin(), covers.end());
-  const ItemSets sets(covers, 6);
+  const PatternSets sets = patternSets(covers, 6);
   std::vector<ShapesLevel> levels;
   for (int level = 0; level < 6; ++level) {
     ShapesLevel made;
-    if (takeGroup(triples, 3, level, made.boxNames) && sets.take(level, made.itemNames)) {
+    if (takePatternSet(triples, names.boxes, level, made.boxNames) &&
+        takePatternSet(sets, covers, level, made.itemNames)) {
       levels.push_back(made);
     }
   }
@@ -251,7 +333,7 @@ std::vector<ShapesLevel> makeItemsLevels(SeriesNames names) {
   std::vector<std::string> u, p;
   for (const std::string& n : names.covers) (contains(n, "_") ? u : p).push_back(n);
   ofShuffle(u.begin(), u.end());
-  const ItemSets sets(u, 6);
+  const PatternSets sets = patternSets(u, 6);
   // Six groups of four plain covers, each shuffled within itself.
   constexpr int kGroups = 6, kGroup = 4;
   for (int g = 0; g < kGroups && (g + 1) * kGroup <= static_cast<int>(p.size()); ++g) {
@@ -262,7 +344,7 @@ std::vector<ShapesLevel> makeItemsLevels(SeriesNames names) {
   for (int level = 0; level < 5; ++level) {
     ShapesLevel made;
     made.boxNames = names.boxes;
-    if (!sets.take(level, made.itemNames)) continue;
+    if (!takePatternSet(sets, u, level, made.itemNames)) continue;
     if (level == 4) {
       made.itemNames.insert(made.itemNames.end(), p.begin(), p.end());
     } else {

@@ -41,10 +41,35 @@ std::string suffixOf(const std::string& name);
 
 // The admissible k-sets of the candidates as positions into them, k per set,
 // in mask order: a mask contributes nothing when the suffix of one of its
-// names occurs in a name taken before it in that mask.
+// names occurs in a name taken before it in that mask. Every set is kept:
+// for a few dozen names, not for the game (patternSets).
 std::vector<int> admissibleSets(const std::vector<std::string>& candidates, int k);
 // The same as names, appended to `result` as one flat list.
 void collectItemSets(std::vector<std::string>& result, const std::vector<std::string>& candidates, int k);
+
+// The sets a series takes out of the admissible k-sets. The level index
+// pattern of six levels reaches only the first three and the last three
+// sets in mask order, so only those are searched for, from either end,
+// never listing or stepping through the sets between them; `sets` then
+// holds the first three and the last three (the last one last), or all of
+// them when there are fewer than three, and the pattern over `sets` gives
+// each level what it gives over the full list.
+//
+// The names come from content, so the search is bounded: each search of
+// an end stops after kSearchBudget steps. Up to 24 names it always finishes
+// within them (there are fewer steps to take); with more names it runs out
+// only where admissible sets are rare among the masks. Then up to six
+// different admissible sets are drawn from the (already shuffled) names
+// instead, looking at no more than kDrawBudget names, and `sampled` says
+// so.
+constexpr std::size_t kSearchBudget = 1000000;
+constexpr std::size_t kDrawBudget = 64 * 4096;
+struct PatternSets {
+  std::vector<std::vector<int>> sets;  // positions into the names, increasing
+  std::size_t examined = 0;            // steps taken, searches and draws together
+  bool sampled = false;
+};
+PatternSets patternSets(const std::vector<std::string>& candidates, int k);
 
 // Where level `level` takes its group of `group` names in a flat list of
 // `size` names: group x (level / 2) for an even level, size - group x
@@ -58,9 +83,9 @@ struct SeriesNames {
   std::vector<std::string> covers;  // the covers layer, in file order
 };
 
-// Six levels of three boxes each out of every 3-set of the (shuffled) boxes,
-// and six underscored covers each. Left in making order: play starts with
-// the sixth.
+// Six levels of three boxes each out of the 3-sets of the (shuffled) boxes,
+// and six underscored covers each (both picked as patternSets picks). Left
+// in making order: play starts with the sixth.
 std::vector<ShapesLevel> makeShapeLevels(SeriesNames names);
 // Six levels of four boxes each out of the first twelve (shuffled) boxes,
 // every one with all underscored covers; reversed, so play starts with the

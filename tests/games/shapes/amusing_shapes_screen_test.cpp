@@ -19,6 +19,7 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tests/support/GameScreenFixture.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/SampleContent.h"
 #include "tests/games/shapes/ShapesContent.h"
 
@@ -88,21 +89,63 @@ TEST_F(AmusingShapesScreenTest, AFingerAlreadyDownWhenTheGameStartsNeverCountsBe
   EXPECT_FALSE(game->game().soundEnabled()) << "the mouse still works";
 }
 
-TEST_F(AmusingShapesScreenTest, AHeldCoverHasARestOfItsOwnAndFollowsAFinger) {
+TEST_F(AmusingShapesScreenTest, AHeldCoverHasARestOfItsOwnSaidOnceHoweverLongTheDrag) {
   ASSERT_NO_FATAL_FAILURE(open());
   ASSERT_TRUE(rests("menu"));
   click(middle("menu", "play"));
   ASSERT_TRUE(rests("game"));
   ofxInteractiveObject* cover = game->game().covers().front().object;
   const ofVec2f at = middle("covers", cover->getName());
+  const LogRecorder log;
+  const auto heldLines = [&] {
+    int n = 0;
+    for (const std::string& line : log.lines()) n += line.find("cover held at rest") != std::string::npos ? 1 : 0;
+    return n;
+  };
   tracker.touchDown(12, at.x, at.y);
   ASSERT_TRUE(rests("cover held"));
-  tracker.touchMoved(12, at.x + 40, at.y + 100);
+  // Thirty moves, each followed until the picture is still again.
+  ofVec2f to = at;
+  for (int i = 1; i <= 30; ++i) {
+    to = ofVec2f(at.x + 2 * i, at.y + 4 * i);
+    tracker.touchMoved(12, to.x, to.y);
+    ASSERT_TRUE(until([&] { return middle("covers", cover->getName()) == to && !game->needsDraw(); })) << i;
+  }
+  step(3);
+  EXPECT_EQ(heldLines(), 1);
+  tracker.touchUp(12, to.x, to.y);
+  ASSERT_TRUE(rests("game"));
+  // Taking a cover again is news again.
+  const ofVec2f now = middle("covers", cover->getName());
+  tracker.touchDown(13, now.x, now.y);
+  ASSERT_TRUE(until([&] { return heldLines() == 2; }));
+  tracker.touchUp(13, now.x, now.y);
+  ASSERT_TRUE(rests("game"));
+}
+
+TEST_F(AmusingShapesScreenTest, TheMouseLetsGoOfItsCoverWhileAFingerIsDown) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_TRUE(rests("menu"));
+  click(middle("menu", "play"));
+  ASSERT_TRUE(rests("game"));
+  const std::string name = game->game().covers().front().object->getName();
+  const ofVec2f at = middle("covers", name);
+  game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 0);
   step();
-  EXPECT_EQ(game->reportedRest(), "");
-  ASSERT_TRUE(rests("cover held"));
-  EXPECT_EQ(middle("covers", cover->getName()), ofVec2f(at.x + 40, at.y + 100));
-  tracker.touchUp(12, at.x + 40, at.y + 100);
+  ASSERT_TRUE(game->game().coverHeld());
+  // A finger on the empty field, then the mouse button comes up.
+  tracker.touchDown(21, 960, 300);
+  step();
+  game->mouseReleased(static_cast<int>(at.x), static_cast<int>(at.y), 0);
+  step();
+  EXPECT_FALSE(game->game().coverHeld()) << name << " is still held by the mouse";
+  tracker.touchUp(21, 960, 300);
+  step(2);
+  // A later mouse press away from every cover takes nothing.
+  game->mousePressed(960, 300, 0);
+  step();
+  EXPECT_FALSE(game->game().coverHeld());
+  game->mouseReleased(960, 300, 0);
   ASSERT_TRUE(rests("game"));
 }
 

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -99,6 +102,129 @@ TEST(ItemSets, TheSuffixOfALaterNameMustNotOccurInAnEarlierOne) {
   EXPECT_EQ(shapes::admissibleSets(itemCovers(), 6).size(), 4096u * 6u);
 }
 
+// One cover name per variant of each item ("v<variant>_item<k>"): the
+// admissible 6-sets of six items are one cover per item, as many as the
+// product of the counts.
+std::vector<std::string> variantCovers(const std::vector<int>& variants) {
+  std::vector<std::string> names;
+  for (std::size_t item = 0; item < variants.size(); ++item) {
+    for (int v = 0; v < variants[item]; ++v) {
+      names.push_back("v" + std::to_string(v) + "_item" + std::string(1, char('A' + item)));
+    }
+  }
+  return names;
+}
+
+// Names whose suffixes are short tokens that occur in one another and in
+// the prefixes ("ab" holds "a" and "b"): clashes of every kind.
+std::vector<std::string> tangledCovers(int count, unsigned seed) {
+  static const char* const kTokens[] = {"a", "b", "ab", "ba", "c", "ca", "d", "bd", "e"};
+  std::mt19937 draw(seed);
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    names.push_back(std::string(kTokens[draw() % 9]) + std::to_string(i) + "_" + kTokens[draw() % 9]);
+  }
+  return names;
+}
+
+// Whether a set (positions, increasing) keeps the suffix rule.
+bool keepsSuffixRule(const std::vector<std::string>& names, const std::vector<int>& set) {
+  for (std::size_t later = 1; later < set.size(); ++later) {
+    const std::string suffix = shapes::suffixOf(names[static_cast<std::size_t>(set[later])]);
+    for (std::size_t earlier = 0; earlier < later; ++earlier) {
+      if (names[static_cast<std::size_t>(set[earlier])].find(suffix) != std::string::npos) return false;
+    }
+  }
+  return std::is_sorted(set.begin(), set.end());
+}
+
+TEST(ItemSets, ContentOfTheUsualSizeGetsEveryLevelsSetOfTheFullWalk) {
+  std::vector<std::vector<std::string>> contents;
+  // 0, 1, 2, 3, 4, 5 and 4096 admissible sets, as listed and shuffled.
+  const std::vector<std::vector<int>> variantTable = {{1, 1, 1, 1, 1},    {1, 1, 1, 1, 1, 1},   {2, 1, 1, 1, 1, 1},
+                                                      {3, 1, 1, 1, 1, 1}, {2, 2, 1, 1, 1, 1},   {5, 1, 1, 1, 1, 1},
+                                                      {4, 4, 4, 4, 4, 4}, {3, 2, 4, 1, 2, 3, 2}};
+  std::mt19937 shuffle(41);
+  for (const std::vector<int>& variants : variantTable) {
+    contents.push_back(variantCovers(variants));
+    for (int again = 0; again < 2; ++again) {
+      std::vector<std::string> mixed = variantCovers(variants);
+      std::shuffle(mixed.begin(), mixed.end(), shuffle);
+      contents.push_back(mixed);
+    }
+  }
+  for (unsigned seed = 1; seed <= 12; ++seed) contents.push_back(tangledCovers(12 + static_cast<int>(seed), seed));
+  std::set<std::size_t> counts;
+  for (const std::vector<std::string>& names : contents) {
+    const std::vector<int> flat = shapes::admissibleSets(names, 6);
+    counts.insert(std::min<std::size_t>(flat.size() / 6, 6));
+    const shapes::PatternSets picked = shapes::patternSets(names, 6);
+    EXPECT_FALSE(picked.sampled) << names.front();
+    EXPECT_LE(picked.sets.size(), 6u);
+    for (int level = 0; level < 6; ++level) {
+      const long full = shapes::groupStart(flat.size(), 6, level);
+      const long ours = shapes::groupStart(picked.sets.size(), 1, level);
+      ASSERT_EQ(full < 0, ours < 0) << names.front() << " level " << level;
+      if (full < 0) continue;
+      EXPECT_EQ(picked.sets[static_cast<std::size_t>(ours)],
+                std::vector<int>(flat.begin() + full, flat.begin() + full + 6))
+          << names.front() << " level " << level << " of " << flat.size() / 6 << " sets";
+    }
+  }
+  EXPECT_EQ(counts, (std::set<std::size_t>{0, 1, 2, 3, 4, 5, 6})) << "every count of sets met";
+}
+
+TEST(ItemSets, LargeCoverListsAreSearchedInBoundedWorkAndKeepAtMostSixSets) {
+  // Item covers with four-digit items, so no suffix holds another.
+  const auto manyItems = [](int items) {
+    std::vector<std::string> names;
+    for (int item = 0; item < items; ++item) {
+      char tag[16];
+      std::snprintf(tag, sizeof tag, "item%04d", item);
+      for (int v = 0; v < 4; ++v) names.push_back("v" + std::to_string(v) + "_" + tag);
+    }
+    return names;
+  };
+  // Five covers with suffixes of their own, then a thousand that all clash:
+  // a set is those five and one more, rare among the masks.
+  std::vector<std::string> crowded = {"d0_p0", "d1_p1", "d2_p2", "d3_p3", "d4_p4"};
+  for (int i = 0; i < 995; ++i) crowded.push_back("c" + std::to_string(i) + "_s");
+  struct Case {
+    const char* what;
+    std::vector<std::string> names;
+    bool sampled;
+  };
+  const Case cases[] = {
+      {"64 covers", manyItems(16), false},
+      {"65 covers", manyItems(17), false},
+      {"5000 covers", manyItems(1250), false},
+      {"rare sets", crowded, true},
+  };
+  for (const Case& c : cases) {
+    const shapes::PatternSets picked = shapes::patternSets(c.names, 6);
+    EXPECT_EQ(picked.sampled, c.sampled) << c.what;
+    EXPECT_LE(picked.examined, 2 * shapes::kSearchBudget + shapes::kDrawBudget) << c.what;
+    if (!c.sampled) EXPECT_LT(picked.examined, 100000u) << c.what << ": the sets between the ends are not walked";
+    ASSERT_EQ(picked.sets.size(), 6u) << c.what;
+    for (const std::vector<int>& set : picked.sets) {
+      EXPECT_EQ(set.size(), 6u) << c.what;
+      EXPECT_TRUE(keepsSuffixRule(c.names, set)) << c.what;
+    }
+    if (c.sampled) {
+      EXPECT_EQ(std::set<std::vector<int>>(picked.sets.begin(), picked.sets.end()).size(), 6u) << c.what;
+    }
+  }
+  // A whole series out of them, and out of three hundred boxes.
+  ofSeedRandom(7);
+  const std::vector<ShapesLevel> levels = shapes::makeShapeLevels({numbered("b", 300), manyItems(1250)});
+  ASSERT_EQ(levels.size(), 6u);
+  for (const ShapesLevel& l : levels) {
+    EXPECT_EQ(std::set<std::string>(l.boxNames.begin(), l.boxNames.end()).size(), 3u);
+    EXPECT_EQ(l.itemNames.size(), 6u);
+  }
+  EXPECT_EQ(shapes::makeItemsLevels({{"itemA"}, crowded}).size(), 1u) << "no plain covers: the last level only";
+}
+
 TEST(LevelPattern, TakesFirstLastSecondAndSoOnAndNothingOutside) {
   // Four triples (twelve names): levels 0 to 5 take triples 1, 4, 2, 3, 3, 2.
   const long expected[] = {0, 9, 3, 6, 6, 3};
@@ -134,6 +260,83 @@ TEST(ShapeLevels, FourBoxesGiveTheTriplesInPatternOrderAndSixCoversEach) {
     std::set<std::string> suffixes;
     for (const std::string& n : l.itemNames) suffixes.insert(shapes::suffixOf(n));
     EXPECT_EQ(suffixes.size(), 6u) << "one cover per item";
+  }
+}
+
+// With one cover of each item to choose, the last set in mask order holds
+// each item's first cover in the shuffled list; the set before it moves the
+// item whose first cover comes last to its second cover, the one before
+// that to its third. The odd levels take these sets in turn.
+TEST(Series, TheOddLevelsTakeTheLastSetsInMaskOrder) {
+  struct Case {
+    const char* mode;
+    int level;       // counted in making order
+    int occurrence;  // which cover of the item met last
+  };
+  const Case cases[] = {
+      {"shape", 1, 0}, {"shape", 3, 1}, {"shape", 5, 2}, {"items", 1, 0}, {"items", 3, 1},
+  };
+  for (const Case& c : cases) {
+    for (unsigned seed : {3u, 11u, 29u}) {
+      const bool shape = std::string(c.mode) == "shape";
+      SeriesNames names{
+          shape ? std::vector<std::string>{"circle", "square", "star", "moon"} : std::vector<std::string>{"itemA"},
+          itemCovers()};
+      if (!shape) {
+        for (const std::string& p : numbered("p", 24)) names.covers.push_back(p);
+      }
+      ofSeedRandom(seed);
+      const std::vector<ShapesLevel> levels = shapes::makeLevels(c.mode, names);
+      ASSERT_EQ(levels.size(), shape ? 6u : 5u);
+      const ShapesLevel& level =
+          shape ? levels[static_cast<std::size_t>(c.level)] : levels[4 - static_cast<std::size_t>(c.level)];
+      // The covers in the order the generator shuffled them into (a shape
+      // series shuffles its boxes first).
+      ofSeedRandom(seed);
+      std::vector<std::string> boxes = names.boxes;
+      if (shape) ofShuffle(boxes.begin(), boxes.end());
+      std::vector<std::string> covers = itemCovers();
+      ofShuffle(covers.begin(), covers.end());
+      std::map<std::string, std::vector<std::size_t>> places;  // item -> its covers' places
+      for (std::size_t i = 0; i < covers.size(); ++i) places[shapes::suffixOf(covers[i])].push_back(i);
+      std::string lastMet;
+      for (const auto& [item, at] : places) {
+        if (lastMet.empty() || at.front() > places[lastMet].front()) lastMet = item;
+      }
+      std::vector<std::size_t> chosen;
+      for (const auto& [item, at] : places) {
+        chosen.push_back(item == lastMet ? at[static_cast<std::size_t>(c.occurrence)] : at.front());
+      }
+      std::sort(chosen.begin(), chosen.end());
+      std::vector<std::string> expected;
+      for (std::size_t i : chosen) expected.push_back(covers[i]);
+      EXPECT_EQ(std::vector<std::string>(level.itemNames.begin(), level.itemNames.begin() + 6), expected)
+          << c.mode << " level " << c.level << " seed " << seed;
+    }
+  }
+}
+
+// The boxes of a shape series against the full list of triples: every
+// level's three as the pattern takes them.
+TEST(ShapeLevels, EachLevelsBoxesAreTheTripleThePatternTakesFromEveryTriple) {
+  for (int count = 4; count <= 9; ++count) {
+    ofSeedRandom(static_cast<unsigned>(50 + count));
+    const std::vector<ShapesLevel> levels = shapes::makeShapeLevels({numbered("b", count), itemCovers()});
+    ofSeedRandom(static_cast<unsigned>(50 + count));
+    std::vector<std::string> boxes = numbered("b", count);
+    ofShuffle(boxes.begin(), boxes.end());
+    std::vector<std::string> triples;
+    shapes::forEachSubset(count, 3, [&](const std::vector<int>& p) {
+      for (int i : p) triples.push_back(boxes[static_cast<std::size_t>(i)]);
+    });
+    ASSERT_EQ(levels.size(), 6u) << count;
+    for (int level = 0; level < 6; ++level) {
+      const long start = shapes::groupStart(triples.size(), 3, level);
+      ASSERT_GE(start, 0);
+      EXPECT_EQ(levels[static_cast<std::size_t>(level)].boxNames,
+                std::vector<std::string>(triples.begin() + start, triples.begin() + start + 3))
+          << count << " boxes, level " << level;
+    }
   }
 }
 

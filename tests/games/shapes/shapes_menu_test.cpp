@@ -15,13 +15,26 @@ TEST_F(ShapesFixture, ButtonsWaitForTheMenuAndClickOncePerAnimation) {
   EXPECT_FALSE(game->isAnimationRunning("play_menu_button_scale", false));
   waitForMenu();
   const int clicks = sounds("click");
+  // A press alone starts nothing: buttons act on release.
+  for (const char* button : {"play", "sound", "exit"}) {
+    const ofVec2f at = middle("menu", button);
+    game->touchDown(at.x, at.y, 6);
+    frames(30);
+    EXPECT_TRUE(game->animations().empty()) << button;
+    EXPECT_EQ(sounds("click"), clicks) << button;
+    EXPECT_TRUE(game->soundEnabled()) << button;
+    EXPECT_EQ(count("exit"), 0) << button;
+    // The finger slides off the screen and lifts there.
+    game->touchMove(-50, -50, 6);
+    game->touchUp(-50, -50, 6);
+  }
+  EXPECT_TRUE(game->menuReady());
   tap(middle("menu", "play"));
   tap(middle("menu", "play"));
   int running = 0;
   for (const Animation& a : game->animations()) running += a.name == "play_menu_button_scale" ? 1 : 0;
   EXPECT_EQ(running, 1);
   EXPECT_EQ(sounds("click"), clicks + 1);
-  // A press alone starts nothing: buttons act on release.
   ASSERT_TRUE(until([&] { return game->state() == ShapesState::Play; }));
   EXPECT_FALSE(game->menuReady());
 }

@@ -4,6 +4,8 @@
 
 #include "tests/games/shapes/ShapesFixture.h"
 
+#include <algorithm>
+
 namespace shapes_test {
 namespace {
 
@@ -87,21 +89,70 @@ TEST_F(ShapesFixture, ExitDuringPlayReturnsToTheMenuWhichThenLetsTheApplicationC
   EXPECT_EQ(count("show_pause"), 2);
 }
 
+// Two scene objects trade places between their layers for as long as it
+// lives; each layer holds (and owns) its own again afterwards.
+class TradedObjects {
+ public:
+  TradedObjects(ofxInteractiveObject*& a, ofxInteractiveObject*& b) : a_(a), b_(b) { std::swap(a_, b_); }
+  ~TradedObjects() { std::swap(a_, b_); }
+  TradedObjects(const TradedObjects&) = delete;
+  TradedObjects& operator=(const TradedObjects&) = delete;
+
+ private:
+  ofxInteractiveObject*& a_;
+  ofxInteractiveObject*& b_;
+};
+
+TEST_F(ShapesFixture, ABoxTheLevelNamesButTheLayerLacksIsLeftOutAndTheWinNeedsACoverLess) {
+  waitForMenu();
+  tap(middle("menu", "play"));
+  ASSERT_TRUE(until([&] { return game->state() == ShapesState::Play; }));
+  // The series is made; the first level is built once the field has faded in.
+  ASSERT_TRUE(game->isAnimationRunning("show_background", false));
+  const shapes::ShapesLevel first = game->levels().back();
+  ASSERT_EQ(first.boxNames.size(), 3u);
+  // Meanwhile its first box leaves the layer: a colour box takes its slot.
+  std::vector<ofxInteractiveObject*>& shapeBoxes = scene->getLayer("box_shape")->getObjects();
+  const auto gone = std::find_if(shapeBoxes.begin(), shapeBoxes.end(),
+                                 [&](ofxInteractiveObject* b) { return b->getName() == first.boxNames[0]; });
+  ASSERT_NE(gone, shapeBoxes.end());
+  const TradedObjects traded(*gone, scene->getLayer("box_color")->getObjects().front());
+  ASSERT_TRUE(until([&] { return game->inputEnabled(); }));
+  std::vector<std::string> found;
+  for (ofxInteractiveObject* box : game->boxes()) found.push_back(box->getName());
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> left(first.boxNames.begin() + 1, first.boxNames.end());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(found, left);
+  // Two covers in their boxes win the level.
+  winLevel();
+  EXPECT_TRUE(game->winShown());
+  EXPECT_EQ(game->placedCount(), 2);
+  EXPECT_EQ(game->placedCovers().size(), 2u);
+}
+
 TEST_F(ShapesFixture, CoversFlyInOneByOneAndTakeNoTouchUntilTheLastHasLanded) {
   waitForMenu();
   tap(middle("menu", "play"));
   ASSERT_TRUE(until([&] { return game->coversAppearing(); }));
   EXPECT_FALSE(game->inputEnabled());
-  // A press on a cover now is not taken.
-  const shapes::CoverItem first = game->covers().front();
-  const ofVec2f home(first.homePos.x + 55, first.homePos.y + 55);
-  game->touchDown(home.x, home.y, 4);
-  game->touchUp(home.x, home.y, 4);
-  EXPECT_TRUE(game->covers().front().touches.empty());
   // The flights start 100 ms apart, in the order of the list.
   for (std::size_t i = 1; i < game->covers().size(); ++i) {
     EXPECT_EQ(game->covers()[i].appearTime - game->covers()[i - 1].appearTime, 100);
   }
+  // Once the first cover has landed, while the others still fly, a press
+  // and a drag on it take nothing.
+  ofxInteractiveObject* first = game->covers().front().object;
+  const ofVec3f firstHome = game->covers().front().homePos;
+  ASSERT_TRUE(until([&] { return first->getPosition() == firstHome; }));
+  ASSERT_TRUE(game->coversAppearing());
+  const ofVec2f on = middleOf(first);
+  game->touchDown(on.x, on.y, 4);
+  game->touchMove(on.x + 30, on.y + 30, 4);
+  frame();
+  EXPECT_FALSE(game->coverHeld());
+  EXPECT_EQ(first->getPosition(), firstHome);
+  game->touchUp(on.x + 30, on.y + 30, 4);
   ASSERT_TRUE(until([&] { return game->inputEnabled(); }));
   EXPECT_FALSE(game->isAnimationRunning("cover_appear_", true));
   for (const shapes::CoverItem& c : game->covers()) {
