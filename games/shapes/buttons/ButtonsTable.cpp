@@ -19,7 +19,7 @@ void ButtonsGame::loadStage(const ButtonsStage& stage) {
   if (plateObject != nullptr) {
     const float plateWidth = plateObject->getSize().x;
     for (const PlateSpot& spot : readPlateLayout("Buttons\\settings.xml", stage.plateCount)) {
-      auto plate = std::make_unique<ButtonsPlate>(plateObject);
+      auto plate = std::make_unique<ButtonsPlate>(plateObject, nextPlateId_++);
       plate->endPosition.set(static_cast<float>(spot.x), static_cast<float>(spot.y), 0);
       const float startX = spot.x < width / 2 ? -plateWidth : static_cast<float>(width) + plateWidth;
       plate->startPosition.set(startX, static_cast<float>(spot.y), 0);
