@@ -14,6 +14,10 @@
 // all, and an update that finds its piece gone does nothing, so no animation
 // outlives the pieces it moves.
 //
+// Tokens are scattered over the band x 400..1520 of the table, each drawn
+// again (a bounded number of times) where it would cover a token scattered
+// before it.
+//
 // A dropped token is judged against the plates it lies over, in list order,
 // until one has taken it: a token never lies on two plates, nor is it locked
 // on one plate and sent home by another.
