@@ -31,7 +31,7 @@ TEST_F(RightPlaceScreen, ALevelAppearsIsPlacedAndTheMenuComesBack) {
   for (const auto& item : items) {
     EXPECT_EQ(item->object()->getScale(), ofVec3f(1, 1, 1));
     const ofRectangle r(item->position.x, item->position.y, item->object()->getSize().x, item->object()->getSize().y);
-    for (const char* place : {"fruits", "toys"}) {
+    for (const char* place : {"fruits", "blocks", "vegetables", "toys"}) {
       ofxInteractiveObject* p = object("places", place);
       const ofRectangle pr(p->getBasePosition().x, p->getBasePosition().y, p->getSize().x, p->getSize().y);
       EXPECT_FALSE(r.intersects(pr)) << item->object()->getName() << " starts on " << place;
@@ -72,7 +72,9 @@ TEST_F(RightPlaceScreen, ItemsLeftBehindTheMenuTakeNoTouches) {
     EXPECT_TRUE(item->touches().empty());
     EXPECT_TRUE(item->movable);
   }
-  for (const char* place : {"fruits", "toys"}) EXPECT_EQ(object("places", place)->getTargetScale().x, 1.f) << place;
+  for (const char* place : {"fruits", "blocks", "vegetables", "toys"}) {
+    EXPECT_EQ(object("places", place)->getTargetScale().x, 1.f) << place;
+  }
 }
 
 TEST_F(RightPlaceScreen, TheLevelSwitchSnapsToTheNearerPointOnAnyRelease) {

@@ -220,7 +220,7 @@ TEST_F(RightPlaceItems, LevelFilesWithMissingParts) {
                          "<object><name>apple</name><type>nowhere</type></object>"
                          "<object><name>plum</name><type>fruits</type></object>"
                          "<object><name>ball</name></object>"
-                         "<object><name>cube</name><type>toys</type></object>";
+                         "<object><name>cube</name><type>blocks</type></object>";
   board.items().clear();
   board.loadItems("RightPlace\\objects_test.xml");
   ASSERT_EQ(board.items().size(), 2u);
@@ -231,7 +231,7 @@ TEST_F(RightPlaceItems, LevelFilesWithMissingParts) {
   board.loadLevel(7);
   EXPECT_TRUE(board.items().empty());
   EXPECT_TRUE(board.allPlaced()) << "a level without items is complete";
-  for (const char* place : {"fruits", "toys", "tools", "clothes"}) {
+  for (const char* place : {"fruits", "toys", "blocks", "tools", "clothes"}) {
     EXPECT_EQ(scene_->getObject("places", place)->getColor().a, 0) << place;
   }
 }
