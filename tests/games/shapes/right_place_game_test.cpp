@@ -1,6 +1,8 @@
 // The right-place screen headless on the stepped clock with the generated
 // sample content: the objects' appearance, a level placed to the well-done
-// screen and back to the logo, the level switch, and "exit" in each state.
+// screen and back to the logo, the level switch (and the first level at
+// start wherever the scene puts it), the menu buttons' clicks as they grow,
+// the sound button, and "exit" in each state.
 
 #include <tinyxml.h>
 
