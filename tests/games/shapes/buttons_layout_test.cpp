@@ -18,7 +18,7 @@
 #include "ofRectangle.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
-#include "tests/games/shapes/ShapesContent.h"
+#include "tests/games/shapes/SortingSceneSuite.h"
 
 using namespace shapes;
 
@@ -31,17 +31,11 @@ bool withinTable(const ofRectangle& r) {
   return r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= kTable.width && r.getMaxY() <= kTable.height;
 }
 
-class ButtonsLayout : public ::testing::Test {
+class ButtonsLayout : public shapes_test::SortingSceneSuite<ButtonsLayout> {
+ public:
+  static constexpr const char* kScene = "Buttons\\game.xml";
+
  protected:
-  static void SetUpTestSuite() {
-    scene_ = new ofxInteractive();
-    scene_->load("Buttons\\game.xml");
-    ASSERT_TRUE(shapes_test::loadScene(*scene_));
-  }
-  static void TearDownTestSuite() {
-    delete scene_;
-    scene_ = nullptr;
-  }
   void SetUp() override {
     ofSeedRandom(5);
     game = std::make_unique<ButtonsGame>();
@@ -71,7 +65,6 @@ class ButtonsLayout : public ::testing::Test {
   }
 
   std::unique_ptr<ButtonsGame> game;
-  static inline ofxInteractive* scene_ = nullptr;
 };
 
 TEST_F(ButtonsLayout, PlatesAndRugsLieInsideTheTableApartAndBesideTheButtonsBand) {

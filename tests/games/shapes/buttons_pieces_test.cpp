@@ -24,24 +24,18 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
-#include "tests/games/shapes/ShapesContent.h"
+#include "tests/games/shapes/SortingSceneSuite.h"
 #include "tests/support/SampleContent.h"
 
 using namespace shapes;
 
 namespace {
 
-class ButtonsPieces : public ::testing::Test {
+class ButtonsPieces : public shapes_test::SortingSceneSuite<ButtonsPieces> {
+ public:
+  static constexpr const char* kScene = "Buttons\\game.xml";
+
  protected:
-  static void SetUpTestSuite() {
-    scene_ = new ofxInteractive();
-    scene_->load("Buttons\\game.xml");
-    ASSERT_TRUE(shapes_test::loadScene(*scene_));
-  }
-  static void TearDownTestSuite() {
-    delete scene_;
-    scene_ = nullptr;
-  }
   void SetUp() override {
     clock.fixFrameRate(60);
     ofSeedRandom(21);
@@ -93,7 +87,6 @@ class ButtonsPieces : public ::testing::Test {
   ofManualClock clock{1000};
   std::unique_ptr<ButtonsGame> game;
   std::string layoutPath, layout;
-  static inline ofxInteractive* scene_ = nullptr;
 };
 
 ButtonsStage twoPlates(const std::string& first, const std::string& second) {

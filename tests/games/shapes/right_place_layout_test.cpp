@@ -17,7 +17,7 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
-#include "tests/games/shapes/ShapesContent.h"
+#include "tests/games/shapes/SortingSceneSuite.h"
 
 using namespace shapes;
 
@@ -29,17 +29,11 @@ ofRectangle baseBox(const ofxInteractiveObject* o) {
   return ofRectangle(o->getBasePosition().x, o->getBasePosition().y, o->getSize().x, o->getSize().y);
 }
 
-class RightPlaceLayout : public ::testing::Test {
+class RightPlaceLayout : public shapes_test::SortingSceneSuite<RightPlaceLayout> {
+ public:
+  static constexpr const char* kScene = "RightPlace\\game.xml";
+
  protected:
-  static void SetUpTestSuite() {
-    scene_ = new ofxInteractive();
-    scene_->load("RightPlace\\game.xml");
-    ASSERT_TRUE(shapes_test::loadScene(*scene_));
-  }
-  static void TearDownTestSuite() {
-    delete scene_;
-    scene_ = nullptr;
-  }
   void SetUp() override {
     ofSeedRandom(9);
     board.attach(scene_, &sounds);
@@ -48,7 +42,6 @@ class RightPlaceLayout : public ::testing::Test {
 
   SortingSounds sounds;
   RightPlaceBoard board;
-  static inline ofxInteractive* scene_ = nullptr;
 };
 
 TEST_F(RightPlaceLayout, PlacesLieInsideTheScreenApartAndClearOfTheMenu) {
