@@ -20,12 +20,12 @@ namespace {
 // The sample layout (tools/shapes/ButtonsContent.cpp): the game-type knob
 // (120 x 60) on its first stop (1450, 388) and the stop of "free" at
 // (1450, 725); play in the middle, exit at the lower right of the panel; the
-// first plate of the four-plate layout centred at (560, 300).
+// first plate of the four-plate layout centred at (200, 270).
 const ScenePoint kKnob{1510, 418};
 const ScenePoint kFree{1510, 755};
 const ScenePoint kPlay{960, 530};
 const ScenePoint kExit{1200, 840};
-const ScenePoint kPlate{560, 300};
+const ScenePoint kPlate{200, 270};
 const ScenePoint kAway{760, 560};
 
 class ButtonsProgram : public ProgramUnderTest {

@@ -18,11 +18,11 @@ using namespace std::chrono_literals;
 namespace {
 
 // The sample layout (tools/shapes/RightPlaceContent.cpp): play in the middle
-// of the menu, exit at its lower right, the fruits' place (420 x 280) in the
+// of the menu, exit at its lower right, the fruits' place (240 x 200) in the
 // upper left corner.
 const ScenePoint kPlay{960, 530};
 const ScenePoint kExit{1200, 840};
-const ScenePoint kFruits{80 + 210, 40 + 140};
+const ScenePoint kFruits{20 + 120, 60 + 100};
 
 class RightPlaceProgram : public ProgramUnderTest {
  protected:

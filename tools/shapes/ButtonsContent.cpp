@@ -166,12 +166,13 @@ struct Spot {
   int x, y, angle;
 };
 
-// Plate centres for two and four plates; one stands at half the width, so it
-// slides in from the right.
+// Plate centres for two and four plates, beside the band x 400..1520 where
+// the game scatters the loose buttons: each plate with its rug (360 x 360)
+// stays left of 400 or right of 1520, so no button starts on a plate.
 void writePlateLayout(const ContentFolder& folder) {
   const std::vector<std::pair<int, std::vector<Spot>>> layouts = {
-      {2, {{600, 540, -8}, {1320, 540, 8}}},
-      {4, {{560, 300, 0}, {1360, 300, 10}, {560, 780, -10}, {960, 780, 0}}},
+      {2, {{200, 540, -8}, {1720, 540, 8}}},
+      {4, {{200, 270, 0}, {1720, 270, 10}, {200, 810, -10}, {1720, 810, 0}}},
   };
   TiXmlDocument doc;
   for (const auto& [count, spots] : layouts) {

@@ -18,6 +18,7 @@ using sorting_content::hidden;
 using sorting_content::labelled;
 
 const char* const kType = "right_place_game";
+const int kPlaceW = 240, kPlaceH = 200;
 
 struct Item {
   const char* name;
@@ -34,15 +35,23 @@ struct Place {
   std::vector<Item> items;
 };
 
-// Two places a level, one in the upper half and one in the lower half, in
-// the corners clear of the menu and its level switch; some objects are
-// taller than wide, so they stand up on their place.
+// Four places a level, one object each: objects that shared a place would
+// be snapped onto its centre, one exactly on top of the other. The places
+// (240 x 200) stand in the corners, clear of the menu panel (x 560..1360)
+// and of the level switch (x 1447..1547, y 342..667); each level has a
+// column of its own on either side, so a hidden place of the other level
+// never lies under a shown one. Some objects are taller than wide, so they
+// turn on their place.
 const std::vector<Place>& places() {
   static const std::vector<Place> all = {
-      {"fruits", "Фрукты", 80, 40, 0, {230, 120, 90, 255}, {{"apple", "яблоко", 140, 120}, {"pear", "груша", 110, 150}}},
-      {"toys", "Игрушки", 1420, 760, 0, {120, 170, 240, 255}, {{"ball", "мяч", 130, 130}, {"cube", "кубик", 160, 110}}},
-      {"tools", "Инструменты", 1420, 40, 1, {170, 170, 170, 255}, {{"hammer", "молоток", 160, 90}, {"saw", "пила", 170, 80}}},
-      {"clothes", "Одежда", 80, 760, 1, {200, 140, 220, 255}, {{"hat", "шапка", 150, 110}, {"sock", "носок", 90, 160}}},
+      {"fruits", "Фрукты", 20, 60, 0, {230, 120, 90, 255}, {{"apple", "яблоко", 140, 120}}},
+      {"blocks", "Кубики", 1660, 60, 0, {240, 200, 90, 255}, {{"cube", "кубик", 160, 110}}},
+      {"vegetables", "Овощи", 20, 820, 0, {120, 200, 110, 255}, {{"carrot", "морковь", 90, 160}}},
+      {"toys", "Игрушки", 1660, 820, 0, {120, 170, 240, 255}, {{"ball", "мяч", 130, 130}}},
+      {"tools", "Инструменты", 300, 60, 1, {170, 170, 170, 255}, {{"hammer", "молоток", 160, 90}}},
+      {"hats", "Шапки", 1380, 60, 1, {240, 150, 170, 255}, {{"hat", "шапка", 150, 110}}},
+      {"clothes", "Одежда", 300, 820, 1, {200, 140, 220, 255}, {{"sock", "носок", 90, 160}}},
+      {"garden", "Сад", 1380, 820, 1, {150, 200, 200, 255}, {{"bucket", "ведро", 130, 140}}},
   };
   return all;
 }
@@ -66,8 +75,8 @@ LayerDesc placesLayer() {
   for (const Place& p : places()) {
     Rgba fill = p.fill;
     fill.a = 170;
-    layer.objects.push_back(labelled(ObjectDesc::image(p.type, static_cast<float>(p.x), static_cast<float>(p.y), 420,
-                                                       280, fill),
+    layer.objects.push_back(labelled(ObjectDesc::image(p.type, static_cast<float>(p.x), static_cast<float>(p.y), kPlaceW,
+                                                       kPlaceH, fill),
                                      p.label, PlaceholderShape::Rounded));
   }
   return layer;

@@ -95,6 +95,11 @@ void Buttons::drawGame() {
 
 bool Buttons::gameMoving() const { return game_.moving() || menu_.moving(); }
 
+// A knob held still draws nothing new, but the menu is not at rest until the
+// finger lets go and the knob has glided to its stop: one at-rest line for
+// the whole slide.
+bool Buttons::controlsMoving() const { return gameMoving() || menu_.knobHeld(); }
+
 // The screen draws the background, the win layer and the menu layer of its
 // scene; the other layers only lend their pictures to the pieces.
 bool Buttons::sceneAtRest() const {

@@ -18,9 +18,9 @@
 // the game; during play it brings the menu back, and the stage is cleared
 // once the menu has fully appeared.
 //
-// At-rest lines: "Buttons: menu at rest" once the standing menu is still,
-// "Buttons: play at rest" once every token of a stage (or the free table)
-// lies still and waits for the child.
+// At-rest lines: "Buttons: menu at rest" once the standing menu is still and
+// no finger holds a knob, "Buttons: play at rest" once every token of a stage
+// (or the free table) lies still and waits for the child.
 
 #include <string>
 
@@ -55,6 +55,7 @@ class Buttons : public tesmira::SceneGameScreen {
   void drawLoading() override;
   void drawGame() override;
   bool gameMoving() const override;
+  bool controlsMoving() const override;
   std::string restingState() const override;
   bool sceneAtRest() const override;
   void onPress(const tesmira::ScreenPointer& pointer) override;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 
 #include "ofLoopClock.h"
@@ -17,15 +18,15 @@ const char* const kAnimations = "Buttons\\animations.xml";
 
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
-// The decimal index after `prefix` at the start of the name; -1 for none.
-int indexAfter(const std::string& name, const std::string& prefix) {
+// The decimal number after `prefix` at the start of the name; -1 for none.
+int numberAfter(const std::string& name, const std::string& prefix) {
   if (name.compare(0, prefix.size(), prefix) != 0 || name.size() == prefix.size()) return -1;
-  int index = 0;
+  int number = 0;
   for (std::size_t i = prefix.size(); i < name.size(); ++i) {
-    if (name[i] < '0' || name[i] > '9' || index > 100000) return -1;
-    index = index * 10 + (name[i] - '0');
+    if (name[i] < '0' || name[i] > '9' || number > (std::numeric_limits<int>::max() - 9) / 10) return -1;
+    number = number * 10 + (name[i] - '0');
   }
-  return index;
+  return number;
 }
 
 void* carry(int id) { return reinterpret_cast<void*>(static_cast<std::intptr_t>(id)); }
@@ -128,13 +129,13 @@ bool ButtonsGame::schedule(std::vector<std::unique_ptr<Piece>>& pieces, const st
                            const AnimationSeq& seq, bool withSound) {
   const uint64_t now = ofGetElapsedTimeMillis();
   bool pending = false;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    Piece& piece = *pieces[i];
+  for (const auto& held : pieces) {
+    Piece& piece = *held;
     if (piece.startTime == 0) continue;
     pending = true;
     if (piece.startTime > now) continue;
     piece.startTime = 0;
-    Animation animation(prefix + std::to_string(i), seq, nullptr);
+    Animation animation(prefix + std::to_string(piece.id()), seq, nullptr);
     if constexpr (std::is_same_v<Piece, ButtonsToken>) animation.userData = carry(piece.id());
     player_.add(animation);
     if (withSound) sounds_.play("button");
@@ -208,6 +209,13 @@ ButtonsToken* ButtonsGame::tokenById(int id) const {
   return nullptr;
 }
 
+ButtonsPlate* ButtonsGame::plateById(int id) const {
+  for (const auto& plate : plates_) {
+    if (plate->id() == id) return plate.get();
+  }
+  return nullptr;
+}
+
 void ButtonsGame::onAnimationUpdate(Animation& animation) {
   const float v = animation.seq.getValue();
   const std::string& name = animation.name;
@@ -219,14 +227,15 @@ void ButtonsGame::onAnimationUpdate(Animation& animation) {
 }
 
 void ButtonsGame::movePlate(const std::string& name, float value) {
-  int index = indexAfter(name, "plate_appear_");
+  int id = numberAfter(name, "plate_appear_");
   bool backwards = false;
-  if (index < 0 && contains(name, "plate_hide_")) {
-    index = indexAfter(name, "plate_hide_");
+  if (id < 0 && contains(name, "plate_hide_")) {
+    id = numberAfter(name, "plate_hide_");
     backwards = true;
   }
-  if (index < 0 || index >= static_cast<int>(plates_.size())) return;
-  ButtonsPlate& plate = *plates_[static_cast<std::size_t>(index)];
+  ButtonsPlate* found = id < 0 ? nullptr : plateById(id);
+  if (found == nullptr) return;
+  ButtonsPlate& plate = *found;
   const ofVec3f from = backwards ? plate.endPosition : plate.startPosition;
   const ofVec3f to = backwards ? plate.startPosition : plate.endPosition;
   plate.moveTo(ofVec3f(from.x + (to.x - from.x) * value, from.y + (to.y - from.y) * value, 0));

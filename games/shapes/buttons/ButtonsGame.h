@@ -6,11 +6,17 @@
 // it frames and touches in the native frame and draws the background, the
 // win layer and the menu around it.
 //
-// Running animations of the game's player move the pieces: "plate_appear_<i>"
-// and "plate_hide_<i>" name a plate by its index, "button_appear_<i>" a token
-// by its index, "button_hide" carries its token's id (userData). Clearing a
-// stage stops them all, and an update that finds its piece gone does nothing,
-// so no animation outlives the pieces it moves.
+// Running animations of the game's player move the pieces: "plate_appear_<id>"
+// and "plate_hide_<id>" name a plate by its id, "button_appear_<id>" a token
+// by its id (also carried as userData, like the token of "button_hide").
+// Ids, not places in the lists: a grab moves the grabbed piece to the end of
+// its list while others still slide or grow in. Clearing a stage stops them
+// all, and an update that finds its piece gone does nothing, so no animation
+// outlives the pieces it moves.
+//
+// Tokens are scattered over the band x 400..1520 of the table, each drawn
+// again (a bounded number of times) where it would cover a token scattered
+// before it.
 //
 // A dropped token is judged against the plates it lies over, in list order,
 // until one has taken it: a token never lies on two plates, nor is it locked
@@ -92,7 +98,7 @@ class ButtonsGame {
   void updateTokenAppear();
   void checkWin();
   void nextStage();
-  // Starts the due pieces' animations "<prefix><index>"; true while any of
+  // Starts the due pieces' animations "<prefix><id>"; true while any of
   // them is pending or running.
   template <class Piece>
   bool schedule(std::vector<std::unique_ptr<Piece>>& pieces, const std::string& prefix, const AnimationSeq& seq,
@@ -103,6 +109,7 @@ class ButtonsGame {
   static bool dragHeld(std::vector<std::unique_ptr<Piece>>& pieces, int x, int y, int touchId);
   bool grabPiece(int x, int y, int touchId);
   ButtonsToken* tokenById(int id) const;
+  ButtonsPlate* plateById(int id) const;
   ofxInteractiveObject* object(const std::string& layer, const std::string& name) const;
 
   ofxInteractive* scene_ = nullptr;
@@ -116,6 +123,7 @@ class ButtonsGame {
   mutable AnimationPlayer player_;  // its running list is read by moving()
   SortingSounds sounds_;
   int nextTokenId_ = 1;
+  int nextPlateId_ = 1;
   ofEventListener updateListener_;
   ofEventListener endListener_;
 };

@@ -54,6 +54,9 @@ class ButtonsMenu {
   bool isVisible() const { return visible_; }
   bool isHiding() const { return hiding_; }
   bool moving() const;
+  // Whether a finger holds a slider knob of the standing menu (the knob
+  // follows it, so the menu is not at rest even while the finger is still).
+  bool knobHeld() const { return visible_ && (!levelTouches_.empty() || !gameTypeTouches_.empty()); }
   const std::string& level() const { return level_; }
   const std::string& gameType() const { return gameType_; }
   bool levelEnabled() const { return levelEnabled_; }

@@ -25,8 +25,9 @@ class ButtonsToken;
 
 class ButtonsPlate {
  public:
-  // `object` must not be null.
-  explicit ButtonsPlate(ofxInteractiveObject* object) : object_(object) {}
+  // `object` must not be null; `id` names the plate for as long as the
+  // game lives, wherever it stands in the game's list.
+  ButtonsPlate(ofxInteractiveObject* object, int id) : object_(object), id_(id) {}
 
   bool hitTest(int x, int y) const;
   bool touchMoved(int x, int y, int touchId);
@@ -42,6 +43,7 @@ class ButtonsPlate {
   void moveTo(const ofVec3f& to);
   void draw() const;
 
+  int id() const { return id_; }
   ofxInteractiveObject* object() const { return object_; }
   const std::vector<ButtonsToken*>& lying() const { return lying_; }
 
@@ -54,6 +56,7 @@ class ButtonsPlate {
 
  private:
   ofxInteractiveObject* object_;
+  int id_;
   std::map<int, ofVec2f> touches_;
   std::vector<ButtonsToken*> lying_;
 };

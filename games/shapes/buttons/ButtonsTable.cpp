@@ -8,10 +8,17 @@
 #include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
+#include "ofRectangle.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
 namespace shapes {
+
+namespace {
+
+constexpr int kScatterTries = 100;
+
+}  // namespace
 
 void ButtonsGame::loadStage(const ButtonsStage& stage) {
   ofxInteractiveObject* plateObject = object("field", "plate");
@@ -19,7 +26,7 @@ void ButtonsGame::loadStage(const ButtonsStage& stage) {
   if (plateObject != nullptr) {
     const float plateWidth = plateObject->getSize().x;
     for (const PlateSpot& spot : readPlateLayout("Buttons\\settings.xml", stage.plateCount)) {
-      auto plate = std::make_unique<ButtonsPlate>(plateObject);
+      auto plate = std::make_unique<ButtonsPlate>(plateObject, nextPlateId_++);
       plate->endPosition.set(static_cast<float>(spot.x), static_cast<float>(spot.y), 0);
       const float startX = spot.x < width / 2 ? -plateWidth : static_cast<float>(width) + plateWidth;
       plate->startPosition.set(startX, static_cast<float>(spot.y), 0);
@@ -62,14 +69,23 @@ void ButtonsGame::createTokens(const ButtonsStage& stage) {
   ofShuffle(tokens_.begin(), tokens_.end());
   if (freeMode_) return;
   const uint64_t now = ofGetElapsedTimeMillis();
+  std::vector<ofRectangle> scattered;
   for (std::size_t i = 0; i < tokens_.size(); ++i) {
     ButtonsToken& token = *tokens_[i];
     token.startTime = std::max<uint64_t>(1, now + 90 * i);
     const ofVec2f size = token.object()->getSize();
     const int hw = static_cast<int>(size.x / 2), hh = static_cast<int>(size.y / 2);
-    const float x = ofRandom(static_cast<float>(hw + 400), static_cast<float>(1520 - hw));
-    const float y = ofRandom(static_cast<float>(hh), static_cast<float>(1080 - hh));
-    token.home.set(x, y, 0);
+    // Drawn again where it would cover a token scattered before it, so that
+    // no token hides another; a table too full for that keeps the last draw.
+    ofRectangle box;
+    for (int attempt = 0; attempt < kScatterTries; ++attempt) {
+      const float x = ofRandom(static_cast<float>(hw + 400), static_cast<float>(1520 - hw));
+      const float y = ofRandom(static_cast<float>(hh), static_cast<float>(1080 - hh));
+      token.home.set(x, y, 0);
+      box.set(x - size.x / 2, y - size.y / 2, size.x, size.y);
+      if (std::none_of(scattered.begin(), scattered.end(), [&](const ofRectangle& r) { return r.intersects(box); })) break;
+    }
+    scattered.push_back(box);
     token.position = token.home;
   }
 }

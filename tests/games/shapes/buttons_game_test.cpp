@@ -3,6 +3,7 @@
 // tracker, the free table, and leaving with "exit" in each phase.
 
 #include "games/shapes/buttons/ButtonsPlate.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/games/shapes/ButtonsFixture.h"
 
 using namespace shapes;
@@ -83,6 +84,26 @@ TEST_F(ButtonsScreen, TheFreeTableCarriesItsTokensWithADraggedPlate) {
   for (int i = 0; i < 300; ++i) frame();
   EXPECT_EQ(g.phase(), ButtonsPhase::Free) << "no win on the free table";
   EXPECT_EQ(g.sounds().played("win"), 0);
+}
+
+// A finger that slides a knob and rests on it, then lets go: one at-rest
+// line for the whole slide, once the knob stands on its stop.
+TEST_F(ButtonsScreen, ASlideOfAKnobEndsInOneAtRestLine) {
+  LogRecorder lines;
+  ofxInteractiveObject* knob = object("menu", "game_type");
+  const ofVec2f from = centre(knob);
+  tracker.touchDown(1001, from.x, from.y);
+  frame();
+  for (int step = 1; step <= 6; ++step) {
+    tracker.touchMoved(1001, from.x, from.y + 13.f * static_cast<float>(step));
+    for (int still = 0; still < 30; ++still) frame();
+    EXPECT_EQ(game->reportedRest(), "") << "a finger holds the knob";
+  }
+  tracker.touchUp(1001, from.x, from.y + 78);
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(knob->getTargetPosition().y, ButtonsMenu::gameTypeStops()[1].y);
+  for (int still = 0; still < 60; ++still) frame();
+  EXPECT_EQ(lines.count("Buttons: menu at rest"), 1);
 }
 
 TEST_F(ButtonsScreen, TheLevelSliderSnapsToTheNearestStopAndFreeFreezesIt) {

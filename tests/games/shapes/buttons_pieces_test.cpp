@@ -5,36 +5,37 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "games/shapes/buttons/ButtonsGame.h"
 #include "ofDataPath.h"
 #include "ofLoopClock.h"
+#include "ofMath.h"
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
-#include "tests/games/shapes/ShapesContent.h"
+#include "tests/games/shapes/SortingSceneSuite.h"
 #include "tests/support/SampleContent.h"
 
 using namespace shapes;
 
 namespace {
 
-class ButtonsPieces : public ::testing::Test {
+class ButtonsPieces : public shapes_test::SortingSceneSuite<ButtonsPieces> {
+ public:
+  static constexpr const char* kScene = "Buttons\\game.xml";
+
  protected:
-  static void SetUpTestSuite() {
-    scene_ = new ofxInteractive();
-    scene_->load("Buttons\\game.xml");
-    ASSERT_TRUE(shapes_test::loadScene(*scene_));
-  }
-  static void TearDownTestSuite() {
-    delete scene_;
-    scene_ = nullptr;
-  }
   void SetUp() override {
     clock.fixFrameRate(60);
     ofSeedRandom(21);
@@ -63,8 +64,9 @@ class ButtonsPieces : public ::testing::Test {
   // Lays out the stage's plates and slides them to their places at once.
   void layOut(const ButtonsStage& stage) {
     game->loadStage(stage);
-    for (std::size_t i = 0; i < game->plates().size(); ++i) game->movePlate("plate_appear_" + std::to_string(i), 1);
+    for (const auto& plate : game->plates()) game->movePlate(appearOf(*plate), 1);
   }
+  static std::string appearOf(const ButtonsPlate& plate) { return "plate_appear_" + std::to_string(plate.id()); }
   ButtonsToken& tokenNamed(const std::string& name) {
     ButtonsStage stage;
     stage.entries = {{name, false}};
@@ -85,7 +87,6 @@ class ButtonsPieces : public ::testing::Test {
   ofManualClock clock{1000};
   std::unique_ptr<ButtonsGame> game;
   std::string layoutPath, layout;
-  static inline ofxInteractive* scene_ = nullptr;
 };
 
 ButtonsStage twoPlates(const std::string& first, const std::string& second) {
@@ -139,22 +140,26 @@ TEST_F(ButtonsPieces, AMissingLayoutGivesNoPlates) {
   EXPECT_TRUE(game->rugs().empty());
 }
 
-TEST_F(ButtonsPieces, MovePlateByTheIndexInTheAnimationsName) {
+TEST_F(ButtonsPieces, MovePlateByTheIdInTheAnimationsName) {
   useLayout(R"(<plates num="2"><plate x="500" y="300"/><plate x="1400" y="700"/></plates>)");
   game->loadStage(twoPlates("red", "blue"));
   ButtonsPlate& second = *game->plates()[1];
+  const std::string id = std::to_string(second.id());
   ButtonsToken& token = tokenNamed(second.colour);
   second.place(&token, false, false);
   const ofVec3f lying = token.position - second.position;
-  game->movePlate("plate_appear_1", 0.5f);
+  game->movePlate("plate_appear_" + id, 0.5f);
   EXPECT_EQ(second.position, (second.startPosition + second.endPosition) * 0.5f);
   ASSERT_NE(second.rug, nullptr);
   EXPECT_EQ(second.rug->position, second.position) << "the rug slides with its plate";
   EXPECT_EQ(token.position - second.position, lying) << "the lying token slides with it";
-  game->movePlate("plate_hide_1", 0.25f);
+  game->movePlate("plate_hide_" + id, 0.25f);
   EXPECT_EQ(second.position, second.endPosition + (second.startPosition - second.endPosition) * 0.25f);
   const ofVec3f kept = second.position;
-  for (const char* name : {"plate_appear_2", "plate_hide_17", "plate_appear_", "plate_appear_x", "plate_other_1"}) {
+  const std::string none = std::to_string(std::max(second.id(), game->plates()[0]->id()) + 1);
+  const std::vector<std::string> others = {"plate_appear_" + none, "plate_hide_" + none,  "plate_appear_",
+                                           "plate_appear_x",       "plate_other_" + id,   "plate_appear_99999999999"};
+  for (const std::string& name : others) {
     game->movePlate(name, 1);
     EXPECT_EQ(second.position, kept) << name;
     EXPECT_EQ(game->plates()[0]->position, game->plates()[0]->startPosition) << name;
@@ -263,13 +268,82 @@ TEST_F(ButtonsPieces, ClearingTheStageStopsTheAnimationsThatMoveItsPieces) {
   game->player().add("plate_appear_1", seq, nullptr);
   game->player().add("button_appear_0", seq, nullptr);
   game->player().add("win_show_scale", seq, nullptr);
+  std::vector<int> platesGone, tokensGone;
+  for (const auto& plate : game->plates()) platesGone.push_back(plate->id());
+  for (const auto& token : game->tokens()) tokensGone.push_back(token->id());
   game->clearStage();
   ASSERT_EQ(game->player().getAnimations().size(), 1u);
   EXPECT_EQ(game->player().getAnimations()[0].name, "win_show_scale");
-  // A name that reaches a piece that is gone does nothing.
-  game->movePlate("plate_appear_0", 1);
-  frame();
-  EXPECT_TRUE(game->plates().empty());
+
+  // Names of the pieces gone reach none of the next stage's pieces.
+  game->loadStage(twoPlates("red", "blue"));
+  game->createTokens(stage);
+  for (int id : platesGone) {
+    game->movePlate("plate_appear_" + std::to_string(id), 1);
+    game->player().add("plate_appear_" + std::to_string(id), seq, nullptr);
+  }
+  for (int id : tokensGone) {
+    Animation grow("button_appear_" + std::to_string(id), seq, nullptr);
+    grow.userData = reinterpret_cast<void*>(static_cast<std::intptr_t>(id));
+    game->player().add(grow);
+  }
+  for (int i = 0; i < 30; ++i) frame();
+  ASSERT_EQ(game->plates().size(), 2u);
+  for (const auto& plate : game->plates()) EXPECT_EQ(plate->position, plate->startPosition) << plate->colour;
+  for (const auto& token : game->tokens()) EXPECT_EQ(token->scale, ofVec3f(0, 0, 0)) << token->name();
+}
+
+// Positions of every plate, by id, each frame while the free table slides in.
+// With a grab, a finger takes the first plate of the list by its rim, clear
+// of its tokens, once that plate is on the table, and rests there.
+std::map<int, std::vector<ofVec3f>> slideFreeTable(ButtonsGame& game, const std::function<void()>& frame, bool grab) {
+  game.start("free", "easy");
+  std::map<int, std::vector<ofVec3f>> paths;
+  bool grabbed = false;
+  for (int f = 0; f < 600 && game.phase() != ButtonsPhase::Free; ++f) {
+    frame();
+    for (const auto& plate : game.plates()) paths[plate->id()].push_back(plate->position);
+    ButtonsPlate& first = *game.plates().front();
+    if (!grab || grabbed || f < 20 || first.position.x < 0 || first.position.x > 1920) continue;
+    for (int degrees = 0; degrees < 360 && !grabbed; degrees += 15) {
+      const float a = ofDegToRad(static_cast<float>(degrees));
+      const int x = static_cast<int>(first.position.x + 144 * std::cos(a));
+      const int y = static_cast<int>(first.position.y + 144 * std::sin(a));
+      const bool onToken = std::any_of(game.tokens().begin(), game.tokens().end(),
+                                       [&](const auto& t) { return t->hitTest(x, y); });
+      if (onToken || !first.hitTest(x, y)) continue;
+      game.touchDown(x, y, 7);
+      EXPECT_TRUE(first.held());
+      EXPECT_NE(game.plates().front().get(), &first) << "the grabbed plate is drawn on top";
+      grabbed = true;
+    }
+  }
+  EXPECT_EQ(game.phase(), ButtonsPhase::Free);
+  EXPECT_EQ(grabbed, grab);
+  return paths;
+}
+
+// A plate grabbed in free play goes to the end of the list while the others
+// still slide in; each keeps its own path and pace all the same.
+TEST_F(ButtonsPieces, APlateGrabbedWhileThePlatesSlideInLeavesTheOthersOnTheirPaths) {
+  useLayout(R"(<plates num="4"><plate x="200" y="270"/><plate x="1720" y="270"/>)"
+            R"(<plate x="200" y="810"/><plate x="1720" y="810"/></plates>)");
+  const auto step = [this] { frame(); };
+  // Both runs alike up to the grab: the same draws, the same clock.
+  clock.setElapsedMillis(5000);
+  const std::map<int, std::vector<ofVec3f>> alone = slideFreeTable(*game, step, false);
+  game = std::make_unique<ButtonsGame>();
+  game->attach(scene_);
+  ofSeedRandom(21);
+  clock.setElapsedMillis(5000);
+  const std::map<int, std::vector<ofVec3f>> grabbed = slideFreeTable(*game, step, true);
+  ASSERT_EQ(grabbed.size(), 4u);
+  for (const auto& [id, path] : grabbed) {
+    ASSERT_EQ(alone.count(id), 1u);
+    const std::vector<ofVec3f>& free = alone.at(id);
+    ASSERT_EQ(path.size(), free.size()) << id;
+    for (std::size_t f = 0; f < path.size(); ++f) ASSERT_EQ(path[f], free[f]) << "plate " << id << ", frame " << f;
+  }
 }
 
 }  // namespace

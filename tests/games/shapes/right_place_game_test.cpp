@@ -1,8 +1,19 @@
 // The right-place screen headless on the stepped clock with the generated
 // sample content: the objects' appearance, a level placed to the well-done
-// screen and back to the logo, the level switch, and "exit" in each state.
+// screen and back to the logo, the level switch (and the first level at
+// start wherever the scene puts it), the menu buttons' clicks as they grow,
+// the sound button, and "exit" in each state.
 
+#include <tinyxml.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ofDataPath.h"
 #include "ofLoopClock.h"
+#include "ofSoundPlayer.h"
 #include "tests/games/shapes/RightPlaceFixture.h"
 
 using namespace shapes;
@@ -12,7 +23,6 @@ namespace {
 using right_place_test::RightPlaceScreen;
 
 TEST_F(RightPlaceScreen, ALevelAppearsIsPlacedAndTheMenuComesBack) {
-  EXPECT_EQ(core().menu().level(), 0);
   tap(centre(object("menu", "play")));
   std::vector<uint64_t> appeared;
   ASSERT_TRUE(until([&] {
@@ -31,7 +41,7 @@ TEST_F(RightPlaceScreen, ALevelAppearsIsPlacedAndTheMenuComesBack) {
   for (const auto& item : items) {
     EXPECT_EQ(item->object()->getScale(), ofVec3f(1, 1, 1));
     const ofRectangle r(item->position.x, item->position.y, item->object()->getSize().x, item->object()->getSize().y);
-    for (const char* place : {"fruits", "toys"}) {
+    for (const char* place : {"fruits", "blocks", "vegetables", "toys"}) {
       ofxInteractiveObject* p = object("places", place);
       const ofRectangle pr(p->getBasePosition().x, p->getBasePosition().y, p->getSize().x, p->getSize().y);
       EXPECT_FALSE(r.intersects(pr)) << item->object()->getName() << " starts on " << place;
@@ -72,7 +82,9 @@ TEST_F(RightPlaceScreen, ItemsLeftBehindTheMenuTakeNoTouches) {
     EXPECT_TRUE(item->touches().empty());
     EXPECT_TRUE(item->movable);
   }
-  for (const char* place : {"fruits", "toys"}) EXPECT_EQ(object("places", place)->getTargetScale().x, 1.f) << place;
+  for (const char* place : {"fruits", "blocks", "vegetables", "toys"}) {
+    EXPECT_EQ(object("places", place)->getTargetScale().x, 1.f) << place;
+  }
 }
 
 TEST_F(RightPlaceScreen, TheLevelSwitchSnapsToTheNearerPointOnAnyRelease) {
@@ -152,6 +164,76 @@ TEST_F(RightPlaceScreen, ExitInEachState) {
     }
   }
   ASSERT_TRUE(until([&] { return core().state() == RightPlaceState::WellDoneHide; }));
+}
+
+// The scene puts the switch on the second point; the game still starts on
+// the first level, and the switch stays where the scene put it.
+TEST_F(RightPlaceScreen, TheFirstLevelAtStartWhereverTheSceneSetsTheSwitch) {
+  const ofVec2f second = RightPlaceMenu::snapPoints()[1];
+  const std::string pipFile = ofToDataPath("RightPlace/objects/menu/pip.xml");
+  TiXmlDocument doc;
+  ASSERT_TRUE(doc.LoadFile(pipFile));
+  TiXmlElement* pos = doc.RootElement() != nullptr ? doc.RootElement()->FirstChildElement("currentPos") : nullptr;
+  ASSERT_NE(pos, nullptr);
+  pos->SetAttribute("y", static_cast<int>(second.y));
+  ASSERT_TRUE(doc.SaveFile(pipFile));
+  std::filesystem::remove(ofToDataPath("RightPlace/game.zip"));
+  openScreen();
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(object("menu", "pip")->getPosition().y, second.y);
+  EXPECT_EQ(core().menu().level(), 0);
+  play();
+  EXPECT_EQ(object("background", "background0")->getColor().a, 255);
+  EXPECT_EQ(object("places", "fruits")->getColor().a, 255);
+  EXPECT_EQ(object("places", "tools")->getColor().a, 0);
+}
+
+// Each of play, exit and sound clicks once as it grows past 0.8, every time
+// the menu comes back.
+TEST_F(RightPlaceScreen, TheButtonsClickOnceEachAsTheyGrow) {
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    play();
+    const int before = core().sounds().played("select");
+    ASSERT_TRUE(game->handlesExit());
+    std::map<std::string, int> firstPast;  // the frame each button first grew past 0.8
+    std::vector<int> clicks;               // the frames that played "select"
+    int selects = before;
+    for (int f = 0; f < 2000 && game->reportedRest() != "menu"; ++f) {
+      frame();
+      for (const char* name : {"play", "exit", "sound"}) {
+        if (object("menu", name)->getScale().x > 0.8f && firstPast.count(name) == 0) firstPast[name] = f;
+      }
+      for (; selects < core().sounds().played("select"); ++selects) clicks.push_back(f);
+    }
+    ASSERT_EQ(game->reportedRest(), "menu");
+    ASSERT_EQ(firstPast.size(), 3u);
+    EXPECT_EQ(clicks, (std::vector<int>{firstPast["play"], firstPast["exit"], firstPast["sound"]}));
+  }
+}
+
+// The sound button's release: the sound flips, "select" plays (before the
+// scene is muted), the crossed-out mark glides to full size or away, and
+// every sound object of the scene is muted or heard again.
+TEST_F(RightPlaceScreen, TheSoundButtonMutesTheSceneAndShowsItsMark) {
+  ofxInteractiveObject* off = object("menu", "sound_off");
+  ofSoundPlayer* select = core().sounds().object("select")->getSoundPlayer();
+  ASSERT_NE(select, nullptr);
+  const float loud = select->getVolume();
+  ASSERT_GT(loud, 0);
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    const int selects = core().sounds().played("select");
+    tap(centre(object("menu", "sound")));
+    EXPECT_EQ(core().menu().soundOn(), on);
+    EXPECT_EQ(core().sounds().played("select"), selects + 1);
+    const float mark = on ? 0.f : 1.f;
+    EXPECT_EQ(off->getTargetScale(), ofVec3f(mark, mark, mark));
+    EXPECT_NE(off->getScale(), off->getTargetScale()) << "it glides there";
+    EXPECT_EQ(select->getVolume(), on ? loud : 0.f);
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+    EXPECT_NEAR(off->getScale().x, mark, 0.01f);
+  }
 }
 
 TEST_F(RightPlaceScreen, WhileLoadingExitClosesTheGame) {

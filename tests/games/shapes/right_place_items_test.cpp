@@ -16,7 +16,7 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
-#include "tests/games/shapes/ShapesContent.h"
+#include "tests/games/shapes/SortingSceneSuite.h"
 #include "tests/support/SampleContent.h"
 
 using namespace shapes;
@@ -51,17 +51,11 @@ TEST(RightPlaceStart, PushedClearOfThePlacesInItsColumn) {
   EXPECT_LE(free.y, 1080 - 150);
 }
 
-class RightPlaceItems : public ::testing::Test {
+class RightPlaceItems : public shapes_test::SortingSceneSuite<RightPlaceItems> {
+ public:
+  static constexpr const char* kScene = "RightPlace\\game.xml";
+
  protected:
-  static void SetUpTestSuite() {
-    scene_ = new ofxInteractive();
-    scene_->load("RightPlace\\game.xml");
-    ASSERT_TRUE(shapes_test::loadScene(*scene_));
-  }
-  static void TearDownTestSuite() {
-    delete scene_;
-    scene_ = nullptr;
-  }
   void SetUp() override {
     clock.fixFrameRate(90);
     ofSeedRandom(77);
@@ -101,7 +95,6 @@ class RightPlaceItems : public ::testing::Test {
   ofManualClock clock{1000};
   SortingSounds sounds;
   RightPlaceBoard board;
-  static inline ofxInteractive* scene_ = nullptr;
 };
 
 TEST_F(RightPlaceItems, TheLevelShowsItsBackgroundAndPlaces) {
@@ -220,7 +213,7 @@ TEST_F(RightPlaceItems, LevelFilesWithMissingParts) {
                          "<object><name>apple</name><type>nowhere</type></object>"
                          "<object><name>plum</name><type>fruits</type></object>"
                          "<object><name>ball</name></object>"
-                         "<object><name>cube</name><type>toys</type></object>";
+                         "<object><name>cube</name><type>blocks</type></object>";
   board.items().clear();
   board.loadItems("RightPlace\\objects_test.xml");
   ASSERT_EQ(board.items().size(), 2u);
@@ -231,7 +224,7 @@ TEST_F(RightPlaceItems, LevelFilesWithMissingParts) {
   board.loadLevel(7);
   EXPECT_TRUE(board.items().empty());
   EXPECT_TRUE(board.allPlaced()) << "a level without items is complete";
-  for (const char* place : {"fruits", "toys", "tools", "clothes"}) {
+  for (const char* place : {"fruits", "toys", "blocks", "tools", "clothes"}) {
     EXPECT_EQ(scene_->getObject("places", place)->getColor().a, 0) << place;
   }
 }
