@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -100,11 +101,12 @@ class SceneFixture : public ::testing::Test {
     return std::make_unique<action::FrogsZone>(c);
   }
 
-  // One frame of a zone as the match runs it: update, then draw.
+  // One frame of a zone as the match runs it: update and animate, then draw.
   void frame(action::FrogsZone& z) {
     clock.stepFrame(60);
     scene().update();
     z.update(touches);
+    z.animate();
     z.draw();
   }
   bool until(action::FrogsZone& z, const std::function<bool()>& done, int limit = 2000) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -219,7 +220,38 @@ TEST_F(FrogsGameTest, ThePondDrawsOnlyWhileSomethingMoves) {
   EXPECT_EQ(drawnIn(10), 10) << "the leaves drift";
   game->handlesExit();
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
-  EXPECT_EQ(drawnIn(30), 0);
+  EXPECT_EQ(drawnIn(30), 30) << "the last match's leaves drift on behind the menu";
+}
+
+// The last match's leaves and flowers float on behind the menu, and a leaf
+// whose fade "exit" cut short fades out, in frames of which none is drawn.
+TEST_F(FrogsGameTest, TheLastMatchFloatsOnBehindTheMenuInFramesNotDrawn) {
+  const auto undrawn = [&](const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) {
+      clock.stepFrame(60);
+      game->updateInteraction();
+      game->update();
+    }
+    return done();
+  };
+  play();
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "match"; }));
+  FrogsZone& zone = *game->session().zones()[0];
+  ASSERT_FALSE(zone.decor().empty());
+  drag(zone.frog().point(), zone.leaves()[1].home, 1001);
+  const Nenuphar& left = zone.leaves()[0];
+  ASSERT_TRUE(left.hide.isPlaying) << "the leaf the frog left fades";
+  ASSERT_TRUE(game->handlesExit());
+  ASSERT_TRUE(undrawn([&] { return game->state() == FrogsGameState::Menu; }, 600));
+  EXPECT_TRUE(undrawn([&] { return left.state == FloatingItemState::Gone; }, 120)) << "the fade stopped half-way";
+  EXPECT_EQ(left.alpha(), 0);
+
+  const FloatingItem& flower = zone.decor()[0];
+  const Nenuphar& next = zone.leaves()[1];
+  const ofVec2f before[] = {{flower.drift.x, flower.drift.y}, {next.drift.x, next.drift.y}};
+  undrawn([] { return false; }, 30);
+  EXPECT_NE(ofVec2f(flower.drift.x, flower.drift.y), before[0]) << "the flower stood still";
+  EXPECT_NE(ofVec2f(next.drift.x, next.drift.y), before[1]) << "the leaf stood still";
 }
 
 }  // namespace
