@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "ofImage.h"
 #include "tests/games/action/frogs/FrogsFixture.h"
 #include "tests/support/GameScreenFixture.h"
 
@@ -181,6 +182,61 @@ TEST_F(FrogsGameTest, ExitDuringAMatchReturnsToTheMenuWithTheWinScreenHidden) {
   play();
   ASSERT_TRUE(until([&] { return game->reportedRest() == "match"; }));
   EXPECT_EQ(game->session().state(), FrogsGameSessionState::Playing);
+}
+
+// Back in the menu after a match, everything the match left on the pond
+// (frogs, leaves, labels, flowers, place badges) lies under the menu's
+// backdrop where that is nearly opaque: nothing of it shows beside the
+// menu's controls, and no decor flower passes for a slider's flower.
+TEST_F(FrogsGameTest, AFinishedMatchStaysHiddenUnderTheMenu) {
+  ofxInteractiveObject* backdrop = object("menu", "background");
+  ASSERT_NE(backdrop, nullptr);
+  ofPixels picture;
+  ASSERT_TRUE(ofLoadImage(picture, backdrop->getFileName())) << backdrop->getFileName();
+  // How much of what lies under the point the backdrop hides (0..1).
+  const auto hiding = [&](ofVec2f p) {
+    const ofVec3f at = backdrop->getPosition();
+    const ofVec3f scale = backdrop->getScale();
+    const int x = static_cast<int>((p.x - at.x) / scale.x), y = static_cast<int>((p.y - at.y) / scale.y);
+    if (x < 0 || y < 0 || x >= static_cast<int>(picture.getWidth()) || y >= static_cast<int>(picture.getHeight())) {
+      return 0.0f;
+    }
+    return backdrop->getColor().a / 255.0f * picture.getColor(x, y).a / 255.0f;
+  };
+  const auto expectHidden = [&](const std::string& what, ofVec2f topLeft, ofVec2f size) {
+    for (const ofVec2f& p : {topLeft, topLeft + ofVec2f(size.x, 0), topLeft + ofVec2f(0, size.y), topLeft + size,
+                             topLeft + size * 0.5f}) {
+      EXPECT_GE(hiding(p), 0.9f) << what << " shows at " << p.x << "," << p.y;
+    }
+  };
+  for (std::size_t stop : {0u, 1u, 2u, 3u}) {
+    SCOPED_TRACE(testing::Message() << stop + 1 << " players");
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+    choose(game->menu().playersSlider(), stop);
+    play();
+    auto& zones = game->session().zones();
+    int id = 1200;
+    for (auto& zone : zones) finish(*zone, ++id);
+    ASSERT_TRUE(until([&] { return game->state() == FrogsGameState::Menu && game->reportedRest() == "menu"; }));
+    for (auto& zone : zones) {
+      const std::string name = zoneKindName(zone->kind());
+      const ofxInteractiveObject* frog = zone->frog().phaseObject();
+      expectHidden(name + " frog", ofVec2f(frog->getPosition().x, frog->getPosition().y), frog->getSize());
+      for (const FloatingItem& flower : zone->decor()) {
+        if (flower.alpha() > 0) expectHidden(name + " flower", {flower.drift.x, flower.drift.y}, flower.image->getSize());
+      }
+      for (const Nenuphar& leaf : zone->leaves()) {
+        if (leaf.image != nullptr && leaf.alpha() > 0) {
+          expectHidden(name + " leaf", {leaf.drift.x, leaf.drift.y}, leaf.image->getSize());
+        }
+        if (leaf.labelAlpha() > 0) expectHidden(name + " label", leaf.home - ofVec2f(40, 30), ofVec2f(80, 60));
+      }
+    }
+    for (const ofxInteractiveObject* badge : game->session().places()) {
+      if (badge->getScale().x <= 0) continue;
+      expectHidden(badge->getName(), ofVec2f(badge->getPosition().x, badge->getPosition().y), badge->getSize());
+    }
+  }
 }
 
 TEST_F(FrogsGameTest, TheSoundButtonSwitchesTheSoundWhenItsClickEnds) {
