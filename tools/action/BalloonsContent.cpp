@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -66,7 +67,19 @@ LayerDesc menuLayer() {
   return layer;
 }
 
-LayerDesc startLayer() {
+// A number in a disc (the number to pump, a place badge): the number
+// fills about half the disc, so a child reads it at a glance, also when the
+// game shows the disc smaller.
+ObjectDesc numberDisc(const ContentFolder& folder, const std::string& name, const std::string& number, float x,
+                      float y, int w, int h, Rgba fill) {
+  ObjectDesc o = ObjectDesc::image(name, x, y, w, h, fill);
+  o.fileName = "FunnyBalloonsGame/img/" + name + ".png";
+  writePlaceholderImage(folder.prepare(o.fileName), w, h, number, fill, PlaceholderShape::Disc,
+                        0.55 * std::min(w, h));
+  return o;
+}
+
+LayerDesc startLayer(const ContentFolder& folder) {
   LayerDesc layer("start");
   layer.objects.push_back(transparent(
       labelled(ObjectDesc::image("task_fade", 0, 0, 1920, 1080, Rgba{255, 255, 255, 90}), " ", PlaceholderShape::Rectangle)));
@@ -74,8 +87,8 @@ LayerDesc startLayer() {
   layer.objects.push_back(hidden(
       labelled(ObjectDesc::image("task_clown", 180, 300, 320, 420, Rgba{250, 150, 60, 255}), "Клоун", PlaceholderShape::Disc)));
   for (int n = 1; n <= 10; ++n) {
-    layer.objects.push_back(hidden(labelled(ObjectDesc::image(std::to_string(n), 810, 260, 300, 300, Rgba{230, 70, 140, 255}),
-                                            std::to_string(n), PlaceholderShape::Disc)));
+    const std::string number = std::to_string(n);
+    layer.objects.push_back(hidden(numberDisc(folder, number, number, 810, 260, 300, 300, Rgba{230, 70, 140, 255})));
     layer.objects.push_back(ObjectDesc::sound(std::to_string(n) + "_sound", 300 + 40 * n, 500));
   }
   layer.objects.push_back(ObjectDesc::sound("get_ready_sound", 523, 400));
@@ -84,15 +97,15 @@ LayerDesc startLayer() {
   return layer;
 }
 
-LayerDesc overlayLayer() {
+LayerDesc overlayLayer(const ContentFolder& folder) {
   LayerDesc layer("overlay");
   layer.objects.push_back(hidden(labelled(ObjectDesc::image("get_ready", 660, 560, 600, 140, Rgba{80, 160, 230, 255}), "Приготовились!")));
   layer.objects.push_back(hidden(labelled(ObjectDesc::image("attention", 660, 560, 600, 140, Rgba{230, 120, 60, 255}), "Внимание!")));
   layer.objects.push_back(transparent(labelled(ObjectDesc::image("well_done", 560, 380, 800, 200, Rgba{120, 200, 60, 255}), "Молодцы!")));
   layer.objects.push_back(transparent(labelled(ObjectDesc::image("well_done_one", 560, 380, 800, 200, Rgba{120, 200, 60, 255}), "Молодец!")));
   for (int place = 1; place <= 4; ++place) {
-    layer.objects.push_back(hidden(labelled(ObjectDesc::image("place" + std::to_string(place), 0, 900, 200, 160, Rgba{255, 215, 80, 255}),
-                                            std::to_string(place), PlaceholderShape::Disc)));
+    layer.objects.push_back(hidden(numberDisc(folder, "place" + std::to_string(place), std::to_string(place), 0, 900,
+                                              200, 160, Rgba{255, 215, 80, 255})));
     layer.objects.push_back(ObjectDesc::sound("place" + std::to_string(place) + "_sound", 500 + 60 * place, 400));
   }
   layer.objects.push_back(ObjectDesc::sound("place_sound", 784, 200));
@@ -198,8 +211,8 @@ void writeBalloonsContent(ContentBuild& build) {
   SceneBuilder& scenes = build.scenes();
   int order = 0;
   scenes.addLayer(kScene, order += 10, menuLayer());
-  scenes.addLayer(kScene, order += 10, startLayer());
-  scenes.addLayer(kScene, order += 10, overlayLayer());
+  scenes.addLayer(kScene, order += 10, startLayer(folder));
+  scenes.addLayer(kScene, order += 10, overlayLayer(folder));
   for (int i = 0; i < 4; ++i) scenes.addLayer(kScene, order += 10, pumpLayer(folder, i));
   writeAnimationFile(folder, "FunnyBalloonsGame/animations.xml", animations());
   writeOffsets(folder);

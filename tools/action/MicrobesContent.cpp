@@ -40,6 +40,16 @@ LayerDesc backgroundLayer() {
   return layer;
 }
 
+// Water weeds in the bottom corners, clear of the buttons and the times: a
+// layer of the scene the game draws with its backdrop.
+LayerDesc decorLayer() {
+  LayerDesc layer("decor");
+  const Rgba weed{30, 130, 110, 255};
+  layer.objects.push_back(labelled(ObjectDesc::image("weed_left", 20, 880, 160, 180, weed), " "));
+  layer.objects.push_back(labelled(ObjectDesc::image("weed_right", 1740, 880, 160, 180, weed), " "));
+  return layer;
+}
+
 LayerDesc ballsLayer() {
   const Rgba colours[] = {{255, 255, 255, 90},  {255, 230, 120, 90}, {160, 230, 255, 90},
                           {200, 255, 170, 90},  {255, 180, 220, 90}, {220, 200, 255, 90}};
@@ -133,6 +143,7 @@ void writeMicrobesContent(ContentBuild& build) {
   SceneBuilder& scenes = build.scenes();
   int order = 0;
   scenes.addLayer(kScene, order += 10, backgroundLayer());
+  scenes.addLayer(kScene, order += 10, decorLayer());
   scenes.addLayer(kScene, order += 10, ballsLayer());
   scenes.addLayer(kScene, order += 10, menuLayer());
   scenes.addLayer(kScene, order += 10, microbesLayer());

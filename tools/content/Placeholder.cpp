@@ -36,12 +36,13 @@ void shapePath(cairo_t* cr, double x, double y, double w, double h, PlaceholderS
   }
 }
 
-void drawLabel(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Rgba fill) {
+void drawLabel(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Rgba fill,
+               double labelSize) {
   double luminance = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b;
   double ink = luminance > 140 ? 0.0 : 1.0;
   cairo_set_source_rgb(cr, ink, ink, ink);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
-  double size = std::max(6.0, std::min(h * 0.3, 28.0));
+  double size = labelSize > 0 ? labelSize : std::max(6.0, std::min(h * 0.3, 28.0));
   cairo_text_extents_t ext;
   for (;;) {
     cairo_set_font_size(cr, size);
@@ -54,14 +55,14 @@ void drawLabel(cairo_t* cr, double x, double y, double w, double h, const std::s
 }
 
 void drawCell(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Rgba fill,
-              PlaceholderShape shape) {
+              PlaceholderShape shape, double labelSize = 0) {
   shapePath(cr, x + 1, y + 1, w - 2, h - 2, shape);
   cairo_set_source_rgba(cr, fill.r / 255.0, fill.g / 255.0, fill.b / 255.0, fill.a / 255.0);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, std::max(1.0, std::min(w, h) * 0.03));
   cairo_set_source_rgba(cr, fill.r / 510.0, fill.g / 510.0, fill.b / 510.0, 1.0);
   cairo_stroke(cr);
-  drawLabel(cr, x, y, w, h, label, fill);
+  drawLabel(cr, x, y, w, h, label, fill, labelSize);
 }
 
 void save(cairo_surface_t* surface, const std::string& path) {
@@ -94,10 +95,10 @@ void save(cairo_surface_t* surface, const std::string& path) {
 }  // namespace
 
 void writePlaceholderImage(const std::string& path, int w, int h, const std::string& label, Rgba fill,
-                           PlaceholderShape shape) {
+                           PlaceholderShape shape, double labelSize) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
-  drawCell(cr, 0, 0, w, h, label, fill, shape);
+  drawCell(cr, 0, 0, w, h, label, fill, shape, labelSize);
   cairo_destroy(cr);
   save(surface, path);
   cairo_surface_destroy(surface);

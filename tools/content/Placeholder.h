@@ -16,9 +16,11 @@ enum class PlaceholderShape {
 
 // Writes a picture of w x h pixels: the shape in `fill`, a darker border and
 // `label` centred in black or white, whichever reads better. ".png" files keep
-// transparency; ".jpg" files are flattened onto black.
+// transparency; ".jpg" files are flattened onto black. The label's size is
+// `labelSize` pixels when given (a number that must read at a glance), else
+// at most 28 or 0.3 of the height; either shrinks to fit the width.
 void writePlaceholderImage(const std::string& path, int w, int h, const std::string& label, Rgba fill,
-                           PlaceholderShape shape = PlaceholderShape::Rounded);
+                           PlaceholderShape shape = PlaceholderShape::Rounded, double labelSize = 0);
 
 // A horizontal strip of `frames` pictures, each labelled with its frame number,
 // for animated sprites (frame size = w).

@@ -24,7 +24,8 @@ bool isSound(const ofxInteractiveObject* o) {
 
 FunnyBalloonsGame::FunnyBalloonsGame() : tesmira::SceneGameScreen("Balloons") {
   loadScenes("FunnyBalloonsGame\\load.xml", "FunnyBalloonsGame\\game.xml");
-  countFont_.load("FunnyBalloonsGame\\content\\BeeskneesCTT.ttf", 35, true);
+  // Size 35 at 72 dots per inch: 35 pixels to the em.
+  countFont_.load("FunnyBalloonsGame\\content\\BeeskneesCTT.ttf", kCountFontSize, true, false, false, 0.3f, 72);
 }
 
 FunnyBalloonsGame::~FunnyBalloonsGame() = default;

@@ -39,6 +39,9 @@ namespace action {
 
 class FunnyBalloonsGame : public tesmira::SceneGameScreen {
  public:
+  // The pump counts' size in pixels.
+  static constexpr int kCountFontSize = 35;
+
   FunnyBalloonsGame();
   ~FunnyBalloonsGame() override;
 
@@ -55,6 +58,7 @@ class FunnyBalloonsGame : public tesmira::SceneGameScreen {
   bool touchSeen() const { return touchSeen_; }
   // Whether the last frame drawn showed the pump counts.
   bool countsDrawn() const { return countsDrawn_; }
+  ofTrueTypeFont& countFont() { return countFont_; }
 
  private:
   bool finishLoading() override;

@@ -23,7 +23,7 @@ void FloatingItem::placeAt(const ofVec2f& point, float halfExtent, float speed) 
   drift.targetY = target.y;
 }
 
-void FloatingItem::draw() {
+void FloatingItem::update() {
   if (image == nullptr) {
     state = FloatingItemState::Shown;
     return;
@@ -33,24 +33,33 @@ void FloatingItem::draw() {
   hide.update();
   pulse.update();
   const float v = state == FloatingItemState::Appearing ? show.getValue() : hide.getValue();
-  image->setTargetColor(scene::whiteWithAlpha(v * 255.0f), true);
-  const float s = pulse.getValue() * v;
-  image->setTargetScale(s, s, 1, true);
-  image->setTargetRotation(0, 0, angle, true);
-  ofVec2f d = drift.update();
-  image->setTargetPosition(d.x, d.y, 0, false);
-  d = drift.update();
-  image->setPosition(d.x, d.y, 0);
-  const int alpha = image->getColor().a;
-  // A transparent or vanished item would change no pixel.
-  if (alpha > 0 && s != 0) image->draw();
+  alpha_ = scene::whiteWithAlpha(v * 255.0f).a;
+  scale_ = pulse.getValue() * v;
+  heading_ = drift.update();
+  at_ = drift.update();
 
-  if (state == FloatingItemState::Appearing && alpha == 255 && !show.isPlaying) {
+  if (state == FloatingItemState::Appearing && alpha_ == 255 && !show.isPlaying) {
     state = FloatingItemState::Shown;
-  } else if (state == FloatingItemState::Shown && alpha == 0 && !hide.isPlaying) {
+  } else if (state == FloatingItemState::Shown && alpha_ == 0 && !hide.isPlaying) {
     state = FloatingItemState::Gone;
     show.restart();
   }
+}
+
+bool FloatingItem::moving() const {
+  if (show.isPlaying || hide.isPlaying || pulse.isPlaying) return true;
+  return shows() && drift.speed > 0;
+}
+
+void FloatingItem::draw() {
+  // A transparent or vanished item would change no pixel.
+  if (!shows()) return;
+  image->setTargetColor(scene::whiteWithAlpha(static_cast<float>(alpha_)), true);
+  image->setTargetScale(scale_, scale_, 1, true);
+  image->setTargetRotation(0, 0, angle, true);
+  image->setTargetPosition(heading_.x, heading_.y, 0, false);
+  image->setPosition(at_.x, at_.y, 0);
+  image->draw();
 }
 
 }  // namespace action

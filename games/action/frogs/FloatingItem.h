@@ -4,15 +4,19 @@
 //
 // The image is a shared template object of the layer "objects": each item
 // sets the template's colour, scale, rotation and position and draws it, so
-// one object serves every flower or leaf. The item's state changes while it
-// is drawn: it turns Shown once the image stands at full opacity after its
-// show sequence, and Gone once it stands at zero after its hide sequence
-// (the content's "showImageSeq" ends at 1, "hideImageSeq" runs 1 -> 0). An
-// item without an image counts as Shown at once and is never Gone.
+// one object serves every flower or leaf.
 //
-// Every use of the drifting point advances it one step: an item's draw
-// advances it twice. Fields are the record the zone builds and reads; the
-// zone keeps items by value, copies included.
+// update() is the item's motion for one frame: its sequences advance, its
+// drift takes two steps and its state changes: it turns Shown once the
+// image stands at full opacity after its show sequence, and Gone once it
+// stands at zero after its hide sequence (the content's "showImageSeq" ends
+// at 1, "hideImageSeq" runs 1 -> 0). An item without an image counts as
+// Shown at once and is never Gone. draw() shows the item as the last update
+// left it and changes nothing of it, so a frame not drawn loses no motion.
+//
+// Every use of the drifting point advances it one step. Fields are the
+// record the zone builds and reads; the zone keeps items by value, copies
+// included.
 
 #include "app/helpers/WanderingPoint.h"
 #include "ofVec2f.h"
@@ -38,7 +42,14 @@ class FloatingItem {
   // Puts the item (its top-left corner) at `point`, drifting around it
   // within `halfExtent` at `speed`, toward a new random target.
   void placeAt(const ofVec2f& point, float halfExtent = kDriftHalfExtent, float speed = kDriftSpeed);
+  void update();
   void draw();
+  // Whether the item changes on screen by itself: it shows and drifts, or
+  // one of its sequences plays.
+  bool moving() const;
+  // The image's opacity (0..255) and scale as the last update left them.
+  int alpha() const { return alpha_; }
+  float scale() const { return scale_; }
 
   ofVec2f position;
   WanderingPoint drift;
@@ -46,6 +57,15 @@ class FloatingItem {
   float angle = 0;
   AnimationSeq show, hide, pulse;
   FloatingItemState state = FloatingItemState::Appearing;
+
+ private:
+  bool shows() const { return image != nullptr && state != FloatingItemState::Gone && alpha_ > 0 && scale_ != 0; }
+
+  int alpha_ = 0;
+  float scale_ = 0;
+  // The drift's two steps of the last update: where the image heads and
+  // where it stands.
+  ofVec2f heading_, at_;
 };
 
 }  // namespace action

@@ -25,8 +25,7 @@ bool FrogAim::settled() const {
   return true;
 }
 
-std::vector<ofVec2f> FrogAim::layout() {
-  std::vector<ofVec2f> dots;
+void FrogAim::ease() {
   delta = end - start;
   switch (mode) {
     case FrogAimMode::None:
@@ -44,6 +43,15 @@ std::vector<ofVec2f> FrogAim::layout() {
       radius = ofLerp(radius, 50, 0.1f);
       break;
   }
+}
+
+std::vector<ofVec2f> FrogAim::layout() {
+  ease();
+  return dots();
+}
+
+std::vector<ofVec2f> FrogAim::dots() {
+  std::vector<ofVec2f> out;
 
   // The ring, from the point facing away from the frog both ways round.
   const float n = radius * 2.0f * static_cast<float>(M_PI) / kDotSpacing - 1.0f;
@@ -53,30 +61,30 @@ std::vector<ofVec2f> FrogAim::layout() {
     for (int i = 0; i < n / 2; ++i) {
       for (float a : {i * step - dir, -dir - i * step}) {
         const float radians = a * static_cast<float>(M_PI) / 180.0f;
-        dots.emplace_back(end.x + radius * std::cos(radians), end.y + radius * std::sin(radians));
+        out.emplace_back(end.x + radius * std::cos(radians), end.y + radius * std::sin(radians));
       }
     }
   }
-  ringDots = dots.size();
+  ringDots = out.size();
 
   // The line from the frog to the ring; none when the end is on the frog.
   const float len = delta.length();
   if (len > 0) {
     const ofVec2f g = delta * (1.0f - radius / len);
     const float m = g.length() / kDotSpacing;
-    for (int j = 0; j < m; ++j) dots.push_back(start + g * (static_cast<float>(j) / m));
+    for (int j = 0; j < m; ++j) out.push_back(start + g * (static_cast<float>(j) / m));
   }
-  return dots;
+  return out;
 }
 
 void FrogAim::draw() {
-  const std::vector<ofVec2f> dots = layout();
+  const std::vector<ofVec2f> centres = dots();
   ofFill();
-  for (std::size_t i = 0; i < dots.size(); ++i) {
+  for (std::size_t i = 0; i < centres.size(); ++i) {
     if (i == ringDots) ofSetColor(255, 255, 255, 255);
-    ofDrawCircle(dots[i].x, dots[i].y, kDotRadius);
+    ofDrawCircle(centres[i].x, centres[i].y, kDotRadius);
   }
-  if (ringDots == dots.size()) ofSetColor(255, 255, 255, 255);
+  if (ringDots == centres.size()) ofSetColor(255, 255, 255, 255);
 }
 
 }  // namespace action

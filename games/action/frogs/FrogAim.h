@@ -3,9 +3,10 @@
 // points and a dotted line from the frog to the ring.
 //
 // The ring's radius eases toward 100 over a leaf, 50 over open water and 0
-// when not aiming, when the guide's end also slides back to the frog. The
-// easing happens as the guide is laid out for drawing, so it runs only
-// while the guide is drawn. A guide whose end sits on the frog draws no line.
+// when not aiming, when the guide's end also slides back to the frog: one
+// easing step per frame in which the guide shows (ease, run by the zone's
+// update); drawing only lays out and draws the dots. A guide whose end sits
+// on the frog draws no line.
 
 #include <vector>
 
@@ -22,11 +23,15 @@ class FrogAim {
 
   void set(float endX, float endY, float startX, float startY, FrogAimMode mode);
 
-  // Eases the radius (and, when not aiming, the end) one frame and returns
-  // the centres of the dots to draw: ring first, then the line.
+  // Eases the radius (and, when not aiming, the end) one frame; delta
+  // keeps end - start as it was before the step.
+  void ease();
+  // The centres of the dots to draw now: ring first, then the line.
+  std::vector<ofVec2f> dots();
+  // ease(), then dots().
   std::vector<ofVec2f> layout();
-  // layout(), drawn as filled circles (the ring in the colour set before,
-  // the line in white).
+  // dots(), drawn as filled circles (the ring in the colour set before, the
+  // line in white).
   void draw();
 
   ofVec2f start, end;
@@ -36,7 +41,7 @@ class FrogAim {
   // The guide has eased to where its mode takes it (radius within half a
   // unit of its goal; back on the frog when not aiming).
   bool settled() const;
-  // How many of the last layout's dots belong to the ring.
+  // How many of the last dots() belong to the ring.
   std::size_t ringDots = 0;
 };
 

@@ -66,6 +66,9 @@ void FrogsGame::updateGame() {
     }
   }
   if (state_ == FrogsGameState::MenuReturn && menu_.updateReturn()) apply(FrogsGameEvent::Returned);
+  // The zones float on wherever they show: also behind the menu after a
+  // match, until the next match replaces them.
+  if (state_ != FrogsGameState::MenuHide) session_.animate();
 }
 
 bool FrogsGame::handlesExit() {
@@ -132,7 +135,7 @@ void FrogsGame::drawGame() {
 bool FrogsGame::gameMoving() const {
   switch (state_) {
     case FrogsGameState::Menu:
-      return menu_.moving();
+      return menu_.moving() || session_.moving();
     case FrogsGameState::Loading:
       return false;
     default:

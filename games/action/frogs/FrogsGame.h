@@ -20,6 +20,10 @@
 // the menu brings the menu back (handlesExit answers true); in the menu the
 // application closes the game.
 //
+// The screen asks to be drawn while something moves: the menu's animations,
+// a match, and the last match's leaves and flowers, which go on drifting
+// (and finish any fade) behind the menu.
+//
 // At-rest lines: "Frogs: menu at rest" once the menu stands still,
 // "Frogs: match at rest" each time every frog waits for its child, "Frogs:
 // aim at rest" once the guide of a frog being aimed has settled.

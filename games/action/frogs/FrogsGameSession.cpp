@@ -192,6 +192,17 @@ void FrogsGameSession::updatePlaces() {
   }
 }
 
+void FrogsGameSession::animate() {
+  for (auto& zone : zones_) zone->animate();
+}
+
+bool FrogsGameSession::moving() const {
+  for (const auto& zone : zones_) {
+    if (zone->moving()) return true;
+  }
+  return false;
+}
+
 void FrogsGameSession::draw() {
   for (auto& zone : zones_) zone->draw();
 }

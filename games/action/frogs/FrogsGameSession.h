@@ -49,7 +49,11 @@ class FrogsGameSession {
   // Deletes the previous match's zones and builds the new ones.
   void setup(int players, int taskNumber, ofxInteractive& scene);
   void update(const FrogsTouches& touches);
+  // The zones' own motion (FrogsZone::animate), each frame they show.
+  void animate();
   void draw();
+  // Whether animate() changes what the zones show.
+  bool moving() const;
   void touchDown(int id, int x, int y);
   // Stops the win and place animations and rewinds them (leaving a match).
   void rewindWinScreen();

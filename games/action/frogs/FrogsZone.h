@@ -19,6 +19,12 @@
 // is carried out once it is gone. The match sets a finished zone Placed.
 // Each time another leaf becomes the next one the zone prints where it lies.
 //
+// What floats moves in animate(): the flowers' and leaves' fades, pulses,
+// ripples and drift, and the guide's easing while the zone plays. The match
+// runs it every frame its zones are on screen, also after the match has
+// ended (the zones stay behind the menu), so the pond moves whether or not
+// a frame is drawn; draw() only shows it.
+//
 // Times are 64-bit milliseconds of the loop clock.
 
 #include <cstdint>
@@ -50,7 +56,10 @@ class FrogsZone {
   static std::string kindName(FrogsZoneKind kind) { return zoneKindName(kind); }
 
   void update(const FrogsTouches& touches);
+  void animate();
   void draw();
+  // Whether animate() changes what the zone shows.
+  bool moving() const;
   void touchDown(int x, int y, int id);
 
   FrogsZoneKind kind() const { return kind_; }

@@ -130,6 +130,23 @@ void FrogsZone::jumpToNext() {
   leaves_[0].hide.play();
 }
 
+void FrogsZone::animate() {
+  for (FloatingItem& item : decor_) item.update();
+  for (Nenuphar& leaf : leaves_) leaf.update();
+  if (state_ == FrogsZoneState::Playing) aim_.ease();
+}
+
+bool FrogsZone::moving() const {
+  if (state_ == FrogsZoneState::Playing && !aim_.settled()) return true;
+  for (const FloatingItem& item : decor_) {
+    if (item.moving()) return true;
+  }
+  for (const Nenuphar& leaf : leaves_) {
+    if (leaf.moving()) return true;
+  }
+  return false;
+}
+
 void FrogsZone::draw() {
   for (FloatingItem& item : decor_) item.draw();
   for (Nenuphar& leaf : leaves_) leaf.draw(colour_);

@@ -28,39 +28,49 @@ int Nenuphar::labelAlpha() const {
 
 float Nenuphar::labelScale() const { return labelShow.getValue() + (1.0f - labelHide.getValue()); }
 
-void Nenuphar::draw(const ofColor& colour) {
+void Nenuphar::update() {
   labelShow.update();
   labelHide.update();
   wave.update();
   waveHide.update();
+  const ofVec2f half = waveObject != nullptr ? waveObject->getSize() * 0.5f : ofVec2f(0, 0);
+  rippleHeading_ = home + (drift.update() - position) - half;
+  rippleAt_ = home + (drift.update() - position) - half;
+  FloatingItem::update();
+  const ofVec2f first = drift.update();
+  const ofVec2f second = drift.update();
+  labelAt_ = ofVec2f(home.x + (second.x - position.x), home.y + (first.y - position.y));
+}
 
+bool Nenuphar::moving() const {
+  if (FloatingItem::moving() || labelShow.isPlaying || labelHide.isPlaying || wave.isPlaying || waveHide.isPlaying) {
+    return true;
+  }
+  // The ripple and the label ride the drift as well.
+  const bool labelShows = !label.empty() && labelAlpha() > 0;
+  const bool rippleShows = waveObject != nullptr && waveHide.getValue() > 0 && wave.getValue() != 0;
+  return drift.speed > 0 && (labelShows || rippleShows);
+}
+
+void Nenuphar::draw(const ofColor& colour) {
   // The ripple under the leaf.
-  ofVec2f d = drift.update();
   if (waveObject != nullptr) {
     const float w = wave.getValue();
-    const ofVec2f half = waveObject->getSize() * 0.5f;
     waveObject->setTargetScale(w, w, w, true);
     waveObject->setTargetColor(scene::whiteWithAlpha(waveHide.getValue() * 255.0f), true);
-    const ofVec2f target = home + (d - position) - half;
-    waveObject->setTargetPosition(target.x, target.y, 0, false);
-    d = drift.update();
-    const ofVec2f current = home + (d - position) - half;
-    waveObject->setPosition(current.x, current.y, 0);
+    waveObject->setTargetPosition(rippleHeading_.x, rippleHeading_.y, 0, false);
+    waveObject->setPosition(rippleAt_.x, rippleAt_.y, 0);
     // A ripple at rest is transparent: drawing it would change no pixel.
     if (waveObject->getColor().a > 0 && w != 0) waveObject->draw();
-  } else {
-    drift.update();
   }
 
   FloatingItem::draw();
 
   // The label over it.
-  const ofVec2f first = drift.update();
-  const ofVec2f second = drift.update();
   if (label.empty() || font == nullptr || !font->isLoaded()) return;
   ofSetColor(colour.r, colour.g, colour.b, labelAlpha());
   ofPushMatrix();
-  ofTranslate(home.x + (second.x - position.x), home.y + (first.y - position.y));
+  ofTranslate(labelAt_.x, labelAt_.y);
   if (upsideDown) ofRotateZ(180);
   const float s = labelScale();
   ofScale(s, s, 1);

@@ -5,8 +5,9 @@
 // The label fades in and grows with "label show"; while "label hide" runs
 // toward 0 it fades out and grows further. The ripple's scale follows the
 // wave sequence and its opacity the wave-hide sequence. Ripple and label are
-// centred on the leaf's home moved by the leaf's drift; a leaf's draw
-// advances the drift six times (ripple 2, image 2, label 2). Labels of the
+// centred on the leaf's home moved by the leaf's drift; a leaf's update
+// advances the drift six times (ripple 2, image 2, label 2), and its draw
+// shows what the update left. Labels of the
 // zones at the far side of the table are turned by 180 degrees about their
 // centre; the image and ripple are not. An empty label, or a font that did
 // not load, draws no label.
@@ -33,7 +34,9 @@ class Nenuphar : public FloatingItem {
   Nenuphar(const std::wstring& label, ofxInteractiveObject* image, const Sequences& sequences,
            ofxInteractiveObject* waveObject, ofxFTGLFont* font, bool upsideDown, float x, float y);
 
+  void update();
   void draw(const ofColor& colour);
+  bool moving() const;
   // Alpha of the label now (0..255) and its scale, from the two label
   // sequences' current values.
   int labelAlpha() const;
@@ -46,6 +49,10 @@ class Nenuphar : public FloatingItem {
   ofxInteractiveObject* waveObject = nullptr;
   ofRectangle labelBounds;
   bool upsideDown = false;
+
+ private:
+  // Where the last update put the ripple (heading, standing) and the label.
+  ofVec2f rippleHeading_, rippleAt_, labelAt_;
 };
 
 }  // namespace action

@@ -130,10 +130,10 @@ int MicrobeSwarm::findMicrobeAt(float x, float y) const {
   return -1;
 }
 
-void MicrobeSwarm::burstAt(int index) {
+bool MicrobeSwarm::burstAt(int index) {
   burstFlag_ = true;
-  if (index < 0 || index >= static_cast<int>(microbes_.size())) return;
-  microbes_[static_cast<std::size_t>(index)]->burst();
+  if (index < 0 || index >= static_cast<int>(microbes_.size())) return false;
+  return microbes_[static_cast<std::size_t>(index)]->burst();
 }
 
 void MicrobeSwarm::clear() {

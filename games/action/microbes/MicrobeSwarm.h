@@ -55,8 +55,9 @@ class MicrobeSwarm {
   // The first microbe (burst ones still fading too) whose centre lies closer
   // than its radius x radiusIntersectR; -1 when none.
   int findMicrobeAt(float x, float y) const;
-  // Sets the burst flag and bursts the microbe (when it is old enough).
-  void burstAt(int index);
+  // Sets the burst flag and bursts the microbe (when it is old enough and
+  // alive); true when it started bursting.
+  bool burstAt(int index);
 
   // The clock: elapsed time since the swarm started running.
   void tickClock();

@@ -19,6 +19,13 @@ namespace {
 const ofColor kClockRed(244, 8, 8);
 const ofColor kBestGreen(37, 84, 16);
 
+// The layers the game draws itself, over the rest of the scene: the menu
+// (above the balls and the clock), the balls and the microbes (each
+// picture placed for every ball or microbe). The scene's own drawing would
+// show the menu and the microbes transparent, and one ball of each kind
+// once more where it stood a frame before.
+bool drawnBeside(const std::string& layer) { return layer == "menu" || layer == "balls" || layer == "evilMicrobes"; }
+
 }  // namespace
 
 MicrobesGame::MicrobesGame() : tesmira::SceneGameScreen("Microbes") {
@@ -120,8 +127,10 @@ void MicrobesGame::handlePress(int x, int y, bool breed, bool buttons) {
   if (state_ == MicrobesGameState::Playing) {
     const int found = swarm_.findMicrobeAt(static_cast<float>(x), static_cast<float>(y));
     if (found >= 0) {
-      swarm_.burstAt(found);
-      ofLogNotice("Microbes") << "burst at " << x << " " << y;
+      // Said only when a microbe starts bursting: the second delivery of a
+      // touch, or a tap on a microbe too young or already fading, changes
+      // nothing.
+      if (swarm_.burstAt(found)) ofLogNotice("Microbes") << "burst at " << x << " " << y;
     } else if (breed) {
       swarm_.addMicrobeAt(x, y);
       ofLogNotice("Microbes") << "bred at " << x << " " << y;
@@ -204,7 +213,11 @@ void MicrobesGame::drawGame() {
   ofClear(255, 255, 255, 255);
   ofSetColor(255);
   ofxInteractive& scene = *gameScene();
-  drawShownObjects(scene.getLayer("background"));
+  // The scene in its layers' order, but for the layers whose pictures the
+  // game places and draws itself above it.
+  for (ofxInteractiveLayer* layer : scene.getLayers()) {
+    if (!drawnBeside(layer->getName())) drawShownObjects(layer);
+  }
   balls_.draw(scene);
   if (state_ == MicrobesGameState::Playing && swarm_.state() == MicrobeSwarmState::Running) swarm_.drawClock();
   ofSetColor(255);

@@ -27,8 +27,8 @@
 // The menu and the balls drift all the time, so the screen draws every
 // frame. At-rest lines: "Microbes: menu at rest" once the menu takes input,
 // "Microbes: game at rest" once the swarm has filled up and the clock runs.
-// Each tap in a game prints "Microbes: bred at x y" or "Microbes: burst at
-// x y".
+// A tap in a game that breeds a microbe prints "Microbes: bred at x y", one
+// that bursts one "Microbes: burst at x y".
 
 #include <cstdint>
 #include <map>

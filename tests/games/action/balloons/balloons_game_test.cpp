@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "ofImage.h"
 #include "tests/games/action/balloons/BalloonsFixture.h"
 
 using namespace action;
@@ -176,6 +177,48 @@ TEST_F(BalloonsGameTest, TheCountsShowOnlyInTheRaceAndThePlaces) {
     return game->state() == S::Intro;
   }));
   EXPECT_EQ(drawnIn, (std::set<S>{S::Race, S::Places}));
+}
+
+// The counts are set at 35 pixels to the em: a digit of any common face
+// stands 0.6 to 0.8 em tall (at 96 dots per inch it would reach 34 pixels).
+TEST_F(BalloonsGameTest, TheCountsAreSetThirtyFivePixelsToTheEm) {
+  ofTrueTypeFont& font = game->countFont();
+  ASSERT_TRUE(font.isLoaded());
+  for (const char* digit : {"0", "3", "8"}) {
+    const float height = font.getStringBoundingBox(digit, 0, 0).height;
+    EXPECT_GE(height, 0.6f * 35) << digit;
+    EXPECT_LE(height, 0.8f * 35) << digit;
+  }
+}
+
+// The number to pump and the place badges are numbers in discs; read back
+// from their pictures, each number stands at least a third of its disc
+// tall, so a child reads it at a glance.
+TEST_F(BalloonsGameTest, EachNumberFillsItsDisc) {
+  std::vector<ofxInteractiveObject*> discs;
+  for (int n = 1; n <= 10; ++n) discs.push_back(object("start", std::to_string(n)));
+  for (int place = 1; place <= 4; ++place) discs.push_back(object("overlay", "place" + std::to_string(place)));
+  for (ofxInteractiveObject* disc : discs) {
+    ASSERT_NE(disc, nullptr);
+    ofPixels picture;
+    ASSERT_TRUE(ofLoadImage(picture, disc->getFileName())) << disc->getFileName();
+    // The ink: opaque pixels near black or near white, which neither the
+    // discs' colours nor their darker borders are.
+    int top = -1, bottom = -1;
+    for (int y = 0; y < static_cast<int>(picture.getHeight()); ++y) {
+      for (int x = 0; x < static_cast<int>(picture.getWidth()); ++x) {
+        const ofColor c = picture.getColor(x, y);
+        const int low = std::min({c.r, c.g, c.b}), high = std::max({c.r, c.g, c.b});
+        if (c.a > 200 && (high < 60 || low > 200)) {
+          if (top < 0) top = y;
+          bottom = y;
+        }
+      }
+    }
+    const float diameter = std::min(picture.getWidth(), picture.getHeight());
+    ASSERT_GE(top, 0) << disc->getName() << ": no number";
+    EXPECT_GE(static_cast<float>(bottom - top + 1), diameter / 3) << disc->getName();
+  }
 }
 
 TEST_F(BalloonsGameTest, TheSliderFollowsTheFingerWithinItsStopsAndSnapsWhenLetGo) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -100,11 +101,12 @@ class SceneFixture : public ::testing::Test {
     return std::make_unique<action::FrogsZone>(c);
   }
 
-  // One frame of a zone as the match runs it: update, then draw.
+  // One frame of a zone as the match runs it: update and animate, then draw.
   void frame(action::FrogsZone& z) {
     clock.stepFrame(60);
     scene().update();
     z.update(touches);
+    z.animate();
     z.draw();
   }
   bool until(action::FrogsZone& z, const std::function<bool()>& done, int limit = 2000) {
@@ -115,14 +117,16 @@ class SceneFixture : public ::testing::Test {
   void settle(action::FrogsZone& z) {
     ASSERT_TRUE(until(z, [&] { return z.state() == action::FrogsZoneState::Playing && !z.busy(); }));
   }
-  // A finger from the frog to `to`, held for a frame there, then let go.
-  void drag(action::FrogsZone& z, ofVec2f to, int id = 1000) {
+  // A finger from the frog to `to`, held for a frame there (when `held`
+  // runs), then let go.
+  void drag(action::FrogsZone& z, ofVec2f to, int id = 1000, const std::function<void()>& held = {}) {
     const ofVec2f at = z.frog().point();
     z.touchDown(static_cast<int>(at.x), static_cast<int>(at.y), id);
     touches[id] = at;
     frame(z);
     touches[id] = to;
     frame(z);
+    if (held) held();
     touches.erase(id);
     frame(z);
   }

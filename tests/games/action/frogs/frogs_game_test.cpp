@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 #include <vector>
 
+#include "ofImage.h"
 #include "tests/games/action/frogs/FrogsFixture.h"
 #include "tests/support/GameScreenFixture.h"
 
@@ -182,6 +184,61 @@ TEST_F(FrogsGameTest, ExitDuringAMatchReturnsToTheMenuWithTheWinScreenHidden) {
   EXPECT_EQ(game->session().state(), FrogsGameSessionState::Playing);
 }
 
+// Back in the menu after a match, everything the match left on the pond
+// (frogs, leaves, labels, flowers, place badges) lies under the menu's
+// backdrop where that is nearly opaque: nothing of it shows beside the
+// menu's controls, and no decor flower passes for a slider's flower.
+TEST_F(FrogsGameTest, AFinishedMatchStaysHiddenUnderTheMenu) {
+  ofxInteractiveObject* backdrop = object("menu", "background");
+  ASSERT_NE(backdrop, nullptr);
+  ofPixels picture;
+  ASSERT_TRUE(ofLoadImage(picture, backdrop->getFileName())) << backdrop->getFileName();
+  // How much of what lies under the point the backdrop hides (0..1).
+  const auto hiding = [&](ofVec2f p) {
+    const ofVec3f at = backdrop->getPosition();
+    const ofVec3f scale = backdrop->getScale();
+    const int x = static_cast<int>((p.x - at.x) / scale.x), y = static_cast<int>((p.y - at.y) / scale.y);
+    if (x < 0 || y < 0 || x >= static_cast<int>(picture.getWidth()) || y >= static_cast<int>(picture.getHeight())) {
+      return 0.0f;
+    }
+    return backdrop->getColor().a / 255.0f * picture.getColor(x, y).a / 255.0f;
+  };
+  const auto expectHidden = [&](const std::string& what, ofVec2f topLeft, ofVec2f size) {
+    for (const ofVec2f& p : {topLeft, topLeft + ofVec2f(size.x, 0), topLeft + ofVec2f(0, size.y), topLeft + size,
+                             topLeft + size * 0.5f}) {
+      EXPECT_GE(hiding(p), 0.9f) << what << " shows at " << p.x << "," << p.y;
+    }
+  };
+  for (std::size_t stop : {0u, 1u, 2u, 3u}) {
+    SCOPED_TRACE(testing::Message() << stop + 1 << " players");
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+    choose(game->menu().playersSlider(), stop);
+    play();
+    auto& zones = game->session().zones();
+    int id = 1200;
+    for (auto& zone : zones) finish(*zone, ++id);
+    ASSERT_TRUE(until([&] { return game->state() == FrogsGameState::Menu && game->reportedRest() == "menu"; }));
+    for (auto& zone : zones) {
+      const std::string name = zoneKindName(zone->kind());
+      const ofxInteractiveObject* frog = zone->frog().phaseObject();
+      expectHidden(name + " frog", ofVec2f(frog->getPosition().x, frog->getPosition().y), frog->getSize());
+      for (const FloatingItem& flower : zone->decor()) {
+        if (flower.alpha() > 0) expectHidden(name + " flower", {flower.drift.x, flower.drift.y}, flower.image->getSize());
+      }
+      for (const Nenuphar& leaf : zone->leaves()) {
+        if (leaf.image != nullptr && leaf.alpha() > 0) {
+          expectHidden(name + " leaf", {leaf.drift.x, leaf.drift.y}, leaf.image->getSize());
+        }
+        if (leaf.labelAlpha() > 0) expectHidden(name + " label", leaf.home - ofVec2f(40, 30), ofVec2f(80, 60));
+      }
+    }
+    for (const ofxInteractiveObject* badge : game->session().places()) {
+      if (badge->getScale().x <= 0) continue;
+      expectHidden(badge->getName(), ofVec2f(badge->getPosition().x, badge->getPosition().y), badge->getSize());
+    }
+  }
+}
+
 TEST_F(FrogsGameTest, TheSoundButtonSwitchesTheSoundWhenItsClickEnds) {
   tap(centre(object("menu", "sound")));
   EXPECT_TRUE(game->menu().soundOn()) << "acts when the click ends";
@@ -219,7 +276,38 @@ TEST_F(FrogsGameTest, ThePondDrawsOnlyWhileSomethingMoves) {
   EXPECT_EQ(drawnIn(10), 10) << "the leaves drift";
   game->handlesExit();
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
-  EXPECT_EQ(drawnIn(30), 0);
+  EXPECT_EQ(drawnIn(30), 30) << "the last match's leaves drift on behind the menu";
+}
+
+// The last match's leaves and flowers float on behind the menu, and a leaf
+// whose fade "exit" cut short fades out, in frames of which none is drawn.
+TEST_F(FrogsGameTest, TheLastMatchFloatsOnBehindTheMenuInFramesNotDrawn) {
+  const auto undrawn = [&](const std::function<bool()>& done, int limit) {
+    for (int i = 0; i < limit && !done(); ++i) {
+      clock.stepFrame(60);
+      game->updateInteraction();
+      game->update();
+    }
+    return done();
+  };
+  play();
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "match"; }));
+  FrogsZone& zone = *game->session().zones()[0];
+  ASSERT_FALSE(zone.decor().empty());
+  drag(zone.frog().point(), zone.leaves()[1].home, 1001);
+  const Nenuphar& left = zone.leaves()[0];
+  ASSERT_TRUE(left.hide.isPlaying) << "the leaf the frog left fades";
+  ASSERT_TRUE(game->handlesExit());
+  ASSERT_TRUE(undrawn([&] { return game->state() == FrogsGameState::Menu; }, 600));
+  EXPECT_TRUE(undrawn([&] { return left.state == FloatingItemState::Gone; }, 120)) << "the fade stopped half-way";
+  EXPECT_EQ(left.alpha(), 0);
+
+  const FloatingItem& flower = zone.decor()[0];
+  const Nenuphar& next = zone.leaves()[1];
+  const ofVec2f before[] = {{flower.drift.x, flower.drift.y}, {next.drift.x, next.drift.y}};
+  undrawn([] { return false; }, 30);
+  EXPECT_NE(ofVec2f(flower.drift.x, flower.drift.y), before[0]) << "the flower stood still";
+  EXPECT_NE(ofVec2f(next.drift.x, next.drift.y), before[1]) << "the leaf stood still";
 }
 
 }  // namespace

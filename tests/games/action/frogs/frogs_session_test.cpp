@@ -117,6 +117,7 @@ TEST_F(FrogsSessionTest, AMissingFontIsReportedOnceAndTheMatchPlaysWithoutLabels
       for (int i = 0; i < 60; ++i) {
         clock.stepFrame(60);
         session.update(touches);
+        session.animate();
         session.draw();
       }
     }

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "tests/games/action/frogs/FrogsFixture.h"
+#include "ofSoundPlayer.h"
 #include "tests/support/LogRecorder.h"
 
 using namespace action;
@@ -146,10 +147,14 @@ TEST_F(FrogsZoneTest, ReleaseWithinEightyOfTheNextLeafJumpsAndTheLeftLeafGoes) {
   }
 }
 
+// Dropped on another leaf (the guide snapped onto it) the frog stays and
+// plays "wrong"; dropped in open water it stays silently.
 TEST_F(FrogsZoneTest, ReleasesThatMissTheNextLeaf) {
   auto z = ready(3, 4);
   LogRecorder log;
   const auto leaves = z->leaves();
+  ofSoundPlayer* wrong = object("sounds", "wrong")->getSoundPlayer();
+  ASSERT_NE(wrong, nullptr);
   struct Case {
     ofVec2f at;
     bool snapped;
@@ -159,7 +164,19 @@ TEST_F(FrogsZoneTest, ReleasesThatMissTheNextLeaf) {
       {leaves[1].home + ofVec2f(81, 0), false},  // open water beside the next leaf
   };
   for (const Case& c : cases) {
-    drag(*z, c.at);
+    SCOPED_TRACE(testing::Message() << "drop at " << c.at.x << "," << c.at.y);
+    wrong->stop();
+    drag(*z, c.at, 1000, [&] {
+      EXPECT_EQ(z->aim().mode, c.snapped ? FrogAimMode::OnLeaf : FrogAimMode::Free);
+      if (c.snapped) {
+        const bool onALeaf =
+            std::any_of(leaves.begin(), leaves.end(), [&](const Nenuphar& l) { return l.home == z->aim().end; });
+        EXPECT_TRUE(onALeaf) << "the guide's end sits on a leaf's centre";
+      } else {
+        EXPECT_EQ(z->aim().end, c.at);
+      }
+    });
+    EXPECT_EQ(wrong->isPlaying(), c.snapped) << "the wrong sound";
     EXPECT_EQ(z->frog().state(), FrogState::Idle);
     EXPECT_EQ(z->leaves().size(), leaves.size());
     EXPECT_EQ(z->touchId(), 0);
@@ -265,7 +282,7 @@ TEST_F(FrogsZoneTest, OneStepFinishesAfterOneJumpAndNoStepsAfterLanding) {
   }
 }
 
-// Drift steps per frame: a flower's draw 2, a leaf's draw 6, the leaf under
+// Drift steps per frame: a flower's 2, a leaf's 6, the leaf under
 // the frog one more from the zone's update.
 TEST_F(FrogsZoneTest, DriftAdvancesTwoStepsPerFlowerSixPerLeafSevenUnderTheFrog) {
   auto z = ready(3, 8);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tests/games/action/microbes/MicrobesFixture.h"
+#include "tests/support/LogRecorder.h"
 
 using namespace action;
 using microbes_test::MicrobesGameTest;
@@ -71,6 +72,7 @@ TEST_F(MicrobesGameTest, ATouchDeliveredTwiceBreedsOneMicrobeAndSetsTheBurstFlag
   ASSERT_FALSE(game->swarm().burstFlag());
   const std::size_t before = game->swarm().microbes().size();
   const ofVec2f at = emptySpot(game->swarm());
+  LogRecorder log;
   tracker.touchDown(1000, at.x, at.y);
   game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 7);
   frame();
@@ -79,6 +81,8 @@ TEST_F(MicrobesGameTest, ATouchDeliveredTwiceBreedsOneMicrobeAndSetsTheBurstFlag
   EXPECT_EQ(game->swarm().microbes().size(), before + 1);
   EXPECT_TRUE(game->swarm().burstFlag());
   EXPECT_TRUE(game->swarm().microbes().back()->alive());
+  EXPECT_EQ(log.count("bred at"), 1);
+  EXPECT_EQ(log.count("burst at"), 0) << "the young microbe did not burst";
 
   // On an old microbe: the first delivery bursts it, the second finds it
   // fading and does nothing more.
@@ -92,6 +96,7 @@ TEST_F(MicrobesGameTest, ATouchDeliveredTwiceBreedsOneMicrobeAndSetsTheBurstFlag
   EXPECT_EQ(game->swarm().microbes().size(), count);
   tracker.touchUp(1001, on.x, on.y);
   frame();
+  EXPECT_EQ(log.count("burst at"), 1) << "one burst, one line";
 }
 
 TEST_F(MicrobesGameTest, ASlowSwipeBurstsNothingAFastOneBurstsTheMicrobeUnderTheFinger) {
