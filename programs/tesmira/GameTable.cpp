@@ -36,7 +36,7 @@ std::vector<GameRow> makeTable() {
       screen<effects::PaintEffect>("paint").secondTrackerOnly(),
       screen<effects::ParticlesDemo>("particlesDemo").showingPause(),
       screen<effects::ParticlesDemo>("color_paint").showingPause(),
-      screen<action::MicrobesGame>("germs_game"),
+      screen<action::MicrobesGame>("germs_game").takingTouchPresses(),
       screen<action::LivePianoGame>("live_piano_game"),
       screen<action::FootBall>("football_game"),
       screen<action::FunnyBalloonsGame>("funny_balloons_game"),
@@ -63,7 +63,7 @@ const std::vector<GameRow>& gameTable() {
 void registerGames(EffectFactory& factory, const std::vector<GameRow>& rows) {
   for (const GameRow& row : rows) {
     if (row.create == nullptr) continue;
-    factory.registerType(row.effectType, {row.create, row.attachment, row.showsPause});
+    factory.registerType(row.effectType, {row.create, row.attachment, row.showsPause, row.takesTouchPresses});
   }
 }
 

@@ -25,6 +25,7 @@ struct GameRow {
   EffectFactory::Attachment attachment = EffectFactory::Attachment::First;
   bool showsPause = false;
   bool outsideProgram = false;  // started as a program of its own ("lab")
+  bool takesTouchPresses = false;  // see EffectFactory::Registration
 
   // Named settings for the rows that differ from the usual game.
   GameRow& secondTrackerOnly() {
@@ -33,6 +34,10 @@ struct GameRow {
   }
   GameRow& showingPause() {
     showsPause = true;
+    return *this;
+  }
+  GameRow& takingTouchPresses() {
+    takesTouchPresses = true;
     return *this;
   }
 };

@@ -55,6 +55,7 @@ TEST(GameTable, EveryMenuTypeIsRegisteredOrMarkedNotBuiltYet) {
       ASSERT_NE(registration, nullptr) << row.effectType << " is built but not registered";
       EXPECT_EQ(registration->attachment, row.attachment) << row.effectType;
       EXPECT_EQ(registration->showsPause, row.showsPause) << row.effectType;
+      EXPECT_EQ(registration->takesTouchPresses, row.takesTouchPresses) << row.effectType;
       EXPECT_NE(registration->create(), nullptr) << row.effectType;
     } else {
       EXPECT_EQ(factory.find(row.effectType), nullptr) << row.effectType << " is not built yet";
@@ -69,6 +70,7 @@ TEST(GameTable, RowsFollowTheFactoryRules) {
     const std::string type = row.effectType;
     EXPECT_EQ(row.attachment == EffectFactory::Attachment::SecondOnly, type == "paint") << type;
     EXPECT_EQ(row.showsPause, type == "particlesDemo" || type == "color_paint") << type;
+    EXPECT_EQ(row.takesTouchPresses, type == "germs_game") << type;
     EXPECT_EQ(row.outsideProgram, type == "lab") << type;
   }
   for (const tesmira::ContentRow& row : tesmira::contentTable()) {
