@@ -119,9 +119,10 @@ void KorvaniApp::updateApp() {
     currentEffect->updateInteraction();
     currentEffect->update();
   }
-  for (auto& entry : touchesDown) {
-    if (currentEffect && currentEffect->getName() == "germs_game") {
-      currentEffect->mousePressed(static_cast<int>(entry.second.x), static_cast<int>(entry.second.y), 7);
+  if (currentEffect && currentTakesTouchPresses_) {
+    for (auto& entry : touchesDown) {
+      currentEffect->mousePressed(static_cast<int>(entry.second.x), static_cast<int>(entry.second.y),
+                                  InteractiveEffect::kTouchPressButton);
     }
   }
   touchesDown.clear();
@@ -263,6 +264,7 @@ void KorvaniApp::startEffect(const std::string& buttonName) {
     effect->keyboardShortcut = details.keyboardShortcut;
     effect->setName(details.effectType);
     currentEffect = std::move(effect);
+    currentTakesTouchPresses_ = type->takesTouchPresses;
     std::cout << "Effect started: " << details.effectType << std::endl;
     ++effectStarts_;
   }

@@ -73,6 +73,7 @@ class KorvaniApp : public ofBaseApp {
   std::unique_ptr<InteractiveEffect> currentEffect;
   std::unique_ptr<MainMenu> menu;
   std::map<int, ofPoint> touchesDown;
+  bool currentTakesTouchPresses_ = false;  // the running effect's registration asks for touch presses
   ChildProcess labProcess;
   unsigned long labWindow = 0;
   uint64_t labShownTime = 0;

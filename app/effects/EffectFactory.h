@@ -20,6 +20,9 @@ class EffectFactory {
     Creator create;
     Attachment attachment = Attachment::First;
     bool showsPause = false;  // the effect sends "show_pause" when it starts
+    // The application also hands the effect every touch that went down since
+    // its last update, as a mouse press with InteractiveEffect::kTouchPressButton.
+    bool takesTouchPresses = false;
   };
 
   // Refuses a type that is already registered (std::logic_error naming the

@@ -26,6 +26,9 @@ class InteractiveEffect {
   virtual void blobRemoved(ofxCvBlob& blob) { (void)blob; }
   virtual void keyPressed(int key) { (void)key; }
   virtual void keyReleased(int key) { (void)key; }
+  // The button of the mouse presses by which the application hands an effect
+  // registered for it each new touch a second time (EffectFactory).
+  static constexpr int kTouchPressButton = 7;
   virtual void mousePressed(int x, int y, int button) { (void)x, (void)y, (void)button; }
   virtual void mouseReleased(int x, int y, int button) { (void)x, (void)y, (void)button; }
   virtual void mouseMoved(int x, int y) { (void)x, (void)y; }

@@ -160,12 +160,11 @@ class SceneGameScreen : public InteractiveEffect {
   // ready, and is then fitted to the window as it is then (onResized
   // follows).
   virtual bool refitsWhileLoading() const { return true; }
-  // The application hands one game ("germs_game") every touch that went down
-  // since its last update a second time, as a mouse press with this button.
-  // A screen that answers true gets those presses through onPress (mapped,
-  // never held: no release follows); otherwise they are dropped like every
-  // mouse event that doubles a touch.
-  static constexpr int kTouchPressButton = 7;
+  // The application hands a game whose row asks for it every touch that went
+  // down since its last update a second time, as a mouse press with
+  // kTouchPressButton. A screen that answers true gets those presses through
+  // onPress (mapped, never held: no release follows); otherwise they are
+  // dropped like every mouse event that doubles a touch.
   virtual bool takesTouchPresses() const { return false; }
 
   // Keeps a subscription for as long as the screen lives:

@@ -11,7 +11,7 @@
 // working folder "<ProgramData>/Quarn Games/Tesmira", into folders that hold
 // no file yet, keeping the files' times (tools/content/WorkFolderSeed.h).
 
-#include "GameTable.h"
+#include "ContentTable.h"
 #include "tools/app_shell/AppShellContent.h"
 #include "tools/launcher/LauncherContent.h"
 #include "tools/content/WorkFolderSeed.h"
@@ -36,7 +36,7 @@ int usage(const char* program) {
 
 int seed(const char* data, const char* work) {
   std::string error;
-  if (!seedWorkFolder(data, work, tesmira::workFilesOf(tesmira::gameTable()), &error)) {
+  if (!seedWorkFolder(data, work, tesmira::workFilesOf(tesmira::contentTable()), &error)) {
     std::fprintf(stderr, "make-sample-content: %s\n", error.c_str());
     return 1;
   }
@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     return argc == 4 ? seed(argv[2], argv[3]) : usage(argv[0]);
   }
   if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--games")) return usage(argv[0]);
-  const std::vector<tesmira::GameRow>& table = tesmira::gameTable();
+  const std::vector<tesmira::ContentRow>& table = tesmira::contentTable();
   bool allGames = argc == 2;
   std::set<std::string> chosen;
   if (!allGames) {
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
     for (std::string type; std::getline(list, type, ',');) {
       if (type.empty() || type == "none") continue;
       bool known = false;
-      for (const tesmira::GameRow& row : table) known = known || type == row.effectType;
+      for (const tesmira::ContentRow& row : table) known = known || type == row.effectType;
       if (!known) {
         std::fprintf(stderr, "make-sample-content: no game of type \"%s\" in the table\n", type.c_str());
         return 2;
@@ -69,12 +69,12 @@ int main(int argc, char** argv) {
   try {
     ContentBuild build(argv[1]);
     std::vector<EffectListEntry> entries;
-    for (const tesmira::GameRow& row : table) {
+    for (const tesmira::ContentRow& row : table) {
       entries.push_back({row.effectType, row.settings, row.page == tesmira::MenuPage::First});
     }
     writeAppShellContent(build, entries);
     writeLauncherContent(build.folder());
-    for (const tesmira::GameRow& row : table) {
+    for (const tesmira::ContentRow& row : table) {
       if (row.writeContent != nullptr && (allGames || chosen.count(row.effectType) != 0)) row.writeContent(build);
     }
     // The lessons live in the chess and checkers scenes.

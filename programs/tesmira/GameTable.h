@@ -1,51 +1,64 @@
 #pragma once
-// The one table of the program's games and effects, by effect type.
+// The one table of the program's games and effects, by effect type: how each
+// type is created, which tracker slot it gets and whether the application
+// shows the pause button for it. The program registers its rows with the
+// effect factory; a game joins the program by its row in GameTable.cpp.
 //
-// Each row says how the type is created, which tracker slot it gets, whether
-// the application shows the pause button for it, the settings text of its
-// "settings_fx.xml" entry (for most games the path of their settings file)
-// the writer of its sample content and the files the game needs in the
-// working folder before its first start. The program's registry and the
-// sample content generator both read this table, so a game joins the
-// program by filling in its row in GameTable.cpp; nothing else is edited.
+// The sample content of each game is written by the generator's own table
+// (programs/make_sample_content/ContentTable.h), which names the same types
+// in the same order; the program holds no content writer.
 //
-// Rows whose `create` is null are not built yet: the generator still writes
-// their effect-list entry and menu button, and a tap on it answers
-// "ERROR: Unknown effect. Ignoring.". "lab" is no class at all: the
+// Rows whose `create` is null are not built yet: a tap on their menu button
+// answers "ERROR: Unknown effect. Ignoring.". "lab" is no class at all: the
 // application starts the outside laboratory program for it.
 
 #include "app/effects/EffectFactory.h"
-#include "tools/content/ContentBuild.h"
-#include "tools/content/WorkFolderSeed.h"
 
 #include <memory>
 #include <vector>
 
 namespace tesmira {
 
-enum class MenuPage { First, Second };
-
 struct GameRow {
   const char* effectType;
-  MenuPage page = MenuPage::Second;
+  std::unique_ptr<InteractiveEffect> (*create)() = nullptr;
   EffectFactory::Attachment attachment = EffectFactory::Attachment::First;
   bool showsPause = false;
-  const char* settings = "";  // the entry's "settings" text
-  std::unique_ptr<InteractiveEffect> (*create)() = nullptr;
-  ContentWriter writeContent = nullptr;  // the game's own content files; null: none
-  bool outsideProgram = false;           // started as a program of its own ("lab")
-  // Sample files copied into the working folder while their folder there is
-  // empty (make-sample-content --seed-work-folder); none when `from` is null.
-  WorkFiles workFiles{};
+  bool outsideProgram = false;  // started as a program of its own ("lab")
+  bool takesTouchPresses = false;  // see EffectFactory::Registration
+
+  // Named settings for the rows that differ from the usual game.
+  GameRow& secondTrackerOnly() {
+    attachment = EffectFactory::Attachment::SecondOnly;
+    return *this;
+  }
+  GameRow& showingPause() {
+    showsPause = true;
+    return *this;
+  }
+  GameRow& takingTouchPresses() {
+    takesTouchPresses = true;
+    return *this;
+  }
 };
 
-// The rows' working-folder files, for seedWorkFolder.
-std::vector<WorkFiles> workFilesOf(const std::vector<GameRow>& rows);
-
-// For a row's `create`: `&createEffect<chess::ChessGame>`.
+// Makes a screen of class Effect: a row's `create`.
 template <class Effect>
 std::unique_ptr<InteractiveEffect> createEffect() {
   return std::unique_ptr<InteractiveEffect>(new Effect());
+}
+
+// A row for a game screen of class Effect.
+template <class Effect>
+GameRow screen(const char* effectType) {
+  return GameRow{effectType, &createEffect<Effect>};
+}
+
+// The row of a type the application starts as an outside program.
+inline GameRow outsideProgram(const char* effectType) {
+  GameRow row{effectType};
+  row.outsideProgram = true;
+  return row;
 }
 
 // Every row, first-page entries first, in menu order.

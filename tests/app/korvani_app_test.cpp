@@ -101,7 +101,8 @@ class KorvaniAppTest : public ::testing::Test {
     factory.registerClass<Recorder<1>>("chess");
     factory.registerClass<Recorder<2>>("paint", EffectFactory::Attachment::SecondOnly);
     factory.registerClass<Recorder<3>>("particlesDemo", EffectFactory::Attachment::First, true);
-    factory.registerClass<Recorder<4>>("germs_game");
+    factory.registerType("germs_game", {[] { return std::unique_ptr<InteractiveEffect>(new Recorder<4>()); },
+                                        EffectFactory::Attachment::First, false, true});
     factory.registerClass<Recorder<5>>("stay");
     app.reset(new KorvaniApp(factory));
     app->effectListPath = (dir / "settings_fx.xml").string();

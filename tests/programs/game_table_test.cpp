@@ -1,13 +1,17 @@
 // The table of games: one row per type, every menu entry accounted for, the
-// registry built from it, double registration refused.
+// registry built from it, double registration refused; the generator's table
+// names the same games in the same order.
 
+#include "ContentTable.h"
 #include "GameTable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,6 +55,7 @@ TEST(GameTable, EveryMenuTypeIsRegisteredOrMarkedNotBuiltYet) {
       ASSERT_NE(registration, nullptr) << row.effectType << " is built but not registered";
       EXPECT_EQ(registration->attachment, row.attachment) << row.effectType;
       EXPECT_EQ(registration->showsPause, row.showsPause) << row.effectType;
+      EXPECT_EQ(registration->takesTouchPresses, row.takesTouchPresses) << row.effectType;
       EXPECT_NE(registration->create(), nullptr) << row.effectType;
     } else {
       EXPECT_EQ(factory.find(row.effectType), nullptr) << row.effectType << " is not built yet";
@@ -65,17 +70,32 @@ TEST(GameTable, RowsFollowTheFactoryRules) {
     const std::string type = row.effectType;
     EXPECT_EQ(row.attachment == EffectFactory::Attachment::SecondOnly, type == "paint") << type;
     EXPECT_EQ(row.showsPause, type == "particlesDemo" || type == "color_paint") << type;
+    EXPECT_EQ(row.takesTouchPresses, type == "germs_game") << type;
     EXPECT_EQ(row.outsideProgram, type == "lab") << type;
+  }
+  for (const tesmira::ContentRow& row : tesmira::contentTable()) {
+    const std::string type = row.effectType;
     const bool firstPage = type == "chess" || type == "checkers" || type == "robby" || type == "lab";
     EXPECT_EQ(row.page == tesmira::MenuPage::First, firstPage) << type;
   }
 }
 
+// The program knows screens, the generator writers: both name every game, in
+// menu order, and every game the program builds has its sample content.
+TEST(GameTable, TheGeneratorsTableNamesTheSameGames) {
+  std::vector<std::string> games, written;
+  for (const tesmira::GameRow& row : tesmira::gameTable()) games.push_back(row.effectType);
+  for (const tesmira::ContentRow& row : tesmira::contentTable()) written.push_back(row.effectType);
+  EXPECT_EQ(games, written);
+  for (std::size_t i = 0; i < std::min(games.size(), written.size()); ++i) {
+    const bool built = tesmira::gameTable()[i].create != nullptr;
+    EXPECT_EQ(tesmira::contentTable()[i].writeContent != nullptr, built) << games[i];
+  }
+}
+
 TEST(GameTable, ATypeRegisteredTwiceIsRefused) {
   struct Game : InteractiveEffect {};
-  const std::vector<tesmira::GameRow> rows = {
-      {"twice", tesmira::MenuPage::Second, EffectFactory::Attachment::First, false, "", &tesmira::createEffect<Game>},
-      {"twice", tesmira::MenuPage::Second, EffectFactory::Attachment::First, false, "", &tesmira::createEffect<Game>}};
+  const std::vector<tesmira::GameRow> rows = {tesmira::screen<Game>("twice"), tesmira::screen<Game>("twice")};
   EffectFactory factory;
   EXPECT_THROW(tesmira::registerGames(factory, rows), std::logic_error);
 }

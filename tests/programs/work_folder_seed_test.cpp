@@ -4,7 +4,7 @@
 // does it for the rows of the table of games (the robot game's maps), as
 // ./run and the end-to-end harness call it.
 
-#include "GameTable.h"
+#include "ContentTable.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/TempFolder.h"
 #include "tools/content/WorkFolderSeed.h"
@@ -103,7 +103,7 @@ TEST_F(WorkFolderSeed, AnEntryWithoutGeneratedFilesIsSkippedAndPathsOutOfTheirRo
 // The generator seeds the working folder from the table's rows: the robot
 // game's six sample maps land in its maps folder with their times.
 TEST(WorkFolderSeedProgram, TheGeneratorSeedsTheRowsWorkFiles) {
-  const auto rows = tesmira::workFilesOf(tesmira::gameTable());
+  const auto rows = tesmira::workFilesOf(tesmira::contentTable());
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_STREQ(rows[0].from, "Robby/sample_maps");
   EXPECT_STREQ(rows[0].to, "Robby/maps");

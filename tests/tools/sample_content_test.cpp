@@ -2,7 +2,7 @@
 // readable by outside tools, and complete for the application shell and the
 // table of games.
 
-#include "GameTable.h"
+#include "ContentTable.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/TempFolder.h"
 #include "tools/content/Backdrop.h"
@@ -101,7 +101,7 @@ TEST(SampleContent, EffectListIsTheTableOfGames) {
     settings[type] = text ? text : "";
   }
   std::vector<std::string> expected;
-  for (const tesmira::GameRow& row : tesmira::gameTable()) {
+  for (const tesmira::ContentRow& row : tesmira::contentTable()) {
     expected.push_back(row.effectType);
     EXPECT_EQ(settings[row.effectType], row.settings) << row.effectType;
     EXPECT_TRUE(
@@ -229,7 +229,7 @@ TEST(SampleContent, EveryGameHasABackdropColourOfItsOwn) {
   std::vector<std::pair<std::string, Rgba>> colours = {{"menu background", Rgba{225, 235, 250, 255}},
                                                        {"black", Rgba{0, 0, 0, 255}},
                                                        {"white", Rgba{255, 255, 255, 255}}};
-  for (const tesmira::GameRow& row : tesmira::gameTable()) colours.push_back({row.effectType, backdropColour(row.effectType)});
+  for (const tesmira::ContentRow& row : tesmira::contentTable()) colours.push_back({row.effectType, backdropColour(row.effectType)});
   for (std::size_t i = 0; i < colours.size(); ++i) {
     for (std::size_t j = i + 1; j < colours.size(); ++j) {
       const Rgba a = colours[i].second, b = colours[j].second;

@@ -2,7 +2,7 @@
 // What every sample-content writer gets: the data folder to write into and
 // the scenes that several writers fill together.
 //
-// A game's writer (its row of the table of games names it) writes its own
+// A game's writer (its row of the generator's table names it) writes its own
 // files directly into folder() and adds the layers of shared scenes to
 // scenes(); the generator calls finish() once every writer has run.
 

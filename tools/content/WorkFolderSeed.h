@@ -2,7 +2,7 @@
 // Files a game needs in the working folder before its first start (the robot
 // game's sample maps): a folder of the data folder whose files are copied
 // into a folder of the working folder. A game names them in its row of the
-// table of games; ./run and the end-to-end tests seed a working folder
+// generator's table (programs/make_sample_content/ContentTable.cpp); ./run and the end-to-end tests seed a working folder
 // through make-sample-content --seed-work-folder.
 //
 // The copy is made only while the target folder holds no file, so what a
