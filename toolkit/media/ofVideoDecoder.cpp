@@ -1,42 +1,26 @@
 #include "ofVideoDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
+#include "ofLibav.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-namespace {
-
-std::string avError(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {0};
-  av_strerror(code, text, sizeof(text));
-  return text;
-}
-
-}  // namespace
-
 ofVideoDecoder::~ofVideoDecoder() { close(); }
 
 void ofVideoDecoder::close() {
-  if (resampler_) swr_free(&resampler_);
-  if (audioFrame_) av_frame_free(&audioFrame_);
-  if (audioCodec_) avcodec_free_context(&audioCodec_);
+  if (resampler_) av_->swr_free(&resampler_);
+  if (audioFrame_) av_->av_frame_free(&audioFrame_);
+  if (audioCodec_) av_->avcodec_free_context(&audioCodec_);
   audioStream_ = -1;
   audioTimeBase_ = audioFloor_ = 0;
   audio_.clear();
-  if (scaler_) sws_freeContext(scaler_);
+  if (scaler_) av_->sws_freeContext(scaler_);
   scaler_ = nullptr;
-  if (packet_) av_packet_free(&packet_);
-  if (decoded_) av_frame_free(&decoded_);
-  if (codec_) avcodec_free_context(&codec_);
-  if (format_) avformat_close_input(&format_);
+  if (packet_) av_->av_packet_free(&packet_);
+  if (decoded_) av_->av_frame_free(&decoded_);
+  if (codec_) av_->avcodec_free_context(&codec_);
+  if (format_) av_->avformat_close_input(&format_);
   stream_ = -1;
   width_ = height_ = 0;
   duration_ = frameRate_ = timeBase_ = startTime_ = 0;
@@ -45,9 +29,17 @@ void ofVideoDecoder::close() {
   held_ = ofVideoFrame();
 }
 
+std::string ofVideoDecoder::avError(int code) const {
+  char text[AV_ERROR_MAX_STRING_SIZE] = {0};
+  av_->av_strerror(code, text, sizeof(text));
+  return text;
+}
+
 bool ofVideoDecoder::open(const std::string& path, std::string& error) {
   close();
-  int ret = avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
+  if (av_ == nullptr) av_ = ofLibavFunctions(error);
+  if (av_ == nullptr) return false;
+  int ret = av_->avformat_open_input(&format_, path.c_str(), nullptr, nullptr);
   if (ret < 0) {
     error = avError(ret);
     format_ = nullptr;
@@ -59,14 +51,14 @@ bool ofVideoDecoder::open(const std::string& path, std::string& error) {
     close();
     return false;
   }
-  ret = avformat_find_stream_info(format_, nullptr);
+  ret = av_->avformat_find_stream_info(format_, nullptr);
   if (ret < 0) {
     error = avError(ret);
     close();
     return false;
   }
   const AVCodec* decoder = nullptr;
-  stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+  stream_ = av_->av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
   if (stream_ < 0 || !decoder) {
     error = "no video stream";
     close();
@@ -78,21 +70,21 @@ bool ofVideoDecoder::open(const std::string& path, std::string& error) {
     close();
     return false;
   }
-  codec_ = avcodec_alloc_context3(decoder);
-  if (!codec_ || avcodec_parameters_to_context(codec_, st->codecpar) < 0) {
+  codec_ = av_->avcodec_alloc_context3(decoder);
+  if (!codec_ || av_->avcodec_parameters_to_context(codec_, st->codecpar) < 0) {
     error = "cannot set up the decoder";
     close();
     return false;
   }
   codec_->thread_count = 2;
-  ret = avcodec_open2(codec_, decoder, nullptr);
+  ret = av_->avcodec_open2(codec_, decoder, nullptr);
   if (ret < 0) {
     error = avError(ret);
     close();
     return false;
   }
-  decoded_ = av_frame_alloc();
-  packet_ = av_packet_alloc();
+  decoded_ = av_->av_frame_alloc();
+  packet_ = av_->av_packet_alloc();
   width_ = codec_->width;
   height_ = codec_->height;
   if (width_ <= 0 || height_ <= 0) {
@@ -102,7 +94,7 @@ bool ofVideoDecoder::open(const std::string& path, std::string& error) {
   }
   timeBase_ = av_q2d(st->time_base);
   startTime_ = st->start_time != AV_NOPTS_VALUE ? st->start_time * timeBase_ : 0.0;
-  AVRational rate = av_guess_frame_rate(format_, st, nullptr);
+  AVRational rate = av_->av_guess_frame_rate(format_, st, nullptr);
   frameRate_ = rate.num > 0 && rate.den > 0 ? av_q2d(rate) : 25.0;
   if (st->duration != AV_NOPTS_VALUE && st->duration > 0) {
     duration_ = st->duration * timeBase_;
@@ -117,45 +109,45 @@ bool ofVideoDecoder::open(const std::string& path, std::string& error) {
 
 bool ofVideoDecoder::openAudio() {
   const AVCodec* decoder = nullptr;
-  int index = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, stream_, &decoder, 0);
+  int index = av_->av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, stream_, &decoder, 0);
   if (index < 0 || !decoder) return false;
   AVStream* st = format_->streams[index];
-  AVCodecContext* ctx = avcodec_alloc_context3(decoder);
-  if (!ctx || avcodec_parameters_to_context(ctx, st->codecpar) < 0 || avcodec_open2(ctx, decoder, nullptr) < 0) {
-    avcodec_free_context(&ctx);
+  AVCodecContext* ctx = av_->avcodec_alloc_context3(decoder);
+  if (!ctx || av_->avcodec_parameters_to_context(ctx, st->codecpar) < 0 || av_->avcodec_open2(ctx, decoder, nullptr) < 0) {
+    av_->avcodec_free_context(&ctx);
     return false;
   }
   AVChannelLayout stereo;
-  av_channel_layout_default(&stereo, ofVideoAudioChunk::kChannels);
+  av_->av_channel_layout_default(&stereo, ofVideoAudioChunk::kChannels);
   SwrContext* swr = nullptr;
-  if (swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, ofVideoAudioChunk::kSampleRate, &ctx->ch_layout,
+  if (av_->swr_alloc_set_opts2(&swr, &stereo, AV_SAMPLE_FMT_S16, ofVideoAudioChunk::kSampleRate, &ctx->ch_layout,
                           ctx->sample_fmt, ctx->sample_rate, 0, nullptr) < 0 ||
-      swr_init(swr) < 0) {
-    swr_free(&swr);
-    avcodec_free_context(&ctx);
+      av_->swr_init(swr) < 0) {
+    av_->swr_free(&swr);
+    av_->avcodec_free_context(&ctx);
     return false;
   }
   audioCodec_ = ctx;
   resampler_ = swr;
-  audioFrame_ = av_frame_alloc();
+  audioFrame_ = av_->av_frame_alloc();
   audioStream_ = index;
   audioTimeBase_ = av_q2d(st->time_base);
   return true;
 }
 
 void ofVideoDecoder::decodeAudio(AVPacket* packet) {
-  if (avcodec_send_packet(audioCodec_, packet) < 0) return;
-  while (avcodec_receive_frame(audioCodec_, audioFrame_) == 0) {
+  if (av_->avcodec_send_packet(audioCodec_, packet) < 0) return;
+  while (av_->avcodec_receive_frame(audioCodec_, audioFrame_) == 0) {
     ofVideoAudioChunk chunk;
     int64_t pts = audioFrame_->best_effort_timestamp;
     chunk.time =
         pts != AV_NOPTS_VALUE ? pts * audioTimeBase_ - startTime_ : (audio_.empty() ? audioFloor_ : audio_.back().time);
-    int capacity = swr_get_out_samples(resampler_, audioFrame_->nb_samples);
+    int capacity = av_->swr_get_out_samples(resampler_, audioFrame_->nb_samples);
     chunk.samples.resize(size_t(std::max(capacity, 0)) * ofVideoAudioChunk::kChannels);
     uint8_t* out[1] = {reinterpret_cast<uint8_t*>(chunk.samples.data())};
-    int frames = swr_convert(resampler_, out, capacity, const_cast<const uint8_t**>(audioFrame_->extended_data),
+    int frames = av_->swr_convert(resampler_, out, capacity, const_cast<const uint8_t**>(audioFrame_->extended_data),
                              audioFrame_->nb_samples);
-    av_frame_unref(audioFrame_);
+    av_->av_frame_unref(audioFrame_);
     if (frames <= 0) continue;
     chunk.samples.resize(size_t(frames) * ofVideoAudioChunk::kChannels);
     // Drop what lies before a seek's target, to the sample.
@@ -181,7 +173,7 @@ void ofVideoDecoder::convert(ofVideoFrame& frame) {
   frame.width = width_;
   frame.height = height_;
   frame.rgb.resize(size_t(width_) * height_ * 3);
-  scaler_ = sws_getCachedContext(scaler_, decoded_->width, decoded_->height, AVPixelFormat(decoded_->format), width_,
+  scaler_ = av_->sws_getCachedContext(scaler_, decoded_->width, decoded_->height, AVPixelFormat(decoded_->format), width_,
                                  height_, AV_PIX_FMT_RGB24, SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
   if (!scaler_) {
     std::fill(frame.rgb.begin(), frame.rgb.end(), 0);
@@ -189,20 +181,20 @@ void ofVideoDecoder::convert(ofVideoFrame& frame) {
   }
   uint8_t* dst[4] = {frame.rgb.data(), nullptr, nullptr, nullptr};
   int dstStride[4] = {width_ * 3, 0, 0, 0};
-  sws_scale(scaler_, decoded_->data, decoded_->linesize, 0, decoded_->height, dst, dstStride);
+  av_->sws_scale(scaler_, decoded_->data, decoded_->linesize, 0, decoded_->height, dst, dstStride);
 }
 
 bool ofVideoDecoder::decodeOne(ofVideoFrame& frame) {
   if (!codec_) return false;
   for (;;) {
-    int ret = avcodec_receive_frame(codec_, decoded_);
+    int ret = av_->avcodec_receive_frame(codec_, decoded_);
     if (ret == 0) {
       int64_t pts = decoded_->best_effort_timestamp;
       double previous = frame.time;
       frame.time = pts != AV_NOPTS_VALUE ? pts * timeBase_ - startTime_ : previous + 1.0 / frameRate_;
       frame.duration = 1.0 / frameRate_;
       convert(frame);
-      av_frame_unref(decoded_);
+      av_->av_frame_unref(decoded_);
       return true;
     }
     if (ret == AVERROR_EOF) {
@@ -210,17 +202,17 @@ bool ofVideoDecoder::decodeOne(ofVideoFrame& frame) {
       return false;
     }
     if (ret != AVERROR(EAGAIN) || draining_) return false;
-    ret = av_read_frame(format_, packet_);
+    ret = av_->av_read_frame(format_, packet_);
     if (ret < 0) {  // end of file: let the decoder give up what it holds
-      avcodec_send_packet(codec_, nullptr);
+      av_->avcodec_send_packet(codec_, nullptr);
       draining_ = true;
       continue;
     }
     if (packet_->stream_index == stream_)
-      avcodec_send_packet(codec_, packet_);
+      av_->avcodec_send_packet(codec_, packet_);
     else if (packet_->stream_index == audioStream_ && audioCodec_)
       decodeAudio(packet_);
-    av_packet_unref(packet_);
+    av_->av_packet_unref(packet_);
   }
 }
 
@@ -238,14 +230,14 @@ bool ofVideoDecoder::seek(double seconds, ofVideoFrame& frame) {
   if (!codec_) return false;
   if (seconds < 0) seconds = 0;
   int64_t target = int64_t(std::floor((seconds + startTime_) / timeBase_));
-  if (av_seek_frame(format_, stream_, target, AVSEEK_FLAG_BACKWARD) < 0) {
+  if (av_->av_seek_frame(format_, stream_, target, AVSEEK_FLAG_BACKWARD) < 0) {
     // Some files only seek to their start: begin there and decode forward.
-    av_seek_frame(format_, stream_, int64_t(startTime_ / timeBase_), AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
+    av_->av_seek_frame(format_, stream_, int64_t(startTime_ / timeBase_), AVSEEK_FLAG_BACKWARD | AVSEEK_FLAG_ANY);
   }
-  avcodec_flush_buffers(codec_);
+  av_->avcodec_flush_buffers(codec_);
   if (audioCodec_) {
-    avcodec_flush_buffers(audioCodec_);
-    swr_init(resampler_);  // forget samples held from before
+    av_->avcodec_flush_buffers(audioCodec_);
+    av_->swr_init(resampler_);  // forget samples held from before
     audio_.clear();
     audioFloor_ = seconds;
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the pictures of a movie file with FFmpeg (libavformat, libavcodec,
-// libswscale). Not thread-safe: one thread uses one decoder.
+// libswscale), opened with the first movie (ofLibav.h). Not thread-safe: one
+// thread uses one decoder.
 
 #include "ofVideoFrame.h"
 
@@ -13,6 +14,7 @@ struct AVFrame;
 struct AVPacket;
 struct SwsContext;
 struct SwrContext;
+struct ofLibav;
 
 class ofVideoDecoder {
  public:
@@ -43,11 +45,13 @@ class ofVideoDecoder {
   bool seek(double seconds, ofVideoFrame& frame);
 
  private:
+  std::string avError(int code) const;
   bool decodeOne(ofVideoFrame& frame);  // ignores any frame kept by seek
   void convert(ofVideoFrame& frame);
   bool openAudio();
   void decodeAudio(AVPacket* packet);
 
+  const ofLibav* av_ = nullptr;  // set by the first open
   AVFormatContext* format_ = nullptr;
   AVCodecContext* codec_ = nullptr;
   AVFrame* decoded_ = nullptr;
