@@ -176,7 +176,9 @@ class GuessSoundPlay {
        endShown_ = false;
   uint64_t revealTime_ = 0;
   uint64_t frameTime_ = 0;
-  std::map<int, ofVec2f> fingers_;  // touches down, by id
+  // Touches down, by id, from their press (wherever it was) to their
+  // release; they drive the particles only while the repeat button shows.
+  std::map<int, ofVec2f> fingers_;
 };
 
 }  // namespace action

@@ -125,6 +125,43 @@ TEST_F(GuessSoundTest, ParticlesIgnoreTheMouseAndFingersWhileASoundPlays) {
   letGo();
 }
 
+// Children rub as soon as the picture appears: fingers put down before the
+// picture's sound ended (one on the panel's button, one on the hidden
+// picture) and held still chase the particles once the repeat button shows.
+TEST_F(GuessSoundTest, FingersHeldThroughTheSoundChaseOnceTheButtonShows) {
+  open();
+  const ofVec2f choiceAt = centre(panelButton("btn_category_birds"));
+  tracker.touchDown(1000, choiceAt.x, choiceAt.y);
+  ASSERT_TRUE(until([&] { return playing(sound(play().currentName())); }));
+  // The particle under the finger that chose the category, and one far away.
+  auto nearest = [&](const ofVec2f& at) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < particles().particles.size(); ++i) {
+      if (particles().particles[i].home.distance(at) < particles().particles[best].home.distance(at)) best = i;
+    }
+    return best;
+  };
+  const std::size_t underChoice = nearest(choiceAt);
+  const effects::FleeParticle& first = particles().particles[underChoice];
+  ASSERT_LE(first.home.distance(choiceAt), first.radius + action::GuessSoundPlay::kFingerReach);
+  std::size_t far = 0;
+  while (far < particles().particles.size() && particles().particles[far].home.distance(choiceAt) < 800) ++far;
+  ASSERT_LT(far, particles().particles.size());
+  const ofVec2f rubAt = particles().particles[far].home;
+  tracker.touchDown(1001, rubAt.x, rubAt.y);
+  frame();
+  EXPECT_FALSE(play().repeatVisible());
+  EXPECT_EQ(particles().presentCount, particles().particleCount) << "the sound still plays";
+
+  ASSERT_TRUE(until([&] { return play().repeatVisible(); }));
+  frame();
+  EXPECT_TRUE(particles().particles[underChoice].moving) << "the finger that chose the category";
+  EXPECT_TRUE(particles().particles[far].moving) << "the finger put down on the hidden picture";
+  tracker.touchUp(1000, choiceAt.x, choiceAt.y);
+  tracker.touchUp(1001, rubAt.x, rubAt.y);
+  frame();
+}
+
 TEST_F(GuessSoundTest, TheCategoryNamePicksParticlesAndPrompts) {
   struct Case {
     const char* category;
