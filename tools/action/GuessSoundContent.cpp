@@ -17,8 +17,6 @@ namespace {
 
 const std::string kDir = "games_data/GuessSound/";
 
-const char* const kCategories[] = {"birds", "domestic_animals", "wild_animals", "house_electro", "music",
-                                   "hot_animals", "toys", "transport", "tools"};
 const char* const kParticleSets[] = {"pero", "leaves", "lents", "notes", "el", "palm", "bitovie_pribori",
                                      "car_particles", "tools"};
 
@@ -42,8 +40,8 @@ void writeGameScene(const ContentFolder& folder) {
 
   LayerDesc sounds("sounds");
   double hz = 330;
-  for (const char* category : kCategories) {
-    sounds.objects.push_back(ObjectDesc::sound(category, hz, 500));
+  for (const GuessSoundSampleCategory& category : guessSoundSampleCategories()) {
+    sounds.objects.push_back(ObjectDesc::sound(category.name, hz, 500));
     hz += 20;
   }
   for (int i = 0; i < 3; ++i) sounds.objects.push_back(ObjectDesc::sound("first_soundA" + std::to_string(i), 523, 600));
@@ -138,6 +136,17 @@ void writeLoader(const ContentFolder& folder) {
 
 }  // namespace
 }  // namespace guess_sound_content
+
+const std::vector<GuessSoundSampleCategory>& guessSoundSampleCategories() {
+  static const std::vector<GuessSoundSampleCategory> categories = {
+      {"birds", "Птицы"},          {"domestic_animals", "Домашние животные"},
+      {"wild_animals", "Дикие животные"}, {"house_electro", "Бытовая техника"},
+      {"music", "Музыка"},         {"hot_animals", "Животные жарких стран"},
+      {"toys", "Игрушки"},         {"transport", "Транспорт"},
+      {"tools", "Инструменты"},
+  };
+  return categories;
+}
 
 const std::vector<GuessSoundSamplePicture>& guessSoundSamplePictures() {
   using namespace guess_sound_content;

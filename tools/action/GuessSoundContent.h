@@ -27,6 +27,14 @@ struct GuessSoundSamplePicture {
   Rgba colour;
 };
 
+struct GuessSoundSampleCategory {
+  const char* name;   // the folder, the spoken sound, the button "btn_category_<name>"
+  const char* label;  // the words on the panel's button
+};
+
+// The nine categories in the order of the options panel's buttons.
+const std::vector<GuessSoundSampleCategory>& guessSoundSampleCategories();
+
 // The sample pictures, in category order.
 const std::vector<GuessSoundSamplePicture>& guessSoundSamplePictures();
 

@@ -1,5 +1,6 @@
 #include "tools/app_shell/AppShellContent.h"
 
+#include "tools/action/GuessSoundContent.h"
 #include "tools/content/SceneContent.h"
 
 #include <tinyxml.h>
@@ -205,11 +206,12 @@ void writeOptionsPanel(const ContentFolder& folder, const std::string& name) {
   background.objects.push_back(text);
 
   LayerDesc buttons("games_menu_buttons");
-  auto add = [&](const std::string& id, float x, float y, int w, int h, Rgba fill, bool visible) {
+  auto add = [&](const std::string& id, float x, float y, int w, int h, Rgba fill, bool visible) -> ObjectDesc& {
     ObjectDesc b = ObjectDesc::button(id, x, y, w, h, fill);
     b.scale = {0, 0, 0};
     b.colour.a = visible ? 255 : 0;
     buttons.objects.push_back(b);
+    return buttons.objects.back();
   };
   if (name == "WarmUp") {
     const char* groups[][2] = {{"btn_one_player", "1"}, {"btn_two_player", "2"}};
@@ -225,11 +227,11 @@ void writeOptionsPanel(const ContentFolder& folder, const std::string& name) {
     add("btn_run_game", 860, 800, 200, 120, kBlue, true);
   }
   if (name == "GuessSound") {
-    const char* categories[] = {"birds", "domestic_animals", "wild_animals", "house_electro", "music", "hot_animals",
-                                "toys",  "transport",        "tools"};
-    for (int i = 0; i < 9; ++i) {
-      add(std::string("btn_category_") + categories[i], 480 + (i % 3) * 340.0f, 250 + (i / 3) * 240.0f, 280, 200,
-          kOrange, true);
+    const std::vector<GuessSoundSampleCategory>& categories = guessSoundSampleCategories();
+    for (std::size_t i = 0; i < categories.size(); ++i) {
+      add(std::string("btn_category_") + categories[i].name, 480 + static_cast<float>(i % 3) * 340.0f,
+          250 + static_cast<float>(i / 3) * 240.0f, 280, 200, kOrange, true)
+          .label = categories[i].label;
     }
     add("btn_repeat_sound", 1620, 880, 140, 140, kBlue, true);
   }

@@ -224,7 +224,9 @@ LayerDesc cursorLayer() {
 
 LayerDesc winLayer() {
   LayerDesc layer("win_layer");
-  ObjectDesc ground = hidden(ObjectDesc::image("win_background", 0, 0, 1920, 1080, Rgba{255, 255, 255, 255}));
+  // Dark: the results line is drawn white over it (and a wrong tap dims the
+  // picture with it for a moment).
+  ObjectDesc ground = hidden(ObjectDesc::image("win_background", 0, 0, 1920, 1080, Rgba{28, 36, 72, 255}));
   ground.shape = PlaceholderShape::Rectangle;
   ground.label = " ";
   layer.objects.push_back(ground);

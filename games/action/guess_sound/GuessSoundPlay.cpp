@@ -175,6 +175,9 @@ void GuessSoundPlay::onPanelAnimationEnd(Animation& animation) {
 
 void GuessSoundPlay::press(int x, int y, bool touch, int id) {
   options_.mousePressed(x, y);
+  // A finger counts from the moment it went down: one already rubbing when
+  // the picture's sound ends chases the particles as soon as the button shows.
+  if (touch) fingers_[id] = ofVec2f(static_cast<float>(x), static_cast<float>(y));
   if (!repeatVisible()) return;
   if (repeatButton_->hitTestInLayer(options_.getButtonsLayer(), static_cast<float>(x), static_cast<float>(y))) {
     ofxInteractiveObject* own = pictureSound();
@@ -184,18 +187,12 @@ void GuessSoundPlay::press(int x, int y, bool touch, int id) {
       std::cout << "GuessSound: repeat " << currentName() << std::endl;
     }
   }
-  if (!inGame()) return;
-  if (touch) {
-    fingers_[id] = ofVec2f(static_cast<float>(x), static_cast<float>(y));
-  } else {
-    particles_->setMousePoint(static_cast<float>(x), static_cast<float>(y));
-  }
+  if (inGame() && !touch) particles_->setMousePoint(static_cast<float>(x), static_cast<float>(y));
 }
 
 void GuessSoundPlay::drag(int x, int y, bool touch, int id) {
   if (touch) {
-    auto finger = fingers_.find(id);
-    if (finger != fingers_.end()) finger->second = ofVec2f(static_cast<float>(x), static_cast<float>(y));
+    fingers_[id] = ofVec2f(static_cast<float>(x), static_cast<float>(y));
     return;
   }
   if (repeatVisible() && inGame()) particles_->setMousePoint(static_cast<float>(x), static_cast<float>(y));

@@ -25,7 +25,9 @@
 // Mended here: a category only counts pictures that load; a category with
 // none, or whose name holds no key, starts nothing (one line, the panel
 // takes a new choice); a prompt or answer sound the scene lacks counts as
-// ended, so the turn goes on.
+// ended, so the turn goes on; a finger counts from its press, wherever and
+// whenever it went down, so one already rubbing when the picture's sound
+// ends chases the particles as soon as the repeat button shows.
 //
 // Output lines: "GuessSound: category <name>", "GuessSound: picture
 // <name>" (its sound plays), "GuessSound: revealed <name>", "GuessSound:
@@ -176,7 +178,9 @@ class GuessSoundPlay {
        endShown_ = false;
   uint64_t revealTime_ = 0;
   uint64_t frameTime_ = 0;
-  std::map<int, ofVec2f> fingers_;  // touches down, by id
+  // Touches down, by id, from their press (wherever it was) to their
+  // release; they drive the particles only while the repeat button shows.
+  std::map<int, ofVec2f> fingers_;
 };
 
 }  // namespace action

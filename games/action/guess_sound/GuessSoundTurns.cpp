@@ -72,7 +72,6 @@ bool GuessSoundPlay::loadCategory(const std::string& name) {
   particles_->setup(std::string(kFolder) + "settings_particles.xml", key->particles);
   firstSound_ = key->firstSound + std::to_string(tesmira::randomInt(0, key->firstSoundVariants - 1));
   particles_->resetAll();
-  fingers_.clear();
   return true;
 }
 
@@ -190,7 +189,6 @@ void GuessSoundPlay::leaveCategory() {
   }
   stopSound(winSound_);
   particles_->releaseMouse();
-  fingers_.clear();
 }
 
 }  // namespace action

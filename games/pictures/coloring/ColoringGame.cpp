@@ -155,10 +155,11 @@ void ColoringGame::drawLayer(ofxInteractiveLayer& layer) {
   ofPopMatrix();
 }
 
-bool ColoringGame::layerAtRest(ofxInteractiveLayer& layer) const {
+bool ColoringGame::layerAtRest(ofxInteractiveLayer& layer, bool skipUnpainted) const {
   auto place = layerPlaces_.find(&layer);
   if (place != layerPlaces_.end() && !(place->second == placeOf(layer))) return false;
   for (ofxInteractiveObject* o : layer.getObjects()) {
+    if (skipUnpainted && play_.isUnpainted(o)) continue;
     const bool shows = showsNow(*o);
     if (shows != (shown_.count(o) != 0) || (shows && o->changedSinceDrawn())) return false;
   }
@@ -246,19 +247,22 @@ bool ColoringGame::changedInGame(ofRectangle& native) const {
   return true;
 }
 
-// While painting the pots drift and the fireflies rise for ever; the picture,
-// the buttons, the brush and the win screen stand still between taps.
+// While painting the pots drift and the fireflies rise for ever, and in easy
+// mode the hint flashes the next region to paint now and then: the picture's
+// painted regions, the buttons, the brush and the win screen stand still
+// between taps.
 bool ColoringGame::sceneAtRest() const {
   ofxInteractive* scene = gameScene();
   if (scene == nullptr || !scene->isLoaded()) return false;
   const bool painting = play_.state() == ColoringState::Painting;
+  const ofxInteractiveLayer* picture = painting ? play_.pictureLayer() : nullptr;
   for (ofxInteractiveLayer* layer : scene->getLayers()) {
     if (!drawnLayer(*layer)) continue;
     const std::string name = layer->getName();
     if (painting && (name == "painters" || name == "numbers" || name == "firefly" || name == "swimming_firefly")) {
       continue;
     }
-    if (!layerAtRest(*layer)) return false;
+    if (!layerAtRest(*layer, layer == picture)) return false;
   }
   return true;
 }

@@ -71,7 +71,9 @@ class ColoringGame : public tesmira::SceneGameScreen {
   // objects that are fully transparent or scaled to nothing) and remembers
   // it; a layer at rest shows what it showed when it was drawn last.
   void drawLayer(ofxInteractiveLayer& layer);
-  bool layerAtRest(ofxInteractiveLayer& layer) const;
+  // Whether the layer stands as drawn last; with `skipUnpainted` a region
+  // still to paint does not count (only the easy hint changes it).
+  bool layerAtRest(ofxInteractiveLayer& layer, bool skipUnpainted = false) const;
   // Where the layer's picture differs from its last draw, in the native
   // frame (an empty box: nowhere); false when that cannot be told.
   bool layerChange(ofxInteractiveLayer& layer, ofRectangle& native) const;

@@ -22,7 +22,10 @@
 //  - the hint flags itself only when it flashed a region; a layer without
 //    regions has progress 0; the results divide only by a positive count; a
 //    level without open pictures starts nothing;
-//  - a touch (no pointer moves before it) takes a pot at its own point.
+//  - a touch (no pointer moves before it) takes a pot at its own point;
+//  - an animation template the content lacks counts as played (the player
+//    ends it at its next update): the change of screen, the start of a
+//    picture, leaving and a tap on the strip go ahead without that motion.
 
 #include <array>
 #include <cstdint>

@@ -157,8 +157,10 @@ void TapeImages::mouseReleased(int x, int y) {
   if (!isTapeTap(dx)) return;
   for (TapeImageCell& cell : cells_) {
     if (!isOnImage(cell, static_cast<float>(x), static_cast<float>(y))) continue;
+    std::vector<Animation>& running = animations_.getAnimations();
+    const std::size_t before = running.size();
     animations_.play(kClickInstance, kClickTemplate, nullptr);
-    animations_.getAnimations().back().userData = &cell;
+    if (running.size() > before) running.back().userData = &cell;
   }
 }
 

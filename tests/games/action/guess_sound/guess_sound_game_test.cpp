@@ -7,8 +7,13 @@
 #include <fstream>
 
 #include "ofDataPath.h"
+#include "ofImage.h"
+#include "ofPixels.h"
 #include "tests/games/action/guess_sound/GuessSoundFixture.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/TempFolder.h"
+#include "tools/action/GuessSoundContent.h"
+#include "tools/content/Placeholder.h"
 
 using namespace action;
 
@@ -123,6 +128,78 @@ TEST_F(GuessSoundTest, ParticlesIgnoreTheMouseAndFingersWhileASoundPlays) {
   EXPECT_TRUE(particles().particles[0].moving) << "the mouse";
   EXPECT_TRUE(particles().particles[far].moving) << "the finger";
   letGo();
+}
+
+// Children rub as soon as the picture appears: fingers put down before the
+// picture's sound ended (one on the panel's button, one on the hidden
+// picture) and held still chase the particles once the repeat button shows.
+TEST_F(GuessSoundTest, FingersHeldThroughTheSoundChaseOnceTheButtonShows) {
+  open();
+  const ofVec2f choiceAt = centre(panelButton("btn_category_birds"));
+  tracker.touchDown(1000, choiceAt.x, choiceAt.y);
+  ASSERT_TRUE(until([&] { return playing(sound(play().currentName())); }));
+  // The particle under the finger that chose the category, and one far away.
+  auto nearest = [&](const ofVec2f& at) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i < particles().particles.size(); ++i) {
+      if (particles().particles[i].home.distance(at) < particles().particles[best].home.distance(at)) best = i;
+    }
+    return best;
+  };
+  const std::size_t underChoice = nearest(choiceAt);
+  const effects::FleeParticle& first = particles().particles[underChoice];
+  ASSERT_LE(first.home.distance(choiceAt), first.radius + action::GuessSoundPlay::kFingerReach);
+  std::size_t far = 0;
+  while (far < particles().particles.size() && particles().particles[far].home.distance(choiceAt) < 800) ++far;
+  ASSERT_LT(far, particles().particles.size());
+  const ofVec2f rubAt = particles().particles[far].home;
+  tracker.touchDown(1001, rubAt.x, rubAt.y);
+  frame();
+  EXPECT_FALSE(play().repeatVisible());
+  EXPECT_EQ(particles().presentCount, particles().particleCount) << "the sound still plays";
+
+  ASSERT_TRUE(until([&] { return play().repeatVisible(); }));
+  frame();
+  EXPECT_TRUE(particles().particles[underChoice].moving) << "the finger that chose the category";
+  EXPECT_TRUE(particles().particles[far].moving) << "the finger put down on the hidden picture";
+  tracker.touchUp(1000, choiceAt.x, choiceAt.y);
+  tracker.touchUp(1001, rubAt.x, rubAt.y);
+  frame();
+}
+
+// Every category button of the panel the game shows carries the category's
+// own words, not its internal name: its picture is the placeholder drawn
+// with those words, in the button's own fill.
+TEST_F(GuessSoundTest, CategoryButtonsShowTheCategorysWords) {
+  open();
+  const std::vector<GuessSoundSampleCategory>& categories = guessSoundSampleCategories();
+  TempFolder drawn;
+  int buttons = 0;
+  for (ofxInteractiveObject* button : play().options().getButtonsLayer()->getObjects()) {
+    const std::string name = button->getName();
+    if (name.rfind("btn_category_", 0) != 0) continue;
+    ++buttons;
+    SCOPED_TRACE(name);
+    const std::string category = name.substr(std::string("btn_category_").size());
+    auto entry = std::find_if(categories.begin(), categories.end(),
+                              [&](const GuessSoundSampleCategory& c) { return category == c.name; });
+    ASSERT_NE(entry, categories.end());
+    ofPixels shown;
+    ASSERT_TRUE(ofLoadImage(shown, ofToDataPath("GUI/gameOptions/GuessSound/img/" + name + ".png")));
+    // The fill, read below the border at the top middle, above the words.
+    const ofColor fill = shown.getColor(shown.getWidth() / 2, 12);
+    auto drawnWith = [&](const std::string& label) {
+      const std::string file = drawn.file(name + (label == name ? "_name" : "_words") + ".png");
+      writePlaceholderImage(file, shown.getWidth(), shown.getHeight(), label, Rgba{fill.r, fill.g, fill.b, fill.a});
+      ofPixels pixels;
+      EXPECT_TRUE(ofLoadImage(pixels, file));
+      return std::vector<unsigned char>(pixels.getData(), pixels.getData() + pixels.size());
+    };
+    const std::vector<unsigned char> shownBytes(shown.getData(), shown.getData() + shown.size());
+    EXPECT_NE(shownBytes, drawnWith(name)) << "the internal name";
+    EXPECT_EQ(shownBytes, drawnWith(entry->label)) << entry->label;
+  }
+  EXPECT_EQ(buttons, static_cast<int>(categories.size()));
 }
 
 TEST_F(GuessSoundTest, TheCategoryNamePicksParticlesAndPrompts) {

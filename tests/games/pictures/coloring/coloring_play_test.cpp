@@ -373,15 +373,35 @@ TEST_F(ColoringFixture, TheBrushFollowsThePointerAndShowsTheTakenPaint) {
   const std::vector<ofxInteractiveObject*>& brush = play->cursorLayer()->getObjects();
   EXPECT_EQ(brush[static_cast<std::size_t>(n)]->getTargetColor().a, 255);
   EXPECT_EQ(brush[static_cast<std::size_t>(n % 12 + 1)]->getTargetColor().a, 0);
-  // A touch has no move before it: it takes the pot under the finger.
-  const int other = n % 12 + 1;
-  play->move(10, 10);
-  frames(40);
-  ofxInteractiveObject* pot = object("painters", pictures::paintName(other) + "_paint");
-  if (pot->getColor().a == 255) {
+}
+
+// A touch has no move before it: it takes the pot under the finger, on every
+// picture of an easy series (the pot of another paint the picture uses; the
+// pointer last seen far away).
+TEST_F(ColoringFixture, ATouchTakesThePotUnderTheFingerOnEveryEasyPicture) {
+  choose(ColoringMode::Easy);
+  for (int i = 1; i <= 9; ++i) {
+    SCOPED_TRACE(play->currentPicture()->name);
+    const int taken = paintOf(*paintable()[0]);
+    takePaint(taken);
+    ASSERT_EQ(play->paint(), pictures::paintName(taken));
+    int other = 0;
+    for (ofxInteractiveObject* region : paintable()) {
+      if (paintOf(*region) != taken) other = paintOf(*region);
+    }
+    ASSERT_NE(other, 0) << "every picture has two paints at least";
+    play->move(10, 10);
+    frames(40);
+    ofxInteractiveObject* pot = object("painters", pictures::paintName(other) + "_paint");
+    ASSERT_EQ(pot->getColor().a, 255) << "the pot of a paint the picture uses shows";
     const ofVec2f at = centreOf(*pot);
     play->press(static_cast<int>(at.x), static_cast<int>(at.y), true);
     EXPECT_EQ(play->paint(), pictures::paintName(other));
+    paintAll();
+    if (i == 9) break;
+    ASSERT_TRUE(untilOffered("btn_next"));
+    tapButton("buttons", "btn_next");
+    ASSERT_TRUE(until([&] { return play->ready(); }));
   }
 }
 

@@ -3,12 +3,14 @@
 // drift of the panel's buttons, a whole pixel at a time. Only those steps are
 // drawn (and the frame after each, which the loop draws too), not every
 // frame while the panel is open. Frames are counted by the loop
-// (getFramesRun, getFramesDrawn).
+// (getFramesRun, getFramesDrawn). An idle easy picture reports its rest once
+// through its hints.
 
 #include "games/pictures/coloring/ColoringGame.h"
 #include "tests/games/pictures/coloring/ColoringFixture.h"
 #include "tests/support/EffectApp.h"
 #include "tests/support/GameScreenFixture.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/PanelDrift.h"
 #include "tests/support/ScreenLoop.h"
 
@@ -44,6 +46,19 @@ TEST_F(ColoringRedraw, TheMenuWithItsPanelOpenDrawsOnlyThePanelsPixelSteps) {
   EXPECT_GE(drawn, shownSteps) << "each step is drawn";
   EXPECT_LE(drawn, 2 * shownSteps) << "and the frame after it, nothing else";
   EXPECT_LT(drawn, kFrames * 3 / 4);
+}
+
+// An easy picture left alone flashes its next region every three seconds:
+// that is the game's own hint, not a change of the screen, so the at-rest
+// line comes once, not again after every flash.
+TEST_F(ColoringRedraw, AnIdleEasyPictureReportsItsRestOnceThroughItsHints) {
+  LogRecorder log;
+  tap(centre(game->gameScene()->getObject("buttons", "btn_easy")));
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "painting"; }));
+  for (int i = 0; i < 60 * 10; ++i) frame();  // 10 s
+  EXPECT_GE(log.count("time show: "), 2) << "the hint flashed";
+  EXPECT_EQ(log.count("ColoringGame: painting at rest"), 1);
+  EXPECT_EQ(game->reportedRest(), "painting");
 }
 
 }  // namespace

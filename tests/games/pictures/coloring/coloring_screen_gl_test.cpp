@@ -1,6 +1,7 @@
 // The colouring screen on real pixels, in its 1920 x 1080 frame buffer: the
-// progress bar shows the painted share of the picture, and the strip draws
-// only inside its band however far it is dragged.
+// progress bar shows the painted share of the picture, the results line
+// reads on its ground, and the strip draws only inside its band however far
+// it is dragged.
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,37 @@ TEST_F(ColoringScreenGL, TheProgressBarShowsThePaintedShare) {
   EXPECT_TRUE(near(at(1300, 1045), empty));
   // The region itself shows red.
   EXPECT_TRUE(near(at(560, 160), Rgba{255, 0, 0, 255}));
+}
+
+// The results line ("Успешность 20%" after one region of four or five) is
+// drawn white at (960, 600): it reads whole only on a dark ground. Its
+// glyphs show, and the ground around the line, above, below and beside it,
+// is dark wherever the line passes (over regions and the gaps between).
+TEST_F(ColoringScreenGL, TheResultsLineReadsWhiteOnADarkGround) {
+  click(1210, 580);  // "Hard"
+  ASSERT_TRUE(until([&] { return screen->reportedRest() == "painting"; }));
+  screen->play().setPaint(4);  // red, the first region's paint
+  click(740, 300);
+  ASSERT_TRUE(until([&] { return screen->reportedRest() == "painting"; }));
+  ASSERT_TRUE(screen->handlesExit());  // the picture in progress ends the series
+  ASSERT_TRUE(until([&] { return screen->reportedRest() == "results"; }));
+  ASSERT_FLOAT_EQ(screen->play().successTextCentre().y, 600);
+  screen->draw();
+  auto luminance = [](const Pixel& p) { return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b; };
+  int glyphs = 0;
+  for (int y = 575; y < 635; ++y) {
+    for (int x = 760; x < 1160; ++x) {
+      const Pixel p = at(x, y);
+      if (p.r >= 230 && p.g >= 230 && p.b >= 230) ++glyphs;
+    }
+  }
+  EXPECT_GT(glyphs, 150) << "the line is drawn";
+  for (int x = 740; x <= 1180; x += 4) {
+    for (int y : {565, 645}) EXPECT_LE(luminance(at(x, y)), 110) << x << "," << y;
+  }
+  for (int y = 565; y <= 645; y += 4) {
+    for (int x : {740, 1180}) EXPECT_LE(luminance(at(x, y)), 110) << x << "," << y;
+  }
 }
 
 TEST_F(ColoringScreenGL, TheStripDrawsOnlyInsideItsBand) {
