@@ -40,9 +40,15 @@ int glFormatFor(int channels) {
 }
 
 // Whether an existing cache holds at least one entry.
+// The archive lists the folders of its files too ("Fish/", "Fish/fish1/"):
+// they are no frames, and an archive of folders alone is as good as empty.
 bool hasEntries(ResourceArchive& archive) {
   const Poco::Zip::ZipArchive* directory = archive.getZipDirectory();
-  return directory != nullptr && directory->headerBegin() != directory->headerEnd();
+  if (directory == nullptr) return false;
+  for (auto it = directory->headerBegin(); it != directory->headerEnd(); ++it) {
+    if (!it->second.isDirectory()) return true;
+  }
+  return false;
 }
 
 // Whether the file begins like a picture the image loader reads; a movie
@@ -169,7 +175,9 @@ bool ifxAnimatedPng::loadTransitionFromImages(const std::string& path) {
       for (std::size_t i = 0; i < n; ++i) names.push_back(dir.getPath(i));
     }
   } else if (const Poco::Zip::ZipArchive* directory = archive->getZipDirectory()) {
-    for (auto it = directory->headerBegin(); it != directory->headerEnd(); ++it) names.push_back(it->first);
+    for (auto it = directory->headerBegin(); it != directory->headerEnd(); ++it) {
+      if (!it->second.isDirectory()) names.push_back(it->first);
+    }
   }
   std::sort(names.begin(), names.end());
 

@@ -163,12 +163,19 @@ TEST(AnimatedSprite, CacheCycle) {
   EXPECT_NE(listing.find("fish/fish1/a.png"), std::string::npos) << listing;
   EXPECT_NE(listing.find("fish/fish1/b.png"), std::string::npos) << listing;
 
-  // The second load reads the cache, without the folder.
+  // The archive lists the frames' folders as entries of their own.
+  EXPECT_NE(listing.find("fish/fish1/\n"), std::string::npos) << listing;
+
+  // The second load reads the cache, without the folder; the folder entries
+  // are passed over without a word.
   run("rm -r '" + data.path("fish/fish1") + "'");
   {
+    LogRecorder log;
     ifxAnimatedPng second;
     ASSERT_TRUE(second.load("fish/fish1", 25));
     EXPECT_EQ(second.frameCount, 2);
+    EXPECT_EQ(log.count("ifxAnimatedPng:\t openArchive"), 1);
+    EXPECT_EQ(log.count("skipped"), 0) << ::testing::PrintToString(log.lines());
   }
 
   // An empty archive (a cut first load) is rebuilt from the folder.

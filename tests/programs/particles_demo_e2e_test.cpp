@@ -78,6 +78,12 @@ TEST_F(ParticlesDemoProgram, DragLeavesParticlesPresetsChangeThePictureAndEscape
   // of its own in the middle: the picture there goes dark.
   clickScene(effectButton(2).x, effectButton(2).y);
   EXPECT_TRUE(waitUntil([&] { return litShareAround({960, 540}, 60) < 0.05; }, patience)) << litShareAround({960, 540}, 60);
+  // Chosen on the panel, its stars follow a stroke.
+  const ScenePoint far{500, 850};
+  EXPECT_LT(litShareAround(far, 60), 0.05);
+  stroke({700, 850}, far, [&] {
+    EXPECT_TRUE(waitUntil([&] { return litShareAround(far, 60) > 0.05; }, patience)) << litShareAround(far, 60);
+  });
 
   const std::size_t mark = outputMark();
   pressKey("Escape");

@@ -1,5 +1,9 @@
 #include "tools/action/SeasonsContent.h"
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -61,9 +65,39 @@ LayerDesc seasonLayer(const ContentFolder& folder, const std::string& name, cons
   return layer;
 }
 
+// The lake: a disc in this box of the picture, where the duck swims in
+// spring and the water moves.
+const float kLakeX = 590, kLakeY = 260;
+const int kLakeW = 700, kLakeH = 635;
+
 ObjectDesc lake(const ContentFolder& folder, const std::string& file, Rgba fill) {
-  return ownPicture(folder, labelled(ObjectDesc::image("lake", 590, 260, 700, 635, fill), " ", PlaceholderShape::Disc),
-                    file);
+  return ownPicture(
+      folder, labelled(ObjectDesc::image("lake", kLakeX, kLakeY, kLakeW, kLakeH, fill), " ", PlaceholderShape::Disc),
+      file);
+}
+
+// Makes the lake's disc transparent in a full-frame picture, a little inside
+// its rim, so the lake below (with the water over it) shows through.
+void openLake(const std::string& path) {
+  cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(picture);
+    throw std::runtime_error("cannot read " + path);
+  }
+  // An opaque picture reads without alpha: copied onto one with alpha first.
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(picture),
+                                                        cairo_image_surface_get_height(picture));
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_surface(cr, picture, 0, 0);
+  cairo_paint(cr);
+  cairo_surface_destroy(picture);
+  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+  cairo_arc(cr, kLakeX + kLakeW / 2.0, kLakeY + kLakeH / 2.0, std::min(kLakeW, kLakeH) / 2.0 - 6, 0, 2 * M_PI);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
 }
 
 LayerDesc commonLayer(const ContentFolder& folder) {
@@ -89,11 +123,12 @@ LayerDesc winterLayer(const ContentFolder& folder) {
 
 LayerDesc springLayer(const ContentFolder& folder) {
   LayerDesc layer("layer_spring_background");
-  layer.objects.push_back(withAlpha(
-      ownPicture(folder, labelled(ObjectDesc::image("background", 0, 0, 1920, 1080, kSpring), "Весна",
-                                  PlaceholderShape::Rectangle),
-                 "spring_meadow"),
-      0));
+  // The meadow lies over the whole picture but the lake.
+  const ObjectDesc meadow = ownPicture(
+      folder, labelled(ObjectDesc::image("background", 0, 0, 1920, 1080, kSpring), "Весна", PlaceholderShape::Rectangle),
+      "spring_meadow");
+  openLake(folder.prepare(meadow.fileName));
+  layer.objects.push_back(withAlpha(meadow, 0));
   layer.objects.push_back(withAlpha(
       labelled(ObjectDesc::image("flower", 0, 0, 120, 120, Rgba{250, 210, 40, 255}), "*", PlaceholderShape::Disc), 0));
   layer.objects.push_back(withAlpha(
@@ -343,6 +378,21 @@ void writeBlurMask(const ContentFolder& folder) {
   saveXml(xml, folder, std::string(kDir) + "blurMask.xml");
 }
 
+// The particles' colour over their life, from `start` to `end`; the picture
+// is multiplied by it, so white keeps the picture's own colour.
+void addColourCurve(ofxXmlSettings& xml, Rgba start, Rgba end) {
+  xml.addTag("color");
+  xml.pushTag("color");
+  for (const auto& [time, c] : {std::pair{0.0, start}, {1.0, end}}) {
+    const int which = xml.addTag("point");
+    xml.setAttribute("point", "time", time, which);
+    xml.setAttribute("point", "r", static_cast<int>(c.r), which);
+    xml.setAttribute("point", "g", static_cast<int>(c.g), which);
+    xml.setAttribute("point", "b", static_cast<int>(c.b), which);
+  }
+  xml.popTag();
+}
+
 void addCurve(ofxXmlSettings& xml, const std::string& tag, float start, float end) {
   xml.addTag(tag);
   xml.pushTag(tag);
@@ -386,6 +436,7 @@ void writeTrail(const ContentFolder& folder) {
   addCurve(xml, "size", 36, 10);
   addCurve(xml, "velocity", 2, 0.5f);
   addCurve(xml, "alpha", 255, 0);
+  addColourCurve(xml, Rgba{255, 255, 255, 255}, Rgba{255, 170, 200, 255});
   addCurve(xml, "weight", 0, 0);
   addCurve(xml, "spin", 3, 1);
   xml.setValue("visibility", 100);

@@ -91,6 +91,7 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   SeasonGameSpring* spring() const { return spring_.get(); }
   effects::ofxFleeParticles& leaves() const { return *leaves_; }
   effects::BoidFlock* flock() const { return flock_.get(); }
+  effects::ofxWaterSimulation& water() const { return *water_; }
   effects::ofxBlurMask& snowMask() const { return *blurMask_; }
   ofFbo& snowCopy() const { return *snowCopy_; }
   // The snow as it lies over the picture (W x H): the snow object with what

@@ -6,73 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
-#include <memory>
-#include <thread>
 #include <vector>
 
-#include "app/input/blobTracker.h"
 #include "effects/blur_mask/ofxBlurMask.h"
-#include "games/action/seasons/SeasonsGame.h"
-#include "ofFbo.h"
-#include "ofGraphics.h"
-#include "ofLoopClock.h"
-#include "ofOffscreenContext.h"
-#include "ofRandom.h"
-#include "scene/ofxInteractiveObject.h"
-#include "tests/support/SampleContent.h"
+#include "tests/games/action/seasons/SeasonsGLFixture.h"
 
 using namespace action;
 
 namespace {
 
-::testing::Environment* const content =
-    ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("seasons_game"));
-
-class SeasonsSnowTest : public ::testing::Test {
+class SeasonsSnowTest : public seasons_test::SeasonsGLTest {
  protected:
-  void SetUp() override {
-    std::string why;
-    ASSERT_TRUE(ofOffscreenContext::make(&why)) << "GL tests need an X display with GLX: " << why;
-    ofSetStyle(ofStyle());
-    clock.fixFrameRate(90);
-    ofSeedRandom(45);
-    tracker.setScreenSize(1920, 1080);
-    game = std::make_unique<SeasonsGame>();
-    game->windowResized(1920, 1080);
-    game->setTracker(&tracker);
-    // The loading advances in update; the loading screen is drawn one frame
-    // in 30, leaving the cores to the loader threads.
-    for (int i = 0; i < 40000 && !game->isReady(); ++i) {
-      frame(i % 30 == 0);
-      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
-    }
-    ASSERT_TRUE(game->isReady());
-    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
-  }
-  void TearDown() override { game.reset(); }
-
-  void frame(bool loadingDrawn = true) {
-    clock.stepFrame(90);
-    game->updateInteraction();
-    game->update();
-    // Drawing on software GL is slow: frames are drawn in the menu and in
-    // winter, where the snow is made.
-    const bool drawn = game->season() == Season::Winter || game->state() == SeasonsState::Menu ||
-                       (!game->isReady() && loadingDrawn);
-    if (drawn && game->needsDraw()) game->draw();
-  }
-  bool until(const std::function<bool()>& done, int limit = 6000) {
-    for (int i = 0; i < limit && !done(); ++i) frame();
-    return done();
-  }
-  void chooseWinter() {
-    ofxInteractiveObject* b = game->menu().button(SeasonsMenu::Winter);
-    const ofVec2f c = ofVec2f(b->getPosition().x, b->getPosition().y) + b->getSize() * 0.5f;
-    tracker.touchDown(1000, c.x, c.y);
-    tracker.touchUp(1000, c.x, c.y);
-  }
+  void chooseWinter() { choose(SeasonsMenu::Winter); }
   // The smallest alpha of the snow's copy.
   int leastCopyAlpha() {
     std::vector<unsigned char> rgba;
@@ -96,9 +42,6 @@ class SeasonsSnowTest : public ::testing::Test {
   }
 
   static constexpr unsigned char kSnow[3] = {252, 253, 255};  // the sample content's snow
-  ofManualClock clock{1000};
-  blobTracker tracker;
-  std::unique_ptr<SeasonsGame> game;
 };
 
 // Winter starts under whole snow, and a finger held while the snow falls and
