@@ -57,8 +57,8 @@ void PuzzleBoard::setup(ofImage* picture, const ofxCvGrayscaleImage* hint, int x
       cells_.push_back(cell);
       PuzzlePiece piece(c, r, ofRectangle(c * pieceWidth_, r * pieceHeight_, pieceWidth_, pieceHeight_), areaWidth,
                         areaHeight);
-      const float x = ofRandom(200, static_cast<float>(areaWidth - 200));
-      const float y = ofRandom(200, static_cast<float>(areaHeight - 200));
+      const float x = PuzzlePiece::randomSpot(areaWidth, pieceWidth_);
+      const float y = PuzzlePiece::randomSpot(areaHeight, pieceHeight_);
       piece.setup(picture, x, y);
       pieces_.push_back(piece);
       zOrder_.push_back(static_cast<int>(pieces_.size()) - 1);
