@@ -270,6 +270,26 @@ TEST_F(PuzzleBoardTest, ADragStepThatWouldCarryTheCentreOutIsDroppedAndAQuickRel
   EXPECT_FLOAT_EQ(piece.x, 1050);
 }
 
+// A press, its moves and the release can all come between two updates: the
+// board still counts as moving through the next update, so that the screen
+// draws the piece where it was let go (and reports its rest afresh after).
+TEST_F(PuzzleBoardTest, AWholeDragBetweenTwoUpdatesIsShownByTheNextFrame) {
+  play(2);
+  PuzzlePiece& piece = board.pieces()[static_cast<size_t>(board.zOrder().back())];
+  place(piece, 1300, 300);  // far from every cell: nothing pulls it afterwards
+  frame();
+  ASSERT_FALSE(board.moving());
+  const ofVec2f c = piece.centre();
+  board.touchDown(c.x, c.y, 1);
+  board.touchMoved(c.x + 20, c.y, 1);
+  board.touchUp(c.x + 40, c.y, 1);
+  EXPECT_FLOAT_EQ(piece.x, 1340);
+  frame();
+  EXPECT_TRUE(board.moving()) << "the frame after the drag must be drawn";
+  frame();
+  EXPECT_FALSE(board.moving());
+}
+
 TEST_F(PuzzleBoardTest, SetupDropsTouchesAndGrabsOfTheLastGame) {
   play(2);
   const ofVec2f c = board.pieces()[0].centre();
