@@ -131,7 +131,7 @@ TEST(PuzzleStoreFiles, AFailedThumbnailRenameLeavesThePictureAsItWas) {
     EXPECT_FALSE(store::save(ramp(1424, 1068), ofVec2f(356, 0), root, L"Pair.png", &error));
     EXPECT_NE(error.find("cannot store the picture Pair.png"), std::string::npos) << error;
     if (c.stored) {
-      EXPECT_EQ(readWholeFile(picture), before) << "the stored picture was overwritten";
+      EXPECT_TRUE(readWholeFile(picture) == before) << "the stored picture was overwritten";
     } else {
       EXPECT_FALSE(fs::exists(picture)) << "a picture without its thumbnail was left";
     }
