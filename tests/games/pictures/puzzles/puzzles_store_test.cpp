@@ -214,6 +214,13 @@ class AddImageTest : public PuzzlesFixture, public platform::FileDialogSink {
     ASSERT_TRUE(settle());
   }
 
+  // Presses the remove button of the tile with this key and waits.
+  void pressRemove(int key) {
+    pictures::RemoveButton& remove = carousel().findTile(key)->removeButton();
+    remove.pressAt(remove.x + remove.originX, remove.y + remove.originY);
+    ASSERT_TRUE(settle());
+  }
+
   platform::ScopedFileDialogSink sink{*this};
   pictures::FsUtils dialog;
   ofEventListener listener;
@@ -359,9 +366,7 @@ TEST(PuzzleStoreGeometry, ThePreviewIsShownAtItsDrawnSizeWithinTheLargestTexture
 
 TEST_F(AddImageTest, NoClosesTheConfirmationAndKeepsThePicture) {
   enterAddScreen();
-  pictures::RemoveButton& remove = carousel().findTile(2)->removeButton();
-  remove.pressAt(remove.x + remove.originX, remove.y + remove.originY);
-  ASSERT_TRUE(settle());
+  pressRemove(2);
   ASSERT_EQ(game->deleteDialogTarget(), 1);
   tapButton("add", "no_del");
   ASSERT_TRUE(settle());
@@ -372,9 +377,7 @@ TEST_F(AddImageTest, NoClosesTheConfirmationAndKeepsThePicture) {
   EXPECT_TRUE(std::filesystem::exists(work.path() + "/Puzzles/images_thumbnail/Meadow.png"));
   // Closed, the screen's buttons act again: the next request names its own
   // picture.
-  pictures::RemoveButton& next = carousel().findTile(3)->removeButton();
-  next.pressAt(next.x + next.originX, next.y + next.originY);
-  ASSERT_TRUE(settle());
+  pressRemove(3);
   EXPECT_EQ(game->pendingDeleteName(), L"Mint.png");
 }
 
@@ -388,9 +391,7 @@ TEST_F(AddImageTest, DeletingThePictureAddedOnThisVisitBringsTheMenuBackAtItsSta
   ASSERT_TRUE(settle());
   ASSERT_EQ(game->lastAddedName(), L"Added.png");
   ASSERT_EQ(carousel().tileCount(), 7);
-  pictures::RemoveButton& remove = carousel().findTile(7)->removeButton();
-  remove.pressAt(remove.x + remove.originX, remove.y + remove.originY);
-  ASSERT_TRUE(settle());
+  pressRemove(7);
   ASSERT_EQ(game->pendingDeleteName(), L"Added.png");
   tapButton("add", "yes_del");
   // The row was at its end: it closes onto its new end and rests there.
