@@ -95,13 +95,21 @@ void PuzzlesGame::loadPreview() {
     forgetPreview();
     return;
   }
-  previewPixels_ = image.getPixelsRef();
-  previewPixels_.resize(layout_.width, layout_.height, OF_INTERPOLATE_BICUBIC);
   // Shown at the size it is drawn, within what the GL takes.
   int shownWidth = 0, shownHeight = 0;
   store::shownSize(layout_, ofGetGLMaxTextureSize(), shownWidth, shownHeight);
-  ofPixels shown = previewPixels_;
-  shown.resize(shownWidth, shownHeight, OF_INTERPOLATE_BICUBIC);
+  previewPixels_ = image.getPixelsRef();
+  ofPixels shown;
+  bool scaled = previewPixels_.resize(layout_.width, layout_.height, OF_INTERPOLATE_BICUBIC);
+  if (scaled) {
+    shown = previewPixels_;
+    scaled = shown.resize(shownWidth, shownHeight, OF_INTERPOLATE_BICUBIC);
+  }
+  if (!scaled) {
+    ofLogError("Puzzles") << "the picture " << wideToUtf8(chosenPath_) << " could not be scaled";
+    forgetPreview();
+    return;
+  }
   preview_.setFromPixels(shown);
   previewPosition_ = layout_.position;
   previewAlphaTarget_ = 255;
