@@ -290,22 +290,28 @@ TEST_F(PuzzleBoardTest, AWholeDragBetweenTwoUpdatesIsShownByTheNextFrame) {
   EXPECT_FALSE(board.moving());
 }
 
+// A touch still down when a new game is cut must not drag a piece of it.
+// The same level again reuses the pieces' storage, where a stale grab would
+// land on a new piece; another level cuts anew.
 TEST_F(PuzzleBoardTest, SetupDropsTouchesAndGrabsOfTheLastGame) {
-  play(2);
-  const ofVec2f c = board.pieces()[0].centre();
-  board.touchDown(c.x, c.y, 3);
-  ASSERT_EQ(board.grabCount(), 1u);
-  setup(3);
-  EXPECT_EQ(board.touchCount(), 0u);
-  EXPECT_EQ(board.grabCount(), 0u);
-  board.start();
-  ASSERT_TRUE(until(PuzzleBoard::State::Playing));
-  std::vector<ofVec2f> before;
-  for (const PuzzlePiece& p : board.pieces()) before.emplace_back(p.x, p.y);
-  board.touchMoved(c.x + 10, c.y, 3);
-  frame();  // a stale grab would move a piece of the new game
-  for (size_t i = 0; i < before.size(); ++i) {
-    EXPECT_EQ(ofVec2f(board.pieces()[i].x, board.pieces()[i].y), before[i]) << "piece " << i << " moved";
+  for (int next : {2, 3}) {
+    SCOPED_TRACE(next);
+    play(2);
+    const ofVec2f c = board.pieces()[0].centre();
+    board.touchDown(c.x, c.y, 3);
+    ASSERT_EQ(board.grabCount(), 1u);
+    setup(next);
+    EXPECT_EQ(board.touchCount(), 0u);
+    EXPECT_EQ(board.grabCount(), 0u);
+    board.start();
+    ASSERT_TRUE(until(PuzzleBoard::State::Playing));
+    std::vector<ofVec2f> before;
+    for (const PuzzlePiece& p : board.pieces()) before.emplace_back(p.x, p.y);
+    board.touchMoved(c.x + 10, c.y, 3);
+    frame();  // a stale grab would move a piece of the new game
+    for (size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(ofVec2f(board.pieces()[i].x, board.pieces()[i].y), before[i]) << "piece " << i << " moved";
+    }
   }
 }
 
