@@ -1,6 +1,6 @@
 // The picture puzzles in the running program: opened from the menu's second
 // page, the second sample picture and the easiest level lead into a game of
-// four pieces; a piece dragged by the mouse lies where it was let go; ESC
+// four pieces; a piece dragged by the mouse moves as far as the mouse; ESC
 // closes the game (the application closes it whatever it shows); opened
 // again, the puzzles' menu's exit button returns to the main menu. Every tap
 // waits for the game's own at-rest line; where the piece lies comes from
@@ -102,16 +102,15 @@ TEST_F(PuzzlesProgram, PlayTheEasiestPuzzleDragAPieceThenLeaveByEscapeAndByTheMe
   ASSERT_TRUE(waitForOutput("Puzzles: piece " + piece + " let go at", 240s, mark)) << output();
   std::vector<std::string> let;
   ASSERT_TRUE(find("piece " + piece + R"( let go at (-?[\d.]+) (-?[\d.]+))", mark, let)) << output();
-  // The piece's top-left corner moved with the mouse (a piece dropped by a
-  // cell is pulled in afterwards, which the line does not include): at least
-  // to the first step and never past the last. Through the window system the
-  // last step and the release can come in one frame, and a run under load
-  // has been seen to stop the piece at the first step.
+  // The piece's top-left corner moved with the mouse, all the way: the
+  // board takes whatever motion an update has not taken yet when the button
+  // comes up, however the window system bunches the moves and the release
+  // into frames. (A piece dropped by a cell is pulled in afterwards, which
+  // the line does not include.) The press and the release each land on a
+  // whole scene pixel, and the lines print six digits: two pixels of slack.
   const float movedX = std::stof(let[1]) - (x - 267), movedY = std::stof(let[2]) - (y - 267);
-  EXPECT_GE(movedX / dx, 0.45f) << output();
-  EXPECT_LE(movedX / dx, 1.15f) << output();
-  EXPECT_GE(movedY / dy, 0.45f) << output();
-  EXPECT_LE(movedY / dy, 1.15f) << output();
+  EXPECT_NEAR(movedX, dx, 2.0f) << output();
+  EXPECT_NEAR(movedY, dy, 2.0f) << output();
   ASSERT_TRUE(atRest("game", mark)) << output();
 
   mark = outputMark();

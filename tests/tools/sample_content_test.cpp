@@ -6,6 +6,9 @@
 #include "tests/support/SampleContent.h"
 #include "tests/support/TempFolder.h"
 #include "tools/content/Backdrop.h"
+#include "ofImage.h"
+#include "ofPixels.h"
+#include "ofxFTGLFont.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -241,4 +244,33 @@ TEST(SampleContent, EveryGameHasABackdropColourOfItsOwn) {
   EXPECT_EQ(backdrop.w, 1920);
   EXPECT_EQ(backdrop.h, 1080);
   EXPECT_EQ(backdrop.colour.a, 255);
+}
+
+// The program draws its version text in white at the menu's bottom-right
+// corner (30 px in, its baseline one text height above the bottom): there it
+// lies on the menu backdrop's plain fill, not half on the backdrop's darker
+// border.
+TEST(SampleContent, TheVersionLabelLiesOnTheMenuBackdropNotOnItsBorder) {
+  const Shared g;
+  ofxFTGLFont font;
+  ASSERT_TRUE(font.loadFont((g.data() / "GUI/HelveticaNeueCyr-Bold.otf").string(), 16, true, false, false, 0, 72));
+  const std::string text = "v 1.3.3";
+  const ofRectangle box = font.getStringBoundingBox(text, 0, 0);
+  ASSERT_GT(box.height, 0);
+  const ofRectangle label = font.getStringBoundingBox(text, 1920 - box.width - 30, 1080 - box.height);
+  TiXmlDocument doc;
+  ASSERT_TRUE(doc.LoadFile((g.data() / "mainMenuZR/objects/main/mainBackground.xml").string()));
+  const TiXmlElement* at = doc.RootElement()->FirstChildElement("currentPos");
+  ASSERT_NE(at, nullptr);
+  const int left = std::atoi(at->Attribute("x")), top = std::atoi(at->Attribute("y"));
+  ofPixels backdrop;
+  ASSERT_TRUE(ofLoadImage(backdrop, (g.data() / doc.RootElement()->FirstChildElement("fileName")->GetText()).string()));
+  const ofColor fill = backdrop.getColor(backdrop.getWidth() / 2, backdrop.getHeight() / 2);
+  int off = 0;
+  for (int y = static_cast<int>(label.y); y <= static_cast<int>(label.getBottom()); ++y) {
+    for (int x = static_cast<int>(label.x); x <= static_cast<int>(label.getRight()); ++x) {
+      if (backdrop.getColor(x - left, y - top) != fill) ++off;
+    }
+  }
+  EXPECT_EQ(off, 0) << "label " << label.x << " " << label.y << " " << label.width << " x " << label.height;
 }

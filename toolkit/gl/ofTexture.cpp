@@ -58,6 +58,14 @@ int internalFormatFor(int glFormat, GLenum glType) {
 }  // namespace
 
 bool ofGetUsingArbTex() { return useArbTex; }
+
+int ofGetGLMaxTextureSize() {
+  if (!ofIsGLReady()) return 0;
+  GLint square = 0, rectangle = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &square);
+  glGetIntegerv(GL_MAX_RECTANGLE_TEXTURE_SIZE_ARB, &rectangle);
+  return rectangle > 0 ? std::min(square, rectangle) : square;
+}
 void ofEnableArbTex() { useArbTex = true; }
 void ofDisableArbTex() { useArbTex = false; }
 
@@ -92,6 +100,11 @@ void ofTexture::allocate(const ofTextureData& settings) {
     return;
   }
   if (!ofIsGLReady()) return;  // null mode: sizes only
+  const int most = ofGetGLMaxTextureSize();
+  if (most > 0 && (w > most || h > most)) {
+    ofLogError("ofTexture") << "allocate: " << w << "x" << h << " is larger than this GL takes (" << most << ")";
+    return;
+  }
 
   GLuint id = 0;
   glGenTextures(1, &id);

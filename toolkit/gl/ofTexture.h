@@ -14,6 +14,10 @@
 // Copies share one GL texture; it is deleted with the last copy. Without a GL
 // context (null mode) allocate and loadData only record the sizes, and every
 // draw and bind does nothing.
+//
+// A side longer than the driver takes (ofGetGLMaxTextureSize) is refused with
+// an error: the texture stays unallocated and draws nothing. A caller with a
+// picture that long scales it down first.
 
 #include "ofGLHeaders.h"
 #include "ofTextureData.h"
@@ -21,6 +25,10 @@
 #include <memory>
 
 class ofPixels;
+
+// The longest side a texture may have on the calling thread's context (the
+// smaller of the 2D and rectangle limits); 0 in null mode.
+int ofGetGLMaxTextureSize();
 
 class ofTexture {
  public:

@@ -100,7 +100,10 @@ void writeMainMenu(const ContentFolder& folder, const std::vector<EffectListEntr
   scene.xmlPath = "mainMenuZR/game.xml";
 
   LayerDesc main("main");
-  ObjectDesc background = ObjectDesc::image("mainBackground", 0, 0, 1920, 1080, Rgba{225, 235, 250, 255});
+  // 8 px larger on every side than the screen: the placeholder's darker
+  // border then shows 8 px wide, below the version label that the program
+  // draws in the bottom-right corner (its full 16 px ran through the label).
+  ObjectDesc background = ObjectDesc::image("mainBackground", -8, -8, 1936, 1096, Rgba{225, 235, 250, 255});
   background.shape = PlaceholderShape::Rectangle;
   background.label = " ";
   background.colour.a = 0;

@@ -243,9 +243,25 @@ void writeSampleStore(const ContentFolder& folder) {
   }
 }
 
-void writeCarouselParts(const ContentFolder& folder) {
-  writePlaceholderImage(folder.prepare("Puzzles/content/selectImage.png"), 394, 392, " ", Rgba{250, 210, 60, 255},
+// The selection frame is drawn 21 px above the thumbnail, and the carousel
+// clips its row 10 px above the thumbnails: the frame's visible ring keeps a
+// transparent margin of 12 px, so it shows whole (10 px around the thumbnail).
+void writeSelectionFrame(const std::string& path) {
+  constexpr int kWidth = 394, kHeight = 392, kMargin = 12;
+  writePlaceholderImage(path, kWidth - 2 * kMargin, kHeight - 2 * kMargin, " ", Rgba{250, 210, 60, 255},
                         PlaceholderShape::Rounded);
+  ofPixels ring;
+  ofLoadImage(ring, path);
+  ofPixels frame;
+  frame.allocate(kWidth, kHeight, 4);
+  for (int y = 0; y < ring.getHeight(); ++y) {
+    for (int x = 0; x < ring.getWidth(); ++x) frame.setColor(x + kMargin, y + kMargin, ring.getColor(x, y));
+  }
+  ofSaveImage(frame, path);
+}
+
+void writeCarouselParts(const ContentFolder& folder) {
+  writeSelectionFrame(folder.prepare("Puzzles/content/selectImage.png"));
   writePlaceholderImage(folder.prepare("Puzzles/content/delete.png"), 64, 64, "X", Rgba{220, 50, 50, 255},
                         PlaceholderShape::Disc);
   writePlaceholderImage(folder.prepare("Puzzles/content/1.png"), 56, 56, "1", Rgba{250, 250, 250, 255},

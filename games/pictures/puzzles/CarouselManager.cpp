@@ -303,6 +303,10 @@ void CarouselManager::step() {
     } else if (scroll < static_cast<float>(-range()) && mode == Mode::Shown) {
       scroll = static_cast<float>(-range());
       showTitles(true);
+      // The boundary is taken anew from the end: a row that lost its last
+      // tile while scrolled to its end would otherwise keep pulling toward a
+      // boundary past its end and never come to rest.
+      layoutDirty = true;
     }
   }
   tiles.begin()->second->setPosition(scroll, 0);

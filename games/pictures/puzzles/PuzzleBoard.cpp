@@ -48,6 +48,7 @@ void PuzzleBoard::setup(ofImage* picture, const ofxCvGrayscaleImage* hint, int x
   touches_.clear();
   previousTouches_.clear();
   grabbed_.clear();
+  releasedSinceUpdate_ = releasedInLastUpdate_ = false;
   for (int c = 0; c < columns_; ++c) {
     for (int r = 0; r < rows_; ++r) {
       PuzzleCell cell;
@@ -57,8 +58,8 @@ void PuzzleBoard::setup(ofImage* picture, const ofxCvGrayscaleImage* hint, int x
       cells_.push_back(cell);
       PuzzlePiece piece(c, r, ofRectangle(c * pieceWidth_, r * pieceHeight_, pieceWidth_, pieceHeight_), areaWidth,
                         areaHeight);
-      const float x = ofRandom(200, static_cast<float>(areaWidth - 200));
-      const float y = ofRandom(200, static_cast<float>(areaHeight - 200));
+      const float x = PuzzlePiece::randomSpot(areaWidth, pieceWidth_);
+      const float y = PuzzlePiece::randomSpot(areaHeight, pieceHeight_);
       piece.setup(picture, x, y);
       pieces_.push_back(piece);
       zOrder_.push_back(static_cast<int>(pieces_.size()) - 1);
@@ -121,6 +122,7 @@ void PuzzleBoard::touchUp(int x, int y, int id) {
   }
   touches_.erase(id);
   if (grab != grabbed_.end()) {
+    releasedSinceUpdate_ = true;
     grab->second->held = false;
     ofLogNotice("Puzzles") << "piece " << (grab->second - pieces_.data()) << " let go at " << grab->second->x << " "
                            << grab->second->y;
@@ -216,12 +218,14 @@ void PuzzleBoard::update() {
   for (PuzzlePiece& piece : pieces_) piece.update();
   checkState();
   previousTouches_ = touches_;
+  releasedInLastUpdate_ = releasedSinceUpdate_;
+  releasedSinceUpdate_ = false;
 }
 
 bool PuzzleBoard::moving() const {
   if (std::fabs(gridAlpha - gridAlphaTarget) > 0.5f || std::fabs(hintValue_ - hintTarget_) > 0.005f) return true;
   if (state_ == State::FlyingIn || state_ == State::FlyingOut) return true;
-  if (!touches_.empty()) return true;
+  if (!touches_.empty() || releasedSinceUpdate_ || releasedInLastUpdate_) return true;
   if (state_ != State::Playing) return false;
   // A free piece near a cell is still being pulled in.
   for (const PuzzlePiece& piece : pieces_) {

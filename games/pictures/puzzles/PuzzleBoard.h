@@ -69,7 +69,9 @@ class PuzzleBoard {
   float hintValue() const { return hintValue_; }
   size_t touchCount() const { return touches_.size(); }
   size_t grabCount() const { return grabbed_.size(); }
-  // Whether anything the board draws still changes by itself.
+  // Whether anything the board draws still changes by itself, or changed
+  // by a release since the update before the last one (a whole drag can come
+  // between two updates: the frame after it must still be drawn).
   bool moving() const;
 
  private:
@@ -97,6 +99,7 @@ class PuzzleBoard {
   float hintValue_ = 0, hintTarget_ = 0;
   int correctCount_ = 0;
   int score_ = 0;
+  bool releasedSinceUpdate_ = false, releasedInLastUpdate_ = false;
   std::unique_ptr<ofImage> marker_;
 };
 

@@ -1,5 +1,7 @@
 #include "games/pictures/puzzles/PuzzlePiece.h"
 
+#include <algorithm>
+
 #include "ofGraphics.h"
 #include "ofImage.h"
 #include "ofLog.h"
@@ -27,9 +29,15 @@ void PuzzlePiece::setup(ofImage* image, float px, float py) {
   scale.loadFromXml(kAnimations, kGrowIn);
 }
 
+float PuzzlePiece::randomSpot(int areaSide, float pieceSide) {
+  const float side = static_cast<float>(areaSide);
+  const float far = std::max(std::min(side - 200, side - pieceSide), 0.0f);
+  return ofRandom(std::min(200.0f, far), far);
+}
+
 void PuzzlePiece::scatter() {
-  targetX = ofRandom(200, static_cast<float>(areaWidth - 200));
-  targetY = ofRandom(200, static_cast<float>(areaHeight - 200));
+  targetX = randomSpot(areaWidth, width());
+  targetY = randomSpot(areaHeight, height());
   const ofRectangle area(0, 0, static_cast<float>(areaWidth), static_cast<float>(areaHeight));
   const float cx = targetX + width() / 2, cy = targetY + height() / 2;
   if (!(cx > area.x && cx < area.getRight() && cy > area.y && cy < area.getBottom())) {

@@ -42,6 +42,10 @@ class PuzzlePiece {
   void setup(ofImage* picture, float x, float y);
   // Flies to a random place well inside the area (x drawn before y).
   void scatter();
+  // A random top-left coordinate along one side of the area: 200 px in from
+  // its edges where the piece fits there, and always with the whole piece on
+  // the area (a 2 x 2 piece is more than half as tall as the screen).
+  static float randomSpot(int areaSide, float pieceSide);
   // Flies to the centre and fades out; only from InPlay.
   void gather();
   void update();

@@ -1,5 +1,6 @@
 #include "games/pictures/puzzles/PuzzleStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -34,6 +35,8 @@ std::string thumbnailPath(const std::string& workFolder, const std::wstring& nam
 PreviewLayout layoutPreview(int width, int height) {
   PreviewLayout layout;
   if (width <= 0 || height <= 0) return layout;
+  const double longSide = std::max(width, height), shortSide = std::min(width, height);
+  if (longSide * kPictureSide / shortSide > kMaxScaledSide) return layout;
   const ofRectangle& box = kPreviewBox;
   if (width > height) {
     layout.width = static_cast<int>(static_cast<float>(width) * kPictureSide / static_cast<float>(height));
@@ -49,6 +52,17 @@ PreviewLayout layoutPreview(int width, int height) {
     layout.panVertical = true;
   }
   return layout;
+}
+
+void shownSize(const PreviewLayout& layout, int maxTexture, int& width, int& height) {
+  const float longSide = std::max(std::round(layout.drawn), 1.0f);
+  float shortSide = kBoxSide, along = longSide;
+  if (maxTexture > 0 && along > static_cast<float>(maxTexture)) {
+    shortSide = std::max(std::floor(kBoxSide * static_cast<float>(maxTexture) / along), 1.0f);
+    along = static_cast<float>(maxTexture);
+  }
+  width = static_cast<int>(layout.panVertical ? shortSide : along);
+  height = static_cast<int>(layout.panVertical ? along : shortSide);
 }
 
 ofVec2f slide(const PreviewLayout& layout, ofVec2f position, ofVec2f delta) {
@@ -112,13 +126,32 @@ bool save(const ofPixels& scaled, ofVec2f origin, const std::string& workFolder,
     if (error) *error = "cannot write the picture " + fileName;
     return false;
   }
-  fs::rename(pictureAside, pictureTarget, code);
+  // The picture in place (if any) steps aside until the thumbnail is in too:
+  // a failed second rename puts it back, so the pair stays as it was.
+  const fs::path pictureOld = pictures / (".replaced-" + fileName);
+  fs::remove(pictureOld, code);
+  std::error_code probe;  // "not found" is no failure here
+  const bool hadPicture = fs::is_regular_file(pictureTarget, probe);
+  if (hadPicture) fs::rename(pictureTarget, pictureOld, code);
+  bool placed = false;
+  if (!code) {
+    fs::rename(pictureAside, pictureTarget, code);
+    placed = !code;
+  }
   if (!code) fs::rename(thumbnailAside, thumbnailTarget, code);
   if (code) {
+    const std::string reason = code.message();
+    std::error_code ignored;
+    if (hadPicture && fs::is_regular_file(pictureOld, ignored)) {
+      fs::rename(pictureOld, pictureTarget, ignored);
+    } else if (placed) {
+      fs::remove(pictureTarget, ignored);
+    }
     discard();
-    if (error) *error = "cannot store the picture " + fileName + ": " + code.message();
+    if (error) *error = "cannot store the picture " + fileName + ": " + reason;
     return false;
   }
+  fs::remove(pictureOld, code);  // the old picture is no longer wanted
   return true;
 }
 

@@ -9,7 +9,9 @@
 // Crop window: a chosen picture is scaled so that its shorter side is 1068
 // px and shown with that side 562 px long in the square box (679, 21, 562,
 // 562); the child slides it along its longer side, never uncovering the box,
-// and the square under the box is what is saved.
+// and the square under the box is what is saved. A picture whose longer side
+// would scale past kMaxScaledSide (eight times the short one) is refused: a
+// banner of one pixel's height would otherwise ask for gigabytes.
 //
 // Saving writes each file under a temporary name in its folder (".saving-"
 // before the name, so the carousel never lists it) and renames it into place,
@@ -32,6 +34,7 @@ namespace store {
 constexpr int kPictureSide = 1068;
 constexpr int kThumbnailSide = 350;
 constexpr float kBoxSide = 562;
+constexpr int kMaxScaledSide = 8 * kPictureSide;
 const ofRectangle kPreviewBox(679, 21, 562, 562);
 
 // "<work folder>Puzzles/" in UTF-8 and its two folders.
@@ -46,7 +49,11 @@ struct PreviewLayout {
   float drawn = 0;            // the drawn length of the longer side
   ofVec2f position;           // top-left corner, centred on the box
 };
+// Empty (width 0) for an empty picture or one too long to scale.
 PreviewLayout layoutPreview(int width, int height);
+// The size the preview is shown with: as drawn in the box (shorter side 562),
+// scaled down so that no side passes `maxTexture` (0: no such limit).
+void shownSize(const PreviewLayout& layout, int maxTexture, int& width, int& height);
 // The position after a slide by `delta` along the pan axis, kept so that the
 // picture covers the box.
 ofVec2f slide(const PreviewLayout& layout, ofVec2f position, ofVec2f delta);

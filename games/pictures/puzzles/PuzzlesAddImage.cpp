@@ -9,6 +9,7 @@
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "ofTextConversions.h"
+#include "ofTexture.h"
 #include "robot_game/common/BoardClip.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
@@ -80,18 +81,44 @@ void PuzzlesGame::loadPreview() {
     return;
   }
   ofImage image;
+  image.setUseTexture(false);  // only its pixels are used
   if (!image.load(wideToUtf8(chosenPath_)) || !image.isAllocated()) {
     ofLogError("Puzzles") << "cannot read the picture " << wideToUtf8(chosenPath_);
-    preview_.clear();
-    chosenPath_.clear();
+    forgetPreview();
     return;
   }
-  layout_ = store::layoutPreview(static_cast<int>(image.getWidth()), static_cast<int>(image.getHeight()));
-  ofPixels pixels = image.getPixelsRef();
-  pixels.resize(layout_.width, layout_.height, OF_INTERPOLATE_BICUBIC);
-  preview_.setFromPixels(pixels);
+  const int width = static_cast<int>(image.getWidth()), height = static_cast<int>(image.getHeight());
+  layout_ = store::layoutPreview(width, height);
+  if (layout_.width == 0) {
+    ofLogError("Puzzles") << "the picture " << wideToUtf8(chosenPath_) << " (" << width << " x " << height
+                          << ") is too long for a puzzle: its long side may be at most eight times its short side";
+    forgetPreview();
+    return;
+  }
+  // Shown at the size it is drawn, within what the GL takes.
+  int shownWidth = 0, shownHeight = 0;
+  store::shownSize(layout_, ofGetGLMaxTextureSize(), shownWidth, shownHeight);
+  previewPixels_ = image.getPixelsRef();
+  ofPixels shown;
+  bool scaled = previewPixels_.resize(layout_.width, layout_.height, OF_INTERPOLATE_BICUBIC);
+  if (scaled) {
+    shown = previewPixels_;
+    scaled = shown.resize(shownWidth, shownHeight, OF_INTERPOLATE_BICUBIC);
+  }
+  if (!scaled) {
+    ofLogError("Puzzles") << "the picture " << wideToUtf8(chosenPath_) << " could not be scaled";
+    forgetPreview();
+    return;
+  }
+  preview_.setFromPixels(shown);
   previewPosition_ = layout_.position;
   previewAlphaTarget_ = 255;
+}
+
+void PuzzlesGame::forgetPreview() {
+  preview_.clear();
+  previewPixels_.clear();
+  chosenPath_.clear();
 }
 
 void PuzzlesGame::updatePreview() {
@@ -102,7 +129,10 @@ void PuzzlesGame::updatePreview() {
     }
   }
   previewAlpha_ += (previewAlphaTarget_ - previewAlpha_) * 0.2f;
-  if (previewAlpha_ < 0.05f && previewAlphaTarget_ == 0 && preview_.isAllocated()) preview_.clear();
+  if (previewAlpha_ < 0.05f && previewAlphaTarget_ == 0 && preview_.isAllocated()) {
+    preview_.clear();
+    previewPixels_.clear();
+  }
 }
 
 void PuzzlesGame::saveImage() {
@@ -117,7 +147,7 @@ void PuzzlesGame::saveImage() {
   }
   const std::wstring name = tesmira::fileNameFromPath(chosenPath_);
   std::string error;
-  if (!store::save(preview_.getPixelsRef(), store::cropOrigin(layout_, previewPosition_), workFolder_, name, &error)) {
+  if (!store::save(previewPixels_, store::cropOrigin(layout_, previewPosition_), workFolder_, name, &error)) {
     ofLogError("Puzzles") << "the picture was not saved: " << error;
     return;
   }

@@ -126,6 +126,7 @@ class PuzzlesGame {
   void openDialog();
   void takeChosenPath();
   void loadPreview();
+  void forgetPreview();
   void updatePreview();
   void saveImage();
   void dropPreview();
@@ -151,7 +152,9 @@ class PuzzlesGame {
   ofImage picture_;
   ofxCvGrayscaleImage hint_;
   PuzzleBoard board_;
-  // The add-image screen.
+  // The add-image screen: the chosen picture scaled for the store (saved
+  // from) and as it is shown in the box (drawn from).
+  ofPixels previewPixels_;
   ofImage preview_;
   store::PreviewLayout layout_;
   ofVec2f previewPosition_;

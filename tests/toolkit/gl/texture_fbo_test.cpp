@@ -10,6 +10,7 @@
 #include "ofImage.h"
 #include "ofRenderTarget.h"
 #include "ofTexture.h"
+#include "tests/support/LogRecorder.h"
 
 #include <vector>
 
@@ -172,6 +173,27 @@ TEST_F(TextureTest, ImageDrawnAtAGivenSize) {
   ofPixels px = ofRenderToPixels(20, 20, [&] { image.draw(0, 0, 10, 10); });
   EXPECT_EQ(at(px, 9, 9), (Rgba{255, 0, 0, 255}));
   EXPECT_EQ(at(px, 10, 10).a, 0);
+}
+
+// A side longer than the driver takes is refused with an error instead of
+// leaving a texture that draws empty; the longest one is taken, for both
+// targets.
+TEST_F(TextureTest, ASideLongerThanTheGLTakesIsRefused) {
+  const int most = ofGetGLMaxTextureSize();
+  ASSERT_GE(most, 1024) << "every GL takes 1024";
+  LogRecorder log;
+  for (bool arb : {true, false}) {
+    SCOPED_TRACE(arb ? "rectangle" : "2D");
+    ofTexture longest, wide, tall;
+    longest.allocate(most, 1, GL_RGBA, arb);
+    EXPECT_TRUE(longest.isAllocated());
+    wide.allocate(most + 1, 1, GL_RGBA, arb);
+    EXPECT_FALSE(wide.isAllocated());
+    tall.allocate(1, most + 1, GL_RGBA, arb);
+    EXPECT_FALSE(tall.isAllocated());
+  }
+  EXPECT_EQ(log.count("larger than this GL takes"), 4);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 class FboTest : public GLTest {};

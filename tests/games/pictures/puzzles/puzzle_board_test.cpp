@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "games/pictures/puzzles/PuzzleBoard.h"
@@ -99,32 +101,43 @@ TEST_F(PuzzleBoardTest, EachLevelCutsItsGridWithItsSnapRadius) {
 }
 
 // The scatter by hand from the seed: set-up positions (x, then y, per
-// piece), then the targets; a target whose centre leaves the area moves by a
-// quarter of the area toward the top-left.
+// piece), then the targets. A coordinate is drawn 200 px in from the area's
+// edges, but never so far that the piece would hang off the area (on 1920 x
+// 1080 only 6 x 6 pieces fit the whole 200..edge - 200 range); a target
+// whose centre still leaves the area (a piece over twice the area's size)
+// moves by a quarter of the area toward the top-left.
 TEST_F(PuzzleBoardTest, TheScatterRepeatsWithTheSeedDrawingXBeforeY) {
   struct Case {
     int side, areaWidth;
     bool shifts;
   };
-  for (const Case& c : {Case{3, 1920, false}, Case{2, 500, true}}) {
-    SCOPED_TRACE(c.areaWidth);
+  auto spot = [](float area, float piece) {
+    const float far = std::max(std::min(area - 200, area - piece), 0.0f);
+    return ofRandom(std::min(200.0f, far), far);
+  };
+  for (const Case& c : {Case{6, 1920, false}, Case{3, 1920, false}, Case{2, 1920, false}, Case{1, 500, true}}) {
+    SCOPED_TRACE(std::to_string(c.side) + " " + std::to_string(c.areaWidth));
     LogRecorder log;
     ofSeedRandom(42);
     board.setup(&picture, nullptr, 0, 0, c.side, c.side, 1068, 1068, c.areaWidth, 1080);
     board.start();
-    const float half = 1068.0f / c.side / 2;
+    const float size = 1068.0f / c.side, half = size / 2;
     ofSeedRandom(42);
     const int n = c.side * c.side;
     for (int i = 0; i < n; ++i) {
-      ofRandom(200, c.areaWidth - 200);
-      ofRandom(200, 880);
+      const float x = spot(c.areaWidth, size), y = spot(1080, size);
+      EXPECT_FLOAT_EQ(board.pieces()[i].x, x) << i;
+      EXPECT_FLOAT_EQ(board.pieces()[i].y, y) << i;
     }
     int shifted = 0;
     for (int i = 0; i < n; ++i) {
-      float x = ofRandom(200, c.areaWidth - 200), y = ofRandom(200, 880);
+      float x = spot(c.areaWidth, size), y = spot(1080, size);
       if (!(x + half > 0 && x + half < c.areaWidth && y + half > 0 && y + half < 1080)) {
         x -= c.areaWidth / 4, y -= 270;
         ++shifted;
+      } else {
+        EXPECT_LE(x + size, c.areaWidth) << i;
+        EXPECT_LE(y + size, 1080) << i;
       }
       EXPECT_FLOAT_EQ(board.pieces()[i].targetX, x) << i;
       EXPECT_FLOAT_EQ(board.pieces()[i].targetY, y) << i;
@@ -257,19 +270,49 @@ TEST_F(PuzzleBoardTest, ADragStepThatWouldCarryTheCentreOutIsDroppedAndAQuickRel
   EXPECT_FLOAT_EQ(piece.x, 1050);
 }
 
-TEST_F(PuzzleBoardTest, SetupDropsTouchesAndGrabsOfTheLastGame) {
+// A press, its moves and the release can all come between two updates: the
+// board still counts as moving through the next update, so that the screen
+// draws the piece where it was let go (and reports its rest afresh after).
+TEST_F(PuzzleBoardTest, AWholeDragBetweenTwoUpdatesIsShownByTheNextFrame) {
   play(2);
-  const ofVec2f c = board.pieces()[0].centre();
-  board.touchDown(c.x, c.y, 3);
-  ASSERT_EQ(board.grabCount(), 1u);
-  setup(3);
-  EXPECT_EQ(board.touchCount(), 0u);
-  EXPECT_EQ(board.grabCount(), 0u);
-  board.start();
-  ASSERT_TRUE(until(PuzzleBoard::State::Playing));
-  board.touchMoved(c.x + 10, c.y, 3);
-  frame();  // a stale grab would move a piece of a vector that is gone
-  SUCCEED();
+  PuzzlePiece& piece = board.pieces()[static_cast<size_t>(board.zOrder().back())];
+  place(piece, 1300, 300);  // far from every cell: nothing pulls it afterwards
+  frame();
+  ASSERT_FALSE(board.moving());
+  const ofVec2f c = piece.centre();
+  board.touchDown(c.x, c.y, 1);
+  board.touchMoved(c.x + 20, c.y, 1);
+  board.touchUp(c.x + 40, c.y, 1);
+  EXPECT_FLOAT_EQ(piece.x, 1340);
+  frame();
+  EXPECT_TRUE(board.moving()) << "the frame after the drag must be drawn";
+  frame();
+  EXPECT_FALSE(board.moving());
+}
+
+// A touch still down when a new game is cut must not drag a piece of it.
+// The same level again reuses the pieces' storage, where a stale grab would
+// land on a new piece; another level cuts anew.
+TEST_F(PuzzleBoardTest, SetupDropsTouchesAndGrabsOfTheLastGame) {
+  for (int next : {2, 3}) {
+    SCOPED_TRACE(next);
+    play(2);
+    const ofVec2f c = board.pieces()[0].centre();
+    board.touchDown(c.x, c.y, 3);
+    ASSERT_EQ(board.grabCount(), 1u);
+    setup(next);
+    EXPECT_EQ(board.touchCount(), 0u);
+    EXPECT_EQ(board.grabCount(), 0u);
+    board.start();
+    ASSERT_TRUE(until(PuzzleBoard::State::Playing));
+    std::vector<ofVec2f> before;
+    for (const PuzzlePiece& p : board.pieces()) before.emplace_back(p.x, p.y);
+    board.touchMoved(c.x + 10, c.y, 3);
+    frame();  // a stale grab would move a piece of the new game
+    for (size_t i = 0; i < before.size(); ++i) {
+      EXPECT_EQ(ofVec2f(board.pieces()[i].x, board.pieces()[i].y), before[i]) << "piece " << i << " moved";
+    }
+  }
 }
 
 TEST_F(PuzzleBoardTest, StopGathersThePiecesAndRaisesHiddenOnceAllHaveGone) {

@@ -52,19 +52,30 @@ TEST_F(PuzzlesGameTest, TheSoundButtonTurnsTheSoundOffAndShowsItsCross) {
   EXPECT_FLOAT_EQ(object("main_menu", "sound_off")->getTargetScale().x, 0);
 }
 
+// Every level, with the pieces flown in wholly on the screen (a 2 x 2
+// piece is more than half as tall as it).
 TEST_F(PuzzlesGameTest, EachLevelCutsItsBoardFromTheSelectedPicture) {
   const struct {
     const char* selector;
-    int pieces;
-  } cases[] = {{"level_selector_very_easy", 4}, {"level_selector_hard", 36}};
+    int side;
+  } cases[] = {{"level_selector_very_easy", 2}, {"level_selector_easy", 3}, {"level_selector_medium", 4},
+               {"level_selector_hard", 6}};
+  auto onScreen = [](const ofRectangle& r) {
+    return r.x >= 0 && r.y >= 0 && r.getRight() <= 1920 && r.getBottom() <= 1080;
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selector);
     startGame(c.selector);
     EXPECT_EQ(game->board().state(), PuzzleBoard::State::Playing);
-    EXPECT_EQ(game->board().pieces().size(), static_cast<size_t>(c.pieces));
+    EXPECT_EQ(game->board().pieces().size(), static_cast<size_t>(c.side * c.side));
     EXPECT_EQ(game->picture().getWidth(), 1068);
     EXPECT_FLOAT_EQ(game->board().cells()[0].rect.x, 426);
     EXPECT_FLOAT_EQ(game->board().cells()[0].rect.y, 6);
+    EXPECT_FLOAT_EQ(game->board().cells()[0].rect.width, 1068.0f / static_cast<float>(c.side));
+    for (const PuzzlePiece& p : game->board().pieces()) {
+      EXPECT_TRUE(onScreen(p.rect)) << "piece " << p.column << "," << p.row << " at " << p.rect.x << " "
+                                         << p.rect.y << " size " << p.rect.width;
+    }
     // The application's "exit" leaves the game; the exit button had not
     // appeared, so the menu comes back at once.
     EXPECT_TRUE(game->handlesExit());

@@ -8,6 +8,9 @@
 #include <mutex>
 #include <thread>
 #include <filesystem>
+#include <fstream>
+
+#include <sys/resource.h>
 
 #include "PuzzlesFixture.h"
 #include "games/pictures/puzzles/FsUtils.h"
@@ -103,6 +106,42 @@ TEST(PuzzleStoreFiles, AStoreInTheWayOfAFileFailsCleanly) {
   EXPECT_FALSE(error.empty());
 }
 
+// The thumbnail's rename is the second of the pair: a folder where the
+// thumbnail should go makes it fail (also for root), after the picture's
+// rename has gone through. The stored pair must come out as it was.
+TEST(PuzzleStoreFiles, AFailedThumbnailRenameLeavesThePictureAsItWas) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* label;
+    bool stored;  // a picture of that name is in the store before
+  } cases[] = {{"replacing a stored picture", true}, {"a new picture", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.label);
+    TempFolder work;
+    const std::string root = work.path() + "/";
+    const std::string picture = store::picturePath(root, L"Pair.png");
+    const std::string thumbnail = store::thumbnailPath(root, L"Pair.png");
+    std::string error, before;
+    if (c.stored) {
+      ASSERT_TRUE(store::save(ramp(1068, 1068), ofVec2f(0, 0), root, L"Pair.png", &error)) << error;
+      before = readWholeFile(picture);
+      fs::remove(thumbnail);
+    }
+    fs::create_directories(fs::path(thumbnail) / "in the way");
+    EXPECT_FALSE(store::save(ramp(1424, 1068), ofVec2f(356, 0), root, L"Pair.png", &error));
+    EXPECT_NE(error.find("cannot store the picture Pair.png"), std::string::npos) << error;
+    if (c.stored) {
+      EXPECT_TRUE(readWholeFile(picture) == before) << "the stored picture was overwritten";
+    } else {
+      EXPECT_FALSE(fs::exists(picture)) << "a picture without its thumbnail was left";
+    }
+    EXPECT_TRUE(fs::is_directory(thumbnail));
+    for (const auto& e : fs::recursive_directory_iterator(work.path())) {
+      EXPECT_NE(e.path().filename().string()[0], '.') << "left behind: " << e.path();
+    }
+  }
+}
+
 TEST(PuzzleHint, TheGreyHintIsWithinOneOfImageMagicksRec601Grey) {
   TempFolder folder;
   ofPixels colours;
@@ -175,6 +214,13 @@ class AddImageTest : public PuzzlesFixture, public platform::FileDialogSink {
     ASSERT_TRUE(settle());
   }
 
+  // Presses the remove button of the tile with this key and waits.
+  void pressRemove(int key) {
+    pictures::RemoveButton& remove = carousel().findTile(key)->removeButton();
+    remove.pressAt(remove.x + remove.originX, remove.y + remove.originY);
+    ASSERT_TRUE(settle());
+  }
+
   platform::ScopedFileDialogSink sink{*this};
   pictures::FsUtils dialog;
   ofEventListener listener;
@@ -235,6 +281,130 @@ TEST_F(AddImageTest, ACancelledOrUndecodableChoiceShowsNothingAndSavesNothing) {
     EXPECT_EQ(carousel().tileCount(), 6);
   }
   EXPECT_EQ(log.count("cannot read the picture"), 1);
+}
+
+// While alive, the process may take at most `extra` bytes of data more than
+// it holds now: an allocation past that fails (std::bad_alloc) at once
+// instead of the machine paging for it.
+class MemoryCap {
+ public:
+  explicit MemoryCap(rlim_t extra) {
+    getrlimit(RLIMIT_DATA, &saved_);
+    rlimit capped = saved_;
+    capped.rlim_cur = std::min<rlim_t>(dataBytes() + extra, saved_.rlim_max);
+    setrlimit(RLIMIT_DATA, &capped);
+  }
+  ~MemoryCap() { setrlimit(RLIMIT_DATA, &saved_); }
+
+ private:
+  static rlim_t dataBytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+      if (line.rfind("VmData:", 0) == 0) return static_cast<rlim_t>(std::stoull(line.substr(7))) * 1024;
+    }
+    return 0;
+  }
+  rlimit saved_{};
+};
+
+// Pictures of extreme proportions through the add button: a one-pixel
+// banner, a one-pixel strip and a tiny bitmap would scale to gigabytes and
+// are refused with one line each; a panorama of eight times its height is
+// the longest taken. The screen goes on working after every refusal.
+TEST_F(AddImageTest, PicturesTooLongForTheCropWindowAreRefusedAndTheScreenGoesOn) {
+  TempFolder outside;
+  const struct {
+    const char* name;
+    int width, height;
+    bool taken;
+  } cases[] = {{"banner.png", 1, 1000, false},   {"strip.png", 4000, 1, false}, {"tiny.bmp", 253, 2, false},
+               {"too wide.png", 801, 100, false}, {"panorama.png", 800, 100, true}, {"tower.png", 100, 800, true}};
+  enterAddScreen();
+  LogRecorder log;
+  int refused = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = outside.file(c.name);
+    ASSERT_TRUE(ofSaveImage(ramp(c.width, c.height), path));
+    {
+      MemoryCap cap(256u << 20);
+      choose(path);
+    }
+    EXPECT_EQ(game->previewShown(), c.taken);
+    EXPECT_EQ(game->chosenPath().empty(), !c.taken);
+    if (!c.taken) {
+      EXPECT_EQ(log.count("is too long for a puzzle"), ++refused);
+      continue;
+    }
+    // Taken: its long side scaled to the limit, shown at the drawn size.
+    const store::PreviewLayout& layout = game->previewLayout();
+    EXPECT_EQ(std::max(layout.width, layout.height), store::kMaxScaledSide);
+    EXPECT_NEAR(layout.drawn, 8 * 562, 0.01);
+    tapButton("add", "button_save_image");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(identify(store::picturePath(work.path() + "/", utf8ToWide(c.name))), "1068x1068");
+  }
+  EXPECT_EQ(carousel().tileCount(), 8);
+}
+
+// Shown at the size it is drawn, and within what the GL takes.
+TEST(PuzzleStoreGeometry, ThePreviewIsShownAtItsDrawnSizeWithinTheLargestTexture) {
+  const struct {
+    int width, height, maxTexture;
+    int shownW, shownH;
+  } cases[] = {{4000, 3000, 0, 749, 562},   {3000, 4000, 16384, 562, 749}, {800, 100, 0, 4496, 562},
+               {800, 100, 2048, 2048, 256}, {100, 800, 2048, 256, 2048},   {2000, 2000, 0, 562, 562}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + " max " + std::to_string(c.maxTexture));
+    int w = 0, h = 0;
+    store::shownSize(store::layoutPreview(c.width, c.height), c.maxTexture, w, h);
+    EXPECT_EQ(w, c.shownW);
+    EXPECT_EQ(h, c.shownH);
+  }
+}
+
+TEST_F(AddImageTest, NoClosesTheConfirmationAndKeepsThePicture) {
+  enterAddScreen();
+  pressRemove(2);
+  ASSERT_EQ(game->deleteDialogTarget(), 1);
+  tapButton("add", "no_del");
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(game->deleteDialogTarget(), 0);
+  EXPECT_TRUE(game->pendingDeleteName().empty());
+  EXPECT_EQ(carousel().tileCount(), 6);
+  EXPECT_TRUE(std::filesystem::exists(work.path() + "/Puzzles/images/Meadow.png"));
+  EXPECT_TRUE(std::filesystem::exists(work.path() + "/Puzzles/images_thumbnail/Meadow.png"));
+  // Closed, the screen's buttons act again: the next request names its own
+  // picture.
+  pressRemove(3);
+  EXPECT_EQ(game->pendingDeleteName(), L"Mint.png");
+}
+
+TEST_F(AddImageTest, DeletingThePictureAddedOnThisVisitBringsTheMenuBackAtItsStart) {
+  TempFolder outside;
+  const std::string path = outside.file("Added.png");
+  ASSERT_TRUE(ofSaveImage(ramp(1200, 1068), path));
+  enterAddScreen();
+  choose(path);
+  tapButton("add", "button_save_image");
+  ASSERT_TRUE(settle());
+  ASSERT_EQ(game->lastAddedName(), L"Added.png");
+  ASSERT_EQ(carousel().tileCount(), 7);
+  pressRemove(7);
+  ASSERT_EQ(game->pendingDeleteName(), L"Added.png");
+  tapButton("add", "yes_del");
+  // The row was at its end: it closes onto its new end and rests there.
+  ASSERT_TRUE(settle());
+  EXPECT_TRUE(game->lastAddedName().empty());
+  EXPECT_EQ(carousel().tileCount(), 6);
+  EXPECT_FALSE(std::filesystem::exists(work.path() + "/Puzzles/images/Added.png"));
+  EXPECT_FALSE(std::filesystem::exists(work.path() + "/Puzzles/images_thumbnail/Added.png"));
+  tapButton("add", "button_exit");
+  ASSERT_TRUE(until([&] { return game->screen() == PuzzlesScreen::Menu && game->atRest(); }));
+  EXPECT_NE(carousel().selectedFileName, L"Added.png");
+  EXPECT_EQ(carousel().mode, CarouselManager::Mode::Shown);
+  EXPECT_NEAR(carousel().scroll, 0, 0.5) << "the row starts at its first picture";
 }
 
 // The remove buttons take the game's presses, already in scene pixels: a
