@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "ofGraphics.h"
 #include "ofOffscreenContext.h"
@@ -63,6 +64,8 @@ TEST_F(GoodiesGLTest, ALandedPillIsDrawnWhereItsBodyLiesWithItsShadowMovedAwayFr
   // The pills laid apart on the table, still.
   const ofVec2f spots[] = {{420, 420}, {1500, 420}, {440, 700}, {1480, 690}};
   const auto& pills = game->pills()->pills();
+  // One spot per pill: the sample content has one set of four.
+  ASSERT_EQ(pills.size(), std::size(spots));
   for (std::size_t i = 0; i < pills.size(); ++i) {
     pills[i]->body.setPosition(spots[i]);
     pills[i]->body.setVelocity(0, 0);
