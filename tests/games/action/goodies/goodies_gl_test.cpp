@@ -10,6 +10,7 @@
 #include "ofGraphics.h"
 #include "ofOffscreenContext.h"
 #include "tests/games/action/goodies/GoodiesFixture.h"
+#include "tests/support/LogRecorder.h"
 
 using namespace action;
 
@@ -89,6 +90,27 @@ TEST_F(GoodiesGLTest, ALandedPillIsDrawnWhereItsBodyLiesWithItsShadowMovedAwayFr
     EXPECT_NEAR(right - left, 192, 6) << "pill " << i;
     EXPECT_NEAR(middle, expected, 3) << "pill " << i;
     EXPECT_GT((middle - p.x) * (p.x - 960), 0) << "pill " << i << ": away from the middle";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The sample content is complete: a new game screen, from its loading
+// screen through the menu into play, writes no line that reports an error
+// or a warning (the cameras' depth-of-field shaders, the models and the
+// fonts all load).
+TEST_F(GoodiesGLTest, TheSampleContentLoadsWithoutAnErrorLine) {
+  LogRecorder log;
+  testing::internal::CaptureStdout();
+  openScreen([](Goodies& g) { g.windowResized(1920, 1080); });
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  play();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.find("error"), std::string::npos) << out;
+  for (const LogRecorder::Entry& e : log.entries()) {
+    EXPECT_LT(e.level, OF_LOG_WARNING) << ofFormatLogLine(e.level, e.module, e.message);
   }
 }
 
