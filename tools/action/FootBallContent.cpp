@@ -2,6 +2,7 @@
 
 #include <tinyxml.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -106,12 +107,21 @@ LayerDesc commentatorLayer() {
   return layer;
 }
 
+// The camera looks straight down with a narrow field of view from high
+// above, so the pitch is seen nearly flat: the ball, 70 pixels above the
+// pitch, is drawn within a pixel or so of its place on it and stays whole on
+// the screen when it lies against a wall (a wide view magnified it outward
+// by the ratio of the heights, and at the bottom wall a third of it ran off
+// the screen).
+constexpr float kCameraFov = 4;
+const float kCameraHeight = static_cast<float>(540 / std::tan(kCameraFov / 2 * 3.14159265358979 / 180));
+
 // The camera flies from high above down to the height at which the pitch
-// fills the frame (60 degrees: 540 / tan 30 = 935); the ball drops from 600
-// and bounces three times, in the windows where the game plays its bounce.
+// fills the frame; the ball drops from 600 and bounces three times, in the
+// windows where the game plays its bounce.
 std::vector<AnimationDesc> animations() {
   return {
-      {"cameraShow", {{2400, 0, "EASE_OUT"}, {935.3f, 1.0f}}},
+      {"cameraShow", {{kCameraHeight * 2.5f, 0, "EASE_OUT"}, {kCameraHeight, 1.0f}}},
       {"ballFallPosition",
        {{600, 0, "EASE_IN"}, {70, 0.5f, "EASE_OUT"}, {250, 0.75f, "EASE_IN"}, {70, 1.0f, "EASE_OUT"},
         {120, 1.12f, "EASE_IN"}, {70, 1.25f}, {70, 1.5f}}},
@@ -124,8 +134,8 @@ CameraDesc masterCamera() {
   CameraDesc camera;
   camera.name = "master";
   camera.description = "over the pitch";
-  camera.fov = 60;
-  camera.position = {960, 540, 935.3f};
+  camera.fov = kCameraFov;
+  camera.position = {960, 540, kCameraHeight};
   // Straight down onto the pitch (the game flips its camera for the pitch's
   // y-down pixels).
   return camera;
@@ -156,12 +166,12 @@ struct Player {
 };
 
 // Red (team 0) defends the left goal and faces right; blue the right goal,
-// facing left. The last entry names a team that does not exist.
+// facing left.
 void writePlayers(const ContentFolder& folder) {
   const Player players[] = {
       {0, 1, 90, 160, 540, 300, 480}, {0, 0, 90, 460, 340},  {0, 0, 90, 460, 740},  {0, 0, 90, 1260, 250},
       {0, 0, 90, 1260, 830},          {1, 1, -90, 1760, 540, 300, 480},             {1, 0, -90, 1460, 340},
-      {1, 0, -90, 1460, 740},         {1, 0, -90, 660, 250}, {1, 0, -90, 660, 830}, {2, 0, 0, 960, 100},
+      {1, 0, -90, 1460, 740},         {1, 0, -90, 660, 250}, {1, 0, -90, 660, 830},
   };
   TiXmlDocument doc;
   doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
@@ -218,6 +228,7 @@ void writeFootBallContent(ContentBuild& build) {
   scenes.addLayer(kScene, order += 10, commentatorLayer());
   writeAnimationFile(folder, "FootBall/animations.xml", animations());
   writeCameraFile(folder, "FootBall/cameras.xml", {masterCamera()});
+  writeDepthOfFieldShaders(folder);
   writeSettings(folder);
   writePlayers(folder);
   writeBall(folder);

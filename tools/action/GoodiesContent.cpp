@@ -15,6 +15,7 @@
 #include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
+#include "tools/content/ShadowMapShaders.h"
 #include "tools/content/XmlFiles.h"
 
 namespace goodies_content {
@@ -216,6 +217,7 @@ void writeCameras(const ContentFolder& folder) {
   master.fov = 60;
   master.position = {960, 540, static_cast<float>(540 / std::tan(30 * 3.14159265358979 / 180))};
   writeCameraFile(folder, "goodies/cameras.xml", {master});
+  writeDepthOfFieldShaders(folder);
 }
 
 void writeSettings(const ContentFolder& folder) {

@@ -12,3 +12,10 @@ void writeShadowMapShaders(const ContentFolder& folder) {
                       std::string("shaders/") + name);
   }
 }
+
+void writeDepthOfFieldShaders(const ContentFolder& folder) {
+  for (const char* name : {"dof.vert", "dof.frag"}) {
+    writeEmbeddedFile(folder, shadowMapShaderFiles(), std::string("../scene/shaders/") + name,
+                      std::string("shaders/") + name);
+  }
+}

@@ -7,3 +7,8 @@
 #include "tools/content/ContentFolder.h"
 
 void writeShadowMapShaders(const ContentFolder& folder);
+
+// The two shaders of the depth-of-field effect that every camera manager
+// prepares (scene/DepthOfFieldEffect.h), written to "shaders/dof.vert" and
+// "shaders/dof.frag". Every game with a cameras file calls it.
+void writeDepthOfFieldShaders(const ContentFolder& folder);

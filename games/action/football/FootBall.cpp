@@ -52,21 +52,25 @@ FootBall::FootBall() : tesmira::SceneGameScreen("FootBall") {
   placeBallModel();
   ofShowCursor();
 
-  // A player's body meeting the ball is reported, so that whoever watches
-  // the console sees a strike.
+  // A player striking the ball is reported, so that whoever watches the
+  // console sees a strike: once per striker. A player pushing the ball
+  // along meets it again and again; that is the same strike until the ball
+  // has met something else or has been dropped for a kick-off.
   ballContacts_ = match_->field().world().contactStartEvents.newListener([this](ofxBox2dContactArgs& contact) {
     const ofxBox2dBaseShape* ball = &match_->field().ball();
     const ofxBox2dBaseShape* a = contact.shapeA();
     const ofxBox2dBaseShape* b = contact.shapeB();
     if (a != ball && b != ball) return;
     const ofxBox2dBaseShape* other = a == ball ? b : a;
+    const FootBallPlayer* striker = nullptr;
     for (const auto& player : match_->players()) {
-      if (player->active() && &player->body() == other) {
-        std::printf("FootBall: ball struck\n");
-        std::fflush(stdout);
-        return;
-      }
+      if (player->active() && &player->body() == other) striker = player.get();
     }
+    if (striker == lastStriker_) return;
+    lastStriker_ = striker;
+    if (striker == nullptr) return;
+    std::printf("FootBall: ball struck\n");
+    std::fflush(stdout);
   });
 }
 
@@ -80,6 +84,7 @@ bool FootBall::finishLoading() {
 
 void FootBall::updateGame() {
   match_->update();
+  if (match_->state() != FootBallState::Play) lastStriker_ = nullptr;
   cameras_->checkCurrentCamera();
   if (match_->cameraFlying()) cameras_->getCurrentCamera()->setPosition(kCameraX, kCameraY, match_->cameraHeight());
   placeBallModel();
@@ -169,7 +174,6 @@ void FootBall::drawObject(const std::string& name) {
 }
 
 void FootBall::drawGame() {
-  const float w = match_->width(), h = match_->height();
   if (!shadowReady_ && ofIsGLReady()) {
     shadow_.setup(kShadowMapSize);
     shadow_.setLightTarget(960, 540, 0);

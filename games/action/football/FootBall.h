@@ -24,8 +24,9 @@
 //
 // Messages: "show_pause" on the first frame of the loaded game.
 // At-rest line: "FootBall: play at rest" when the match is in play and no
-// player moves. Each time a player's body meets the ball the console says
-// "FootBall: ball struck".
+// player moves. When a player strikes the ball the console says
+// "FootBall: ball struck", once per striker: a player pushing the ball along
+// strikes it once, until the ball has met something else or a kick-off.
 
 #include <memory>
 #include <string>
@@ -84,7 +85,7 @@ class FootBall : public tesmira::SceneGameScreen {
   ofxFTGLFont scoreFont_;
   ofxFTGLFont bigFont_;
   bool fontsLoaded_ = false;
-  int strikesReported_ = 0;
+  const FootBallPlayer* lastStriker_ = nullptr;  // the last player reported striking the ball
   ofEventListener ballContacts_;
 };
 

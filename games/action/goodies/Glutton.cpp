@@ -115,6 +115,7 @@ void Glutton::startEating(Dainty* pill, bool devour) {
   spitting_ = false;
   swallowCounter_ = 0;
   current_ = pill;
+  throwing_ = false;
   plug_.setPosition(0, 0);
   devour_ = devour;
   if (sounds_ != nullptr) sounds_->playIfIdle("eating");
@@ -131,7 +132,13 @@ void Glutton::startSpewing() {
 
 void Glutton::update() {
   const uint64_t t = now();
-  if (!eating_ && !spitting_ && t - lastSpitEnd_ > static_cast<uint64_t>(settings_.devourDelay)) current_ = nullptr;
+  if (!eating_ && !spitting_) {
+    if (t - lastSpitEnd_ > static_cast<uint64_t>(settings_.devourDelay)) {
+      current_ = nullptr;
+      throwing_ = false;
+    }
+    keepThrowing();
+  }
   if (eating_) {
     const int f = static_cast<int>((t - eatStart_) / static_cast<uint64_t>(settings_.animationDelay));
     if (f != swallowCounter_) {
@@ -185,14 +192,32 @@ void Glutton::update() {
         spitting_ = false;
         plug_.setPosition(kAway, kAway);
         if (foreign) {
-          current_->body.addAttractionPoint(place_.toss, static_cast<float>(settings_.spewPower));
           current_->body.setRadius(current_->physicsRadius);
+          throwing_ = true;
+          keepThrowing();
         } else if (current_ != nullptr) {
           current_->state = DaintyState::Eaten;
         }
       }
     }
   }
+}
+
+// A spat pill is pulled toward the throw point from the end of the spit
+// until it has left the mouth's reach. One pull of the content's strength
+// moves a pill of full size by a few pixels in the next half second, which
+// left it within reach when the glutton could take it again: it was
+// swallowed and spat back without end. A finger that takes the pill, or the
+// glutton forgetting it, ends the throw too.
+void Glutton::keepThrowing() {
+  if (!throwing_ || current_ == nullptr) return;
+  Dainty& pill = *current_;
+  const float reach = static_cast<float>(settings_.eatingRadius) + pill.physicsRadius;
+  if (pill.holder != -1 || pill.state != DaintyState::OnTable || pill.position().distance(place_.mouth) >= reach) {
+    throwing_ = false;
+    return;
+  }
+  pill.body.addAttractionPoint(place_.toss, static_cast<float>(settings_.spewPower));
 }
 
 void Glutton::updateHide() {
@@ -222,6 +247,7 @@ void Glutton::reset() {
   eating_ = false;
   spitting_ = false;
   current_ = nullptr;
+  throwing_ = false;
   devour_ = false;
   swallowCounter_ = 0;
   showDelay_ = 0;

@@ -5,6 +5,12 @@
 // another colour and hides part by part once it has swallowed the last pill
 // of its own colour.
 //
+// A spat pill is thrown: pulled toward the glutton's throw point with the
+// strength "spewPower" every frame from the end of the spit until it has
+// left the mouth's reach ("eatingRadius" plus its own radius), a finger
+// takes it or the glutton forgets it. A single pull barely moved a pill of
+// full size, and it was swallowed and spat again without end.
+//
 // Drawn from the scene layer of its colour: "hatch", "feet", "apron" and the
 // mouth frames "1" (wide open) to "9" (closed), exactly one of them opaque.
 // Physics: an open wall of four points closing off its corner, and a closed
@@ -69,6 +75,8 @@ class Glutton {
   const GluttonPlace& place() const { return place_; }
   bool eating() const { return eating_; }
   bool spitting() const { return spitting_; }
+  // A spat pill is still being pulled out of the mouth.
+  bool throwing() const { return throwing_; }
   Dainty* currentPill() const { return current_; }
   int showStep() const { return showStep_; }
   uint64_t showStart() const { return showStart_; }
@@ -84,6 +92,7 @@ class Glutton {
   void showMouthFrame(int frame);
   void placeShapes(float x, float y);
   void scalePart(int step, float value);
+  void keepThrowing();
 
   GluttonPlace place_;
   ofxInteractive* scene_;
@@ -91,7 +100,7 @@ class Glutton {
   GoodiesSettings settings_;
   GluttonState state_ = GluttonState::Created;
   ofxBox2dPolygon wall_, plug_;
-  bool eating_ = false, spitting_ = false;
+  bool eating_ = false, spitting_ = false, throwing_ = false;
   uint64_t eatStart_ = 0, spitStart_ = 0, lastSpitEnd_ = 0;
   int swallowCounter_ = 0;
   int lastSpitFrame_ = 0;

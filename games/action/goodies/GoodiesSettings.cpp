@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "effects/SettingsNumbers.h"
+#include "ofLog.h"
 #include "ofxXmlSettings.h"
 
 namespace action {
@@ -33,7 +34,12 @@ GoodiesSettings fromXml(ofxXmlSettings& xml) {
   GoodiesSettings settings;
   if (!xml.pushTag("goodiesSettings")) return settings;
   for (const Key& key : kKeys) {
-    settings.*key.field = effects::settingInt(xml, key.name, settings.*key.field, key.low, key.high);
+    const double read = xml.getValue(key.name, static_cast<double>(settings.*key.field));
+    settings.*key.field = effects::clampSettingInt(read, key.low, key.high);
+    if (!(read >= key.low && read <= key.high)) {
+      ofLogWarning("Goodies") << "settings: \"" << key.name << "\" " << read << " is cut to " << settings.*key.field
+                              << " (" << key.low << " to " << key.high << ")";
+    }
   }
   xml.popTag();
   return settings;

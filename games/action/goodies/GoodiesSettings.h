@@ -5,7 +5,8 @@
 //
 // Values are clamped to what the game can use: a zero "animationDelay" would
 // divide by zero in every mouth frame, a huge multiplier would fill the table
-// with thousands of bodies, and negative times or radii mean nothing.
+// with thousands of bodies, and negative times or radii mean nothing. A
+// value that is cut is named in one warning line, with what it became.
 
 #include <string>
 

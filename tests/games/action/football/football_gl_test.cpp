@@ -8,6 +8,7 @@
 #include "ofFbo.h"
 #include "ofOffscreenContext.h"
 #include "tests/games/action/football/FootBallFixture.h"
+#include "tests/support/LogRecorder.h"
 #include "tools/content/Backdrop.h"
 
 using namespace action;
@@ -104,4 +105,19 @@ TEST_F(FootBallGLTest, TheDebugViewMarksTheGoals) {
   const unsigned char* right = pixel(rgba, 1845, 540);  // inside the right one
   EXPECT_GT(left[0], left[2]) << "reddish";
   EXPECT_GT(right[2], right[0]) << "bluish";
+}
+
+// The sample content is complete: from the loading screen into play no
+// line reports an error or a warning (the depth-of-field shaders of the
+// cameras, the players file, the models and fonts all load).
+TEST_F(FootBallGLTest, TheSampleContentLoadsWithoutAnErrorLine) {
+  LogRecorder log;
+  testing::internal::CaptureStdout();
+  openToPlay();
+  frame();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.find("error"), std::string::npos) << out;
+  for (const LogRecorder::Entry& e : log.entries()) {
+    EXPECT_LT(e.level, OF_LOG_WARNING) << ofFormatLogLine(e.level, e.module, e.message);
+  }
 }

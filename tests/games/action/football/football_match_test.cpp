@@ -2,6 +2,7 @@
 // celebration and the score display back to the kick-off, the kick-off's
 // bounces, strike sounds from contacts, the commentator and the ball's roll.
 
+#include <algorithm>
 #include <cmath>
 
 #include "ofMatrix4x4.h"
@@ -104,17 +105,32 @@ TEST_F(FootBallMatchTest, TheKickOffBouncesInItsWindows) {
   ofxInteractiveObject* bounce = object("background", "ball_sound");
   std::vector<int64_t> started;
   const uint64_t kickOff = ofGetElapsedTimeMillis();
+  // A start: the sound playing after a frame in which it was not, or
+  // playing from an earlier point than before (it ended and was started
+  // again within one update).
   bool wasFinished = bounce->isFinished();
+  float lastPosition = bounce->getPlaybackPosition();
   while (match().state() == FootBallState::KickOff) {
     frame();
     const bool finishedNow = bounce->isFinished();
-    if (wasFinished && !finishedNow) started.push_back(static_cast<int64_t>(ofGetElapsedTimeMillis() - kickOff));
+    const float position = bounce->getPlaybackPosition();
+    if (!finishedNow && (wasFinished || position < lastPosition)) {
+      started.push_back(static_cast<int64_t>(ofGetElapsedTimeMillis() - kickOff));
+    }
     wasFinished = finishedNow;
+    lastPosition = position;
   }
-  ASSERT_FALSE(started.empty()) << "no bounce played";
+  // Each window (a frame's slack on either side) hears its bounce, and
+  // nothing sounds outside them.
+  const std::pair<int64_t, int64_t> windows[] = {{440, 560}, {890, 1110}, {1115, 1385}};
+  for (const auto& [from, to] : windows) {
+    EXPECT_TRUE(std::any_of(started.begin(), started.end(), [&](int64_t t) { return t >= from && t <= to; }))
+        << "no bounce between " << from << " and " << to << " ms";
+  }
   for (int64_t t : started) {
-    const bool inWindow = (t >= 440 && t <= 560) || (t >= 890 && t <= 1110) || (t >= 1115 && t <= 1385);
-    EXPECT_TRUE(inWindow) << t;
+    EXPECT_TRUE(std::any_of(std::begin(windows), std::end(windows),
+                            [&](const auto& w) { return t >= w.first && t <= w.second; }))
+        << t;
   }
 }
 

@@ -2,6 +2,7 @@
 // players file, the content's camera, the state machine from loading to
 // play, and the start of the match.
 
+#include <algorithm>
 #include <cmath>
 
 #include "games/action/football/FootBallSettings.h"
@@ -80,17 +81,11 @@ TEST_F(FootBallTest, PlayersFromTheFileWithTheirFiguresBodiesAndFacing) {
   testing::internal::CaptureStdout();
   open();
   const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_NE(out.find("load players error"), std::string::npos);
+  EXPECT_EQ(out.find("load players error"), std::string::npos) << "the sample's teams are 0 and 1";
   const auto& players = match().players();
-  ASSERT_EQ(players.size(), 11u) << "every entry makes a player";
-  int active = 0;
+  ASSERT_EQ(players.size(), 10u) << "every entry makes a player";
   for (const auto& p : players) {
-    if (!p->active()) {
-      EXPECT_EQ(p->team(), 2);
-      EXPECT_TRUE(p->figures().empty());
-      continue;
-    }
-    ++active;
+    ASSERT_TRUE(p->active());
     ASSERT_EQ(p->figures().size(), p->goalkeeper() ? 3u : 5u);
     const ofVec2f size = p->figures().front()->getSize();
     EXPECT_FLOAT_EQ(p->radius(), (size.x + size.y) * 0.25f * 1.1f);
@@ -98,7 +93,6 @@ TEST_F(FootBallTest, PlayersFromTheFileWithTheirFiguresBodiesAndFacing) {
     // Hidden until the kick-off.
     for (ofxInteractiveObject* f : p->figures()) EXPECT_EQ(f->getColor().a, 0);
   }
-  EXPECT_EQ(active, 10);
   // Red faces right (rotate 90: the reference 50 pixels to the left of home),
   // blue left.
   const FootBallPlayer* red = player(0, false);
@@ -107,6 +101,56 @@ TEST_F(FootBallTest, PlayersFromTheFileWithTheirFiguresBodiesAndFacing) {
   EXPECT_NEAR(red->facingRef().y, red->home().y, 1e-3);
   const FootBallPlayer* blue = player(1, false);
   EXPECT_NEAR(blue->facingRef().x, blue->home().x + 50, 1e-3);
+}
+
+// An entry naming a team other than 0 and 1: the console says so and that
+// player takes no part; the others play.
+TEST_F(FootBallTest, APlayerOfAnUnknownTeamIsSkippedWithAConsoleLine) {
+  football_test::ContentSwap file(
+      "FootBall/players.xml",
+      "<player teamID=\"0\" goalkeeper=\"0\" rotate=\"90\" pos.x=\"460\" pos.y=\"340\"/>"
+      "<player teamID=\"2\" goalkeeper=\"0\" rotate=\"0\" pos.x=\"960\" pos.y=\"100\"/>"
+      "<player teamID=\"1\" goalkeeper=\"1\" rotate=\"-90\" pos.x=\"1760\" pos.y=\"540\" goal.x=\"1760\" "
+      "goal.y=\"300\" goal.w=\"0\" goal.h=\"480\"/>");
+  testing::internal::CaptureStdout();
+  open();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("load players error"), std::string::npos);
+  const auto& players = match().players();
+  ASSERT_EQ(players.size(), 3u) << "every entry makes a player";
+  EXPECT_TRUE(players[0]->active());
+  EXPECT_FALSE(players[1]->active());
+  EXPECT_EQ(players[1]->team(), 2);
+  EXPECT_TRUE(players[1]->figures().empty());
+  EXPECT_TRUE(players[2]->active());
+  EXPECT_EQ(players[2]->figures().size(), 3u);
+  // Play goes on without it: a touch at its home grabs nobody.
+  ASSERT_TRUE(until([&] { return match().state() == FootBallState::Play; }));
+  match().touchAdded(600, ofVec2f(960, 100));
+  for (const auto& p : players) EXPECT_NE(p->touchId(), 600);
+  match().touchRemoved(600);
+}
+
+// Without a players file the match is played with the ball alone: the
+// camera flight, the kick-off and play come as ever, goals count and a
+// touch grabs nobody.
+TEST_F(FootBallTest, WithoutAPlayersFileTheBallPlaysAlone) {
+  football_test::ContentSwap removed("FootBall/players.xml");
+  testing::internal::CaptureStdout();
+  openToPlay();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(match().players().empty());
+  EXPECT_EQ(out.find("error"), std::string::npos) << out;
+  match().touchAdded(600, ofVec2f(460, 340));
+  EXPECT_EQ(match().touches().size(), 1u);
+  match().touchRemoved(600);
+  EXPECT_TRUE(until([&] { return game->reportedRest() == "play"; }));
+  for (int t = 0; t < 700 && match().state() == FootBallState::Play; t += 11) {
+    placeBall(ofVec2f(50, 540));
+    frame();
+  }
+  EXPECT_EQ(match().state(), FootBallState::Goal);
+  EXPECT_EQ(match().scoreRight(), 1);
 }
 
 TEST_F(FootBallTest, LoadingThenCameraFlightThenKickOffThenPlay) {
@@ -123,7 +167,11 @@ TEST_F(FootBallTest, LoadingThenCameraFlightThenKickOffThenPlay) {
     if (seen.back() == FootBallState::KickOff) {
       // At least as long as "cameraShow" (one second in the sample).
       EXPECT_GE(ofGetElapsedTimeMillis() - flightStart, 1000u);
-      EXPECT_NEAR(game->cameras().getCurrentCamera()->getPosition().z, 935.3f, 0.5f);
+      ofxInteractiveCameraManager content(1920, 1080);
+      content.loadCameras("FootBall\\cameras.xml");
+      ASSERT_NE(content.getCamera("master"), nullptr);
+      EXPECT_NEAR(game->cameras().getCurrentCamera()->getPosition().z, content.getCamera("master")->getPosition().z,
+                  0.5f);
       EXPECT_EQ(red->getTargetColor().a, 255) << "the players fade in with the kick-off";
     }
   }
@@ -146,4 +194,57 @@ TEST(FootBallStates, TheTableMovesOnlyAlongTheCycle) {
   EXPECT_EQ(nextFootBallState(S::Play, E::Landed), S::Play);
   EXPECT_EQ(nextFootBallState(S::KickOff, E::GoalCounted), S::KickOff);
   EXPECT_EQ(nextFootBallState(S::Goal, E::ScoreShown), S::Goal);
+}
+
+// The ball thrown against each wall and into each goal, as far as the
+// physics lets it go (no players in its way): its model, seen through the
+// camera the game draws with, stays whole on the 1920 x 1080 frame.
+TEST_F(FootBallTest, TheBallStaysWholeOnTheScreenAgainstEveryWall) {
+  football_test::ContentSwap noPlayers("FootBall/players.xml");
+  openToPlay();
+  ASSERT_TRUE(game->ballModelLoaded());
+  const ofVec3f dims = game->ballModel().getDimensions();
+  const float r = std::max({dims.x, dims.y, dims.z}) / 2;
+  ASSERT_GT(r, 50) << "the ball is drawn at about its physics size";
+  const ofRectangle viewport(0, 0, 1920, 1080);
+  // Slowly against the walls, so that a frame finds it touching; fast into
+  // the goals, whose nets catch it.
+  const struct {
+    const char* where;
+    ofVec2f from, velocity;
+    ofRectangle reached;  // where its centre must have been
+  } throws[] = {
+      {"bottom", {960, 980}, {0, 3}, {0, 1080 - 73, 1920, 73}},
+      {"bottom right", {1500, 980}, {0, 3}, {0, 1080 - 73, 1920, 73}},
+      {"top", {1500, 100}, {0, -3}, {0, 0, 1920, 73}},
+      {"left goal", {300, 540}, {-40, 0}, FootBallField::leftGoal()},
+      {"right goal", {1600, 540}, {40, 0}, FootBallField::rightGoal()},
+  };
+  for (const auto& t : throws) {
+    placeBall(t.from);
+    match().field().ball().setVelocity(t.velocity);
+    ofRectangle drawn, went;
+    for (int f = 0; f < 60; ++f) {
+      frame();
+      const ofVec3f c = match().ball().position;
+      const ofxInteractiveCamera& camera = *game->cameras().getCurrentCamera();
+      for (const ofVec3f& edge : {c + ofVec3f(-r, 0, 0), c + ofVec3f(r, 0, 0), c + ofVec3f(0, -r, 0),
+                                  c + ofVec3f(0, r, 0)}) {
+        const ofVec3f s = camera.worldToScreen(edge, viewport);
+        if (f == 0 && drawn.isEmpty()) {
+          drawn.set(s.x, s.y, 0, 0);
+          went.set(c.x, c.y, 0, 0);
+        } else {
+          drawn.growToInclude(s.x, s.y);
+          went.growToInclude(c.x, c.y);
+        }
+      }
+    }
+    EXPECT_TRUE(went.intersects(t.reached)) << t.where << " went only " << went;
+    EXPECT_GE(drawn.getLeft(), 0) << t.where << " " << drawn;
+    EXPECT_GE(drawn.getTop(), 0) << t.where << " " << drawn;
+    EXPECT_LE(drawn.getRight(), 1920) << t.where << " " << drawn;
+    EXPECT_LE(drawn.getBottom(), 1080) << t.where << " " << drawn;
+    ASSERT_TRUE(until([&] { return match().state() == FootBallState::Play; }));
+  }
 }

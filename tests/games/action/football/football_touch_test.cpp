@@ -2,7 +2,10 @@
 // follows and strikes, how goalkeepers slide and push, turning and figure
 // frames, and fingers outside play.
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "tests/games/action/football/FootBallFixture.h"
 
@@ -195,4 +198,48 @@ TEST_F(FootBallTouchTest, FingersOutsidePlayAndTheMouse) {
   EXPECT_EQ(red->position(), home) << "the mouse outside play puts the players home";
   game->mouseReleased(100, 100, 0);
   frame();
+}
+
+// A finger drags a red defender onto the ball on the centre spot and holds
+// it there: the ball runs into a blue defender that stands in its way and
+// keeps meeting it as it pushes it along. The console reports each player
+// that struck the ball once, not each meeting.
+TEST_F(FootBallTouchTest, AStrikeIsReportedOncePerStriker) {
+  std::vector<const ofxBox2dBaseShape*> met;  // the players' bodies, in the order they met the ball
+  const ofEventListener contacts =
+      match().field().world().contactStartEvents.newListener([&](ofxBox2dContactArgs& contact) {
+        const ofxBox2dBaseShape* ball = &match().field().ball();
+        const ofxBox2dBaseShape* other = contact.shapeA() == ball ? contact.shapeB() : contact.shapeA();
+        if (contact.shapeA() != ball && contact.shapeB() != ball) return;
+        for (const auto& p : match().players()) {
+          if (&p->body() == other) met.push_back(other);
+        }
+      });
+  FootBallPlayer* red = player(0, false);
+  const ofVec2f from = red->position(), to = match().field().ball().getPosition();
+  testing::internal::CaptureStdout();
+  tracker.touchDown(1001, from.x, from.y);
+  frame();
+  for (int i = 1; i <= 12; ++i) {
+    const ofVec2f at = from + (to - from) * (static_cast<float>(i) / 12);
+    tracker.touchMoved(1001, at.x, at.y);
+    frame();
+  }
+  for (int i = 0; i < 90; ++i) frame();
+  tracker.touchUp(1001, to.x, to.y);
+  frame();
+  const std::string out = testing::internal::GetCapturedStdout();
+  std::vector<const ofxBox2dBaseShape*> strikers;
+  for (const ofxBox2dBaseShape* body : met) {
+    if (std::find(strikers.begin(), strikers.end(), body) == strikers.end()) strikers.push_back(body);
+  }
+  ASSERT_GE(strikers.size(), 2u) << "the ball meets the red defender and another player";
+  ASSERT_EQ(strikers.front(), &red->body());
+  EXPECT_GT(met.size(), strikers.size() + 2) << "players meet the ball again and again";
+  int lines = 0;
+  for (std::size_t at = out.find("FootBall: ball struck"); at != std::string::npos;
+       at = out.find("FootBall: ball struck", at + 1)) {
+    ++lines;
+  }
+  EXPECT_EQ(lines, static_cast<int>(strikers.size()));
 }

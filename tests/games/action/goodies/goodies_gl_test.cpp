@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 
 #include "ofGraphics.h"
 #include "ofOffscreenContext.h"
 #include "tests/games/action/goodies/GoodiesFixture.h"
+#include "tests/support/LogRecorder.h"
 
 using namespace action;
 
@@ -63,6 +65,8 @@ TEST_F(GoodiesGLTest, ALandedPillIsDrawnWhereItsBodyLiesWithItsShadowMovedAwayFr
   // The pills laid apart on the table, still.
   const ofVec2f spots[] = {{420, 420}, {1500, 420}, {440, 700}, {1480, 690}};
   const auto& pills = game->pills()->pills();
+  // One spot per pill: the sample content has one set of four.
+  ASSERT_EQ(pills.size(), std::size(spots));
   for (std::size_t i = 0; i < pills.size(); ++i) {
     pills[i]->body.setPosition(spots[i]);
     pills[i]->body.setVelocity(0, 0);
@@ -86,6 +90,27 @@ TEST_F(GoodiesGLTest, ALandedPillIsDrawnWhereItsBodyLiesWithItsShadowMovedAwayFr
     EXPECT_NEAR(right - left, 192, 6) << "pill " << i;
     EXPECT_NEAR(middle, expected, 3) << "pill " << i;
     EXPECT_GT((middle - p.x) * (p.x - 960), 0) << "pill " << i << ": away from the middle";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The sample content is complete: a new game screen, from its loading
+// screen through the menu into play, writes no line that reports an error
+// or a warning (the cameras' depth-of-field shaders, the models and the
+// fonts all load).
+TEST_F(GoodiesGLTest, TheSampleContentLoadsWithoutAnErrorLine) {
+  LogRecorder log;
+  testing::internal::CaptureStdout();
+  openScreen([](Goodies& g) { g.windowResized(1920, 1080); });
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  play();
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.find("error"), std::string::npos) << out;
+  for (const LogRecorder::Entry& e : log.entries()) {
+    EXPECT_LT(e.level, OF_LOG_WARNING) << ofFormatLogLine(e.level, e.module, e.message);
   }
 }
 

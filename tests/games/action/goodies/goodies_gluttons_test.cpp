@@ -109,7 +109,9 @@ TEST_F(GluttonTest, AForeignPillIsSwallowedOneFrameAtATimeThenSpatTowardTheThrow
     // (In the first frame the plug, back in the mouth, has pushed the pill
     // before the glutton draws it in; from then on it has no size.)
     const ofVec2f expected = before + (red.place().swallow - before) * (counter / 9.0f);
-    if (counter > 1) EXPECT_LT(blue.position().distance(expected), 0.5f) << counter;
+    if (counter > 1) {
+      EXPECT_LT(blue.position().distance(expected), 0.5f) << counter;
+    }
     EXPECT_NEAR(blue.model.getScale().x, (1 - counter * 0.125f) * 0.1f, 1e-5);
     EXPECT_EQ(blue.body.getRadius(), 0);
   }
@@ -211,6 +213,43 @@ TEST_F(GluttonTest, TheTimerRunsFromAllShownToAllGone) {
   const int time = game->gluttons()->matchTime();
   for (int f = 0; f < 20; ++f) frame();
   EXPECT_EQ(game->gluttons()->matchTime(), time) << "it stopped when the last glutton had gone";
+}
+
+}  // namespace
+
+namespace {
+
+// A pill of another colour pushed slowly into a mouth and let go, as a
+// child does it: the glutton swallows it and spits it back out onto the
+// table, beyond its reach before it may take it again, so it is swallowed
+// once. (A spat pill that stayed at the mouth was swallowed and spat again
+// without end, and the match could not be won.)
+TEST_F(GluttonTest, ASlowlyPushedForeignPillIsSpatOutOfReachAndSwallowedOnce) {
+  play();
+  Glutton& green = gluttonOf(1);
+  Dainty& red = pill(0);
+  ASSERT_TRUE(until([&] { return gluttonsIdle(); }));
+  push(red, green.place().mouth);
+  ASSERT_TRUE(until([&] { return green.eating() && green.currentPill() == &red; }, 120)) << red.position();
+  ASSERT_TRUE(until([&] { return green.spitting(); }));
+  ASSERT_TRUE(until([&] { return !green.spitting(); }));
+  const uint64_t spitEnd = ofGetElapsedTimeMillis();
+  const GoodiesSettings& settings = game->settings();
+  ASSERT_TRUE(until([&] { return ofGetElapsedTimeMillis() - spitEnd > static_cast<uint64_t>(settings.devourDelay); }));
+  EXPECT_GT(red.position().distance(green.place().mouth), settings.eatingRadius + Dainty::kRadius)
+      << "still in the mouth when the glutton may take it again: " << red.position();
+  // Half a minute on the clock: the glutton never takes it again (other
+  // pills may reach its mouth as they roll about).
+  int again = 0;
+  bool wasEatingIt = false;
+  for (int f = 0; f < 30 * 60; ++f) {
+    frame();
+    const bool eatingIt = green.eating() && green.currentPill() == &red;
+    if (eatingIt && !wasEatingIt) ++again;
+    wasEatingIt = eatingIt;
+  }
+  EXPECT_EQ(again, 0);
+  EXPECT_EQ(red.state, DaintyState::OnTable);
 }
 
 }  // namespace
