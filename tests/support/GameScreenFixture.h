@@ -15,7 +15,7 @@
 //
 // A frame steps the clock by one frame at the fixture's rate and runs the
 // screen as the loop does: input, update, and a draw when it asks for one
-// (every frame with drawEveryFrame).
+// (every frame with drawEveryFrame); an undrawn frame leaves the draw out.
 
 #include <gtest/gtest.h>
 
@@ -74,6 +74,9 @@ class GameScreenFixture : public ::testing::Test {
   }
 
   void frame() { step(true); }
+  // A frame the loop does not draw (a still screen, a skipped frame): the
+  // clock, the input and the update only.
+  void undrawnFrame() { step(false); }
   // Frames until `done` (checked before each), at most `limit` (the
   // fixture's bound when negative). With realTimePause every 16th frame
   // also lets 2 ms of real time pass, for waits on sounds, which play in

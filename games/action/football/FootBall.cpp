@@ -262,7 +262,6 @@ void FootBall::drawGame() {
   drawObject("team_blue");
   drawObject("team_red");
   drawObject("goal_win");
-  match_->drawStep();
   drawScoreOverlay();
   drawDebug();
 }

@@ -115,6 +115,11 @@ void FootBallMatch::update() {
     field_.pushOutOfCorners();
   }
   updateGoal();
+  // The figures' frames and the big score's easing step here, once a frame,
+  // whether or not the frame is drawn: the score display ends by itself.
+  const uint64_t now = ofGetElapsedTimeMillis();
+  for (const auto& player : players_) player->advanceFigure(now);
+  overlay_.step(frameFactor_);
 }
 
 void FootBallMatch::updateLight() {
@@ -240,12 +245,6 @@ void FootBallMatch::updateCommentator() {
   if (index >= shouts.size()) index = shouts.size() - 1;
   shouts[index]->play();
   ++shouts_;
-}
-
-void FootBallMatch::drawStep() {
-  const uint64_t now = ofGetElapsedTimeMillis();
-  for (const auto& player : players_) player->advanceFigure(now);
-  overlay_.step(frameFactor_);
 }
 
 bool FootBallMatch::anythingMoves() const {

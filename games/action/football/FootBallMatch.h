@@ -4,11 +4,12 @@
 // and fingers, the goals with their timer and the scores, the commentator,
 // and the values the screen draws from (the ball's pose, the light, the
 // score overlay). The screen (FootBall) owns one, hands it the loaded game
-// scene and calls, per frame, update() and, where it draws, drawStep().
+// scene and calls update() once per frame; drawing only reads it.
 //
 // Frame order of update(): world step, light, camera flight (state 1),
 // kick-off (state 2), ball pose, players, commentator and corner pull
-// (state 3), goal rule (states 3 to 5).
+// (state 3), goal rule (states 3 to 5), the figures' frames and the score
+// overlay's easing.
 //
 // Fingers: touchAdded / touchMoved / touchRemoved act in the play state
 // only; outside it an added or moved finger does nothing and a removed one
@@ -67,9 +68,6 @@ class FootBallMatch {
   void start(ofxInteractive& scene);
   // One frame (after the scene's own update).
   void update();
-  // What the drawing does besides drawing: the figures' frames and the
-  // score overlay's easing (which ends the score display).
-  void drawStep();
 
   // Fingers, in native pixels.
   void touchAdded(int id, ofVec2f point);

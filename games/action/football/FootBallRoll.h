@@ -28,7 +28,7 @@ struct FootBallBallPose {
 };
 
 // The big score after a goal: its scale, opacity and vertical offset, each
-// easing toward a target by 5 % x frame factor per drawn frame.
+// easing toward a target by 5 % x frame factor per frame.
 struct FootBallOverlay {
   float scale = 3, alpha = 0, offset = 0;
   float targetScale = 3, targetAlpha = 0, targetOffset = 0;

@@ -133,7 +133,6 @@ void GluttonManager::drawFront() {
   }
   ofPushStyle();
   ofSetColor(182, 169, 19, 255);
-  updateTimer();
   if (state_ != GluttonSetState::AllGone) font_.drawString(matchText_, 880, 1060);
   ofPopStyle();
 }

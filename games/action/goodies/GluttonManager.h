@@ -5,8 +5,9 @@
 // The set checks which pills reach a mouth, reports when every glutton is
 // shown (Shown: the pills may fall, the timer runs) and when every glutton
 // has gone (AllGone: the match is over), and draws the gluttons and the
-// timer. The timer is worked out as it is drawn: the match time the end of
-// the match reads is the one the last drawn frame showed.
+// timer. The timer is worked out once a frame, at the end of the game's
+// update, drawn or not: the match time the end of the match reads is the
+// one the frame before showed.
 
 #include <cstdint>
 #include <memory>
@@ -43,8 +44,9 @@ class GluttonManager {
   void drawBack();
   void drawFront();
 
-  // The timer: restarted while not every glutton is shown, read while they
-  // are; drawn with drawFront.
+  // The timer, once a frame after everything else of the update: restarted
+  // while not every glutton is shown, read while they are; drawn with
+  // drawFront.
   void updateTimer();
   // Text of a match time: minutes and seconds without leading zeros.
   static std::string timeText(uint64_t millis);

@@ -114,6 +114,9 @@ void Goodies::updateGame() {
       }
       break;
   }
+  // The match clock runs in every state, drawn or not; the text it shows
+  // changes once a second.
+  gluttons_->updateTimer();
 }
 
 void Goodies::updateMatchSetup() {

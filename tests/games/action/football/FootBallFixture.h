@@ -1,9 +1,8 @@
 #pragma once
 // The table-football screen headless on the stepped clock over the
 // generated sample content ("football_game"): the screen is made, loaded
-// and stepped frame by frame (update, then draw, which carries the figures'
-// frames and the score overlay), and driven through the touch tracker and
-// the mouse.
+// and stepped frame by frame (update, then draw), and driven through the
+// touch tracker and the mouse.
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "ofMatrix4x4.h"
 #include "tests/games/action/football/FootBallFixture.h"
@@ -88,6 +90,51 @@ TEST_F(FootBallMatchTest, TheCelebrationAndScoreDisplayLeadToTheNextKickOff) {
   ASSERT_TRUE(until([&] { return match().state() == FootBallState::Play; }));
   EXPECT_EQ(match().field().ball().getPosition(), ofVec2f(960, 540));
   EXPECT_EQ(match().overlay().alpha, 0) << "the big score is hidden again";
+}
+
+// Nothing of the match waits for a drawn frame: the figures' frames step
+// and the big score grows in and leaves over frames that draw nothing (a
+// still screen draws nothing), so a goal's score display still ends in the
+// next kick-off; and the screen asks for a frame while either shows moving.
+TEST_F(FootBallMatchTest, FiguresAndTheScoreDisplayMoveOnFramesThatDrawNothing) {
+  const auto untilUndrawn = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 3000 && !done(); ++i) undrawnFrame();
+    return done();
+  };
+  FootBallPlayer* red = player(0, false);
+  const ofVec2f home = red->home();
+  tracker.touchDown(1006, home.x, home.y);
+  undrawnFrame();
+  std::vector<int> frames{red->frame()};
+  bool askedWhileRunning = true;
+  for (int i = 1; i <= 30; ++i) {
+    tracker.touchMoved(1006, home.x, home.y + i * 4);
+    undrawnFrame();
+    askedWhileRunning = askedWhileRunning && game->needsDraw();
+    if (red->frame() != frames.back()) frames.push_back(red->frame());
+  }
+  tracker.touchUp(1006, home.x, home.y + 120);
+  undrawnFrame();
+  ASSERT_GE(frames.size(), 6u);
+  EXPECT_EQ(std::vector<int>(frames.begin(), frames.begin() + 6), (std::vector<int>{1, 2, 3, 4, 5, 4}));
+  EXPECT_TRUE(askedWhileRunning);
+
+  for (int t = 0; t < 600; t += 11) {
+    placeBall(ofVec2f(1850, 540));
+    undrawnFrame();
+  }
+  ASSERT_EQ(match().state(), FootBallState::Goal);
+  float brightest = 0;
+  bool askedWhileShown = true;
+  EXPECT_TRUE(untilUndrawn([&] {
+    const FootBallOverlay& o = match().overlay();
+    brightest = std::max(brightest, o.alpha);
+    if (o.alpha >= 1 && !game->needsDraw()) askedWhileShown = false;
+    return match().state() == FootBallState::Play;
+  })) << footBallStateName(match().state());
+  EXPECT_GT(brightest, 200) << "the big score showed";
+  EXPECT_TRUE(askedWhileShown);
+  EXPECT_EQ(match().overlay().alpha, 0);
 }
 
 TEST_F(FootBallMatchTest, ScoresWrapFromNinetyNineToZero) {

@@ -1,9 +1,9 @@
 #pragma once
 // The goodies game headless on the stepped clock over the generated sample
 // content ("goodies_game"): a whole game screen fed through the touch
-// tracker and the mouse, drawn in null mode every frame it asks for (the
-// match timer is worked out as it is drawn), with helpers that reach the
-// menu, start a match and push pills into mouths as a child would.
+// tracker and the mouse, drawn in null mode every frame it asks for, with
+// helpers that reach the menu, start a match and push pills into mouths as
+// a child would.
 
 #include <gtest/gtest.h>
 

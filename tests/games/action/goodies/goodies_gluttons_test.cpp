@@ -2,7 +2,7 @@
 // show part by part, swallowing (one mouth frame a frame), spitting a pill of
 // another colour back toward the throw point, the pause before the same
 // glutton takes it again, the order at a crowded mouth, hiding after the last
-// pill of its colour, and the match timer's text.
+// pill of its colour, and the match timer's text, drawn or not.
 
 #include "tests/games/action/goodies/GoodiesFixture.h"
 
@@ -213,6 +213,22 @@ TEST_F(GluttonTest, TheTimerRunsFromAllShownToAllGone) {
   const int time = game->gluttons()->matchTime();
   for (int f = 0; f < 20; ++f) frame();
   EXPECT_EQ(game->gluttons()->matchTime(), time) << "it stopped when the last glutton had gone";
+}
+
+// The match clock runs on frames that draw nothing (a still screen draws
+// nothing): its time and text follow the clock, and the screen asks for a
+// frame while the clock shows.
+TEST_F(GluttonTest, TheTimerRunsOnFramesThatDrawNothing) {
+  play();
+  const int before = game->gluttons()->matchTime();
+  const uint64_t start = ofGetElapsedTimeMillis();
+  for (int f = 0; f < 120; ++f) undrawnFrame();
+  EXPECT_EQ(game->gluttons()->matchTime() - before, static_cast<int>(ofGetElapsedTimeMillis() - start));
+  clock.advanceMillis(65000);
+  undrawnFrame();
+  EXPECT_GE(game->gluttons()->matchTime(), 65000);
+  EXPECT_EQ(game->gluttons()->matchText(), GluttonManager::timeText(game->gluttons()->matchTime()));
+  EXPECT_TRUE(game->needsDraw());
 }
 
 }  // namespace
