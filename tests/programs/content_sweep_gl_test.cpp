@@ -82,7 +82,9 @@ class ContentSweepBase : public ::testing::Test {
     const fs::path shared = test_support::sharedSampleContent(type);
     ASSERT_FALSE(shared.empty()) << "make-sample-content failed";
     fs::copy(shared, data(), fs::copy_options::recursive);
-    if (!removed.empty()) ASSERT_TRUE(fs::remove(data() / removed)) << removed;
+    if (!removed.empty()) {
+      ASSERT_TRUE(fs::remove(data() / removed)) << removed;
+    }
     ofSetDataPathRoot(data().string() + "/");
     setenv("TESMIRA_PROGRAMDATA", (root() / "programdata").c_str(), 1);
     ASSERT_TRUE(test_support::seedWorkFolder(data(), root() / "programdata/Quarn Games/Tesmira"));

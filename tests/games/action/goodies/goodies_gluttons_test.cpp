@@ -109,7 +109,9 @@ TEST_F(GluttonTest, AForeignPillIsSwallowedOneFrameAtATimeThenSpatTowardTheThrow
     // (In the first frame the plug, back in the mouth, has pushed the pill
     // before the glutton draws it in; from then on it has no size.)
     const ofVec2f expected = before + (red.place().swallow - before) * (counter / 9.0f);
-    if (counter > 1) EXPECT_LT(blue.position().distance(expected), 0.5f) << counter;
+    if (counter > 1) {
+      EXPECT_LT(blue.position().distance(expected), 0.5f) << counter;
+    }
     EXPECT_NEAR(blue.model.getScale().x, (1 - counter * 0.125f) * 0.1f, 1e-5);
     EXPECT_EQ(blue.body.getRadius(), 0);
   }
