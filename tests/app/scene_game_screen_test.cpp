@@ -196,7 +196,9 @@ TEST_F(SceneGameScreenTest, AResizeWhileLoadingRefitsAtOnceOrWhenTheGameIsReady)
     step(screen, 2);
     ASSERT_TRUE(screen.isReady());
     EXPECT_EQ(screen.resized, 1);
-    if (!refitLoading) EXPECT_EQ(screen.frame().getFitted(), ofRectangle(0, 0, 1920, 1080));
+    if (!refitLoading) {
+      EXPECT_EQ(screen.frame().getFitted(), ofRectangle(0, 0, 1920, 1080));
+    }
     step(screen, 2);
     EXPECT_EQ(screen.resized, 1) << "once";
   }

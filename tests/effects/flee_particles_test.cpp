@@ -171,7 +171,9 @@ TEST_F(FleeTest, FlightTimingForBothVariants) {
     EXPECT_FALSE(p.moving);
     EXPECT_EQ(p.current, home);
     EXPECT_EQ(p.turn, 0);
-    if (variant == FleeVariant::GuessSound) EXPECT_EQ(system.presentCount, 1u);
+    if (variant == FleeVariant::GuessSound) {
+      EXPECT_EQ(system.presentCount, 1u);
+    }
     clock.setElapsedMillis(10000);
   }
 }

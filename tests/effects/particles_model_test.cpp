@@ -326,7 +326,9 @@ TEST_F(ParticlesModelTest, RatesGivePeriodsAndBurstsAreCapped) {
     emitter.update(particles, 1000 + c.wait, s);
     EXPECT_EQ(particles.size(), c.emitted) << c.number;
     // "number_variation" 0: the period stays.
-    if (c.period > 0) EXPECT_FLOAT_EQ(emitter.timers[0].period, c.period);
+    if (c.period > 0) {
+      EXPECT_FLOAT_EQ(emitter.timers[0].period, c.period);
+    }
   }
 }
 

@@ -200,7 +200,9 @@ TEST_F(FileDialogsTest, RememberedPathIsProposedPerNameAndLongOrEmptyAnswersAreN
     std::optional<std::string> got = platform::showSaveDialog(request);
     ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(got.has_value(), c.accepted) << c.answer.size();
-    if (c.accepted) EXPECT_EQ(platform::rememberedFileDialogPath("history"), c.answer);
+    if (c.accepted) {
+      EXPECT_EQ(platform::rememberedFileDialogPath("history"), c.answer);
+    }
   }
   EXPECT_EQ(platform::rememberedFileDialogPath("history"), "/" + std::string(1022, 'a'));
   platform::forgetFileDialogPaths();

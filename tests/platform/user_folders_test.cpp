@@ -83,7 +83,9 @@ TEST(UserFolders, PicturesFolderFromTheUserDirsFileElseHome) {
     if (c.file != nullptr) root.write(config.substr(root.path().size() + 1) + "/user-dirs.dirs", c.file);
     const std::string found = platform::picturesFolder();
     EXPECT_EQ(found, c.expected) << (c.file ? c.file : "(no file)");
-    if (oracle && c.expected != home + "/") EXPECT_EQ(systemAnswer() + "/", found) << c.file;
+    if (oracle && c.expected != home + "/") {
+      EXPECT_EQ(systemAnswer() + "/", found) << c.file;
+    }
   }
 
   // No home folder either: the dialog's own choice.

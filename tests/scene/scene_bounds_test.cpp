@@ -60,7 +60,9 @@ TEST(SceneBoundsTest, ObjectBoxesThroughMoveScaleAndTurn) {
     ofRectangle box;
     const bool known = scene::objectToLayer(c.own, c.position, c.pivot, c.scale, c.rotation, box);
     EXPECT_EQ(known, c.known) << c.name;
-    if (known && c.known) EXPECT_TRUE(sameBox(box, c.box)) << c.name;
+    if (known && c.known) {
+      EXPECT_TRUE(sameBox(box, c.box)) << c.name;
+    }
   }
   ofRectangle box;
   ASSERT_TRUE(scene::layerToScene({0, 0, 10, 20}, {5, 6, 0}, {0, 0, 0}, {0, 0, 90}, box));
@@ -136,7 +138,9 @@ TEST_F(SceneChangedBoundsTest, OldAndNewPlacesOfWhatChangedThenNothing) {
     step.change();
     const bool known = bounds(box);
     EXPECT_EQ(known, step.known) << step.name;
-    if (known && step.known) EXPECT_TRUE(sameBox(box, step.box)) << step.name;
+    if (known && step.known) {
+      EXPECT_TRUE(sameBox(box, step.box)) << step.name;
+    }
     scene.draw();
     ASSERT_TRUE(bounds(box)) << step.name << ": drawn";
     EXPECT_TRUE(scene::isEmptyBox(box)) << step.name << ": drawn";

@@ -166,6 +166,21 @@ LayerDesc instructionMenuLayer() {
   return layer;
 }
 
+// The menus of the robot screen name their objects alike ("background",
+// "button_return", "label_return", the arrows) with pictures of different
+// sizes, while the scene writer names a picture after its object alone: the
+// last layer written would set the size for all of them (the map
+// information's "Назад" took the instruction menu's taller caption and
+// reached below the screen). Each layer's pictures get a folder of its own.
+LayerDesc withOwnPictures(const ContentFolder& folder, LayerDesc layer) {
+  for (ObjectDesc& o : layer.objects) {
+    if (!o.fileName.empty() || (o.type != "image" && o.type != "opacity_button")) continue;
+    o.fileName = "Robby/img/" + layer.name + "/" + o.name + ".png";
+    writePlaceholderImage(folder.prepare(o.fileName), o.w, o.h, o.label.empty() ? o.name : o.label, o.fill, o.shape);
+  }
+  return layer;
+}
+
 void writeLoadScene(const ContentFolder& folder) {
   SceneDesc load;
   load.xmlPath = "Robby/load.xml";
@@ -275,11 +290,10 @@ void writeRobotScreenContent(ContentBuild& build) {
                             "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"});
   writeLoadScene(folder);
   const std::string scene = "Robby/game.xml";
-  build.scenes().addLayer(scene, kRobotCoreLayerOrder - 100, gameLayer());
-  build.scenes().addLayer(scene, kRobotCoreLayerOrder - 90, controllerLayer());
-  build.scenes().addLayer(scene, kRobotCoreLayerOrder + 100, addMenuLayer());
-  build.scenes().addLayer(scene, kRobotCoreLayerOrder + 110, gameMenuLayer());
-  build.scenes().addLayer(scene, kRobotCoreLayerOrder + 120, mainMenuLayer());
-  build.scenes().addLayer(scene, kRobotCoreLayerOrder + 130, infoMapMenuLayer());
-  build.scenes().addLayer(scene, kRobotCoreLayerOrder + 140, instructionMenuLayer());
+  const std::pair<int, LayerDesc> layers[] = {
+      {kRobotCoreLayerOrder - 100, gameLayer()},         {kRobotCoreLayerOrder - 90, controllerLayer()},
+      {kRobotCoreLayerOrder + 100, addMenuLayer()},      {kRobotCoreLayerOrder + 110, gameMenuLayer()},
+      {kRobotCoreLayerOrder + 120, mainMenuLayer()},     {kRobotCoreLayerOrder + 130, infoMapMenuLayer()},
+      {kRobotCoreLayerOrder + 140, instructionMenuLayer()}};
+  for (const auto& [order, layer] : layers) build.scenes().addLayer(scene, order, withOwnPictures(folder, layer));
 }

@@ -68,7 +68,9 @@ TEST_F(BoardHudTest, NamesAreShortenedFromTheEndToFitThePanel) {
     ASSERT_EQ(shown.substr(shown.size() - 3), L"...");
     const std::wstring kept = shown.substr(0, shown.size() - 3);
     EXPECT_EQ(c.name.compare(0, kept.size(), kept), 0) << "a beginning of the name";
-    if (!kept.empty()) EXPECT_LE(font.stringWidth(shown), available);
+    if (!kept.empty()) {
+      EXPECT_LE(font.stringWidth(shown), available);
+    }
     // One more letter would not fit.
     EXPECT_GT(font.stringWidth(c.name.substr(0, kept.size() + 1) + L"..."), available);
   }

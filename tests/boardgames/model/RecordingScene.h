@@ -6,13 +6,17 @@
 #include "boardgames/scene3d/PieceMeshScene.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace model_test {
 
 struct SceneCall {
+  SceneCall(std::string what, int mesh = -1, ofVec3f position = {})
+      : what(std::move(what)), mesh(mesh), position(position) {}
+
   std::string what;  // "slide", "jump", "captured", "replace", "clear"
-  int mesh = -1;     // mesh index (replace: the id)
+  int mesh;          // mesh index (replace: the id)
   ofVec3f position;
   bool sideA = false, animate = false;
   std::string modelPath;

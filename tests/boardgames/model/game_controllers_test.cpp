@@ -259,7 +259,9 @@ TEST_P(CheckersControllerGame, MirrorsTheEngineStepByStep) {
         << "every man off the board stands beside it";
     EXPECT_EQ(scene.callsOf("clear").size(), 1u);
   }
-  if (c.crownings >= 0) EXPECT_EQ(crowned, c.crownings);
+  if (c.crownings >= 0) {
+    EXPECT_EQ(crowned, c.crownings);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,100 @@
+// Closing a game gives back what opening it took: every built game of the
+// table of games is opened on its own sample content, loaded, played with
+// taps, and closed, several times in one process (GameRunFixture.h). What
+// the first cycle leaves behind may be kept for good (the GL driver's own
+// set-up, the C library's buffers, a font the program shares); each later
+// cycle must leave the process's resident memory where the one before left
+// it, within a margin for the allocator's own pages. Each drawn frame is
+// waited for, as a window's buffer swap waits for it: otherwise the software
+// driver queues every frame's commands and the queue, not the game, grows.
+//
+// The figures are printed per game: resident memory before the first
+// opening, after the first closing and after the last one.
+
+#include "tests/programs/GameRunFixture.h"
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCycles = 5;
+// What one cycle after the first may add, on average over the later cycles.
+// A game that keeps its pictures, sounds or scenes after closing adds
+// megabytes each time (a full-screen picture alone is 8 MB); the allocator's
+// fragmentation and the driver's pools stay well below this.
+constexpr double kGrowthPerCycleMb = 3.0;
+
+// Games that are known to keep memory after closing, with the bound they stay
+// within now, so that the test still catches them getting worse. Remove a row
+// once its game gives back what it takes.
+struct KnownGrowth {
+  const char* type;
+  double perCycleMb;
+};
+const KnownGrowth kKnownGrowth[] = {
+    {"goodies_game", 20.0},  // 5 to 13 MB a cycle: not yet traced
+};
+
+double boundFor(const std::string& type) {
+  for (const KnownGrowth& known : kKnownGrowth) {
+    if (type == known.type) return known.perCycleMb;
+  }
+  return kGrowthPerCycleMb;
+}
+
+// The resident memory of this process in megabytes, after the allocator
+// gave back what it holds free (glibc keeps freed pages of its arenas).
+double residentMb() {
+  malloc_trim(0);
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+class ScreenMemory : public game_run::GameRunFixture, public ::testing::WithParamInterface<std::string> {
+ protected:
+  ScreenMemory() { finishEachFrame_ = true; }
+
+  // The game opened, loaded, tapped around and closed.
+  void cycle(const std::string& type) {
+    start(type);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(loadFully()) << "the scenes did not finish loading";
+    frames(30);
+    tapAround();
+    effect_.reset();
+  }
+};
+
+TEST_P(ScreenMemory, ClosingTheGameGivesBackWhatOpeningItTook) {
+  const std::string type = GetParam();
+  ASSERT_NO_FATAL_FAILURE(prepare(type));
+  std::vector<double> resident = {residentMb()};
+  for (int i = 0; i < kCycles; ++i) {
+    ASSERT_NO_FATAL_FAILURE(cycle(type));
+    resident.push_back(residentMb());
+  }
+  const double perCycle = (resident.back() - resident[1]) / (kCycles - 1);
+  std::ostringstream figures;
+  figures << std::fixed << std::setprecision(1) << type << ": " << resident[0] << " MB before, " << resident[1]
+          << " MB after the first closing, " << resident.back() << " MB after closing " << kCycles << " times ("
+          << perCycle << " MB a cycle after the first)";
+  std::cout << figures.str() << std::endl;
+  RecordProperty("resident_mb_per_cycle", std::to_string(perCycle));
+  EXPECT_LE(perCycle, boundFor(type)) << figures.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(BuiltGames, ScreenMemory, ::testing::ValuesIn(game_run::builtTypes()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+}  // namespace
