@@ -157,15 +157,26 @@ void BoardRenderer::drawScene(BoardScene& scene, const BoardFrameInputs& inputs)
   }
   glEnable(GL_DEPTH_TEST);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  drawSkyboxPass(scene, inputs);
+  // The sky goes behind everything and writes no depth, so it may as well
+  // come last, at the far plane: the depth test then spares the renderer
+  // its pixels wherever the table, the board or a piece stands.
   drawMainPass(scene, inputs);
+  drawSkyboxPass(scene, inputs, true);
   finishFrame();
 }
 
-void BoardRenderer::drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs) {
+void BoardRenderer::drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs, bool behindDrawn) {
   scene.updateViewMatrix();
   if (!ofIsGLReady() || !programme_.isLinked()) return;
   glDepthMask(GL_FALSE);
+  GLint depthFunc = GL_LESS;
+  if (behindDrawn) {
+    // Every sky pixel lands at depth 1, the cleared depth: it shows only
+    // where nothing was drawn, as if it had been drawn first.
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+    glDepthRange(1.0, 1.0);
+    glDepthFunc(GL_LEQUAL);
+  }
   programme_.use();
   applyViewport();
   programme_.setUniform("proj_view_model", projection(scene) * scene.viewMatrix());
@@ -178,6 +189,10 @@ void BoardRenderer::drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& in
     glBindVertexArray(scene.skyboxVertexArray());
     glDrawArrays(GL_TRIANGLES, 0, kSkyboxVertices);
     glBindVertexArray(0);
+  }
+  if (behindDrawn) {
+    glDepthRange(0.0, 1.0);
+    glDepthFunc(GLenum(depthFunc));
   }
   glDepthMask(GL_TRUE);
 }
@@ -207,7 +222,16 @@ void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inpu
     glBindTexture(GL_TEXTURE_CUBE_MAP, scene.skyboxTexture());
   }
   const Matrix4 bias = biasMatrix(), lightProj = lightProjection();
-  for (int index = 0; index < int(meshes.size()); ++index) {
+  // The board first, then the table: the board lies on the table and
+  // covers much of it, and drawn in this order the depth test spares the
+  // renderer the table's pixels under it. (The board lies above the table
+  // top, so no pixel of the two ties in depth and the order decides none.)
+  // The pieces follow.
+  const int count = int(meshes.size());
+  for (int step = 0; step < count; ++step) {
+    const int index = step <= BoardScene::kPlaneMesh && count > BoardScene::kPlaneMesh
+                          ? BoardScene::kPlaneMesh - step
+                          : step;
     BoardMesh& mesh = meshes[index];
     if (mesh.isMoving()) {
       mesh.updateMotion();

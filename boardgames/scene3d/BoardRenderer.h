@@ -9,7 +9,7 @@
 // Every frame while the 3D board is shown (after scene.updateView()):
 //
 //   BoardFrameInputs in;             // switches, move help, glow, impulse
-//   renderer.drawScene(scene, in);   // clear, skybox pass, main pass, finish
+//   renderer.drawScene(scene, in);   // clear, main pass, sky behind, finish
 //   ... the screen's 2D overlays ...
 //
 // On a touch, when canPick(scene) and no menu is open:
@@ -73,10 +73,13 @@ class BoardRenderer {
   // the viewport of the screen size at the origin, rows upwards.
   void placeViewport(int x, int y, int width, int height, bool rowsDown);
 
-  // Depth test on, clear colour and depth, skybox pass, main pass,
-  // finishFrame. Without a GL context only the main pass's motions advance.
+  // Depth test on, clear colour and depth, main pass, skybox pass behind
+  // it, finishFrame. Without a GL context only the main pass's motions advance.
   void drawScene(BoardScene& scene, const BoardFrameInputs& inputs);
-  void drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs);
+  // The sky, writing no depth: first into a cleared target, or, with
+  // `behindDrawn`, after the main pass, showing only where it drew nothing
+  // (the same picture, with fewer pixels to shade).
+  void drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs, bool behindDrawn = false);
   // Advances running motions; records whether any piece was moving.
   void drawMainPass(BoardScene& scene, const BoardFrameInputs& inputs);
   // No programme, texture unit 0, no vertex array or array buffer, depth

@@ -303,6 +303,61 @@ TEST_F(BoardRenderGlTest, MainPassShowsTheSceneTheHighlightAndTheMoveHelp) {
   EXPECT_NEAR(again.b, plainQueen.b, 2);
 }
 
+// The frame drawn in one go against the same frame built the plain way, a
+// pass or a mesh at a time in the order the meshes are listed: the sky
+// first into the cleared target, then the table, the board and the pieces,
+// each drawn over what came before. Every pixel must agree, in the game
+// view on either side and with a piece lifted above the board.
+TEST_F(BoardRenderGlTest, AWholeFrameEqualsTheSkyAndTheMeshesDrawnInListOrder) {
+  constexpr int kW = 960, kH = 540;
+  PlainFramebuffer target(kW, kH);
+  ASSERT_TRUE(target.complete());
+  const auto picture = [] {
+    std::vector<unsigned char> pixels(std::size_t(kW) * kH * 4);
+    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  for (const bool firstSide : {true, false}) {
+    SCOPED_TRACE(firstSide ? "first side" : "second side");
+    setUpScene(kW, kH, firstSide);
+    const PieceLayout layout = chessStartLayout();
+    const std::vector<int> ids = scene->placePieceMeshes(layout.paths, layout.players, layout.positions);
+    scene->meshes()[ids[3] - 1].model.at(3, 1) += 60;  // the queen held up
+    BoardFrameInputs inputs;
+    inputs.boardActive[(4 - 1) * 8 + 3] = true;
+    inputs.skyBoxPowerR = 0.2f;
+
+    renderer->drawScene(*scene, inputs);
+    const std::vector<unsigned char> whole = picture();
+
+    std::vector<BoardMesh>& meshes = scene->meshes();
+    std::vector<int> counts;
+    for (const BoardMesh& mesh : meshes) counts.push_back(mesh.vertexCount);
+    glEnable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderer->drawSkyboxPass(*scene, inputs);
+    for (std::size_t only = 0; only < meshes.size(); ++only) {
+      for (std::size_t i = 0; i < meshes.size(); ++i) meshes[i].vertexCount = i == only ? counts[i] : 0;
+      renderer->drawMainPass(*scene, inputs);
+    }
+    for (std::size_t i = 0; i < meshes.size(); ++i) meshes[i].vertexCount = counts[i];
+    renderer->finishFrame();
+    const std::vector<unsigned char> plain = picture();
+
+    std::size_t differing = 0, first = whole.size();
+    for (std::size_t i = 0; i < whole.size(); i += 4) {
+      if (whole[i] != plain[i] || whole[i + 1] != plain[i + 1] || whole[i + 2] != plain[i + 2]) {
+        ++differing;
+        first = std::min(first, i / 4);
+      }
+    }
+    EXPECT_EQ(differing, 0u) << "first at x " << first % kW << ", row " << first / kW;
+    std::set<int> colours;
+    for (std::size_t i = 0; i < whole.size(); i += 4 * 89) colours.insert(whole[i] << 16 | whole[i + 1] << 8 | whole[i + 2]);
+    EXPECT_GT(colours.size(), 50u) << "sky, table, board and pieces";
+  }
+}
+
 TEST_F(BoardRenderGlTest, TheSceneDeletesItsGlNamesOnceAndPiecesShareThem) {
   setUpScene(256, 256);
   const PieceLayout layout = chessStartLayout();
