@@ -37,6 +37,7 @@ class SelectionStateGuard {
     glGetBooleanv(GL_COLOR_WRITEMASK, colourMask_);
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour_);
     glGetIntegerv(GL_VIEWPORT, viewport_);
+    glGetIntegerv(GL_SCISSOR_BOX, scissorBox_);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -58,6 +59,7 @@ class SelectionStateGuard {
     glColorMask(colourMask_[0], colourMask_[1], colourMask_[2], colourMask_[3]);
     glClearColor(clearColour_[0], clearColour_[1], clearColour_[2], clearColour_[3]);
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    glScissor(scissorBox_[0], scissorBox_[1], scissorBox_[2], scissorBox_[3]);
   }
 
  private:
@@ -67,6 +69,7 @@ class SelectionStateGuard {
   GLint depthFunc_ = GL_LESS;
   GLfloat clearColour_[4];
   GLint viewport_[4];
+  GLint scissorBox_[4];
 };
 
 }  // namespace
@@ -268,11 +271,15 @@ void BoardRenderer::finishFrame() {
   glDisable(GL_DEPTH_TEST);
 }
 
-void BoardRenderer::drawSelectionPass(BoardScene& scene) {
+void BoardRenderer::drawSelectionPass(BoardScene& scene, const int* onlyPixel) {
   scene.updateViewMatrix();
   if (!ofIsGLReady()) return;
   SelectionStateGuard state;
   applyViewport();
+  if (onlyPixel != nullptr) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(onlyPixel[0], onlyPixel[1], 1, 1);
+  }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!selectionProgramme_.isLinked()) return;
   const Matrix4 viewRotation = scene.viewMatrix() * scene.boardRotationMatrix();
@@ -314,7 +321,11 @@ PickResult BoardRenderer::pick(BoardScene& scene, float x, float y, int screenWi
 
 PickResult BoardRenderer::pickAt(BoardScene& scene, int pixelX, int pixelY) {
   if (!ofIsGLReady()) return decodePickValue(0);
-  drawSelectionPass(scene);
+  // Only the pixel read is cleared and drawn: the clip leaves every other
+  // pixel of the target as it was and gives that one the value a whole
+  // pass gives it.
+  const int pixel[2] = {pixelX, pixelY};
+  drawSelectionPass(scene, pixel);
   return decodePickValue(readRed(pixelX, pixelY));
 }
 

@@ -24,9 +24,10 @@
 //
 // The pick draws the selection pass into the target that is bound (the
 // window's back buffer, which the window does not multisample, or a frame
-// buffer) and reads one pixel of it before any swap. It fixes the state it
-// needs for the pass (depth test on so the nearest mesh wins; blending,
-// dithering, multisampling and scissor off) and puts the previous state back.
+// buffer), clipped to the one pixel it then reads before any swap. It fixes
+// the state it needs for the pass (depth test on so the nearest mesh wins;
+// blending, dithering and multisampling off, the scissor its own) and puts
+// the previous state back.
 //
 // The renderer owns the three programmes and deletes them once with itself.
 
@@ -88,8 +89,9 @@ class BoardRenderer {
   // Clears and draws the plane and the pieces in their codes (the table is
   // not drawn) into the bound target, with the pass's own state (depth test
   // on, blending, dithering, multisampling and scissor off, clear colour
-  // black); the previous state is put back afterwards.
-  void drawSelectionPass(BoardScene& scene);
+  // black); the previous state is put back afterwards. With `onlyPixel`
+  // (x, y: a GL pixel of the target) just that pixel is cleared and drawn.
+  void drawSelectionPass(BoardScene& scene, const int* onlyPixel = nullptr);
 
   // Whether a pick may be taken now: no piece moved in the last main pass
   // and the view is not turning. (The screen adds its own conditions.)
@@ -97,8 +99,9 @@ class BoardRenderer {
   // Selection pass, then the pixel under the screen point (y from the top)
   // of a screen of the given size, decoded.
   PickResult pick(BoardScene& scene, float x, float y, int screenWidth, int screenHeight);
-  // Selection pass, then the given pixel of the bound target (GL pixel
-  // coordinates, rows as the target's run, inside it), decoded.
+  // Selection pass on the given pixel of the bound target alone (GL pixel
+  // coordinates, rows as the target's run, inside it), then that pixel,
+  // decoded.
   PickResult pickAt(BoardScene& scene, int pixelX, int pixelY);
   // The red byte at a GL pixel of the bound target (rows from the bottom).
   static int readRed(int x, int y);

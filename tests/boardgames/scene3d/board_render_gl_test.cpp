@@ -425,7 +425,7 @@ TEST_F(BoardRenderGlTest, TexturesUploadInTheImagesOwnLayout) {
   EXPECT_EQ(alignment, 4) << "the caller's unpack alignment is put back";
 }
 
-TEST_F(BoardRenderGlTest, ThePickFixesItsOwnStateAndPutsTheCallersBack) {
+TEST_F(BoardRenderGlTest, ThePickDrawsItsPixelAloneWithItsOwnStateAndPutsTheCallersBack) {
   PlainFramebuffer target(640, 480);
   ASSERT_TRUE(target.complete());
   setUpScene(640, 480);
@@ -434,6 +434,10 @@ TEST_F(BoardRenderGlTest, ThePickFixesItsOwnStateAndPutsTheCallersBack) {
   const std::vector<int> ids =
       scene->placePieceMeshes({"models/roi.obj", "models/pion.obj"}, {1, 2}, {ofVec3f(0, 0, 0), ofVec3f(0, 0, -30)});
   const ofVec3f onKing = scene->worldToWindow(ofVec3f(0, 20, 0), 640, 480);
+  // A picture in the target, which the pick must leave as it is but for
+  // the pixel it reads.
+  glClearColor(0.25f, 0.5f, 0.75f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // The state a 2D overlay may leave behind.
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
@@ -446,9 +450,21 @@ TEST_F(BoardRenderGlTest, ThePickFixesItsOwnStateAndPutsTheCallersBack) {
   EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
   EXPECT_TRUE(glIsEnabled(GL_BLEND));
   EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+  GLint box[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_SCISSOR_BOX, box);
+  EXPECT_EQ(box[0] + box[1], 0);
+  EXPECT_EQ(box[2], 4);
+  EXPECT_EQ(box[3], 4);
   GLfloat clear[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
   EXPECT_FLOAT_EQ(clear[0], 0.5f);
+  std::vector<unsigned char> pixels(640 * 480 * 4);
+  glReadPixels(0, 0, 640, 480, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  int changed = 0;
+  for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    changed += pixels[i] != 64 || pixels[i + 1] != 128 || pixels[i + 2] != 191;
+  }
+  EXPECT_EQ(changed, 1) << "the picked pixel alone";
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
