@@ -9,7 +9,7 @@
 // Prints the mean and the best milliseconds of each.
 //
 // Usage: board_scene_bench [FRAMES [PICKS [PICTURE.ppm]]]   (default 120 60)
-// The picture, when named, is the last frame as a binary PPM.
+// The picture, when named, is the last whole frame as a binary PPM.
 // Needs an X display with GLX (under Xvfb the renderer is Mesa's llvmpipe,
 // so the figures measure the CPU).
 
@@ -130,6 +130,7 @@ int main(int argc, char** argv) {
       glFinish();
       frameTiming.add(millisSince(start));
     }
+    if (!picture.empty()) writePicture(picture);
     // The two passes apart, each after a clear of its own.
     for (int i = 0; i < frames / 2; ++i) {
       glEnable(GL_DEPTH_TEST);
@@ -145,7 +146,6 @@ int main(int argc, char** argv) {
       mainTiming.add(millisSince(start));
       renderer.finishFrame();
     }
-    if (!picture.empty()) writePicture(picture);
 
     const ofVec3f target = scene.worldToWindow(positions[3] + ofVec3f(0, 40, 0), kWidth, kHeight);
     Timing pickTiming;

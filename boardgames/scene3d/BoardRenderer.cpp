@@ -37,6 +37,7 @@ class SelectionStateGuard {
     glGetBooleanv(GL_COLOR_WRITEMASK, colourMask_);
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColour_);
     glGetIntegerv(GL_VIEWPORT, viewport_);
+    glGetIntegerv(GL_SCISSOR_BOX, scissorBox_);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
@@ -58,6 +59,7 @@ class SelectionStateGuard {
     glColorMask(colourMask_[0], colourMask_[1], colourMask_[2], colourMask_[3]);
     glClearColor(clearColour_[0], clearColour_[1], clearColour_[2], clearColour_[3]);
     glViewport(viewport_[0], viewport_[1], viewport_[2], viewport_[3]);
+    glScissor(scissorBox_[0], scissorBox_[1], scissorBox_[2], scissorBox_[3]);
   }
 
  private:
@@ -67,6 +69,7 @@ class SelectionStateGuard {
   GLint depthFunc_ = GL_LESS;
   GLfloat clearColour_[4];
   GLint viewport_[4];
+  GLint scissorBox_[4];
 };
 
 }  // namespace
@@ -157,15 +160,26 @@ void BoardRenderer::drawScene(BoardScene& scene, const BoardFrameInputs& inputs)
   }
   glEnable(GL_DEPTH_TEST);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  drawSkyboxPass(scene, inputs);
+  // The sky goes behind everything and writes no depth, so it may as well
+  // come last, at the far plane: the depth test then spares the renderer
+  // its pixels wherever the table, the board or a piece stands.
   drawMainPass(scene, inputs);
+  drawSkyboxPass(scene, inputs, true);
   finishFrame();
 }
 
-void BoardRenderer::drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs) {
+void BoardRenderer::drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs, bool behindDrawn) {
   scene.updateViewMatrix();
   if (!ofIsGLReady() || !programme_.isLinked()) return;
   glDepthMask(GL_FALSE);
+  GLint depthFunc = GL_LESS;
+  if (behindDrawn) {
+    // Every sky pixel lands at depth 1, the cleared depth: it shows only
+    // where nothing was drawn, as if it had been drawn first.
+    glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+    glDepthRange(1.0, 1.0);
+    glDepthFunc(GL_LEQUAL);
+  }
   programme_.use();
   applyViewport();
   programme_.setUniform("proj_view_model", projection(scene) * scene.viewMatrix());
@@ -178,6 +192,10 @@ void BoardRenderer::drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& in
     glBindVertexArray(scene.skyboxVertexArray());
     glDrawArrays(GL_TRIANGLES, 0, kSkyboxVertices);
     glBindVertexArray(0);
+  }
+  if (behindDrawn) {
+    glDepthRange(0.0, 1.0);
+    glDepthFunc(GLenum(depthFunc));
   }
   glDepthMask(GL_TRUE);
 }
@@ -207,7 +225,16 @@ void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inpu
     glBindTexture(GL_TEXTURE_CUBE_MAP, scene.skyboxTexture());
   }
   const Matrix4 bias = biasMatrix(), lightProj = lightProjection();
-  for (int index = 0; index < int(meshes.size()); ++index) {
+  // The board first, then the table: the board lies on the table and
+  // covers much of it, and drawn in this order the depth test spares the
+  // renderer the table's pixels under it. (The board lies above the table
+  // top, so no pixel of the two ties in depth and the order decides none.)
+  // The pieces follow.
+  const int count = int(meshes.size());
+  for (int step = 0; step < count; ++step) {
+    const int index = step <= BoardScene::kPlaneMesh && count > BoardScene::kPlaneMesh
+                          ? BoardScene::kPlaneMesh - step
+                          : step;
     BoardMesh& mesh = meshes[index];
     if (mesh.isMoving()) {
       mesh.updateMotion();
@@ -244,11 +271,15 @@ void BoardRenderer::finishFrame() {
   glDisable(GL_DEPTH_TEST);
 }
 
-void BoardRenderer::drawSelectionPass(BoardScene& scene) {
+void BoardRenderer::drawSelectionPass(BoardScene& scene, const int* onlyPixel) {
   scene.updateViewMatrix();
   if (!ofIsGLReady()) return;
   SelectionStateGuard state;
   applyViewport();
+  if (onlyPixel != nullptr) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(onlyPixel[0], onlyPixel[1], 1, 1);
+  }
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!selectionProgramme_.isLinked()) return;
   const Matrix4 viewRotation = scene.viewMatrix() * scene.boardRotationMatrix();
@@ -290,7 +321,11 @@ PickResult BoardRenderer::pick(BoardScene& scene, float x, float y, int screenWi
 
 PickResult BoardRenderer::pickAt(BoardScene& scene, int pixelX, int pixelY) {
   if (!ofIsGLReady()) return decodePickValue(0);
-  drawSelectionPass(scene);
+  // Only the pixel read is cleared and drawn: the clip leaves every other
+  // pixel of the target as it was and gives that one the value a whole
+  // pass gives it.
+  const int pixel[2] = {pixelX, pixelY};
+  drawSelectionPass(scene, pixel);
   return decodePickValue(readRed(pixelX, pixelY));
 }
 

@@ -9,7 +9,7 @@
 // Every frame while the 3D board is shown (after scene.updateView()):
 //
 //   BoardFrameInputs in;             // switches, move help, glow, impulse
-//   renderer.drawScene(scene, in);   // clear, skybox pass, main pass, finish
+//   renderer.drawScene(scene, in);   // clear, main pass, sky behind, finish
 //   ... the screen's 2D overlays ...
 //
 // On a touch, when canPick(scene) and no menu is open:
@@ -24,9 +24,10 @@
 //
 // The pick draws the selection pass into the target that is bound (the
 // window's back buffer, which the window does not multisample, or a frame
-// buffer) and reads one pixel of it before any swap. It fixes the state it
-// needs for the pass (depth test on so the nearest mesh wins; blending,
-// dithering, multisampling and scissor off) and puts the previous state back.
+// buffer), clipped to the one pixel it then reads before any swap. It fixes
+// the state it needs for the pass (depth test on so the nearest mesh wins;
+// blending, dithering and multisampling off, the scissor its own) and puts
+// the previous state back.
 //
 // The renderer owns the three programmes and deletes them once with itself.
 
@@ -73,10 +74,13 @@ class BoardRenderer {
   // the viewport of the screen size at the origin, rows upwards.
   void placeViewport(int x, int y, int width, int height, bool rowsDown);
 
-  // Depth test on, clear colour and depth, skybox pass, main pass,
-  // finishFrame. Without a GL context only the main pass's motions advance.
+  // Depth test on, clear colour and depth, main pass, skybox pass behind
+  // it, finishFrame. Without a GL context only the main pass's motions advance.
   void drawScene(BoardScene& scene, const BoardFrameInputs& inputs);
-  void drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs);
+  // The sky, writing no depth: first into a cleared target, or, with
+  // `behindDrawn`, after the main pass, showing only where it drew nothing
+  // (the same picture, with fewer pixels to shade).
+  void drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs, bool behindDrawn = false);
   // Advances running motions; records whether any piece was moving.
   void drawMainPass(BoardScene& scene, const BoardFrameInputs& inputs);
   // No programme, texture unit 0, no vertex array or array buffer, depth
@@ -85,8 +89,9 @@ class BoardRenderer {
   // Clears and draws the plane and the pieces in their codes (the table is
   // not drawn) into the bound target, with the pass's own state (depth test
   // on, blending, dithering, multisampling and scissor off, clear colour
-  // black); the previous state is put back afterwards.
-  void drawSelectionPass(BoardScene& scene);
+  // black); the previous state is put back afterwards. With `onlyPixel`
+  // (x, y: a GL pixel of the target) just that pixel is cleared and drawn.
+  void drawSelectionPass(BoardScene& scene, const int* onlyPixel = nullptr);
 
   // Whether a pick may be taken now: no piece moved in the last main pass
   // and the view is not turning. (The screen adds its own conditions.)
@@ -94,8 +99,9 @@ class BoardRenderer {
   // Selection pass, then the pixel under the screen point (y from the top)
   // of a screen of the given size, decoded.
   PickResult pick(BoardScene& scene, float x, float y, int screenWidth, int screenHeight);
-  // Selection pass, then the given pixel of the bound target (GL pixel
-  // coordinates, rows as the target's run, inside it), decoded.
+  // Selection pass on the given pixel of the bound target alone (GL pixel
+  // coordinates, rows as the target's run, inside it), then that pixel,
+  // decoded.
   PickResult pickAt(BoardScene& scene, int pixelX, int pixelY);
   // The red byte at a GL pixel of the bound target (rows from the bottom).
   static int readRed(int x, int y);

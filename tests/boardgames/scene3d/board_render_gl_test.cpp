@@ -303,6 +303,61 @@ TEST_F(BoardRenderGlTest, MainPassShowsTheSceneTheHighlightAndTheMoveHelp) {
   EXPECT_NEAR(again.b, plainQueen.b, 2);
 }
 
+// The frame drawn in one go against the same frame built the plain way, a
+// pass or a mesh at a time in the order the meshes are listed: the sky
+// first into the cleared target, then the table, the board and the pieces,
+// each drawn over what came before. Every pixel must agree, in the game
+// view on either side and with a piece lifted above the board.
+TEST_F(BoardRenderGlTest, AWholeFrameEqualsTheSkyAndTheMeshesDrawnInListOrder) {
+  constexpr int kW = 960, kH = 540;
+  PlainFramebuffer target(kW, kH);
+  ASSERT_TRUE(target.complete());
+  const auto picture = [] {
+    std::vector<unsigned char> pixels(std::size_t(kW) * kH * 4);
+    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  for (const bool firstSide : {true, false}) {
+    SCOPED_TRACE(firstSide ? "first side" : "second side");
+    setUpScene(kW, kH, firstSide);
+    const PieceLayout layout = chessStartLayout();
+    const std::vector<int> ids = scene->placePieceMeshes(layout.paths, layout.players, layout.positions);
+    scene->meshes()[ids[3] - 1].model.at(3, 1) += 60;  // the queen held up
+    BoardFrameInputs inputs;
+    inputs.boardActive[(4 - 1) * 8 + 3] = true;
+    inputs.skyBoxPowerR = 0.2f;
+
+    renderer->drawScene(*scene, inputs);
+    const std::vector<unsigned char> whole = picture();
+
+    std::vector<BoardMesh>& meshes = scene->meshes();
+    std::vector<int> counts;
+    for (const BoardMesh& mesh : meshes) counts.push_back(mesh.vertexCount);
+    glEnable(GL_DEPTH_TEST);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    renderer->drawSkyboxPass(*scene, inputs);
+    for (std::size_t only = 0; only < meshes.size(); ++only) {
+      for (std::size_t i = 0; i < meshes.size(); ++i) meshes[i].vertexCount = i == only ? counts[i] : 0;
+      renderer->drawMainPass(*scene, inputs);
+    }
+    for (std::size_t i = 0; i < meshes.size(); ++i) meshes[i].vertexCount = counts[i];
+    renderer->finishFrame();
+    const std::vector<unsigned char> plain = picture();
+
+    std::size_t differing = 0, first = whole.size();
+    for (std::size_t i = 0; i < whole.size(); i += 4) {
+      if (whole[i] != plain[i] || whole[i + 1] != plain[i + 1] || whole[i + 2] != plain[i + 2]) {
+        ++differing;
+        first = std::min(first, i / 4);
+      }
+    }
+    EXPECT_EQ(differing, 0u) << "first at x " << first % kW << ", row " << first / kW;
+    std::set<int> colours;
+    for (std::size_t i = 0; i < whole.size(); i += 4 * 89) colours.insert(whole[i] << 16 | whole[i + 1] << 8 | whole[i + 2]);
+    EXPECT_GT(colours.size(), 50u) << "sky, table, board and pieces";
+  }
+}
+
 TEST_F(BoardRenderGlTest, TheSceneDeletesItsGlNamesOnceAndPiecesShareThem) {
   setUpScene(256, 256);
   const PieceLayout layout = chessStartLayout();
@@ -370,7 +425,7 @@ TEST_F(BoardRenderGlTest, TexturesUploadInTheImagesOwnLayout) {
   EXPECT_EQ(alignment, 4) << "the caller's unpack alignment is put back";
 }
 
-TEST_F(BoardRenderGlTest, ThePickFixesItsOwnStateAndPutsTheCallersBack) {
+TEST_F(BoardRenderGlTest, ThePickDrawsItsPixelAloneWithItsOwnStateAndPutsTheCallersBack) {
   PlainFramebuffer target(640, 480);
   ASSERT_TRUE(target.complete());
   setUpScene(640, 480);
@@ -379,6 +434,10 @@ TEST_F(BoardRenderGlTest, ThePickFixesItsOwnStateAndPutsTheCallersBack) {
   const std::vector<int> ids =
       scene->placePieceMeshes({"models/roi.obj", "models/pion.obj"}, {1, 2}, {ofVec3f(0, 0, 0), ofVec3f(0, 0, -30)});
   const ofVec3f onKing = scene->worldToWindow(ofVec3f(0, 20, 0), 640, 480);
+  // A picture in the target, which the pick must leave as it is but for
+  // the pixel it reads.
+  glClearColor(0.25f, 0.5f, 0.75f, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // The state a 2D overlay may leave behind.
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);
@@ -391,9 +450,21 @@ TEST_F(BoardRenderGlTest, ThePickFixesItsOwnStateAndPutsTheCallersBack) {
   EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
   EXPECT_TRUE(glIsEnabled(GL_BLEND));
   EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+  GLint box[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_SCISSOR_BOX, box);
+  EXPECT_EQ(box[0] + box[1], 0);
+  EXPECT_EQ(box[2], 4);
+  EXPECT_EQ(box[3], 4);
   GLfloat clear[4];
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
   EXPECT_FLOAT_EQ(clear[0], 0.5f);
+  std::vector<unsigned char> pixels(640 * 480 * 4);
+  glReadPixels(0, 0, 640, 480, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  int changed = 0;
+  for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    changed += pixels[i] != 64 || pixels[i + 1] != 128 || pixels[i + 2] != 191;
+  }
+  EXPECT_EQ(changed, 1) << "the picked pixel alone";
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 1);
