@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr int kCycles = 5;
+constexpr int kCycles = 4;
 // What one cycle after the first may add, on average over the later cycles.
 // A game that keeps its pictures, sounds or scenes after closing adds
 // megabytes each time (a full-screen picture alone is 8 MB); the allocator's

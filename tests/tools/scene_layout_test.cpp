@@ -41,8 +41,7 @@ struct OffScreen {
   const char* why;
 };
 
-// Objects that lie outside their frame on purpose, or that a helper is
-// mending in the game's own content writer (remove those rows once merged).
+// Objects that lie outside their frame on purpose.
 const OffScreen kOffScreen[] = {
     // By design:
     {"Robby/game.xml", "instruction_menu", "[2-5]", "instruction pages stand a screen apart and slide in"},
@@ -53,9 +52,6 @@ const OffScreen kOffScreen[] = {
     {"goodies/game.xml", "glutton*", "hatch", "a glutton's hatch is a disc around its corner"},
     {"AmusingShapes/game.xml", "box_*", "*", "boxes wait off the screen until the game deals them"},
     {"AmusingShapes/game.xml", "covers", "*", "covers wait below the screen until the game deals them"},
-    // Expected to be mended in the game's own content writer (balloon race):
-    // the green pump's shade reaches 6 pixels past the right edge.
-    {"FunnyBalloonsGame/game.xml", "pump_green", "shade", "balloon race: being mended"},
 };
 
 struct Box {

@@ -144,8 +144,10 @@ LayerDesc pumpLayer(const ContentFolder& folder, int index) {
   }
   layer.objects.push_back(hidden(own(ObjectDesc::image("pip", cx - 20, kPumpTop - 40, 40, 40, pc.colour), " ",
                                      PlaceholderShape::Disc)));
+  // The shade falls a little right of and below the balloon, and stays on
+  // the screen beside the right-most pump.
   Rgba shade{40, 40, 60, 90};
-  ObjectDesc shadeObject = own(ObjectDesc::image("shade", cx - 206, kPumpTop - 548, 452, 558, shade), " ", PlaceholderShape::Disc);
+  ObjectDesc shadeObject = own(ObjectDesc::image("shade", cx - 214, kPumpTop - 548, 452, 558, shade), " ", PlaceholderShape::Disc);
   layer.objects.push_back(hidden(shadeObject));
   layer.objects.push_back(hidden(own(ObjectDesc::image("balloon", cx - 226, kPumpTop - 558, 452, 558, pc.colour), " ",
                                      PlaceholderShape::Disc)));
