@@ -1,11 +1,13 @@
 #include "effects/fish/FishEffect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 
 #include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
 #include "ofEvents.h"
+#include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
@@ -39,6 +41,8 @@ void FishEffect::loadSettings(std::string path) {
 
   water = std::make_unique<ofxWaterSimulation>();
   water->setup(waterPath, nativeWidth, nativeHeight);
+  colorMapHoldsBackground = false;
+  fishBoxes.clear();
 
   ofSetFrameRate(90);
 
@@ -142,18 +146,73 @@ void FishEffect::drawLoading() {
 
 void FishEffect::drawGame() {
   water->beginColorMap();
-  ofClear(0, 0, 0, 255);
   ofSetColor(255);
-  if (background.isAllocated()) {
-    background.draw(0, 0, static_cast<float>(nativeWidth), static_cast<float>(nativeHeight));
-  }
+  drawBackground();
   ofPushMatrix();
   ofTranslate(static_cast<float>(nativeWidth / 8), static_cast<float>(nativeHeight / 8), 0);
   if (flock) flock->draw();
   ofPopMatrix();
+  measureFishBoxes();
   water->endColorMap();
-  ofClear(0, 0, 0, 255);
+  // The colour map is opaque everywhere (cleared opaque or covered by an
+  // opaque background): blending would change nothing.
+  ofPushStyle();
+  ofDisableAlphaBlending();
   water->render(true);
+  ofPopStyle();
+}
+
+void FishEffect::drawBackground() {
+  const float w = static_cast<float>(nativeWidth), h = static_cast<float>(nativeHeight);
+  ofPushStyle();
+  // Without its own buffer the colour map is the screen's frame, cleared each frame.
+  if (!background.isAllocated() || background.getImageType() == OF_IMAGE_COLOR_ALPHA || !water->isReady()) {
+    colorMapHoldsBackground = false;
+    ofClear(0, 0, 0, 255);
+    if (background.isAllocated()) background.draw(0, 0, w, h);
+    ofPopStyle();
+    return;
+  }
+  ofDisableAlphaBlending();
+  if (!colorMapHoldsBackground) {
+    background.draw(0, 0, w, h);
+    colorMapHoldsBackground = true;
+  } else if (!fishBoxes.empty()) {
+    // The same whole picture, cut to each box: the pixels come out as a
+    // whole draw makes them. The colour map's rows run with y.
+    const GLboolean scissorWasOn = glIsEnabled(GL_SCISSOR_TEST);
+    GLint scissorWas[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, scissorWas);
+    glEnable(GL_SCISSOR_TEST);
+    for (const ofRectangle& box : fishBoxes) {
+      glScissor(static_cast<GLint>(box.x), static_cast<GLint>(box.y), static_cast<GLsizei>(box.width),
+                static_cast<GLsizei>(box.height));
+      background.draw(0, 0, w, h);
+    }
+    glScissor(scissorWas[0], scissorWas[1], scissorWas[2], scissorWas[3]);
+    if (!scissorWasOn) glDisable(GL_SCISSOR_TEST);
+  }
+  ofPopStyle();
+}
+
+// Each fish is a sprite turned about its centre: it stays inside the circle
+// through its corners. Boxes are whole pixels, two more on every side, cut to
+// the frame.
+void FishEffect::measureFishBoxes() {
+  fishBoxes.clear();
+  if (!flock) return;
+  const float left = static_cast<float>(nativeWidth / 8), top = static_cast<float>(nativeHeight / 8);
+  const float w = static_cast<float>(nativeWidth), h = static_cast<float>(nativeHeight);
+  for (std::size_t i = 0; i < flock->boids.size() && i < flock->sprites.size(); ++i) {
+    const ifxAnimatedPng& sprite = *flock->sprites[i];
+    const float sx = std::fabs(sprite.getScaleX()) * static_cast<float>(sprite.frameWidth);
+    const float sy = std::fabs(sprite.getScaleY()) * static_cast<float>(sprite.frameHeight);
+    const float r = 0.5f * std::sqrt(sx * sx + sy * sy) + 2.0f;
+    const ofVec2f c = flock->boids[i].location + ofVec2f(left, top);
+    const float x0 = std::max(0.0f, std::floor(c.x - r)), y0 = std::max(0.0f, std::floor(c.y - r));
+    const float x1 = std::min(w, std::ceil(c.x + r)), y1 = std::min(h, std::ceil(c.y + r));
+    if (x1 > x0 && y1 > y0) fishBoxes.emplace_back(x0, y0, x1 - x0, y1 - y0);
+  }
 }
 
 void FishEffect::onPress(const tesmira::ScreenPointer& pointer) {

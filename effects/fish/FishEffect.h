@@ -21,6 +21,11 @@
 // rest" (nothing that takes input moves), and each ripple of a press or of
 // idleness says "Fish: ripple at <x>, <y>".
 //
+// The background under the water is drawn whole once; after that only the
+// boxes the fish covered in the previous frame are drawn again (the colour
+// map keeps the rest). The water's render replaces the frame without blending
+// (the colour map is opaque everywhere).
+//
 // Settings (top-level keys): "native_width", "native_height", "background",
 // "load", "fish_path" (flock settings), "water_path" (water settings).
 #include <memory>
@@ -58,6 +63,8 @@ class FishEffect : public tesmira::SceneGameScreen {
   int getWaterSoundsStarted(int i) const { return waterSoundStarts[static_cast<std::size_t>(i)]; }
   int getImpulseCount() const { return impulseCount; }
   const ofVec2f& getLastImpulse() const { return lastImpulse; }
+  // Native-pixel boxes the fish covered in the colour map in the last frame.
+  const std::vector<ofRectangle>& getFishBoxes() const { return fishBoxes; }
 
  private:
   bool finishLoading() override;
@@ -74,6 +81,15 @@ class FishEffect : public tesmira::SceneGameScreen {
   // told: say "Fish: ripple at x, y" (presses and idle ripples; drags make
   // too many to tell).
   void impulse(int x, int y, bool told);
+  // The background into the colour map: whole the first time, then only
+  // where the fish were (an opaque background never changes elsewhere).
+  void drawBackground();
+  void measureFishBoxes();
+
+  // Where the colour map needs the background again; meaningful only while
+  // `colorMapHoldsBackground`.
+  std::vector<ofRectangle> fishBoxes;
+  bool colorMapHoldsBackground = false;
 
   bool backgroundSoundPending = true;
   std::unique_ptr<BoidFlock> flock;

@@ -1,7 +1,8 @@
 // Water surface, render pass: the colour map seen through the water.
 //
-// physicalMap      heights stretched to the surface (rectangle texture, surface pixels):
-//                  red = height, green and blue = x and y of the slope normal
+// physicalMap      the heights on the grid (rectangle texture, grid texels, linear
+//                  filter): red = height, green and blue = x and y of the slope normal
+// gridPerSurface   grid texels per surface pixel, across and down
 // colorMap         the picture under the water (rectangle texture, surface pixels,
 //                  top row first)
 // maxHeight        surface pixels the picture moves at full slope
@@ -19,6 +20,7 @@
 
 uniform sampler2DRect physicalMap;
 uniform sampler2DRect colorMap;
+uniform vec2 gridPerSurface;
 uniform int maxHeight;
 uniform int surfaceSizeX;
 uniform int surfaceSizeY;
@@ -30,7 +32,7 @@ uniform int useFlipVertical;
 varying vec2 surfacePosition;
 
 void main() {
-  vec3 field = texture2DRect(physicalMap, surfacePosition).rgb;
+  vec3 field = texture2DRect(physicalMap, surfacePosition * gridPerSurface).rgb;
   vec2 slope = field.gb;
   vec2 size = 2.0 * vec2(float(surfaceSizeX), float(surfaceSizeY));
   vec2 source = clamp(surfacePosition + slope * float(maxHeight), vec2(0.0), size);

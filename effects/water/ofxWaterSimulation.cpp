@@ -68,11 +68,8 @@ void ofxWaterSimulation::setup(const std::string& path, int width, int height) {
   current = 0, previous = 1, next = 2;
   borderMapBuffer.allocate(s.gridWidth, s.gridHeight, GL_RGBA);
   colorMapBuffer.allocate(s.surfaceWidth, s.surfaceHeight, GL_RGBA);
-  // Heights are signed: the surface copy is a float buffer as well.
-  physicalMapBuffer.allocate(floatBuffer(s.surfaceWidth, s.surfaceHeight, GL_RGB16F));
-  physicalMapBuffer.begin();
-  ofClear(0, 0, 0, 0);
-  physicalMapBuffer.end();
+  // The surface copy of the heights is made only when asked for.
+  physicalMapBuffer = ofFbo();
 
   simulateShader.load("", "shaders/waterSimulate.frag");
   renderShader.load("shaders/waterRender.vert", "shaders/waterRender.frag");
@@ -195,10 +192,23 @@ void ofxWaterSimulation::update() {
       next = oldest;
     }
   }
+  ofPopStyle();
+}
+
+ofFbo& ofxWaterSimulation::getPhysicalMap() {
+  if (!ready) return physicalMapBuffer;
+  // Heights are signed: the surface copy is a float buffer as well.
+  if (!physicalMapBuffer.isAllocated()) {
+    physicalMapBuffer.allocate(floatBuffer(settings.surfaceWidth, settings.surfaceHeight, GL_RGB16F));
+  }
+  ofPushStyle();
+  ofDisableAlphaBlending();
+  ofSetColor(255);
   physicalMapBuffer.begin();
   getCurrentField().draw(0, 0, static_cast<float>(settings.surfaceWidth), static_cast<float>(settings.surfaceHeight));
   physicalMapBuffer.end();
   ofPopStyle();
+  return physicalMapBuffer;
 }
 
 void ofxWaterSimulation::render(bool useFlipVertical) {
@@ -208,10 +218,14 @@ void ofxWaterSimulation::render(bool useFlipVertical) {
   ofPushStyle();
   ofSetColor(255);
   ofFill();
-  ofEnableDepthTest();
   const int halfW = getHalfWidth(), halfH = getHalfHeight();
   renderShader.begin();
-  renderShader.setUniformTexture("physicalMap", physicalMapBuffer.getTexture(), 0);
+  // The heights are read from the grid itself, stretched by the texture's
+  // linear filter: no surface-size copy is made for the picture.
+  renderShader.setUniformTexture("physicalMap", getCurrentField().getTexture(), 0);
+  renderShader.setUniform2f("gridPerSurface",
+                            static_cast<float>(settings.gridWidth) / static_cast<float>(settings.surfaceWidth),
+                            static_cast<float>(settings.gridHeight) / static_cast<float>(settings.surfaceHeight));
   renderShader.setUniformTexture("colorMap", colorMapBuffer.getTexture(), 1);
   renderShader.setUniform1i("maxHeight", settings.waveHeightScale);
   renderShader.setUniform1i("surfaceSizeX", halfW);
@@ -222,7 +236,6 @@ void ofxWaterSimulation::render(bool useFlipVertical) {
   renderShader.setUniform1i("useFlipVertical", useFlipVertical ? 1 : 0);
   gridMesh.draw();
   renderShader.end();
-  ofDisableDepthTest();
   ofPopStyle();
 }
 

@@ -82,7 +82,7 @@ class ofxWaterSimulation : public InteractiveEffect {
   void loadSettings(std::string path) override;
   // Paints the first tracker's blobs into the heights at `interactPower`.
   void updateInteraction() override;
-  // `iterationStep` simulation steps, then the heights stretched to the surface.
+  // `iterationStep` simulation steps.
   void update() override;
 
   // A disc of height 1 at surface pixel (x, y), `radius` grid texels wide.
@@ -104,9 +104,10 @@ class ofxWaterSimulation : public InteractiveEffect {
   int getHalfHeight() const { return settings.surfaceHeight / 2; }
   float getZNormal() const { return zNormal; }
   const ofVboMesh& getMesh() const { return gridMesh; }
-  // The newest heights (grid size) and their copy at surface size.
+  // The newest heights (grid size), and their copy stretched to surface size
+  // (made on each call; the render reads the grid directly).
   ofFbo& getCurrentField() { return fields[current]; }
-  ofFbo& getPhysicalMap() { return physicalMapBuffer; }
+  ofFbo& getPhysicalMap();
   ofFbo& getColorMap() { return colorMapBuffer; }
 
   // The mesh: gridGeomW x gridGeomH quads over the surface, two triangles

@@ -1,0 +1,182 @@
+// The pond's frame on real pixels (Mesa under Xvfb), against the same
+// picture drawn the plain way: the colour map, with its background drawn
+// again only where the fish were, holds what a whole background and the
+// fish make each frame; the water's render, reading the heights from the
+// grid, shows what it showed through a surface-size copy of them.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "effects/fish/FishEffect.h"
+#include "effects/water/ofxWaterSimulation.h"
+#include "ofDataPath.h"
+#include "ofFbo.h"
+#include "ofGraphics.h"
+#include "ofImage.h"
+#include "ofLoopClock.h"
+#include "ofOffscreenContext.h"
+#include "ofRandom.h"
+#include "ofShader.h"
+#include "tests/effects/PaintContentFixture.h"
+#include "tests/support/SampleContent.h"
+#include "tests/support/TempFolder.h"
+
+using namespace effects;
+
+namespace {
+
+struct PictureDifference {
+  int pixels = 0;   // pixels that differ at all
+  int largest = 0;  // largest difference in one channel
+};
+
+PictureDifference compareFrames(const ofFbo& a, const ofFbo& b) {
+  std::vector<unsigned char> pa, pb;
+  a.readToRGBA(pa);
+  b.readToRGBA(pb);
+  PictureDifference d;
+  if (pa.size() != pb.size()) return {1 << 30, 255};
+  for (std::size_t i = 0; i < pa.size(); i += 4) {
+    int here = 0;
+    for (std::size_t c = 0; c < 4; ++c) here = std::max(here, std::abs(pa[i + c] - pb[i + c]));
+    if (here > 0) ++d.pixels;
+    d.largest = std::max(d.largest, here);
+  }
+  return d;
+}
+
+class FishFrameGLTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string why;
+    ASSERT_TRUE(ofOffscreenContext::make(&why)) << "GL tests need an X display with GLX: " << why;
+    ofSetStyle(ofStyle());
+    ofSeedRandom(41);
+    previousRoot = ofGetDataPathRoot();
+  }
+  void TearDown() override { ofSetDataPathRoot(previousRoot); }
+  std::string previousRoot;
+};
+
+}  // namespace
+
+TEST_F(FishFrameGLTest, ColourMapHoldsTheWholeBackgroundAndTheFishEveryFrame) {
+  const std::string content = test_support::sharedSampleContent("fish").string();
+  ASSERT_FALSE(content.empty());
+  ofSetDataPathRoot(content + "/");
+  ofManualClock clock(1000);
+  FishEffect fish;
+  fish.loadSettings("Fish/settings.xml");
+  ofImage background;
+  ASSERT_TRUE(background.loadImage("Fish/background.jpg"));
+  ofFbo window, plain;
+  window.allocate(1920, 1080, GL_RGBA);
+  plain.allocate(1920, 1080, GL_RGBA);
+
+  std::vector<ofVec2f> firstPlaces;
+  int compared = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    clock.stepFrame(90);
+    fish.updateInteraction();
+    fish.update();
+    window.begin();
+    fish.draw();
+    window.end();
+    BoidFlock* flock = fish.getFlock();
+    if (flock == nullptr || frame % 4 != 3) continue;
+    if (firstPlaces.empty()) {
+      for (const Boid& b : flock->boids) firstPlaces.push_back(b.location);
+    }
+    EXPECT_FALSE(fish.getFishBoxes().empty());
+    // The plain way: a clear, the whole background, the fish.
+    plain.begin();
+    ofClear(0, 0, 0, 255);
+    ofSetColor(255);
+    background.draw(0, 0, 1920, 1080);
+    ofPushMatrix();
+    ofTranslate(240, 135, 0);
+    flock->draw();
+    ofPopMatrix();
+    plain.end();
+    const PictureDifference d = compareFrames(fish.getWater()->getColorMap(), plain);
+    EXPECT_EQ(d.pixels, 0) << "frame " << frame << ", largest difference " << d.largest;
+    ++compared;
+  }
+  ASSERT_GE(compared, 8);
+  // The fish swam far enough to leave trails if the background were not
+  // drawn again where they had been.
+  float farthest = 0;
+  for (std::size_t i = 0; i < firstPlaces.size(); ++i) {
+    farthest = std::max(farthest, firstPlaces[i].distance(fish.getFlock()->boids[i].location));
+  }
+  EXPECT_GT(farthest, 20.0f);
+}
+
+TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
+  ofSetDataPathRoot(paint_test::PaintContent::folder());
+  TempFolder folder;
+  const std::string settings = folder.write(
+      "water.xml",
+      "<ofxWaterSimulation><gridWidth>64</gridWidth><gridHeight>36</gridHeight><gridGeomW>16</gridGeomW>"
+      "<gridGeomH>9</gridGeomH><surfaceWidth>320</surfaceWidth><surfaceHeight>180</surfaceHeight>"
+      "<viscosity>0.01</viscosity><modeSimulation>1</modeSimulation><waveHeightScale>40</waveHeightScale>"
+      "<reflectPower>35</reflectPower><interactPower>60</interactPower><borderBlock>1</borderBlock>"
+      "<iterationStep>2</iterationStep><borderDistortion>1</borderDistortion></ofxWaterSimulation>");
+  ofxWaterSimulation water;
+  water.setup(settings, 0, 0);
+  ASSERT_TRUE(water.isReady());
+  water.addImpulse(100, 60, 3);
+  water.addImpulse(230, 130, 2);
+  for (int i = 0; i < 9; ++i) water.update();
+  // Stripes across and down, so every shift of the picture shows.
+  water.beginColorMap();
+  ofClear(30, 90, 160, 255);
+  for (int i = 0; i < 320; i += 16) {
+    ofSetColor(230, 200, 40, 255);
+    ofDrawRectangle(static_cast<float>(i), 0, 6, 180);
+    ofSetColor(200, 40, 90, 255);
+    ofDrawRectangle(0, static_cast<float>(i), 320, 5);
+  }
+  water.endColorMap();
+  ofSetColor(255);
+
+  ofFbo rendered, copied;
+  rendered.allocate(320, 180, GL_RGBA);
+  copied.allocate(320, 180, GL_RGBA);
+  rendered.begin();
+  water.render(true);
+  rendered.end();
+
+  // The same shader fed a surface-size copy of the heights, one texel per pixel.
+  ofShader shader;
+  ASSERT_TRUE(shader.load("shaders/waterRender.vert", "shaders/waterRender.frag"));
+  ofFbo& surfaceCopy = water.getPhysicalMap();
+  copied.begin();
+  ofClear(0, 0, 0, 0);
+  shader.begin();
+  shader.setUniformTexture("physicalMap", surfaceCopy.getTexture(), 0);
+  shader.setUniformTexture("colorMap", water.getColorMap().getTexture(), 1);
+  shader.setUniform2f("gridPerSurface", 1, 1);
+  shader.setUniform1i("maxHeight", 40);
+  shader.setUniform1i("surfaceSizeX", 160);
+  shader.setUniform1i("surfaceSizeY", 90);
+  shader.setUniform3f("lightPosition", 160, 90, 300);
+  shader.setUniform1f("reflectPower", 0.35f);
+  shader.setUniform1i("surfaceHeight", 180);
+  shader.setUniform1i("useFlipVertical", 1);
+  water.getMesh().draw();
+  shader.end();
+  copied.end();
+
+  // The water moved the picture...
+  EXPECT_GT(compareFrames(rendered, water.getColorMap()).pixels, 2000);
+  // ...as it did through the copy, up to the copy's rounding: it held the
+  // slopes as half floats, a shift of a few hundredths of a pixel at most,
+  // a few levels across a hard edge of the stripes.
+  const PictureDifference d = compareFrames(rendered, copied);
+  EXPECT_LE(d.largest, 8) << d.pixels << " pixels differ";
+}
