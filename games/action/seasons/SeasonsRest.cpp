@@ -117,7 +117,7 @@ void SeasonsGame::lookUnderSnow() {
 
 bool SeasonsGame::onlyFlockMoves() const {
   if (state_ != SeasonsState::Collect || pictureAlpha_ != 255 || controlsMoving()) return false;
-  if (season_ == Season::Winter) return !snowClosing() ? false : flockUnderSnow_ != -1;
+  if (season_ == Season::Winter) return !snowClosing() && flockUnderSnow_ != -1;
   return !waterRippling() && !leavesMoving();
 }
 
