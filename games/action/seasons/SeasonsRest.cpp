@@ -116,7 +116,8 @@ void SeasonsGame::lookUnderSnow() {
 }
 
 bool SeasonsGame::onlyFlockMoves() const {
-  if (state_ != SeasonsState::Collect || pictureAlpha_ != 255 || controlsMoving()) return false;
+  // The scene changing (the menu's buttons shrinking away) is drawn whole.
+  if (state_ != SeasonsState::Collect || pictureAlpha_ != 255 || controlsMoving() || !sceneAtRest()) return false;
   if (season_ == Season::Winter) return !snowClosing() && flockUnderSnow_ != -1;
   return !waterRippling() && !leavesMoving();
 }
