@@ -11,8 +11,7 @@ namespace {
 
 // Frames, at most `limit`, until the screen asks for none; then `still`
 // frames more in which it asks for none either.
-bool settlesAndStays(SeasonsGameTest* test, const std::function<bool()>& asks, const std::function<void()>& frame,
-                     int limit, int still) {
+bool settlesAndStays(const std::function<bool()>& asks, const std::function<void()>& frame, int limit, int still) {
   int i = 0;
   for (; i < limit && asks(); ++i) frame();
   if (asks()) return false;
@@ -20,7 +19,6 @@ bool settlesAndStays(SeasonsGameTest* test, const std::function<bool()>& asks, c
     frame();
     if (asks()) return false;
   }
-  (void)test;
   return true;
 }
 
@@ -32,14 +30,14 @@ TEST_F(SeasonsGameTest, AWinterAtRestUnderWholeSnowAsksForNoFrameUntilTouched) {
   ASSERT_TRUE(until([&] { return game->reportedRest() == "winter"; }));
   auto asks = [&] { return game->needsDraw(); };
   auto step = [&] { frame(); };
-  EXPECT_TRUE(settlesAndStays(this, asks, step, 30, 300)) << "the snow covers the flock and nothing else moves";
+  EXPECT_TRUE(settlesAndStays(asks, step, 30, 300)) << "the snow covers the flock and nothing else moves";
 
   // Rubbing opens the snow: frames again while its mask closes.
   drag(ofVec2f(300, 300), ofVec2f(600, 300));
   EXPECT_TRUE(game->needsDraw());
   frame();
   EXPECT_TRUE(game->needsDraw()) << "the rubbed snow closes again frame by frame";
-  EXPECT_TRUE(settlesAndStays(this, asks, step, 2000, 300)) << "closed again, the winter rests";
+  EXPECT_TRUE(settlesAndStays(asks, step, 2000, 300)) << "closed again, the winter rests";
 }
 
 TEST_F(SeasonsGameTest, AWinterWhoseSnowLetsTheFlockThroughKeepsDrawing) {
