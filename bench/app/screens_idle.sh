@@ -27,6 +27,9 @@
 #                   comes to rest on (each run names the state it rested
 #                   in last)
 #   games           game:TYPE for every game on the shared game screen
+#   seasons:SEASON  the seasons game in play in SEASON (summer, autumn,
+#                   winter or spring), once it prints "Seasons: SEASON at
+#                   rest"
 # Screens are reached by mouse clicks (xdotool) at the sample content's button
 # places; each step waits for the program's own output line where it prints
 # one. Builds are run in turn (A B A B ...) so a comparison holds on a busy
@@ -212,8 +215,9 @@ reach() {
       click 750 550 # the main menu's robot game button
       wait_line "$log" 'Robby: main menu at rest'
       ;;
-    fish | coloring | game:*)
+    fish | coloring | game:* | seasons:*)
       local type=${scenario#game:} page x y
+      case "$scenario" in seasons:*) type=seasons_game ;; esac
       wait_line "$log" 'menu: takes input'
       sleep 1
       # The game's button (its place and size from the content: the
@@ -231,6 +235,15 @@ reach() {
       case "$scenario" in
         coloring) wait_line "$log" 'ColoringGame: menu at rest' ;;
         game:*) wait_line "$log" "$game_rest" ;;
+        seasons:*)
+          # The season's button on the grown menu (four in a row, 420 px
+          # apart), then its play at rest.
+          local season=${scenario#seasons:} index=0 s
+          wait_line "$log" 'Seasons: menu at rest'
+          for s in summer autumn winter spring; do [ "$s" = "$season" ] && break; index=$((index + 1)); done
+          click $((255 + 420 * index)) 715
+          wait_line "$log" "Seasons: $season at rest"
+          ;;
       esac
       ;;
   esac

@@ -211,6 +211,15 @@ ofFbo& ofxWaterSimulation::getPhysicalMap() {
   return physicalMapBuffer;
 }
 
+void ofxWaterSimulation::settle() {
+  if (!ready) return;
+  for (ofFbo* buffer : {&fields[0], &fields[1], &fields[2], &physicalMapBuffer}) {
+    buffer->begin();
+    ofClear(0, 0, 0, 0);
+    buffer->end();
+  }
+}
+
 void ofxWaterSimulation::render(bool useFlipVertical) {
   if (!ready) return;
   ofClear(0, 0, 0, 0);

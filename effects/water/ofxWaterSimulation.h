@@ -84,6 +84,10 @@ class ofxWaterSimulation : public InteractiveEffect {
   void updateInteraction() override;
   // `iterationStep` simulation steps.
   void update() override;
+  // Puts the whole surface at rest at once: the heights, their history and
+  // the surface copy back to 0 (a calm lake then shows the colour map as it
+  // is, so its owner may leave the render out).
+  void settle();
 
   // A disc of height 1 at surface pixel (x, y), `radius` grid texels wide.
   void addImpulse(int x, int y, int radius);

@@ -106,12 +106,15 @@ void SeasonsGame::start() {
 
 void SeasonsGame::updateGame() {
   if (!startDone_) start();
-  // The water rests in the menu, where it is not drawn; in winter the lake
-  // is frozen and the snow's copy is made instead.
+  // The water rests in the menu, where it is not drawn, and wherever it has
+  // no waves; in winter the lake is frozen and the snow's copy is made
+  // instead, each time the snow was drawn again.
   if (season_ == Season::Winter) {
-    copySnow();
+    if (snowDrawn_) copySnow();
+    snowDrawn_ = false;
+    lookUnderSnow();
   } else if (state_ != SeasonsState::Menu) {
-    water_->update();
+    stepWater();
   }
   if (season_ == Season::Autumn) leaves_->update(tracker);
   stepSeason();
@@ -141,7 +144,16 @@ void SeasonsGame::updateInteraction() {
   }
   for (const ofVec2f& p : points) pointerAt(p.x, p.y);
   if (season_ == Season::Winter || state_ == SeasonsState::Menu) return;
-  if (hasMouse_) water_->addImpulse(static_cast<int>(mouse_.x), static_cast<int>(mouse_.y), 2);
+  // The mouse stirs the water where it moves or is held; resting, it leaves
+  // the water to calm down.
+  const bool mouseHeld = std::any_of(heldPointers().begin(), heldPointers().end(),
+                                     [](const tesmira::ScreenPointer& p) { return !p.isTouch(); });
+  if (hasMouse_ && (mouseHeld || mouse_ != stirredAt_)) {
+    water_->addImpulse(static_cast<int>(mouse_.x), static_cast<int>(mouse_.y), 2);
+    stirredAt_ = mouse_;
+    stirWater();
+  }
+  if (tracker != nullptr && !tracker->getBlobs().empty()) stirWater();
   water_->updateInteraction();
   if (season_ == Season::Spring) spring_->updateInteraction();
 }
@@ -251,11 +263,12 @@ void SeasonsGame::pointerAt(float x, float y) {
 
 // ---- rest ----------------------------------------------------------------------
 
-// In a season the water and the flock move all the time; the menu stands
-// still once it has grown.
+// The menu stands still once it has grown; a season while anything but the
+// flock moves, or while the flock shows (SeasonsRest.cpp).
 bool SeasonsGame::gameMoving() const {
   if (state_ == SeasonsState::Menu) return menu_.growing() || exiting_;
-  return state_ != SeasonsState::Loading;
+  if (state_ == SeasonsState::Loading) return false;
+  return !onlyFlockMoves() || flockShows();
 }
 
 bool SeasonsGame::controlsMoving() const {

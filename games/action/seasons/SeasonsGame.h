@@ -18,7 +18,8 @@
 // A thin screen on the shared game screen: "SeasonsGame\load.xml" shows
 // while "SeasonsGame\game.xml" loads. States and their order: SeasonsState.h;
 // the season steps are in SeasonsFlow.cpp, the collectable things in
-// SeasonsObjects.cpp, the picture passes in SeasonsPicture.cpp.
+// SeasonsObjects.cpp, the picture passes in SeasonsPicture.cpp, what moves
+// in the picture (and so what is drawn again) in SeasonsRest.cpp.
 //
 // Input arrives mapped into the native frame on both axes (the whole-width
 // mapping of the original would land off the finger on screens that are not
@@ -122,6 +123,7 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   void drawGame() override;
   bool gameMoving() const override;
   bool controlsMoving() const override;
+  bool changedBesideScene(ofRectangle& native) const override;
   std::string restingState() const override;
   bool sceneAtRest() const override;
   void onPress(const tesmira::ScreenPointer& pointer) override;
@@ -187,6 +189,22 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   void drawWaterBorder();
   int readSnowCopy(int x, int y);
 
+  // ---- what moves in the picture (SeasonsRest.cpp) ----
+  // A disturbance of the water: it is stepped until its waves have died away.
+  void stirWater();
+  void stepWater();
+  bool waterRippling() const { return waterSteps_ > 0; }
+  bool snowClosing() const;
+  bool leavesMoving() const;
+  // The flock's turned picture's bounds in the native frame.
+  ofRectangle flockBox() const;
+  // Whether the flock shows through the snow: false only once the snow at
+  // rest was found opaque over the whole flock.
+  bool flockShows() const;
+  void lookUnderSnow();
+  // Nothing but the flock moves in the picture.
+  bool onlyFlockMoves() const;
+
   SeasonsState state_ = SeasonsState::Loading;
   Season season_ = Season::None;
   Season firstSeason_ = Season::None;
@@ -217,6 +235,18 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   std::function<int(int, int)> snowReader_;
   bool hasMouse_ = false;
   ofVec2f mouse_;
+  // Where the mouse last stirred the water; a mouse that rests stirs no more.
+  ofVec2f stirredAt_{-1, -1};
+  // Water steps (updates) left until the last disturbance has died away.
+  int waterSteps_ = 0;
+  // Renders of the snow's mask since the last stroke (the mask is black again
+  // after enough of them); starts closed.
+  int maskRenders_ = 1 << 20;
+  // The snow picture was drawn again since its copy was made.
+  bool snowDrawn_ = false;
+  // 1: the resting snow hides the flock; 0: it lets it through; -1: not
+  // looked at since the snow last changed.
+  int flockUnderSnow_ = -1;
 };
 
 }  // namespace action

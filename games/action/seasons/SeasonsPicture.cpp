@@ -67,9 +67,10 @@ void SeasonsGame::drawLoading() {
   SceneGameScreen::drawLoading();
 }
 
-// The season is drawn straight into the water's colour map when the water
-// shows (the rendered water covers the whole frame with it), and straight
-// into the frame otherwise: the same picture as going through a scene
+// The season is drawn straight into the water's colour map while the water
+// has waves (the rendered water covers the whole frame with it), and
+// straight into the frame otherwise (a calm surface shows the picture
+// unchanged): the same picture as going through a scene
 // picture first, without two full-frame passes.
 void SeasonsGame::drawGame() {
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
@@ -79,7 +80,7 @@ void SeasonsGame::drawGame() {
     if (ofxInteractiveLayer* menu = gameScene()->getLayer("menu")) menu->draw();
     return;
   }
-  if (season_ != Season::Winter && water_->isReady()) {
+  if (season_ != Season::Winter && water_->isReady() && waterRippling()) {
     water_->beginColorMap();
     ofClear(255, 255, 255, 255);
     ofSetColor(255);
@@ -159,6 +160,9 @@ void SeasonsGame::drawFlock() {
 // over the season and the snowman drawn on top, so the snow never covers him.
 void SeasonsGame::drawSnow() {
   blurMask_->render(false);
+  maskRenders_ = std::min(maskRenders_ + 1, 1 << 20);
+  snowDrawn_ = true;
+  flockUnderSnow_ = -1;
   snowPicture_->begin();
   ofClear(0, 0, 0, 0);
   ofDisableAlphaBlending();
@@ -199,9 +203,14 @@ void SeasonsGame::clearSnow() {
   snowPicture_->begin();
   ofClear(0, 0, 0, 0);
   snowPicture_->end();
+  maskRenders_ = 1 << 20;
+  snowDrawn_ = true;
+  flockUnderSnow_ = -1;
 }
 
 void SeasonsGame::rubSnow(float x, float y) {
+  maskRenders_ = 0;
+  flockUnderSnow_ = -1;
   blurMask_->beginMask();
   ofSetColor(255);
   ofFill();
