@@ -214,6 +214,7 @@ ofFbo& ofxWaterSimulation::getPhysicalMap() {
 void ofxWaterSimulation::settle() {
   if (!ready) return;
   for (ofFbo* buffer : {&fields[0], &fields[1], &fields[2], &physicalMapBuffer}) {
+    if (!buffer->isAllocated()) continue;  // the surface copy is made only when asked for
     buffer->begin();
     ofClear(0, 0, 0, 0);
     buffer->end();

@@ -204,7 +204,9 @@ TEST(ItemSets, LargeCoverListsAreSearchedInBoundedWorkAndKeepAtMostSixSets) {
     const shapes::PatternSets picked = shapes::patternSets(c.names, 6);
     EXPECT_EQ(picked.sampled, c.sampled) << c.what;
     EXPECT_LE(picked.examined, 2 * shapes::kSearchBudget + shapes::kDrawBudget) << c.what;
-    if (!c.sampled) EXPECT_LT(picked.examined, 100000u) << c.what << ": the sets between the ends are not walked";
+    if (!c.sampled) {
+      EXPECT_LT(picked.examined, 100000u) << c.what << ": the sets between the ends are not walked";
+    }
     ASSERT_EQ(picked.sets.size(), 6u) << c.what;
     for (const std::vector<int>& set : picked.sets) {
       EXPECT_EQ(set.size(), 6u) << c.what;
