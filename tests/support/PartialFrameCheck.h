@@ -48,7 +48,7 @@
 namespace test_support {
 
 // The loop's app around one screen: its update, draw, needsDraw,
-// changedArea and mouse input. While `reference` holds it does not update
+// changedArea(s) and mouse input. While `reference` holds it does not update
 // and cannot tell where the picture changed (whole frames). While `quiet`
 // holds it updates but draws nothing: for getting a screen where a script
 // starts without paying for its frames.
@@ -66,6 +66,11 @@ class PartialFrameApp : public ofBaseApp {
     if (reference || screen == nullptr) return false;
     if (asked) asked();
     return screen->changedArea(area);
+  }
+  bool changedAreas(std::vector<ofRectangle>& areas) override {
+    if (reference || screen == nullptr) return false;
+    if (asked) asked();
+    return screen->changedAreas(areas);
   }
   void mousePressed(int x, int y, int button) override {
     if (screen != nullptr) screen->mousePressed(x, y, button);
