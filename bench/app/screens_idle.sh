@@ -21,6 +21,8 @@
 #                   time (opened from the menu's second page)
 #   coloring        the colouring game's menu at rest (a game on the shared
 #                   game screen, opened from the menu's second page)
+#   coloring-painting  the colouring game painting its first picture of the
+#                   hard level (its pots drift and its fireflies rise)
 #   game:TYPE       the game of effect type TYPE (its button_game_TYPE on
 #                   either menu page), measured once it prints its own
 #                   "<Game>: <state> at rest" line: the first screen it
@@ -212,8 +214,9 @@ reach() {
       click 750 550 # the main menu's robot game button
       wait_line "$log" 'Robby: main menu at rest'
       ;;
-    fish | coloring | game:*)
+    fish | coloring | coloring-painting | game:*)
       local type=${scenario#game:} page x y
+      type=${type%-painting}
       wait_line "$log" 'menu: takes input'
       sleep 1
       # The game's button (its place and size from the content: the
@@ -230,6 +233,11 @@ reach() {
       wait_line "$log" "Effect started: $type"
       case "$scenario" in
         coloring) wait_line "$log" 'ColoringGame: menu at rest' ;;
+        coloring-painting)
+          wait_line "$log" 'ColoringGame: menu at rest'
+          click 1210 580 # the level "hard"
+          wait_line "$log" 'ColoringGame: painting at rest'
+          ;;
         game:*) wait_line "$log" "$game_rest" ;;
       esac
       ;;
