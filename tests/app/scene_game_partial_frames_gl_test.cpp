@@ -168,13 +168,7 @@ TEST(SceneGamePartialFrames, PartsApartAreDrawnEachAndShowWhatWholeFramesShow) {
   ofManualClock clock(1000);
   clock.fixFrameRate(60);
   TwoDrifting game;
-  for (int i = 0; i < 200000 && !game.isReady(); ++i) {
-    game.update();
-    std::this_thread::sleep_for(std::chrono::microseconds(300));
-  }
-  ASSERT_TRUE(game.isReady());
-  check().app.screen = &game;
-  check().window().requestRedraw();
+  ASSERT_TRUE(check().show(game, clock));
   // Settle: the first frames are whole.
   check().frames(clock, 10, [] { return false; });
 

@@ -51,6 +51,29 @@ void mergeNear(std::vector<PixelBox>& boxes, int gap) {
   }
 }
 
+// Past `most` boxes, unites the pair whose box around both adds the fewest
+// pixels, until `most` remain.
+void mergeCheapest(std::vector<PixelBox>& boxes, size_t most) {
+  while (boxes.size() > most) {
+    size_t bestI = 0, bestJ = 1;
+    long bestCost = -1;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+      for (size_t j = i + 1; j < boxes.size(); ++j) {
+        const long cost = unite(boxes[i], boxes[j]).pixels() - boxes[i].pixels() - boxes[j].pixels();
+        if (bestCost < 0 || cost < bestCost) {
+          bestCost = cost;
+          bestI = i;
+          bestJ = j;
+        }
+      }
+    }
+    boxes[bestI] = unite(boxes[bestI], boxes[bestJ]);
+    boxes.erase(boxes.begin() + static_cast<long>(bestJ));
+    // The united box may now overlap or lie near others.
+    mergeNear(boxes, 0);
+  }
+}
+
 ofFramePlan::Box inWindowRows(const PixelBox& b, int windowHeight) {
   return {b.x0, windowHeight - b.y1, b.x1 - b.x0, b.y1 - b.y0};
 }
@@ -81,7 +104,7 @@ ofFramePlan ofFramePlanner::plan(int windowWidth, int windowHeight, bool appKnow
   mergeNear(boxes, kNearPixels);
   PixelBox around = boxes.front();
   for (const PixelBox& b : boxes) around = unite(around, b);
-  if (static_cast<int>(boxes.size()) > kMostParts) boxes.assign(1, around);
+  mergeCheapest(boxes, static_cast<size_t>(kMostParts));
   long pixels = 0;
   for (const PixelBox& b : boxes) pixels += b.pixels();
   const float share = static_cast<float>(pixels) / (static_cast<float>(windowWidth) * static_cast<float>(windowHeight));

@@ -9,7 +9,8 @@
 // back buffer (GLX_MESA_copy_sub_buffer), leaving the rest of the window as
 // the frames before showed it. Parts that overlap or lie close together
 // (kNearPixels) are drawn as one box around both; past kMostParts boxes,
-// one box around them all is drawn. The whole frame is drawn and swapped
+// the two whose box around both adds the fewest pixels are drawn as one,
+// until kMostParts remain. The whole frame is drawn and swapped
 // instead
 //   - when the GL offers no partial copy, or partial frames are switched off
 //     (setEnabled(false); TESMIRA_WHOLE_FRAMES=1 in the environment does it
@@ -51,8 +52,9 @@ class ofFramePlanner {
   // Parts fewer than this many pixels apart are drawn as one box: a second
   // pass over the app's drawing costs more than the pixels between them.
   static constexpr int kNearPixels = 32;
-  // More parts than this are drawn as one box around them all.
-  static constexpr int kMostParts = 6;
+  // The most parts drawn apart in one frame (each costs a pass over the
+  // app's drawing, clipped).
+  static constexpr int kMostParts = 8;
 
   // Whether the GL can present part of the back buffer; false until the
   // window finds the copy call.
