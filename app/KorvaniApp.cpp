@@ -144,15 +144,23 @@ bool KorvaniApp::needsDraw() {
 }
 
 bool KorvaniApp::changedArea(ofRectangle& area) {
+  if (!shownAsDrawn()) return false;
+  if (currentEffect != nullptr) return currentEffect->changedArea(area);
+  // The version text beside the menu stays where it is.
+  return menu && menu->changedArea(area);
+}
+
+bool KorvaniApp::changedAreas(std::vector<ofRectangle>& areas) {
+  if (!shownAsDrawn()) return false;
+  if (currentEffect != nullptr) return currentEffect->changedAreas(areas);
+  return ofBaseApp::changedAreas(areas);
+}
+
+bool KorvaniApp::shownAsDrawn() const {
   if (!setupDone || labProcess.started() || !drawnOnce_) return false;
   const bool effect = currentEffect != nullptr;
   const bool menuShown = menu && menu->isShown();
-  if (effect != drawnEffect_ || (effect && drawnEffectStart_ != effectStarts_) || menuShown != drawnMenuShown_) {
-    return false;
-  }
-  if (effect) return currentEffect->changedArea(area);
-  // The version text beside the menu stays where it is.
-  return menu && menu->changedArea(area);
+  return effect == drawnEffect_ && (!effect || drawnEffectStart_ == effectStarts_) && menuShown == drawnMenuShown_;
 }
 
 void KorvaniApp::drawApp() {

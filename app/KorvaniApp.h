@@ -36,6 +36,7 @@ class KorvaniApp : public ofBaseApp {
   // The running effect's or the menu's changed area, when the picture is
   // theirs alone and they can tell; false (a whole frame) otherwise.
   bool changedArea(ofRectangle& area) override;
+  bool changedAreas(std::vector<ofRectangle>& areas) override;
   void windowResized(int w, int h) override;
   void keyPressed(int key) override;
   void keyReleased(int key) override;
@@ -79,6 +80,10 @@ class KorvaniApp : public ofBaseApp {
   uint64_t labShownTime = 0;
 
  private:
+  // Whether the screen shows what was drawn last (same effect, same start,
+  // menu shown or not) after set-up, with no laboratory running: only then
+  // can the effect or menu tell where the next frame changes.
+  bool shownAsDrawn() const;
   void subscribeTouchEvents();
   void watchLab();
   void closeEffect();

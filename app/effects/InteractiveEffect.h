@@ -8,6 +8,7 @@
 #include "ofRectangle.h"
 
 #include <string>
+#include <vector>
 
 class InteractiveEffect {
  public:
@@ -57,6 +58,14 @@ class InteractiveEffect {
   virtual bool changedArea(ofRectangle& area) {
     (void)area;
     return false;
+  }
+  // The same for a few areas apart (none: nowhere); the program may then
+  // draw once per area, clipped to it. The default answers changedArea's.
+  virtual bool changedAreas(std::vector<ofRectangle>& areas) {
+    ofRectangle area;
+    if (!changedArea(area)) return false;
+    areas.assign(1, area);
+    return true;
   }
 
   // Attaches a tracker: its added, removed and moved events reach blobAdded,

@@ -128,32 +128,63 @@ bool SceneGameScreen::partAllowed() const {
   return window == nullptr || window->getFramePlanner().isEnabled();
 }
 
-bool SceneGameScreen::changedPart(ofRectangle& native) const {
-  if (!partAllowed() || !changedInGame(native)) return false;
+bool SceneGameScreen::changedPartsInGame(std::vector<ofRectangle>& native) const {
+  ofRectangle one;
+  if (!changedInGame(one)) return false;
+  native.clear();
+  if (!scene::isEmptyBox(one)) native.push_back(one);
+  return true;
+}
+
+bool SceneGameScreen::changedParts(std::vector<ofRectangle>& native) const {
+  native.clear();
+  if (!partAllowed() || !changedPartsInGame(native)) return false;
   const float w = frame_.getNativeWidth(), h = frame_.getNativeHeight();
-  if (scene::isEmptyBox(native)) return true;
-  // Whole pixels of the buffer around the part.
-  const float x0 = std::max(0.0f, std::floor(native.x)), y0 = std::max(0.0f, std::floor(native.y));
-  const float x1 = std::min(w, std::ceil(native.x + native.width));
-  const float y1 = std::min(h, std::ceil(native.y + native.height));
-  native = x1 > x0 && y1 > y0 ? ofRectangle(x0, y0, x1 - x0, y1 - y0) : scene::emptyBox();
+  // Whole pixels of the buffer around each part; parts that overlap are
+  // drawn as one.
+  std::vector<ofRectangle> parts;
+  for (const ofRectangle& box : native) {
+    if (scene::isEmptyBox(box)) continue;
+    const float x0 = std::max(0.0f, std::floor(box.x)), y0 = std::max(0.0f, std::floor(box.y));
+    const float x1 = std::min(w, std::ceil(box.x + box.width));
+    const float y1 = std::min(h, std::ceil(box.y + box.height));
+    if (!(x1 > x0 && y1 > y0)) continue;
+    ofRectangle part(x0, y0, x1 - x0, y1 - y0);
+    for (size_t i = 0; i < parts.size();) {
+      if (part.intersects(parts[i])) {
+        part = scene::uniteBoxes(part, parts[i]);
+        parts.erase(parts.begin() + static_cast<long>(i));
+        i = 0;
+      } else {
+        ++i;
+      }
+    }
+    parts.push_back(part);
+  }
+  native = std::move(parts);
   return true;
 }
 
 bool SceneGameScreen::changedArea(ofRectangle& area) {
-  if (pictureHeld()) {
-    area = scene::emptyBox();
-    return true;
-  }
-  ofRectangle native;
-  if (!changedPart(native)) return false;
+  std::vector<ofRectangle> areas;
+  if (!changedAreas(areas)) return false;
   area = scene::emptyBox();
-  if (scene::isEmptyBox(native)) return true;
+  for (const ofRectangle& a : areas) area = scene::uniteBoxes(area, a);
+  return true;
+}
+
+bool SceneGameScreen::changedAreas(std::vector<ofRectangle>& areas) {
+  areas.clear();
+  if (pictureHeld()) return true;
+  std::vector<ofRectangle> native;
+  if (!changedParts(native)) return false;
   const ofRectangle& fitted = frame_.getFitted();
   const float sx = fitted.width / frame_.getNativeWidth(), sy = fitted.height / frame_.getNativeHeight();
-  area = scene::growBox(
-      ofRectangle(fitted.x + native.x * sx, fitted.y + native.y * sy, native.width * sx, native.height * sy),
-      kWindowMargin);
+  for (const ofRectangle& part : native) {
+    areas.push_back(scene::growBox(
+        ofRectangle(fitted.x + part.x * sx, fitted.y + part.y * sy, part.width * sx, part.height * sy),
+        kWindowMargin));
+  }
   return true;
 }
 
@@ -177,17 +208,31 @@ void SceneGameScreen::allocateFrameBuffer(float w, float h) {
 void SceneGameScreen::draw() {
   const float w = frame_.getNativeWidth(), h = frame_.getNativeHeight();
   if (w < 1 || h < 1) return;
-  if (!frameBuffer_) allocateFrameBuffer(w, h);
-  // Only the changed part of the game is drawn again into the buffer; the
-  // rest of it holds the picture already.
-  ofRectangle part;
-  const bool inPart = changedPart(part);
-  drawRequested_ = false;
   ofPushStyle();
-  if (!inPart || !scene::isEmptyBox(part)) {
-    frameBuffer_->begin();
+  // A later part of a window frame drawn in parts: the buffer holds the
+  // frame's picture already.
+  ofAppGlutWindow* window = ofGetWindowPtr();
+  if (!frameBuffer_ || window == nullptr || window->getPartBeingDrawn() == 0) drawIntoBuffer(w, h);
+  ofSetColor(255);
+  const ofRectangle& r = frame_.getFitted();
+  frameBuffer_->draw(r.x, r.y, r.width, r.height);
+  ofPopStyle();
+}
+
+void SceneGameScreen::drawIntoBuffer(float w, float h) {
+  if (!frameBuffer_) allocateFrameBuffer(w, h);
+  // Only the changed parts of the game are drawn again into the buffer; the
+  // rest of it holds the picture already.
+  std::vector<ofRectangle> parts;
+  const bool inParts = changedParts(parts);
+  drawRequested_ = false;
+  if (inParts && parts.empty()) return;
+  frameBuffer_->begin();
+  const size_t passes = inParts ? parts.size() : 1;
+  for (size_t i = 0; i < passes; ++i) {
     // The buffer's rows run with y (ofRenderTarget.h).
-    if (inPart) {
+    if (inParts) {
+      const ofRectangle& part = parts[i];
       glEnable(GL_SCISSOR_TEST);
       glScissor(static_cast<GLint>(part.x), static_cast<GLint>(part.y), static_cast<GLsizei>(part.width),
                 static_cast<GLsizei>(part.height));
@@ -196,20 +241,16 @@ void SceneGameScreen::draw() {
     ofSetColor(255);
     if (ready_) {
       drewSceneAlone_ = false;
-      drawingPart_ = inPart;
+      drawingPart_ = inParts;
       drawGame();
       drawingPart_ = false;
     } else {
       drawLoading();
     }
-    if (inPart) glDisable(GL_SCISSOR_TEST);
-    frameBuffer_->end();
-    bufferHoldsGame_ = ready_ && ofIsGLReady();
+    if (inParts) glDisable(GL_SCISSOR_TEST);
   }
-  ofSetColor(255);
-  const ofRectangle& r = frame_.getFitted();
-  frameBuffer_->draw(r.x, r.y, r.width, r.height);
-  ofPopStyle();
+  frameBuffer_->end();
+  bufferHoldsGame_ = ready_ && ofIsGLReady();
 }
 
 void SceneGameScreen::windowResized(int width, int height) {

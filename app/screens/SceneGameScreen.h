@@ -24,12 +24,14 @@
 //    first frame of the game, while the game scene is not at rest and while
 //    the game says that something it draws beside the scene moves
 //    (gameMoving);
-//  - drawing only the part that changed: once the buffer holds a whole
-//    picture of the game, changedArea answers where the next one differs
-//    (changedInGame, mapped through the fitted frame into window pixels),
-//    and draw() draws the game again only there, clipped, into the buffer,
-//    which keeps the rest of the picture. The window then presents just that
-//    part (ofFramePlan.h). Whole frames whenever the game cannot tell, after
+//  - drawing only the parts that changed: once the buffer holds a whole
+//    picture of the game, changedAreas answers where the next one differs
+//    (changedPartsInGame, by default changedInGame's one box, mapped through
+//    the fitted frame into window pixels), and draw() draws the game again
+//    only there, once per part, clipped, into the buffer, which keeps the
+//    rest of the picture. The window then presents just those parts
+//    (ofFramePlan.h), drawing the screen once per part: the buffer is drawn
+//    into at the first, the later ones only show it. Whole frames whenever the game cannot tell, after
 //    a requested draw (input, resize, a new buffer) and while loading; with
 //    partial frames switched off in the window the buffer is drawn whole
 //    each time, as a reference;
@@ -70,6 +72,7 @@ class SceneGameScreen : public InteractiveEffect {
   void draw() final;
   bool needsDraw() final;
   bool changedArea(ofRectangle& area) final;
+  bool changedAreas(std::vector<ofRectangle>& areas) final;
   void windowResized(int width, int height) final;
   void blobAdded(ofxCvBlob& blob) final;
   void blobMoved(ofxCvBlob& blob) final;
@@ -135,6 +138,12 @@ class SceneGameScreen : public InteractiveEffect {
   // beside it); for any other drawGame it cannot tell. A game whose drawGame
   // calls the base's and draws more answers this itself.
   virtual bool changedBesideScene(ofRectangle& native) const;
+  // The same as changedInGame for a picture that changes in a few places
+  // apart (objects drifting in different corners): the boxes, in the native
+  // frame, outside which nothing changes (none: nothing changes). Each part
+  // is drawn on its own, clipped, so boxes far apart cost only their pixels.
+  // The default answers changedInGame's one box.
+  virtual bool changedPartsInGame(std::vector<ofRectangle>& native) const;
   // Whether the game keeps showing its last picture this frame although it
   // changes: an animation drawn at its own, lower rate, between two of its
   // steps. Asked while the buffer holds a whole picture of the ready game
@@ -213,8 +222,9 @@ class SceneGameScreen : public InteractiveEffect {
   // window, a whole picture in the buffer), and that part in the native frame.
   bool partAllowed() const;
   bool pictureHeld() const;
-  bool changedPart(ofRectangle& native) const;
+  bool changedParts(std::vector<ofRectangle>& native) const;
   void allocateFrameBuffer(float width, float height);
+  void drawIntoBuffer(float width, float height);
 
   std::string gameName_;
   std::unique_ptr<ofxInteractive> loadingScene_;

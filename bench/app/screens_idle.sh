@@ -21,6 +21,8 @@
 #                   time (opened from the menu's second page)
 #   coloring        the colouring game's menu at rest (a game on the shared
 #                   game screen, opened from the menu's second page)
+#   coloring-painting  the colouring game painting its first picture of the
+#                   hard level (its pots drift and its fireflies rise)
 #   game:TYPE       the game of effect type TYPE (its button_game_TYPE on
 #                   either menu page), measured once it prints its own
 #                   "<Game>: <state> at rest" line: the first screen it
@@ -215,8 +217,9 @@ reach() {
       click 750 550 # the main menu's robot game button
       wait_line "$log" 'Robby: main menu at rest'
       ;;
-    fish | coloring | game:* | seasons:*)
+    fish | coloring | coloring-painting | game:* | seasons:*)
       local type=${scenario#game:} page x y
+      type=${type%-painting}
       case "$scenario" in seasons:*) type=seasons_game ;; esac
       wait_line "$log" 'menu: takes input'
       sleep 1
@@ -234,6 +237,11 @@ reach() {
       wait_line "$log" "Effect started: $type"
       case "$scenario" in
         coloring) wait_line "$log" 'ColoringGame: menu at rest' ;;
+        coloring-painting)
+          wait_line "$log" 'ColoringGame: menu at rest'
+          click 1210 580 # the level "hard"
+          wait_line "$log" 'ColoringGame: painting at rest'
+          ;;
         game:*) wait_line "$log" "$game_rest" ;;
         seasons:*)
           # The season's button on the grown menu (four in a row, 420 px

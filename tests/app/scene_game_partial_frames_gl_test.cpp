@@ -5,20 +5,25 @@
 // what the whole frame of the same state shows, pixel for pixel, as the X
 // server shows the window (tests/support/PartialFrameCheck.h); the small
 // changes are drawn in part, and a frame where nothing moves draws nothing.
+// Then two squares drifting in opposite corners, drawn as two parts.
 // Headless on the stepped clock, on the generated sample content (the main
 // menu's scene).
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/screens/SceneGameScreen.h"
 #include "menu_test_support.h"
 #include "ofDataPath.h"
 #include "ofLoopClock.h"
+#include "ofGraphics.h"
+#include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -35,10 +40,49 @@ class SceneAlone : public tesmira::SceneGameScreen {
   SceneAlone() : SceneGameScreen("SceneAlone") { loadScenes("", "mainMenuZR/game.xml"); }
 };
 
-test_support::PartialFrameCheck<SceneAlone>& check() {
-  static test_support::PartialFrameCheck<SceneAlone> c(kWindowWidth, kWindowHeight);
+test_support::PartialFrameCheck<tesmira::SceneGameScreen>& check() {
+  static test_support::PartialFrameCheck<tesmira::SceneGameScreen> c(kWindowWidth, kWindowHeight);
   return c;
 }
+
+// The scene at rest and two squares drawn beside it that drift in opposite
+// corners, in half-pixel steps; each tells the box it was drawn in and the
+// one it would draw in now.
+class TwoDrifting : public tesmira::SceneGameScreen {
+ public:
+  TwoDrifting() : SceneGameScreen("TwoDrifting") { loadScenes("", "mainMenuZR/game.xml"); }
+  // Each square's top-left corner, native frame.
+  ofVec2f squares[2] = {{100, 120}, {1700, 880}};
+  ofVec2f drawn[2] = {};
+  static constexpr float kSide = 60;
+
+ private:
+  void drawGame() override {
+    SceneGameScreen::drawGame();
+    const ofColor colours[2] = {ofColor(230, 40, 40), ofColor(40, 40, 230)};
+    for (int i = 0; i < 2; ++i) {
+      ofSetColor(colours[i]);
+      ofDrawRectangle(squares[i].x, squares[i].y, kSide, kSide);
+      drawn[i] = squares[i];
+    }
+    ofSetColor(255);
+  }
+  bool gameMoving() const override { return squares[0] != drawn[0] || squares[1] != drawn[1]; }
+  bool changedPartsInGame(std::vector<ofRectangle>& native) const override {
+    ofRectangle inScene;
+    if (!gameScene()->changedBounds(inScene)) return false;
+    native.clear();
+    if (!scene::isEmptyBox(inScene)) native.push_back(inScene);
+    for (int i = 0; i < 2; ++i) {
+      if (squares[i] == drawn[i]) continue;
+      native.push_back(scene::growBox(
+          scene::uniteBoxes(ofRectangle(drawn[i].x, drawn[i].y, kSide, kSide),
+                            ofRectangle(squares[i].x, squares[i].y, kSide, kSide)),
+          1));
+    }
+    return true;
+  }
+};
 
 TEST(SceneGamePartialFrames, PartsShowWhatWholeFramesShow) {
   ASSERT_TRUE(check().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
@@ -114,6 +158,41 @@ TEST(SceneGamePartialFrames, PartsShowWhatWholeFramesShow) {
   const size_t n = fread(text, 1, sizeof text - 1, pipe);
   pclose(pipe);
   EXPECT_EQ(std::string(text, n), "0");
+}
+
+// Two squares drifting in opposite corners: each frame is drawn in two
+// parts, each clipped to its own square's box, and shows what the whole
+// frame shows.
+TEST(SceneGamePartialFrames, PartsApartAreDrawnEachAndShowWhatWholeFramesShow) {
+  ASSERT_TRUE(check().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
+  ofManualClock clock(1000);
+  clock.fixFrameRate(60);
+  TwoDrifting game;
+  ASSERT_TRUE(check().show(game, clock));
+  // Settle: the first frames are whole.
+  check().frames(clock, 10, [] { return false; });
+
+  int inTwoParts = 0, drawn = 0;
+  long largest = 0;
+  for (int frame = 0; frame < 40; ++frame) {
+    game.squares[0] += ofVec2f(0.5f, 0.5f);
+    game.squares[1] -= ofVec2f(0.5f, 0.5f);
+    const auto step = check().step(clock);
+    if (!step.drawn) continue;
+    ++drawn;
+    if (step.plan.kind == ofFramePlan::kPart && step.plan.parts.size() == 2) {
+      ++inTwoParts;
+      for (const ofFramePlan::Box& b : step.plan.parts) largest = std::max(largest, static_cast<long>(b.width) * b.height);
+    }
+    EXPECT_EQ(step.differing, 0) << "frame " << frame << " ("
+                                 << (step.plan.kind == ofFramePlan::kPart ? step.plan.parts.size() : 0)
+                                 << " parts)";
+  }
+  check().app.screen = nullptr;
+  EXPECT_EQ(inTwoParts, drawn) << "frames drawn in two parts";
+  EXPECT_GT(drawn, 30);
+  // Each part holds its square alone (scaled by 2/3, with margins).
+  EXPECT_LT(largest, 60L * 60L);
 }
 
 }  // namespace

@@ -48,7 +48,7 @@
 namespace test_support {
 
 // The loop's app around one screen: its update, draw, needsDraw,
-// changedArea and mouse input. While `reference` holds it does not update
+// changedArea(s) and mouse input. While `reference` holds it does not update
 // and cannot tell where the picture changed (whole frames). While `quiet`
 // holds it updates but draws nothing: for getting a screen where a script
 // starts without paying for its frames.
@@ -66,6 +66,11 @@ class PartialFrameApp : public ofBaseApp {
     if (reference || screen == nullptr) return false;
     if (asked) asked();
     return screen->changedArea(area);
+  }
+  bool changedAreas(std::vector<ofRectangle>& areas) override {
+    if (reference || screen == nullptr) return false;
+    if (asked) asked();
+    return screen->changedAreas(areas);
   }
   void mousePressed(int x, int y, int button) override {
     if (screen != nullptr) screen->mousePressed(x, y, button);
@@ -161,7 +166,7 @@ class PartialFrameCheck {
   // What a run of steps saw.
   struct Run {
     int drawn = 0, inPart = 0;
-    long largestPart = 0;  // window pixels of the largest part
+    long largestPart = 0;  // window pixels of the largest frame drawn in parts
   };
   // Steps until `done` holds (checked before each), at most `limit`. Each
   // drawn frame whose pixels differ from the whole frame's fails the test,
@@ -177,7 +182,9 @@ class PartialFrameCheck {
       const bool part = s.plan.kind == ofFramePlan::kPart;
       if (part) {
         ++run.inPart;
-        run.largestPart = std::max(run.largestPart, static_cast<long>(s.plan.width) * s.plan.height);
+        long pixels = 0;
+        for (const ofFramePlan::Box& b : s.plan.parts) pixels += static_cast<long>(b.width) * b.height;
+        run.largestPart = std::max(run.largestPart, pixels);
       }
       EXPECT_EQ(s.differing, 0) << "frame " << frame << " (" << (part ? "in part" : "whole") << ") " << describe();
     }

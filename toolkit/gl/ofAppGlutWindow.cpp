@@ -247,9 +247,9 @@ void ofAppGlutWindow::runFrame() {
   ofNotifyEvent(ofEvents().update, args);
 
   if (frameNeedsDrawing()) {
-    ofRectangle area;
-    const bool appKnows = app_ != nullptr && app_->changedArea(area);
-    lastPlan_ = planner_.plan(width_, height_, appKnows, area);
+    std::vector<ofRectangle> areas;
+    const bool appKnows = app_ != nullptr && app_->changedAreas(areas);
+    lastPlan_ = planner_.plan(width_, height_, appKnows, areas);
     if (lastPlan_.kind != ofFramePlan::kNothing) {
       draw(lastPlan_);
       ++framesDrawn_;
@@ -281,25 +281,33 @@ void ofAppGlutWindow::draw(const ofFramePlan& plan) {
   if (glutWindow_ != 0) ofMakeGlutWindowCurrent(glutWindow_);
   ofViewport();
   ofSetupScreen();
-  // A part: the rest of the back buffer keeps the picture the window shows
+  // Parts: the rest of the back buffer keeps the picture the window shows
   // (only parts were drawn into it since; they are copied out as drawn).
   const bool part = plan.kind == ofFramePlan::kPart && ofIsGLReady();
-  if (part) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(plan.x, plan.y, plan.width, plan.height);
+  const size_t passes = part ? plan.parts.size() : 1;
+  for (size_t i = 0; i < passes; ++i) {
+    partBeingDrawn_ = static_cast<int>(i);
+    if (part) {
+      const ofFramePlan::Box& box = plan.parts[i];
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(box.x, box.y, box.width, box.height);
+    }
+    if (ofGetBackgroundAuto()) ofClear(ofGetBackgroundColor());
+    if (app_) app_->draw();
+    ofEventArgs args;
+    ofNotifyEvent(ofEvents().draw, args);
+    if (part) glDisable(GL_SCISSOR_TEST);
   }
-  if (ofGetBackgroundAuto()) ofClear(ofGetBackgroundColor());
-  if (app_) app_->draw();
-  ofEventArgs args;
-  ofNotifyEvent(ofEvents().draw, args);
-  if (part) glDisable(GL_SCISSOR_TEST);
+  partBeingDrawn_ = 0;
   present(plan);
 }
 
 void ofAppGlutWindow::present(const ofFramePlan& plan) {
   if (glutWindow_ == 0) return;
   if (plan.kind == ofFramePlan::kPart && copySubBuffer_ != nullptr) {
-    copySubBuffer_(display_, x11Window_, plan.x, plan.y, plan.width, plan.height);
+    for (const ofFramePlan::Box& box : plan.parts) {
+      copySubBuffer_(display_, x11Window_, box.x, box.y, box.width, box.height);
+    }
   } else {
     glutSwapBuffers();
   }

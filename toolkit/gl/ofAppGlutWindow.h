@@ -23,12 +23,12 @@
 // or call posted from another thread, or a requestRedraw(). Otherwise the
 // loop updates only: a screen at rest costs no drawing and no swap.
 // A drawn frame is drawn whole and swapped, or, when the app can tell where
-// its picture changes (ofBaseApp::changedArea), clipped to that part and
-// presented by a partial copy of the back buffer; see ofFramePlan.h for when
-// each is chosen. The first frame, a resize, an expose, a call posted from
-// another thread and requestRedraw() bring a whole frame. In a partial frame
-// the background clear, the app's draw and ofEvents().draw are all clipped
-// to the part.
+// its picture changes (ofBaseApp::changedAreas), drawn once per changed
+// part, clipped to it, and presented by partial copies of the back buffer;
+// see ofFramePlan.h for when each is chosen. The first frame, a resize, an
+// expose, a call posted from another thread and requestRedraw() bring a
+// whole frame. In a partial frame the background clear, the app's draw and
+// ofEvents().draw all run once per part, clipped to it.
 // Each input goes to the app's slot first, then to the ofEvents() event, and
 // updates the state behind ofGetMouseX/ofGetKeyPressed (ofInputState.h).
 // ESC ends the app through ofExit(0) unless ofSetEscapeQuitsApp(false).
@@ -86,6 +86,10 @@ class ofAppGlutWindow {
   // How the latest frame that was to be drawn was shown (kNothing when the
   // app said nothing changed).
   const ofFramePlan& getLastFramePlan() const { return lastPlan_; }
+  // While the app draws: which part of the frame's plan it draws (0 for the
+  // first, and for a whole frame). An app whose draw prepares the picture
+  // for all parts does that at part 0 only.
+  int getPartBeingDrawn() const { return partBeingDrawn_; }
   // Partial frames: whether the GL offers them (set by setup) and whether
   // they are used (main thread).
   ofFramePlanner& getFramePlanner() { return planner_; }
@@ -169,6 +173,7 @@ class ofAppGlutWindow {
   uint64_t framesDrawnInPart_ = 0;
   ofFramePlanner planner_;
   ofFramePlan lastPlan_;
+  int partBeingDrawn_ = 0;
   void (*copySubBuffer_)(Display*, unsigned long, int, int, int, int) = nullptr;
   std::unique_ptr<ofX11Keyboard> keyboard_;
   std::shared_ptr<ofTouchBridge> bridge_;

@@ -11,6 +11,8 @@
 #include "ofEventArgs.h"
 #include "ofRectangle.h"
 
+#include <vector>
+
 class ofBaseApp {
  public:
   virtual ~ofBaseApp() = default;
@@ -40,6 +42,17 @@ class ofBaseApp {
   virtual bool changedArea(ofRectangle& area) {
     (void)area;
     return false;
+  }
+  // The same for a picture that changes in a few places apart: true, with
+  // `areas` holding them (none: nothing changes), when draw() would change
+  // the picture only inside them. The loop may then draw once per part,
+  // clipped to it (ofFramePlan.h). The default answers changedArea's one
+  // area.
+  virtual bool changedAreas(std::vector<ofRectangle>& areas) {
+    ofRectangle area;
+    if (!changedArea(area)) return false;
+    areas.assign(1, area);
+    return true;
   }
 
   virtual void windowResized(int w, int h) {

@@ -1,5 +1,6 @@
 #include "games/action/balloons/BalloonsMenu.h"
 
+#include <cmath>
 #include <utility>
 
 #include "ofMath.h"
@@ -64,9 +65,11 @@ void BalloonsMenu::startWandering(WanderingPoint& point, const char* name) {
   point.targetY = target.y;
 }
 
+// Shown at whole pixels: a step of a tenth of a pixel would draw the button
+// anew every frame, each time a little differently filtered.
 void BalloonsMenu::wander(WanderingPoint& point, const char* name) {
   const ofVec2f at = point.update();
-  if (ofxInteractiveObject* o = object(name)) o->setTargetPosition(at.x, at.y, 0, true);
+  if (ofxInteractiveObject* o = object(name)) o->setTargetPosition(std::round(at.x), std::round(at.y), 0, true);
 }
 
 void BalloonsMenu::updateWandering() {
@@ -74,7 +77,9 @@ void BalloonsMenu::updateWandering() {
   wander(play_, "play");
   wander(sound_, "sound");
   wander(exit_, "exit");
-  if (ofxInteractiveObject* off = object("sound_off")) off->setTargetPosition(sound_.x + 85, sound_.y + 85, 0, true);
+  if (ofxInteractiveObject* off = object("sound_off")) {
+    off->setTargetPosition(std::round(sound_.x) + 85, std::round(sound_.y) + 85, 0, true);
+  }
 }
 
 void BalloonsMenu::startIntro() {

@@ -196,7 +196,8 @@ void FunnyBalloonsGame::drawGame() {
   for (ofxInteractiveLayer* layer : gameScene()->getLayers()) drawShownObjects(layer);
   countsDrawn_ = false;
   if (state_ == BalloonsGameState::Race || state_ == BalloonsGameState::Places) drawCounts();
-  if (state_ == BalloonsGameState::BackToMenu) {
+  backDrawn_ = state_ == BalloonsGameState::BackToMenu;
+  if (backDrawn_) {
     if (ofxInteractiveObject* back = gameScene()->getObject("menu", "background")) {
       ofEnableAlphaBlending();
       ofSetColor(255, 255, 255, race_.menuBackgroundAlpha());
@@ -205,6 +206,18 @@ void FunnyBalloonsGame::drawGame() {
       ofSetColor(255);
     }
   }
+}
+
+// The scene's objects each where they changed, while nothing is drawn beside
+// them (the counts and the fading background are drawn whole).
+bool FunnyBalloonsGame::changedPartsInGame(std::vector<ofRectangle>& native) const {
+  using S = BalloonsGameState;
+  if (countsDrawn_ || backDrawn_ || state_ == S::Race || state_ == S::Places || state_ == S::BackToMenu) return false;
+  native.clear();
+  for (ofxInteractiveLayer* layer : gameScene()->getLayers()) {
+    if (!changedShownBoxes(layer, native)) return false;
+  }
+  return true;
 }
 
 void FunnyBalloonsGame::drawCounts() {

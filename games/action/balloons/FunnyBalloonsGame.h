@@ -28,6 +28,7 @@
 // prints "Balloons: pump <player> count <n>".
 
 #include <string>
+#include <vector>
 
 #include "app/screens/SceneGameScreen.h"
 #include "games/action/balloons/BalloonsGameState.h"
@@ -66,6 +67,7 @@ class FunnyBalloonsGame : public tesmira::SceneGameScreen {
   void drawLoading() override;
   void drawGame() override;
   bool gameMoving() const override { return true; }
+  bool changedPartsInGame(std::vector<ofRectangle>& native) const override;
   bool controlsMoving() const override;
   std::string restingState() const override;
   bool sceneAtRest() const override;
@@ -84,6 +86,8 @@ class FunnyBalloonsGame : public tesmira::SceneGameScreen {
   bool firstFrameDone_ = false;
   bool touchSeen_ = false;
   bool countsDrawn_ = false;
+  // The last frame drawn showed the menu's background fading in.
+  bool backDrawn_ = false;
 };
 
 }  // namespace action

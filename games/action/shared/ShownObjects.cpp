@@ -1,6 +1,8 @@
 #include "games/action/shared/ShownObjects.h"
 
 #include "ofGraphics.h"
+#include "scene/SceneBounds.h"
+#include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -33,6 +35,24 @@ void drawShownObjects(ofxInteractiveLayer* layer) {
   }
   ofPopMatrix();
   if (layer->getDepthTest()) ofDisableDepthTest();
+}
+
+bool changedShownBoxes(ofxInteractiveLayer* layer, std::vector<ofRectangle>& boxes) {
+  if (layer == nullptr || !layer->isValid()) return true;
+  const ofVec3f position = layer->getPosition(), pivot = layer->getPivot(), rotation = layer->getRotation();
+  for (ofxInteractiveObject* o : layer->getObjects()) {
+    const ofxInteractiveResourceType type = o->getType();
+    if (type == RESOURCE_SOUND || type == RESOURCE_MUSIC || !o->changedSinceDrawn()) continue;
+    if (layer->getDepthTest() || position != ofVec3f() || rotation != ofVec3f()) return false;
+    ofRectangle then, now;
+    if (!o->drawnBox(then) || !o->boxNow(now)) return false;
+    // An object that cannot show is not drawn: it paints nothing now.
+    ofRectangle box = scene::uniteBoxes(then, canShow(o) ? now : scene::emptyBox());
+    if (scene::isEmptyBox(box)) continue;
+    if (!scene::layerToScene(box, position, pivot, rotation, box)) return false;
+    boxes.push_back(scene::growBox(box, ofxInteractive::kEdgeMargin));
+  }
+  return true;
 }
 
 }  // namespace action

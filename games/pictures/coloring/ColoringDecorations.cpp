@@ -2,6 +2,9 @@
 // drifting (with their badges in the harder modes), the swimming fireflies
 // and the fireflies rising along both sides. None of them takes input.
 #include "games/pictures/coloring/ColoringPlay.h"
+
+#include <cmath>
+
 #include "ofRandom.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -134,14 +137,17 @@ void ColoringPlay::startDrift() {
 void ColoringPlay::drift() {
   for (std::size_t i = 0; i < wobbleItems_.size() && i < wobblePoints_.size(); ++i) {
     const WobbleItem& item = wobbleItems_[i];
+    // Whole pixels: a tenth of a pixel's step would draw each pot anew every
+    // frame, each time a little differently filtered.
     const ofVec2f p = wobblePoints_[i].update();
-    item.object->setTargetPosition(p.x, p.y, 0, true);
+    item.object->setTargetPosition(std::round(p.x), std::round(p.y), 0, true);
     if (item.companion == nullptr) continue;
     const ofVec2f p2 = wobblePoints_[i].update();
     const ofVec2f so = item.object->getSize(), sc = item.companion->getSize();
     const int dx = (static_cast<int>(so.x) - static_cast<int>(sc.x)) / 2;
     const int dy = (static_cast<int>(so.y) - static_cast<int>(sc.y)) / 2;
-    item.companion->setTargetPosition(p2.x + static_cast<float>(dx), p2.y + static_cast<float>(dy), 0, true);
+    item.companion->setTargetPosition(std::round(p2.x) + static_cast<float>(dx), std::round(p2.y) + static_cast<float>(dy),
+                                      0, true);
   }
 }
 

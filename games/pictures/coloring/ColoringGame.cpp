@@ -166,35 +166,32 @@ bool ColoringGame::layerAtRest(ofxInteractiveLayer& layer, bool skipUnpainted) c
   return true;
 }
 
-bool ColoringGame::layerChange(ofxInteractiveLayer& layer, ofRectangle& native) const {
-  native = scene::emptyBox();
+bool ColoringGame::layerChanges(ofxInteractiveLayer& layer, std::vector<ofRectangle>& native) const {
   if (!layer.isValid()) return true;
   const auto drawn = layerPlaces_.find(&layer);
   if (drawn == layerPlaces_.end()) return false;
   const LayerPlace now = placeOf(layer), then = drawn->second;
   const bool moved = !(now == then);
-  ofRectangle thenBox = scene::emptyBox(), nowBox = scene::emptyBox(), box;
   for (ofxInteractiveObject* o : layer.getObjects()) {
     const bool shows = showsNow(*o), showed = shown_.count(o) != 0;
     if (!moved && shows == showed && !(shows && o->changedSinceDrawn())) continue;
+    ofRectangle box, thenInFrame = scene::emptyBox(), nowInFrame = scene::emptyBox();
     if (showed) {
       if (!o->drawnBox(box)) return false;
-      thenBox = scene::uniteBoxes(thenBox, box);
+      if (!scene::isEmptyBox(box) &&
+          !scene::layerToScene(box, then.position, then.pivot, then.rotation, thenInFrame)) {
+        return false;
+      }
     }
     if (shows) {
       if (!o->boxNow(box)) return false;
-      nowBox = scene::uniteBoxes(nowBox, box);
+      if (!scene::isEmptyBox(box) && !scene::layerToScene(box, now.position, now.pivot, now.rotation, nowInFrame)) {
+        return false;
+      }
     }
+    const ofRectangle both = scene::uniteBoxes(thenInFrame, nowInFrame);
+    if (!scene::isEmptyBox(both)) native.push_back(both);
   }
-  ofRectangle thenInFrame = scene::emptyBox(), nowInFrame = scene::emptyBox();
-  if (!scene::isEmptyBox(thenBox) &&
-      !scene::layerToScene(thenBox, then.position, then.pivot, then.rotation, thenInFrame)) {
-    return false;
-  }
-  if (!scene::isEmptyBox(nowBox) && !scene::layerToScene(nowBox, now.position, now.pivot, now.rotation, nowInFrame)) {
-    return false;
-  }
-  native = scene::uniteBoxes(thenInFrame, nowInFrame);
   return true;
 }
 
@@ -227,23 +224,31 @@ ColoringGame::BesideLayers ColoringGame::besideLayers() const {
 // else drawGame draws must be as it was, and the strip (drawn while the
 // child chooses) cannot tell.
 bool ColoringGame::changedInGame(ofRectangle& native) const {
+  std::vector<ofRectangle> parts;
+  if (!changedPartsInGame(parts)) return false;
   native = scene::emptyBox();
+  for (const ofRectangle& part : parts) native = scene::uniteBoxes(native, part);
+  return true;
+}
+
+// Each object that changed on its own: the pots and fireflies drift apart,
+// in both lower corners and over the picture.
+bool ColoringGame::changedPartsInGame(std::vector<ofRectangle>& native) const {
+  native.clear();
   if (play_.state() == ColoringState::Choosing || !(besideLayers() == drawnBeside_)) return false;
   if (layersToDraw() != drawnLayers_) return false;
-  ofRectangle box;
   for (ofxInteractiveLayer* layer : drawnLayers_) {
-    if (!layerChange(*layer, box)) return false;
-    native = scene::uniteBoxes(native, box);
+    if (!layerChanges(*layer, native)) return false;
   }
   for (const PaintGroup& group : play_.paintGroups()) {
     for (const auto& label : group.labels) {
       if (!label->changedSinceDrawn()) continue;
       ofRectangle then, now;
       if (!label->drawnBox(then) || !label->boxNow(now)) return false;
-      native = scene::uniteBoxes(native, scene::uniteBoxes(then, now));
+      native.push_back(scene::uniteBoxes(then, now));
     }
   }
-  native = scene::growBox(native, ofxInteractive::kEdgeMargin);
+  for (ofRectangle& part : native) part = scene::growBox(part, ofxInteractive::kEdgeMargin);
   return true;
 }
 

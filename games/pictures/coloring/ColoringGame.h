@@ -56,6 +56,7 @@ class ColoringGame : public tesmira::SceneGameScreen {
   void drawGame() override;
   bool gameMoving() const override;
   bool changedInGame(ofRectangle& native) const override;
+  bool changedPartsInGame(std::vector<ofRectangle>& native) const override;
   bool controlsMoving() const override { return !play_.atRest(); }
   std::string restingState() const override;
   bool sceneAtRest() const override;
@@ -75,8 +76,9 @@ class ColoringGame : public tesmira::SceneGameScreen {
   // still to paint does not count (only the easy hint changes it).
   bool layerAtRest(ofxInteractiveLayer& layer, bool skipUnpainted = false) const;
   // Where the layer's picture differs from its last draw, in the native
-  // frame (an empty box: nowhere); false when that cannot be told.
-  bool layerChange(ofxInteractiveLayer& layer, ofRectangle& native) const;
+  // frame: a box for each object that changed, added to `native`; false
+  // when that cannot be told.
+  bool layerChanges(ofxInteractiveLayer& layer, std::vector<ofRectangle>& native) const;
   // The layers drawn: every layer but the pictures not being painted.
   bool drawnLayer(ofxInteractiveLayer& layer) const;
   // Every layer drawGame draws, in order.

@@ -1,6 +1,7 @@
 #include "games/pictures/coloring/ColoringPlay.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "games/pictures/coloring/ColoringScore.h"
 #include "ofEvents.h"
@@ -111,7 +112,7 @@ void ColoringPlay::update() {
     }
     for (Firefly& f : fireflies_) {
       f.drawn = f.step();
-      if (f.object != nullptr) f.object->setTargetPosition(f.drawn.x, f.drawn.y, 0, true);
+      if (f.object != nullptr) f.object->setTargetPosition(std::round(f.drawn.x), std::round(f.drawn.y), 0, true);
     }
     if (!pendingSound_.empty()) {
       ofxInteractiveObject* sound = scene::findObject(sounds_, pendingSound_);
