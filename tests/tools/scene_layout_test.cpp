@@ -48,6 +48,7 @@ const OffScreen kOffScreen[] = {
     {"mainMenuZR/game.xml", "buttons", "button_game_*", "the second page of the menu slides in from the right"},
     {"mainMenuZR/game.xml", "buttons", "head_text", "the heading slides down from above the screen"},
     {"mainMenuZR/game.xml", "pause", "pause_*", "the pause halves slide in from the side edges"},
+    {"mainMenuZR/game.xml", "main", "mainBackground", "the backdrop's border lies past the edges, so the version label stands on its fill"},
     {"microbesGame/game.xml", "background", "background", "the backdrop drifts 10 pixels each way"},
     {"goodies/game.xml", "glutton*", "hatch", "a glutton's hatch is a disc around its corner"},
     {"AmusingShapes/game.xml", "box_*", "*", "boxes wait off the screen until the game deals them"},
