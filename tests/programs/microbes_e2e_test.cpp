@@ -53,8 +53,11 @@ TEST_F(MicrobesProgram, PlayTapTheFieldEscapeThenTheExitButton) {
   const bool tapped = test_support::waitUntil(
       [&] {
         const std::string out = output();
+        // A tap on the field breeds a microbe, bursts one, or touches one
+        // too young to burst.
         return out.find("Microbes: bred at", mark) != std::string::npos ||
-               out.find("Microbes: burst at", mark) != std::string::npos;
+               out.find("Microbes: burst at", mark) != std::string::npos ||
+               out.find("Microbes: touched at", mark) != std::string::npos;
       },
       patience);
   EXPECT_TRUE(tapped) << output();

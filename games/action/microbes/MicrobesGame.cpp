@@ -127,10 +127,14 @@ void MicrobesGame::handlePress(int x, int y, bool breed, bool buttons) {
   if (state_ == MicrobesGameState::Playing) {
     const int found = swarm_.findMicrobeAt(static_cast<float>(x), static_cast<float>(y));
     if (found >= 0) {
-      // Said only when a microbe starts bursting: the second delivery of a
-      // touch, or a tap on a microbe too young or already fading, changes
-      // nothing.
-      if (swarm_.burstAt(found)) ofLogNotice("Microbes") << "burst at " << x << " " << y;
+      // "burst at" only when a microbe starts bursting; the second delivery
+      // of a touch, or a tap on a microbe too young or already fading,
+      // changes nothing and is said as a touch.
+      if (swarm_.burstAt(found)) {
+        ofLogNotice("Microbes") << "burst at " << x << " " << y;
+      } else {
+        ofLogNotice("Microbes") << "touched at " << x << " " << y;
+      }
     } else if (breed) {
       swarm_.addMicrobeAt(x, y);
       ofLogNotice("Microbes") << "bred at " << x << " " << y;
