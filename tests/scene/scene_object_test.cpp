@@ -11,8 +11,10 @@
 #include "ofSoundPlayer.h"
 #include "platform/dialogs.h"
 #include "scene/ResourceArchive.h"
+#include "scene/SceneSound.h"
 #include "scene/SceneContentError.h"
 #include "scene/ofxInteractiveLayer.h"
+#include "scene/SceneSound.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tests/scene/SceneFixtures.h"
 #include "tests/scene/SceneTestSupport.h"
@@ -415,6 +417,9 @@ TEST_F(SceneObjectTest, SoundsLoadAndPlaySilentlyWithoutADevice) {
   EXPECT_TRUE(sound->isFinished());
   sound->play();
   EXPECT_FALSE(sound->isFinished());
+  EXPECT_TRUE(scene::soundPlaying(sound.get()));
+  EXPECT_FALSE(scene::soundPast(sound.get(), 0.5f));  // just started
+  EXPECT_TRUE(scene::soundPast(sound.get(), 0.0f));
   sound->setVolumeFactor(0.0f);
   EXPECT_FLOAT_EQ(sound->getSoundPlayer()->getVolume(), 0.0f);
   sound->setVolumeFactor(1.0f);
@@ -425,6 +430,10 @@ TEST_F(SceneObjectTest, SoundsLoadAndPlaySilentlyWithoutADevice) {
   auto missing = make(objectXml("s", "sound", "snd\\none.wav", "<sound volume=\"1\"/>"));
   missing->play();  // a sound that did not load stays silent
   EXPECT_TRUE(missing->isFinished());
+  // A sound the content lacks altogether counts as finished.
+  EXPECT_TRUE(scene::soundFinished(nullptr));
+  EXPECT_FALSE(scene::soundPlaying(nullptr));
+  EXPECT_TRUE(scene::soundPast(nullptr, 0.9f));
 }
 
 TEST_F(SceneObjectTest, ImageFromTheArchiveOnlyAndFallbackToDisk) {
