@@ -5,6 +5,18 @@
 
 #include <cmath>
 
+WanderingPoint WanderingPoint::around(const ofVec2f& centre, float half, float speed) {
+  WanderingPoint p;
+  p.centerX = p.x = centre.x;
+  p.centerY = p.y = centre.y;
+  p.halfWidth = p.halfHeight = half;
+  p.speed = speed;
+  const ofVec2f target = p.randomTarget();
+  p.targetX = target.x;
+  p.targetY = target.y;
+  return p;
+}
+
 ofVec2f WanderingPoint::randomTarget() const {
   return ofVec2f(ofRandom(centerX - halfWidth, centerX + halfWidth),
                  ofRandom(centerY - halfHeight, centerY + halfHeight));

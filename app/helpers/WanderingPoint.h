@@ -11,6 +11,10 @@ struct WanderingPoint {
   float halfWidth = 0, halfHeight = 0;
   float speed = 0;  // pixels per frame at 60 frames per second
 
+  // A point resting at `centre` that wanders within `half` pixels of it on
+  // each axis, already heading for its first random target.
+  static WanderingPoint around(const ofVec2f& centre, float half, float speed);
+
   // A random point inside the rectangle.
   ofVec2f randomTarget() const;
   // One step toward the target on each axis separately, at a fixed step of

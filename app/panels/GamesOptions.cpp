@@ -45,15 +45,7 @@ void GamesOptions::setup(const std::string& panelName) {
   wander.clear();
   if (buttonsLayer != nullptr) buttons = buttonsLayer->getObjects();
   for (ofxInteractiveObject* b : buttons) {
-    WanderingPoint point;
-    point.centerX = point.x = b->getPosition().x;
-    point.centerY = point.y = b->getPosition().y;
-    point.halfWidth = point.halfHeight = kWanderHalfSize;
-    point.speed = kWanderSpeed;
-    ofVec2f target = point.randomTarget();
-    point.targetX = target.x;
-    point.targetY = target.y;
-    wander.push_back(point);
+    wander.push_back(WanderingPoint::around(ofVec2f(b->getPosition().x, b->getPosition().y), kWanderHalfSize, kWanderSpeed));
   }
   backgroundFraction = 1;
   locked = false;

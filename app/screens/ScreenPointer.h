@@ -16,6 +16,9 @@ struct ScreenPointer {
   ofVec2f position;
 
   bool isTouch() const { return source == Source::Touch; }
+  // The id a game keys its touches by: the blob's id for a finger, the
+  // game's own `mouseId` (one no blob uses) for the mouse.
+  int touchIdOr(int mouseId) const { return isTouch() ? id : mouseId; }
   // The whole native pixel under the finger (truncated toward zero), for
   // games whose rules work on integer pixels.
   int x() const { return static_cast<int>(position.x); }

@@ -56,13 +56,7 @@ void BalloonsMenu::attach(ofxInteractive& scene) {
 void BalloonsMenu::startWandering(WanderingPoint& point, const char* name) {
   ofxInteractiveObject* o = object(name);
   const ofVec3f at = o != nullptr ? o->getPosition() : ofVec3f();
-  point.centerX = point.x = at.x;
-  point.centerY = point.y = at.y;
-  point.halfWidth = point.halfHeight = kWander;
-  point.speed = kWanderSpeed;
-  const ofVec2f target = point.randomTarget();
-  point.targetX = target.x;
-  point.targetY = target.y;
+  point = WanderingPoint::around(ofVec2f(at.x, at.y), kWander, kWanderSpeed);
 }
 
 // Shown at whole pixels: a step of a tenth of a pixel would draw the button

@@ -14,13 +14,7 @@ FloatingItem::FloatingItem(float x, float y, ofxInteractiveObject* image_, const
 
 void FloatingItem::placeAt(const ofVec2f& point, float halfExtent, float speed) {
   position = point;
-  drift.centerX = drift.x = point.x;
-  drift.centerY = drift.y = point.y;
-  drift.halfWidth = drift.halfHeight = halfExtent;
-  drift.speed = speed;
-  const ofVec2f target = drift.randomTarget();
-  drift.targetX = target.x;
-  drift.targetY = target.y;
+  drift = WanderingPoint::around(point, halfExtent, speed);
 }
 
 void FloatingItem::update() {

@@ -85,7 +85,7 @@ bool FrogsGame::handlesExit() {
 
 // ---- input -------------------------------------------------------------------
 
-int FrogsGame::touchId(const tesmira::ScreenPointer& pointer) { return pointer.isTouch() ? pointer.id : kMouseId; }
+int FrogsGame::touchId(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(kMouseId); }
 
 void FrogsGame::touchDown(int x, int y, int id) {
   touches_[id] = ofVec2f(static_cast<float>(x), static_cast<float>(y));

@@ -211,7 +211,7 @@ void Goodies::onDrag(const tesmira::ScreenPointer& pointer) {
 }
 
 void Goodies::onRelease(const tesmira::ScreenPointer& pointer) {
-  removeTouch(pointer.isTouch() ? pointer.id : kMouseId);
+  removeTouch(pointer.touchIdOr(kMouseId));
 }
 
 // ---- clash sounds ------------------------------------------------------------

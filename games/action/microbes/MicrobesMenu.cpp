@@ -36,13 +36,7 @@ void MicrobesMenu::attach(ofxInteractive& scene, bool repeatGreeting) {
 void MicrobesMenu::startWandering(WanderingPoint& point, const char* layer, const char* name) {
   ofxInteractiveObject* o = scene_->getObject(layer, name);
   const ofVec3f at = o != nullptr ? o->getPosition() : ofVec3f();
-  point.centerX = point.x = at.x;
-  point.centerY = point.y = at.y;
-  point.halfWidth = point.halfHeight = kWander;
-  point.speed = kWanderSpeed;
-  const ofVec2f target = point.randomTarget();
-  point.targetX = target.x;
-  point.targetY = target.y;
+  point = WanderingPoint::around(ofVec2f(at.x, at.y), kWander, kWanderSpeed);
 }
 
 void MicrobesMenu::wander(WanderingPoint& point, const char* layer, const char* name) {

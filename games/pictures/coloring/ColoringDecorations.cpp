@@ -23,15 +23,7 @@ ofxInteractiveObject* at(ofxInteractiveLayer* layer, int index) {
 }
 
 WanderingPoint wanderAround(const ofVec3f& centre, float half) {
-  WanderingPoint p;
-  p.centerX = p.x = centre.x;
-  p.centerY = p.y = centre.y;
-  p.halfWidth = p.halfHeight = half;
-  p.speed = 0.1f;
-  const ofVec2f target = p.randomTarget();
-  p.targetX = target.x;
-  p.targetY = target.y;
-  return p;
+  return WanderingPoint::around(ofVec2f(centre.x, centre.y), half, 0.1f);
 }
 
 }  // namespace

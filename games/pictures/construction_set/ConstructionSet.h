@@ -40,7 +40,7 @@ class ConstructionSet : public tesmira::SceneGameScreen {
   void onRelease(const tesmira::ScreenPointer& pointer) override;
 
  private:
-  static int idOf(const tesmira::ScreenPointer& pointer) { return pointer.isTouch() ? pointer.id : 0; }
+  static int idOf(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(0); }
 
   ConstructionGame game_;
 };

@@ -44,7 +44,7 @@ class Puzzles : public tesmira::SceneGameScreen {
   void onRelease(const tesmira::ScreenPointer& pointer) override;
 
  private:
-  static int idOf(const tesmira::ScreenPointer& pointer) { return pointer.isTouch() ? pointer.id : 0; }
+  static int idOf(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(0); }
 
   PuzzlesGame game_;
   FsUtils fileDialog_;

@@ -65,7 +65,7 @@ class Buttons : public tesmira::SceneGameScreen {
   void onMenuPlay();
   void onMenuShown();
   void onStagesDone();
-  static int touchId(const tesmira::ScreenPointer& pointer) { return pointer.isTouch() ? pointer.id : kMouseId; }
+  static int touchId(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(kMouseId); }
 
   ButtonsMenu menu_;
   ButtonsGame game_;

@@ -44,7 +44,7 @@ class RightPlace : public tesmira::SceneGameScreen {
   void onPress(const tesmira::ScreenPointer& pointer) override;
   void onDrag(const tesmira::ScreenPointer& pointer) override;
   void onRelease(const tesmira::ScreenPointer& pointer) override;
-  static int touchId(const tesmira::ScreenPointer& pointer) { return pointer.isTouch() ? pointer.id : kMouseId; }
+  static int touchId(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(kMouseId); }
 
   RightPlaceGame game_;
 };
