@@ -5,37 +5,40 @@
 #include "ofGraphics.h"
 #include "ofLog.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
+#include "ofSvgLibrary.h"
 
 #include <cmath>
 
 namespace {
 
 struct SvgDocument {
+  const ofSvgLibrary* lib = nullptr;
   RsvgHandle* handle = nullptr;
   double width = 0, height = 0;
   ~SvgDocument() {
-    if (handle) g_object_unref(handle);
+    if (handle) lib->g_object_unref(handle);
   }
 };
 
 // Opens the file and works out its size in pixels: its declared width and
 // height (units converted at 96 per inch), else its view box.
 bool openDocument(const std::string& path, SvgDocument& doc, std::string& error) {
+  doc.lib = ofSvgFunctions(error);
+  if (doc.lib == nullptr) return false;
+  const ofSvgLibrary& lib = *doc.lib;
   GError* err = nullptr;
-  doc.handle = rsvg_handle_new_from_file(path.c_str(), &err);
+  doc.handle = lib.rsvg_handle_new_from_file(path.c_str(), &err);
   if (!doc.handle) {
     error = err ? err->message : "cannot read";
-    if (err) g_error_free(err);
+    if (err) lib.g_error_free(err);
     return false;
   }
-  rsvg_handle_set_dpi(doc.handle, 96.0);
-  if (!rsvg_handle_get_intrinsic_size_in_pixels(doc.handle, &doc.width, &doc.height)) {
+  lib.rsvg_handle_set_dpi(doc.handle, 96.0);
+  if (!lib.rsvg_handle_get_intrinsic_size_in_pixels(doc.handle, &doc.width, &doc.height)) {
     gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
     RsvgLength w, h;
     RsvgRectangle viewBox;
-    rsvg_handle_get_intrinsic_dimensions(doc.handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
+    lib.rsvg_handle_get_intrinsic_dimensions(doc.handle, &hasWidth, &w, &hasHeight, &h, &hasViewBox, &viewBox);
     if (hasViewBox) {
       doc.width = viewBox.width;
       doc.height = viewBox.height;
@@ -52,24 +55,25 @@ bool render(const SvgDocument& doc, float scale, ofPixels& out) {
   const int w = int(std::ceil(doc.width * scale));
   const int h = int(std::ceil(doc.height * scale));
   if (w <= 0 || h <= 0) return false;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-    cairo_surface_destroy(surface);
+  const ofSvgLibrary& lib = *doc.lib;
+  cairo_surface_t* surface = lib.cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  if (lib.cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    lib.cairo_surface_destroy(surface);
     return false;
   }
-  cairo_t* cr = cairo_create(surface);
+  cairo_t* cr = lib.cairo_create(surface);
   RsvgRectangle viewport{0, 0, doc.width * scale, doc.height * scale};
   GError* err = nullptr;
-  bool ok = rsvg_handle_render_document(doc.handle, cr, &viewport, &err);
-  if (err) g_error_free(err);
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
+  bool ok = lib.rsvg_handle_render_document(doc.handle, cr, &viewport, &err);
+  if (err) lib.g_error_free(err);
+  lib.cairo_destroy(cr);
+  lib.cairo_surface_flush(surface);
   if (ok) {
     // Cairo keeps premultiplied native-endian ARGB words; the toolkit wants
     // straight RGBA bytes.
     out.allocate(w, h, 4);
-    const unsigned char* src = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* src = lib.cairo_image_surface_get_data(surface);
+    const int stride = lib.cairo_image_surface_get_stride(surface);
     unsigned char* dst = out.getData();
     for (int y = 0; y < h; ++y) {
       const uint32_t* row = reinterpret_cast<const uint32_t*>(src + size_t(y) * stride);
@@ -90,7 +94,7 @@ bool render(const SvgDocument& doc, float scale, ofPixels& out) {
       }
     }
   }
-  cairo_surface_destroy(surface);
+  lib.cairo_surface_destroy(surface);
   return ok;
 }
 

@@ -1,9 +1,8 @@
 #include "ofLibav.h"
 
-#include <dlfcn.h>
+#include "ofSharedLibraries.h"
 
 #include <mutex>
-#include <type_traits>
 
 std::vector<std::string> ofLibav::installedLibraries() {
   // Each after the libraries it needs.
@@ -15,29 +14,10 @@ std::vector<std::string> ofLibav::installedLibraries() {
 }
 
 bool ofLibav::load(const std::vector<std::string>& libraries, std::string& error) {
-  // The libraries stay open for the life of the process: decoders made on any
-  // thread may use them until the end.
-  std::vector<void*> opened;
-  for (const std::string& name : libraries) {
-    void* library = dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (library == nullptr) {
-      const char* why = dlerror();
-      error = "cannot open " + name + (why ? std::string(": ") + why : std::string());
-      return false;
-    }
-    opened.push_back(library);
-  }
-  // Each function from whichever library has it.
-  auto lookUp = [&](const char* name, auto& into) {
-    for (void* library : opened) {
-      into = reinterpret_cast<std::remove_reference_t<decltype(into)>>(dlsym(library, name));
-      if (into != nullptr) return true;
-    }
-    error = std::string("no function ") + name;
-    return false;
-  };
+  ofSharedLibraries opened;
+  if (!opened.open(libraries, error)) return false;
 #define OF_LIBAV_FUNCTION(name) \
-  if (!lookUp(#name, name)) return false;
+  if (!opened.find(#name, name, error)) return false;
   OF_LIBAV_FUNCTION(av_strerror)
   OF_LIBAV_FUNCTION(av_frame_alloc)
   OF_LIBAV_FUNCTION(av_frame_free)
