@@ -210,8 +210,8 @@ bool ifxAnimatedPng::loadTransitionFromImages(const std::string& path) {
     texture->allocate(w, h, glFormatFor(imageChannels));
     texture->loadData(image.getPixelsRef());
     frames.push_back(texture);
-    // The size of the last frame that loaded: one unreadable file no longer
-    // hides a sprite whose other frames are there.
+    // The size of the last frame that loaded, so that one unreadable file
+    // does not hide a sprite whose other frames are there.
     lastWidth = w;
     lastHeight = h;
   }

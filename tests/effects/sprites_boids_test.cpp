@@ -49,7 +49,7 @@ TEST(AnimatedSprite, FolderFramesInByteOrderAndTheLastReadableSize) {
   // f10 before f2: the first frame is the 20 x 20 one.
   EXPECT_EQ(sprite.getFrames()[0]->getWidth(), 20);
   EXPECT_EQ(sprite.getFrames()[1]->getWidth(), 10);
-  // The unreadable last entry no longer hides the sprite: the size is that of f2.
+  // The unreadable last entry does not hide the sprite: the size is that of f2.
   EXPECT_EQ(sprite.frameWidth, 10);
   EXPECT_EQ(sprite.frameHeight, 10);
   EXPECT_EQ(sprite.getChannels(), 4);
