@@ -2,7 +2,7 @@
 
 #include "ofLog.h"
 
-#include <FreeImage.h>
+#include "ofFreeImageLibrary.h"
 
 #include <atomic>
 #include <cstring>
@@ -11,30 +11,34 @@
 
 namespace {
 
-void logFreeImageMessage(FREE_IMAGE_FORMAT format, const char* message) {
-  const char* name = format == FIF_UNKNOWN ? nullptr : FreeImage_GetFormatFromFIF(format);
-  ofLogWarning("ofImage") << "FreeImage" << (name ? std::string(" (") + name + ")" : std::string()) << ": "
-                          << (message ? message : "");
+// Every entry point below opens the library (`opened`) before anything calls
+// through `lib()`.
+bool opened(std::string& error) {
+  if (ofFreeImageFunctions(error) != nullptr) return true;
+  error = "cannot open the image library: " + error;
+  return false;
 }
 
-void initialiseOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    FreeImage_Initialise(FALSE);  // reference counted: harmless when already done
-    FreeImage_SetOutputMessage(logFreeImageMessage);
-  });
+const ofFreeImageLibrary& lib() {
+  std::string unused;
+  return *ofFreeImageFunctions(unused);
+}
+
+bool opened() {
+  std::string error;
+  return opened(error);
 }
 
 struct BitmapDeleter {
   void operator()(FIBITMAP* bitmap) const {
-    if (bitmap != nullptr) FreeImage_Unload(bitmap);
+    if (bitmap != nullptr) lib().FreeImage_Unload(bitmap);
   }
 };
 using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
 
 struct MemoryDeleter {
   void operator()(FIMEMORY* memory) const {
-    if (memory != nullptr) FreeImage_CloseMemory(memory);
+    if (memory != nullptr) lib().FreeImage_CloseMemory(memory);
   }
 };
 using Memory = std::unique_ptr<FIMEMORY, MemoryDeleter>;
@@ -49,18 +53,18 @@ FIBITMAP* standardLayout(FIBITMAP* source, Bitmap& converted) {
     converted.reset(copy);
     return copy;
   };
-  const FREE_IMAGE_TYPE type = FreeImage_GetImageType(source);
+  const FREE_IMAGE_TYPE type = lib().FreeImage_GetImageType(source);
   switch (type) {
     case FIT_BITMAP:
       break;
     case FIT_UINT16:
-      return convert(FreeImage_ConvertTo8Bits(source));
+      return convert(lib().FreeImage_ConvertTo8Bits(source));
     case FIT_RGB16:
-      return convert(FreeImage_ConvertTo24Bits(source));
+      return convert(lib().FreeImage_ConvertTo24Bits(source));
     case FIT_RGBA16:
-      return convert(FreeImage_ConvertTo32Bits(source));
+      return convert(lib().FreeImage_ConvertTo32Bits(source));
     default: {
-      Bitmap standard(FreeImage_ConvertToStandardType(source, TRUE));
+      Bitmap standard(lib().FreeImage_ConvertToStandardType(source, TRUE));
       if (!standard) return nullptr;
       FIBITMAP* result = standardLayout(standard.get(), converted);
       if (result == standard.get()) converted = std::move(standard);
@@ -68,23 +72,23 @@ FIBITMAP* standardLayout(FIBITMAP* source, Bitmap& converted) {
     }
   }
 
-  const unsigned bpp = FreeImage_GetBPP(source);
-  const FREE_IMAGE_COLOR_TYPE colorType = FreeImage_GetColorType(source);
-  const bool transparent = FreeImage_IsTransparent(source) != FALSE;
+  const unsigned bpp = lib().FreeImage_GetBPP(source);
+  const FREE_IMAGE_COLOR_TYPE colorType = lib().FreeImage_GetColorType(source);
+  const bool transparent = lib().FreeImage_IsTransparent(source) != FALSE;
   if (bpp == 32) {
     if (colorType == FIC_RGBALPHA) return source;
-    return convert(FreeImage_ConvertTo24Bits(source));
+    return convert(lib().FreeImage_ConvertTo24Bits(source));
   }
   if (bpp == 24) return source;
   if (bpp <= 8) {
-    if (transparent) return convert(FreeImage_ConvertTo32Bits(source));
+    if (transparent) return convert(lib().FreeImage_ConvertTo32Bits(source));
     if (colorType == FIC_MINISBLACK && bpp == 8) return source;
     if (colorType == FIC_MINISBLACK || colorType == FIC_MINISWHITE) {
-      return convert(FreeImage_ConvertToGreyscale(source));
+      return convert(lib().FreeImage_ConvertToGreyscale(source));
     }
-    return convert(FreeImage_ConvertTo24Bits(source));
+    return convert(lib().FreeImage_ConvertTo24Bits(source));
   }
-  return convert(FreeImage_ConvertTo24Bits(source));  // 16-bit 555/565
+  return convert(lib().FreeImage_ConvertTo24Bits(source));  // 16-bit 555/565
 }
 
 // Bitmap (bottom-up rows, BGR order on this machine) -> top-down RGB(A)/grey.
@@ -92,15 +96,15 @@ bool fromBitmap(FIBITMAP* source, ofPixels& out) {
   Bitmap converted;
   FIBITMAP* bitmap = standardLayout(source, converted);
   if (bitmap == nullptr) return false;
-  const int width = static_cast<int>(FreeImage_GetWidth(bitmap));
-  const int height = static_cast<int>(FreeImage_GetHeight(bitmap));
-  const int channels = static_cast<int>(FreeImage_GetBPP(bitmap) / 8);
+  const int width = static_cast<int>(lib().FreeImage_GetWidth(bitmap));
+  const int height = static_cast<int>(lib().FreeImage_GetHeight(bitmap));
+  const int channels = static_cast<int>(lib().FreeImage_GetBPP(bitmap) / 8);
   if (width <= 0 || height <= 0) return false;
   out.allocateToOverwrite(width, height, channels);  // every row is written below
   if (!out.isAllocated()) return false;
   unsigned char* dst = out.getPixels();
   for (int y = 0; y < height; ++y) {
-    const BYTE* row = FreeImage_GetScanLine(bitmap, height - 1 - y);
+    const BYTE* row = lib().FreeImage_GetScanLine(bitmap, height - 1 - y);
     unsigned char* line = dst + static_cast<std::size_t>(y) * width * channels;
     if (channels == 1) {
       std::memcpy(line, row, width);
@@ -122,10 +126,10 @@ Bitmap toBitmap(const ofPixels& pixels) {
   const int width = pixels.getWidth(), height = pixels.getHeight(), channels = pixels.getNumChannels();
   if (!pixels.isAllocated()) return nullptr;
   Bitmap bitmap(
-      FreeImage_Allocate(width, height, channels * 8, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK));
+      lib().FreeImage_Allocate(width, height, channels * 8, FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK));
   if (!bitmap) return nullptr;
   if (channels == 1) {
-    RGBQUAD* palette = FreeImage_GetPalette(bitmap.get());
+    RGBQUAD* palette = lib().FreeImage_GetPalette(bitmap.get());
     for (int i = 0; i < 256; ++i) {
       palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = static_cast<BYTE>(i);
       palette[i].rgbReserved = 0;
@@ -133,7 +137,7 @@ Bitmap toBitmap(const ofPixels& pixels) {
   }
   const unsigned char* src = pixels.getPixels();
   for (int y = 0; y < height; ++y) {
-    BYTE* row = FreeImage_GetScanLine(bitmap.get(), height - 1 - y);
+    BYTE* row = lib().FreeImage_GetScanLine(bitmap.get(), height - 1 - y);
     const unsigned char* line = src + static_cast<std::size_t>(y) * width * channels;
     if (channels == 1) {
       std::memcpy(row, line, width);
@@ -171,7 +175,7 @@ std::string limitError(int width, int height) {
 // Opens the bytes as a FreeImage memory stream and finds their format.
 bool openEncoded(const unsigned char* data, std::size_t size, const std::string& nameHint, Memory& memory,
                  FREE_IMAGE_FORMAT& format, std::string& error) {
-  initialiseOnce();
+  if (!opened(error)) return false;
   if (data == nullptr || size == 0) {
     error = "no data";
     return false;
@@ -180,7 +184,7 @@ bool openEncoded(const unsigned char* data, std::size_t size, const std::string&
     error = "the data is too large";
     return false;
   }
-  memory.reset(FreeImage_OpenMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size)));
+  memory.reset(lib().FreeImage_OpenMemory(const_cast<BYTE*>(data), static_cast<DWORD>(size)));
   if (!memory) {
     error = "out of memory";
     return false;
@@ -203,12 +207,12 @@ int loadFlagsFor(FREE_IMAGE_FORMAT format) {
 
 // The header's size when the format's reader can stop after the header.
 bool headerSize(FIMEMORY* memory, FREE_IMAGE_FORMAT format, int& width, int& height) {
-  if (!FreeImage_FIFSupportsNoPixels(format)) return false;
-  FreeImage_SeekMemory(memory, 0, SEEK_SET);
-  Bitmap header(FreeImage_LoadFromMemory(format, memory, FIF_LOAD_NOPIXELS));
+  if (!lib().FreeImage_FIFSupportsNoPixels(format)) return false;
+  lib().FreeImage_SeekMemory(memory, 0, SEEK_SET);
+  Bitmap header(lib().FreeImage_LoadFromMemory(format, memory, FIF_LOAD_NOPIXELS));
   if (!header) return false;
-  width = static_cast<int>(FreeImage_GetWidth(header.get()));
-  height = static_cast<int>(FreeImage_GetHeight(header.get()));
+  width = static_cast<int>(lib().FreeImage_GetWidth(header.get()));
+  height = static_cast<int>(lib().FreeImage_GetHeight(header.get()));
   return width > 0 && height > 0;
 }
 
@@ -246,11 +250,11 @@ bool ofFreeImageProbeSize(const unsigned char* data, std::size_t size, const std
   if (!openEncoded(data, size, nameHint, memory, format, error)) return false;
   if (headerSize(memory.get(), format, width, height)) return true;
   // No header-only reader for this format: decode to answer.
-  FreeImage_SeekMemory(memory.get(), 0, SEEK_SET);
-  Bitmap bitmap(FreeImage_LoadFromMemory(format, memory.get(), loadFlagsFor(format)));
+  lib().FreeImage_SeekMemory(memory.get(), 0, SEEK_SET);
+  Bitmap bitmap(lib().FreeImage_LoadFromMemory(format, memory.get(), loadFlagsFor(format)));
   if (!bitmap) return false;
-  width = static_cast<int>(FreeImage_GetWidth(bitmap.get()));
-  height = static_cast<int>(FreeImage_GetHeight(bitmap.get()));
+  width = static_cast<int>(lib().FreeImage_GetWidth(bitmap.get()));
+  height = static_cast<int>(lib().FreeImage_GetHeight(bitmap.get()));
   if (width > 0 && height > 0) return true;
   width = height = 0;
   return false;
@@ -267,15 +271,15 @@ bool ofFreeImageDecode(const unsigned char* data, std::size_t size, const std::s
     error = limitError(width, height);
     return false;
   }
-  FreeImage_SeekMemory(memory.get(), 0, SEEK_SET);
-  Bitmap bitmap(FreeImage_LoadFromMemory(format, memory.get(), loadFlagsFor(format)));
+  lib().FreeImage_SeekMemory(memory.get(), 0, SEEK_SET);
+  Bitmap bitmap(lib().FreeImage_LoadFromMemory(format, memory.get(), loadFlagsFor(format)));
   if (!bitmap) {
-    error = std::string("cannot decode the ") + FreeImage_GetFormatFromFIF(format) + " data";
+    error = std::string("cannot decode the ") + lib().FreeImage_GetFormatFromFIF(format) + " data";
     return false;
   }
   // Formats without a header-only reader are checked once decoded.
-  width = static_cast<int>(FreeImage_GetWidth(bitmap.get()));
-  height = static_cast<int>(FreeImage_GetHeight(bitmap.get()));
+  width = static_cast<int>(lib().FreeImage_GetWidth(bitmap.get()));
+  height = static_cast<int>(lib().FreeImage_GetHeight(bitmap.get()));
   if (overLimit(width, height)) {
     error = limitError(width, height);
     return false;
@@ -289,17 +293,17 @@ bool ofFreeImageDecode(const unsigned char* data, std::size_t size, const std::s
 }
 
 int ofFreeImageFormatFromFileName(const std::string& fileName) {
-  initialiseOnce();
-  const FREE_IMAGE_FORMAT format = FreeImage_GetFIFFromFilename(fileName.c_str());
+  if (!opened()) return -1;
+  const FREE_IMAGE_FORMAT format = lib().FreeImage_GetFIFFromFilename(fileName.c_str());
   return format == FIF_UNKNOWN ? -1 : static_cast<int>(format);
 }
 
 bool ofFreeImageEncode(const ofPixels& pixels, int formatId, int jpegQuality, std::vector<unsigned char>& out,
                        std::string& error) {
-  initialiseOnce();
   out.clear();
+  if (!opened(error)) return false;
   const FREE_IMAGE_FORMAT format = static_cast<FREE_IMAGE_FORMAT>(formatId);
-  if (formatId < 0 || !FreeImage_FIFSupportsWriting(format)) {
+  if (formatId < 0 || !lib().FreeImage_FIFSupportsWriting(format)) {
     error = "the format cannot be written";
     return false;
   }
@@ -310,23 +314,23 @@ bool ofFreeImageEncode(const ofPixels& pixels, int formatId, int jpegQuality, st
   }
   // 32 bits would pass for JPEG, but as CMYK: JPEG gets RGB without alpha.
   const bool dropAlpha = format == FIF_JPEG && pixels.getNumChannels() == 4;
-  if (dropAlpha || !FreeImage_FIFSupportsExportBPP(format, FreeImage_GetBPP(bitmap.get()))) {
-    Bitmap converted(FreeImage_ConvertTo24Bits(bitmap.get()));
-    if (!converted || !FreeImage_FIFSupportsExportBPP(format, 24)) {
+  if (dropAlpha || !lib().FreeImage_FIFSupportsExportBPP(format, lib().FreeImage_GetBPP(bitmap.get()))) {
+    Bitmap converted(lib().FreeImage_ConvertTo24Bits(bitmap.get()));
+    if (!converted || !lib().FreeImage_FIFSupportsExportBPP(format, 24)) {
       error = "the format cannot hold these pixels";
       return false;
     }
     bitmap = std::move(converted);
   }
-  Memory memory(FreeImage_OpenMemory(nullptr, 0));
+  Memory memory(lib().FreeImage_OpenMemory(nullptr, 0));
   const int flags = format == FIF_JPEG ? jpegQuality : 0;
-  if (!memory || !FreeImage_SaveToMemory(format, bitmap.get(), memory.get(), flags)) {
+  if (!memory || !lib().FreeImage_SaveToMemory(format, bitmap.get(), memory.get(), flags)) {
     error = "encoding failed";
     return false;
   }
   BYTE* bytes = nullptr;
   DWORD length = 0;
-  if (!FreeImage_AcquireMemory(memory.get(), &bytes, &length) || bytes == nullptr) {
+  if (!lib().FreeImage_AcquireMemory(memory.get(), &bytes, &length) || bytes == nullptr) {
     error = "encoding failed";
     return false;
   }
@@ -335,10 +339,10 @@ bool ofFreeImageEncode(const ofPixels& pixels, int formatId, int jpegQuality, st
 }
 
 bool ofFreeImageRescale(const ofPixels& in, int width, int height, bool bicubic, ofPixels& out) {
-  initialiseOnce();
+  if (!opened()) return false;
   Bitmap bitmap = toBitmap(in);
   if (!bitmap) return false;
-  Bitmap scaled(FreeImage_Rescale(bitmap.get(), width, height, bicubic ? FILTER_BICUBIC : FILTER_BILINEAR));
+  Bitmap scaled(lib().FreeImage_Rescale(bitmap.get(), width, height, bicubic ? FILTER_BICUBIC : FILTER_BILINEAR));
   if (!scaled) return false;
   ofPixels result;
   if (!fromBitmap(scaled.get(), result)) return false;

@@ -1,10 +1,14 @@
 #include "tools/content/Placeholder.h"
 
+#include "ofFreeImage.h"
+#include "ofPixels.h"
+
 #include <FreeImage.h>
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 #include <vector>
 
@@ -73,22 +77,30 @@ void save(cairo_surface_t* surface, const std::string& path) {
     }
     return;
   }
-  // JPEG through FreeImage: cairo's premultiplied BGRA flattened onto black.
+  // JPEG through the toolkit's encoder: cairo's premultiplied BGRA flattened
+  // onto black.
   int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
   int stride = cairo_image_surface_get_stride(surface);
   const unsigned char* data = cairo_image_surface_get_data(surface);
-  FIBITMAP* bitmap = FreeImage_Allocate(w, h, 24);
+  ofPixels pixels;
+  pixels.allocate(w, h, 3);
   for (int y = 0; y < h; ++y) {
-    BYTE* dst = FreeImage_GetScanLine(bitmap, h - 1 - y);
     const unsigned char* src = data + y * stride;
+    unsigned char* dst = pixels.getData() + static_cast<std::size_t>(y) * w * 3;
     for (int x = 0; x < w; ++x) {
-      dst[x * 3 + FI_RGBA_BLUE] = src[x * 4 + 0];
-      dst[x * 3 + FI_RGBA_GREEN] = src[x * 4 + 1];
-      dst[x * 3 + FI_RGBA_RED] = src[x * 4 + 2];
+      dst[x * 3 + 0] = src[x * 4 + 2];
+      dst[x * 3 + 1] = src[x * 4 + 1];
+      dst[x * 3 + 2] = src[x * 4 + 0];
     }
   }
-  bool ok = FreeImage_Save(FIF_JPEG, bitmap, path.c_str(), JPEG_QUALITYGOOD);
-  FreeImage_Unload(bitmap);
+  std::vector<unsigned char> bytes;
+  std::string error;
+  bool ok = ofFreeImageEncode(pixels, FIF_JPEG, JPEG_QUALITYGOOD, bytes, error);
+  if (ok) {
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ok = static_cast<bool>(file);
+  }
   if (!ok) throw std::runtime_error("cannot write " + path);
 }
 
