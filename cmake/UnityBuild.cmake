@@ -25,7 +25,6 @@ set(TESMIRA_UNITY_APART
   games/action/balloons/BalloonsMenu.cpp
   games/action/balloons/BalloonsRace.cpp
   games/action/balloons/FunnyBalloonsGame.cpp
-  games/action/football/FootBallMatch.cpp
   games/action/frogs/FrogsMenu.cpp
   games/action/goodies/Glutton.cpp
   games/action/goodies/GoodiesMenu.cpp

@@ -38,7 +38,7 @@ std::vector<GameRow> makeTable() {
       screen<effects::ParticlesDemo>("color_paint").showingPause(),
       screen<action::MicrobesGame>("germs_game").takingTouchPresses(),
       screen<action::LivePianoGame>("live_piano_game"),
-      screen<action::FootBall>("football_game"),
+      screen<action::football::FootBall>("football_game"),
       screen<action::FunnyBalloonsGame>("funny_balloons_game"),
       screen<action::Goodies>("goodies_game"),
       screen<action::SeasonsGame>("seasons_game"),

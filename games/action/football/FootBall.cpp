@@ -16,7 +16,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::football {
 
 namespace {
 
@@ -161,7 +161,7 @@ bool FootBall::sceneAtRest() const {
 }
 
 std::string FootBall::restingState() const {
-  return match_->state() == FootBallState::Play ? footBallStateName(FootBallState::Play) : "";
+  return match_->state() == FootBallState::Play ? footBallStates().name(FootBallState::Play) : "";
 }
 
 // ---- drawing ---------------------------------------------------------------------
@@ -392,4 +392,4 @@ void FootBall::drawDebug() {
   ofDisableAlphaBlending();
 }
 
-}  // namespace action
+}  // namespace action::football

@@ -41,7 +41,7 @@
 class ofxInteractiveCameraManager;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::football {
 
 class FootBall : public tesmira::SceneGameScreen {
  public:
@@ -89,4 +89,4 @@ class FootBall : public tesmira::SceneGameScreen {
   ofEventListener ballContacts_;
 };
 
-}  // namespace action
+}  // namespace action::football

@@ -38,7 +38,8 @@
 
 #include "games/action/football/FootBallField.h"
 #include "games/action/football/FootBallPlayer.h"
-#include "games/action/football/FootBallRoll.h"
+#include "games/action/football/FootBallBallPose.h"
+#include "games/action/football/FootBallOverlay.h"
 #include "games/action/football/FootBallSettings.h"
 #include "games/action/football/FootBallState.h"
 #include "ofVec3f.h"
@@ -47,7 +48,7 @@
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::football {
 
 struct FootBallTouch {
   int id = 0;
@@ -110,7 +111,7 @@ class FootBallMatch {
   }
 
  private:
-  void apply(FootBallEvent event) { state_ = nextFootBallState(state_, event); }
+  void apply(FootBallEvent event) { state_ = footBallStates().next(state_, event); }
   void loadPlayers();
   void setPlayersVisible(bool visible);
   void updateLight();
@@ -120,7 +121,6 @@ class FootBallMatch {
   void updateCommentator();
   ofxInteractiveObject* object(const std::string& name) const;
   void play(const std::string& name) const;
-  bool finished(const std::string& name) const;
   FootBallPlayer* holder(int id) const;
 
   float width_, height_;
@@ -147,4 +147,4 @@ class FootBallMatch {
   int shouts_ = 0;
 };
 
-}  // namespace action
+}  // namespace action::football
