@@ -40,7 +40,7 @@ std::vector<GameRow> makeTable() {
       screen<action::LivePianoGame>("live_piano_game"),
       screen<action::football::FootBall>("football_game"),
       screen<action::FunnyBalloonsGame>("funny_balloons_game"),
-      screen<action::Goodies>("goodies_game"),
+      screen<action::goodies::Goodies>("goodies_game"),
       screen<action::SeasonsGame>("seasons_game"),
       screen<shapes::RightPlace>("right_place_game"),
       screen<pictures::ConstructionSet>("construction_set"),

@@ -28,7 +28,7 @@
 
 class ofxInteractive;
 
-namespace action {
+namespace action::goodies {
 
 enum class DaintySetState { Falling = 0, AllEaten = 1, Landed = 2, Created = 3 };
 
@@ -97,4 +97,4 @@ class DaintyManager {
   std::vector<AnimationSeq> z_, scale_, alpha_;
 };
 
-}  // namespace action
+}  // namespace action::goodies

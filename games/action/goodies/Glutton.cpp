@@ -7,11 +7,11 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::goodies {
 
 namespace {
 
-const char* const kAnimations = "goodies\\animations.xml";
+const char* const kGluttonAnimations = "goodies\\animations.xml";
 const char* const kShowParts[] = {"hatch", "feet", "9", "apron"};
 constexpr float kAway = -1000, kGone = -2000;
 
@@ -25,8 +25,8 @@ std::string partOfStep(int step) { return step >= 0 && step < 4 ? kShowParts[ste
 Glutton::Glutton(const GluttonPlace& place, ofxInteractive* scene, GoodiesSounds* sounds,
                  const GoodiesSettings& settings)
     : place_(place), scene_(scene), sounds_(sounds), settings_(settings) {
-  show_.loadFromXml(kAnimations, "gluttonShow");
-  hide_.loadFromXml(kAnimations, "gluttonHide");
+  show_.loadFromXml(kGluttonAnimations, "gluttonShow");
+  hide_.loadFromXml(kGluttonAnimations, "gluttonHide");
   if (ofxInteractiveObject* closed = part("9")) closed->setTargetColor(ofColor(255, 255, 255, 255), true);
   for (const char* name : {"9", "apron", "feet", "hatch"}) {
     if (ofxInteractiveObject* o = part(name)) o->setTargetScale(0, 0, 0, true);
@@ -258,4 +258,4 @@ void Glutton::reset() {
   }
 }
 
-}  // namespace action
+}  // namespace action::goodies

@@ -37,7 +37,7 @@
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::goodies {
 
 // Each value is the number the game's other parts use for it.
 enum class GluttonState { Hidden = 1, Shown = 2, Created = 3 };
@@ -112,4 +112,4 @@ class Glutton {
   AnimationSeq show_, hide_;
 };
 
-}  // namespace action
+}  // namespace action::goodies

@@ -23,7 +23,7 @@
 class ofxBox2d;
 class ofxInteractive;
 
-namespace action {
+namespace action::goodies {
 
 // Each value is the number the game's other parts use for it.
 enum class GluttonSetState { Matching = 0, AllGone = 1, AllShown = 2, Created = 3 };
@@ -72,4 +72,4 @@ class GluttonManager {
   ofTrueTypeFont font_;
 };
 
-}  // namespace action
+}  // namespace action::goodies

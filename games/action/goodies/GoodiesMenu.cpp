@@ -6,10 +6,10 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::goodies {
 
 namespace {
-const char* const kAnimations = "goodies\\animations.xml";
+const char* const kMenuAnimations = "goodies\\animations.xml";
 }
 
 GoodiesMenu::GoodiesMenu() {
@@ -17,7 +17,7 @@ GoodiesMenu::GoodiesMenu() {
       {&title_, "showMenuTitle"}, {&play_, "showMenuPlay"},       {&sound_, "showMenuSound"},
       {&exit_, "showMenuExit"},   {&press_, "buttonPress"},       {&hide_, "hideMenu"},
       {&soundOffShow_, "soundOffShow"}, {&soundOffHide_, "soundOffHide"}};
-  for (const auto& [seq, name] : sequences) seq->loadFromXml(kAnimations, name);
+  for (const auto& [seq, name] : sequences) seq->loadFromXml(kMenuAnimations, name);
 }
 
 void GoodiesMenu::attach(ofxInteractive* scene, GoodiesSounds* sounds) {
@@ -122,4 +122,4 @@ void GoodiesMenu::draw() {
   ofEnableLighting();
 }
 
-}  // namespace action
+}  // namespace action::goodies

@@ -15,7 +15,7 @@
 
 class ofxInteractive;
 
-namespace action {
+namespace action::goodies {
 
 class GoodiesMenu {
  public:
@@ -54,4 +54,4 @@ class GoodiesMenu {
   bool soundOn_ = true;
 };
 
-}  // namespace action
+}  // namespace action::goodies
