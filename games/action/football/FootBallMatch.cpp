@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "ofLoopClock.h"
 #include "ofRandom.h"
@@ -41,6 +42,7 @@ FootBallMatch::FootBallMatch(float width, float height) : width_(width), height_
   const uint64_t now = ofGetElapsedTimeMillis();
   commentatorTimer_ = goalTimer_ = now;
   overlay_.reset(3, 0, 0);
+  strikes_ = field_.world().contactStartEvents.newListener(this, &FootBallMatch::reportStrike);
 }
 
 ofxInteractiveObject* FootBallMatch::object(const std::string& name) const {
@@ -117,6 +119,24 @@ void FootBallMatch::update() {
   const uint64_t now = ofGetElapsedTimeMillis();
   for (const auto& player : players_) player->advanceFigure(now);
   overlay_.step(frameFactor_);
+  if (state_ != FootBallState::Play) lastStriker_ = nullptr;
+}
+
+void FootBallMatch::reportStrike(ofxBox2dContactArgs& contact) {
+  const ofxBox2dBaseShape* ball = &field_.ball();
+  const ofxBox2dBaseShape* a = contact.shapeA();
+  const ofxBox2dBaseShape* b = contact.shapeB();
+  if (a != ball && b != ball) return;
+  const ofxBox2dBaseShape* other = a == ball ? b : a;
+  const FootBallPlayer* striker = nullptr;
+  for (const auto& player : players_) {
+    if (player->active() && &player->body() == other) striker = player.get();
+  }
+  if (striker == lastStriker_) return;
+  lastStriker_ = striker;
+  if (striker == nullptr) return;
+  std::printf("FootBall: ball struck\n");
+  std::fflush(stdout);
 }
 
 void FootBallMatch::updateLight() {

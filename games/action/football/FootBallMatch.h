@@ -11,6 +11,11 @@
 // (state 3), goal rule (states 3 to 5), the figures' frames and the score
 // overlay's easing.
 //
+// Strikes: when a player strikes the ball the console says "FootBall: ball
+// struck", once per striker. A player pushing the ball along meets it again
+// and again; that is the same strike until the ball has met something else
+// or has left play (a goal, a kick-off).
+//
 // Fingers: touchAdded / touchMoved / touchRemoved act in the play state
 // only; outside it an added or moved finger does nothing and a removed one
 // still lets go of its player (a finger lifted during a goal would
@@ -42,6 +47,7 @@
 #include "games/action/football/FootBallOverlay.h"
 #include "games/action/football/FootBallSettings.h"
 #include "games/action/football/FootBallState.h"
+#include "ofEvent.h"
 #include "ofVec3f.h"
 #include "scene/AnimationSeq.h"
 
@@ -122,6 +128,7 @@ class FootBallMatch {
   ofxInteractiveObject* object(const std::string& name) const;
   void play(const std::string& name) const;
   FootBallPlayer* holder(int id) const;
+  void reportStrike(ofxBox2dContactArgs& contact);
 
   float width_, height_;
   FootBallSettings settings_;
@@ -145,6 +152,8 @@ class FootBallMatch {
   uint64_t commentatorTimer_ = 0;
   int commentatorInterval_ = 0;
   int shouts_ = 0;
+  const FootBallPlayer* lastStriker_ = nullptr;  // the last player reported striking the ball
+  ofEventListener strikes_;
 };
 
 }  // namespace action::football

@@ -80,7 +80,7 @@ void DaintyManager::createBodies() {
 
 void DaintyManager::locate() {
   for (auto& pill : pills_) {
-    const float a = ofRandom(0, 360);  // used as radians, as it always was
+    const float a = ofRandom(0, 360);  // taken as radians: any angle scatters
     const float r = ofRandom(0, kScatterRadius);
     const float dx = r * std::sin(a), dy = r * std::cos(a);
     pill->model.setPosition(centre_.x + dx, centre_.y + dy, centre_.z);

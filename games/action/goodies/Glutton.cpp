@@ -204,11 +204,11 @@ void Glutton::update() {
 }
 
 // A spat pill is pulled toward the throw point from the end of the spit
-// until it has left the mouth's reach. One pull of the content's strength
-// moves a pill of full size by a few pixels in the next half second, which
-// left it within reach when the glutton could take it again: it was
-// swallowed and spat back without end. A finger that takes the pill, or the
-// glutton forgetting it, ends the throw too.
+// until it has left the mouth's reach: one pull of the content's strength
+// moves a pill of full size only a few pixels in the next half second, so a
+// pill pulled once would still lie within reach when the glutton may take
+// it again, and would be swallowed and spat back for ever. A finger that
+// takes the pill, or the glutton forgetting it, ends the throw too.
 void Glutton::keepThrowing() {
   if (!throwing_ || current_ == nullptr) return;
   Dainty& pill = *current_;

@@ -82,8 +82,9 @@ TEST_F(GoodiesGameTest, HandlesExitOnlyDuringAMatch) {
   backToMenu();
 }
 
-// Leaving while the pills fall used to leave their fall sequences running:
-// the next match never scattered them and they lay piled at (0, 0).
+// Leaving while the pills fall stops and rewinds their fall sequences: left
+// running, the next match would never scatter the pills and they would lie
+// piled at (0, 0).
 TEST_F(GoodiesGameTest, AfterAnExitDuringTheFallTheNextMatchFallsAnew) {
   tap(centre(object("menu", "play")));
   ASSERT_TRUE(until([&] { return match().pills()->falling(1); }));
@@ -111,8 +112,9 @@ TEST_F(GoodiesGameTest, AfterAnExitDuringTheFallTheNextMatchFallsAnew) {
   EXPECT_EQ(match().state(), GoodiesState::Result);
 }
 
-// Leaving while the gluttons show themselves used to keep their show's start
-// time: at the next match they skipped putting their walls back in place.
+// Leaving while the gluttons show themselves forgets their show's start
+// time: kept, it would make them skip putting their walls back in place at
+// the next match.
 TEST_F(GoodiesGameTest, AfterAnExitDuringTheGluttonShowTheWallsStandAgain) {
   tap(centre(object("menu", "play")));
   ASSERT_TRUE(until([&] {

@@ -238,8 +238,8 @@ namespace {
 // A pill of another colour pushed slowly into a mouth and let go, as a
 // child does it: the glutton swallows it and spits it back out onto the
 // table, beyond its reach before it may take it again, so it is swallowed
-// once. (A spat pill that stayed at the mouth was swallowed and spat again
-// without end, and the match could not be won.)
+// once. (A spat pill that stayed at the mouth would be swallowed and spat
+// again for ever, and the match could not be won.)
 TEST_F(GluttonTest, ASlowlyPushedForeignPillIsSpatOutOfReachAndSwallowedOnce) {
   play();
   Glutton& green = gluttonOf(1);
