@@ -61,26 +61,19 @@ bool GoodiesMenu::updateShow() {
   return true;
 }
 
+bool GoodiesMenu::stepPress(const char* name, bool& pressed) {
+  run(press_);
+  scale(name, press_);
+  if (press_.isPlaying) return false;
+  if (sounds_ != nullptr) sounds_->play("button");
+  pressed = false;
+  return true;
+}
+
 GoodiesMenu::Action GoodiesMenu::updateMenu() {
   Action action = Action::None;
-  if (playPressed_) {
-    run(press_);
-    scale("play", press_);
-    if (!press_.isPlaying) {
-      if (sounds_ != nullptr) sounds_->play("button");
-      playPressed_ = false;
-      action = Action::Play;
-    }
-  }
-  if (exitPressed_) {
-    run(press_);
-    scale("exit", press_);
-    if (!press_.isPlaying) {
-      if (sounds_ != nullptr) sounds_->play("button");
-      exitPressed_ = false;
-      if (action == Action::None) action = Action::Exit;
-    }
-  }
+  if (playPressed_ && stepPress("play", playPressed_)) action = Action::Play;
+  if (exitPressed_ && stepPress("exit", exitPressed_) && action == Action::None) action = Action::Exit;
   if (soundPressed_) {
     AnimationSeq& seq = soundOn_ ? soundOffShow_ : soundOffHide_;
     run(seq);
