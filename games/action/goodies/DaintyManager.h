@@ -12,7 +12,7 @@
 // Set states: Created until a match; Falling while the pills fall; Landed
 // once all have landed; AllEaten once every pill is eaten.
 //
-// The world is stepped here once per frame of the fall (the game steps it
+// The world is stepped here once per frame of the fall (the match steps it
 // too: two steps a frame while the pills fall).
 
 #include <memory>

@@ -5,7 +5,7 @@
 // The set checks which pills reach a mouth, reports when every glutton is
 // shown (Shown: the pills may fall, the timer runs) and when every glutton
 // has gone (AllGone: the match is over), and draws the gluttons and the
-// timer. The timer is worked out once a frame, at the end of the game's
+// timer. The timer is worked out once a frame, at the end of the match's
 // update, drawn or not: the match time the end of the match reads is the
 // one the frame before showed.
 

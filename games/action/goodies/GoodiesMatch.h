@@ -81,11 +81,8 @@ class GoodiesMatch {
   const GoodiesSettings& settings() const { return settings_; }
   const GoodiesTouches& touches() const { return touches_; }
   DaintyManager* pills() { return pills_.get(); }
-  const DaintyManager* pills() const { return pills_.get(); }
   GluttonManager* gluttons() { return gluttons_.get(); }
-  const GluttonManager* gluttons() const { return gluttons_.get(); }
   GoodiesMenu& menu() { return menu_; }
-  const GoodiesMenu& menu() const { return menu_; }
   GoodiesResult& result() { return result_; }
   GoodiesSounds& sounds() { return sounds_; }
   ofxBox2d& world() { return world_; }
