@@ -25,11 +25,7 @@ set(TESMIRA_UNITY_APART
   games/action/balloons/BalloonsMenu.cpp
   games/action/balloons/BalloonsRace.cpp
   games/action/balloons/FunnyBalloonsGame.cpp
-  games/action/football/FootBallMatch.cpp
   games/action/frogs/FrogsMenu.cpp
-  games/action/goodies/Glutton.cpp
-  games/action/goodies/GoodiesMenu.cpp
-  games/action/goodies/GoodiesResult.cpp
   games/action/guess_sound/GuessSoundCategory.cpp
   games/action/guess_sound/GuessSoundStage.cpp
   games/action/live_piano/PianoPlay.cpp

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "ofAppRunner.h"
 #include "ofEvents.h"
@@ -16,7 +15,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::football {
 
 namespace {
 
@@ -51,27 +50,6 @@ FootBall::FootBall() : tesmira::SceneGameScreen("FootBall") {
   }
   placeBallModel();
   ofShowCursor();
-
-  // A player striking the ball is reported, so that whoever watches the
-  // console sees a strike: once per striker. A player pushing the ball
-  // along meets it again and again; that is the same strike until the ball
-  // has met something else or has been dropped for a kick-off.
-  ballContacts_ = match_->field().world().contactStartEvents.newListener([this](ofxBox2dContactArgs& contact) {
-    const ofxBox2dBaseShape* ball = &match_->field().ball();
-    const ofxBox2dBaseShape* a = contact.shapeA();
-    const ofxBox2dBaseShape* b = contact.shapeB();
-    if (a != ball && b != ball) return;
-    const ofxBox2dBaseShape* other = a == ball ? b : a;
-    const FootBallPlayer* striker = nullptr;
-    for (const auto& player : match_->players()) {
-      if (player->active() && &player->body() == other) striker = player.get();
-    }
-    if (striker == lastStriker_) return;
-    lastStriker_ = striker;
-    if (striker == nullptr) return;
-    std::printf("FootBall: ball struck\n");
-    std::fflush(stdout);
-  });
 }
 
 FootBall::~FootBall() { stopListening(); }
@@ -84,7 +62,6 @@ bool FootBall::finishLoading() {
 
 void FootBall::updateGame() {
   match_->update();
-  if (match_->state() != FootBallState::Play) lastStriker_ = nullptr;
   cameras_->checkCurrentCamera();
   if (match_->cameraFlying()) cameras_->getCurrentCamera()->setPosition(kCameraX, kCameraY, match_->cameraHeight());
   placeBallModel();
@@ -161,7 +138,7 @@ bool FootBall::sceneAtRest() const {
 }
 
 std::string FootBall::restingState() const {
-  return match_->state() == FootBallState::Play ? footBallStateName(FootBallState::Play) : "";
+  return match_->state() == FootBallState::Play ? footBallStates().name(FootBallState::Play) : "";
 }
 
 // ---- drawing ---------------------------------------------------------------------
@@ -392,4 +369,4 @@ void FootBall::drawDebug() {
   ofDisableAlphaBlending();
 }
 
-}  // namespace action
+}  // namespace action::football

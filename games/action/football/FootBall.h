@@ -41,7 +41,7 @@
 class ofxInteractiveCameraManager;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::football {
 
 class FootBall : public tesmira::SceneGameScreen {
  public:
@@ -85,8 +85,6 @@ class FootBall : public tesmira::SceneGameScreen {
   ofxFTGLFont scoreFont_;
   ofxFTGLFont bigFont_;
   bool fontsLoaded_ = false;
-  const FootBallPlayer* lastStriker_ = nullptr;  // the last player reported striking the ball
-  ofEventListener ballContacts_;
 };
 
-}  // namespace action
+}  // namespace action::football

@@ -5,7 +5,7 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::football {
 
 namespace {
 
@@ -96,4 +96,4 @@ void FootBallField::contactStart(ofxBox2dContactArgs& contact) {
   lastStrike_ = now;
 }
 
-}  // namespace action
+}  // namespace action::football

@@ -25,7 +25,7 @@
 
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::football {
 
 struct FootBallSettings;
 
@@ -78,4 +78,4 @@ class FootBallField {
   ofEventListener contactListener_;
 };
 
-}  // namespace action
+}  // namespace action::football

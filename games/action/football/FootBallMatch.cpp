@@ -1,15 +1,18 @@
 #include "games/action/football/FootBallMatch.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "ofLoopClock.h"
 #include "ofRandom.h"
 #include "ofxXmlSettings.h"
+#include "scene/SceneSound.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::football {
 
 namespace {
 
@@ -39,6 +42,7 @@ FootBallMatch::FootBallMatch(float width, float height) : width_(width), height_
   const uint64_t now = ofGetElapsedTimeMillis();
   commentatorTimer_ = goalTimer_ = now;
   overlay_.reset(3, 0, 0);
+  strikes_ = field_.world().contactStartEvents.newListener(this, &FootBallMatch::reportStrike);
 }
 
 ofxInteractiveObject* FootBallMatch::object(const std::string& name) const {
@@ -47,11 +51,6 @@ ofxInteractiveObject* FootBallMatch::object(const std::string& name) const {
 
 void FootBallMatch::play(const std::string& name) const {
   if (ofxInteractiveObject* o = object(name)) o->play();
-}
-
-bool FootBallMatch::finished(const std::string& name) const {
-  ofxInteractiveObject* o = object(name);
-  return o == nullptr || o->isFinished();
 }
 
 void FootBallMatch::start(ofxInteractive& scene) {
@@ -120,6 +119,24 @@ void FootBallMatch::update() {
   const uint64_t now = ofGetElapsedTimeMillis();
   for (const auto& player : players_) player->advanceFigure(now);
   overlay_.step(frameFactor_);
+  if (state_ != FootBallState::Play) lastStriker_ = nullptr;
+}
+
+void FootBallMatch::reportStrike(ofxBox2dContactArgs& contact) {
+  const ofxBox2dBaseShape* ball = &field_.ball();
+  const ofxBox2dBaseShape* a = contact.shapeA();
+  const ofxBox2dBaseShape* b = contact.shapeB();
+  if (a != ball && b != ball) return;
+  const ofxBox2dBaseShape* other = a == ball ? b : a;
+  const FootBallPlayer* striker = nullptr;
+  for (const auto& player : players_) {
+    if (player->active() && &player->body() == other) striker = player.get();
+  }
+  if (striker == lastStriker_) return;
+  lastStriker_ = striker;
+  if (striker == nullptr) return;
+  std::printf("FootBall: ball struck\n");
+  std::fflush(stdout);
 }
 
 void FootBallMatch::updateLight() {
@@ -136,8 +153,7 @@ void FootBallMatch::updateCameraShow() {
   cameraShow_.update();
   cameraHeight_ = cameraShow_.getValue();
   if (cameraShow_.isPlaying) return;
-  ofxInteractiveObject* sound = object("startGame_sound");
-  if (sound == nullptr || sound->isFinished() || sound->getPlaybackPosition() > 0.5f) apply(FootBallEvent::Flown);
+  if (scene::soundPast(object("startGame_sound"), 0.5f)) apply(FootBallEvent::Flown);
 }
 
 void FootBallMatch::updateKickOff() {
@@ -162,7 +178,7 @@ void FootBallMatch::updateKickOff() {
   const int64_t t = static_cast<int64_t>(static_cast<double>(ballFallPosition_.getElapsedMillis()) *
                                          static_cast<double>(ballFallPosition_.getSpeed()));
   for (const Window& w : kBounces) {
-    if (t >= w.from && t <= w.to && finished("ball_sound")) play("ball_sound");
+    if (t >= w.from && t <= w.to && scene::soundFinished(object("ball_sound"))) play("ball_sound");
   }
   ball_.scale = ballFallScale_.getValue() * settings_.modelScale();
   ball_.alpha = ballFallAlpha_.getValue();
@@ -212,7 +228,7 @@ void FootBallMatch::updateGoal() {
     }
     previousGoalSide_ = side;
   } else if (state_ == FootBallState::Goal) {
-    if (finished(kGoalSounds[goalSound_])) {
+    if (scene::soundFinished(object(kGoalSounds[goalSound_]))) {
       if (win != nullptr) win->setTargetPosition(460, -500, 0);
       apply(FootBallEvent::GoalCalled);
       play("score_sound");
@@ -255,4 +271,83 @@ bool FootBallMatch::anythingMoves() const {
   return false;
 }
 
-}  // namespace action
+// ---- fingers ----------------------------------------------------------------------
+// Grabbing the nearest player, dragging it, letting go, and the mouse as
+// touch id 1.
+
+FootBallPlayer* FootBallMatch::holder(int id) const {
+  for (const auto& player : players_) {
+    if (player->active() && player->touchId() == id) return player.get();
+  }
+  return nullptr;
+}
+
+// Only the nearest player is tried: when it is held or out of reach, the
+// finger moves nobody.
+void FootBallMatch::touchAdded(int id, ofVec2f point) {
+  if (state_ != FootBallState::Play) return;
+  for (const FootBallTouch& t : touches_) {
+    if (t.id == id) return;
+  }
+  touches_.push_back({id, point});
+  if (holder(id) != nullptr) return;
+  FootBallPlayer* nearest = nullptr;
+  float best = 1000000;
+  for (const auto& player : players_) {
+    if (!player->active()) continue;
+    const float d = player->position().distance(point);
+    if (d < best) {
+      best = d;
+      nearest = player.get();
+    }
+  }
+  if (nearest != nullptr) nearest->grab(id, point, ofGetElapsedTimeMillis());
+}
+
+void FootBallMatch::touchMoved(int id, ofVec2f point) {
+  if (state_ != FootBallState::Play) return;
+  auto it = std::find_if(touches_.rbegin(), touches_.rend(), [id](const FootBallTouch& t) { return t.id == id; });
+  if (it == touches_.rend()) return;
+  it->point = point;
+  const uint64_t now = ofGetElapsedTimeMillis();
+  for (const auto& player : players_) player->moveTouch(id, point, now);
+}
+
+// Outside play the finger still lets go of its player and is forgotten.
+void FootBallMatch::touchRemoved(int id) {
+  auto it = std::find_if(touches_.rbegin(), touches_.rend(), [id](const FootBallTouch& t) { return t.id == id; });
+  if (it == touches_.rend()) return;
+  for (const auto& player : players_) player->release(id);
+  touches_.erase(std::next(it).base());
+}
+
+void FootBallMatch::mousePressed(ofVec2f point) {
+  if (state_ != FootBallState::Play) {
+    resetPlayers();
+    return;
+  }
+  touchAdded(kMouseId, point);
+}
+
+void FootBallMatch::mouseDragged(ofVec2f point) {
+  if (state_ != FootBallState::Play) {
+    resetPlayers();
+    return;
+  }
+  touchMoved(kMouseId, point);
+}
+
+void FootBallMatch::mouseReleased() {
+  if (state_ != FootBallState::Play) {
+    resetPlayers();
+    return;
+  }
+  touchRemoved(kMouseId);
+}
+
+void FootBallMatch::resetPlayers() {
+  touches_.clear();
+  for (const auto& player : players_) player->reset();
+}
+
+}  // namespace action::football

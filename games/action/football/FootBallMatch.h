@@ -11,6 +11,11 @@
 // (state 3), goal rule (states 3 to 5), the figures' frames and the score
 // overlay's easing.
 //
+// Strikes: when a player strikes the ball the console says "FootBall: ball
+// struck", once per striker. A player pushing the ball along meets it again
+// and again; that is the same strike until the ball has met something else
+// or has left play (a goal, a kick-off).
+//
 // Fingers: touchAdded / touchMoved / touchRemoved act in the play state
 // only; outside it an added or moved finger does nothing and a removed one
 // still lets go of its player (a finger lifted during a goal would
@@ -38,16 +43,18 @@
 
 #include "games/action/football/FootBallField.h"
 #include "games/action/football/FootBallPlayer.h"
-#include "games/action/football/FootBallRoll.h"
+#include "games/action/football/FootBallBallPose.h"
+#include "games/action/football/FootBallOverlay.h"
 #include "games/action/football/FootBallSettings.h"
 #include "games/action/football/FootBallState.h"
+#include "ofEvent.h"
 #include "ofVec3f.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::football {
 
 struct FootBallTouch {
   int id = 0;
@@ -110,7 +117,7 @@ class FootBallMatch {
   }
 
  private:
-  void apply(FootBallEvent event) { state_ = nextFootBallState(state_, event); }
+  void apply(FootBallEvent event) { state_ = footBallStates().next(state_, event); }
   void loadPlayers();
   void setPlayersVisible(bool visible);
   void updateLight();
@@ -120,8 +127,8 @@ class FootBallMatch {
   void updateCommentator();
   ofxInteractiveObject* object(const std::string& name) const;
   void play(const std::string& name) const;
-  bool finished(const std::string& name) const;
   FootBallPlayer* holder(int id) const;
+  void reportStrike(ofxBox2dContactArgs& contact);
 
   float width_, height_;
   FootBallSettings settings_;
@@ -145,6 +152,8 @@ class FootBallMatch {
   uint64_t commentatorTimer_ = 0;
   int commentatorInterval_ = 0;
   int shouts_ = 0;
+  const FootBallPlayer* lastStriker_ = nullptr;  // the last player reported striking the ball
+  ofEventListener strikes_;
 };
 
-}  // namespace action
+}  // namespace action::football

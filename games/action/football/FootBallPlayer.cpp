@@ -9,7 +9,7 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::football {
 
 namespace {
 
@@ -156,4 +156,4 @@ void FootBallPlayer::advanceFigure(uint64_t now) {
   lastFrameTime_ = now;
 }
 
-}  // namespace action
+}  // namespace action::football

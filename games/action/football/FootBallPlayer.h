@@ -32,7 +32,7 @@ class ofxBox2d;
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::football {
 
 struct FootBallPlayerEntry {
   int team = 0;
@@ -123,4 +123,4 @@ class FootBallPlayer {
   uint64_t lastFrameTime_ = 0;
 };
 
-}  // namespace action
+}  // namespace action::football

@@ -5,7 +5,7 @@
 #include "effects/SettingsNumbers.h"
 #include "ofxXmlSettings.h"
 
-namespace action {
+namespace action::football {
 
 namespace {
 
@@ -37,4 +37,4 @@ FootBallSettings readFootBallSettings(const std::string& path) {
   return s;
 }
 
-}  // namespace action
+}  // namespace action::football

@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace action {
+namespace action::football {
 
 struct FootBallSettings {
   int sizeBall = 70;                // ball radius in native pixels; also the model's scale
@@ -34,4 +34,4 @@ struct FootBallSettings {
 // Reads the file (a data-folder path); the defaults where it says nothing.
 FootBallSettings readFootBallSettings(const std::string& path);
 
-}  // namespace action
+}  // namespace action::football

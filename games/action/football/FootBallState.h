@@ -9,15 +9,15 @@
 //   Goal        --called-->      Score         (the commentator's goal call ended)
 //   Score       --shown-->       KickOff       (the big score has left the screen)
 
-#include <string>
+#include "scene/StateTable.h"
 
-namespace action {
+namespace action::football {
 
 enum class FootBallState { Loading = 0, CameraFlight = 1, KickOff = 2, Play = 3, Goal = 4, Score = 5 };
 
 enum class FootBallEvent { Loaded, Flown, Landed, GoalCounted, GoalCalled, ScoreShown };
 
-FootBallState nextFootBallState(FootBallState state, FootBallEvent event);
-std::string footBallStateName(FootBallState state);
+// The moves above and each state's name ("play" for the at-rest line).
+const scene::StateTable<FootBallState, FootBallEvent>& footBallStates();
 
-}  // namespace action
+}  // namespace action::football

@@ -1,6 +1,6 @@
 #include "games/action/goodies/Dainty.h"
 
-namespace action {
+namespace action::goodies {
 
 void Dainty::makeBody(ofxBox2d& world) {
   body.destroy();
@@ -13,4 +13,4 @@ void Dainty::syncModel() {
   model.setPosition(p.x, p.y, model.getPosition().z);
 }
 
-}  // namespace action
+}  // namespace action::goodies

@@ -12,7 +12,7 @@
 #include "ofxBox2d.h"
 #include "ofxBox2dCircle.h"
 
-namespace action {
+namespace action::goodies {
 
 // Each value is the number the game's other parts use for it.
 enum class DaintyState { Falling = 0, Eaten = 1, OnTable = 2, Created = 3 };
@@ -42,4 +42,4 @@ struct Dainty {
   ofVec2f modelPoint() const { return ofVec2f(model.getPosition().x, model.getPosition().y); }
 };
 
-}  // namespace action
+}  // namespace action::goodies

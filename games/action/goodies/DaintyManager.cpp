@@ -8,12 +8,12 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::goodies {
 
 namespace {
 
 const char* const kModels[] = {"pill_red.DAE", "pill_green.DAE", "pill_blue.DAE", "pill_yellow.DAE"};
-const char* const kAnimations = "goodies\\animations.xml";
+const char* const kPillAnimations = "goodies\\animations.xml";
 constexpr float kNormalization = 640;
 
 // The sequence's time in the file's own time base.
@@ -62,9 +62,9 @@ DaintyManager::DaintyManager(int sets, ofVec3f centre, ofxBox2d& world, ofxInter
       pills_.push_back(std::move(pill));
     }
   }
-  zTemplate_.loadFromXml(kAnimations, "daintyFallZ");
-  scaleTemplate_.loadFromXml(kAnimations, "daintyFallScale");
-  alphaTemplate_.loadFromXml(kAnimations, "daintyFallAlpha");
+  zTemplate_.loadFromXml(kPillAnimations, "daintyFallZ");
+  scaleTemplate_.loadFromXml(kPillAnimations, "daintyFallScale");
+  alphaTemplate_.loadFromXml(kPillAnimations, "daintyFallAlpha");
   z_.assign(pills_.size(), zTemplate_);
   scale_.assign(pills_.size(), scaleTemplate_);
   alpha_.assign(pills_.size(), alphaTemplate_);
@@ -80,7 +80,7 @@ void DaintyManager::createBodies() {
 
 void DaintyManager::locate() {
   for (auto& pill : pills_) {
-    const float a = ofRandom(0, 360);  // used as radians, as it always was
+    const float a = ofRandom(0, 360);  // taken as radians: any angle scatters
     const float r = ofRandom(0, kScatterRadius);
     const float dx = r * std::sin(a), dy = r * std::cos(a);
     pill->model.setPosition(centre_.x + dx, centre_.y + dy, centre_.z);
@@ -241,4 +241,4 @@ void DaintyManager::drawModels(bool withOpacity) {
   }
 }
 
-}  // namespace action
+}  // namespace action::goodies

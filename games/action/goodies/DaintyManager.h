@@ -12,7 +12,7 @@
 // Set states: Created until a match; Falling while the pills fall; Landed
 // once all have landed; AllEaten once every pill is eaten.
 //
-// The world is stepped here once per frame of the fall (the game steps it
+// The world is stepped here once per frame of the fall (the match steps it
 // too: two steps a frame while the pills fall).
 
 #include <memory>
@@ -28,7 +28,7 @@
 
 class ofxInteractive;
 
-namespace action {
+namespace action::goodies {
 
 enum class DaintySetState { Falling = 0, AllEaten = 1, Landed = 2, Created = 3 };
 
@@ -97,4 +97,4 @@ class DaintyManager {
   std::vector<AnimationSeq> z_, scale_, alpha_;
 };
 
-}  // namespace action
+}  // namespace action::goodies

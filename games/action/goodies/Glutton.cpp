@@ -7,11 +7,11 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::goodies {
 
 namespace {
 
-const char* const kAnimations = "goodies\\animations.xml";
+const char* const kGluttonAnimations = "goodies\\animations.xml";
 const char* const kShowParts[] = {"hatch", "feet", "9", "apron"};
 constexpr float kAway = -1000, kGone = -2000;
 
@@ -25,8 +25,8 @@ std::string partOfStep(int step) { return step >= 0 && step < 4 ? kShowParts[ste
 Glutton::Glutton(const GluttonPlace& place, ofxInteractive* scene, GoodiesSounds* sounds,
                  const GoodiesSettings& settings)
     : place_(place), scene_(scene), sounds_(sounds), settings_(settings) {
-  show_.loadFromXml(kAnimations, "gluttonShow");
-  hide_.loadFromXml(kAnimations, "gluttonHide");
+  show_.loadFromXml(kGluttonAnimations, "gluttonShow");
+  hide_.loadFromXml(kGluttonAnimations, "gluttonHide");
   if (ofxInteractiveObject* closed = part("9")) closed->setTargetColor(ofColor(255, 255, 255, 255), true);
   for (const char* name : {"9", "apron", "feet", "hatch"}) {
     if (ofxInteractiveObject* o = part(name)) o->setTargetScale(0, 0, 0, true);
@@ -204,11 +204,11 @@ void Glutton::update() {
 }
 
 // A spat pill is pulled toward the throw point from the end of the spit
-// until it has left the mouth's reach. One pull of the content's strength
-// moves a pill of full size by a few pixels in the next half second, which
-// left it within reach when the glutton could take it again: it was
-// swallowed and spat back without end. A finger that takes the pill, or the
-// glutton forgetting it, ends the throw too.
+// until it has left the mouth's reach: one pull of the content's strength
+// moves a pill of full size only a few pixels in the next half second, so a
+// pill pulled once would still lie within reach when the glutton may take
+// it again, and would be swallowed and spat back for ever. A finger that
+// takes the pill, or the glutton forgetting it, ends the throw too.
 void Glutton::keepThrowing() {
   if (!throwing_ || current_ == nullptr) return;
   Dainty& pill = *current_;
@@ -258,4 +258,4 @@ void Glutton::reset() {
   }
 }
 
-}  // namespace action
+}  // namespace action::goodies

@@ -8,8 +8,8 @@
 // A spat pill is thrown: pulled toward the glutton's throw point with the
 // strength "spewPower" every frame from the end of the spit until it has
 // left the mouth's reach ("eatingRadius" plus its own radius), a finger
-// takes it or the glutton forgets it. A single pull barely moved a pill of
-// full size, and it was swallowed and spat again without end.
+// takes it or the glutton forgets it: a single pull barely moves a pill of
+// full size, which would be swallowed and spat again for ever.
 //
 // Drawn from the scene layer of its colour: "hatch", "feet", "apron" and the
 // mouth frames "1" (wide open) to "9" (closed), exactly one of them opaque.
@@ -37,7 +37,7 @@
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::goodies {
 
 // Each value is the number the game's other parts use for it.
 enum class GluttonState { Hidden = 1, Shown = 2, Created = 3 };
@@ -112,4 +112,4 @@ class Glutton {
   AnimationSeq show_, hide_;
 };
 
-}  // namespace action
+}  // namespace action::goodies

@@ -6,7 +6,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::goodies {
 
 namespace {
 
@@ -137,4 +137,4 @@ void GluttonManager::drawFront() {
   ofPopStyle();
 }
 
-}  // namespace action
+}  // namespace action::goodies

@@ -5,7 +5,7 @@
 // The set checks which pills reach a mouth, reports when every glutton is
 // shown (Shown: the pills may fall, the timer runs) and when every glutton
 // has gone (AllGone: the match is over), and draws the gluttons and the
-// timer. The timer is worked out once a frame, at the end of the game's
+// timer. The timer is worked out once a frame, at the end of the match's
 // update, drawn or not: the match time the end of the match reads is the
 // one the frame before showed.
 
@@ -23,7 +23,7 @@
 class ofxBox2d;
 class ofxInteractive;
 
-namespace action {
+namespace action::goodies {
 
 // Each value is the number the game's other parts use for it.
 enum class GluttonSetState { Matching = 0, AllGone = 1, AllShown = 2, Created = 3 };
@@ -72,4 +72,4 @@ class GluttonManager {
   ofTrueTypeFont font_;
 };
 
-}  // namespace action
+}  // namespace action::goodies

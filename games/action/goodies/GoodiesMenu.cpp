@@ -6,10 +6,10 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::goodies {
 
 namespace {
-const char* const kAnimations = "goodies\\animations.xml";
+const char* const kMenuAnimations = "goodies\\animations.xml";
 }
 
 GoodiesMenu::GoodiesMenu() {
@@ -17,7 +17,7 @@ GoodiesMenu::GoodiesMenu() {
       {&title_, "showMenuTitle"}, {&play_, "showMenuPlay"},       {&sound_, "showMenuSound"},
       {&exit_, "showMenuExit"},   {&press_, "buttonPress"},       {&hide_, "hideMenu"},
       {&soundOffShow_, "soundOffShow"}, {&soundOffHide_, "soundOffHide"}};
-  for (const auto& [seq, name] : sequences) seq->loadFromXml(kAnimations, name);
+  for (const auto& [seq, name] : sequences) seq->loadFromXml(kMenuAnimations, name);
 }
 
 void GoodiesMenu::attach(ofxInteractive* scene, GoodiesSounds* sounds) {
@@ -61,26 +61,19 @@ bool GoodiesMenu::updateShow() {
   return true;
 }
 
+bool GoodiesMenu::stepPress(const char* name, bool& pressed) {
+  run(press_);
+  scale(name, press_);
+  if (press_.isPlaying) return false;
+  if (sounds_ != nullptr) sounds_->play("button");
+  pressed = false;
+  return true;
+}
+
 GoodiesMenu::Action GoodiesMenu::updateMenu() {
   Action action = Action::None;
-  if (playPressed_) {
-    run(press_);
-    scale("play", press_);
-    if (!press_.isPlaying) {
-      if (sounds_ != nullptr) sounds_->play("button");
-      playPressed_ = false;
-      action = Action::Play;
-    }
-  }
-  if (exitPressed_) {
-    run(press_);
-    scale("exit", press_);
-    if (!press_.isPlaying) {
-      if (sounds_ != nullptr) sounds_->play("button");
-      exitPressed_ = false;
-      if (action == Action::None) action = Action::Exit;
-    }
-  }
+  if (playPressed_ && stepPress("play", playPressed_)) action = Action::Play;
+  if (exitPressed_ && stepPress("exit", exitPressed_) && action == Action::None) action = Action::Exit;
   if (soundPressed_) {
     AnimationSeq& seq = soundOn_ ? soundOffShow_ : soundOffHide_;
     run(seq);
@@ -122,4 +115,4 @@ void GoodiesMenu::draw() {
   ofEnableLighting();
 }
 
-}  // namespace action
+}  // namespace action::goodies

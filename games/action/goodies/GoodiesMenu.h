@@ -15,7 +15,7 @@
 
 class ofxInteractive;
 
-namespace action {
+namespace action::goodies {
 
 class GoodiesMenu {
  public:
@@ -46,6 +46,9 @@ class GoodiesMenu {
  private:
   void scale(const std::string& name, const AnimationSeq& seq);
   static void run(AnimationSeq& seq);
+  // One frame of the button's press animation; once it has ended the
+  // button's sound plays, its flag falls and the answer is true.
+  bool stepPress(const char* name, bool& pressed);
 
   ofxInteractive* scene_ = nullptr;
   GoodiesSounds* sounds_ = nullptr;
@@ -54,4 +57,4 @@ class GoodiesMenu {
   bool soundOn_ = true;
 };
 
-}  // namespace action
+}  // namespace action::goodies

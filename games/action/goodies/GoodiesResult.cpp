@@ -7,15 +7,15 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::goodies {
 
 namespace {
-const char* const kAnimations = "goodies\\animations.xml";
+const char* const kResultAnimations = "goodies\\animations.xml";
 }
 
 GoodiesResult::GoodiesResult() {
-  win_.loadFromXml(kAnimations, "win");
-  winHide_.loadFromXml(kAnimations, "winHide");
+  win_.loadFromXml(kResultAnimations, "win");
+  winHide_.loadFromXml(kResultAnimations, "winHide");
   font_.load("goodies\\content\\BeeskneesCTT.ttf", 42, true, false, false, 0.3f);
 }
 
@@ -81,4 +81,4 @@ void GoodiesResult::draw(bool showTimes, const std::string& matchText, ofTrueTyp
   ofPopStyle();
 }
 
-}  // namespace action
+}  // namespace action::goodies

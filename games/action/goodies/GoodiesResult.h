@@ -16,7 +16,7 @@
 
 class ofxInteractive;
 
-namespace action {
+namespace action::goodies {
 
 class GoodiesResult {
  public:
@@ -55,4 +55,4 @@ class GoodiesResult {
   ofTrueTypeFont font_;
 };
 
-}  // namespace action
+}  // namespace action::goodies

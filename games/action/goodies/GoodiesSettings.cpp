@@ -6,7 +6,7 @@
 #include "ofLog.h"
 #include "ofxXmlSettings.h"
 
-namespace action {
+namespace action::goodies {
 
 namespace {
 
@@ -61,4 +61,4 @@ GoodiesSettings parseGoodiesSettings(const std::string& xml) {
   return fromXml(reader);
 }
 
-}  // namespace action
+}  // namespace action::goodies

@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace action {
+namespace action::goodies {
 
 struct GoodiesSettings {
   int animationDelay = 25;        // ms per mouth frame of a glutton
@@ -35,4 +35,4 @@ GoodiesSettings readGoodiesSettings(const std::string& path);
 // The same from XML text (for tests); no output line.
 GoodiesSettings parseGoodiesSettings(const std::string& xml);
 
-}  // namespace action
+}  // namespace action::goodies

@@ -1,9 +1,10 @@
 #include "games/action/goodies/GoodiesSounds.h"
 
+#include "scene/SceneSound.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::goodies {
 
 namespace {
 const char* const kLayer = "sounds";
@@ -20,9 +21,7 @@ void GoodiesSounds::playIfIdle(const std::string& name) {
 }
 
 bool GoodiesSounds::isPlaying(const std::string& name) const {
-  if (scene_ == nullptr) return false;
-  ofxInteractiveObject* sound = scene_->getObject(kLayer, name);
-  return sound != nullptr && !sound->isFinished();
+  return scene_ != nullptr && scene::soundPlaying(scene_->getObject(kLayer, name));
 }
 
 void GoodiesSounds::setVolumeFactor(const std::string& name, float factor) {
@@ -35,4 +34,4 @@ int GoodiesSounds::playCount(const std::string& name) const {
   return it == plays_.end() ? 0 : it->second;
 }
 
-}  // namespace action
+}  // namespace action::goodies

@@ -9,7 +9,7 @@
 
 class ofxInteractive;
 
-namespace action {
+namespace action::goodies {
 
 class GoodiesSounds {
  public:
@@ -32,4 +32,4 @@ class GoodiesSounds {
   std::map<std::string, int> plays_;
 };
 
-}  // namespace action
+}  // namespace action::goodies

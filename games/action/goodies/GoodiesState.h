@@ -16,9 +16,9 @@
 // "exit" in the states before a match is not consumed: the application
 // closes the game.
 
-#include <string>
+#include "scene/StateTable.h"
 
-namespace action {
+namespace action::goodies {
 
 enum class GoodiesState {
   Loading = 0,
@@ -35,10 +35,9 @@ enum class GoodiesState {
 enum class GoodiesEvent { Loaded, Faded, MenuShown, PlayPressed, MenuHidden, MatchReady, AllGone, ResultShown,
                           ResultHidden, Exit };
 
-GoodiesState nextGoodiesState(GoodiesState state, GoodiesEvent event);
-// Whether "exit" is the game's own business (a match is on) rather than the
-// application's.
-bool goodiesHandlesExit(GoodiesState state);
-std::string goodiesStateName(GoodiesState state);
+// The moves above and each state's name ("menu" and "play" for the at-rest
+// lines). "exit" is the game's own business (a match is on) where the table
+// allows it, the application's elsewhere.
+const scene::StateTable<GoodiesState, GoodiesEvent>& goodiesStates();
 
-}  // namespace action
+}  // namespace action::goodies

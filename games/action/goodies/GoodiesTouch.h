@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace action {
+namespace action::goodies {
 
 struct GoodiesTouch {
   int id = 0;
@@ -14,4 +14,4 @@ struct GoodiesTouch {
 
 using GoodiesTouches = std::vector<GoodiesTouch>;
 
-}  // namespace action
+}  // namespace action::goodies

@@ -54,23 +54,23 @@ class ContentSwap {
 };
 
 
-class FootBallTest : public test_support::GameScreenFixture<action::FootBall> {
+class FootBallTest : public test_support::GameScreenFixture<action::football::FootBall> {
  protected:
   FootBallTest() : GameScreenFixture(90, 3000) { drawEveryFrame = true; }
   void SetUp() override { start(44); }
 
   // Makes the screen and steps it until the scene has loaded.
   void open() {
-    openScreen([](action::FootBall& g) { g.windowResized(1920, 1080); });
+    openScreen([](action::football::FootBall& g) { g.windowResized(1920, 1080); });
   }
   // Opens and plays until the ball has landed.
   void openToPlay() {
     open();
-    ASSERT_TRUE(until([&] { return match().state() == action::FootBallState::Play; }));
+    ASSERT_TRUE(until([&] { return match().state() == action::football::FootBallState::Play; }));
   }
-  action::FootBallMatch& match() { return game->match(); }
+  action::football::FootBallMatch& match() { return game->match(); }
   // The first active player of a team and kind.
-  action::FootBallPlayer* player(int team, bool goalkeeper) {
+  action::football::FootBallPlayer* player(int team, bool goalkeeper) {
     for (const auto& p : match().players()) {
       if (p->active() && p->team() == team && p->goalkeeper() == goalkeeper) return p.get();
     }

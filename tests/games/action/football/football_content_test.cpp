@@ -9,7 +9,7 @@
 #include "ofDataPath.h"
 #include "tests/games/action/football/FootBallFixture.h"
 
-using namespace action;
+using namespace action::football;
 using football_test::FootBallTest;
 
 using football_test::ContentSwap;

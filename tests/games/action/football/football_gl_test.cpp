@@ -11,7 +11,7 @@
 #include "tests/support/LogRecorder.h"
 #include "tools/content/Backdrop.h"
 
-using namespace action;
+using namespace action::football;
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "ofMatrix4x4.h"
 #include "tests/games/action/football/FootBallFixture.h"
 
-using namespace action;
+using namespace action::football;
 using football_test::FootBallTest;
 
 namespace {
@@ -131,7 +131,7 @@ TEST_F(FootBallMatchTest, FiguresAndTheScoreDisplayMoveOnFramesThatDrawNothing) 
     brightest = std::max(brightest, o.alpha);
     if (o.alpha >= 1 && !game->needsDraw()) askedWhileShown = false;
     return match().state() == FootBallState::Play;
-  })) << footBallStateName(match().state());
+  })) << footBallStates().name(match().state());
   EXPECT_GT(brightest, 200) << "the big score showed";
   EXPECT_TRUE(askedWhileShown);
   EXPECT_EQ(match().overlay().alpha, 0);

@@ -12,7 +12,7 @@
 #include "scene/ofxInteractiveCameraManager.h"
 #include "tests/games/action/football/FootBallFixture.h"
 
-using namespace action;
+using namespace action::football;
 using football_test::FootBallTest;
 
 namespace {
@@ -189,11 +189,11 @@ TEST_F(FootBallTest, LoadingThenCameraFlightThenKickOffThenPlay) {
 TEST(FootBallStates, TheTableMovesOnlyAlongTheCycle) {
   using S = FootBallState;
   using E = FootBallEvent;
-  EXPECT_EQ(nextFootBallState(S::Loading, E::Loaded), S::CameraFlight);
-  EXPECT_EQ(nextFootBallState(S::Score, E::ScoreShown), S::KickOff);
-  EXPECT_EQ(nextFootBallState(S::Play, E::Landed), S::Play);
-  EXPECT_EQ(nextFootBallState(S::KickOff, E::GoalCounted), S::KickOff);
-  EXPECT_EQ(nextFootBallState(S::Goal, E::ScoreShown), S::Goal);
+  EXPECT_EQ(footBallStates().next(S::Loading, E::Loaded), S::CameraFlight);
+  EXPECT_EQ(footBallStates().next(S::Score, E::ScoreShown), S::KickOff);
+  EXPECT_EQ(footBallStates().next(S::Play, E::Landed), S::Play);
+  EXPECT_EQ(footBallStates().next(S::KickOff, E::GoalCounted), S::KickOff);
+  EXPECT_EQ(footBallStates().next(S::Goal, E::ScoreShown), S::Goal);
 }
 
 // The ball thrown against each wall and into each goal, as far as the

@@ -9,7 +9,7 @@
 
 #include "tests/games/action/football/FootBallFixture.h"
 
-using namespace action;
+using namespace action::football;
 using football_test::FootBallTest;
 
 namespace {

@@ -22,37 +22,38 @@ namespace goodies_test {
 inline ::testing::Environment* const content =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("goodies_game"));
 
-class GameFixture : public test_support::GameScreenFixture<action::Goodies> {
+class GameFixture : public test_support::GameScreenFixture<action::goodies::Goodies> {
  protected:
   GameFixture() : GameScreenFixture(60, 5000) {}
   void SetUp() override {
     start(46);
-    openScreen([](action::Goodies& g) { g.windowResized(1920, 1080); });
+    openScreen([](action::goodies::Goodies& g) { g.windowResized(1920, 1080); });
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }))
-        << action::goodiesStateName(game->state()) << " scene at rest " << game->gameScene()->isAtRest();
+        << action::goodies::goodiesStates().name(match().state()) << " scene at rest " << game->gameScene()->isAtRest();
   }
 
+  action::goodies::GoodiesMatch& match() { return game->match(); }
   // From the menu to play: the pills have landed and lie still.
   void play() {
     tap(centre(object("menu", "play")));
-    ASSERT_TRUE(until([&] { return game->state() == action::GoodiesState::Play; }));
+    ASSERT_TRUE(until([&] { return match().state() == action::goodies::GoodiesState::Play; }));
     ASSERT_TRUE(until([&] { return game->reportedRest() == "play"; }));
   }
-  action::Glutton& gluttonOf(int colour) {
-    for (const auto& g : game->gluttons()->gluttons()) {
+  action::goodies::Glutton& gluttonOf(int colour) {
+    for (const auto& g : match().gluttons()->gluttons()) {
       if (g->colour() == colour) return *g;
     }
     throw std::logic_error("no glutton of that colour");
   }
   bool gluttonsIdle() {
-    for (const auto& g : game->gluttons()->gluttons()) {
+    for (const auto& g : match().gluttons()->gluttons()) {
       if (g->eating() || g->spitting()) return false;
     }
     return true;
   }
   // A finger on the pill, moved at most 15 pixels a frame to `to`, held
   // there until the pill has gone into a mouth or lies still, then lifted.
-  void push(const action::Dainty& pill, ofVec2f to, int id = 1000) {
+  void push(const action::goodies::Dainty& pill, ofVec2f to, int id = 1000) {
     const ofVec2f from = pill.modelPoint();
     tracker.touchDown(id, from.x, from.y);
     frame();
@@ -70,12 +71,12 @@ class GameFixture : public test_support::GameScreenFixture<action::Goodies> {
   // gone; each of the first `wrong` pushes goes into the mouth of the next
   // glutton instead, which spits it back.
   void feedAll(int wrong = 0) {
-    for (int round = 0; round < 200 && game->state() == action::GoodiesState::Play; ++round) {
-      ASSERT_TRUE(until([&] { return gluttonsIdle() || game->state() != action::GoodiesState::Play; }));
-      if (game->state() != action::GoodiesState::Play) break;
-      const action::Dainty* next = nullptr;
-      for (const auto& pill : game->pills()->pills()) {
-        if (pill->state == action::DaintyState::OnTable) {
+    for (int round = 0; round < 200 && match().state() == action::goodies::GoodiesState::Play; ++round) {
+      ASSERT_TRUE(until([&] { return gluttonsIdle() || match().state() != action::goodies::GoodiesState::Play; }));
+      if (match().state() != action::goodies::GoodiesState::Play) break;
+      const action::goodies::Dainty* next = nullptr;
+      for (const auto& pill : match().pills()->pills()) {
+        if (pill->state == action::goodies::DaintyState::OnTable) {
           next = pill.get();
           break;
         }

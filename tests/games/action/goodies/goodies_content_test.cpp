@@ -12,7 +12,7 @@
 #include "ofDataPath.h"
 #include "tests/games/action/goodies/GoodiesFixture.h"
 
-using namespace action;
+using namespace action::goodies;
 
 namespace {
 
@@ -108,12 +108,12 @@ TEST_F(GoodiesMissingContentTest, AMatchIsPlayedToTheEndWithAPieceMissing) {
     if (c.layer != nullptr) {
       ASSERT_EQ(game->gameScene()->findObject(c.layer, c.name), nullptr);
     } else if (c.cut.empty()) {
-      ASSERT_FALSE(game->pills()->pills()[0]->model.isLoaded());
+      ASSERT_FALSE(match().pills()->pills()[0]->model.isLoaded());
     }
     play();
     feedAll();
-    ASSERT_EQ(game->state(), GoodiesState::Result);
-    EXPECT_TRUE(until([&] { return game->state() == GoodiesState::Menu; }));
+    ASSERT_EQ(match().state(), GoodiesState::Result);
+    EXPECT_TRUE(until([&] { return match().state() == GoodiesState::Menu; }));
   }
 }
 

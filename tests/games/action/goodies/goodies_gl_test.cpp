@@ -12,7 +12,7 @@
 #include "tests/games/action/goodies/GoodiesFixture.h"
 #include "tests/support/LogRecorder.h"
 
-using namespace action;
+using namespace action::goodies;
 
 namespace {
 
@@ -64,7 +64,7 @@ TEST_F(GoodiesGLTest, ALandedPillIsDrawnWhereItsBodyLiesWithItsShadowMovedAwayFr
   play();
   // The pills laid apart on the table, still.
   const ofVec2f spots[] = {{420, 420}, {1500, 420}, {440, 700}, {1480, 690}};
-  const auto& pills = game->pills()->pills();
+  const auto& pills = match().pills()->pills();
   // One spot per pill: the sample content has one set of four.
   ASSERT_EQ(pills.size(), std::size(spots));
   for (std::size_t i = 0; i < pills.size(); ++i) {

@@ -6,7 +6,7 @@
 
 #include "tests/games/action/goodies/GoodiesFixture.h"
 
-using namespace action;
+using namespace action::goodies;
 
 namespace {
 
@@ -20,14 +20,14 @@ class GluttonTest : public goodies_test::GameFixture {
  protected:
   // Every pill laid out along the middle of the table, still.
   void layOut() {
-    const auto& pills = game->pills()->pills();
+    const auto& pills = match().pills()->pills();
     for (std::size_t i = 0; i < pills.size(); ++i) {
       pills[i]->body.setPosition(600 + 180 * static_cast<float>(i), 540);
       pills[i]->body.setVelocity(0, 0);
     }
     frame();
   }
-  Dainty& pill(int index) { return *game->pills()->pills()[index]; }
+  Dainty& pill(int index) { return *match().pills()->pills()[index]; }
   // Puts the pill on the glutton's mouth point.
   void toMouth(Dainty& p, const Glutton& g) {
     p.body.setPosition(g.place().mouth);
@@ -37,7 +37,7 @@ class GluttonTest : public goodies_test::GameFixture {
 
 TEST_F(GluttonTest, TheShowGoesPartByPartWithItsSounds) {
   tap(centre(object("menu", "play")));
-  ASSERT_TRUE(until([&] { return game->state() == GoodiesState::MatchSetup; }));
+  ASSERT_TRUE(until([&] { return match().state() == GoodiesState::MatchSetup; }));
   Glutton& g = gluttonOf(0);
   std::vector<std::string> order;
   std::vector<std::pair<int, int>> soundsAtStep;  // (step, showHatch + showGlutton plays)
@@ -46,8 +46,8 @@ TEST_F(GluttonTest, TheShowGoesPartByPartWithItsSounds) {
     for (const char* name : {"hatch", "feet", "9", "apron"}) {
       if (g.part(name)->getScale().x > 0 && std::find(order.begin(), order.end(), name) == order.end()) {
         order.push_back(name);
-        soundsAtStep.push_back({g.showStep(), game->sounds().playCount("showHatch") * 10 +
-                                                  game->sounds().playCount("showGlutton")});
+        soundsAtStep.push_back({g.showStep(), match().sounds().playCount("showHatch") * 10 +
+                                                  match().sounds().playCount("showGlutton")});
       }
     }
   }
@@ -118,7 +118,7 @@ TEST_F(GluttonTest, AForeignPillIsSwallowedOneFrameAtATimeThenSpatTowardTheThrow
   // It waits, then spits: the mouth opens from 9 to 1 while the pill comes
   // back out of the mouth growing.
   ASSERT_TRUE(until([&] { return red.spitting(); }));
-  EXPECT_EQ(game->sounds().playCount("wrongDainty"), 1);
+  EXPECT_EQ(match().sounds().playCount("wrongDainty"), 1);
   int lastFrame = 10;
   while (red.spitting()) {
     frame();
@@ -195,24 +195,24 @@ TEST_F(GluttonTest, TheLastPillOfItsColourMakesItHidePartByPart) {
   EXPECT_EQ(green.state(), GluttonState::Hidden);
   EXPECT_EQ(gone, (std::vector<std::string>{"apron", "9", "feet", "hatch"}));
   EXPECT_EQ(pill(1).state, DaintyState::Eaten);
-  EXPECT_GE(game->sounds().playCount("gluttonHide"), 1);
+  EXPECT_GE(match().sounds().playCount("gluttonHide"), 1);
   EXPECT_LT(green.wallOffset().distance(ofVec2f(-2000, -2000)), 0.01f);
   EXPECT_FALSE(green.eating());
 }
 
 TEST_F(GluttonTest, TheTimerRunsFromAllShownToAllGone) {
   tap(centre(object("menu", "play")));
-  ASSERT_TRUE(until([&] { return game->gluttons()->state() == GluttonSetState::AllShown; }));
+  ASSERT_TRUE(until([&] { return match().gluttons()->state() == GluttonSetState::AllShown; }));
   const uint64_t shown = ofGetElapsedTimeMillis();
-  ASSERT_TRUE(until([&] { return game->state() == GoodiesState::Play; }));
+  ASSERT_TRUE(until([&] { return match().state() == GoodiesState::Play; }));
   clock.advanceMillis(65000 - (ofGetElapsedTimeMillis() - shown));
   frame();
-  EXPECT_EQ(game->gluttons()->matchText(), "1:5");
+  EXPECT_EQ(match().gluttons()->matchText(), "1:5");
   feedAll();
-  ASSERT_EQ(game->state(), GoodiesState::Result);
-  const int time = game->gluttons()->matchTime();
+  ASSERT_EQ(match().state(), GoodiesState::Result);
+  const int time = match().gluttons()->matchTime();
   for (int f = 0; f < 20; ++f) frame();
-  EXPECT_EQ(game->gluttons()->matchTime(), time) << "it stopped when the last glutton had gone";
+  EXPECT_EQ(match().gluttons()->matchTime(), time) << "it stopped when the last glutton had gone";
 }
 
 // The match clock runs on frames that draw nothing (a still screen draws
@@ -220,14 +220,14 @@ TEST_F(GluttonTest, TheTimerRunsFromAllShownToAllGone) {
 // frame while the clock shows.
 TEST_F(GluttonTest, TheTimerRunsOnFramesThatDrawNothing) {
   play();
-  const int before = game->gluttons()->matchTime();
+  const int before = match().gluttons()->matchTime();
   const uint64_t start = ofGetElapsedTimeMillis();
   for (int f = 0; f < 120; ++f) undrawnFrame();
-  EXPECT_EQ(game->gluttons()->matchTime() - before, static_cast<int>(ofGetElapsedTimeMillis() - start));
+  EXPECT_EQ(match().gluttons()->matchTime() - before, static_cast<int>(ofGetElapsedTimeMillis() - start));
   clock.advanceMillis(65000);
   undrawnFrame();
-  EXPECT_GE(game->gluttons()->matchTime(), 65000);
-  EXPECT_EQ(game->gluttons()->matchText(), GluttonManager::timeText(game->gluttons()->matchTime()));
+  EXPECT_GE(match().gluttons()->matchTime(), 65000);
+  EXPECT_EQ(match().gluttons()->matchText(), GluttonManager::timeText(match().gluttons()->matchTime()));
   EXPECT_TRUE(game->needsDraw());
 }
 
@@ -238,8 +238,8 @@ namespace {
 // A pill of another colour pushed slowly into a mouth and let go, as a
 // child does it: the glutton swallows it and spits it back out onto the
 // table, beyond its reach before it may take it again, so it is swallowed
-// once. (A spat pill that stayed at the mouth was swallowed and spat again
-// without end, and the match could not be won.)
+// once. (A spat pill that stayed at the mouth would be swallowed and spat
+// again for ever, and the match could not be won.)
 TEST_F(GluttonTest, ASlowlyPushedForeignPillIsSpatOutOfReachAndSwallowedOnce) {
   play();
   Glutton& green = gluttonOf(1);
@@ -250,7 +250,7 @@ TEST_F(GluttonTest, ASlowlyPushedForeignPillIsSpatOutOfReachAndSwallowedOnce) {
   ASSERT_TRUE(until([&] { return green.spitting(); }));
   ASSERT_TRUE(until([&] { return !green.spitting(); }));
   const uint64_t spitEnd = ofGetElapsedTimeMillis();
-  const GoodiesSettings& settings = game->settings();
+  const GoodiesSettings& settings = match().settings();
   ASSERT_TRUE(until([&] { return ofGetElapsedTimeMillis() - spitEnd > static_cast<uint64_t>(settings.devourDelay); }));
   EXPECT_GT(red.position().distance(green.place().mouth), settings.eatingRadius + Dainty::kRadius)
       << "still in the mouth when the glutton may take it again: " << red.position();

@@ -6,7 +6,7 @@
 
 #include "tests/games/action/goodies/GoodiesFixture.h"
 
-using namespace action;
+using namespace action::goodies;
 
 namespace {
 
@@ -170,8 +170,8 @@ class PillPlayTest : public goodies_test::GameFixture {};
 
 TEST_F(PillPlayTest, TheWorldStepsTwiceAFrameWhileThePillsFall) {
   tap(centre(object("menu", "play")));
-  ASSERT_TRUE(until([&] { return game->pills()->falling(1); }));
-  const Dainty& pill = *game->pills()->pills()[0];
+  ASSERT_TRUE(until([&] { return match().pills()->falling(1); }));
+  const Dainty& pill = *match().pills()->pills()[0];
   const_cast<Dainty&>(pill).body.setVelocity(3, 0);
   const float x = pill.position().x;
   frame();
@@ -180,10 +180,10 @@ TEST_F(PillPlayTest, TheWorldStepsTwiceAFrameWhileThePillsFall) {
 
 TEST_F(PillPlayTest, ClashesSoundOnlyInPlayInsideTheFrameAndNotTooOften) {
   const auto clashes = [&] {
-    return game->sounds().playCount("dainty1") + game->sounds().playCount("dainty2") +
-           game->sounds().playCount("dainty3");
+    return match().sounds().playCount("dainty1") + match().sounds().playCount("dainty2") +
+           match().sounds().playCount("dainty3");
   };
-  const auto& pills = game->pills()->pills();
+  const auto& pills = match().pills()->pills();
   // Two pills driven into each other, at `x` and x + 200 on row `y`.
   const auto collide = [&](float x, float y) {
     pills[0]->body.setPosition(x, y);
@@ -193,10 +193,10 @@ TEST_F(PillPlayTest, ClashesSoundOnlyInPlayInsideTheFrameAndNotTooOften) {
     for (int f = 0; f < 20; ++f) frame();
   };
   tap(centre(object("menu", "play")));
-  ASSERT_TRUE(until([&] { return game->pills()->state() == DaintySetState::Falling && game->pills()->falling(1); }));
+  ASSERT_TRUE(until([&] { return match().pills()->state() == DaintySetState::Falling && match().pills()->falling(1); }));
   collide(800, 540);
   EXPECT_EQ(clashes(), 0) << "not while the pills fall";
-  ASSERT_TRUE(until([&] { return game->state() == GoodiesState::Play; }));
+  ASSERT_TRUE(until([&] { return match().state() == GoodiesState::Play; }));
   for (std::size_t i = 0; i < pills.size(); ++i) {
     pills[i]->body.setPosition(500 + 150 * i, 150);
     pills[i]->body.setVelocity(0, 0);
@@ -215,7 +215,7 @@ TEST_F(PillPlayTest, ClashesSoundOnlyInPlayInsideTheFrameAndNotTooOften) {
   pills[1]->body.setVelocity(20, 0);   // ...and the right one, in the same frames
   ASSERT_TRUE(until([&] { return pills[0]->body.getVelocity().x > 0; }, 200))
       << pills[0]->position() << " " << pills[0]->body.getVelocity() << " " << pills[1]->position();
-  EXPECT_EQ(clashes(), before + 1) << "two walls hit within " << game->settings().clashDelay << " ms";
+  EXPECT_EQ(clashes(), before + 1) << "two walls hit within " << match().settings().clashDelay << " ms";
 }
 
 }  // namespace

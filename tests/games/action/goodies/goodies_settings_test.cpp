@@ -11,7 +11,7 @@
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TempFolder.h"
 
-using action::GoodiesSettings;
+using action::goodies::GoodiesSettings;
 
 namespace {
 
@@ -41,25 +41,25 @@ TEST(GoodiesSettingsFile, DefaultsWithoutAFileARootOrAKey) {
   for (const auto& c : cases) {
     const std::string path = c.text.empty() ? folder.file("missing.xml") : folder.write("settings.xml", c.text);
     testing::internal::CaptureStdout();
-    const GoodiesSettings read = action::readGoodiesSettings(path);
+    const GoodiesSettings read = action::goodies::readGoodiesSettings(path);
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(numbers(read), kDefaults) << c.what;
     EXPECT_EQ(out, "ofxXmlSettings\n") << c.what;
     if (!c.text.empty()) {
-      EXPECT_EQ(numbers(action::parseGoodiesSettings(c.text)), kDefaults) << c.what;
+      EXPECT_EQ(numbers(action::goodies::parseGoodiesSettings(c.text)), kDefaults) << c.what;
     }
   }
 }
 
 TEST(GoodiesSettingsFile, EveryKeyIsReadAndAMissingOneKeepsItsDefault) {
-  const GoodiesSettings all = action::parseGoodiesSettings(
+  const GoodiesSettings all = action::goodies::parseGoodiesSettings(
       file("<animationDelay>40</animationDelay><animationSpewDelay>10</animationSpewDelay>"
            "<devourDelay>800</devourDelay><spewPower>5000</spewPower><eatingRadius>70</eatingRadius>"
            "<gudiesCountMultipler>3</gudiesCountMultipler><showResultTime>2500</showResultTime>"
            "<clashDelay>150</clashDelay><appearSoundDelay>400</appearSoundDelay>"));
   EXPECT_EQ(numbers(all), (std::vector<int>{40, 10, 800, 5000, 70, 3, 2500, 150, 400}));
   EXPECT_EQ(all.pillCount(), 12);
-  const GoodiesSettings one = action::parseGoodiesSettings(file("<devourDelay>900</devourDelay>"));
+  const GoodiesSettings one = action::goodies::parseGoodiesSettings(file("<devourDelay>900</devourDelay>"));
   std::vector<int> expected = kDefaults;
   expected[2] = 900;
   EXPECT_EQ(numbers(one), expected);
@@ -94,7 +94,7 @@ TEST(GoodiesSettingsFile, NumbersOutOfRangeAreCutWithOneLineEach) {
   for (const auto& c : cases) {
     LogRecorder log;
     const GoodiesSettings s =
-        action::parseGoodiesSettings(file(std::string("<") + c.key + ">" + c.text + "</" + c.key + ">"));
+        action::goodies::parseGoodiesSettings(file(std::string("<") + c.key + ">" + c.text + "</" + c.key + ">"));
     const std::vector<int> got = numbers(s);
     int index = 0;
     for (const char* key : {"animationDelay", "animationSpewDelay", "devourDelay", "spewPower", "eatingRadius",
@@ -109,8 +109,8 @@ TEST(GoodiesSettingsFile, NumbersOutOfRangeAreCutWithOneLineEach) {
     }
   }
   // No multiplier gives fewer than one set of four pills.
-  EXPECT_EQ(action::parseGoodiesSettings(file("<gudiesCountMultipler>0</gudiesCountMultipler>")).pillCount(), 4);
-  EXPECT_EQ(action::parseGoodiesSettings(file("<gudiesCountMultipler>900</gudiesCountMultipler>")).pillCount(),
+  EXPECT_EQ(action::goodies::parseGoodiesSettings(file("<gudiesCountMultipler>0</gudiesCountMultipler>")).pillCount(), 4);
+  EXPECT_EQ(action::goodies::parseGoodiesSettings(file("<gudiesCountMultipler>900</gudiesCountMultipler>")).pillCount(),
             4 * GoodiesSettings::kMaxMultiplier);
 }
 

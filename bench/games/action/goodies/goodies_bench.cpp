@@ -62,15 +62,15 @@ int main(int argc, char** argv) {
 
   for (const int sets : {1, 10}) {
     setMultiplier(sets);
-    bench::TrackedScreen<action::Goodies> shown;
-    action::Goodies& game = shown.game;
+    bench::TrackedScreen<action::goodies::Goodies> shown;
+    action::goodies::Goodies& game = shown.game;
     blobTracker& tracker = shown.tracker;
     if (!runUntil(game, [&] { return game.reportedRest() == "menu"; })) {
       std::printf("the menu never came to rest\n");
       return 1;
     }
     if (sets == 1) {
-      bench::ScreenApp<action::Goodies> app(game);
+      bench::ScreenApp<action::goodies::Goodies> app(game);
       std::printf("menu at rest: %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, frames), frames);
       // Yardsticks: the least a screen on the shared game screen draws, a
       // 1920 x 1080 frame buffer cleared and drawn onto the window, with 8
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     const ofVec2f at = bench::centreOf(game.gameScene()->getObject("menu", "play"));
     tracker.touchDown(1000, at.x, at.y);
     tracker.touchUp(1000, at.x, at.y);
-    if (!runUntil(game, [&] { return game.state() == action::GoodiesState::Play; })) {
+    if (!runUntil(game, [&] { return game.match().state() == action::goodies::GoodiesState::Play; })) {
       std::printf("no match with %d sets\n", sets);
       return 1;
     }
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     std::printf(
         "play frame, %zu pills, four gluttons and the timer: median %.2f ms, 90th %.2f ms, worst %.2f ms over %d "
         "frames (%.0f fps at the median; the target is 90)\n",
-        game.pills()->pills().size(), frame.median, frame.p90, frame.worst, frames, 1000.0 / frame.median);
+        game.match().pills()->pills().size(), frame.median, frame.p90, frame.worst, frames, 1000.0 / frame.median);
     std::printf("  of which update: median %.2f ms, 90th %.2f ms, worst %.2f ms\n", update.median, update.p90,
                 update.worst);
   }

@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
   if (!content.ready()) return 1;
 
   {
-    bench::TrackedScreen<action::FootBall> shown;
-    action::FootBall& game = shown.game;
+    bench::TrackedScreen<action::football::FootBall> shown;
+    action::football::FootBall& game = shown.game;
     blobTracker& tracker = shown.tracker;
     if (!runUntil(game, [&] { return game.reportedRest() == "play"; })) {
       std::printf("play never came to rest\n");
@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     }
 
     // 1. Play at rest under the loop.
-    bench::ScreenApp<action::FootBall> app(game);
+    bench::ScreenApp<action::football::FootBall> app(game);
     std::printf("play at rest: %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, frames), frames);
 
     // 2. Yardsticks.
@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
     }
 
     // 3. Play: the ball rolling, a finger dragging a red defender.
-    action::FootBallMatch& match = game.match();
+    action::football::FootBallMatch& match = game.match();
     const ofVec2f home(460, 340);
     tracker.touchDown(1000, home.x, home.y);
     game.updateInteraction();
@@ -131,7 +131,7 @@ int main(int argc, char** argv) {
                 update.p90);
     std::printf("  the match's update alone (physics and rules): median %.3f ms, 90th %.3f ms\n", rules.median,
                 rules.p90);
-    std::printf("  state at the end: %s, score %d:%d\n", action::footBallStateName(match.state()).c_str(),
+    std::printf("  state at the end: %s, score %d:%d\n", action::football::footBallStates().name(match.state()),
                 match.scoreLeft(), match.scoreRight());
   }
   return 0;

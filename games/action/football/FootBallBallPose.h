@@ -9,7 +9,7 @@
 #include "ofVec2f.h"
 #include "ofVec3f.h"
 
-namespace action {
+namespace action::football {
 
 // The turn for one step: dx degrees about (0, -1, 0), then dy degrees about
 // (-1, 0, 0) (dy positive when the ball went up the screen).
@@ -27,22 +27,4 @@ struct FootBallBallPose {
   void rollTo(ofVec2f at);
 };
 
-// The big score after a goal: its scale, opacity and vertical offset, each
-// easing toward a target by 5 % x frame factor per frame.
-struct FootBallOverlay {
-  float scale = 3, alpha = 0, offset = 0;
-  float targetScale = 3, targetAlpha = 0, targetOffset = 0;
-
-  void reset(float s, float a, float o) {
-    scale = targetScale = s;
-    alpha = targetAlpha = a;
-    offset = targetOffset = o;
-  }
-  void step(float frameFactor) {
-    scale += (targetScale - scale) * 0.05f * frameFactor;
-    alpha += (targetAlpha - alpha) * 0.05f * frameFactor;
-    offset += (targetOffset - offset) * 0.05f * frameFactor;
-  }
-};
-
-}  // namespace action
+}  // namespace action::football

@@ -1,6 +1,6 @@
-#include "games/action/football/FootBallRoll.h"
+#include "games/action/football/FootBallBallPose.h"
 
-namespace action {
+namespace action::football {
 
 ofQuaternion footBallRollStep(float dx, float dy) {
   return ofQuaternion(dx, ofVec3f(0, -1, 0)) * ofQuaternion(dy, ofVec3f(-1, 0, 0));
@@ -14,4 +14,4 @@ void FootBallBallPose::rollTo(ofVec2f at) {
   rotation = rotation * footBallRollStep(lastStep.x, lastStep.y);
 }
 
-}  // namespace action
+}  // namespace action::football
