@@ -9,7 +9,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::amusing_shapes {
 
 AmusingShapes::AmusingShapes() : SceneGameScreen("AmusingShapes") {
   loadScenes("AmusingShapes\\load.xml", "AmusingShapes\\game.xml");
@@ -134,4 +134,4 @@ void AmusingShapes::onRelease(const tesmira::ScreenPointer& p) {
   }
 }
 
-}  // namespace shapes
+}  // namespace shapes::amusing_shapes

@@ -1,6 +1,6 @@
 #include "games/shapes/buttons/ButtonsPhase.h"
 
-namespace shapes {
+namespace shapes::buttons {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::string buttonsPhaseName(ButtonsPhase phase) {
   return "";
 }
 
-}  // namespace shapes
+}  // namespace shapes::buttons

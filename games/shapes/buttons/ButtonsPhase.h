@@ -15,7 +15,7 @@
 
 #include <string>
 
-namespace shapes {
+namespace shapes::buttons {
 
 enum class ButtonsPhase { Menu, PlatesIn, TokensIn, Play, Win, PlatesOut, FreeIn, Free };
 
@@ -24,4 +24,4 @@ enum class ButtonsEvent { Play, PlayFree, PlatesArrived, TokensAppeared, Won, Wi
 ButtonsPhase nextButtonsPhase(ButtonsPhase phase, ButtonsEvent event);
 std::string buttonsPhaseName(ButtonsPhase phase);
 
-}  // namespace shapes
+}  // namespace shapes::buttons

@@ -10,7 +10,7 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::buttons {
 
 bool ButtonsPlate::hitTest(int x, int y) const {
   const ofVec3f kept = object_->getPosition();
@@ -84,4 +84,4 @@ void ButtonsPlate::draw() const {
   ofDisableAlphaBlending();
 }
 
-}  // namespace shapes
+}  // namespace shapes::buttons

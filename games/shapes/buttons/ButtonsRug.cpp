@@ -5,7 +5,7 @@
 #include "ofRectangle.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::buttons {
 
 bool ButtonsRug::hitTest(int x, int y) const {
   const ofVec2f size = object_->getSize();
@@ -46,4 +46,4 @@ void ButtonsRug::draw() const {
   ofDisableAlphaBlending();
 }
 
-}  // namespace shapes
+}  // namespace shapes::buttons

@@ -3,7 +3,7 @@
 #include "ofGraphics.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::buttons {
 
 TokenName splitTokenName(const std::string& name) {
   TokenName parts;
@@ -116,4 +116,4 @@ void ButtonsToken::draw() const {
   ofDisableAlphaBlending();
 }
 
-}  // namespace shapes
+}  // namespace shapes::buttons

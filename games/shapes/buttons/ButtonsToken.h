@@ -20,7 +20,7 @@
 
 class ofxInteractiveObject;
 
-namespace shapes {
+namespace shapes::buttons {
 
 struct TokenName {
   std::string colour, size, shape;
@@ -82,4 +82,4 @@ class ButtonsToken {
   int id_;
 };
 
-}  // namespace shapes
+}  // namespace shapes::buttons

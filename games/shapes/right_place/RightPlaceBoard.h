@@ -24,8 +24,10 @@ class ofxInteractive;
 class ofxInteractiveObject;
 
 namespace shapes {
-
 class SortingSounds;
+}
+
+namespace shapes::right_place {
 
 // Where an item of size w x h starts: x and y drawn at random inside the
 // frame, then pushed clear of each place in its column: down from the top
@@ -69,4 +71,4 @@ class RightPlaceBoard {
   AnimationSeq move_;
 };
 
-}  // namespace shapes
+}  // namespace shapes::right_place

@@ -21,11 +21,16 @@ class ofxInteractive;
 class ofxInteractiveObject;
 
 namespace shapes {
-
 class SortingSounds;
+}
+
+namespace shapes::right_place {
 
 class RightPlaceMenu {
  public:
+  // The game's animation file: the menu's sequences and the level's.
+  static constexpr const char* kAnimationsFile = "RightPlace\\animations.xml";
+
   enum class Action { None, Play, Exit };
 
   static const std::vector<ofVec2f>& snapPoints();
@@ -67,4 +72,4 @@ class RightPlaceMenu {
   int level_ = 0;
 };
 
-}  // namespace shapes
+}  // namespace shapes::right_place

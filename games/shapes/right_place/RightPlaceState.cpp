@@ -1,6 +1,6 @@
 #include "games/shapes/right_place/RightPlaceState.h"
 
-namespace shapes {
+namespace shapes::right_place {
 
 namespace {
 
@@ -30,4 +30,4 @@ RightPlaceState nextRightPlaceState(RightPlaceState state, RightPlaceEvent event
   return state;
 }
 
-}  // namespace shapes
+}  // namespace shapes::right_place

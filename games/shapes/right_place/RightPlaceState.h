@@ -13,7 +13,7 @@
 
 #include <string>
 
-namespace shapes {
+namespace shapes::right_place {
 
 enum class RightPlaceState { Logo = 0, ButtonsGrow = 1, Menu = 2, Appear = 3, Play = 4, WellDone = 5, WellDoneHide = 6 };
 
@@ -21,4 +21,4 @@ enum class RightPlaceEvent { LogoShown, ButtonsShown, PlayClicked, Appeared, Com
 
 RightPlaceState nextRightPlaceState(RightPlaceState state, RightPlaceEvent event);
 
-}  // namespace shapes
+}  // namespace shapes::right_place
