@@ -13,6 +13,7 @@
 #include "ofEvents.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
+#include "scene/SceneSound.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -176,8 +177,7 @@ void AmusingShapesCore::updateWin() {
     const float step = 0.5f * 60.0f / ofGetFrameRate();
     rays->setTargetRotation(rays->getTargetRotation() + ofVec3f(0, 0, step), true);
   }
-  ofxInteractiveObject* jingle = object("sounds", "win");
-  if (jingle == nullptr || jingle->isFinished()) {
+  if (scene::soundFinished(object("sounds", "win"))) {
     startAnimation("win_rays_hide_scale", sequence("hideWinScreenAnimation"), rays);
     startAnimation("win_hide_scale", sequence("hideWinScreenAnimation"), win);
     winShown_ = false;

@@ -89,7 +89,7 @@ class ButtonsCore {
   bool moving() const;
 
  private:
-  void apply(ButtonsEvent event) { phase_ = nextButtonsPhase(phase_, event); }
+  void apply(ButtonsEvent event) { phase_ = buttonsPhases().next(phase_, event); }
   void onAnimationUpdate(Animation& animation);
   void onAnimationEnd(Animation& animation) { (void)animation; }
   void placeFreeTokens();

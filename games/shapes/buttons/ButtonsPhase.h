@@ -13,7 +13,7 @@
 //   PlatesOut --stagesDone-->      Menu
 //   FreeIn    --platesArrived-->   Free       (no win, no end)
 
-#include <string>
+#include "scene/StateTable.h"
 
 namespace shapes::buttons {
 
@@ -21,7 +21,6 @@ enum class ButtonsPhase { Menu, PlatesIn, TokensIn, Play, Win, PlatesOut, FreeIn
 
 enum class ButtonsEvent { Play, PlayFree, PlatesArrived, TokensAppeared, Won, WinEnded, NextStage, StagesDone, Reset };
 
-ButtonsPhase nextButtonsPhase(ButtonsPhase phase, ButtonsEvent event);
-std::string buttonsPhaseName(ButtonsPhase phase);
+const scene::StateTable<ButtonsPhase, ButtonsEvent>& buttonsPhases();
 
 }  // namespace shapes::buttons

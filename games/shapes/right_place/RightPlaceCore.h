@@ -44,7 +44,7 @@ class RightPlaceCore {
   bool moving() const;
 
  private:
-  void apply(RightPlaceEvent event) { state_ = nextRightPlaceState(state_, event); }
+  void apply(RightPlaceEvent event) { state_ = rightPlaceStates().next(state_, event); }
   void loadLevel();
   void updateAppear();
   void checkComplete();

@@ -11,7 +11,7 @@
 //   WellDone     --voiceEnded-->    WellDoneHide (5 -> 6)
 //   WellDoneHide --hidden-->        Logo         (6 -> 0)
 
-#include <string>
+#include "scene/StateTable.h"
 
 namespace shapes::right_place {
 
@@ -19,6 +19,6 @@ enum class RightPlaceState { Logo = 0, ButtonsGrow = 1, Menu = 2, Appear = 3, Pl
 
 enum class RightPlaceEvent { LogoShown, ButtonsShown, PlayClicked, Appeared, Completed, VoiceEnded, Hidden, Exit };
 
-RightPlaceState nextRightPlaceState(RightPlaceState state, RightPlaceEvent event);
+const scene::StateTable<RightPlaceState, RightPlaceEvent>& rightPlaceStates();
 
 }  // namespace shapes::right_place

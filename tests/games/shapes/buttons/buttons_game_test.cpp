@@ -28,7 +28,7 @@ TEST_F(ButtonsScreen, ColourEasyIsPlayedThroughEveryStageBackToTheMenu) {
   ButtonsCore& g = game->game();
   int stagesPlayed = 0;
   while (g.phase() != ButtonsPhase::Menu && stagesPlayed < 6) {
-    ASSERT_TRUE(until([&] { return game->reportedRest() == "play"; })) << buttonsPhaseName(g.phase());
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "play"; })) << buttonsPhases().name(g.phase());
     ++stagesPlayed;
     EXPECT_EQ(g.plates().size(), 2u);
     EXPECT_EQ(g.tokens().size(), 4u);
@@ -139,7 +139,7 @@ TEST_F(ButtonsScreen, ExitInEachPhaseBringsTheMenuBack) {
   ButtonsCore& g = game->game();
   for (ButtonsPhase phase : {ButtonsPhase::PlatesIn, ButtonsPhase::TokensIn, ButtonsPhase::Play, ButtonsPhase::Win,
                              ButtonsPhase::PlatesOut}) {
-    SCOPED_TRACE(buttonsPhaseName(phase));
+    SCOPED_TRACE(buttonsPhases().name(phase));
     EXPECT_FALSE(game->handlesExit());
     const int hides = count("hide_pause");
     tap(centre(object("menu", "play")));
