@@ -51,11 +51,14 @@ ofVec3f lerpFlat(const ofVec3f& from, const ofVec3f& to, float t) {
 
 }  // namespace
 
-AmusingShapesCore::AmusingShapesCore() = default;
+AmusingShapesCore::AmusingShapesCore()
+    : updateListener_(player_.updateEvent.newListener(this, &AmusingShapesCore::onAnimationUpdate)),
+      endListener_(player_.endEvent.newListener(this, &AmusingShapesCore::onAnimationEnd)) {}
+
 AmusingShapesCore::~AmusingShapesCore() = default;
 
 void AmusingShapesCore::loadContent(const std::string& animationsPath, const std::string& offsetsPath) {
-  for (const char* name : kSequences) sequences_[name].loadFromXml(animationsPath, name);
+  for (const char* name : kSequences) player_.getTemplate(name).loadFromXml(animationsPath, name);
   coverOffsets_ = readCoverOffsets(offsetsPath);
 }
 
@@ -72,12 +75,14 @@ ofxInteractiveObject* AmusingShapesCore::object(const std::string& layerName, co
   return scene_ != nullptr ? scene_->getObject(layerName, objectName) : nullptr;
 }
 
-void AmusingShapesCore::setState(ShapesState next) {
-  if (!canMove(state_, next)) {
-    ofLogWarning("AmusingShapes") << "refused to go from " << stateName(state_) << " to " << stateName(next);
+void AmusingShapesCore::apply(ShapesEvent event) {
+  const std::optional<ShapesPhase> next = shapesPhases().find(phase_, event);
+  if (!next) {
+    ofLogWarning("AmusingShapes") << "no move from " << shapesPhases().name(phase_);
     return;
   }
-  state_ = next;
+  if (*next == ShapesPhase::Returning && phase_ != ShapesPhase::Returning) returnedFrom_ = phase_;
+  phase_ = *next;
 }
 
 void AmusingShapesCore::playSound(const std::string& name) {
@@ -93,8 +98,8 @@ void AmusingShapesCore::update() {
   if (scene_ == nullptr) return;
   changed_ = false;
   blinked_ = false;
-  updateAnimations();
-  if (returningToMenu_) return;
+  player_.update();
+  if (phase_ == ShapesPhase::Returning) return;
   updateCoverAppearance();
   updateWin();
   for (CoverItem& cover : covers_) {
@@ -105,12 +110,12 @@ void AmusingShapesCore::update() {
   for (std::vector<CoverItem>* list : {&placedCovers_, &covers_}) {
     for (CoverItem& cover : *list) blinked_ = cover.updateBlink() || blinked_;
   }
-  if (state_ == ShapesState::Menu && !menuReady_) menuReady_ = !isAnimationRunning("menu_", true);
+  if (phase_ == ShapesPhase::MenuShowing && !isAnimationRunning("menu_", true)) apply(ShapesEvent::MenuStill);
 }
 
 bool AmusingShapesCore::moving() const { return busy() || blinked_; }
 
-bool AmusingShapesCore::busy() const { return changed_ || !animations_.empty() || winShown_ || knob_.held(); }
+bool AmusingShapesCore::busy() const { return changed_ || !animations().empty() || winShown() || knob_.held(); }
 
 bool AmusingShapesCore::coverHeld() const {
   for (const CoverItem& cover : covers_) {
@@ -131,37 +136,18 @@ bool AmusingShapesCore::coversAtRest() const {
 // ---- running animations ---------------------------------------------------------
 
 bool AmusingShapesCore::isAnimationRunning(const std::string& name, bool containsName) const {
-  return isAnimationPlaying(animations_, name, containsName);
+  return player_.isPlaying(name, containsName);
 }
 
-const AnimationSeq& AmusingShapesCore::sequence(const std::string& name) const {
-  static const AnimationSeq kEmpty;
-  const auto it = sequences_.find(name);
-  return it != sequences_.end() ? it->second : kEmpty;
+// A sequence the file lacks stays an empty template: its runs end at their
+// first update.
+void AmusingShapesCore::startAnimation(const std::string& name, const std::string& sequence,
+                                       ofxInteractiveObject* target) {
+  player_.add(name, player_.getTemplate(sequence), target);
 }
 
-void AmusingShapesCore::startAnimation(const std::string& name, const AnimationSeq& seq, ofxInteractiveObject* target) {
-  animations_.emplace_back(name, seq, target);
-}
-
-// End actions may append records or empty the list (the way back to the
-// menu): the list is walked by index with its size read anew.
-void AmusingShapesCore::updateAnimations() {
-  for (std::size_t i = 0; i < animations_.size();) {
-    animations_[i].seq.update();
-    stepAnimation(animations_[i], animations_[i].seq.getValue());
-    if (i < animations_.size() && animations_[i].seq.isPlaying) {
-      ++i;
-      continue;
-    }
-    if (i >= animations_.size()) break;
-    const Animation ended = animations_[i];
-    animations_.erase(animations_.begin() + static_cast<std::ptrdiff_t>(i));
-    onAnimationEnd(ended);
-  }
-}
-
-void AmusingShapesCore::stepAnimation(const Animation& running, float v) {
+void AmusingShapesCore::onAnimationUpdate(Animation& running) {
+  const float v = running.seq.getValue();
   const std::string& name = running.name;
   if (ofIsStringInString(name, "_scale") && running.target != nullptr) running.target->setTargetScale(v, v, v, true);
   std::string rest;
@@ -198,7 +184,7 @@ void AmusingShapesCore::stepAnimation(const Animation& running, float v) {
   }
 }
 
-void AmusingShapesCore::onAnimationEnd(const Animation& ended) {
+void AmusingShapesCore::onAnimationEnd(Animation& ended) {
   const std::string& name = ended.name;
   if (name == "menu_sound_scale" && !soundEnabled_) {
     if (ofxInteractiveObject* mark = object("menu", "sound_off")) mark->setTargetScale(1, 1, 1);
@@ -211,7 +197,7 @@ void AmusingShapesCore::onAnimationEnd(const Animation& ended) {
     if (ended.target != nullptr) onMenuButtonEnd(*ended.target);
   } else if (name == "menu_logo_hide_scale") {
     startPlay();
-    setState(ShapesState::Play);
+    apply(ShapesEvent::MenuGone);
   } else if (name == "show_background") {
     // Content too short for any level: straight back to the menu.
     if (levels_.empty()) {
@@ -241,32 +227,32 @@ void AmusingShapesCore::onAnimationEnd(const Animation& ended) {
 
 // ---- input ----------------------------------------------------------------------
 
-bool AmusingShapesCore::coversInPlay() const { return state_ == ShapesState::Play && inputEnabled_ && !winShown_; }
+bool AmusingShapesCore::coversInPlay() const { return inputEnabled() && !winShown(); }
 
 void AmusingShapesCore::touchDown(float x, float y, int id) {
-  if (state_ == ShapesState::Loading) return;
+  if (phase_ == ShapesPhase::Loading) return;
   updateModeKnob(x, y, id, false);
   if (coversInPlay()) pressCovers(x, y, id);
 }
 
 void AmusingShapesCore::touchMove(float x, float y, int id) {
-  if (state_ == ShapesState::Loading) return;
+  if (phase_ == ShapesPhase::Loading) return;
   updateModeKnob(x, y, id, false);
   if (coversInPlay()) dragCovers(x, y, id);
 }
 
 void AmusingShapesCore::touchUp(float x, float y, int id) {
-  if (state_ == ShapesState::Loading) return;
+  if (phase_ == ShapesPhase::Loading) return;
   updateModeKnob(x, y, id, true);
-  if (state_ == ShapesState::Menu) {
-    if (menuReady_) pressMenuButton(x, y);
-  } else if (inputEnabled_ && !winShown_) {
+  if (state() == ShapesState::Menu) {
+    if (menuReady()) pressMenuButton(x, y);
+  } else if (coversInPlay()) {
     dropCovers(x, y, id);
   }
 }
 
 bool AmusingShapesCore::handlesExit() {
-  if (state_ != ShapesState::Play) return false;
+  if (state() != ShapesState::Play) return false;
   returnToMenu();
   return true;
 }

@@ -6,11 +6,12 @@
 // modes, chosen in the menu with a vertical knob: "shape", "color" and
 // "items" (ShapesLevel.h makes their levels).
 //
-// The flow is driven by the game's own list of running animations: each
-// frame every record's sequence steps, its value acts by the record's name
+// The flow is driven by the game's animation player: each frame every
+// running record's sequence steps, its value acts by the record's name
 // (scales, fades, the conveyor's shift, a cover's flight), and the record
 // whose sequence stopped is removed before its end action runs (which may
-// start further records, updated later in the same walk).
+// start further records, updated later in the same walk). The phases the
+// ends lead through are the table of ShapesPhase.h.
 //
 // The game works on the loaded game scene (not owned) in its 1920 x 1080
 // frame; points arrive in that frame with a touch id (0 for the mouse).
@@ -34,8 +35,10 @@
 #include "games/shapes/amusing_shapes/ModeKnob.h"
 #include "games/shapes/amusing_shapes/ShapesLevel.h"
 #include "games/shapes/amusing_shapes/ShapesPhase.h"
+#include "ofEvent.h"
 #include "ofVec3f.h"
 #include "scene/Animation.h"
+#include "scene/AnimationPlayer.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
@@ -81,14 +84,17 @@ class AmusingShapesCore {
   void drawLeavingObjects() const;
 
   // ---- queries, for the screen and tests ----
-  ShapesState state() const { return state_; }
-  bool menuReady() const { return menuReady_; }
+  ShapesState state() const { return shapesState(phase_); }
+  ShapesPhase phase() const { return phase_; }
+  bool menuReady() const { return phase_ == ShapesPhase::Menu; }
   bool soundEnabled() const { return soundEnabled_; }
   const std::string& gameMode() const { return knob_.mode(); }
-  bool inputEnabled() const { return inputEnabled_; }
-  bool winShown() const { return winShown_; }
-  bool returningToMenu() const { return returningToMenu_; }
-  bool coversAppearing() const { return coversAppearing_; }
+  // Covers take input (placing or the win screen, also on a way back begun
+  // there).
+  bool inputEnabled() const { return playPhase() == ShapesPhase::Placing || playPhase() == ShapesPhase::Won; }
+  bool winShown() const { return playPhase() == ShapesPhase::Won; }
+  bool returningToMenu() const { return phase_ == ShapesPhase::Returning; }
+  bool coversAppearing() const { return playPhase() == ShapesPhase::CoversIn; }
   int placedCount() const { return placedCount_; }
   const std::vector<ShapesLevel>& levels() const { return levels_; }
   const std::vector<ofxInteractiveObject*>& boxes() const { return boxes_; }
@@ -97,7 +103,7 @@ class AmusingShapesCore {
   const std::vector<ConveyorObject>& leavingBoxes() const { return leavingBoxes_; }
   const std::vector<ConveyorObject>& leavingCovers() const { return leavingCovers_; }
   const std::map<std::string, ofVec3f>& coverOffsets() const { return coverOffsets_; }
-  const std::vector<Animation>& animations() const { return animations_; }
+  const std::vector<Animation>& animations() const { return player_.getAnimations(); }
   bool isAnimationRunning(const std::string& name, bool contains) const;
   // Every sound started, by object name, in order.
   const std::vector<std::string>& soundsPlayed() const { return soundsPlayed_; }
@@ -115,12 +121,13 @@ class AmusingShapesCore {
 
  private:
   // Animations (AmusingShapesCore.cpp).
-  void startAnimation(const std::string& name, const AnimationSeq& seq, ofxInteractiveObject* target);
-  const AnimationSeq& sequence(const std::string& name) const;
-  void updateAnimations();
-  void stepAnimation(const Animation& running, float v);
-  void onAnimationEnd(const Animation& ended);
-  void setState(ShapesState next);
+  void startAnimation(const std::string& name, const std::string& sequence, ofxInteractiveObject* target);
+  void onAnimationUpdate(Animation& running);
+  void onAnimationEnd(Animation& ended);
+  void apply(ShapesEvent event);
+  // The phase of play the covers' input goes by: on the way back, the phase
+  // it began in.
+  ShapesPhase playPhase() const { return phase_ == ShapesPhase::Returning ? returnedFrom_ : phase_; }
   void playSound(const std::string& name);
   ofxInteractiveLayer* layer(const std::string& name) const;
   ofxInteractiveObject* object(const std::string& layerName, const std::string& objectName) const;
@@ -155,19 +162,17 @@ class AmusingShapesCore {
   bool coversInPlay() const;
 
   ofxInteractive* scene_ = nullptr;
-  ShapesState state_ = ShapesState::Loading;
+  ShapesPhase phase_ = ShapesPhase::Loading;
+  ShapesPhase returnedFrom_ = ShapesPhase::Loading;
   bool soundEnabled_ = true;
-  bool menuReady_ = false;
-  std::map<std::string, AnimationSeq> sequences_;
-  std::vector<Animation> animations_;
+  // Holds the 21 sequences as its templates; every run is a copy of one.
+  AnimationPlayer player_;
+  ofEventListener updateListener_;
+  ofEventListener endListener_;
   ModeKnob knob_;
   std::vector<ofxInteractiveObject*> boxes_;
   std::vector<CoverItem> covers_;
   std::vector<ShapesLevel> levels_;
-  bool winShown_ = false;
-  bool inputEnabled_ = false;
-  bool returningToMenu_ = false;
-  bool coversAppearing_ = false;
   int placedCount_ = 0;
   std::vector<CoverItem> placedCovers_;
   std::vector<ConveyorObject> leavingCovers_;

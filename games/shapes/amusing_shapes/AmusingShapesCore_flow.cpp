@@ -111,8 +111,8 @@ void AmusingShapesCore::placeCoversForItems() {
 
 void AmusingShapesCore::startConveyor() {
   playSound("conveyor");
-  startAnimation("conveyor_move", sequence("conveyorMove"), object("background", "conveyor"));
-  startAnimation("box_move", sequence("boxMove"), nullptr);
+  startAnimation("conveyor_move", "conveyorMove", object("background", "conveyor"));
+  startAnimation("box_move", "boxMove", nullptr);
 }
 
 void AmusingShapesCore::shiftObjects(float dx) {
@@ -130,7 +130,7 @@ void AmusingShapesCore::shiftObjects(float dx) {
 
 void AmusingShapesCore::scheduleCoverAppearance() {
   ofShuffle(covers_.begin(), covers_.end());
-  coversAppearing_ = true;
+  apply(ShapesEvent::BeltStopped);
   const int64_t now = static_cast<int64_t>(ofGetElapsedTimeMillis());
   for (std::size_t i = 0; i < covers_.size(); ++i) {
     covers_[i].appearTime = now + 100 * static_cast<int64_t>(i);
@@ -139,7 +139,7 @@ void AmusingShapesCore::scheduleCoverAppearance() {
 }
 
 void AmusingShapesCore::updateCoverAppearance() {
-  if (!coversAppearing_) return;
+  if (phase_ != ShapesPhase::CoversIn) return;
   const int64_t now = static_cast<int64_t>(ofGetElapsedTimeMillis());
   bool pending = false;
   for (std::size_t i = 0; i < covers_.size(); ++i) {
@@ -148,24 +148,23 @@ void AmusingShapesCore::updateCoverAppearance() {
     pending = true;
     if (now > cover.appearTime) {
       cover.appearPending = false;
-      startAnimation("cover_appear_" + std::to_string(i), sequence("coverAppear"), cover.object);
+      startAnimation("cover_appear_" + std::to_string(i), "coverAppear", cover.object);
     }
   }
   if (!pending && !isAnimationRunning("cover_appear_", true)) {
-    coversAppearing_ = false;
-    inputEnabled_ = true;
+    apply(ShapesEvent::CoversHome);
   }
 }
 
 void AmusingShapesCore::updateWin() {
-  if (!inputEnabled_ || placedCount_ != static_cast<int>(boxes_.size())) return;
+  if (!inputEnabled() || placedCount_ != static_cast<int>(boxes_.size())) return;
   ofxInteractiveObject* rays = object("win", "win_rays");
   ofxInteractiveObject* win = object("win", "win");
-  if (!winShown_) {
-    winShown_ = true;
+  if (phase_ == ShapesPhase::Placing) {
+    apply(ShapesEvent::Won);
     playSound("win");
-    startAnimation("win_rays_show_scale", sequence("showWinScreenAnimation"), rays);
-    startAnimation("win_show_scale", sequence("showWinScreenAnimation"), win);
+    startAnimation("win_rays_show_scale", "showWinScreenAnimation", rays);
+    startAnimation("win_show_scale", "showWinScreenAnimation", win);
     for (CoverItem& cover : covers_) {
       cover.releaseAll();
       if (cover.object != nullptr) cover.object->setTargetPosition(cover.homePos);
@@ -178,10 +177,9 @@ void AmusingShapesCore::updateWin() {
     rays->setTargetRotation(rays->getTargetRotation() + ofVec3f(0, 0, step), true);
   }
   if (scene::soundFinished(object("sounds", "win"))) {
-    startAnimation("win_rays_hide_scale", sequence("hideWinScreenAnimation"), rays);
-    startAnimation("win_hide_scale", sequence("hideWinScreenAnimation"), win);
-    winShown_ = false;
-    inputEnabled_ = false;
+    startAnimation("win_rays_hide_scale", "hideWinScreenAnimation", rays);
+    startAnimation("win_hide_scale", "hideWinScreenAnimation", win);
+    apply(ShapesEvent::WinHides);
     placedCount_ = 0;
   }
 }
@@ -199,23 +197,22 @@ void AmusingShapesCore::nextLevel() {
     leavingCovers_.push_back(ConveyorObject{cover.object, cover.homePos, cover.homePos, cover.startPos});
   }
   for (std::size_t i = 0; i < leavingCovers_.size(); ++i) {
-    startAnimation("cover_hide_" + std::to_string(i), sequence("coverAppear"), leavingCovers_[i].object);
+    startAnimation("cover_hide_" + std::to_string(i), "coverAppear", leavingCovers_[i].object);
   }
   buildLevel();
 }
 
 void AmusingShapesCore::returnToMenu() {
-  animations_.clear();
-  returningToMenu_ = true;
+  player_.getAnimations().clear();
+  apply(ShapesEvent::GoBack);
   if (ofxInteractiveObject* knob = object("menu", "level")) {
     knob->setTargetColor(ofColor(255, 255), true);
     knob->setTargetScale(0, 0, 0, true);
   }
-  startAnimation("show_menu_background", sequence("showBackground"), object("menu", "background"));
+  startAnimation("show_menu_background", "showBackground", object("menu", "background"));
 }
 
 void AmusingShapesCore::resetToMenu() {
-  returningToMenu_ = false;
   for (CoverItem& cover : covers_) {
     if (cover.object != nullptr) cover.object->setTargetPosition(cover.startPos, true);
   }
@@ -235,9 +232,6 @@ void AmusingShapesCore::resetToMenu() {
   boxes_.clear();
   leavingCovers_.clear();
   leavingBoxes_.clear();
-  winShown_ = false;
-  inputEnabled_ = false;
-  coversAppearing_ = false;
   placedCount_ = 0;
   if (ofxInteractiveObject* belt = object("background", "conveyor")) {
     belt->setTargetColor(ofColor(255, 0), true);

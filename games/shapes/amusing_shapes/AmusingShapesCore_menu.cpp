@@ -26,13 +26,13 @@ const char* const kShownClicks[] = {"soundShowSound", "soundShowPlay", "soundSho
 
 void AmusingShapesCore::showMenu() {
   for (const MenuItem& item : kShown) {
-    startAnimation(std::string("menu_") + item.object + "_scale", sequence(item.sequence), object("menu", item.object));
+    startAnimation(std::string("menu_") + item.object + "_scale", item.sequence, object("menu", item.object));
   }
   for (const char* click : kShownClicks) {
-    startAnimation("sound_show_button_click", sequence(click), object("sounds", "click"));
+    startAnimation("sound_show_button_click", click, object("sounds", "click"));
   }
   playSound("background");
-  setState(ShapesState::Menu);
+  apply(ShapesEvent::ShowMenu);
 }
 
 // A release on the menu: each opacity button under the point (the knob
@@ -50,7 +50,7 @@ void AmusingShapesCore::pressMenuButton(float x, float y) {
       scene_->setSoundEnabled(soundEnabled_);
     }
     if (name != "sound" || soundEnabled_) playSound("click");
-    startAnimation(running, sequence("clickButton"), button);
+    startAnimation(running, "clickButton", button);
   }
 }
 
@@ -69,17 +69,17 @@ void AmusingShapesCore::onMenuButtonEnd(const ofxInteractiveObject& button) {
 }
 
 void AmusingShapesCore::hideMenu() {
-  menuReady_ = false;
-  startAnimation("menu_logo_hide_scale", sequence("hideLogo"), object("menu", "logo"));
-  startAnimation("menu_sound_hide_scale", sequence("hideSound"), object("menu", "sound"));
-  if (!soundEnabled_) startAnimation("menu_sound_off_hide_scale", sequence("hideSound"), object("menu", "sound_off"));
-  startAnimation("menu_play_hide_scale", sequence("hidePlay"), object("menu", "play"));
-  startAnimation("menu_exit_hide_scale", sequence("hideExit"), object("menu", "exit"));
-  startAnimation("menu_background_hide", sequence("hideMenuBackground"), nullptr);
+  apply(ShapesEvent::PlayPressed);
+  startAnimation("menu_logo_hide_scale", "hideLogo", object("menu", "logo"));
+  startAnimation("menu_sound_hide_scale", "hideSound", object("menu", "sound"));
+  if (!soundEnabled_) startAnimation("menu_sound_off_hide_scale", "hideSound", object("menu", "sound_off"));
+  startAnimation("menu_play_hide_scale", "hidePlay", object("menu", "play"));
+  startAnimation("menu_exit_hide_scale", "hideExit", object("menu", "exit"));
+  startAnimation("menu_background_hide", "hideMenuBackground", nullptr);
 }
 
 void AmusingShapesCore::startPlay() {
-  startAnimation("show_background", sequence("showBackground"), nullptr);
+  startAnimation("show_background", "showBackground", nullptr);
   ofSendMessage("show_pause");
   generateLevels();
 }
@@ -97,7 +97,7 @@ void AmusingShapesCore::generateLevels() {
 }
 
 void AmusingShapesCore::updateModeKnob(float x, float y, int id, bool released) {
-  if (state_ != ShapesState::Menu || !menuReady_) return;
+  if (!menuReady()) return;
   if (knob_.handle(object("menu", "level"), x, y, id, released)) playSound("click");
 }
 
