@@ -16,16 +16,13 @@
 #include <string>
 #include <vector>
 
+#include "games/shapes/SortingSounds.h"
 #include "games/shapes/right_place/RightPlaceItem.h"
 #include "ofRectangle.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
 class ofxInteractiveObject;
-
-namespace shapes {
-class SortingSounds;
-}
 
 namespace shapes::right_place {
 

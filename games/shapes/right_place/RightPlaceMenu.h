@@ -14,15 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "games/shapes/SortingSounds.h"
 #include "ofVec2f.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
 class ofxInteractiveObject;
-
-namespace shapes {
-class SortingSounds;
-}
 
 namespace shapes::right_place {
 
