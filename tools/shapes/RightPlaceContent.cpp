@@ -113,9 +113,7 @@ LayerDesc soundsLayer() {
 }
 
 std::vector<AnimationDesc> animations() {
-  const auto grow = [](const std::string& name, float delay) {
-    return AnimationDesc(name, {{0, 0}, {0, delay}, {1.1f, delay + 0.2f, "EASE_OUT"}, {1, delay + 0.3f, "EASE_IN"}});
-  };
+  using sorting_content::grow;
   return {
       grow("showLogo", 0),
       grow("showSound", 0.15f),

@@ -44,4 +44,8 @@ std::vector<ObjectDesc> menuButtons(const std::string& title) {
   };
 }
 
+AnimationDesc grow(const std::string& name, float delay) {
+  return AnimationDesc(name, {{0, 0}, {0, delay}, {1.1f, delay + 0.2f, "EASE_OUT"}, {1, delay + 0.3f, "EASE_IN"}});
+}
+
 }  // namespace sorting_content

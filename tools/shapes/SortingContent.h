@@ -25,4 +25,8 @@ LayerDesc celebrationLayer(const std::string& layer, const std::string& rays, co
 // of a panel at (560, 80)-(1360, 1000); all hidden until the menu grows them.
 std::vector<ObjectDesc> menuButtons(const std::string& title);
 
+// A menu item's growth: still at nothing until the delay (seconds), then up
+// past its size and back.
+AnimationDesc grow(const std::string& name, float delay);
+
 }  // namespace sorting_content
