@@ -87,6 +87,18 @@ class ScreenBench {
     std::printf("%s at rest: %llu of %d loop frames drawn\n", what,
                 static_cast<unsigned long long>(window_.getFramesDrawn() - before), frames_);
   }
+  // Waits for the start menu to rest, then measures it: the loop's frames
+  // at rest, the yardstick and a menu frame drawn anyway.
+  bool menuAtRest() {
+    if (!runUntil([&] { return game_.reportedRest() == "menu"; })) {
+      std::printf("the menu never came to rest\n");
+      return false;
+    }
+    framesDrawnAtRest("menu");
+    yardstick();
+    drawnAnyway("menu frame");
+    return true;
+  }
   // The least any screen on the shared base draws: a 1920 x 1080 frame
   // buffer cleared and drawn onto the window.
   void yardstick() { bench::printYardstick(std::min(frames_, 100)); }

@@ -35,13 +35,7 @@ int main(int argc, char** argv) {
     game.windowResized(1920, 1080);
     game.setTracker(&tracker);
     ScreenBench<shapes::buttons::Buttons> bench(game, framesArgument(argc, argv));
-    if (!bench.runUntil([&] { return game.reportedRest() == "menu"; })) {
-      std::printf("the menu never came to rest\n");
-      return 1;
-    }
-    bench.framesDrawnAtRest("menu");
-    bench.yardstick();
-    bench.drawnAnyway("menu frame");
+    if (!bench.menuAtRest()) return 1;
 
     // The game-type knob to "free", then play.
     ofxInteractive& scene = *game.gameScene();

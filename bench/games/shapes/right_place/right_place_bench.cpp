@@ -34,13 +34,7 @@ int main(int argc, char** argv) {
     game.windowResized(1920, 1080);
     game.setTracker(&tracker);
     ScreenBench<shapes::right_place::RightPlace> bench(game, framesArgument(argc, argv));
-    if (!bench.runUntil([&] { return game.reportedRest() == "menu"; })) {
-      std::printf("the menu never came to rest\n");
-      return 1;
-    }
-    bench.framesDrawnAtRest("menu");
-    bench.yardstick();
-    bench.drawnAnyway("menu frame");
+    if (!bench.menuAtRest()) return 1;
 
     ofxInteractive& scene = *game.gameScene();
     const ofVec2f play = centre(scene.getObject("menu", "play"));
