@@ -98,7 +98,7 @@ void AmusingShapesCore::update() {
   if (scene_ == nullptr) return;
   changed_ = false;
   blinked_ = false;
-  player_.update();
+  updateAnimations();
   if (phase_ == ShapesPhase::Returning) return;
   updateCoverAppearance();
   updateWin();

@@ -122,6 +122,8 @@ class AmusingShapesCore {
  private:
   // Animations (AmusingShapesCore.cpp).
   void startAnimation(const std::string& name, const std::string& sequence, ofxInteractiveObject* target);
+  // Steps every running animation; their update and end actions follow.
+  void updateAnimations() { player_.update(); }
   void onAnimationUpdate(Animation& running);
   void onAnimationEnd(Animation& ended);
   void apply(ShapesEvent event);
