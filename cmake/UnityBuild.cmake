@@ -34,10 +34,6 @@ set(TESMIRA_UNITY_APART
   games/action/seasons/SeasonGameSpring.cpp
   games/pictures/coloring/ColoringPainting.cpp
   games/pictures/coloring/ColoringPlay.cpp
-  games/shapes/amusing_shapes/ShapesLevel.cpp
-  games/shapes/buttons/ButtonsGame.cpp
-  games/shapes/buttons/ButtonsMenu.cpp
-  games/shapes/right_place/RightPlaceMenu.cpp
   launcher/FtpDownloader.cpp
   lessons/checkers/CheckerCaptures.cpp
   lessons/chess/LearnTask_3.cpp
@@ -67,9 +63,6 @@ set(TESMIRA_UNITY_APART
   tests/games/pictures/coloring/tape_layout_test.cpp
   tests/games/pictures/puzzles/puzzle_board_test.cpp
   tests/games/pictures/puzzles/puzzles_game_test.cpp
-  tests/games/shapes/cover_files_test.cpp
-  tests/games/shapes/shapes_menu_test.cpp
-  tests/games/shapes/short_content_test.cpp
   tests/launcher/ftp_downloader_test.cpp
   tests/launcher/update_pass_test.cpp
   tests/launcher/workflow_test.cpp

@@ -1,5 +1,6 @@
 #include "games/shapes/SortingSounds.h"
 
+#include "scene/SceneSound.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -21,8 +22,7 @@ void SortingSounds::play(const std::string& name) {
 }
 
 bool SortingSounds::finished(const std::string& name) const {
-  ofxInteractiveObject* o = object(name);
-  return o == nullptr || o->isFinished();
+  return scene::soundFinished(object(name));
 }
 
 int SortingSounds::played(const std::string& name) const {

@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "tools/content/Backdrop.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/shapes/SortingContent.h"
 
 namespace buttons_content {
 namespace {
-
-using sorting_content::hidden;
-using sorting_content::labelled;
 
 const char* const kType = "buttons";
 
@@ -114,9 +112,8 @@ LayerDesc soundsLayer() {
 // stand on their first stops, clear of the panel.
 LayerDesc menuLayer(const ContentFolder& folder) {
   LayerDesc layer("menu");
-  ObjectDesc panel = labelled(ObjectDesc::image("background", 560, 90, 800, 900, Rgba{40, 60, 90, 255}),
-                              "Пуговицы", PlaceholderShape::Rounded);
-  panel.colour.a = 0;
+  ObjectDesc panel = transparent(labelled(ObjectDesc::image("background", 560, 90, 800, 900, Rgba{40, 60, 90, 255}),
+                                          "Пуговицы", PlaceholderShape::Rounded));
   panel.fileName = "Buttons/img/menu_background.png";
   writePlaceholderImage(folder.prepare(panel.fileName), panel.w, panel.h, " ", panel.fill, panel.shape);
   layer.objects.push_back(panel);
@@ -129,9 +126,7 @@ LayerDesc menuLayer(const ContentFolder& folder) {
 }
 
 std::vector<AnimationDesc> animations() {
-  const auto grow = [](const std::string& name, float delay) {
-    return AnimationDesc(name, {{0, 0}, {0, delay}, {1.1f, delay + 0.2f, "EASE_OUT"}, {1, delay + 0.3f, "EASE_IN"}});
-  };
+  using sorting_content::grow;
   const auto shrink = [](const std::string& name) { return AnimationDesc(name, {{1, 0}, {0, 0.3f, "EASE_IN"}}); };
   const auto moment = [](const std::string& name, float at) { return AnimationDesc(name, {{0, 0}, {1, at}}); };
   return {

@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "tools/content/Backdrop.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/shapes/SortingContent.h"
 
 namespace right_place_content {
 namespace {
-
-using sorting_content::hidden;
-using sorting_content::labelled;
 
 const char* const kType = "right_place_game";
 const int kPlaceW = 240, kPlaceH = 200;
@@ -115,9 +113,7 @@ LayerDesc soundsLayer() {
 }
 
 std::vector<AnimationDesc> animations() {
-  const auto grow = [](const std::string& name, float delay) {
-    return AnimationDesc(name, {{0, 0}, {0, delay}, {1.1f, delay + 0.2f, "EASE_OUT"}, {1, delay + 0.3f, "EASE_IN"}});
-  };
+  using sorting_content::grow;
   return {
       grow("showLogo", 0),
       grow("showSound", 0.15f),

@@ -1,20 +1,10 @@
 #include "tools/shapes/SortingContent.h"
 
 #include "tools/content/Backdrop.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 
 namespace sorting_content {
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {
-  o.scale = {0, 0, 0};
-  return o;
-}
 
 void writeLoadingScene(const ContentFolder& folder, const std::string& path, const std::string& effectType) {
   SceneDesc load;
@@ -52,6 +42,10 @@ std::vector<ObjectDesc> menuButtons(const std::string& title) {
       hidden(labelled(ObjectDesc::button("exit", 1120, 760, 160, 160, Rgba{230, 110, 90, 255}), "Выход",
                       PlaceholderShape::Rounded)),
   };
+}
+
+AnimationDesc grow(const std::string& name, float delay) {
+  return AnimationDesc(name, {{0, 0}, {0, delay}, {1.1f, delay + 0.2f, "EASE_OUT"}, {1, delay + 0.3f, "EASE_IN"}});
 }
 
 }  // namespace sorting_content

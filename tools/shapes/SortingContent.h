@@ -12,10 +12,6 @@
 
 namespace sorting_content {
 
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape);
-// Scaled to 0 until the game shows it.
-ObjectDesc hidden(ObjectDesc o);
-
 // "<dir>/load.xml": layer "load" with the game's backdrop, "progress" and
 // "right".
 void writeLoadingScene(const ContentFolder& folder, const std::string& path, const std::string& effectType);
@@ -28,5 +24,9 @@ LayerDesc celebrationLayer(const std::string& layer, const std::string& rays, co
 // crossed-out mark "sound_off") at the lower left and exit at the lower right
 // of a panel at (560, 80)-(1360, 1000); all hidden until the menu grows them.
 std::vector<ObjectDesc> menuButtons(const std::string& title);
+
+// A menu item's growth: still at nothing until the delay (seconds), then up
+// past its size and back.
+AnimationDesc grow(const std::string& name, float delay);
 
 }  // namespace sorting_content

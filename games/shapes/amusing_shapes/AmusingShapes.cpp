@@ -9,7 +9,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::amusing_shapes {
 
 AmusingShapes::AmusingShapes() : SceneGameScreen("AmusingShapes") {
   loadScenes("AmusingShapes\\load.xml", "AmusingShapes\\game.xml");
@@ -98,8 +98,8 @@ void AmusingShapes::updateGame() {
 }
 
 std::string AmusingShapes::restingState() const {
-  if (game_.state() == ShapesState::Menu && game_.menuReady()) return "menu";
-  if (game_.state() == ShapesState::Play && game_.inputEnabled() && !game_.winShown() && !game_.returningToMenu()) {
+  if (game_.phase() == ShapesPhase::Menu) return "menu";
+  if (game_.phase() == ShapesPhase::Placing) {
     if (!game_.coverHeld()) return "game";
     return heldReported_ ? "" : "cover held";
   }
@@ -134,4 +134,4 @@ void AmusingShapes::onRelease(const tesmira::ScreenPointer& p) {
   }
 }
 
-}  // namespace shapes
+}  // namespace shapes::amusing_shapes

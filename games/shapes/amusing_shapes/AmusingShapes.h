@@ -1,7 +1,7 @@
 #pragma once
 // The amusing shapes screen: boxes ride in on a conveyor and the child drags
 // covers (small pictures, some with blinking eyes) into the boxes they
-// belong to, by shape, by colour or by item (the game: ShapesGame).
+// belong to, by shape, by colour or by item (the game: AmusingShapesCore).
 //
 // The screen loads "AmusingShapes\load.xml" and behind it
 // "AmusingShapes\game.xml", reads "AmusingShapes\animations.xml" and the
@@ -29,11 +29,11 @@
 #include <string>
 
 #include "app/screens/SceneGameScreen.h"
-#include "games/shapes/amusing_shapes/ShapesGame.h"
+#include "games/shapes/amusing_shapes/AmusingShapesCore.h"
 
 class ofxInteractiveLayer;
 
-namespace shapes {
+namespace shapes::amusing_shapes {
 
 class AmusingShapes : public tesmira::SceneGameScreen {
  public:
@@ -49,7 +49,7 @@ class AmusingShapes : public tesmira::SceneGameScreen {
   void touchMove(int x, int y, int id) { game_.touchMove(static_cast<float>(x), static_cast<float>(y), id); }
   void touchUp(int x, int y, int id) { game_.touchUp(static_cast<float>(x), static_cast<float>(y), id); }
 
-  const ShapesGame& game() const { return game_; }
+  const AmusingShapesCore& game() const { return game_; }
   int activeTouches() const { return activeTouches_; }
 
  protected:
@@ -66,7 +66,7 @@ class AmusingShapes : public tesmira::SceneGameScreen {
   void onRelease(const tesmira::ScreenPointer& pointer) override;
 
  private:
-  ShapesGame game_;
+  AmusingShapesCore game_;
   int activeTouches_ = 0;
   // The mouse's press reached the game: its release must too.
   bool mouseInGame_ = false;
@@ -76,4 +76,4 @@ class AmusingShapes : public tesmira::SceneGameScreen {
   std::map<const ofxInteractiveLayer*, bool> layerShown_;
 };
 
-}  // namespace shapes
+}  // namespace shapes::amusing_shapes

@@ -1,6 +1,6 @@
 #include "games/shapes/amusing_shapes/CoverFiles.h"
 
-namespace shapes {
+namespace shapes::amusing_shapes {
 
 void EyesFile::load(const std::string& path) {
   xml_.clear();
@@ -31,4 +31,4 @@ std::map<std::string, ofVec3f> readCoverOffsets(const std::string& path) {
   return offsets;
 }
 
-}  // namespace shapes
+}  // namespace shapes::amusing_shapes

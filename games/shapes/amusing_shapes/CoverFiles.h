@@ -21,7 +21,7 @@
 #include "ofVec3f.h"
 #include "ofxXmlSettings.h"
 
-namespace shapes {
+namespace shapes::amusing_shapes {
 
 struct EyeOffsets {
   ofVec3f left, right;
@@ -42,4 +42,4 @@ class EyesFile {
 // Cover name -> offset (x, y, 0) inside its box.
 std::map<std::string, ofVec3f> readCoverOffsets(const std::string& path);
 
-}  // namespace shapes
+}  // namespace shapes::amusing_shapes

@@ -8,7 +8,7 @@
 #include "ofMath.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::amusing_shapes {
 
 CoverItem::CoverItem(ofxInteractiveObject* coverObject, ofxInteractiveObject* eyePicture, const EyeOffsets* offsets)
     : object(coverObject) {
@@ -74,4 +74,4 @@ void CoverItem::draw() const {
   ofDisableAlphaBlending();
 }
 
-}  // namespace shapes
+}  // namespace shapes::amusing_shapes

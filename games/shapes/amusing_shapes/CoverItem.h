@@ -29,7 +29,7 @@
 
 class ofxInteractiveObject;
 
-namespace shapes {
+namespace shapes::amusing_shapes {
 
 struct EyeOffsets;
 
@@ -80,4 +80,4 @@ class CoverItem {
   bool eyesShown_ = false;
 };
 
-}  // namespace shapes
+}  // namespace shapes::amusing_shapes

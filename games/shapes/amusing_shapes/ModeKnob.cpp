@@ -3,7 +3,7 @@
 #include "ofMath.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::amusing_shapes {
 
 const char* ModeKnob::slotMode(int slot) {
   static const char* const kModes[kSlots] = {"shape", "color", "items"};
@@ -51,4 +51,4 @@ void ModeKnob::snap(ofxInteractiveObject& knob, int id) {
   mode_ = slotMode(nearest);
 }
 
-}  // namespace shapes
+}  // namespace shapes::amusing_shapes

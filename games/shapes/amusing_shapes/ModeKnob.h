@@ -17,7 +17,7 @@
 
 class ofxInteractiveObject;
 
-namespace shapes {
+namespace shapes::amusing_shapes {
 
 class ModeKnob {
  public:
@@ -45,4 +45,4 @@ class ModeKnob {
   std::map<int, ofVec2f> touches_;
 };
 
-}  // namespace shapes
+}  // namespace shapes::amusing_shapes

@@ -1,6 +1,6 @@
 #include "games/shapes/amusing_shapes/RowLayout.h"
 
-namespace shapes {
+namespace shapes::amusing_shapes {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::vector<float> itemsBottomLefts(const std::vector<float>& widths, int totalC
   return lefts;
 }
 
-}  // namespace shapes
+}  // namespace shapes::amusing_shapes

@@ -16,7 +16,7 @@
 
 #include <vector>
 
-namespace shapes {
+namespace shapes::amusing_shapes {
 
 constexpr int kFrameWidth = 1920;
 constexpr int kFrameHeight = 1080;
@@ -29,4 +29,4 @@ std::vector<float> itemsTopLefts(const std::vector<float>& widths);
 // The left edges of the items bottom row; `totalCovers` counts both rows.
 std::vector<float> itemsBottomLefts(const std::vector<float>& widths, int totalCovers);
 
-}  // namespace shapes
+}  // namespace shapes::amusing_shapes

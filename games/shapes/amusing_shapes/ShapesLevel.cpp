@@ -5,8 +5,9 @@
 
 #include "app/helpers/randomInt.h"
 #include "ofRandom.h"
+#include "ofStringUtils.h"
 
-namespace shapes {
+namespace shapes::amusing_shapes {
 
 namespace {
 
@@ -42,7 +43,6 @@ void walkSubsets(int n, int k, Visit&& visit) {
   } while (nextMask(mask));
 }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 // For up to 63 names a mask fits one integer: position p is bit n - 1 - p,
 // so the masks in increasing numeric order (the next integer with as many
@@ -68,7 +68,7 @@ bool walkAdmissibleMasks(const std::vector<std::string>& candidates, int k, Visi
   for (int b = 0; b < n; ++b) {
     const std::string suffix = suffixOf(candidates[b]);
     for (int a = 0; a < b; ++a) {
-      if (contains(candidates[a], suffix)) clashes[b] |= Mask{1} << (n - 1 - a);
+      if (ofIsStringInString(candidates[a], suffix)) clashes[b] |= Mask{1} << (n - 1 - a);
     }
   }
   if (k == 0) {
@@ -97,7 +97,7 @@ void maskPositions(Mask m, int n, std::vector<int>& out) {
 std::vector<std::string> underscored(const std::vector<std::string>& names) {
   std::vector<std::string> out;
   for (const std::string& n : names) {
-    if (contains(n, "_")) out.push_back(n);
+    if (ofIsStringInString(n, "_")) out.push_back(n);
   }
   return out;
 }
@@ -110,7 +110,7 @@ class SuffixClash {
     for (const std::string& n : names) suffixes_.push_back(suffixOf(n));
   }
   bool operator()(int a, int b) const {
-    return contains(names_[static_cast<std::size_t>(a)], suffixes_[static_cast<std::size_t>(b)]);
+    return ofIsStringInString(names_[static_cast<std::size_t>(a)], suffixes_[static_cast<std::size_t>(b)]);
   }
 
  private:
@@ -262,7 +262,7 @@ std::vector<int> admissibleSets(const std::vector<std::string>& candidates, int 
   std::vector<char> clash(static_cast<std::size_t>(n) * static_cast<std::size_t>(n));
   for (int b = 0; b < n; ++b) {
     const std::string suffix = suffixOf(candidates[b]);
-    for (int a = 0; a < n; ++a) clash[static_cast<std::size_t>(a * n + b)] = contains(candidates[a], suffix);
+    for (int a = 0; a < n; ++a) clash[static_cast<std::size_t>(a * n + b)] = ofIsStringInString(candidates[a], suffix);
   }
   std::vector<int> sets;
   walkSubsets(n, k, [&](const std::vector<int>& positions) {
@@ -331,7 +331,7 @@ std::vector<ShapesLevel> makeColorLevels(SeriesNames names) {
 
 std::vector<ShapesLevel> makeItemsLevels(SeriesNames names) {
   std::vector<std::string> u, p;
-  for (const std::string& n : names.covers) (contains(n, "_") ? u : p).push_back(n);
+  for (const std::string& n : names.covers) (ofIsStringInString(n, "_") ? u : p).push_back(n);
   ofShuffle(u.begin(), u.end());
   const PatternSets sets = patternSets(u, 6);
   // Six groups of four plain covers, each shuffled within itself.
@@ -372,4 +372,4 @@ std::vector<ShapesLevel> makeLevels(const std::string& mode, SeriesNames names) 
   return {};
 }
 
-}  // namespace shapes
+}  // namespace shapes::amusing_shapes

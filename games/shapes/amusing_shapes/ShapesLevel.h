@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-namespace shapes {
+namespace shapes::amusing_shapes {
 
 struct ShapesLevel {
   std::vector<std::string> boxNames;
@@ -97,4 +97,4 @@ std::vector<ShapesLevel> makeItemsLevels(SeriesNames names);
 // By mode text: "shape", "color", "items"; any other text makes nothing.
 std::vector<ShapesLevel> makeLevels(const std::string& mode, SeriesNames names);
 
-}  // namespace shapes
+}  // namespace shapes::amusing_shapes

@@ -6,7 +6,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::buttons {
 
 Buttons::Buttons() : tesmira::SceneGameScreen("Buttons") {
   loadScenes("Buttons\\load.xml", "Buttons\\game.xml");
@@ -121,4 +121,4 @@ std::string Buttons::restingState() const {
   return "";
 }
 
-}  // namespace shapes
+}  // namespace shapes::buttons

@@ -6,7 +6,7 @@
 //
 // A thin screen on the shared game screen: "Buttons\load.xml" shows while
 // "Buttons\game.xml" loads; then the menu (ButtonsMenu) fades in over the
-// table (ButtonsGame). Drawn over a white ground: the table's "background",
+// table (ButtonsCore). Drawn over a white ground: the table's "background",
 // rugs, plates and tokens, the win layer and the menu layer.
 //
 // Input arrives mapped into the native frame; fingers keep their blob ids
@@ -25,10 +25,10 @@
 #include <string>
 
 #include "app/screens/SceneGameScreen.h"
-#include "games/shapes/buttons/ButtonsGame.h"
+#include "games/shapes/buttons/ButtonsCore.h"
 #include "games/shapes/buttons/ButtonsMenu.h"
 
-namespace shapes {
+namespace shapes::buttons {
 
 class Buttons : public tesmira::SceneGameScreen {
  public:
@@ -47,7 +47,7 @@ class Buttons : public tesmira::SceneGameScreen {
   void touchUp(int x, int y, int id);
 
   ButtonsMenu& menu() { return menu_; }
-  ButtonsGame& game() { return game_; }
+  ButtonsCore& game() { return game_; }
 
  private:
   bool finishLoading() override;
@@ -68,7 +68,7 @@ class Buttons : public tesmira::SceneGameScreen {
   static int touchId(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(kMouseId); }
 
   ButtonsMenu menu_;
-  ButtonsGame game_;
+  ButtonsCore game_;
 };
 
-}  // namespace shapes
+}  // namespace shapes::buttons

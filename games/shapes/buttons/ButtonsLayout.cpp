@@ -2,7 +2,7 @@
 
 #include "ofxXmlSettings.h"
 
-namespace shapes {
+namespace shapes::buttons {
 
 std::vector<PlateSpot> readPlateLayout(const std::string& path, int plateCount) {
   std::vector<PlateSpot> spots;
@@ -23,4 +23,4 @@ std::vector<PlateSpot> readPlateLayout(const std::string& path, int plateCount) 
   return spots;
 }
 
-}  // namespace shapes
+}  // namespace shapes::buttons

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace shapes {
+namespace shapes::buttons {
 
 struct PlateSpot {
   int x = 0, y = 0, angle = 0;
@@ -16,4 +16,4 @@ struct PlateSpot {
 
 std::vector<PlateSpot> readPlateLayout(const std::string& path, int plateCount);
 
-}  // namespace shapes
+}  // namespace shapes::buttons

@@ -3,19 +3,18 @@
 #include <algorithm>
 
 #include "ofEvents.h"
+#include "ofStringUtils.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::buttons {
 
 namespace {
 
-const char* const kAnimations = "Buttons\\animations.xml";
 const char* const kLevels[] = {"easy", "simple", "medium", "hard"};
 const char* const kGameTypes[] = {"color", "size", "shape", "free"};
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 }  // namespace
 
@@ -38,7 +37,7 @@ const std::vector<ofVec2f>& ButtonsMenu::gameTypeStops() {
 
 void ButtonsMenu::setup(ofxInteractive* scene) {
   scene_ = scene;
-  player_.load(kAnimations);
+  player_.load(kAnimationsFile);
   layer_ = scene_ != nullptr ? scene_->getLayer("menu") : nullptr;
   level_ = "easy";
   gameType_ = "color";
@@ -65,7 +64,7 @@ void ButtonsMenu::show() {
     std::vector<Animation>& running = player_.getAnimations();
     running.erase(std::remove_if(running.begin(), running.end(),
                                  [](const Animation& a) {
-                                   return a.name == "menu_background_hide" || contains(a.name, "_hide_scale");
+                                   return a.name == "menu_background_hide" || ofIsStringInString(a.name, "_hide_scale");
                                  }),
                   running.end());
     readyKnobs();
@@ -96,7 +95,7 @@ void ButtonsMenu::onAnimationUpdate(Animation& animation) {
   const float v = animation.seq.getValue();
   if (animation.name == "show_menu_background") {
     if (animation.target != nullptr) animation.target->setTargetColor(scene::whiteWithAlpha(static_cast<int>(v)), true);
-  } else if (contains(animation.name, "_scale")) {
+  } else if (ofIsStringInString(animation.name, "_scale")) {
     if (animation.target != nullptr) animation.target->setTargetScale(v, v, v, true);
   } else if (animation.name == "menu_background_hide") {
     for (const char* name : {"background", "level", "game_type"}) {
@@ -120,7 +119,7 @@ void ButtonsMenu::onAnimationEnd(Animation& animation) {
     }
   } else if (name == "sound_show_button_click") {
     if (animation.target != nullptr) animation.target->play();
-  } else if (contains(name, "_menu_button_scale")) {
+  } else if (ofIsStringInString(name, "_menu_button_scale")) {
     const std::string target = animation.target != nullptr ? animation.target->getName() : std::string();
     if (target == "exit") {
       ofSendMessage("exit");
@@ -242,4 +241,4 @@ int ButtonsMenu::dragSlider(const Slider& slider, int x, int y, Phase phase) {
   return chosen;
 }
 
-}  // namespace shapes
+}  // namespace shapes::buttons

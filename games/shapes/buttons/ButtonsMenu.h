@@ -27,10 +27,13 @@ class ofxInteractive;
 class ofxInteractiveLayer;
 class ofxInteractiveObject;
 
-namespace shapes {
+namespace shapes::buttons {
 
 class ButtonsMenu {
  public:
+  // The game's animation file: the menu's sequences and the table's.
+  static constexpr const char* kAnimationsFile = "Buttons\\animations.xml";
+
   ButtonsMenu();
   ~ButtonsMenu();
   ButtonsMenu(const ButtonsMenu&) = delete;
@@ -102,4 +105,4 @@ class ButtonsMenu {
   ofEventListener endListener_;
 };
 
-}  // namespace shapes
+}  // namespace shapes::buttons

@@ -13,15 +13,14 @@
 //   PlatesOut --stagesDone-->      Menu
 //   FreeIn    --platesArrived-->   Free       (no win, no end)
 
-#include <string>
+#include "scene/StateTable.h"
 
-namespace shapes {
+namespace shapes::buttons {
 
 enum class ButtonsPhase { Menu, PlatesIn, TokensIn, Play, Win, PlatesOut, FreeIn, Free };
 
 enum class ButtonsEvent { Play, PlayFree, PlatesArrived, TokensAppeared, Won, WinEnded, NextStage, StagesDone, Reset };
 
-ButtonsPhase nextButtonsPhase(ButtonsPhase phase, ButtonsEvent event);
-std::string buttonsPhaseName(ButtonsPhase phase);
+const scene::StateTable<ButtonsPhase, ButtonsEvent>& buttonsPhases();
 
-}  // namespace shapes
+}  // namespace shapes::buttons

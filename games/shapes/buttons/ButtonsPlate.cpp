@@ -10,16 +10,9 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::buttons {
 
-bool ButtonsPlate::hitTest(int x, int y) const {
-  const ofVec3f kept = object_->getPosition();
-  const ofVec2f half = object_->getSize() * 0.5f;
-  object_->setPosition(position.x - half.x, position.y - half.y, position.z);
-  const bool hit = object_->hitTest(static_cast<float>(x), static_cast<float>(y));
-  object_->setPosition(kept);
-  return hit;
-}
+bool ButtonsPlate::hitTest(int x, int y) const { return hitsCentredAt(*object_, position, x, y); }
 
 bool ButtonsPlate::touchMoved(int x, int y, int touchId) {
   const ofVec2f point(static_cast<float>(x), static_cast<float>(y));
@@ -29,9 +22,8 @@ bool ButtonsPlate::touchMoved(int x, int y, int touchId) {
   }
   if (touches_.begin()->first == touchId) {
     const ofVec2f step = point - touches_[touchId];
-    if (insideTable(position.x + step.x, position.y + step.y)) {
+    if (stepOnTable(position, step)) {
       const ofVec3f shift(step.x, step.y, 0);
-      position += shift;
       for (ButtonsToken* token : lying_) {
         if (!token->held()) token->shift(shift);
       }
@@ -84,4 +76,4 @@ void ButtonsPlate::draw() const {
   ofDisableAlphaBlending();
 }
 
-}  // namespace shapes
+}  // namespace shapes::buttons

@@ -18,7 +18,7 @@
 
 class ofxInteractiveObject;
 
-namespace shapes {
+namespace shapes::buttons {
 
 class ButtonsRug;
 class ButtonsToken;
@@ -61,4 +61,4 @@ class ButtonsPlate {
   std::vector<ButtonsToken*> lying_;
 };
 
-}  // namespace shapes
+}  // namespace shapes::buttons

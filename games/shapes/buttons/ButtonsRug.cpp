@@ -5,17 +5,12 @@
 #include "ofRectangle.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::buttons {
 
 bool ButtonsRug::hitTest(int x, int y) const {
   const ofVec2f size = object_->getSize();
-  const ofVec3f corner(position.x - size.x / 2, position.y - size.y / 2, position.z);
-  object_->setHitRect(ofRectangle(corner.x, corner.y, size.x, size.y));
-  const ofVec3f kept = object_->getPosition();
-  object_->setPosition(corner);
-  const bool hit = object_->hitTest(static_cast<float>(x), static_cast<float>(y));
-  object_->setPosition(kept);
-  return hit;
+  object_->setHitRect(ofRectangle(position.x - size.x / 2, position.y - size.y / 2, size.x, size.y));
+  return hitsCentredAt(*object_, position, x, y);
 }
 
 bool ButtonsRug::touchMoved(int x, int y, int touchId) {
@@ -26,11 +21,7 @@ bool ButtonsRug::touchMoved(int x, int y, int touchId) {
   } else if (!heldBy(touchId)) {
     return false;
   }
-  const ofVec2f step = point - touches_[touchId];
-  if (insideTable(position.x + step.x, position.y + step.y)) {
-    position.x += step.x;
-    position.y += step.y;
-  }
+  stepOnTable(position, point - touches_[touchId]);
   touches_[touchId] = point;
   return true;
 }
@@ -46,4 +37,4 @@ void ButtonsRug::draw() const {
   ofDisableAlphaBlending();
 }
 
-}  // namespace shapes
+}  // namespace shapes::buttons

@@ -11,7 +11,7 @@
 
 class ofxInteractiveObject;
 
-namespace shapes {
+namespace shapes::buttons {
 
 class ButtonsRug {
  public:
@@ -33,4 +33,4 @@ class ButtonsRug {
   std::map<int, ofVec2f> touches_;
 };
 
-}  // namespace shapes
+}  // namespace shapes::buttons

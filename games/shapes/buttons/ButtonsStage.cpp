@@ -5,7 +5,7 @@
 
 #include "ofRandom.h"
 
-namespace shapes {
+namespace shapes::buttons {
 
 namespace {
 
@@ -211,4 +211,4 @@ void buildFreeStage(ButtonsStages& stages) {
   stages.push_back(stage);
 }
 
-}  // namespace shapes
+}  // namespace shapes::buttons

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace shapes {
+namespace shapes::buttons {
 
 struct ButtonsStageEntry {
   std::string name;
@@ -57,4 +57,4 @@ void addSizeStages(ButtonsStages& stages, std::vector<std::string> sizes, std::v
 void addShapeStages(ButtonsStages& stages, std::vector<std::string> shapes, std::vector<std::string> colours,
                     int stageCount, int plateCount, int perPlate);
 
-}  // namespace shapes
+}  // namespace shapes::buttons

@@ -3,7 +3,7 @@
 #include "ofGraphics.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::buttons {
 
 TokenName splitTokenName(const std::string& name) {
   TokenName parts;
@@ -25,20 +25,28 @@ TokenName splitTokenName(const std::string& name) {
 
 bool insideTable(float x, float y) { return x > 0 && x < 1920 && y > 0 && y < 1080; }
 
+bool stepOnTable(ofVec3f& position, const ofVec2f& step) {
+  if (!insideTable(position.x + step.x, position.y + step.y)) return false;
+  position.x += step.x;
+  position.y += step.y;
+  return true;
+}
+
+bool hitsCentredAt(ofxInteractiveObject& object, const ofVec3f& centre, int x, int y) {
+  const ofVec3f kept = object.getPosition();
+  const ofVec2f half = object.getSize() * 0.5f;
+  object.setPosition(centre.x - half.x, centre.y - half.y, centre.z);
+  const bool hit = object.hitTest(static_cast<float>(x), static_cast<float>(y));
+  object.setPosition(kept);
+  return hit;
+}
+
 ButtonsToken::ButtonsToken(ofxInteractiveObject* object, const AnimationSeq& move, int id)
     : object_(object), name_(object->getName()), parts_(splitTokenName(name_)), move_(move), id_(id) {
   move_.isPlaying = false;
 }
 
-// The shared object is put where this token lies for the test, then back.
-bool ButtonsToken::hitTest(int x, int y) const {
-  const ofVec3f kept = object_->getPosition();
-  const ofVec2f half = object_->getSize() * 0.5f;
-  object_->setPosition(position.x - half.x, position.y - half.y, position.z);
-  const bool hit = object_->hitTest(static_cast<float>(x), static_cast<float>(y));
-  object_->setPosition(kept);
-  return hit;
-}
+bool ButtonsToken::hitTest(int x, int y) const { return hitsCentredAt(*object_, position, x, y); }
 
 bool ButtonsToken::touchMoved(int x, int y, int touchId) {
   if (!draggable) return false;
@@ -52,9 +60,7 @@ bool ButtonsToken::touchMoved(int x, int y, int touchId) {
     return false;
   }
   const ofVec2f step = point - touches_[touchId];
-  if (insideTable(position.x + step.x, position.y + step.y)) {
-    position.x += step.x;
-    position.y += step.y;
+  if (stepOnTable(position, step)) {
     lastStep.set(step.x, step.y, 0);
   } else {
     lastStep.set(0, 0, 0);
@@ -116,4 +122,4 @@ void ButtonsToken::draw() const {
   ofDisableAlphaBlending();
 }
 
-}  // namespace shapes
+}  // namespace shapes::buttons

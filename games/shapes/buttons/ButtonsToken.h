@@ -20,7 +20,7 @@
 
 class ofxInteractiveObject;
 
-namespace shapes {
+namespace shapes::buttons {
 
 struct TokenName {
   std::string colour, size, shape;
@@ -32,6 +32,15 @@ TokenName splitTokenName(const std::string& name);
 
 // Whether a point lies strictly inside the table the pieces move on.
 bool insideTable(float x, float y);
+
+// Moves a piece by a finger's step unless that would take it off the table;
+// whether it moved.
+bool stepOnTable(ofVec3f& position, const ofVec2f& step);
+
+// Whether the point hits the object of a piece centred at `centre`: the
+// object, which the pieces of one kind share, is put there for the test and
+// then back.
+bool hitsCentredAt(ofxInteractiveObject& object, const ofVec3f& centre, int x, int y);
 
 class ButtonsToken {
  public:
@@ -82,4 +91,4 @@ class ButtonsToken {
   int id_;
 };
 
-}  // namespace shapes
+}  // namespace shapes::buttons

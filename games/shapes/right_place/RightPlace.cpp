@@ -3,7 +3,7 @@
 #include "ofGraphics.h"
 #include "scene/ofxInteractive.h"
 
-namespace shapes {
+namespace shapes::right_place {
 
 RightPlace::RightPlace() : tesmira::SceneGameScreen("RightPlace") {
   loadScenes("RightPlace\\load.xml", "RightPlace\\game.xml");
@@ -53,4 +53,4 @@ std::string RightPlace::restingState() const {
   }
 }
 
-}  // namespace shapes
+}  // namespace shapes::right_place

@@ -5,7 +5,7 @@
 // switch), two levels, the objects' appearance one by one, and a well-done
 // screen after which the menu comes back.
 //
-// A thin screen on the shared game screen over RightPlaceGame: while
+// A thin screen on the shared game screen over RightPlaceCore: while
 // "RightPlace\game.xml" loads, "RightPlace\load.xml" shows; then the whole
 // scene is drawn over a white ground. Input arrives mapped into the native
 // frame; fingers keep their blob ids, the mouse is touch id 0.
@@ -20,9 +20,9 @@
 #include <string>
 
 #include "app/screens/SceneGameScreen.h"
-#include "games/shapes/right_place/RightPlaceGame.h"
+#include "games/shapes/right_place/RightPlaceCore.h"
 
-namespace shapes {
+namespace shapes::right_place {
 
 class RightPlace : public tesmira::SceneGameScreen {
  public:
@@ -32,7 +32,7 @@ class RightPlace : public tesmira::SceneGameScreen {
   ~RightPlace() override;
 
   bool handlesExit() override;
-  RightPlaceGame& game() { return game_; }
+  RightPlaceCore& game() { return game_; }
 
  private:
   bool finishLoading() override;
@@ -46,7 +46,7 @@ class RightPlace : public tesmira::SceneGameScreen {
   void onRelease(const tesmira::ScreenPointer& pointer) override;
   static int touchId(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(kMouseId); }
 
-  RightPlaceGame game_;
+  RightPlaceCore game_;
 };
 
-}  // namespace shapes
+}  // namespace shapes::right_place

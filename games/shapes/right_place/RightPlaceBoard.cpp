@@ -11,7 +11,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::right_place {
 
 namespace {
 
@@ -228,4 +228,4 @@ bool RightPlaceBoard::moving() const {
   return std::any_of(items_.begin(), items_.end(), [](const auto& item) { return item->moving() || item->held(); });
 }
 
-}  // namespace shapes
+}  // namespace shapes::right_place

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "games/shapes/SortingSounds.h"
 #include "games/shapes/right_place/RightPlaceItem.h"
 #include "ofRectangle.h"
 #include "scene/AnimationSeq.h"
@@ -23,9 +24,7 @@
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace shapes {
-
-class SortingSounds;
+namespace shapes::right_place {
 
 // Where an item of size w x h starts: x and y drawn at random inside the
 // frame, then pushed clear of each place in its column: down from the top
@@ -69,4 +68,4 @@ class RightPlaceBoard {
   AnimationSeq move_;
 };
 
-}  // namespace shapes
+}  // namespace shapes::right_place

@@ -5,7 +5,7 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::right_place {
 
 RightPlaceItem::RightPlaceItem(std::string type, ofxInteractiveObject* object, const AnimationSeq& move, int x, int y)
     : type_(std::move(type)), object_(object), move_(move) {
@@ -70,4 +70,4 @@ void RightPlaceItem::moveTo(const ofVec3f& to) {
   move_.play();
 }
 
-}  // namespace shapes
+}  // namespace shapes::right_place

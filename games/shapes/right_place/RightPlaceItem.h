@@ -18,7 +18,7 @@
 
 class ofxInteractiveObject;
 
-namespace shapes {
+namespace shapes::right_place {
 
 struct ItemTouch {
   int x = 0, y = 0, id = 0;
@@ -62,4 +62,4 @@ class RightPlaceItem {
   float rotation_ = 0;
 };
 
-}  // namespace shapes
+}  // namespace shapes::right_place

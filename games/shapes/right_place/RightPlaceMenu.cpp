@@ -7,11 +7,9 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace shapes {
+namespace shapes::right_place {
 
 namespace {
-
-const char* const kAnimations = "RightPlace\\animations.xml";
 
 void scaleTo(ofxInteractiveObject* o, float v) {
   if (o != nullptr) o->setTargetScale(v, v, v, true);
@@ -27,12 +25,12 @@ const std::vector<ofVec2f>& RightPlaceMenu::snapPoints() {
 void RightPlaceMenu::attach(ofxInteractive* scene, SortingSounds* sounds) {
   scene_ = scene;
   sounds_ = sounds;
-  showLogo_.loadFromXml(kAnimations, "showLogo");
-  showSound_.loadFromXml(kAnimations, "showSound");
-  showPlay_.loadFromXml(kAnimations, "showPlay");
-  showExit_.loadFromXml(kAnimations, "showExit");
-  showPip_.loadFromXml(kAnimations, "showPip");
-  click_.loadFromXml(kAnimations, "clickButton");
+  showLogo_.loadFromXml(kAnimationsFile, "showLogo");
+  showSound_.loadFromXml(kAnimationsFile, "showSound");
+  showPlay_.loadFromXml(kAnimationsFile, "showPlay");
+  showExit_.loadFromXml(kAnimationsFile, "showExit");
+  showPip_.loadFromXml(kAnimationsFile, "showPip");
+  click_.loadFromXml(kAnimationsFile, "clickButton");
 }
 
 ofxInteractiveObject* RightPlaceMenu::object(const std::string& name) const {
@@ -169,4 +167,4 @@ void RightPlaceMenu::forgetPresses() {
   switchTouches_.clear();
 }
 
-}  // namespace shapes
+}  // namespace shapes::right_place

@@ -14,18 +14,20 @@
 #include <string>
 #include <vector>
 
+#include "games/shapes/SortingSounds.h"
 #include "ofVec2f.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace shapes {
-
-class SortingSounds;
+namespace shapes::right_place {
 
 class RightPlaceMenu {
  public:
+  // The game's animation file: the menu's sequences and the level's.
+  static constexpr const char* kAnimationsFile = "RightPlace\\animations.xml";
+
   enum class Action { None, Play, Exit };
 
   static const std::vector<ofVec2f>& snapPoints();
@@ -67,4 +69,4 @@ class RightPlaceMenu {
   int level_ = 0;
 };
 
-}  // namespace shapes
+}  // namespace shapes::right_place

@@ -11,14 +11,14 @@
 //   WellDone     --voiceEnded-->    WellDoneHide (5 -> 6)
 //   WellDoneHide --hidden-->        Logo         (6 -> 0)
 
-#include <string>
+#include "scene/StateTable.h"
 
-namespace shapes {
+namespace shapes::right_place {
 
 enum class RightPlaceState { Logo = 0, ButtonsGrow = 1, Menu = 2, Appear = 3, Play = 4, WellDone = 5, WellDoneHide = 6 };
 
 enum class RightPlaceEvent { LogoShown, ButtonsShown, PlayClicked, Appeared, Completed, VoiceEnded, Hidden, Exit };
 
-RightPlaceState nextRightPlaceState(RightPlaceState state, RightPlaceEvent event);
+const scene::StateTable<RightPlaceState, RightPlaceEvent>& rightPlaceStates();
 
-}  // namespace shapes
+}  // namespace shapes::right_place
