@@ -9,6 +9,7 @@
 #include "tools/content/AnimationCurves.h"
 #include "tools/content/Backdrop.h"
 #include "tools/content/LoadingScene.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/SceneContent.h"
 #include "tools/content/StartMenuAnimations.h"
 #include "tools/content/XmlFiles.h"
@@ -69,16 +70,6 @@ std::vector<Cover> plainCovers() {
   return covers;
 }
 
-ObjectDesc hidden(ObjectDesc o) {
-  o.colour.a = 0;
-  return o;
-}
-
-ObjectDesc popUp(ObjectDesc o) {
-  o.scale = Vec3{0, 0, 0};
-  return o;
-}
-
 void writeLoadScene(const ContentFolder& folder) {
   writeLoadingScene(folder, "AmusingShapes/load.xml", kType, " ", Rgba{250, 220, 90, 255}, Rgba{250, 120, 40, 255});
 }
@@ -89,11 +80,9 @@ LayerDesc backgroundLayer() {
   // game.
   ObjectDesc field = backdropObject(kType);
   field.name = "background";
-  layer.objects.push_back(hidden(field));
-  ObjectDesc belt = ObjectDesc::image("conveyor", 0, 420, 1920, 240, Rgba{90, 90, 100, 255});
-  belt.shape = PlaceholderShape::Rectangle;
-  belt.label = " ";
-  layer.objects.push_back(hidden(belt));
+  layer.objects.push_back(transparent(field));
+  layer.objects.push_back(transparent(labelled(ObjectDesc::image("conveyor", 0, 420, 1920, 240, Rgba{90, 90, 100, 255}),
+                                               " ", PlaceholderShape::Rectangle)));
   return layer;
 }
 
@@ -111,10 +100,7 @@ LayerDesc coversLayer() {
   LayerDesc layer("covers");
   for (const std::vector<Cover>& list : {underscoredCovers(), plainCovers()}) {
     for (const Cover& c : list) {
-      ObjectDesc o = ObjectDesc::button(c.name, 0, 1200, kCoverSize, kCoverSize, c.fill);
-      o.shape = c.shape;
-      o.label = c.label;
-      layer.objects.push_back(o);
+      layer.objects.push_back(labelled(ObjectDesc::button(c.name, 0, 1200, kCoverSize, kCoverSize, c.fill), c.label, c.shape));
     }
   }
   return layer;
@@ -131,10 +117,8 @@ std::vector<std::string> coversWithEyes() {
 LayerDesc eyesLayer() {
   LayerDesc layer("eyes");
   for (const std::string& cover : coversWithEyes()) {
-    ObjectDesc eye = ObjectDesc::image(cover + "_eye", 0, 0, 22, 22, Rgba{20, 20, 20, 255});
-    eye.shape = PlaceholderShape::Disc;
-    eye.label = " ";
-    layer.objects.push_back(hidden(eye));
+    layer.objects.push_back(transparent(
+        labelled(ObjectDesc::image(cover + "_eye", 0, 0, 22, 22, Rgba{20, 20, 20, 255}), " ", PlaceholderShape::Disc)));
   }
   return layer;
 }
@@ -147,19 +131,15 @@ LayerDesc menuLayer(const ContentFolder& folder) {
   panel.fileName = "AmusingShapes/img/menu_background.png";
   writePlaceholderImage(folder.prepare(panel.fileName), panel.w, panel.h, " ", panel.fill, panel.shape);
   menu.objects.push_back(panel);
-  ObjectDesc logo = ObjectDesc::image("logo", 660, 160, 600, 180, Rgba{250, 220, 90, 255});
-  logo.label = "Amusing shapes";
-  menu.objects.push_back(popUp(logo));
-  menu.objects.push_back(popUp(ObjectDesc::button("play", 810, 420, 300, 200, Rgba{90, 200, 90, 255})));
-  menu.objects.push_back(popUp(ObjectDesc::button("sound", 420, 760, 160, 160, Rgba{120, 170, 240, 255})));
-  ObjectDesc soundOff = ObjectDesc::image("sound_off", 420, 760, 160, 160, Rgba{220, 60, 60, 255});
-  soundOff.shape = PlaceholderShape::Disc;
-  soundOff.label = "off";
-  menu.objects.push_back(popUp(soundOff));
-  menu.objects.push_back(popUp(ObjectDesc::button("exit", 1140, 760, 160, 160, Rgba{230, 110, 90, 255})));
-  ObjectDesc knob = ObjectDesc::button("level", 1505, 440, 140, 80, Rgba{240, 240, 240, 255});
-  knob.label = "mode";
-  menu.objects.push_back(popUp(knob));
+  menu.objects.push_back(
+      hidden(labelled(ObjectDesc::image("logo", 660, 160, 600, 180, Rgba{250, 220, 90, 255}), "Amusing shapes")));
+  menu.objects.push_back(hidden(ObjectDesc::button("play", 810, 420, 300, 200, Rgba{90, 200, 90, 255})));
+  menu.objects.push_back(hidden(ObjectDesc::button("sound", 420, 760, 160, 160, Rgba{120, 170, 240, 255})));
+  menu.objects.push_back(hidden(labelled(ObjectDesc::image("sound_off", 420, 760, 160, 160, Rgba{220, 60, 60, 255}),
+                                         "off", PlaceholderShape::Disc)));
+  menu.objects.push_back(hidden(ObjectDesc::button("exit", 1140, 760, 160, 160, Rgba{230, 110, 90, 255})));
+  menu.objects.push_back(
+      hidden(labelled(ObjectDesc::button("level", 1505, 440, 140, 80, Rgba{240, 240, 240, 255}), "mode")));
   return menu;
 }
 
@@ -176,13 +156,10 @@ LayerDesc soundsLayer() {
 
 LayerDesc winLayer() {
   LayerDesc win("win");
-  ObjectDesc rays = ObjectDesc::image("win_rays", 510, 90, 900, 900, Rgba{255, 220, 80, 255});
-  rays.shape = PlaceholderShape::Disc;
-  rays.label = "* * *";
-  win.objects.push_back(popUp(rays));
-  ObjectDesc banner = ObjectDesc::image("win", 610, 390, 700, 300, Rgba{250, 150, 60, 255});
-  banner.label = "Well done!";
-  win.objects.push_back(popUp(banner));
+  win.objects.push_back(hidden(labelled(ObjectDesc::image("win_rays", 510, 90, 900, 900, Rgba{255, 220, 80, 255}),
+                                        "* * *", PlaceholderShape::Disc)));
+  win.objects.push_back(
+      hidden(labelled(ObjectDesc::image("win", 610, 390, 700, 300, Rgba{250, 150, 60, 255}), "Well done!")));
   return win;
 }
 

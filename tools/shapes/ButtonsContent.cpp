@@ -7,15 +7,13 @@
 #include <vector>
 
 #include "tools/content/Backdrop.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 #include "tools/shapes/SortingContent.h"
 
 namespace buttons_content {
 namespace {
-
-using sorting_content::hidden;
-using sorting_content::labelled;
 
 const char* const kType = "buttons";
 

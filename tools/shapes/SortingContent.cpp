@@ -1,20 +1,10 @@
 #include "tools/shapes/SortingContent.h"
 
 #include "tools/content/Backdrop.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 
 namespace sorting_content {
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {
-  o.scale = {0, 0, 0};
-  return o;
-}
 
 void writeLoadingScene(const ContentFolder& folder, const std::string& path, const std::string& effectType) {
   SceneDesc load;

@@ -12,10 +12,6 @@
 
 namespace sorting_content {
 
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape);
-// Scaled to 0 until the game shows it.
-ObjectDesc hidden(ObjectDesc o);
-
 // "<dir>/load.xml": layer "load" with the game's backdrop, "progress" and
 // "right".
 void writeLoadingScene(const ContentFolder& folder, const std::string& path, const std::string& effectType);
