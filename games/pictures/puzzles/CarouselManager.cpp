@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "app/carousel_core/CarouselFileEntry.h"
 #include "app/helpers/fileNameFromPath.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "ofMath.h"
 #include "ofTextConversions.h"
 #include "ofxFTGLFont.h"
-#include "robot_game/carousel_core/CarouselFileEntry.h"
-#include "robot_game/common/BoardClip.h"
+#include "scene/ScissorClip.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -329,7 +329,7 @@ void CarouselManager::draw() {
   ofPushStyle();
   const bool clip = viewRect.width != -1;
   if (clip) {
-    robot_game::BoardClip::begin(ofRectangle(static_cast<int>(viewRect.x), static_cast<int>(viewRect.y),
+    scene::ScissorClip::begin(ofRectangle(static_cast<int>(viewRect.x), static_cast<int>(viewRect.y),
                                              static_cast<int>(viewRect.width), static_cast<int>(viewRect.height)));
   }
   ofPushMatrix();
@@ -338,7 +338,7 @@ void CarouselManager::draw() {
     if (key != removedKey) tile->draw();
   }
   ofPopMatrix();
-  if (clip) robot_game::BoardClip::end();
+  if (clip) scene::ScissorClip::end();
   ofPopStyle();
 }
 

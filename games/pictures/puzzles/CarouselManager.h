@@ -23,10 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "app/carousel_core/CarouselCore.h"
 #include "games/pictures/puzzles/Tile.h"
 #include "ofEvent.h"
 #include "ofImage.h"
-#include "robot_game/carousel_core/CarouselCore.h"
 
 class ofxFTGLFont;
 class ofxInteractive;

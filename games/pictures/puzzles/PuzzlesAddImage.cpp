@@ -10,7 +10,7 @@
 #include "ofLog.h"
 #include "ofTextConversions.h"
 #include "ofTexture.h"
-#include "robot_game/common/BoardClip.h"
+#include "scene/ScissorClip.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -205,13 +205,13 @@ void PuzzlesGame::drawPreview() {
   if (!preview_.isAllocated()) return;
   const ofRectangle& box = store::kPreviewBox;
   ofPushStyle();
-  robot_game::BoardClip::begin(box);
+  scene::ScissorClip::begin(box);
   ofEnableAlphaBlending();
   ofSetColor(255, 255, 255, static_cast<int>(previewAlpha_));
   const float w = layout_.panVertical ? store::kBoxSide : layout_.drawn;
   const float h = layout_.panVertical ? layout_.drawn : store::kBoxSide;
   preview_.draw(previewPosition_.x, previewPosition_.y, w, h);
-  robot_game::BoardClip::end();
+  scene::ScissorClip::end();
   ofPopStyle();
 }
 

@@ -7,7 +7,7 @@
 #include "ofEvents.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
-#include "robot_game/common/RunningAnimations.h"
+#include "scene/AnimationNameRules.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -43,6 +43,10 @@ PuzzlesGame::PuzzlesGame() : carousel_(CarouselManager::getInstance()) {
   listeners_.push_back(board_.pieceAttached.newListener([this] { onPieceAttached(); }));
   listeners_.push_back(
       carousel_.deleteRequested.newListener([this](std::wstring& name) { onDeleteRequested(name); }));
+  animationListeners_.push_back(animations_.updateEvent.newListener(
+      [](Animation& record) { scene::applyNameRules(record, record.seq.getValue()); }));
+  animationListeners_.push_back(
+      animations_.endEvent.newListener([this](Animation& ended) { onAnimationEnd(ended); }));
 }
 
 PuzzlesGame::~PuzzlesGame() { end(); }
@@ -90,7 +94,7 @@ void PuzzlesGame::start(const std::string& name, const std::string& templateName
   // A template the file lacks (or never read) has no keyframes: its run ends
   // at its first update, so whatever waits for it goes on.
   const AnimationSeq seq = it != templates_.end() ? it->second : AnimationSeq();
-  running_.emplace_back(name, seq, target);
+  animations_.add(name, seq, target);
 }
 
 void PuzzlesGame::startClick(const std::string& templateName) {
@@ -98,7 +102,7 @@ void PuzzlesGame::startClick(const std::string& templateName) {
 }
 
 bool PuzzlesGame::isAnimationRunning(const std::string& name, bool containsName) const {
-  return isAnimationPlaying(running_, name, containsName);
+  return animations_.isPlaying(name, containsName);
 }
 
 void PuzzlesGame::turnRays() {
@@ -115,7 +119,7 @@ void PuzzlesGame::turnRays() {
 void PuzzlesGame::updateAnimations() {
   if (screen_ == PuzzlesScreen::Game) turnRays();
   deleteDialogAlpha_ += (deleteDialogTarget_ - deleteDialogAlpha_) * 0.2f;
-  robot_game::updateRunningAnimations(running_, {}, [this](const Animation& ended) { onAnimationEnd(ended); });
+  animations_.update();
 }
 
 void PuzzlesGame::onAnimationEnd(const Animation& ended) {
@@ -338,7 +342,7 @@ void PuzzlesGame::tapInMenu(int x, int y) {
 // ---- rest --------------------------------------------------------------------
 
 bool PuzzlesGame::moving() const {
-  if (!running_.empty()) return true;
+  if (!animations_.getAnimations().empty()) return true;
   if (std::fabs(deleteDialogAlpha_ - deleteDialogTarget_) > 0.002f) return true;
   if (std::fabs(previewAlpha_ - previewAlphaTarget_) > 0.5f || dragTouchId_ != -1) return true;
   if (!carousel_.isAtRest()) return true;

@@ -5,11 +5,12 @@
 // the open-file dialog thread, slid in a square crop window and saved into
 // the store; pictures deleted after a confirmation).
 //
-// Every button and every delayed step is a running animation: a button acts
-// when its click animation ends, and each screen change starts the
-// animations that bring the next screen in; an animation's end may start
-// others (onAnimationEnd). Records whose name holds "_opacity" drive their
-// target's alpha, "_scale" its scale; the others are timers.
+// Every button and every delayed step is a running animation of the game's
+// player: a button acts when its click animation ends, and each screen
+// change starts the animations that bring the next screen in; an
+// animation's end may start others (onAnimationEnd). Records drive their
+// targets by the scene's name rules ("_opacity" the alpha, "_scale" the
+// scale); the others are timers.
 //
 // Pointers arrive in scene pixels with an id (the touch's, 0 for the mouse).
 // Taps (releases) count only in the Ready phase; the board gets every
@@ -32,6 +33,7 @@
 #include "ofImage.h"
 #include "ofxCvGrayscaleImage.h"
 #include "scene/Animation.h"
+#include "scene/AnimationPlayer.h"
 #include "scene/SceneLookup.h"
 
 class ofxInteractive;
@@ -90,7 +92,7 @@ class PuzzlesGame {
   bool previewShown() const { return preview_.isAllocated(); }
   float deleteDialogTarget() const { return deleteDialogTarget_; }
   bool isAnimationRunning(const std::string& name, bool contains = false) const;
-  const std::vector<Animation>& runningAnimations() const { return running_; }
+  const std::vector<Animation>& runningAnimations() const { return animations_.getAnimations(); }
   const ofImage& picture() const { return picture_; }
   // Whether something drawn beside the scene still changes.
   bool moving() const;
@@ -148,7 +150,8 @@ class PuzzlesGame {
   int level_ = 0;
   bool soundEnabled_ = true;
   std::map<std::string, AnimationSeq> templates_;
-  std::vector<Animation> running_;
+  AnimationPlayer animations_;
+  std::vector<ofEventListener> animationListeners_;
   ofImage picture_;
   ofxCvGrayscaleImage hint_;
   PuzzleBoard board_;

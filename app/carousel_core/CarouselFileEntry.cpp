@@ -1,4 +1,4 @@
-#include "robot_game/carousel_core/CarouselFileEntry.h"
+#include "app/carousel_core/CarouselFileEntry.h"
 
 #include <sys/stat.h>
 

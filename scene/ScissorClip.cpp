@@ -1,11 +1,11 @@
-#include "robot_game/common/BoardClip.h"
+#include "scene/ScissorClip.h"
 
 #include "ofGLContext.h"
 #include "ofGLHeaders.h"
 #include "ofRenderTarget.h"
 
-namespace robot_game {
-namespace BoardClip {
+namespace scene {
+namespace ScissorClip {
 
 void begin(const ofRectangle& area) {
   if (!ofIsGLReady()) return;
@@ -26,5 +26,5 @@ void end() {
   glDisable(GL_SCISSOR_TEST);
 }
 
-}  // namespace BoardClip
-}  // namespace robot_game
+}  // namespace ScissorClip
+}  // namespace scene

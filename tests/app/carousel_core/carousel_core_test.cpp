@@ -11,8 +11,8 @@
 
 #include "../../support/TempFolder.h"
 #include "ofTextConversions.h"
-#include "robot_game/carousel_core/CarouselCore.h"
-#include "robot_game/carousel_core/CarouselFileEntry.h"
+#include "app/carousel_core/CarouselCore.h"
+#include "app/carousel_core/CarouselFileEntry.h"
 
 extern char** environ;
 
