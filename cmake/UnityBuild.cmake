@@ -36,8 +36,6 @@ set(TESMIRA_UNITY_APART
   games/action/microbes/MicrobesMenu.cpp
   games/action/microbes/MicrobesWinPanel.cpp
   games/action/seasons/SeasonGameSpring.cpp
-  games/pictures/coloring/ColoringPainting.cpp
-  games/pictures/coloring/ColoringPlay.cpp
   games/shapes/amusing_shapes/ShapesLevel.cpp
   games/shapes/buttons/ButtonsGame.cpp
   games/shapes/buttons/ButtonsMenu.cpp
@@ -67,10 +65,6 @@ set(TESMIRA_UNITY_APART
   tests/engines/chess/protocol_test.cpp
   tests/fuzz/FuzzReplayMain.cpp
   tests/games/action/guess_sound/guess_sound_turns_test.cpp
-  tests/games/pictures/coloring/tape_images_test.cpp
-  tests/games/pictures/coloring/tape_layout_test.cpp
-  tests/games/pictures/puzzles/puzzle_board_test.cpp
-  tests/games/pictures/puzzles/puzzles_game_test.cpp
   tests/games/shapes/cover_files_test.cpp
   tests/games/shapes/shapes_menu_test.cpp
   tests/games/shapes/short_content_test.cpp

@@ -43,12 +43,12 @@ std::vector<GameRow> makeTable() {
       screen<action::Goodies>("goodies_game"),
       screen<action::SeasonsGame>("seasons_game"),
       screen<shapes::RightPlace>("right_place_game"),
-      screen<pictures::ConstructionSet>("construction_set"),
+      screen<pictures::construction_set::ConstructionSet>("construction_set"),
       screen<shapes::AmusingShapes>("amusing_shapes"),
-      screen<pictures::Puzzles>("puzzles"),
+      screen<pictures::puzzles::Puzzles>("puzzles"),
       screen<action::FrogsGame>("frogs"),
       screen<shapes::Buttons>("buttons"),
-      screen<pictures::ColoringGame>("coloring"),
+      screen<pictures::coloring::ColoringGame>("coloring"),
       screen<action::GuessSoundGame>("guess_sound"),
   };
 }

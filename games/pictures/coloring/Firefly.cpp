@@ -4,7 +4,7 @@
 
 #include "ofRandom.h"
 
-namespace pictures {
+namespace pictures::coloring {
 
 const std::array<PotSlot, 6> kPotEntrance = {{
     {5, 10, 230, 30, 1520, 20},
@@ -51,4 +51,4 @@ int nextPotPair(float value, const std::array<bool, 6>& placed) {
   return -1;
 }
 
-}  // namespace pictures
+}  // namespace pictures::coloring

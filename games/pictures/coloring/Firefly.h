@@ -12,7 +12,7 @@
 
 class ofxInteractiveObject;
 
-namespace pictures {
+namespace pictures::coloring {
 
 struct Firefly {
   ofVec2f drawn;
@@ -51,4 +51,4 @@ extern const std::array<PotSlot, 6> kPotEntrance;
 // none.
 int nextPotPair(float value, const std::array<bool, 6>& placed);
 
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -13,7 +13,7 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
 const char* const CarouselManager::kFontFile = "Puzzles/font/a_Futurica Regular.ttf";
 const char* const CarouselManager::kFrameFile = "Puzzles/content/selectImage.png";
@@ -342,4 +342,4 @@ void CarouselManager::draw() {
   ofPopStyle();
 }
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

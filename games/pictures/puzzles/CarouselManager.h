@@ -31,7 +31,7 @@
 class ofxFTGLFont;
 class ofxInteractive;
 
-namespace pictures {
+namespace pictures::puzzles {
 
 class CarouselManager : public carousel_core::CarouselCore<Tile> {
  public:
@@ -109,4 +109,4 @@ class CarouselManager : public carousel_core::CarouselCore<Tile> {
   std::map<int, std::vector<ofEventListener>> tileListeners;
 };
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

@@ -22,7 +22,7 @@
 namespace coloring_test {
 namespace {
 
-using pictures::ColoringGame;
+using pictures::coloring::ColoringGame;
 
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 

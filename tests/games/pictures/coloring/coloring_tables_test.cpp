@@ -20,7 +20,7 @@
 
 namespace {
 
-using namespace pictures;
+using namespace pictures::coloring;
 
 TEST(ColoringPictureList, LevelsCountsAndRanges) {
   PictureList list;

@@ -12,8 +12,8 @@
 namespace puzzles_test {
 namespace {
 
-using pictures::RemoveButton;
-using pictures::Tile;
+using pictures::puzzles::RemoveButton;
+using pictures::puzzles::Tile;
 
 class CarouselTest : public ::testing::Test {
  protected:

@@ -8,8 +8,8 @@
 namespace puzzles_test {
 namespace {
 
-using pictures::PuzzleBoard;
-using pictures::PuzzlePiece;
+using pictures::puzzles::PuzzleBoard;
+using pictures::puzzles::PuzzlePiece;
 
 class PuzzlesGameTest : public PuzzlesFixture {};
 

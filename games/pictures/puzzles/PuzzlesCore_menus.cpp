@@ -3,7 +3,7 @@
 // game's start and end, and the win display.
 
 #include "games/pictures/puzzles/CarouselManager.h"
-#include "games/pictures/puzzles/PuzzlesGame.h"
+#include "games/pictures/puzzles/PuzzlesCore.h"
 #include "ofEvents.h"
 #include "ofLog.h"
 #include "ofTextConversions.h"
@@ -11,7 +11,7 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
 namespace {
 const char* const kSelectors[kLevels] = {"level_selector_very_easy", "level_selector_easy", "level_selector_medium",
@@ -35,7 +35,7 @@ const char* const kMenuClicks[] = {"soundShowSound", "soundShowPlay", "soundShow
                                    "showSoundLeftArrowButton", "showSoundRightArrowButton"};
 }  // namespace
 
-void PuzzlesGame::showMainMenuFirstTime() {
+void PuzzlesCore::showMainMenuFirstTime() {
   if (!moveTo(PuzzlesScreen::Menu)) return;
   phase_ = PuzzlesPhase::MenuComingIn;
   start("menu_show_background_opacity", "showBackgroundMainMenu", object("main_menu", "background"));
@@ -47,7 +47,7 @@ void PuzzlesGame::showMainMenuFirstTime() {
   play("background");
 }
 
-void PuzzlesGame::showMainMenu() {
+void PuzzlesCore::showMainMenu() {
   const bool fromAdd = screen_ == PuzzlesScreen::AddImage;
   if (!moveTo(PuzzlesScreen::Menu)) return;
   if (fromAdd) {
@@ -72,7 +72,7 @@ void PuzzlesGame::showMainMenu() {
   ofSendMessage("hide_pause");
 }
 
-void PuzzlesGame::hideMainMenu() {
+void PuzzlesCore::hideMainMenu() {
   phase_ = PuzzlesPhase::Transition;
   carousel_.setTilesVisible(false);
   if (screen_ == PuzzlesScreen::AddImage) {
@@ -92,7 +92,7 @@ void PuzzlesGame::hideMainMenu() {
   if (screen_ == PuzzlesScreen::Game) ofSendMessage("show_pause");
 }
 
-void PuzzlesGame::leaveGame() {
+void PuzzlesCore::leaveGame() {
   if (screen_ != PuzzlesScreen::Game) return;
   board_.hide();
   board_.stop();
@@ -107,7 +107,7 @@ void PuzzlesGame::leaveGame() {
   if (!exitShown) showMainMenu();
 }
 
-bool PuzzlesGame::startGame() {
+bool PuzzlesCore::startGame() {
   const std::wstring name = carousel_.selectedFileName;
   const std::string path = store::picturePath(workFolder_, name);
   ofImage loaded;
@@ -139,12 +139,12 @@ bool PuzzlesGame::startGame() {
   return true;
 }
 
-void PuzzlesGame::onPuzzleCompleted() {
+void PuzzlesCore::onPuzzleCompleted() {
   play("win");
   start("win_rays_scale", "showLogo", object("game", "rays_win"));
   start("win_like_logo_scale", "showLogo", object("game", "like_logo"));
 }
 
-void PuzzlesGame::onPieceAttached() { play("attach"); }
+void PuzzlesCore::onPieceAttached() { play("attach"); }
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

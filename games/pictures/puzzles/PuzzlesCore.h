@@ -39,18 +39,18 @@
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace pictures {
+namespace pictures::puzzles {
 
 class CarouselManager;
 
-class PuzzlesGame {
+class PuzzlesCore {
  public:
   static const char* const kAnimations;  // "Puzzles/animations.xml"
   static const char* const kTemplates[];  // the 32 template names
   static constexpr int kBoardSide = 1068;
 
-  PuzzlesGame();
-  ~PuzzlesGame();
+  PuzzlesCore();
+  ~PuzzlesCore();
 
   // Reads the templates; every puzzles screen does it before begin().
   void loadTemplates();
@@ -173,4 +173,4 @@ class PuzzlesGame {
   std::vector<ofEventListener> listeners_;
 };
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

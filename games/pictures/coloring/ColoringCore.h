@@ -13,7 +13,7 @@
 // toolkit's seeded sources. A layer or object the scene lacks is logged once
 // by the scene and the step that needs it is skipped.
 //
-// Mended against the game as first described (each has a test):
+// Cases the game guards (each has a test):
 //  - the easy hint's flash never counts as painting: a flashing region stays
 //    unpainted for the order of regions, the progress and a tap until a tap
 //    really paints it, and the flash's end does not grey it again;
@@ -50,7 +50,7 @@ class ofxInteractive;
 class ofxInteractiveLayer;
 class ofxInteractiveObject;
 
-namespace pictures {
+namespace pictures::coloring {
 
 // The pot of one paint and, in Normal and Hard, its badge and the labels of
 // the regions of its colour.
@@ -61,14 +61,14 @@ struct PaintGroup {
   std::vector<std::unique_ptr<ofxInteractiveObject>> labels;  // one per region
 };
 
-class ColoringPlay {
+class ColoringCore {
  public:
   static constexpr const char* kFolder = "games_data/Coloring/";
 
-  ColoringPlay();
-  ~ColoringPlay();
-  ColoringPlay(const ColoringPlay&) = delete;
-  ColoringPlay& operator=(const ColoringPlay&) = delete;
+  ColoringCore();
+  ~ColoringCore();
+  ColoringCore(const ColoringCore&) = delete;
+  ColoringCore& operator=(const ColoringCore&) = delete;
 
   // Everything that needs no game scene: the options panel, the animation
   // templates, the standalone objects, the picture list, the strip and the
@@ -146,7 +146,11 @@ class ColoringPlay {
   void setFirefliesActive(bool on);
 
  private:
-  // ColoringPlay.cpp: states, results, leaving.
+  // The loop clock's milliseconds.
+  static int64_t now();
+  // White with alpha a, jumped to or eased towards; nothing for a missing object.
+  static void setAlpha(ofxInteractiveObject* o, int a, bool jump);
+  // ColoringCore.cpp: states, results, leaving.
   void setState(ColoringState next, const std::string& animation);
   void apply(ColoringEvent event, const std::string& animation);
   void finishPainting();
@@ -157,11 +161,11 @@ class ColoringPlay {
   void send(const std::string& message);
   void playSound(const std::string& name);
   ofxInteractiveObject* object(ofxInteractiveLayer* layer, const std::string& name) const;
-  // ColoringAnimations.cpp: what each animation does per frame and at its end.
+  // ColoringCore_animations.cpp: what each animation does per frame and at its end.
   void onAnimationUpdate(Animation& animation);
   void onAnimationEnd(Animation& animation);
   void endButtonClick(ofxInteractiveObject* button);
-  // ColoringPainting.cpp: the picture model.
+  // ColoringCore_painting.cpp: the picture model.
   void onTapeImageClicked(std::wstring& fileName);
   void readPaintingList();
   void preparePicture();
@@ -178,7 +182,7 @@ class ColoringPlay {
   void clearPaintGroups();
   void updatePainters();
   void setLabelsScale(float scale, bool unpaintedOnly);
-  // ColoringDecorations.cpp: pots and fireflies.
+  // ColoringCore_decorations.cpp: pots and fireflies.
   void buildFireflies();
   void resetPainters(bool keep);
   void placePotPair(float value);
@@ -244,4 +248,4 @@ class ColoringPlay {
   std::vector<ofEventListener> listeners_;
 };
 
-}  // namespace pictures
+}  // namespace pictures::coloring

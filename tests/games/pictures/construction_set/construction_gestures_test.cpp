@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "games/pictures/construction_set/TouchAngles.h"
-#include "tests/games/pictures/ConstructionFixture.h"
+#include "tests/games/pictures/construction_set/ConstructionFixture.h"
 
 namespace construction_test {
 namespace {
 
-using Gesture = ConstructionGame::Gesture;
+using Gesture = ConstructionSetCore::Gesture;
 
 TEST(TurnAngles, ClockwiseOnTheScreenIsPositiveAndTheLargerTurnWinsTiesKeepTheLowerId) {
   const ofVec2f c(0, 0);
@@ -26,11 +26,11 @@ TEST(TurnAngles, ClockwiseOnTheScreenIsPositiveAndTheLargerTurnWinsTiesKeepTheLo
       {{100, 0}, {-100, 0}, 180},  // half a turn
       {{0, -50}, {50, -50}, 45},
   };
-  for (const Case& t : cases) EXPECT_NEAR(pictures::turnAngle(t.from, t.to, c), t.angle, 1e-3);
+  for (const Case& t : cases) EXPECT_NEAR(pictures::construction_set::turnAngle(t.from, t.to, c), t.angle, 1e-3);
 
-  const pictures::TouchPoints before{{1, {100, 0}}, {2, {0, 100}}, {3, {-100, 0}}};
+  const pictures::construction_set::TouchPoints before{{1, {100, 0}}, {2, {0, 100}}, {3, {-100, 0}}};
   struct Largest {
-    pictures::TouchPoints now;
+    pictures::construction_set::TouchPoints now;
     float angle;
   } largest[] = {
       {{{1, ofVec2f(100, 0).getRotated(-10)}, {2, ofVec2f(0, 100).getRotated(10)}}, -10},  // a tie: id 1
@@ -38,7 +38,8 @@ TEST(TurnAngles, ClockwiseOnTheScreenIsPositiveAndTheLargerTurnWinsTiesKeepTheLo
       {{{2, ofVec2f(0, 100).getRotated(7)}, {9, {5, 5}}}, 7},  // id 9 was not there before
       {{{9, {5, 5}}}, 0},
   };
-  for (const Largest& l : largest) EXPECT_NEAR(pictures::largestTouchAngle(l.now, before, c), l.angle, 1e-3);
+  for (const Largest& l : largest)
+    EXPECT_NEAR(pictures::construction_set::largestTouchAngle(l.now, before, c), l.angle, 1e-3);
 }
 
 class GestureTest : public GameFixture {

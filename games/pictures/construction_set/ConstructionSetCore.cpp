@@ -1,4 +1,4 @@
-#include "games/pictures/construction_set/ConstructionGame.h"
+#include "games/pictures/construction_set/ConstructionSetCore.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::construction_set {
 
 namespace {
 
@@ -28,45 +28,49 @@ bool contains(const std::string& text, const char* part) { return text.find(part
 
 }  // namespace
 
-ConstructionGame::ConstructionGame() = default;
-ConstructionGame::~ConstructionGame() = default;
+ConstructionSetCore::ConstructionSetCore() {
+  updateListener_ = player_.updateEvent.newListener(this, &ConstructionSetCore::onAnimationUpdate);
+  endListener_ = player_.endEvent.newListener(this, &ConstructionSetCore::onAnimationEnd);
+}
+ConstructionSetCore::~ConstructionSetCore() = default;
 
-void ConstructionGame::loadTemplates(const std::string& animationsPath) {
+void ConstructionSetCore::loadTemplates(const std::string& animationsPath) {
   for (const char* name : kTemplates) templates_[name].loadFromXml(animationsPath, name);
   barrelTurnInertia_ = templates_["barrelRotateInertia"];
   ringTurnInertia_ = templates_["shapeRingRotateInertia"];
   barrelMoveInertia_ = templates_["barrelMoveInertia"];
 }
 
-void ConstructionGame::begin(ofxInteractive& scene) {
+void ConstructionSetCore::begin(ofxInteractive& scene) {
   scene_ = &scene;
   palette_.init(layer("shape_ring"));
   showMenu();
 }
 
-ofxInteractiveLayer* ConstructionGame::layer(const std::string& name) const {
+ofxInteractiveLayer* ConstructionSetCore::layer(const std::string& name) const {
   return scene_ ? scene_->getLayer(name) : nullptr;
 }
 
-ofxInteractiveObject* ConstructionGame::object(const std::string& layerName, const std::string& objectName) const {
+ofxInteractiveObject* ConstructionSetCore::object(const std::string& layerName, const std::string& objectName) const {
   return scene_ ? scene_->getObject(layerName, objectName) : nullptr;
 }
 
-ofxInteractiveLayer* ConstructionGame::pictureLayer() const { return layer("pictures_" + level()); }
+ofxInteractiveLayer* ConstructionSetCore::pictureLayer() const { return layer("pictures_" + level()); }
 
-bool ConstructionGame::drawnWithBarrel(const std::string& layerName) const {
+bool ConstructionSetCore::drawnWithBarrel(const std::string& layerName) const {
   return layerName == "barrel" || layerName == "pictures_" + level();
 }
 
-void ConstructionGame::setPhase(GamePhase next) {
-  if (!canMove(phase_, next)) {
-    ofLogWarning("ConstructionSet") << "refused to go from " << phaseName(phase_) << " to " << phaseName(next);
+void ConstructionSetCore::setPhase(GamePhase next) {
+  if (!gamePhases().allows(phase_, next)) {
+    ofLogWarning("ConstructionSet") << "refused to go from " << gamePhases().name(phase_) << " to "
+                                    << gamePhases().name(next);
     return;
   }
   phase_ = next;
 }
 
-void ConstructionGame::playSound(const std::string& name) {
+void ConstructionSetCore::playSound(const std::string& name) {
   if (ofxInteractiveObject* sound = object("sounds", name)) {
     sound->play();
     soundsPlayed_.push_back(name);
@@ -75,9 +79,9 @@ void ConstructionGame::playSound(const std::string& name) {
 
 // ---- frame --------------------------------------------------------------------
 
-void ConstructionGame::update() {
+void ConstructionSetCore::update() {
   if (scene_ == nullptr) return;
-  updateAnimations();
+  player_.update();
   updateShapes();
   if (!menuActive_ && phase_ == GamePhase::Menu && !isAnimationRunning("menu_", true)) menuActive_ = true;
   updateBarrel();
@@ -87,7 +91,7 @@ void ConstructionGame::update() {
   lastLook_ = now;
 }
 
-void ConstructionGame::updateShapes() {
+void ConstructionSetCore::updateShapes() {
   shapeChanged_ = false;
   for (std::size_t i = 0; i < shapes_.size();) {
     shapeChanged_ = shapes_[i]->update() || shapeChanged_;
@@ -103,12 +107,12 @@ void ConstructionGame::updateShapes() {
                    });
 }
 
-bool ConstructionGame::moving() const {
-  return changed_ || !animations_.empty() || barrelMoveInertia_.isPlaying || barrelTurnInertia_.isPlaying ||
+bool ConstructionSetCore::moving() const {
+  return changed_ || !player_.getAnimations().empty() || barrelMoveInertia_.isPlaying || barrelTurnInertia_.isPlaying ||
          ringTurnInertia_.isPlaying;
 }
 
-bool ConstructionGame::busy() const {
+bool ConstructionSetCore::busy() const {
   if (moving()) return true;
   if (!barrelTouches_.empty() || !barrelTouchesPrev_.empty() || !ringTouches_.empty() || !ringTouchesPrev_.empty()) {
     return true;
@@ -118,49 +122,38 @@ bool ConstructionGame::busy() const {
 
 // ---- running animations -----------------------------------------------------------
 
-bool ConstructionGame::isAnimationRunning(const std::string& name, bool containsName) const {
-  return isAnimationPlaying(animations_, name, containsName);
+bool ConstructionSetCore::isAnimationRunning(const std::string& name, bool containsName) const {
+  return player_.isPlaying(name, containsName);
 }
 
-void ConstructionGame::startAnimation(const std::string& name, const std::string& templateName,
-                                      ofxInteractiveObject* target) {
-  animations_.emplace_back(name, templates_[templateName], target);
+void ConstructionSetCore::startAnimation(const std::string& name, const std::string& templateName,
+                                         ofxInteractiveObject* target) {
+  player_.add(name, templates_[templateName], target);
 }
 
-// Handlers may append to the list (the ring toggle, hideMenu): each gets a
-// copy of the ended record, and the list is walked by index with its size
-// read anew, so appended runs update in the same frame.
-void ConstructionGame::updateAnimations() {
-  for (std::size_t i = 0; i < animations_.size();) {
-    Animation& running = animations_[i];
-    running.seq.update();
-    const float v = running.seq.getValue();
-    const std::string& name = running.name;
-    if (contains(name, "_scale") && running.target != nullptr) running.target->setTargetScale(v, v, v, true);
-    if (contains(name, "shape_ring_scale")) ringScale_ = v;
-    if (contains(name, "shape_ring_rotate")) {
-      if (ofxInteractiveLayer* ring = layer("shape_ring")) {
-        const ofVec3f r = ring->getRotation();
-        ring->setRotation(ring->getPivot(), ofVec3f(r.x, r.y, ringAngle_ + v), true);
-      }
+// What each run drives, by its name, on every frame it plays.
+void ConstructionSetCore::onAnimationUpdate(Animation& running) {
+  const float v = running.seq.getValue();
+  const std::string& name = running.name;
+  if (contains(name, "_scale") && running.target != nullptr) running.target->setTargetScale(v, v, v, true);
+  if (contains(name, "shape_ring_scale")) ringScale_ = v;
+  if (contains(name, "shape_ring_rotate")) {
+    if (ofxInteractiveLayer* ring = layer("shape_ring")) {
+      const ofVec3f r = ring->getRotation();
+      ring->setRotation(ring->getPivot(), ofVec3f(r.x, r.y, ringAngle_ + v), true);
     }
-    if (name == "show_barrel") barrelScale_ = v;
-    if (name == "menu_background_hide") {
-      for (const char* faded : {"background", "level"}) {
-        if (ofxInteractiveObject* o = object("menu", faded)) o->jumpAlpha(v);
-      }
+  }
+  if (name == "show_barrel") barrelScale_ = v;
+  if (name == "menu_background_hide") {
+    for (const char* faded : {"background", "level"}) {
+      if (ofxInteractiveObject* o = object("menu", faded)) o->jumpAlpha(v);
     }
-    if (running.seq.isPlaying) {
-      ++i;
-      continue;
-    }
-    const Animation ended = running;
-    onAnimationEnd(ended);
-    animations_.erase(animations_.begin() + static_cast<std::ptrdiff_t>(i));
   }
 }
 
-void ConstructionGame::onAnimationEnd(const Animation& ended) {
+// A run's end may start more runs (the ring toggle, hideMenu): the player
+// updates them in the same frame.
+void ConstructionSetCore::onAnimationEnd(Animation& ended) {
   const std::string& name = ended.name;
   if (name == "right_button_scale") changePicture(false);
   if (name == "left_button_scale") changePicture(true);
@@ -178,7 +171,7 @@ void ConstructionGame::onAnimationEnd(const Animation& ended) {
   }
 }
 
-void ConstructionGame::changePicture(bool next) {
+void ConstructionSetCore::changePicture(bool next) {
   ofxInteractiveLayer* pictures = pictureLayer();
   if (pictures == nullptr) return;
   auto& objects = pictures->getObjects();
@@ -189,11 +182,11 @@ void ConstructionGame::changePicture(bool next) {
   objects[pictureIndex_]->setTargetColor(ofColor(255, 255), true);
 }
 
-bool ConstructionGame::handlesExit() {
+bool ConstructionSetCore::handlesExit() {
   // While loading there is no menu to return to: the application closes the game.
   if (phase_ != GamePhase::Playing) return false;
   backToMenu();
   return true;
 }
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

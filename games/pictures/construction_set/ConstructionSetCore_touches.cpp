@@ -7,37 +7,37 @@
 
 #include <cmath>
 
-#include "games/pictures/construction_set/ConstructionGame.h"
+#include "games/pictures/construction_set/ConstructionSetCore.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::construction_set {
 
-float ConstructionGame::distanceToCentre(float x, float y) const {
+float ConstructionSetCore::distanceToCentre(float x, float y) const {
   return ofVec2f(x, y).distance(ofVec2f(centre_.x, centre_.y));
 }
 
-ConstructionGame::Gesture ConstructionGame::barrelGesture(float distance) const {
+ConstructionSetCore::Gesture ConstructionSetCore::barrelGesture(float distance) const {
   if (distance < kMoveRadius) return Gesture::Move;
   return ringShown_ ? Gesture::RotateRing : Gesture::RotateBarrel;
 }
 
-ofxInteractiveObject* ConstructionGame::findPaletteButton(float x, float y) const {
+ofxInteractiveObject* ConstructionSetCore::findPaletteButton(float x, float y) const {
   ofxInteractiveLayer* ring = layer("shape_ring");
   if (ring == nullptr) return nullptr;
   const ofVec2f p = toLayerFrame(*ring, x, y);
   return palette_.findButton(ring, p.x, p.y);
 }
 
-bool ConstructionGame::hitRingItem(const RingItem& item, float x, float y) const {
+bool ConstructionSetCore::hitRingItem(const RingItem& item, float x, float y) const {
   ofxInteractiveLayer* ring = layer("shape_ring");
   if (ring == nullptr || item.object == nullptr) return false;
   ofVec2f p;
   return toObjectFrame(*item.object, toLayerFrame(*ring, x, y), p) && item.object->hitTest(p.x, p.y);
 }
 
-void ConstructionGame::onPress(float x, float y, int id) {
+void ConstructionSetCore::onPress(float x, float y, int id) {
   handleLevelSlider(x, y, id, false);
   if (phase_ != GamePhase::Playing) return;
   for (auto s = shapes_.rbegin(); s != shapes_.rend(); ++s) {
@@ -68,7 +68,7 @@ void ConstructionGame::onPress(float x, float y, int id) {
   }
 }
 
-void ConstructionGame::onDrag(float x, float y, int id) {
+void ConstructionSetCore::onDrag(float x, float y, int id) {
   handleLevelSlider(x, y, id, false);
   if (phase_ != GamePhase::Playing) return;
   for (auto s = shapes_.rbegin(); s != shapes_.rend(); ++s) {
@@ -119,7 +119,7 @@ void ConstructionGame::onDrag(float x, float y, int id) {
   }
 }
 
-void ConstructionGame::dragOut(RingItem& item, const ofVec2f& grabbed, float x, float y, int id) {
+void ConstructionSetCore::dragOut(RingItem& item, const ofVec2f& grabbed, float x, float y, int id) {
   ofxInteractiveLayer* ring = layer("shape_ring");
   if (ring == nullptr || item.object == nullptr) return;
   const float ringTurn = ring->getRotation().z;
@@ -134,7 +134,7 @@ void ConstructionGame::dragOut(RingItem& item, const ofVec2f& grabbed, float x, 
   playSound("shape_created");
 }
 
-void ConstructionGame::onRelease(float x, float y, int id) {
+void ConstructionSetCore::onRelease(float x, float y, int id) {
   if (phase_ == GamePhase::Loading) return;
   handleLevelSlider(x, y, id, true);
   if (phase_ == GamePhase::Menu) {
@@ -161,7 +161,7 @@ void ConstructionGame::onRelease(float x, float y, int id) {
   pressRingToggle("select_shape_top", p);
 }
 
-void ConstructionGame::pressPaletteButton(float x, float y) {
+void ConstructionSetCore::pressPaletteButton(float x, float y) {
   ofxInteractiveObject* button = findPaletteButton(x, y);
   if (button == nullptr) return;
   const std::string running = "palette_" + RingPalette::shapeOfButton(button->getName()) + "_scale";
@@ -170,14 +170,14 @@ void ConstructionGame::pressPaletteButton(float x, float y) {
   startAnimation(running, "clickButton", button);
 }
 
-void ConstructionGame::pressBarrelButton(const std::string& objectName, const ofVec2f& p, const std::string& name) {
+void ConstructionSetCore::pressBarrelButton(const std::string& objectName, const ofVec2f& p, const std::string& name) {
   ofxInteractiveObject* button = object("barrel", objectName);
   if (button == nullptr || !button->hitTest(p.x, p.y) || isAnimationRunning(name + "_button_scale", false)) return;
   playSound("click");
   startAnimation(name + "_button_scale", "clickButton", button);
 }
 
-void ConstructionGame::pressRingToggle(const std::string& objectName, const ofVec2f& p) {
+void ConstructionSetCore::pressRingToggle(const std::string& objectName, const ofVec2f& p) {
   ofxInteractiveObject* button = object("barrel", objectName);
   if (button == nullptr || !button->hitTest(p.x, p.y)) return;
   if (isAnimationRunning("shape_ring", true) || isAnimationRunning("show_barrel", false)) return;
@@ -185,7 +185,7 @@ void ConstructionGame::pressRingToggle(const std::string& objectName, const ofVe
   startAnimation("shape_ring_select_scale", "clickButton", button);
 }
 
-void ConstructionGame::toggleRing() {
+void ConstructionSetCore::toggleRing() {
   ringShown_ = !ringShown_;
   if (ringShown_) {
     startAnimation("shape_ring_sound_show", "soundShowShapeRingDelay", object("sounds", "barrel_show"));
@@ -198,4 +198,4 @@ void ConstructionGame::toggleRing() {
   }
 }
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

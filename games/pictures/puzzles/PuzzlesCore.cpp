@@ -1,4 +1,4 @@
-#include "games/pictures/puzzles/PuzzlesGame.h"
+#include "games/pictures/puzzles/PuzzlesCore.h"
 
 #include <cmath>
 
@@ -12,10 +12,10 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
-const char* const PuzzlesGame::kAnimations = "Puzzles/animations.xml";
-const char* const PuzzlesGame::kTemplates[] = {
+const char* const PuzzlesCore::kAnimations = "Puzzles/animations.xml";
+const char* const PuzzlesCore::kTemplates[] = {
     "showBackgroundMainMenu",  "showPlay",
     "hidePlay",                "showImagesTape",
     "showLeftArrowButton",     "hideLeftArrowButton",
@@ -38,7 +38,7 @@ namespace {
 bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 }  // namespace
 
-PuzzlesGame::PuzzlesGame() : carousel_(CarouselManager::getInstance()) {
+PuzzlesCore::PuzzlesCore() : carousel_(CarouselManager::getInstance()) {
   listeners_.push_back(board_.completed.newListener([this] { onPuzzleCompleted(); }));
   listeners_.push_back(board_.pieceAttached.newListener([this] { onPieceAttached(); }));
   listeners_.push_back(
@@ -49,18 +49,18 @@ PuzzlesGame::PuzzlesGame() : carousel_(CarouselManager::getInstance()) {
       animations_.endEvent.newListener([this](Animation& ended) { onAnimationEnd(ended); }));
 }
 
-PuzzlesGame::~PuzzlesGame() { end(); }
+PuzzlesCore::~PuzzlesCore() { end(); }
 
-void PuzzlesGame::end() {
+void PuzzlesCore::end() {
   carousel_.clearTiles();
   listeners_.clear();
 }
 
-void PuzzlesGame::loadTemplates() {
+void PuzzlesCore::loadTemplates() {
   for (const char* name : kTemplates) templates_[name].loadFromXml(kAnimations, name);
 }
 
-void PuzzlesGame::begin(ofxInteractive& scene, const std::string& workFolder) {
+void PuzzlesCore::begin(ofxInteractive& scene, const std::string& workFolder) {
   scene_ = &scene;
   workFolder_ = workFolder;
   carousel_.clearTiles();
@@ -70,17 +70,18 @@ void PuzzlesGame::begin(ofxInteractive& scene, const std::string& workFolder) {
   showMainMenuFirstTime();
 }
 
-ofxInteractiveObject* PuzzlesGame::object(const std::string& layer, const std::string& name) const {
+ofxInteractiveObject* PuzzlesCore::object(const std::string& layer, const std::string& name) const {
   return scene_ != nullptr ? scene_->getObject(layer, name) : nullptr;
 }
 
-void PuzzlesGame::play(const std::string& sound) {
+void PuzzlesCore::play(const std::string& sound) {
   if (ofxInteractiveObject* o = object("sounds", sound)) o->play();
 }
 
-bool PuzzlesGame::moveTo(PuzzlesScreen next) {
-  if (!allowedMove(screen_, next)) {
-    ofLogWarning("Puzzles") << "no way from " << screenName(screen_) << " to " << screenName(next);
+bool PuzzlesCore::moveTo(PuzzlesScreen next) {
+  if (!puzzlesScreens().allows(screen_, next)) {
+    ofLogWarning("Puzzles") << "no way from " << puzzlesScreens().name(screen_) << " to "
+                            << puzzlesScreens().name(next);
     return false;
   }
   screen_ = next;
@@ -89,7 +90,7 @@ bool PuzzlesGame::moveTo(PuzzlesScreen next) {
 
 // ---- running animations ------------------------------------------------------
 
-void PuzzlesGame::start(const std::string& name, const std::string& templateName, ofxInteractiveObject* target) {
+void PuzzlesCore::start(const std::string& name, const std::string& templateName, ofxInteractiveObject* target) {
   auto it = templates_.find(templateName);
   // A template the file lacks (or never read) has no keyframes: its run ends
   // at its first update, so whatever waits for it goes on.
@@ -97,15 +98,15 @@ void PuzzlesGame::start(const std::string& name, const std::string& templateName
   animations_.add(name, seq, target);
 }
 
-void PuzzlesGame::startClick(const std::string& templateName) {
+void PuzzlesCore::startClick(const std::string& templateName) {
   start("sound_show_button_click", templateName, object("sounds", "click"));
 }
 
-bool PuzzlesGame::isAnimationRunning(const std::string& name, bool containsName) const {
+bool PuzzlesCore::isAnimationRunning(const std::string& name, bool containsName) const {
   return animations_.isPlaying(name, containsName);
 }
 
-void PuzzlesGame::turnRays() {
+void PuzzlesCore::turnRays() {
   ofxInteractiveObject* rays = object("game", "rays_win");
   // The rays turn while they show; hidden, they keep still so that a still
   // game draws nothing.
@@ -116,13 +117,13 @@ void PuzzlesGame::turnRays() {
   rays->setTargetRotation(r.x, r.y, r.z + 0.5f * 60.0f / fps, true);
 }
 
-void PuzzlesGame::updateAnimations() {
+void PuzzlesCore::updateAnimations() {
   if (screen_ == PuzzlesScreen::Game) turnRays();
   deleteDialogAlpha_ += (deleteDialogTarget_ - deleteDialogAlpha_) * 0.2f;
   animations_.update();
 }
 
-void PuzzlesGame::onAnimationEnd(const Animation& ended) {
+void PuzzlesCore::onAnimationEnd(const Animation& ended) {
   const std::string name = ended.name;
   ofxInteractiveObject* target = ended.target;
   const bool inGame = screen_ == PuzzlesScreen::Game, inAdd = screen_ == PuzzlesScreen::AddImage;
@@ -176,7 +177,7 @@ void PuzzlesGame::onAnimationEnd(const Animation& ended) {
   if (contains(name, "_menu_button_scale") && target != nullptr) buttonAction(target->getName());
 }
 
-void PuzzlesGame::buttonAction(const std::string& button) {
+void PuzzlesCore::buttonAction(const std::string& button) {
   const bool inAdd = screen_ == PuzzlesScreen::AddImage;
   if (button == "button_add_image" && inAdd && dialogClosed()) {
     openDialog();
@@ -206,7 +207,7 @@ void PuzzlesGame::buttonAction(const std::string& button) {
 
 // ---- frames and pointers -----------------------------------------------------
 
-void PuzzlesGame::update() {
+void PuzzlesCore::update() {
   if (scene_ == nullptr) return;
   takeChosenPath();
   updateAnimations();
@@ -216,7 +217,7 @@ void PuzzlesGame::update() {
   previousTouches_ = touches_;
 }
 
-void PuzzlesGame::pointerDown(int x, int y, int id) {
+void PuzzlesCore::pointerDown(int x, int y, int id) {
   if (screen_ == PuzzlesScreen::Loading) return;
   touches_[id] = ofVec2f(x, y);
   const ofRectangle& box = store::kPreviewBox;
@@ -228,7 +229,7 @@ void PuzzlesGame::pointerDown(int x, int y, int id) {
   carousel_.pressRemoveButtons(static_cast<float>(x), static_cast<float>(y));
 }
 
-void PuzzlesGame::pointerMoved(int x, int y, int id) {
+void PuzzlesCore::pointerMoved(int x, int y, int id) {
   if (screen_ == PuzzlesScreen::Loading) return;
   if (phase_ == PuzzlesPhase::Ready && screen_ != PuzzlesScreen::Game && dialogClosed()) {
     carousel_.mouseDragged(x, y, 7);
@@ -237,7 +238,7 @@ void PuzzlesGame::pointerMoved(int x, int y, int id) {
   touches_[id] = ofVec2f(x, y);
 }
 
-void PuzzlesGame::pointerUp(int x, int y, int id) {
+void PuzzlesCore::pointerUp(int x, int y, int id) {
   if (screen_ == PuzzlesScreen::Loading) return;
   if (screen_ == PuzzlesScreen::Game) board_.touchUp(x, y, id);
   if (phase_ == PuzzlesPhase::Ready) {
@@ -248,7 +249,7 @@ void PuzzlesGame::pointerUp(int x, int y, int id) {
   if (dragTouchId_ == id) dragTouchId_ = -1;
 }
 
-bool PuzzlesGame::handlesExit() {
+bool PuzzlesCore::handlesExit() {
   if (screen_ != PuzzlesScreen::Game) return false;
   leaveGame();
   return true;
@@ -256,9 +257,9 @@ bool PuzzlesGame::handlesExit() {
 
 // ---- taps --------------------------------------------------------------------
 
-void PuzzlesGame::clickObject(ofxInteractiveObject& o) { start(o.getName() + "_menu_button_scale", "clickButton", &o); }
+void PuzzlesCore::clickObject(ofxInteractiveObject& o) { start(o.getName() + "_menu_button_scale", "clickButton", &o); }
 
-void PuzzlesGame::onTap(int x, int y) {
+void PuzzlesCore::onTap(int x, int y) {
   if (scene_ == nullptr) return;
   switch (screen_) {
     case PuzzlesScreen::Game:
@@ -275,7 +276,7 @@ void PuzzlesGame::onTap(int x, int y) {
   }
 }
 
-void PuzzlesGame::tapInGame(int x, int y) {
+void PuzzlesCore::tapInGame(int x, int y) {
   ofxInteractiveObject* exit = object("game", "button_exit_puzzle");
   if (exit != nullptr && exit->hitTest(x, y) && exit->getScale().x == 1) {
     play("click");
@@ -293,7 +294,7 @@ void PuzzlesGame::tapInGame(int x, int y) {
   }
 }
 
-void PuzzlesGame::tapInAddImage(int x, int y) {
+void PuzzlesCore::tapInAddImage(int x, int y) {
   ofxInteractiveLayer* layer = scene_->getLayer("add");
   if (layer == nullptr) return;
   for (ofxInteractiveObject* o : layer->getObjects()) {
@@ -307,7 +308,7 @@ void PuzzlesGame::tapInAddImage(int x, int y) {
   }
 }
 
-void PuzzlesGame::tapInMenu(int x, int y) {
+void PuzzlesCore::tapInMenu(int x, int y) {
   ofxInteractiveLayer* layer = scene_->getLayer("main_menu");
   if (layer == nullptr) return;
   std::vector<ofxInteractiveObject*> selectors;
@@ -341,7 +342,7 @@ void PuzzlesGame::tapInMenu(int x, int y) {
 
 // ---- rest --------------------------------------------------------------------
 
-bool PuzzlesGame::moving() const {
+bool PuzzlesCore::moving() const {
   if (!animations_.getAnimations().empty()) return true;
   if (std::fabs(deleteDialogAlpha_ - deleteDialogTarget_) > 0.002f) return true;
   if (std::fabs(previewAlpha_ - previewAlphaTarget_) > 0.5f || dragTouchId_ != -1) return true;
@@ -355,6 +356,6 @@ bool PuzzlesGame::moving() const {
   return false;
 }
 
-bool PuzzlesGame::atRest() const { return phase_ == PuzzlesPhase::Ready && !moving(); }
+bool PuzzlesCore::atRest() const { return phase_ == PuzzlesPhase::Ready && !moving(); }
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

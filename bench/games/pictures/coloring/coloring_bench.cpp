@@ -42,7 +42,7 @@
 #include "tools/content/ContentBuild.h"
 #include "tools/pictures/ColoringContent.h"
 
-using pictures::ColoringGame;
+using pictures::coloring::ColoringGame;
 
 namespace {
 
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
 
   {
     std::vector<double> times;
-    pictures::IndexMap map;
+    pictures::coloring::IndexMap map;
     for (int i = 0; i < 50; ++i) {
       const Clock::time_point start = Clock::now();
       map.load("games_data/Coloring/indexesMaps/butterfly.txt");
@@ -102,7 +102,7 @@ int main(int argc, char** argv) {
   }
   bench::TrackedScreen<ColoringGame> shown;
   ColoringGame& screen = shown.game;
-  pictures::ColoringPlay& play = screen.play();
+  pictures::coloring::ColoringCore& play = screen.play();
   if (!runUntil(screen, [&] { return screen.reportedRest() == "menu"; })) return 1;
   measure(screen, std::min(frames, 200), "menu frame (update + draw)", [](int) {});
 

@@ -5,12 +5,12 @@
 
 #include <algorithm>
 
-#include "games/pictures/construction_set/ConstructionGame.h"
+#include "games/pictures/construction_set/ConstructionSetCore.h"
 #include "ofMath.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::construction_set {
 
 namespace {
 
@@ -22,8 +22,8 @@ void restartInertia(AnimationSeq& inertia) {
 }
 
 // The points of the map's touches when the barrel's gesture is `wanted`.
-TouchPoints touchesFor(const TouchPoints& touches, ConstructionGame::Gesture gesture,
-                       ConstructionGame::Gesture wanted) {
+TouchPoints touchesFor(const TouchPoints& touches, ConstructionSetCore::Gesture gesture,
+                       ConstructionSetCore::Gesture wanted) {
   return gesture == wanted ? touches : TouchPoints();
 }
 
@@ -43,18 +43,18 @@ float coast(AnimationSeq& inertia, float& lastStep, bool fingersJustLeft) {
 }
 
 bool insideBox(const ofVec3f& p, float margin) {
-  return p.x >= margin && p.x <= ConstructionGame::kWidth - margin && p.y >= margin &&
-         p.y <= ConstructionGame::kHeight - margin;
+  return p.x >= margin && p.x <= ConstructionSetCore::kWidth - margin && p.y >= margin &&
+         p.y <= ConstructionSetCore::kHeight - margin;
 }
 
 }  // namespace
 
-ofVec2f ConstructionGame::toLayerFrame(const ofxInteractiveLayer& layer, float x, float y) {
+ofVec2f ConstructionSetCore::toLayerFrame(const ofxInteractiveLayer& layer, float x, float y) {
   const ofVec3f pivot = layer.getPivot();
   return ofVec2f(x, y).getRotated(-layer.getRotation().z, ofVec2f(pivot.x, pivot.y));
 }
 
-bool ConstructionGame::toObjectFrame(const ofxInteractiveObject& object, const ofVec2f& point, ofVec2f& out) {
+bool ConstructionSetCore::toObjectFrame(const ofxInteractiveObject& object, const ofVec2f& point, ofVec2f& out) {
   const ofVec3f scale = object.getScale();
   if (scale.x == 0 || scale.y == 0) return false;
   const ofVec3f at = object.getPosition() + object.getPivot();
@@ -64,7 +64,7 @@ bool ConstructionGame::toObjectFrame(const ofxInteractiveObject& object, const o
   return true;
 }
 
-void ConstructionGame::moveLayer(ofxInteractiveLayer* layer, const ofVec3f& offset) {
+void ConstructionSetCore::moveLayer(ofxInteractiveLayer* layer, const ofVec3f& offset) {
   if (layer == nullptr) return;
   layer->setRotation(centre_, ofVec3f(0, 0, layer->getRotation().z), true);
   for (ofxInteractiveObject* o : layer->getObjects()) {
@@ -74,19 +74,19 @@ void ConstructionGame::moveLayer(ofxInteractiveLayer* layer, const ofVec3f& offs
   }
 }
 
-void ConstructionGame::moveLayers(const ofVec3f& offset) {
+void ConstructionSetCore::moveLayers(const ofVec3f& offset) {
   moveLayer(layer("barrel"), offset);
   moveLayer(layer("shape_ring"), offset);
   moveLayer(pictureLayer(), offset);
 }
 
-void ConstructionGame::turnBarrelLayers() {
+void ConstructionSetCore::turnBarrelLayers() {
   for (ofxInteractiveLayer* turned : {layer("barrel"), pictureLayer()}) {
     if (turned != nullptr) turned->setRotation(centre_, ofVec3f(0, 0, barrelAngle_), true);
   }
 }
 
-void ConstructionGame::updateBarrel() {
+void ConstructionSetCore::updateBarrel() {
   if (phase_ == GamePhase::Playing) {
     const TouchPoints moveNow = touchesFor(barrelTouches_, gesture_, Gesture::Move);
     const TouchPoints movePrev = touchesFor(barrelTouchesPrev_, gesture_, Gesture::Move);
@@ -140,7 +140,7 @@ void ConstructionGame::updateBarrel() {
   if (barrelTouchesPrev_ != barrelTouches_) barrelTouchesPrev_ = barrelTouches_;
 }
 
-void ConstructionGame::updateRing() {
+void ConstructionSetCore::updateRing() {
   if (phase_ == GamePhase::Playing && ringShown_) {
     ofxInteractiveLayer* ring = layer("shape_ring");
     float step = 0;
@@ -157,4 +157,4 @@ void ConstructionGame::updateRing() {
   if (ringTouchesPrev_ != ringTouches_) ringTouchesPrev_ = ringTouches_;
 }
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

@@ -36,7 +36,7 @@
 #include "scene/ofxInteractiveObject.h"
 #include "tools/pictures/ConstructionSetContent.h"
 
-using pictures::ConstructionSet;
+using pictures::construction_set::ConstructionSet;
 
 namespace {
 
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   bench::TrackedScreen<ConstructionSet> shown;
   ConstructionSet& screen = shown.game;
   blobTracker& tracker = shown.tracker;
-  const pictures::ConstructionGame& game = screen.game();
+  const pictures::construction_set::ConstructionSetCore& game = screen.game();
   if (!runUntil(screen, [&] { return screen.reportedRest() == "start menu"; })) return 1;
   // For comparison: the start menu drawn every frame (the frame buffer, the
   // scene's full-screen pictures and the blit onto the window).

@@ -1,7 +1,7 @@
 // The colouring game's decorations: the paint pots entering pair by pair and
 // drifting (with their badges in the harder modes), the swimming fireflies
 // and the fireflies rising along both sides. None of them takes input.
-#include "games/pictures/coloring/ColoringPlay.h"
+#include "games/pictures/coloring/ColoringCore.h"
 
 #include <cmath>
 
@@ -9,13 +9,9 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::coloring {
 
 namespace {
-
-void setAlpha(ofxInteractiveObject* o, int a, bool jump) {
-  if (o != nullptr) o->setTargetColor(ofColor(255, 255, 255, a), jump);
-}
 
 ofxInteractiveObject* at(ofxInteractiveLayer* layer, int index) {
   if (layer == nullptr || index < 0 || index >= static_cast<int>(layer->getObjects().size())) return nullptr;
@@ -28,14 +24,14 @@ WanderingPoint wanderAround(const ofVec3f& centre, float half) {
 
 }  // namespace
 
-void ColoringPlay::buildFireflies() {
+void ColoringCore::buildFireflies() {
   fireflies_.clear();
   if (firefly_ == nullptr) return;
   const std::vector<ofxInteractiveObject*>& objects = firefly_->getObjects();
   for (std::size_t i = 0; i < objects.size(); ++i) fireflies_.push_back(Firefly::make(static_cast<int>(i), objects[i]));
 }
 
-void ColoringPlay::setFirefliesActive(bool on) {
+void ColoringCore::setFirefliesActive(bool on) {
   for (Firefly& f : fireflies_) {
     f.active = on;
     setAlpha(f.object, on ? 255 : 0, true);
@@ -43,7 +39,7 @@ void ColoringPlay::setFirefliesActive(bool on) {
   }
 }
 
-void ColoringPlay::updateFireflies(int64_t t) {
+void ColoringCore::updateFireflies(int64_t t) {
   if (!ready_) {
     fireflyTimer_ = t;
     return;
@@ -60,7 +56,7 @@ void ColoringPlay::updateFireflies(int64_t t) {
   }
 }
 
-void ColoringPlay::resetPainters(bool keep) {
+void ColoringCore::resetPainters(bool keep) {
   if (keep) return;
   wobbleItems_.clear();
   wobblePoints_.clear();
@@ -81,7 +77,7 @@ void ColoringPlay::resetPainters(bool keep) {
   }
 }
 
-void ColoringPlay::placePotPair(float value) {
+void ColoringCore::placePotPair(float value) {
   const int k = nextPotPair(value, potPlaced_);
   if (k < 0) return;
   const PotSlot& slot = kPotEntrance[static_cast<std::size_t>(k)];
@@ -96,7 +92,7 @@ void ColoringPlay::placePotPair(float value) {
   potPlaced_[static_cast<std::size_t>(k)] = true;
 }
 
-void ColoringPlay::startDrift() {
+void ColoringCore::startDrift() {
   wobbleItems_.clear();
   wobblePoints_.clear();
   if (mode_ == ColoringMode::Easy || mode_ == ColoringMode::Free) {
@@ -126,7 +122,7 @@ void ColoringPlay::startDrift() {
   }
 }
 
-void ColoringPlay::drift() {
+void ColoringCore::drift() {
   for (std::size_t i = 0; i < wobbleItems_.size() && i < wobblePoints_.size(); ++i) {
     const WobbleItem& item = wobbleItems_[i];
     // Whole pixels: a tenth of a pixel's step would draw each pot anew every
@@ -143,4 +139,4 @@ void ColoringPlay::drift() {
   }
 }
 
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -1,4 +1,4 @@
-#include "games/pictures/coloring/ColoringPlay.h"
+#include "games/pictures/coloring/ColoringCore.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,11 +8,12 @@
 #include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofStringUtils.h"
+#include "scene/SceneSound.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::coloring {
 
 namespace {
 
@@ -23,21 +24,25 @@ std::unique_ptr<ofxInteractiveObject> standalone(const std::string& path) {
   return o;
 }
 
-int64_t now() { return static_cast<int64_t>(ofGetElapsedTimeMillis()); }
-
 }  // namespace
 
-ColoringPlay::ColoringPlay() {
-  listeners_.push_back(player_.updateEvent.newListener(this, &ColoringPlay::onAnimationUpdate));
-  listeners_.push_back(player_.endEvent.newListener(this, &ColoringPlay::onAnimationEnd));
-  listeners_.push_back(options_.player.endEvent.newListener(this, &ColoringPlay::onOptionsAnimationEnd));
-  listeners_.push_back(tape_.pageChanged.newListener(this, &ColoringPlay::onTapePageChanged));
-  listeners_.push_back(tape_.imageClicked.newListener(this, &ColoringPlay::onTapeImageClicked));
+int64_t ColoringCore::now() { return static_cast<int64_t>(ofGetElapsedTimeMillis()); }
+
+void ColoringCore::setAlpha(ofxInteractiveObject* o, int a, bool jump) {
+  if (o != nullptr) o->setTargetColor(ofColor(255, 255, 255, a), jump);
 }
 
-ColoringPlay::~ColoringPlay() = default;
+ColoringCore::ColoringCore() {
+  listeners_.push_back(player_.updateEvent.newListener(this, &ColoringCore::onAnimationUpdate));
+  listeners_.push_back(player_.endEvent.newListener(this, &ColoringCore::onAnimationEnd));
+  listeners_.push_back(options_.player.endEvent.newListener(this, &ColoringCore::onOptionsAnimationEnd));
+  listeners_.push_back(tape_.pageChanged.newListener(this, &ColoringCore::onTapePageChanged));
+  listeners_.push_back(tape_.imageClicked.newListener(this, &ColoringCore::onTapeImageClicked));
+}
 
-void ColoringPlay::setup() {
+ColoringCore::~ColoringCore() = default;
+
+void ColoringCore::setup() {
   options_.setup("Coloring");
   state_ = ColoringState::Menu;
   loadedOnce_ = false;
@@ -64,7 +69,7 @@ void ColoringPlay::setup() {
   potPlaced_.fill(false);
 }
 
-void ColoringPlay::begin(ofxInteractive& scene) {
+void ColoringCore::begin(ofxInteractive& scene) {
   scene_ = &scene;
   background_ = scene.getLayer("background");
   painters_ = scene.getLayer("painters");
@@ -88,7 +93,7 @@ void ColoringPlay::begin(ofxInteractive& scene) {
   for (int i = 0; i < ColoringMenu::kItems; ++i) player_.play("show_button", "show_button", menu_.item(i));
 }
 
-void ColoringPlay::update() {
+void ColoringCore::update() {
   if (!loadedOnce_) {
     options_.update();
     return;
@@ -115,8 +120,7 @@ void ColoringPlay::update() {
       if (f.object != nullptr) f.object->setTargetPosition(std::round(f.drawn.x), std::round(f.drawn.y), 0, true);
     }
     if (!pendingSound_.empty()) {
-      ofxInteractiveObject* sound = scene::findObject(sounds_, pendingSound_);
-      if (sound == nullptr || sound->isFinished()) {
+      if (scene::soundFinished(scene::findObject(sounds_, pendingSound_))) {
         pendingSound_.clear();
         const bool last = picturesDone_ >= seriesLength(mode_);
         player_.play("show_button", "show_button", object(buttons_, last ? "btn_progress" : "btn_next"));
@@ -128,7 +132,7 @@ void ColoringPlay::update() {
 
 // ---- input -------------------------------------------------------------------
 
-void ColoringPlay::press(int x, int y, bool touch) {
+void ColoringCore::press(int x, int y, bool touch) {
   options_.mousePressed(x, y);
   if (!loadedOnce_ || !introDone_) return;
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
@@ -173,11 +177,11 @@ void ColoringPlay::press(int x, int y, bool touch) {
   }
 }
 
-void ColoringPlay::release(int x, int y) {
+void ColoringCore::release(int x, int y) {
   if (state_ == ColoringState::Choosing && !player_.isPlaying("showMoveChooseToGame")) tape_.mouseReleased(x, y);
 }
 
-void ColoringPlay::move(int x, int y) {
+void ColoringCore::move(int x, int y) {
   if (!loadedOnce_) return;
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   auto hover = [&](ofxInteractiveObject* b) {
@@ -207,13 +211,13 @@ void ColoringPlay::move(int x, int y) {
   }
 }
 
-void ColoringPlay::drag(int x, int y) {
+void ColoringCore::drag(int x, int y) {
   if (!loadedOnce_) return;
   if (state_ == ColoringState::Choosing) tape_.mouseDragged(x, y);
   if (state_ == ColoringState::Painting) moveBrush(static_cast<float>(x), static_cast<float>(y));
 }
 
-bool ColoringPlay::handlesExit() {
+bool ColoringCore::handlesExit() {
   switch (state_) {
     case ColoringState::Painting:
       finishPainting();
@@ -229,11 +233,11 @@ bool ColoringPlay::handlesExit() {
 
 // ---- states and results --------------------------------------------------------
 
-void ColoringPlay::apply(ColoringEvent event, const std::string& animation) {
+void ColoringCore::apply(ColoringEvent event, const std::string& animation) {
   setState(nextColoringState(state_, event), animation);
 }
 
-void ColoringPlay::setState(ColoringState next, const std::string& animation) {
+void ColoringCore::setState(ColoringState next, const std::string& animation) {
   player_.getAnimations().clear();
   progress_ = success_ = 0;
   state_ = next;
@@ -243,7 +247,7 @@ void ColoringPlay::setState(ColoringState next, const std::string& animation) {
   send(next == ColoringState::Painting ? "show_pause" : "hide_pause");
 }
 
-void ColoringPlay::finishPainting() {
+void ColoringCore::finishPainting() {
   if (mode_ == ColoringMode::Free) {
     player_.play("showChoosePaintingsFromGame", "showChoosePaintingsFromGame");
     return;
@@ -272,7 +276,7 @@ void ColoringPlay::finishPainting() {
   showResults();
 }
 
-void ColoringPlay::showResults() {
+void ColoringCore::showResults() {
   ready_ = false;
   successTextX_ = 960;
   successTextY_ = 540;
@@ -291,7 +295,7 @@ void ColoringPlay::showResults() {
   send("hide_pause");
 }
 
-void ColoringPlay::hideWinLayer() {
+void ColoringCore::hideWinLayer() {
   if (win_ == nullptr) return;
   const std::vector<ofxInteractiveObject*>& objects = win_->getObjects();
   for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -303,20 +307,17 @@ void ColoringPlay::hideWinLayer() {
   }
 }
 
-void ColoringPlay::onTapePageChanged(int& page) {
+void ColoringCore::onTapePageChanged(int& page) {
   const int n = tape_.pageCount;
   ofxInteractiveObject* left = object(buttons_, "btn_slide_left");
   ofxInteractiveObject* right = object(buttons_, "btn_slide_right");
-  auto alpha = [](ofxInteractiveObject* o, int a) {
-    if (o != nullptr) o->setTargetColor(ofColor(255, 255, 255, a));
-  };
-  if (page == 0) alpha(left, 0);
-  if (page >= n - 1) alpha(right, 0);
-  if (page > 0) alpha(left, 255);
-  if (page < n - 1) alpha(right, 255);
+  if (page == 0) setAlpha(left, 0, false);
+  if (page >= n - 1) setAlpha(right, 0, false);
+  if (page > 0) setAlpha(left, 255, false);
+  if (page < n - 1) setAlpha(right, 255, false);
 }
 
-void ColoringPlay::onOptionsAnimationEnd(Animation& animation) {
+void ColoringCore::onOptionsAnimationEnd(Animation& animation) {
   if (!ofIsStringInString(animation.name, "_clicked_scale") || animation.target == nullptr) return;
   if (animation.target->getName() != "btn_close") return;
   if (state_ == ColoringState::Menu) {
@@ -326,35 +327,35 @@ void ColoringPlay::onOptionsAnimationEnd(Animation& animation) {
   }
 }
 
-void ColoringPlay::send(const std::string& message) {
+void ColoringCore::send(const std::string& message) {
   messagesSent_.push_back(message);
   ofSendMessage(message);
 }
 
-void ColoringPlay::playSound(const std::string& name) {
+void ColoringCore::playSound(const std::string& name) {
   soundsPlayed_.push_back(name);
   if (ofxInteractiveObject* sound = object(sounds_, name)) sound->play();
 }
 
-ofxInteractiveObject* ColoringPlay::object(ofxInteractiveLayer* layer, const std::string& name) const {
+ofxInteractiveObject* ColoringCore::object(ofxInteractiveLayer* layer, const std::string& name) const {
   return scene::getObject(layer, name);
 }
 
-ofxInteractiveLayer* ColoringPlay::pictureLayer() const {
+ofxInteractiveLayer* ColoringCore::pictureLayer() const {
   if (scene_ == nullptr || current_ == nullptr) return nullptr;
   return scene_->getLayer(current_->name);
 }
 
-ofxInteractiveObject* ColoringPlay::background3() const { return object(background_, "background_3"); }
+ofxInteractiveObject* ColoringCore::background3() const { return object(background_, "background_3"); }
 
-bool ColoringPlay::moving() const {
+bool ColoringCore::moving() const {
   if (!player_.getAnimations().empty() || !options_.player.getAnimations().empty()) return true;
   if (state_ == ColoringState::Choosing && tape_.moving()) return true;
   if (state_ == ColoringState::Painting && introDone_) return true;  // pots drift, fireflies rise
   return false;
 }
 
-bool ColoringPlay::atRest() const {
+bool ColoringCore::atRest() const {
   if (!introDone_) return false;
   for (const Animation& a : player_.getAnimations()) {
     if (a.name != "showPaintingElement" && a.name != "hidePaintingElement") return false;
@@ -370,4 +371,4 @@ bool ColoringPlay::atRest() const {
   return false;
 }
 
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -3,7 +3,7 @@
 // deleting from it after a confirmation.
 
 #include "games/pictures/puzzles/CarouselManager.h"
-#include "games/pictures/puzzles/PuzzlesGame.h"
+#include "games/pictures/puzzles/PuzzlesCore.h"
 #include "app/helpers/fileNameFromPath.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
@@ -14,9 +14,9 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
-void PuzzlesGame::showAddMode() {
+void PuzzlesCore::showAddMode() {
   if (ofxInteractiveObject* background = object("add", "background")) {
     background->setTargetColor(ofColor(255, 255, 255, 255));
   }
@@ -32,7 +32,7 @@ void PuzzlesGame::showAddMode() {
   }
 }
 
-void PuzzlesGame::hideAddMode() {
+void PuzzlesCore::hideAddMode() {
   if (screen_ != PuzzlesScreen::AddImage) return;
   carousel_.setTilesVisible(false);
   carousel_.setDeleteMode(false);
@@ -51,20 +51,20 @@ void PuzzlesGame::hideAddMode() {
   chosenPath_.clear();
 }
 
-void PuzzlesGame::openDialog() {
+void PuzzlesCore::openDialog() {
   previewAlphaTarget_ = 0;
   dialogWanted_ = true;
 }
 
-bool PuzzlesGame::takeDialogRequest() {
+bool PuzzlesCore::takeDialogRequest() {
   const bool wanted = dialogWanted_;
   dialogWanted_ = false;
   return wanted;
 }
 
-void PuzzlesGame::onFileChosen(std::wstring& path) { answer_.put(path); }
+void PuzzlesCore::onFileChosen(std::wstring& path) { answer_.put(path); }
 
-void PuzzlesGame::takeChosenPath() {
+void PuzzlesCore::takeChosenPath() {
   std::optional<std::wstring> path = answer_.take();
   if (!path) return;
   ofRestoreWindow();
@@ -72,7 +72,7 @@ void PuzzlesGame::takeChosenPath() {
   start("onSelectedAddImageFileName", "showBackgroundMainMenu", nullptr);
 }
 
-void PuzzlesGame::loadPreview() {
+void PuzzlesCore::loadPreview() {
   // A name that was not UTF-8 decodes with replacement characters and would
   // not name the file again.
   if (chosenPath_.find(L'\uFFFD') != std::wstring::npos) {
@@ -115,13 +115,13 @@ void PuzzlesGame::loadPreview() {
   previewAlphaTarget_ = 255;
 }
 
-void PuzzlesGame::forgetPreview() {
+void PuzzlesCore::forgetPreview() {
   preview_.clear();
   previewPixels_.clear();
   chosenPath_.clear();
 }
 
-void PuzzlesGame::updatePreview() {
+void PuzzlesCore::updatePreview() {
   if (screen_ == PuzzlesScreen::AddImage && dragTouchId_ != -1) {
     auto now = touches_.find(dragTouchId_), before = previousTouches_.find(dragTouchId_);
     if (now != touches_.end() && before != previousTouches_.end()) {
@@ -135,7 +135,7 @@ void PuzzlesGame::updatePreview() {
   }
 }
 
-void PuzzlesGame::saveImage() {
+void PuzzlesCore::saveImage() {
   if (chosenPath_.empty()) return;
   // The preview goes once it has faded: a second save reloads the choice and
   // crops where the picture was left.
@@ -157,12 +157,12 @@ void PuzzlesGame::saveImage() {
   lastAddedName_ = name;
 }
 
-void PuzzlesGame::dropPreview() {
+void PuzzlesCore::dropPreview() {
   previewAlphaTarget_ = 0;
   chosenPath_.clear();
 }
 
-void PuzzlesGame::onDeleteRequested(std::wstring& name) {
+void PuzzlesCore::onDeleteRequested(std::wstring& name) {
   deleteDialogTarget_ = 1;
   start("menu_play_scale", "showPlay", object("add", "no_del"));
   start("menu_play_scale", "showPlay", object("add", "yes_del"));
@@ -170,7 +170,7 @@ void PuzzlesGame::onDeleteRequested(std::wstring& name) {
   if (pendingDeleteName_.empty()) pendingDeleteName_ = name;
 }
 
-void PuzzlesGame::closeDeleteDialog(bool remove) {
+void PuzzlesCore::closeDeleteDialog(bool remove) {
   deleteDialogTarget_ = 0;
   start("hide_button_yes_del_scale", "hideButtonDelete", object("add", "yes_del"));
   start("hide_button_no_del_scale", "hideButtonDelete", object("add", "no_del"));
@@ -178,7 +178,7 @@ void PuzzlesGame::closeDeleteDialog(bool remove) {
   pendingDeleteName_.clear();
 }
 
-void PuzzlesGame::deleteImage(const std::wstring& name) {
+void PuzzlesCore::deleteImage(const std::wstring& name) {
   carousel_.removeTile(name);
   play("delImage");
   store::remove(workFolder_, name);
@@ -187,7 +187,7 @@ void PuzzlesGame::deleteImage(const std::wstring& name) {
 
 // ---- drawing -----------------------------------------------------------------
 
-void PuzzlesGame::drawOverScene() {
+void PuzzlesCore::drawOverScene() {
   carousel_.draw();
   if (screen_ == PuzzlesScreen::Game) {
     board_.draw();
@@ -201,7 +201,7 @@ void PuzzlesGame::drawOverScene() {
   }
 }
 
-void PuzzlesGame::drawPreview() {
+void PuzzlesCore::drawPreview() {
   if (!preview_.isAllocated()) return;
   const ofRectangle& box = store::kPreviewBox;
   ofPushStyle();
@@ -215,7 +215,7 @@ void PuzzlesGame::drawPreview() {
   ofPopStyle();
 }
 
-void PuzzlesGame::drawDeleteDialog() {
+void PuzzlesCore::drawDeleteDialog() {
   ofxInteractiveObject* background = object("add", "background_del");
   if (background == nullptr) return;
   const float a = std::min(std::max(deleteDialogAlpha_ * 255.0f, 0.0f), 255.0f);
@@ -227,4 +227,4 @@ void PuzzlesGame::drawDeleteDialog() {
   background->setColor(ofColor(255, 255, 255, 0));
 }
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "games/pictures/construction_set/PlacedShape.h"
-#include "tests/games/pictures/ConstructionFixture.h"
+#include "tests/games/pictures/construction_set/ConstructionFixture.h"
 
-using pictures::PlacedShape;
+using pictures::construction_set::PlacedShape;
 
 namespace construction_test {
 namespace {

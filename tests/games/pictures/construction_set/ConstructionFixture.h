@@ -11,7 +11,7 @@
 #include <string>
 #include <thread>
 
-#include "games/pictures/construction_set/ConstructionGame.h"
+#include "games/pictures/construction_set/ConstructionSetCore.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
@@ -24,8 +24,8 @@ namespace construction_test {
 inline ::testing::Environment* const kContent =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("construction_set"));
 
-using pictures::ConstructionGame;
-using pictures::GamePhase;
+using pictures::construction_set::ConstructionSetCore;
+using pictures::construction_set::GamePhase;
 
 class GameFixture : public ::testing::Test {
  protected:
@@ -35,7 +35,7 @@ class GameFixture : public ::testing::Test {
     scene = std::make_unique<ofxInteractive>();
     scene->load("ConstructionSet/game.xml");
     ASSERT_TRUE(test_support::loadFully(*scene, [&] { scene->update(); }));
-    game = std::make_unique<ConstructionGame>();
+    game = std::make_unique<ConstructionSetCore>();
     game->loadTemplates("ConstructionSet/animations.xml");
     game->begin(*scene);
   }
@@ -92,7 +92,7 @@ class GameFixture : public ::testing::Test {
 
   ofManualClock clock{1000};
   std::unique_ptr<ofxInteractive> scene;
-  std::unique_ptr<ConstructionGame> game;
+  std::unique_ptr<ConstructionSetCore> game;
 };
 
 }  // namespace construction_test

@@ -13,7 +13,7 @@
 #include "games/pictures/construction_set/ConstructionSet.h"
 #include "ofEvents.h"
 #include "ofDataPath.h"
-#include "tests/games/pictures/ConstructionFixture.h"
+#include "tests/games/pictures/construction_set/ConstructionFixture.h"
 #include "tests/support/LogRecorder.h"
 
 namespace construction_test {
@@ -45,7 +45,7 @@ void breakContent() {
   dropObjects("pictures_easy", "[a-z_]+");
 }
 
-class MendsTest : public GameFixture {
+class IncompleteContentTest : public GameFixture {
  protected:
   void SetUp() override {
     breakContent();
@@ -53,16 +53,16 @@ class MendsTest : public GameFixture {
   }
 };
 
-TEST_F(MendsTest, TheContentReallyLacksThosePieces) {
+TEST_F(IncompleteContentTest, TheContentReallyLacksThosePieces) {
   EXPECT_EQ(scene->findObject("shape_ring", "tile"), nullptr);
   EXPECT_NE(scene->findObject("shape_ring", "tile_palette"), nullptr);
   EXPECT_EQ(scene->findObject("shape_ring", "scale_button"), nullptr);
   EXPECT_TRUE(layer("pictures_easy")->getObjects().empty());
 }
 
-TEST_F(MendsTest, MissingTemplatesEndAtOnceSoTheMenuAndTheGameNeverWait) {
+TEST_F(IncompleteContentTest, MissingTemplatesEndAtOnceSoTheMenuAndTheGameNeverWait) {
   // Still loading, there is no menu to go back to: "exit" closes the game.
-  ConstructionGame loading;
+  ConstructionSetCore loading;
   EXPECT_EQ(loading.phase(), GamePhase::Loading);
   EXPECT_FALSE(loading.handlesExit());
   EXPECT_TRUE(until([&] { return game->menuActive(); }, 3));
@@ -71,7 +71,7 @@ TEST_F(MendsTest, MissingTemplatesEndAtOnceSoTheMenuAndTheGameNeverWait) {
   EXPECT_TRUE(until([&] { return game->animations().empty(); }, 2));
 }
 
-TEST_F(MendsTest, AColourButtonWithoutItsShapeChangesNothingAndIsLoggedOnce) {
+TEST_F(IncompleteContentTest, AColourButtonWithoutItsShapeChangesNothingAndIsLoggedOnce) {
   ASSERT_NO_FATAL_FAILURE(play());
   std::map<std::string, int> before;
   for (const auto& [name, item] : game->palette().items()) before[name] = item.colourIndex;
@@ -89,7 +89,7 @@ TEST_F(MendsTest, AColourButtonWithoutItsShapeChangesNothingAndIsLoggedOnce) {
   EXPECT_EQ(game->palette().item("ball")->colourIndex, (before["ball"] + 1) % 7);
 }
 
-TEST_F(MendsTest, AnEmptyPictureLayerShowsNoPictureAndItsButtonsDoNothing) {
+TEST_F(IncompleteContentTest, AnEmptyPictureLayerShowsNoPictureAndItsButtonsDoNothing) {
   ASSERT_NO_FATAL_FAILURE(play());
   EXPECT_EQ(game->pictureIndex(), 0);
   for (const char* button : {"change_picture_left", "change_picture_right"}) {
@@ -101,7 +101,7 @@ TEST_F(MendsTest, AnEmptyPictureLayerShowsNoPictureAndItsButtonsDoNothing) {
   EXPECT_EQ(game->phase(), GamePhase::Menu);
 }
 
-TEST_F(MendsTest, WithoutHandlesAShapeHasNoneToHitAndAShapeOfScaleZeroCannotBeTaken) {
+TEST_F(IncompleteContentTest, WithoutHandlesAShapeHasNoneToHitAndAShapeOfScaleZeroCannotBeTaken) {
   ASSERT_NO_FATAL_FAILURE(play());
   ASSERT_NO_FATAL_FAILURE(toggleRing());
   ASSERT_TRUE(game->ringShown());
@@ -112,7 +112,7 @@ TEST_F(MendsTest, WithoutHandlesAShapeHasNoneToHitAndAShapeOfScaleZeroCannotBeTa
   frame();
   game->onDrag(at.x + inward.x, at.y + inward.y, 1);
   ASSERT_EQ(game->shapes().size(), 1u);
-  const pictures::PlacedShape& shape = *game->shapes()[0];
+  const pictures::construction_set::PlacedShape& shape = *game->shapes()[0];
   const ofVec3f p = shape.position();
   const float half = object("shape_ring", "ball")->getSize().x / 2;
   EXPECT_FALSE(shape.hitScaleHandle(p.x + half, p.y + half));

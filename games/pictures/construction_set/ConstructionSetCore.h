@@ -1,6 +1,6 @@
 #pragma once
 // The construction set's game, without drawing: the start menu with its
-// level slider, the screen's own list of running animations, the barrel with
+// level slider, the running animations (an AnimationPlayer), the barrel with
 // its sample picture and buttons, the ring of shapes and the shapes placed on
 // the screen.
 //
@@ -32,15 +32,16 @@
 #include "games/pictures/construction_set/TouchAngles.h"
 #include "ofVec3f.h"
 #include "scene/Animation.h"
+#include "scene/AnimationPlayer.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
 class ofxInteractiveLayer;
 class ofxInteractiveObject;
 
-namespace pictures {
+namespace pictures::construction_set {
 
-class ConstructionGame {
+class ConstructionSetCore {
  public:
   enum class Gesture { None, Move, RotateBarrel, RotateRing, RotateByDrag };
 
@@ -50,8 +51,8 @@ class ConstructionGame {
   static constexpr float kWidth = 1920;
   static constexpr float kHeight = 1080;
 
-  ConstructionGame();
-  ~ConstructionGame();
+  ConstructionSetCore();
+  ~ConstructionSetCore();
 
   // Reads the animation templates (a data-folder path); a template the file
   // lacks stays empty and its runs end at their first update.
@@ -85,7 +86,7 @@ class ConstructionGame {
   int gestureOwner() const { return gestureOwner_; }
   const std::vector<std::unique_ptr<PlacedShape>>& shapes() const { return shapes_; }
   const RingPalette& palette() const { return palette_; }
-  const std::vector<Animation>& animations() const { return animations_; }
+  const std::vector<Animation>& animations() const { return player_.getAnimations(); }
   bool isAnimationRunning(const std::string& name, bool contains) const;
   // Every sound started, by object name, in order (a played sound is not
   // observable otherwise).
@@ -107,17 +108,17 @@ class ConstructionGame {
   static bool toObjectFrame(const ofxInteractiveObject& object, const ofVec2f& point, ofVec2f& out);
 
  private:
-  // Menu (ConstructionMenu.cpp).
+  // Menu (ConstructionSetCore_menu.cpp).
   void showMenu();
   void hideMenu();
   void startGame();
   void backToMenu();
   void pressMenuButtons(float x, float y);
   void handleLevelSlider(float x, float y, int id, bool released);
-  // Animations (ConstructionGame.cpp).
+  // Animations (ConstructionSetCore.cpp).
   void startAnimation(const std::string& name, const std::string& templateName, ofxInteractiveObject* target);
-  void updateAnimations();
-  void onAnimationEnd(const Animation& ended);
+  void onAnimationUpdate(Animation& running);
+  void onAnimationEnd(Animation& ended);
   void onMenuButtonEnd(const ofxInteractiveObject& button);
   void playSound(const std::string& name);
   void setPhase(GamePhase next);
@@ -125,7 +126,7 @@ class ConstructionGame {
   ofxInteractiveLayer* pictureLayer() const;
   ofxInteractiveLayer* layer(const std::string& name) const;
   ofxInteractiveObject* object(const std::string& layerName, const std::string& objectName) const;
-  // Barrel and ring (ConstructionGestures.cpp, ConstructionTouches.cpp).
+  // Barrel and ring (ConstructionSetCore_gestures.cpp, ConstructionSetCore_touches.cpp).
   void updateShapes();
   void updateBarrel();
   void updateRing();
@@ -161,7 +162,8 @@ class ConstructionGame {
   bool shapeChanged_ = false;
   std::map<std::string, AnimationSeq> templates_;
   AnimationSeq barrelTurnInertia_, ringTurnInertia_, barrelMoveInertia_;
-  std::vector<Animation> animations_;
+  AnimationPlayer player_;
+  ofEventListener updateListener_, endListener_;
   std::vector<std::string> soundsPlayed_;
 
   GamePhase phase_ = GamePhase::Loading;
@@ -183,4 +185,4 @@ class ConstructionGame {
   Gesture gesture_ = Gesture::None;
 };
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

@@ -28,8 +28,8 @@ namespace {
 ::testing::Environment* const kContent =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("construction_set"));
 
-using pictures::ConstructionSet;
-using pictures::GamePhase;
+using pictures::construction_set::ConstructionSet;
+using pictures::construction_set::GamePhase;
 
 class ConstructionScreenTest : public ::testing::Test {
  protected:
@@ -61,7 +61,7 @@ class ConstructionScreenTest : public ::testing::Test {
     for (int i = 0; i < maxFrames && !done(); ++i) step();
     return done();
   }
-  const pictures::ConstructionGame& game() const { return screen->game(); }
+  const pictures::construction_set::ConstructionSetCore& game() const { return screen->game(); }
   ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
     return screen->gameScene()->getObject(layer, name);
   }

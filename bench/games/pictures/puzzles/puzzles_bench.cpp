@@ -44,7 +44,7 @@ using bench::Clock;
 using bench::millisSince;
 using bench::runUntil;
 using bench::stats;
-using pictures::Puzzles;
+using pictures::puzzles::Puzzles;
 
 namespace {
 
@@ -93,14 +93,15 @@ int main(int argc, char** argv) {
       ofImage image;
       image.setUseTexture(false);
       image.load(path);
-      const pictures::store::PreviewLayout layout = pictures::store::layoutPreview(
+      const pictures::puzzles::store::PreviewLayout layout = pictures::puzzles::store::layoutPreview(
           static_cast<int>(image.getWidth()), static_cast<int>(image.getHeight()));
       ofPixels scaled = image.getPixelsRef();
       scaled.resize(layout.width, layout.height, OF_INTERPOLATE_BICUBIC);
       loads.push_back(millisSince(start));
       start = Clock::now();
       std::string error;
-      pictures::store::save(scaled, pictures::store::cropOrigin(layout, layout.position), work, L"big.png", &error);
+      pictures::puzzles::store::save(scaled, pictures::puzzles::store::cropOrigin(layout, layout.position), work,
+                                     L"big.png", &error);
       saves.push_back(millisSince(start));
     }
     std::printf("4000x3000 picture: load and scale median %.1f ms; save of crop and thumbnail median %.1f ms\n",
@@ -112,7 +113,7 @@ int main(int argc, char** argv) {
     bench::TrackedScreen<Puzzles> shown;
     Puzzles& screen = shown.game;
     if (!runUntil(screen, [&] { return screen.reportedRest() == "menu"; })) return 1;
-    pictures::CarouselManager& carousel = pictures::CarouselManager::getInstance();
+    pictures::puzzles::CarouselManager& carousel = pictures::puzzles::CarouselManager::getInstance();
     std::printf("%d pictures in the carousel\n", carousel.tileCount());
     measure(screen, frames, "menu frame, the carousel scrolling", [&](int f) {
       // A flick every 60 frames keeps the row moving.
@@ -129,7 +130,7 @@ int main(int argc, char** argv) {
     if (!runUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
     tap(screen, middleOf(screen, "game", "button_hint"));
     if (!runUntil(screen, [&] { return screen.reportedRest() == "game"; })) return 1;
-    const pictures::PuzzleBoard& board = screen.game().board();
+    const pictures::puzzles::PuzzleBoard& board = screen.game().board();
     const ofVec2f piece = board.pieces()[static_cast<size_t>(board.zOrder().back())].centre();
     std::printf("6x6 game: %zu pieces\n", board.pieces().size());
     screen.mousePressed(int(piece.x), int(piece.y), 0);

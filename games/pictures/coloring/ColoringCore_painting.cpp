@@ -4,7 +4,7 @@
 // harder modes.
 #include <algorithm>
 
-#include "games/pictures/coloring/ColoringPlay.h"
+#include "games/pictures/coloring/ColoringCore.h"
 #include "games/pictures/coloring/ColoringScore.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
@@ -16,11 +16,9 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::coloring {
 
 namespace {
-
-int64_t now() { return static_cast<int64_t>(ofGetElapsedTimeMillis()); }
 
 bool isBackground(const ofxInteractiveObject* o) { return ofIsStringInString(o->getName(), "background"); }
 
@@ -35,13 +33,9 @@ std::vector<ofxInteractiveObject*> regionsOf(ofxInteractiveLayer* layer) {
   return regions;
 }
 
-void setAlpha(ofxInteractiveObject* o, int a, bool jump) {
-  if (o != nullptr) o->setTargetColor(ofColor(255, 255, 255, a), jump);
-}
-
 }  // namespace
 
-void ColoringPlay::readPaintingList() {
+void ColoringCore::readPaintingList() {
   paintingList_.clear();
   ofxXmlSettings xml;
   if (!xml.loadFile(std::string(kFolder) + "painting_list.xml")) return;
@@ -53,7 +47,7 @@ void ColoringPlay::readPaintingList() {
   }
 }
 
-void ColoringPlay::onTapeImageClicked(std::wstring& fileName) {
+void ColoringCore::onTapeImageClicked(std::wstring& fileName) {
   auto found = paintingList_.find(fileName);
   if (found == paintingList_.end()) return;
   ColoringPicture* picture = pictures_.find(found->second);
@@ -68,7 +62,7 @@ void ColoringPlay::onTapeImageClicked(std::wstring& fileName) {
 
 // ---- a picture -------------------------------------------------------------------
 
-void ColoringPlay::preparePicture() {
+void ColoringCore::preparePicture() {
   hintShowing_ = false;
   hintRegion_ = nullptr;
   regionCount_ = 0;
@@ -88,7 +82,7 @@ void ColoringPlay::preparePicture() {
   indexMap_.load(std::string(kFolder) + "indexesMaps/" + current_->name + ".txt");
 }
 
-void ColoringPlay::startPicture() {
+void ColoringCore::startPicture() {
   preparePicture();
   setBrushHidden(false);
   for (const char* flash : {"flash_left", "flash_right"}) {
@@ -99,7 +93,7 @@ void ColoringPlay::startPicture() {
   }
 }
 
-void ColoringPlay::clearPicture() {
+void ColoringCore::clearPicture() {
   if (ofxInteractiveLayer* layer = pictureLayer()) {
     for (ofxInteractiveObject* o : layer->getObjects()) setAlpha(o, 0, true);
   }
@@ -116,7 +110,7 @@ void ColoringPlay::clearPicture() {
   setBrushHidden(true);
 }
 
-void ColoringPlay::nextPicture(bool repeat) {
+void ColoringCore::nextPicture(bool repeat) {
   progress_ = 0;
   indexMap_.reset();
   if (ofxInteractiveLayer* layer = pictureLayer()) {
@@ -154,7 +148,7 @@ void ColoringPlay::nextPicture(bool repeat) {
 
 // ---- brush and paints ------------------------------------------------------------
 
-void ColoringPlay::setBrushHidden(bool hide) {
+void ColoringCore::setBrushHidden(bool hide) {
   if (brushHidden_ == hide) return;
   brushHidden_ = hide;
   if (cursor_ == nullptr) {
@@ -178,7 +172,7 @@ void ColoringPlay::setBrushHidden(bool hide) {
   }
 }
 
-void ColoringPlay::setPaint(int n) {
+void ColoringCore::setPaint(int n) {
   if (brushHidden_) return;
   paintName_ = paintName(n);
   playSound("get_color");
@@ -190,12 +184,12 @@ void ColoringPlay::setPaint(int n) {
   }
 }
 
-void ColoringPlay::selectPaint(ofxInteractiveObject* pot) {
+void ColoringCore::selectPaint(ofxInteractiveObject* pot) {
   const int n = paintOfPot(pot->getName());
   if (n != 0) setPaint(n);
 }
 
-void ColoringPlay::moveBrush(float x, float y) {
+void ColoringCore::moveBrush(float x, float y) {
   if (scene_ == nullptr || !paintingActive_) return;
   if (cursor_ != nullptr) {
     cursor_->setPosition(x - 30, y - 20, 0);
@@ -206,11 +200,11 @@ void ColoringPlay::moveBrush(float x, float y) {
 
 // ---- regions -------------------------------------------------------------------------
 
-bool ColoringPlay::isUnpainted(const ofxInteractiveObject* region) const {
+bool ColoringCore::isUnpainted(const ofxInteractiveObject* region) const {
   return region == hintRegion_ || sameRgb(region->getTargetColor(), kUnpainted);
 }
 
-bool ColoringPlay::isNextRegion(const ofxInteractiveObject* region) const {
+bool ColoringCore::isNextRegion(const ofxInteractiveObject* region) const {
   if (mode_ != ColoringMode::Easy) return true;
   ofxInteractiveLayer* layer = pictureLayer();
   if (layer == nullptr) return true;
@@ -220,14 +214,14 @@ bool ColoringPlay::isNextRegion(const ofxInteractiveObject* region) const {
   return true;
 }
 
-ofxInteractiveObject* ColoringPlay::regionAt(int x, int y) const {
+ofxInteractiveObject* ColoringCore::regionAt(int x, int y) const {
   ofxInteractiveLayer* layer = pictureLayer();
   if (layer == nullptr) return nullptr;
   const int index = indexMap_.regionAt(x, y, static_cast<int>(layer->getObjects().size()));
   return index < 0 ? nullptr : layer->getObjects()[static_cast<std::size_t>(index)];
 }
 
-void ColoringPlay::pressPainting(int x, int y) {
+void ColoringCore::pressPainting(int x, int y) {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   ofxInteractiveObject* next = object(buttons_, "btn_next");
   if (next != nullptr && next->getTargetScale().x > 0 && next->hitTest(fx, fy) && progress_ > 0) {
@@ -258,7 +252,7 @@ void ColoringPlay::pressPainting(int x, int y) {
   if (ofxInteractiveObject* region = regionAt(x, y)) paintRegion(region);
 }
 
-void ColoringPlay::paintRegion(ofxInteractiveObject* region) {
+void ColoringCore::paintRegion(ofxInteractiveObject* region) {
   const ofColor paint = paintColour(paintName_);
   const bool unpainted = isUnpainted(region);
   const ofColor shown = unpainted ? kUnpainted : region->getTargetColor();
@@ -301,7 +295,7 @@ void ColoringPlay::paintRegion(ofxInteractiveObject* region) {
 
 // ---- hint and progress -----------------------------------------------------------------
 
-void ColoringPlay::updateHint(int64_t t) {
+void ColoringCore::updateHint(int64_t t) {
   if (!ready_ || mode_ != ColoringMode::Easy || progress_ == 1) return;
   if (t - hintTimer_ <= 3000) return;
   hintTimer_ = t;
@@ -309,7 +303,7 @@ void ColoringPlay::updateHint(int64_t t) {
   showHint();
 }
 
-void ColoringPlay::showHint() {
+void ColoringCore::showHint() {
   for (ofxInteractiveObject* region : regionsOf(pictureLayer())) {
     if (!isUnpainted(region)) continue;
     region->setTargetColor(ofColor(region->getPaintingColor(), 255));
@@ -320,7 +314,7 @@ void ColoringPlay::showHint() {
   }
 }
 
-void ColoringPlay::checkProgress() {
+void ColoringCore::checkProgress() {
   if (hintShowing_) return;
   ofxInteractiveLayer* layer = pictureLayer();
   if (layer == nullptr) return;
@@ -348,7 +342,7 @@ void ColoringPlay::checkProgress() {
 
 // ---- labels and pots -------------------------------------------------------------------
 
-void ColoringPlay::buildPaintGroups() {
+void ColoringCore::buildPaintGroups() {
   clearPaintGroups();
   if (painters_ == nullptr) return;
   const std::vector<ofxInteractiveObject*>& pots = painters_->getObjects();
@@ -376,9 +370,9 @@ void ColoringPlay::buildPaintGroups() {
   }
 }
 
-void ColoringPlay::clearPaintGroups() { paintGroups_.clear(); }
+void ColoringCore::clearPaintGroups() { paintGroups_.clear(); }
 
-void ColoringPlay::setLabelsScale(float s, bool unpaintedOnly) {
+void ColoringCore::setLabelsScale(float s, bool unpaintedOnly) {
   for (PaintGroup& g : paintGroups_) {
     for (std::size_t i = 0; i < g.labels.size(); ++i) {
       if (unpaintedOnly && !isUnpainted(g.regions[i])) continue;
@@ -387,7 +381,7 @@ void ColoringPlay::setLabelsScale(float s, bool unpaintedOnly) {
   }
 }
 
-void ColoringPlay::updatePainters() {
+void ColoringCore::updatePainters() {
   if (mode_ == ColoringMode::Free || painters_ == nullptr) return;
   if (mode_ == ColoringMode::Easy) {
     const std::vector<ofxInteractiveObject*> regions = regionsOf(pictureLayer());
@@ -414,4 +408,4 @@ void ColoringPlay::updatePainters() {
   }
 }
 
-}  // namespace pictures
+}  // namespace pictures::coloring

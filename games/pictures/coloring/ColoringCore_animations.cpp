@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <set>
 
-#include "games/pictures/coloring/ColoringPlay.h"
+#include "games/pictures/coloring/ColoringCore.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofStringUtils.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::coloring {
 
 namespace {
 
@@ -35,31 +35,26 @@ const std::set<std::string> kScales = {"show_button", "hide_button", "buttonClic
 // The target's opacity follows these.
 const std::set<std::string> kAlphas = {"showWrongBackground", "hideWrongBackground", "showCompletePaintingBackground"};
 
-void alpha(ofxInteractiveObject* o, float v) {
-  if (o != nullptr) o->setTargetColor(ofColor(255, 255, 255, static_cast<int>(std::clamp(v, 0.0f, 255.0f))), true);
-}
-
 void scale(ofxInteractiveObject* o, float v) {
   if (o != nullptr) o->setTargetScale(v, v, v, true);
 }
 
-int64_t now() { return static_cast<int64_t>(ofGetElapsedTimeMillis()); }
-
 }  // namespace
 
-void ColoringPlay::onAnimationUpdate(Animation& animation) {
+void ColoringCore::onAnimationUpdate(Animation& animation) {
   const std::string& name = animation.name;
   const float v = animation.seq.getValue();
-  if (name == "showBackground") alpha(object(background_, "background1"), v);
-  if (name == "backgroundFlickering") alpha(object(background_, "background2"), v);
-  if (kCurtains.count(name) != 0) alpha(background3(), v);
+  const int a = static_cast<int>(std::clamp(v, 0.0f, 255.0f));
+  if (name == "showBackground") setAlpha(object(background_, "background1"), a, true);
+  if (name == "backgroundFlickering") setAlpha(object(background_, "background2"), a, true);
+  if (kCurtains.count(name) != 0) setAlpha(background3(), a, true);
   if (kScales.count(name) != 0) scale(animation.target, v);
-  if (kAlphas.count(name) != 0) alpha(animation.target, v);
+  if (kAlphas.count(name) != 0) setAlpha(animation.target, a, true);
   if (name == "startedAnimation") placePotPair(v);
   if (name == "moveProgressDown") successTextY_ = v;
 }
 
-void ColoringPlay::onAnimationEnd(Animation& animation) {
+void ColoringCore::onAnimationEnd(Animation& animation) {
   const std::string& name = animation.name;
   ofxInteractiveObject* target = animation.target;
   const bool labelled = mode_ == ColoringMode::Normal || mode_ == ColoringMode::Hard;
@@ -106,14 +101,14 @@ void ColoringPlay::onAnimationEnd(Animation& animation) {
     startPicture();
     options_.hide();
     paintingActive_ = true;
-    for (const char* arrow : {"btn_slide_left", "btn_slide_right"}) alpha(object(buttons_, arrow), 0);
+    for (const char* arrow : {"btn_slide_left", "btn_slide_right"}) setAlpha(object(buttons_, arrow), 0, true);
   } else if (name == "showMoveChooseToMain") {
     apply(ColoringEvent::ToMenu, "hideMoveChooseToMain");
     menu_.setVisible(true);
     options_.show();
     setFirefliesActive(false);
     playSound("background");
-    for (const char* arrow : {"btn_slide_left", "btn_slide_right"}) alpha(object(buttons_, arrow), 0);
+    for (const char* arrow : {"btn_slide_left", "btn_slide_right"}) setAlpha(object(buttons_, arrow), 0, true);
   } else if (name == "showChoosePaintingsFromGame") {
     apply(ColoringEvent::ToChoosing, "hideChoosePaintingsFromGame");
     options_.show();
@@ -127,7 +122,7 @@ void ColoringPlay::onAnimationEnd(Animation& animation) {
   } else if (name == "showMoveFromGame") {
     apply(ColoringEvent::ToMenu, "hideMoveFromGame");
     if (numbers_ != nullptr) {
-      for (ofxInteractiveObject* o : numbers_->getObjects()) alpha(o, 255);
+      for (ofxInteractiveObject* o : numbers_->getObjects()) setAlpha(o, 255, true);
     }
     menu_.setVisible(true);
     options_.show();
@@ -170,7 +165,7 @@ void ColoringPlay::onAnimationEnd(Animation& animation) {
   }
 }
 
-void ColoringPlay::endButtonClick(ofxInteractiveObject* button) {
+void ColoringCore::endButtonClick(ofxInteractiveObject* button) {
   if (button == nullptr) return;
   const std::string name = button->getName();
   if (name == "btn_next" && progress_ > 0) nextPicture(false);
@@ -181,4 +176,4 @@ void ColoringPlay::endButtonClick(ofxInteractiveObject* button) {
   }
 }
 
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -2,13 +2,13 @@
 // level slider, the way into the game and back.
 
 #include "app/helpers/randomInt.h"
-#include "games/pictures/construction_set/ConstructionGame.h"
+#include "games/pictures/construction_set/ConstructionSetCore.h"
 #include "ofEvents.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::construction_set {
 
 namespace {
 
@@ -24,7 +24,7 @@ const char* const kShownClicks[] = {"soundShowSound", "soundShowPlay", "soundSho
 
 }  // namespace
 
-void ConstructionGame::showMenu() {
+void ConstructionSetCore::showMenu() {
   for (const MenuItem& item : kShown) {
     startAnimation(std::string("menu_") + item.object + "_scale", item.showTemplate, object("menu", item.object));
   }
@@ -33,7 +33,7 @@ void ConstructionGame::showMenu() {
   setPhase(GamePhase::Menu);
 }
 
-void ConstructionGame::hideMenu() {
+void ConstructionSetCore::hideMenu() {
   menuActive_ = false;
   startAnimation("menu_logo_hide_scale", "hideLogo", object("menu", "logo"));
   startAnimation("menu_sound_hide_scale", "hideSound", object("menu", "sound"));
@@ -43,7 +43,7 @@ void ConstructionGame::hideMenu() {
   startAnimation("menu_background_hide", "hideMenuBackground", nullptr);
 }
 
-void ConstructionGame::startGame() {
+void ConstructionSetCore::startGame() {
   if (ofxInteractiveLayer* pictures = pictureLayer()) {
     auto& objects = pictures->getObjects();
     // An empty picture layer shows no picture.
@@ -58,7 +58,7 @@ void ConstructionGame::startGame() {
   ofSendMessage("show_pause");
 }
 
-void ConstructionGame::backToMenu() {
+void ConstructionSetCore::backToMenu() {
   shapes_.clear();
   // Glides and turns end with the game: only the game updates them.
   for (AnimationSeq* inertia : {&barrelMoveInertia_, &barrelTurnInertia_, &ringTurnInertia_}) inertia->pause();
@@ -91,7 +91,7 @@ void ConstructionGame::backToMenu() {
   ofSendMessage("hide_pause");
 }
 
-void ConstructionGame::pressMenuButtons(float x, float y) {
+void ConstructionSetCore::pressMenuButtons(float x, float y) {
   ofxInteractiveLayer* menu = layer("menu");
   if (menu == nullptr) return;
   for (ofxInteractiveObject* button : menu->getObjects()) {
@@ -108,7 +108,7 @@ void ConstructionGame::pressMenuButtons(float x, float y) {
   }
 }
 
-void ConstructionGame::onMenuButtonEnd(const ofxInteractiveObject& button) {
+void ConstructionSetCore::onMenuButtonEnd(const ofxInteractiveObject& button) {
   const std::string name = button.getName();
   if (name == "exit") ofSendMessage("exit");
   if (name == "sound") {
@@ -120,9 +120,9 @@ void ConstructionGame::onMenuButtonEnd(const ofxInteractiveObject& button) {
   if (name == "play") hideMenu();
 }
 
-void ConstructionGame::handleLevelSlider(float x, float y, int id, bool released) {
+void ConstructionSetCore::handleLevelSlider(float x, float y, int id, bool released) {
   if (phase_ != GamePhase::Menu || !menuActive_) return;
   if (slider_.handle(object("menu", "level"), x, y, id, released)) playSound("click");
 }
 
-}  // namespace pictures
+}  // namespace pictures::construction_set
