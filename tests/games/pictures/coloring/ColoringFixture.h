@@ -25,9 +25,7 @@ namespace coloring_test {
 inline ::testing::Environment* const kContent =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("coloring"));
 
-using pictures::coloring::ColoringMode;
-using pictures::coloring::ColoringCore;
-using pictures::coloring::ColoringState;
+using namespace pictures::coloring;
 
 class ColoringFixture : public ::testing::Test {
  protected:

@@ -106,7 +106,7 @@ TEST_F(ColoringControls, AWrongTapHidesTheLabelsAndTheUnpaintedOnesComeBack) {
   ASSERT_FALSE(play->isUnpainted(todo[0]));
   // Each region's label, by region.
   std::map<const ofxInteractiveObject*, ofxInteractiveObject*> labelOf;
-  for (const pictures::coloring::PaintGroup& g : play->paintGroups()) {
+  for (const PaintGroup& g : play->paintGroups()) {
     for (std::size_t i = 0; i < g.regions.size(); ++i) labelOf[g.regions[i]] = g.labels[i].get();
   }
   ASSERT_EQ(labelOf.count(todo[0]) + labelOf.count(todo[1]), 2u);

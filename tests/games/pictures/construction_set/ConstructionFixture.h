@@ -24,8 +24,7 @@ namespace construction_test {
 inline ::testing::Environment* const kContent =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("construction_set"));
 
-using pictures::construction_set::ConstructionSetCore;
-using pictures::construction_set::GamePhase;
+using namespace pictures::construction_set;
 
 class GameFixture : public ::testing::Test {
  protected:

@@ -26,11 +26,11 @@ TEST(TurnAngles, ClockwiseOnTheScreenIsPositiveAndTheLargerTurnWinsTiesKeepTheLo
       {{100, 0}, {-100, 0}, 180},  // half a turn
       {{0, -50}, {50, -50}, 45},
   };
-  for (const Case& t : cases) EXPECT_NEAR(pictures::construction_set::turnAngle(t.from, t.to, c), t.angle, 1e-3);
+  for (const Case& t : cases) EXPECT_NEAR(turnAngle(t.from, t.to, c), t.angle, 1e-3);
 
-  const pictures::construction_set::TouchPoints before{{1, {100, 0}}, {2, {0, 100}}, {3, {-100, 0}}};
+  const TouchPoints before{{1, {100, 0}}, {2, {0, 100}}, {3, {-100, 0}}};
   struct Largest {
-    pictures::construction_set::TouchPoints now;
+    TouchPoints now;
     float angle;
   } largest[] = {
       {{{1, ofVec2f(100, 0).getRotated(-10)}, {2, ofVec2f(0, 100).getRotated(10)}}, -10},  // a tie: id 1
@@ -39,7 +39,7 @@ TEST(TurnAngles, ClockwiseOnTheScreenIsPositiveAndTheLargerTurnWinsTiesKeepTheLo
       {{{9, {5, 5}}}, 0},
   };
   for (const Largest& l : largest)
-    EXPECT_NEAR(pictures::construction_set::largestTouchAngle(l.now, before, c), l.angle, 1e-3);
+    EXPECT_NEAR(largestTouchAngle(l.now, before, c), l.angle, 1e-3);
 }
 
 class GestureTest : public GameFixture {

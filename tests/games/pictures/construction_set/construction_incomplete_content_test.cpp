@@ -112,7 +112,7 @@ TEST_F(IncompleteContentTest, WithoutHandlesAShapeHasNoneToHitAndAShapeOfScaleZe
   frame();
   game->onDrag(at.x + inward.x, at.y + inward.y, 1);
   ASSERT_EQ(game->shapes().size(), 1u);
-  const pictures::construction_set::PlacedShape& shape = *game->shapes()[0];
+  const PlacedShape& shape = *game->shapes()[0];
   const ofVec3f p = shape.position();
   const float half = object("shape_ring", "ball")->getSize().x / 2;
   EXPECT_FALSE(shape.hitScaleHandle(p.x + half, p.y + half));

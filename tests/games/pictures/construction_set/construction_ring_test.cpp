@@ -7,7 +7,6 @@
 #include "games/pictures/construction_set/RingPalette.h"
 #include "tests/games/pictures/construction_set/ConstructionFixture.h"
 
-using pictures::construction_set::RingPalette;
 
 namespace construction_test {
 namespace {
@@ -91,7 +90,7 @@ TEST_F(RingTest, ADragOutOfTheTurnedRingMakesOneShapeOverTheRingShape) {
   const ofVec3f ringShapeAt = object("shape_ring", "circle")->getPosition();
   dragOut("circle", {5, 0}, {30, 40}, 2);
   ASSERT_EQ(game->shapes().size(), 1u);
-  const pictures::construction_set::PlacedShape& shape = *game->shapes()[0];
+  const PlacedShape& shape = *game->shapes()[0];
   EXPECT_NEAR(shape.position().x, over.x + 30, 1e-3);
   EXPECT_NEAR(shape.position().y, over.y + 40, 1e-3);
   EXPECT_NEAR(shape.rotation(), ringTurn, 1e-3);

@@ -10,7 +10,6 @@
 #include "games/pictures/construction_set/PlacedShape.h"
 #include "tests/games/pictures/construction_set/ConstructionFixture.h"
 
-using pictures::construction_set::PlacedShape;
 
 namespace construction_test {
 namespace {

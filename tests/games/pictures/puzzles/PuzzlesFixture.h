@@ -31,10 +31,7 @@ namespace puzzles_test {
 inline ::testing::Environment* const kContent =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("puzzles"));
 
-using pictures::puzzles::CarouselManager;
-using pictures::puzzles::PuzzlesCore;
-using pictures::puzzles::PuzzlesPhase;
-using pictures::puzzles::PuzzlesScreen;
+using namespace pictures::puzzles;
 
 // Sets a file's modification time (seconds since the epoch).
 inline void setTime(const std::string& path, long seconds) {

@@ -12,8 +12,6 @@
 namespace puzzles_test {
 namespace {
 
-using pictures::puzzles::RemoveButton;
-using pictures::puzzles::Tile;
 
 class CarouselTest : public ::testing::Test {
  protected:

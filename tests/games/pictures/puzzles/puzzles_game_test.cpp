@@ -8,8 +8,6 @@
 namespace puzzles_test {
 namespace {
 
-using pictures::puzzles::PuzzleBoard;
-using pictures::puzzles::PuzzlePiece;
 
 class PuzzlesGameTest : public PuzzlesFixture {};
 
