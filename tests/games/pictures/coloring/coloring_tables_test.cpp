@@ -14,6 +14,7 @@
 #include "games/pictures/coloring/ColoringState.h"
 #include "games/pictures/coloring/Firefly.h"
 #include "games/pictures/coloring/IndexMap.h"
+#include "games/pictures/coloring/PotEntrance.h"
 #include "ofDataPath.h"
 #include "ofRandom.h"
 #include "tests/support/TempFolder.h"
