@@ -9,7 +9,7 @@ find_package(PkgConfig REQUIRED)
 # current one, unless only SOURCES are named) and of the SOURCES files, with
 # the source tree's root on the include path. EXCLUDE names subfolders or files
 # (relative to each folder) that belong to libraries of their own and so are
-# left out, e.g. robot_game's carousel_core.
+# left out.
 function(tesmira_library name)
   cmake_parse_arguments(ARG "" "" "DIRS;SOURCES;LIBS;INCLUDES;EXCLUDE" ${ARGN})
   if(NOT ARG_DIRS AND NOT ARG_SOURCES)

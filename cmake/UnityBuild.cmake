@@ -32,8 +32,6 @@ set(TESMIRA_UNITY_APART
   games/action/microbes/MicrobesMenu.cpp
   games/action/microbes/MicrobesWinPanel.cpp
   games/action/seasons/SeasonGameSpring.cpp
-  games/pictures/coloring/ColoringPainting.cpp
-  games/pictures/coloring/ColoringPlay.cpp
   launcher/FtpDownloader.cpp
   lessons/checkers/CheckerCaptures.cpp
   lessons/chess/LearnTask_3.cpp
@@ -59,10 +57,6 @@ set(TESMIRA_UNITY_APART
   tests/engines/chess/protocol_test.cpp
   tests/fuzz/FuzzReplayMain.cpp
   tests/games/action/guess_sound/guess_sound_turns_test.cpp
-  tests/games/pictures/coloring/tape_images_test.cpp
-  tests/games/pictures/coloring/tape_layout_test.cpp
-  tests/games/pictures/puzzles/puzzle_board_test.cpp
-  tests/games/pictures/puzzles/puzzles_game_test.cpp
   tests/launcher/ftp_downloader_test.cpp
   tests/launcher/update_pass_test.cpp
   tests/launcher/workflow_test.cpp

@@ -43,12 +43,12 @@ std::vector<GameRow> makeTable() {
       screen<action::goodies::Goodies>("goodies_game"),
       screen<action::SeasonsGame>("seasons_game"),
       screen<shapes::right_place::RightPlace>("right_place_game"),
-      screen<pictures::ConstructionSet>("construction_set"),
+      screen<pictures::construction_set::ConstructionSet>("construction_set"),
       screen<shapes::amusing_shapes::AmusingShapes>("amusing_shapes"),
-      screen<pictures::Puzzles>("puzzles"),
+      screen<pictures::puzzles::Puzzles>("puzzles"),
       screen<action::FrogsGame>("frogs"),
       screen<shapes::buttons::Buttons>("buttons"),
-      screen<pictures::ColoringGame>("coloring"),
+      screen<pictures::coloring::ColoringGame>("coloring"),
       screen<action::GuessSoundGame>("guess_sound"),
   };
 }

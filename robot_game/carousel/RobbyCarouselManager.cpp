@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "app/carousel_core/CarouselFileEntry.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "ofTextConversions.h"
 #include "ofxFTGLFont.h"
 #include "ofxXmlSettings.h"
-#include "robot_game/carousel_core/CarouselFileEntry.h"
-#include "robot_game/common/BoardClip.h"
 #include "robot_game/map/MapArchive.h"
+#include "scene/ScissorClip.h"
 
 namespace robot_game {
 
@@ -209,14 +209,14 @@ void RobbyCarouselManager::draw() {
   ofPushStyle();
   const bool clip = viewRect.width != -1;
   if (clip) {
-    BoardClip::begin(ofRectangle(static_cast<int>(viewRect.x), static_cast<int>(viewRect.y),
+    scene::ScissorClip::begin(ofRectangle(static_cast<int>(viewRect.x), static_cast<int>(viewRect.y),
                                  static_cast<int>(viewRect.width), static_cast<int>(viewRect.height)));
   }
   ofPushMatrix();
   ofTranslate(tileOrigin.x, tileOrigin.y);
   for (auto& [id, tile] : tiles) tile->draw();
   ofPopMatrix();
-  if (clip) BoardClip::end();
+  if (clip) scene::ScissorClip::end();
   ofPopStyle();
 }
 

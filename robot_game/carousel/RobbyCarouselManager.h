@@ -22,8 +22,8 @@
 
 #include <string>
 
+#include "app/carousel_core/CarouselCore.h"
 #include "robot_game/carousel/RobbyTile.h"
-#include "robot_game/carousel_core/CarouselCore.h"
 
 class ofxFTGLFont;
 class ofxInteractive;

@@ -4,10 +4,9 @@
 // Every component of the robot game keeps a vector of Animation records and
 // advances it once per frame. The walk goes by index, so records appended by
 // a callback during the walk (an end that starts the next step) are visited
-// in the same pass. A record whose name contains "_opacity" drives its
-// target's colour (white with the value as alpha), one containing "_scale"
-// its target's scale (x, y and z, drawn and target alike); records without a
-// target only report their values.
+// in the same pass. Each record drives its target by the scene's name rules
+// (scene/AnimationNameRules.h); records without a target only report their
+// values.
 
 #include <functional>
 #include <string>
@@ -22,11 +21,7 @@ using AnimationStep = std::function<void(Animation& record, float value)>;
 // Called once a record's sequence has stopped, after it left the list.
 using AnimationEnd = std::function<void(const Animation& record)>;
 
-// Sets a record's target from its value by the name rules above; nothing
-// without a target.
-void applyNameRules(const Animation& record, float value);
-
-// Advances every record in order: update, applyNameRules, step; a stopped
+// Advances every record in order: update, the name rules, step; a stopped
 // record is erased, then `end` runs with its copy. Callbacks may append
 // records; they must not erase any (the walk does that).
 void updateRunningAnimations(std::vector<Animation>& records, const AnimationStep& step = {},

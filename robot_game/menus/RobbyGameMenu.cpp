@@ -5,8 +5,8 @@
 
 #include "ofGraphics.h"
 #include "ofRandom.h"
-#include "robot_game/common/BoardClip.h"
 #include "robot_game/common/RobotSequences.h"
+#include "scene/ScissorClip.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -208,10 +208,10 @@ void RobbyGameMenu::draw() {
   ofDisableAlphaBlending();
   ofxInteractiveObject* menuText = object("menu_text");
   ofxInteractiveObject* returnText = object("return_text");
-  BoardClip::begin(ofRectangle(1611, 46, 154, 35));
+  scene::ScissorClip::begin(ofRectangle(1611, 46, 154, 35));
   if (menuText) menuText->draw();
   if (returnText) returnText->draw();
-  BoardClip::end();
+  scene::ScissorClip::end();
   if (!layer) return;
   std::vector<ofxInteractiveObject*> objects = layer->getObjects();
   for (ofxInteractiveObject* o : objects) {

@@ -6,9 +6,9 @@
 #include "ofLog.h"
 #include "ofTextConversions.h"
 #include "ofxXmlSettings.h"
-#include "robot_game/common/BoardClip.h"
 #include "robot_game/common/RobotSequences.h"
 #include "robot_game/map/MapArchive.h"
+#include "scene/ScissorClip.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -162,12 +162,12 @@ void RobbyInfoMapMenu::draw() {
   nameFont.drawString(mapName, 0, nameFont.getStringBoundingBox(mapName, 0, 0).height);
   ofPopMatrix();
   // The description scrolls inside its area and is clipped to it.
-  BoardClip::begin(descriptionArea);
+  scene::ScissorClip::begin(descriptionArea);
   ofPushMatrix();
   ofTranslate(0, scrollOffset);
   descriptionFont.drawString(mapDescription, descriptionArea.x, descriptionArea.y + descriptionFont.getAscender());
   ofPopMatrix();
-  BoardClip::end();
+  scene::ScissorClip::end();
   ofSetColor(255);
   ofDisableAlphaBlending();
 }

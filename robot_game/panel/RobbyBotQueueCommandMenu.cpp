@@ -7,8 +7,8 @@
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "ofMath.h"
-#include "robot_game/common/BoardClip.h"
 #include "robot_game/map/RobbyMap.h"
+#include "scene/ScissorClip.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -379,7 +379,7 @@ RobbyBotQueueCommandMenu::Path RobbyBotQueueCommandMenu::computePath() const {
 void RobbyBotQueueCommandMenu::drawPath() {
   if (!robot || !robot->map) return;
   ofEnableAlphaBlending();
-  BoardClip::begin(robot->map->getBoardRect());
+  scene::ScissorClip::begin(robot->map->getBoardRect());
   const Path path = computePath();
   const int alpha = static_cast<int>(ofClamp(pathAlpha, 0, 255));
   ofSetColor(249, 137, 12, alpha);
@@ -398,7 +398,7 @@ void RobbyBotQueueCommandMenu::drawPath() {
     arrow->drawAt(static_cast<int>(-size.x / 2), static_cast<int>(-size.y / 2));
     ofPopMatrix();
   }
-  BoardClip::end();
+  scene::ScissorClip::end();
   ofSetColor(255);
   ofDisableAlphaBlending();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tools/content/Backdrop.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/SceneContent.h"
 
 namespace coloring_content {
@@ -33,18 +34,6 @@ const char* const kPictures[] = {
     "ball",      "bee",      "car",    "caterpillar", "chicken",    "doll",           "fish",  "piramid",
     "train",     "house",    "horse",  "duck",        "snowman",    "raketa",         "clown", "dog",
     "butterfly", "carousel", "flower", "hard_clown",  "hard_house", "little_chicken", "tree"};
-
-const Rgba kClear{255, 255, 255, 0};
-
-ObjectDesc hidden(ObjectDesc o) {
-  o.colour = kClear;
-  return o;
-}
-
-ObjectDesc shrunk(ObjectDesc o) {
-  o.scale = Vec3{0, 0, 0};
-  return o;
-}
 
 // ---- pictures ------------------------------------------------------------------------
 
@@ -75,28 +64,26 @@ LayerDesc pictureLayer(int p) {
   const std::string pic = kPictures[p];
   LayerDesc layer(pic);
   for (const Region& r : regionsOf(p)) {
-    ObjectDesc o = hidden(ObjectDesc::image(r.name, static_cast<float>(r.x), static_cast<float>(r.y), r.w, r.h,
-                                            Rgba{255, 255, 255, 255}));
-    o.shape = PlaceholderShape::Rectangle;
-    o.label = " ";
+    ObjectDesc o = labelled(transparent(ObjectDesc::image(r.name, static_cast<float>(r.x), static_cast<float>(r.y), r.w,
+                                                          r.h, Rgba{255, 255, 255, 255})),
+                            " ", PlaceholderShape::Rectangle);
     o.hasPainting = true;
     o.paintingColour = kPaints[r.paint].colour;
     o.paintingNumberPos = Vec3{static_cast<float>(r.x + r.w / 2), static_cast<float>(r.y + r.h / 2), 0};
     layer.objects.push_back(o);
   }
-  ObjectDesc title = hidden(ObjectDesc::image(pic + "_background", 520, 30, 900, 70, Rgba{255, 250, 235, 255}));
-  title.label = pic;
+  ObjectDesc title =
+      labelled(transparent(ObjectDesc::image(pic + "_background", 520, 30, 900, 70, Rgba{255, 250, 235, 255})), pic);
   title.hasPainting = true;
   title.paintingColour = Rgba{255, 255, 255, 255};
   layer.objects.push_back(title);
-  ObjectDesc veil = hidden(ObjectDesc::image(pic + "_background_2", 520, 920, 900, 70, Rgba{200, 200, 200, 255}));
-  veil.label = "...";
+  ObjectDesc veil = labelled(
+      transparent(ObjectDesc::image(pic + "_background_2", 520, 920, 900, 70, Rgba{200, 200, 200, 255})), "...");
   veil.hasPainting = true;
   veil.paintingColour = Rgba{255, 255, 255, 255};
   layer.objects.push_back(veil);
-  ObjectDesc star = hidden(ObjectDesc::image(pic + "_star", 1350, 35, 60, 60, Rgba{255, 255, 255, 255}));
-  star.shape = PlaceholderShape::Disc;
-  star.label = " ";
+  ObjectDesc star = labelled(transparent(ObjectDesc::image(pic + "_star", 1350, 35, 60, 60, Rgba{255, 255, 255, 255})),
+                             " ", PlaceholderShape::Disc);
   star.hasPainting = true;
   star.paintingColour = kPaints[5].colour;
   layer.objects.push_back(star);
@@ -125,42 +112,34 @@ void writeIndexMap(const ContentFolder& folder, int p, bool crlf) {
 LayerDesc backgroundLayer() {
   LayerDesc layer("background");
   layer.objects.push_back(backdropObject(kType));
-  ObjectDesc intro = hidden(ObjectDesc::image("background1", 0, 1000, 1920, 80, Rgba{250, 235, 180, 255}));
-  intro.shape = PlaceholderShape::Rectangle;
-  intro.label = " ";
-  layer.objects.push_back(intro);
-  ObjectDesc flicker = hidden(ObjectDesc::image("background2", 0, 0, 1920, 8, Rgba{255, 255, 255, 255}));
-  flicker.shape = PlaceholderShape::Rectangle;
-  flicker.label = " ";
-  layer.objects.push_back(flicker);
-  ObjectDesc name = shrunk(ObjectDesc::image("game_name", 560, 170, 800, 180, Rgba{250, 220, 90, 255}));
-  name.label = "Coloring";
-  layer.objects.push_back(name);
+  layer.objects.push_back(
+      labelled(transparent(ObjectDesc::image("background1", 0, 1000, 1920, 80, Rgba{250, 235, 180, 255})), " ",
+               PlaceholderShape::Rectangle));
+  layer.objects.push_back(
+      labelled(transparent(ObjectDesc::image("background2", 0, 0, 1920, 8, Rgba{255, 255, 255, 255})), " ",
+               PlaceholderShape::Rectangle));
+  layer.objects.push_back(
+      labelled(hidden(ObjectDesc::image("game_name", 560, 170, 800, 180, Rgba{250, 220, 90, 255})), "Coloring"));
   for (const char* flash : {"flash_left", "flash_right"}) {
-    ObjectDesc o =
-        shrunk(ObjectDesc::image(flash, flash[6] == 'l' ? 0.0f : 1900.0f, 0, 20, 1000, Rgba{255, 240, 150, 255}));
-    o.shape = PlaceholderShape::Rectangle;
-    o.label = " ";
-    layer.objects.push_back(o);
+    layer.objects.push_back(labelled(
+        hidden(ObjectDesc::image(flash, flash[6] == 'l' ? 0.0f : 1900.0f, 0, 20, 1000, Rgba{255, 240, 150, 255})), " ",
+        PlaceholderShape::Rectangle));
   }
-  ObjectDesc empty = shrunk(ObjectDesc::image("complete_empty", 610, 1025, 700, 40, Rgba{210, 210, 210, 255}));
-  empty.shape = PlaceholderShape::Rectangle;
-  empty.label = " ";
-  layer.objects.push_back(empty);
-  ObjectDesc curtain = hidden(ObjectDesc::image("background_3", 0, 0, 1920, 1080, Rgba{250, 248, 240, 255}));
-  curtain.shape = PlaceholderShape::Rectangle;
-  curtain.label = " ";
-  layer.objects.push_back(curtain);
+  layer.objects.push_back(
+      labelled(hidden(ObjectDesc::image("complete_empty", 610, 1025, 700, 40, Rgba{210, 210, 210, 255})), " ",
+               PlaceholderShape::Rectangle));
+  layer.objects.push_back(
+      labelled(transparent(ObjectDesc::image("background_3", 0, 0, 1920, 1080, Rgba{250, 248, 240, 255})), " ",
+               PlaceholderShape::Rectangle));
   return layer;
 }
 
 LayerDesc paintersLayer() {
   LayerDesc layer("painters");
   for (int i = 0; i < 12; ++i) {
-    ObjectDesc pot = shrunk(ObjectDesc::button(std::string(kPaints[i].name) + "_paint", i <= 5 ? 100.0f : 1700.0f, 900,
-                                               100, 100, kPaints[i].colour));
-    pot.shape = PlaceholderShape::Disc;
-    pot.label = " ";
+    ObjectDesc pot = labelled(hidden(ObjectDesc::button(std::string(kPaints[i].name) + "_paint",
+                                                        i <= 5 ? 100.0f : 1700.0f, 900, 100, 100, kPaints[i].colour)),
+                              " ", PlaceholderShape::Disc);
     pot.hasPainting = true;
     pot.paintingColour = kPaints[i].colour;
     layer.objects.push_back(pot);
@@ -184,23 +163,18 @@ LayerDesc buttonsLayer() {
   const char* menu[][2] = {{"btn_easy", "Easy"}, {"btn_normal", "Normal"}, {"btn_hard", "Hard"}, {"btn_free", "Free"}};
   const Rgba fills[] = {{120, 200, 120, 255}, {120, 170, 230, 255}, {230, 120, 110, 255}, {240, 180, 90, 255}};
   for (int i = 0; i < 4; ++i) {
-    ObjectDesc b =
-        shrunk(ObjectDesc::button(menu[i][0], 260.0f + 400.0f * static_cast<float>(i), 480, 300, 200, fills[i]));
-    b.label = menu[i][1];
-    layer.objects.push_back(b);
+    layer.objects.push_back(labelled(
+        hidden(ObjectDesc::button(menu[i][0], 260.0f + 400.0f * static_cast<float>(i), 480, 300, 200, fills[i])),
+        menu[i][1]));
   }
-  ObjectDesc next = shrunk(ObjectDesc::button("btn_next", 1600, 880, 240, 120, Rgba{120, 200, 120, 255}));
-  next.label = "Next";
-  layer.objects.push_back(next);
-  ObjectDesc progress = shrunk(ObjectDesc::button("btn_progress", 1600, 880, 240, 120, Rgba{240, 180, 90, 255}));
-  progress.label = "Results";
-  layer.objects.push_back(progress);
-  ObjectDesc left = hidden(ObjectDesc::button("btn_slide_left", 60, 470, 120, 120, Rgba{190, 195, 205, 255}));
-  left.label = "<";
-  layer.objects.push_back(left);
-  ObjectDesc right = hidden(ObjectDesc::button("btn_slide_right", 1750, 470, 120, 120, Rgba{190, 195, 205, 255}));
-  right.label = ">";
-  layer.objects.push_back(right);
+  layer.objects.push_back(
+      labelled(hidden(ObjectDesc::button("btn_next", 1600, 880, 240, 120, Rgba{120, 200, 120, 255})), "Next"));
+  layer.objects.push_back(
+      labelled(hidden(ObjectDesc::button("btn_progress", 1600, 880, 240, 120, Rgba{240, 180, 90, 255})), "Results"));
+  layer.objects.push_back(
+      labelled(transparent(ObjectDesc::button("btn_slide_left", 60, 470, 120, 120, Rgba{190, 195, 205, 255})), "<"));
+  layer.objects.push_back(
+      labelled(transparent(ObjectDesc::button("btn_slide_right", 1750, 470, 120, 120, Rgba{190, 195, 205, 255})), ">"));
   return layer;
 }
 
@@ -209,14 +183,12 @@ LayerDesc buttonsLayer() {
 // (30, 20), so the tips' centres sit on the pointer.
 LayerDesc cursorLayer() {
   LayerDesc layer("cursor_layer");
-  ObjectDesc body = hidden(ObjectDesc::image("cursor_body", 40, 30, 50, 80, Rgba{150, 110, 70, 255}));
-  body.label = " ";
-  layer.objects.push_back(body);
+  layer.objects.push_back(
+      labelled(transparent(ObjectDesc::image("cursor_body", 40, 30, 50, 80, Rgba{150, 110, 70, 255})), " "));
   for (const Paint& p : kPaints) {
-    ObjectDesc tip = hidden(ObjectDesc::image(std::string("cursor_") + p.name, 18, 8, 24, 24, p.colour));
-    tip.shape = PlaceholderShape::Disc;
-    tip.label = " ";
-    layer.objects.push_back(tip);
+    layer.objects.push_back(
+        labelled(transparent(ObjectDesc::image(std::string("cursor_") + p.name, 18, 8, 24, 24, p.colour)), " ",
+                 PlaceholderShape::Disc));
   }
   layer.objects.push_back(ObjectDesc::sound("paint_sound", 700, 100));
   return layer;
@@ -226,37 +198,30 @@ LayerDesc winLayer() {
   LayerDesc layer("win_layer");
   // Dark: the results line is drawn white over it (and a wrong tap dims the
   // picture with it for a moment).
-  ObjectDesc ground = hidden(ObjectDesc::image("win_background", 0, 0, 1920, 1080, Rgba{28, 36, 72, 255}));
-  ground.shape = PlaceholderShape::Rectangle;
-  ground.label = " ";
-  layer.objects.push_back(ground);
-  ObjectDesc wrong = shrunk(ObjectDesc::image("wrong", 810, 390, 300, 300, Rgba{230, 70, 70, 255}));
-  wrong.shape = PlaceholderShape::Disc;
-  wrong.label = "X";
-  layer.objects.push_back(wrong);
+  layer.objects.push_back(
+      labelled(transparent(ObjectDesc::image("win_background", 0, 0, 1920, 1080, Rgba{28, 36, 72, 255})), " ",
+               PlaceholderShape::Rectangle));
+  layer.objects.push_back(labelled(hidden(ObjectDesc::image("wrong", 810, 390, 300, 300, Rgba{230, 70, 70, 255})), "X",
+                                   PlaceholderShape::Disc));
   const char* places[][2] = {{"first_place", "1"}, {"second_place", "2"}, {"third_place", "3"}};
   for (const auto& place : places) {
-    ObjectDesc o = shrunk(ObjectDesc::image(place[0], 660, 180, 600, 220, Rgba{250, 210, 80, 255}));
-    o.label = place[1];
-    layer.objects.push_back(o);
+    layer.objects.push_back(
+        labelled(hidden(ObjectDesc::image(place[0], 660, 180, 600, 220, Rgba{250, 210, 80, 255})), place[1]));
   }
-  ObjectDesc repeat = shrunk(ObjectDesc::button("btn_repeat", 560, 720, 300, 150, Rgba{120, 200, 120, 255}));
-  repeat.label = "Again";
-  layer.objects.push_back(repeat);
-  ObjectDesc home = shrunk(ObjectDesc::button("btn_mainpage", 1060, 720, 300, 150, Rgba{120, 170, 230, 255}));
-  home.label = "Menu";
-  layer.objects.push_back(home);
+  layer.objects.push_back(
+      labelled(hidden(ObjectDesc::button("btn_repeat", 560, 720, 300, 150, Rgba{120, 200, 120, 255})), "Again"));
+  layer.objects.push_back(
+      labelled(hidden(ObjectDesc::button("btn_mainpage", 1060, 720, 300, 150, Rgba{120, 170, 230, 255})), "Menu"));
   return layer;
 }
 
 LayerDesc dotsLayer(const std::string& name, int count, int size, Rgba fill) {
   LayerDesc layer(name);
   for (int i = 0; i < count; ++i) {
-    ObjectDesc o = hidden(
-        ObjectDesc::image(name + "_" + std::to_string(i + 1), i % 2 == 0 ? 150.0f : 1750.0f, 880, size, size, fill));
-    o.shape = PlaceholderShape::Disc;
-    o.label = " ";
-    layer.objects.push_back(o);
+    layer.objects.push_back(
+        labelled(transparent(ObjectDesc::image(name + "_" + std::to_string(i + 1), i % 2 == 0 ? 150.0f : 1750.0f, 880,
+                                               size, size, fill)),
+                 " ", PlaceholderShape::Disc));
   }
   return layer;
 }
@@ -267,11 +232,10 @@ LayerDesc numbersLayer() {
   const char* symbols[12] = {"*", "#", "+", "o", "~", "=", "^", "%", "&", "@", "$", "?"};
   for (int kind = 0; kind < 2; ++kind) {
     for (int i = 0; i < 12; ++i) {
-      ObjectDesc o = shrunk(ObjectDesc::image((kind == 0 ? "number_" : "symbol_") + std::to_string(i + 1), 0, 0, 40, 40,
-                                              Rgba{255, 255, 255, 255}));
-      o.shape = PlaceholderShape::Disc;
-      o.label = kind == 0 ? std::to_string(i + 1) : symbols[i];
-      layer.objects.push_back(o);
+      layer.objects.push_back(
+          labelled(hidden(ObjectDesc::image((kind == 0 ? "number_" : "symbol_") + std::to_string(i + 1), 0, 0, 40, 40,
+                                            Rgba{255, 255, 255, 255})),
+                   kind == 0 ? std::to_string(i + 1) : symbols[i], PlaceholderShape::Disc));
     }
   }
   return layer;
@@ -296,9 +260,8 @@ void writeGameScene(const ContentFolder& folder) {
 // ---- files beside the scene ------------------------------------------------------------
 
 void writeStandaloneObjects(const ContentFolder& folder) {
-  ObjectDesc full = ObjectDesc::image("complete_full", 610, 1025, 700, 40, Rgba{90, 200, 110, 255});
-  full.shape = PlaceholderShape::Rectangle;
-  full.label = " ";
+  ObjectDesc full = labelled(ObjectDesc::image("complete_full", 610, 1025, 700, 40, Rgba{90, 200, 110, 255}), " ",
+                             PlaceholderShape::Rectangle);
   writeObjectFile(folder, kDir, "", full);
   for (const char* name : {"loading_color", "load_circle"}) {
     ObjectDesc o = ObjectDesc::image(name, 900, 480, 120, 120, Rgba{200, 200, 200, 255});
@@ -307,13 +270,11 @@ void writeStandaloneObjects(const ContentFolder& folder) {
   }
   const char* symbols[12] = {"*", "#", "+", "o", "~", "=", "^", "%", "&", "@", "$", "?"};
   for (int k = 1; k <= 12; ++k) {
-    ObjectDesc number = ObjectDesc::image(std::to_string(k), 0, 0, 40, 40, Rgba{40, 40, 40, 255});
-    number.shape = PlaceholderShape::Disc;
-    number.label = std::to_string(k);
+    ObjectDesc number = labelled(ObjectDesc::image(std::to_string(k), 0, 0, 40, 40, Rgba{40, 40, 40, 255}),
+                                 std::to_string(k), PlaceholderShape::Disc);
     writeObjectFile(folder, kDir, "numbers", number);
-    ObjectDesc symbol = ObjectDesc::image(std::to_string(k), 0, 0, 40, 40, Rgba{60, 60, 90, 255});
-    symbol.shape = PlaceholderShape::Disc;
-    symbol.label = symbols[k - 1];
+    ObjectDesc symbol = labelled(ObjectDesc::image(std::to_string(k), 0, 0, 40, 40, Rgba{60, 60, 90, 255}),
+                                 symbols[k - 1], PlaceholderShape::Disc);
     symbol.fileName = kDir + "img/symbol_label_" + std::to_string(k) + ".png";
     writePlaceholderImage(folder.prepare(symbol.fileName), 40, 40, symbol.label, symbol.fill, symbol.shape);
     writeObjectFile(folder, kDir, "symbols", symbol);

@@ -7,6 +7,7 @@
 #include "tools/content/AnimationCurves.h"
 #include "tools/content/Backdrop.h"
 #include "tools/content/LoadingScene.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/SceneContent.h"
 #include "tools/content/StartMenuAnimations.h"
 
@@ -65,9 +66,7 @@ LayerDesc ringLayer() {
   }
   for (const char* handle : {"rotate_button", "scale_button"}) {
     ObjectDesc h = disc(handle, Vec3{kCentreX - 20, kCentreY + 340, 0}, 40, Rgba{60, 60, 60, 255}, "opacity_button");
-    h.colour = Rgba{255, 255, 255, 0};
-    h.label = handle[0] == 'r' ? "R" : "S";
-    ring.objects.push_back(h);
+    ring.objects.push_back(labelled(transparent(h), handle[0] == 'r' ? "R" : "S", PlaceholderShape::Disc));
   }
   return ring;
 }
@@ -97,36 +96,23 @@ LayerDesc barrelLayer() {
 LayerDesc picturesLayer(const std::string& level, const std::vector<std::pair<std::string, Rgba>>& pictures) {
   LayerDesc layer("pictures_" + level);
   for (const auto& [name, fill] : pictures) {
-    ObjectDesc o = ObjectDesc::image(name, kCentreX - 140, kCentreY - 140, 280, 280, fill);
-    o.colour = Rgba{255, 255, 255, 0};
-    layer.objects.push_back(o);
+    layer.objects.push_back(transparent(ObjectDesc::image(name, kCentreX - 140, kCentreY - 140, 280, 280, fill)));
   }
   return layer;
 }
 
 LayerDesc menuLayer() {
   LayerDesc menu("menu");
-  ObjectDesc background = ObjectDesc::image("background", 0, 0, 1920, 1080, Rgba{70, 150, 120, 255});
-  background.shape = PlaceholderShape::Rectangle;
-  background.label = "Construction set";
-  menu.objects.push_back(background);
-  auto popUp = [&](ObjectDesc o) {
-    o.scale = Vec3{0, 0, 0};
-    menu.objects.push_back(o);
-  };
-  ObjectDesc logo = ObjectDesc::image("logo", 660, 110, 600, 200, Rgba{250, 220, 90, 255});
-  logo.label = "Build a picture";
-  popUp(logo);
+  menu.objects.push_back(labelled(ObjectDesc::image("background", 0, 0, 1920, 1080, Rgba{70, 150, 120, 255}),
+                                  "Construction set", PlaceholderShape::Rectangle));
+  auto popUp = [&](const ObjectDesc& o) { menu.objects.push_back(hidden(o)); };
+  popUp(labelled(ObjectDesc::image("logo", 660, 110, 600, 200, Rgba{250, 220, 90, 255}), "Build a picture"));
   popUp(ObjectDesc::button("play", 810, 440, 300, 200, Rgba{90, 200, 90, 255}));
   popUp(ObjectDesc::button("sound", 160, 820, 160, 160, Rgba{120, 170, 240, 255}));
-  ObjectDesc soundOff = ObjectDesc::image("sound_off", 160, 820, 160, 160, Rgba{220, 60, 60, 255});
-  soundOff.shape = PlaceholderShape::Disc;
-  soundOff.label = "off";
-  popUp(soundOff);
+  popUp(labelled(ObjectDesc::image("sound_off", 160, 820, 160, 160, Rgba{220, 60, 60, 255}), "off",
+                 PlaceholderShape::Disc));
   popUp(ObjectDesc::button("exit", 1600, 820, 160, 160, Rgba{230, 110, 90, 255}));
-  ObjectDesc knob = ObjectDesc::button("level", 1530, 510, 140, 80, Rgba{240, 240, 240, 255});
-  knob.label = "easy / hard";
-  popUp(knob);
+  popUp(labelled(ObjectDesc::button("level", 1530, 510, 140, 80, Rgba{240, 240, 240, 255}), "easy / hard"));
   return menu;
 }
 

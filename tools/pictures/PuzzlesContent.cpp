@@ -11,28 +11,13 @@
 #include "tools/content/AnimationCurves.h"
 #include "tools/content/Backdrop.h"
 #include "tools/content/LoadingScene.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/SceneContent.h"
 
 namespace puzzles_content {
 namespace {
 
 const char* const kType = "puzzles";
-
-ObjectDesc labelled(ObjectDesc o, const std::string& label, PlaceholderShape shape = PlaceholderShape::Rounded) {
-  o.label = label;
-  o.shape = shape;
-  return o;
-}
-
-ObjectDesc hidden(ObjectDesc o) {
-  o.scale = Vec3{0, 0, 0};
-  return o;
-}
-
-ObjectDesc transparent(ObjectDesc o) {
-  o.colour = Rgba{255, 255, 255, 0};
-  return o;
-}
 
 void writeLoadScene(const ContentFolder& folder) {
   writeLoadingScene(folder, "Puzzles/load.xml", kType, " ", Rgba{250, 220, 90, 255}, Rgba{250, 120, 40, 255});

@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/robot_game/RobotScreenContent.h"
 
@@ -30,18 +31,13 @@ const Rgba kYellow{250, 220, 90, 255};
 const Rgba kWhite{250, 250, 250, 255};
 const Rgba kDark{60, 70, 80, 255};
 
-ObjectDesc hidden(ObjectDesc o) {
-  o.colour.a = 0;
-  return o;
-}
-
 ObjectDesc sprite(const std::string& name, int frameSize, int h, int frames, int duration, Rgba fill) {
   ObjectDesc o = ObjectDesc::image(name, 0, 0, frameSize, h, fill);
   o.type = "animation_sprite";
   o.frameSize = frameSize;
   o.frames = frames;
   o.frameDuration = duration;
-  return hidden(o);
+  return transparent(o);
 }
 
 // ---- map archives -----------------------------------------------------------
@@ -248,24 +244,25 @@ std::vector<LayerDesc> robotCoreLayers() {
   LayerDesc robots("robots");
   robots.objects.push_back(sprite("robot_blue", 180, 180, 4, 100, kBlue));
   robots.objects.push_back(sprite("robot_green", 160, 200, 6, 80, kGreen));
-  ObjectDesc red = hidden(ObjectDesc::image("robot_red", 0, 0, 180, 150, kRed));
+  ObjectDesc red = transparent(ObjectDesc::image("robot_red", 0, 0, 180, 150, kRed));
   red.label = "robot";
   robots.objects.push_back(red);
 
   LayerDesc controls("robots_controls");
   for (const char* name : {"rotate_robot", "del_robot"}) {
-    ObjectDesc b = hidden(ObjectDesc::button(name, 0, 0, 70, 70, name[0] == 'r' ? kOrange : kRed));
+    ObjectDesc b = transparent(ObjectDesc::button(name, 0, 0, 70, 70, name[0] == 'r' ? kOrange : kRed));
     b.shape = PlaceholderShape::Disc;
     b.label = name[0] == 'r' ? "↻" : "X";
     controls.objects.push_back(b);
   }
 
   LayerDesc events("map_event_animation");
-  ObjectDesc stopBackground = hidden(ObjectDesc::image("stop_background", 0, 0, 1080, 1080, Rgba{220, 60, 60, 120}));
+  ObjectDesc stopBackground =
+      transparent(ObjectDesc::image("stop_background", 0, 0, 1080, 1080, Rgba{220, 60, 60, 120}));
   stopBackground.shape = PlaceholderShape::Rectangle;
   stopBackground.label = " ";
   ObjectDesc finishBackground =
-      hidden(ObjectDesc::image("finish_background", 0, 0, 1080, 1080, Rgba{90, 200, 110, 120}));
+      transparent(ObjectDesc::image("finish_background", 0, 0, 1080, 1080, Rgba{90, 200, 110, 120}));
   finishBackground.shape = PlaceholderShape::Rectangle;
   finishBackground.label = " ";
   events.objects.push_back(stopBackground);
@@ -273,7 +270,7 @@ std::vector<LayerDesc> robotCoreLayers() {
   for (auto [name, size, colour] :
        {std::tuple{"finish_rays", 600, kYellow}, std::tuple{"finish_like", 300, kGreen}, std::tuple{"stop", 200, kRed},
         std::tuple{"checkpont_rays", 240, kYellow}, std::tuple{"checkpont_like", 120, kOrange}}) {
-    ObjectDesc o = hidden(ObjectDesc::image(name, 0, 0, size, size, colour));
+    ObjectDesc o = transparent(ObjectDesc::image(name, 0, 0, size, size, colour));
     o.shape = PlaceholderShape::Disc;
     events.objects.push_back(o);
   }
@@ -283,7 +280,7 @@ std::vector<LayerDesc> robotCoreLayers() {
   const char* icons[] = {"icon_left", "icon_right", "icon_up", "icon_down", "icon_pause"};
   const char* marks[] = {"<", ">", "^", "v", "||"};
   for (int i = 0; i < 5; ++i) {
-    ObjectDesc o = hidden(ObjectDesc::image(icons[i], 0, 0, 78, 78, kOrange));
+    ObjectDesc o = transparent(ObjectDesc::image(icons[i], 0, 0, 78, 78, kOrange));
     o.label = marks[i];
     history.objects.push_back(o);
   }

@@ -10,11 +10,11 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::coloring {
 
 ColoringGame::ColoringGame() : SceneGameScreen("ColoringGame") {
   loadingScreen_.setup("games_data/loader/layers.xml", "GUI/label.ttf");
-  loadScenes("", std::string(ColoringPlay::kFolder) + "layers.xml");
+  loadScenes("", std::string(ColoringCore::kFolder) + "layers.xml");
   play_.setup();
   resultFont_ = std::make_unique<ofxFTGLFont>();
   resultFont_->loadFont("games_data/label.ttf", 36);
@@ -86,17 +86,11 @@ void ColoringGame::drawProgressBar() {
 }
 
 std::string ColoringGame::restingState() const {
-  switch (play_.state()) {
-    case ColoringState::Menu:
-      return "menu";
-    case ColoringState::Choosing:
-      return "choosing";
-    case ColoringState::Painting:
-      if (play_.resultsShown()) return play_.paintingActive() ? "" : "results";
-      if (play_.ready()) return "painting";
-      return play_.pendingSound().empty() && play_.currentPicture() != nullptr ? "picture done" : "";
-  }
-  return "";
+  // While painting, the results and a finished picture have names of their own.
+  if (play_.state() != ColoringState::Painting) return coloringStates().name(play_.state());
+  if (play_.resultsShown()) return play_.paintingActive() ? "" : "results";
+  if (play_.ready()) return coloringStates().name(ColoringState::Painting);
+  return play_.pendingSound().empty() && play_.currentPicture() != nullptr ? "picture done" : "";
 }
 
 namespace {
@@ -113,7 +107,7 @@ bool showsNow(const ofxInteractiveObject& o) {
 bool ColoringGame::drawnLayer(ofxInteractiveLayer& layer) const {
   const std::string name = layer.getName();
   if (play_.pictureLayer() == &layer) return true;
-  for (const pictures::ColoringPicture& picture : play_.picturesConst().all()) {
+  for (const ColoringPicture& picture : play_.picturesConst().all()) {
     if (picture.name == name) return false;
   }
   return true;
@@ -284,4 +278,4 @@ bool ColoringGame::gameMoving() const {
   return false;
 }
 
-}  // namespace pictures
+}  // namespace pictures::coloring

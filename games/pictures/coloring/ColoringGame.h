@@ -1,7 +1,7 @@
 #pragma once
 // The colouring game's screen: the child picks a difficulty (or free
 // painting), takes paints from the pots at the sides and taps the regions of
-// a line picture to fill them (the game: ColoringPlay).
+// a line picture to fill them (the game: ColoringCore).
 //
 // The screen loads "games_data/Coloring/layers.xml" behind the percentage
 // loading screen ("games_data/loader/layers.xml"), then draws, in the 1920 x
@@ -31,13 +31,13 @@
 
 #include "app/panels/LoadingScreen.h"
 #include "app/screens/SceneGameScreen.h"
-#include "games/pictures/coloring/ColoringPlay.h"
+#include "games/pictures/coloring/ColoringCore.h"
 #include "ofColor.h"
 #include "ofVec3f.h"
 
 class ofxFTGLFont;
 
-namespace pictures {
+namespace pictures::coloring {
 
 class ColoringGame : public tesmira::SceneGameScreen {
  public:
@@ -46,8 +46,8 @@ class ColoringGame : public tesmira::SceneGameScreen {
 
   bool handlesExit() override { return play_.handlesExit(); }
 
-  ColoringPlay& play() { return play_; }
-  const ColoringPlay& play() const { return play_; }
+  ColoringCore& play() { return play_; }
+  const ColoringCore& play() const { return play_; }
 
  protected:
   bool finishLoading() override;
@@ -106,7 +106,7 @@ class ColoringGame : public tesmira::SceneGameScreen {
   };
   BesideLayers besideLayers() const;
 
-  ColoringPlay play_;
+  ColoringCore play_;
   LoadingScreen loadingScreen_;
   std::unique_ptr<ofxFTGLFont> resultFont_;
   std::set<const ofxInteractiveObject*> shown_;                    // objects shown by the last frame
@@ -115,4 +115,4 @@ class ColoringGame : public tesmira::SceneGameScreen {
   BesideLayers drawnBeside_;                                       // and what it drew beside them
 };
 
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -4,7 +4,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::coloring {
 
 namespace {
 
@@ -67,4 +67,4 @@ void ColoringMenu::setVisible(bool visible) const {
   }
 }
 
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -11,7 +11,7 @@
 class ofxInteractiveLayer;
 class ofxInteractiveObject;
 
-namespace pictures {
+namespace pictures::coloring {
 
 class ColoringMenu {
  public:
@@ -38,4 +38,4 @@ class ColoringMenu {
   ofxInteractiveLayer* background_ = nullptr;
 };
 
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -2,7 +2,7 @@
 
 #include "app/helpers/randomInt.h"
 
-namespace pictures {
+namespace pictures::coloring {
 
 namespace {
 
@@ -99,4 +99,4 @@ int paintOfPot(const std::string& potName) {
   return 0;
 }
 
-}  // namespace pictures
+}  // namespace pictures::coloring

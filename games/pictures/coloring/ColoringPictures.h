@@ -17,7 +17,7 @@
 
 #include "ofColor.h"
 
-namespace pictures {
+namespace pictures::coloring {
 
 struct ColoringPicture {
   int level = 0;
@@ -68,4 +68,4 @@ int paintOfPot(const std::string& potName);
 
 constexpr int kPaintCount = 12;
 
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace pictures {
+namespace pictures::coloring {
 
 float tapShare(int mistakes, int regionCount) {
   if (regionCount <= 0) return 0;
@@ -28,4 +28,4 @@ float progressOf(int painted, int regionCount) {
   return regionCount > 0 ? static_cast<float>(painted) / static_cast<float>(regionCount) : 0.0f;
 }
 
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -5,7 +5,7 @@
 
 #include <string>
 
-namespace pictures {
+namespace pictures::coloring {
 
 // The share a correct tap adds after `mistakes` wrong taps (0..2 count; more
 // count as 2); 0 for a picture without regions.
@@ -19,4 +19,4 @@ std::wstring successText(float success);
 // Painted regions over all regions; 0 for a picture without regions.
 float progressOf(int painted, int regionCount);
 
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -10,17 +10,18 @@
 //   Painting  --toChoosing ("exit" in free mode)------>  Choosing
 //   Painting  --toMenu (results left, main page)------>  Menu
 
-#include <string>
+#include "scene/StateTable.h"
 
-namespace pictures {
+namespace pictures::coloring {
 
 enum class ColoringState { Menu = 0, Painting = 1, Choosing = 2 };
 enum class ColoringMode { Easy = 0, Normal = 1, Hard = 2, Free = 3 };
 enum class ColoringEvent { ToPainting, ToChoosing, ToMenu };
 
+// The table of the moves above and of the states' names.
+const scene::StateTable<ColoringState, ColoringEvent>& coloringStates();
 ColoringState nextColoringState(ColoringState state, ColoringEvent event);
-std::string coloringStateName(ColoringState state);
 // Pictures in a series of the mode: 9 in Easy, 7 otherwise.
 int seriesLength(ColoringMode mode);
 
-}  // namespace pictures
+}  // namespace pictures::coloring

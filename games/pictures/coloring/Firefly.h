@@ -1,18 +1,15 @@
 #pragma once
-// The fireflies that rise along both sides of the colouring picture, and the
-// entrance of the paint pots.
+// The fireflies that rise along both sides of the colouring picture.
 //
 // A firefly starts low at its side, drifts left and right about its column
 // while it climbs half a pixel per frame on each axis (not scaled by the
 // frame rate), and starts again from the same point once it reaches the top.
 
-#include <array>
-
 #include "ofVec2f.h"
 
 class ofxInteractiveObject;
 
-namespace pictures {
+namespace pictures::coloring {
 
 struct Firefly {
   ofVec2f drawn;
@@ -34,21 +31,4 @@ struct Firefly {
   ofVec2f step();
 };
 
-// A drifting object and the badge kept centred on it (null when none).
-struct WobbleItem {
-  ofxInteractiveObject* object = nullptr;
-  ofxInteractiveObject* companion = nullptr;
-};
-
-// The pots enter in six pairs, one pair per frame at most, pair k once the
-// entrance value passes k.
-struct PotSlot {
-  int left, right;
-  float leftX, leftY, rightX, rightY;
-};
-extern const std::array<PotSlot, 6> kPotEntrance;
-// The first pair k (in order) with value > k that is not placed yet; -1 when
-// none.
-int nextPotPair(float value, const std::array<bool, 6>& placed);
-
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -5,7 +5,7 @@
 
 #include "ofDataPath.h"
 
-namespace pictures {
+namespace pictures::coloring {
 
 void IndexMap::reset() { rows_.assign(kSize, std::string(kSize, kNone)); }
 
@@ -30,4 +30,4 @@ int IndexMap::regionAt(int x, int y, int objectCount) const {
   return index >= 0 && index < objectCount ? index : -1;
 }
 
-}  // namespace pictures
+}  // namespace pictures::coloring

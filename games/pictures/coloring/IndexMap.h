@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace pictures {
+namespace pictures::coloring {
 
 class IndexMap {
  public:
@@ -39,4 +39,4 @@ class IndexMap {
   std::vector<std::string> rows_;
 };
 
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -4,7 +4,7 @@
 #include "ofImage.h"
 #include "ofxFTGLFont.h"
 
-namespace pictures {
+namespace pictures::coloring {
 
 float TapeImageCell::pictureWidth() const { return picture != nullptr ? picture->getWidth() : 0.0f; }
 float TapeImageCell::pictureHeight() const { return picture != nullptr ? picture->getHeight() : 0.0f; }
@@ -20,4 +20,4 @@ void TapeImageCell::draw() const {
   ofPopMatrix();
 }
 
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -10,7 +10,7 @@
 class ofImage;
 class ofxFTGLFont;
 
-namespace pictures {
+namespace pictures::coloring {
 
 struct TapeImageCell {
   ofImage* picture = nullptr;  // owned by the strip
@@ -28,4 +28,4 @@ struct TapeImageCell {
   void draw() const;
 };
 
-}  // namespace pictures
+}  // namespace pictures::coloring

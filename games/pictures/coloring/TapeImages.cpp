@@ -17,7 +17,7 @@
 #include "ofTextConversions.h"
 #include "ofxFTGLFont.h"
 
-namespace pictures {
+namespace pictures::coloring {
 
 TapeImages::TapeImages()
     : updateListener_(animations_.updateEvent.newListener(this, &TapeImages::onAnimationUpdate)),
@@ -190,4 +190,4 @@ void TapeImages::onAnimationEnd(Animation& animation) {
   ofNotifyEvent(imageClicked, name);
 }
 
-}  // namespace pictures
+}  // namespace pictures::coloring

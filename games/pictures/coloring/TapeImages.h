@@ -22,7 +22,7 @@
 class ofImage;
 class ofxFTGLFont;
 
-namespace pictures {
+namespace pictures::coloring {
 
 class TapeImages {
  public:
@@ -80,4 +80,4 @@ class TapeImages {
   ofEventListener updateListener_, endListener_;
 };
 
-}  // namespace pictures
+}  // namespace pictures::coloring

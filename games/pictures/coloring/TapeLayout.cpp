@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-namespace pictures {
+namespace pictures::coloring {
 
 SlotPlace tapeSlot(int index) {
   SlotPlace s;
@@ -58,4 +58,4 @@ ScissorBox tapeScissor(const ScissorBox& current) {
   return box;
 }
 
-}  // namespace pictures
+}  // namespace pictures::coloring

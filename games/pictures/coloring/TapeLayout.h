@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-namespace pictures {
+namespace pictures::coloring {
 
 struct TapeStrip {
   static constexpr float kX = 233, kY = 154, kWidth = 1500, kHeight = 730;
@@ -61,4 +61,4 @@ struct ScissorBox {
 };
 ScissorBox tapeScissor(const ScissorBox& current);
 
-}  // namespace pictures
+}  // namespace pictures::coloring

@@ -6,7 +6,7 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 
-namespace pictures {
+namespace pictures::construction_set {
 
 ConstructionSet::ConstructionSet() : SceneGameScreen("ConstructionSet") {
   loadScenes("ConstructionSet/load.xml", "ConstructionSet/game.xml");
@@ -24,9 +24,9 @@ bool ConstructionSet::finishLoading() {
 void ConstructionSet::updateGame() { game_.update(); }
 
 std::string ConstructionSet::restingState() const {
-  if (game_.phase() == GamePhase::Menu) return game_.menuActive() ? "start menu" : "";
-  if (game_.phase() == GamePhase::Playing) return "game";
-  return "";
+  // The start menu is at rest once its buttons have come in.
+  if (game_.phase() == GamePhase::Menu && !game_.menuActive()) return "";
+  return game_.phase() == GamePhase::Loading ? "" : gamePhases().name(game_.phase());
 }
 
 void ConstructionSet::drawGame() {
@@ -57,4 +57,4 @@ void ConstructionSet::onPress(const tesmira::ScreenPointer& p) { game_.onPress(p
 void ConstructionSet::onDrag(const tesmira::ScreenPointer& p) { game_.onDrag(p.x(), p.y(), idOf(p)); }
 void ConstructionSet::onRelease(const tesmira::ScreenPointer& p) { game_.onRelease(p.x(), p.y(), idOf(p)); }
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

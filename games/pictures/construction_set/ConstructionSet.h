@@ -1,6 +1,6 @@
 #pragma once
 // The construction set's screen: the child builds a picture out of coloured
-// shapes dragged from a ring around a barrel (the game: ConstructionGame).
+// shapes dragged from a ring around a barrel (the game: ConstructionSetCore).
 //
 // The screen loads "ConstructionSet/load.xml" and behind it
 // "ConstructionSet/game.xml", reads "ConstructionSet/animations.xml", and
@@ -15,9 +15,9 @@
 #include <string>
 
 #include "app/screens/SceneGameScreen.h"
-#include "games/pictures/construction_set/ConstructionGame.h"
+#include "games/pictures/construction_set/ConstructionSetCore.h"
 
-namespace pictures {
+namespace pictures::construction_set {
 
 class ConstructionSet : public tesmira::SceneGameScreen {
  public:
@@ -26,7 +26,7 @@ class ConstructionSet : public tesmira::SceneGameScreen {
 
   bool handlesExit() override { return game_.handlesExit(); }
 
-  const ConstructionGame& game() const { return game_; }
+  const ConstructionSetCore& game() const { return game_; }
 
  protected:
   bool finishLoading() override;
@@ -42,7 +42,7 @@ class ConstructionSet : public tesmira::SceneGameScreen {
  private:
   static int idOf(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(0); }
 
-  ConstructionGame game_;
+  ConstructionSetCore game_;
 };
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

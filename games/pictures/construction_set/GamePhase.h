@@ -3,34 +3,21 @@
 //   Loading -> Menu     the game scene has loaded (the start menu shows)
 //   Menu    -> Playing  the menu has gone after a press on play
 //   Playing -> Menu     "exit" during the game
-// Any other move is refused.
+// Any other move is refused. A move is asked for by naming the phase to go
+// to: the table's event is that phase.
 
-namespace pictures {
+#include "scene/StateTable.h"
+
+namespace pictures::construction_set {
 
 enum class GamePhase { Loading, Menu, Playing };
 
-inline bool canMove(GamePhase from, GamePhase to) {
-  struct Move {
-    GamePhase from, to;
-  };
-  static constexpr Move kMoves[] = {
-      {GamePhase::Loading, GamePhase::Menu},
-      {GamePhase::Menu, GamePhase::Playing},
-      {GamePhase::Playing, GamePhase::Menu},
-  };
-  for (const Move& m : kMoves) {
-    if (m.from == from && m.to == to) return true;
-  }
-  return false;
+inline const scene::StateTable<GamePhase, GamePhase>& gamePhases() {
+  using P = GamePhase;
+  static const scene::StateTable<P, P> table{
+      {{P::Loading, P::Menu, P::Menu}, {P::Menu, P::Playing, P::Playing}, {P::Playing, P::Menu, P::Menu}},
+      {{P::Loading, "loading"}, {P::Menu, "start menu"}, {P::Playing, "game"}}};
+  return table;
 }
 
-inline const char* phaseName(GamePhase phase) {
-  switch (phase) {
-    case GamePhase::Loading: return "loading";
-    case GamePhase::Menu: return "start menu";
-    case GamePhase::Playing: return "game";
-  }
-  return "";
-}
-
-}  // namespace pictures
+}  // namespace pictures::construction_set

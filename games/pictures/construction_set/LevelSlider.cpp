@@ -3,7 +3,7 @@
 #include "ofMath.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::construction_set {
 
 bool LevelSlider::handle(ofxInteractiveObject* knob, float x, float y, int id, bool released) {
   if (knob == nullptr) return false;
@@ -47,4 +47,4 @@ bool LevelSlider::snap(ofxInteractiveObject& knob) {
   return level_ != before;
 }
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

@@ -16,7 +16,7 @@
 
 class ofxInteractiveObject;
 
-namespace pictures {
+namespace pictures::construction_set {
 
 class LevelSlider {
  public:
@@ -39,4 +39,4 @@ class LevelSlider {
   TouchPoints touches_;
 };
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

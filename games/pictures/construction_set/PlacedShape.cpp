@@ -8,7 +8,7 @@
 #include "ofMath.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::construction_set {
 
 namespace {
 
@@ -228,4 +228,4 @@ void PlacedShape::draw() const {
   ofPopMatrix();
 }
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

@@ -24,7 +24,7 @@
 
 class ofxInteractiveObject;
 
-namespace pictures {
+namespace pictures::construction_set {
 
 class PlacedShape {
  public:
@@ -112,4 +112,4 @@ class PlacedShape {
 // Larger shapes first: the draw order puts smaller shapes over larger ones.
 bool largerScaleFirst(const PlacedShape& a, const PlacedShape& b);
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

@@ -7,7 +7,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::construction_set {
 
 const std::vector<ofColor>& RingPalette::colours() {
   static const std::vector<ofColor> palette{
@@ -69,4 +69,4 @@ const RingItem* RingPalette::item(const std::string& name) const {
   return found == items_.end() ? nullptr : &found->second;
 }
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

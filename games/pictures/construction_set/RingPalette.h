@@ -18,7 +18,7 @@
 class ofxInteractiveLayer;
 class ofxInteractiveObject;
 
-namespace pictures {
+namespace pictures::construction_set {
 
 struct RingItem {
   ofxInteractiveObject* object = nullptr;  // owned by the scene
@@ -54,4 +54,4 @@ class RingPalette {
   std::vector<std::string> reportedButtons_;
 };
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

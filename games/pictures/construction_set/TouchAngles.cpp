@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace pictures {
+namespace pictures::construction_set {
 
 float turnAngle(const ofVec2f& previous, const ofVec2f& current, const ofVec2f& centre) {
   const ofVec2f b = previous - centre, a = current - centre;
@@ -22,4 +22,4 @@ float largestTouchAngle(const TouchPoints& current, const TouchPoints& previous,
   return best;
 }
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

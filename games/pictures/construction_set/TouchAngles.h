@@ -10,7 +10,7 @@
 
 #include "ofVec2f.h"
 
-namespace pictures {
+namespace pictures::construction_set {
 
 using TouchPoints = std::map<int, ofVec2f>;
 
@@ -22,4 +22,4 @@ float turnAngle(const ofVec2f& previous, const ofVec2f& current, const ofVec2f& 
 // on equal magnitudes the lower id wins. 0 when no touch is in both.
 float largestTouchAngle(const TouchPoints& current, const TouchPoints& previous, const ofVec2f& centre);
 
-}  // namespace pictures
+}  // namespace pictures::construction_set

@@ -2,18 +2,18 @@
 
 #include <cmath>
 
+#include "app/carousel_core/CarouselFileEntry.h"
 #include "app/helpers/fileNameFromPath.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "ofMath.h"
 #include "ofTextConversions.h"
 #include "ofxFTGLFont.h"
-#include "robot_game/carousel_core/CarouselFileEntry.h"
-#include "robot_game/common/BoardClip.h"
+#include "scene/ScissorClip.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
 const char* const CarouselManager::kFontFile = "Puzzles/font/a_Futurica Regular.ttf";
 const char* const CarouselManager::kFrameFile = "Puzzles/content/selectImage.png";
@@ -329,7 +329,7 @@ void CarouselManager::draw() {
   ofPushStyle();
   const bool clip = viewRect.width != -1;
   if (clip) {
-    robot_game::BoardClip::begin(ofRectangle(static_cast<int>(viewRect.x), static_cast<int>(viewRect.y),
+    scene::ScissorClip::begin(ofRectangle(static_cast<int>(viewRect.x), static_cast<int>(viewRect.y),
                                              static_cast<int>(viewRect.width), static_cast<int>(viewRect.height)));
   }
   ofPushMatrix();
@@ -338,8 +338,8 @@ void CarouselManager::draw() {
     if (key != removedKey) tile->draw();
   }
   ofPopMatrix();
-  if (clip) robot_game::BoardClip::end();
+  if (clip) scene::ScissorClip::end();
   ofPopStyle();
 }
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

@@ -23,15 +23,15 @@
 #include <string>
 #include <vector>
 
+#include "app/carousel_core/CarouselCore.h"
 #include "games/pictures/puzzles/Tile.h"
 #include "ofEvent.h"
 #include "ofImage.h"
-#include "robot_game/carousel_core/CarouselCore.h"
 
 class ofxFTGLFont;
 class ofxInteractive;
 
-namespace pictures {
+namespace pictures::puzzles {
 
 class CarouselManager : public carousel_core::CarouselCore<Tile> {
  public:
@@ -109,4 +109,4 @@ class CarouselManager : public carousel_core::CarouselCore<Tile> {
   std::map<int, std::vector<ofEventListener>> tileListeners;
 };
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

@@ -1,6 +1,6 @@
 #include "games/pictures/puzzles/FsUtils.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
 platform::FileDialogRequest FsUtils::openRequest() {
   platform::FileDialogRequest request;
@@ -16,4 +16,4 @@ FsUtils::FsUtils() : DialogThread(openRequest()) {}
 // The base ends an open dialog and joins the worker.
 FsUtils::~FsUtils() = default;
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

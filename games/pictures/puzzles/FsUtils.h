@@ -8,7 +8,7 @@
 
 #include "app/dialogs/DialogThread.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
 class FsUtils : public tesmira::DialogThread {
  public:
@@ -21,4 +21,4 @@ class FsUtils : public tesmira::DialogThread {
   void stop() { endThread(); }
 };
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

@@ -10,7 +10,7 @@
 #include "ofRandom.h"
 #include "ofxCvGrayscaleImage.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
 namespace {
 const char* const kMarkerFile = "Puzzles/content/1.png";
@@ -273,4 +273,4 @@ void PuzzleBoard::draw() const {
   ofDisableAlphaBlending();
 }
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

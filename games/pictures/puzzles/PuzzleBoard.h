@@ -27,7 +27,7 @@
 class ofImage;
 class ofxCvGrayscaleImage;
 
-namespace pictures {
+namespace pictures::puzzles {
 
 class PuzzleBoard {
  public:
@@ -103,4 +103,4 @@ class PuzzleBoard {
   std::unique_ptr<ofImage> marker_;
 };
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

@@ -8,7 +8,7 @@
 #include "ofMath.h"
 #include "ofRandom.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
 const char* const PuzzlePiece::kAnimations = "Puzzles/animations.xml";
 const char* const PuzzlePiece::kGrowIn = "showPuzzleElement";
@@ -92,4 +92,4 @@ void PuzzlePiece::draw() const {
   ofDisableAlphaBlending();
 }
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

@@ -20,7 +20,7 @@
 
 class ofImage;
 
-namespace pictures {
+namespace pictures::puzzles {
 
 struct PuzzleCell {
   int column = 0;
@@ -76,4 +76,4 @@ class PuzzlePiece {
   AnimationSeq scale;
 };
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

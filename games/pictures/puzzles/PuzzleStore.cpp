@@ -12,7 +12,7 @@
 
 namespace fs = std::filesystem;
 
-namespace pictures {
+namespace pictures::puzzles {
 
 std::wstring getWorkFolderPathW() { return utf8ToWide(getWorkFolderPath()); }
 
@@ -162,4 +162,4 @@ void remove(const std::string& workFolder, const std::wstring& name) {
 }
 
 }  // namespace store
-}  // namespace pictures
+}  // namespace pictures::puzzles

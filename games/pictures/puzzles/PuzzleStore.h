@@ -24,7 +24,7 @@
 #include "ofRectangle.h"
 #include "ofVec2f.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
 // The working folder as a wide string (UTF-8 decoded), ending with "/".
 std::wstring getWorkFolderPathW();
@@ -69,4 +69,4 @@ bool save(const ofPixels& scaled, ofVec2f origin, const std::string& workFolder,
 void remove(const std::string& workFolder, const std::wstring& name);
 
 }  // namespace store
-}  // namespace pictures
+}  // namespace pictures::puzzles

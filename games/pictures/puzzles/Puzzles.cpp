@@ -5,7 +5,7 @@
 #include "platform/folders/WorkFolder.h"
 #include "scene/ofxInteractive.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
 Puzzles::Puzzles() : SceneGameScreen("Puzzles") {
   loadScenes("Puzzles/load.xml", "Puzzles/game.xml");
@@ -38,7 +38,7 @@ void Puzzles::updateGame() {
 
 std::string Puzzles::restingState() const {
   if (!game_.atRest()) return "";
-  return screenName(game_.screen());
+  return puzzlesScreens().name(game_.screen());
 }
 
 void Puzzles::drawGame() {
@@ -61,4 +61,4 @@ void Puzzles::onRelease(const tesmira::ScreenPointer& p) {
   game_.pointerUp(static_cast<int>(p.x()), static_cast<int>(p.y()), idOf(p));
 }
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

@@ -2,7 +2,7 @@
 // The picture puzzles' screen: the child picks a picture in the image
 // carousel and a level, and plays a square puzzle of 2x2 to 6x6 pieces cut
 // from it; a second screen adds pictures from the disk and deletes them
-// (the game: PuzzlesGame).
+// (the game: PuzzlesCore).
 //
 // The screen loads "Puzzles/load.xml" and behind it "Puzzles/game.xml",
 // draws the scene's layers and then the carousel, the board and the crop
@@ -18,9 +18,9 @@
 
 #include "app/screens/SceneGameScreen.h"
 #include "games/pictures/puzzles/FsUtils.h"
-#include "games/pictures/puzzles/PuzzlesGame.h"
+#include "games/pictures/puzzles/PuzzlesCore.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
 class Puzzles : public tesmira::SceneGameScreen {
  public:
@@ -29,8 +29,8 @@ class Puzzles : public tesmira::SceneGameScreen {
 
   bool handlesExit() override { return game_.handlesExit(); }
 
-  const PuzzlesGame& game() const { return game_; }
-  PuzzlesGame& game() { return game_; }
+  const PuzzlesCore& game() const { return game_; }
+  PuzzlesCore& game() { return game_; }
   FsUtils& fileDialog() { return fileDialog_; }
 
  protected:
@@ -46,8 +46,8 @@ class Puzzles : public tesmira::SceneGameScreen {
  private:
   static int idOf(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(0); }
 
-  PuzzlesGame game_;
+  PuzzlesCore game_;
   FsUtils fileDialog_;
 };
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

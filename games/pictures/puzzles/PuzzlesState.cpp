@@ -1,40 +1,17 @@
 #include "games/pictures/puzzles/PuzzlesState.h"
 
-#include <array>
-#include <utility>
+namespace pictures::puzzles {
 
-namespace pictures {
-
-namespace {
-using S = PuzzlesScreen;
-constexpr std::array<std::pair<S, S>, 5> kMoves{{
-    {S::Loading, S::Menu},
-    {S::Menu, S::Game},
-    {S::Menu, S::AddImage},
-    {S::Game, S::Menu},
-    {S::AddImage, S::Menu},
-}};
-}  // namespace
-
-bool allowedMove(PuzzlesScreen from, PuzzlesScreen to) {
-  for (const auto& [a, b] : kMoves) {
-    if (a == from && b == to) return true;
-  }
-  return false;
-}
-
-const char* screenName(PuzzlesScreen screen) {
-  switch (screen) {
-    case S::Loading:
-      return "loading";
-    case S::Menu:
-      return "menu";
-    case S::Game:
-      return "game";
-    case S::AddImage:
-      return "add image";
-  }
-  return "";
+const scene::StateTable<PuzzlesScreen, PuzzlesScreen>& puzzlesScreens() {
+  using S = PuzzlesScreen;
+  static const scene::StateTable<S, S> table{
+      {{S::Loading, S::Menu, S::Menu},
+       {S::Menu, S::Game, S::Game},
+       {S::Menu, S::AddImage, S::AddImage},
+       {S::Game, S::Menu, S::Menu},
+       {S::AddImage, S::Menu, S::Menu}},
+      {{S::Loading, "loading"}, {S::Menu, "menu"}, {S::Game, "game"}, {S::AddImage, "add image"}}};
+  return table;
 }
 
 int piecesPerSide(int level) {
@@ -42,4 +19,4 @@ int piecesPerSide(int level) {
   return level >= 0 && level < kLevels ? kSides[level] : 0;
 }
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

@@ -2,7 +2,7 @@
 
 #include "ofGraphics.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
 RemoveButton::RemoveButton(std::unique_ptr<ofImage> image, float cx, float cy, int tileKey)
     : x(cx), y(cy), key(tileKey), image_(std::move(image)) {}
@@ -28,4 +28,4 @@ void RemoveButton::draw() const {
   ofPopStyle();
 }
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

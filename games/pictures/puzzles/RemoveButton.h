@@ -10,7 +10,7 @@
 #include "ofEvent.h"
 #include "ofImage.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
 class RemoveButton {
  public:
@@ -36,4 +36,4 @@ class RemoveButton {
   std::unique_ptr<ofImage> image_;
 };
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

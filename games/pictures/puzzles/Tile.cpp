@@ -8,7 +8,7 @@
 #include "ofMath.h"
 #include "ofxFTGLFont.h"
 
-namespace pictures {
+namespace pictures::puzzles {
 
 const char* const Tile::kNoDeleteMarker = "_quarngames_no_delete";
 const char* const Tile::kRemoveImage = "Puzzles/content/delete.png";
@@ -143,4 +143,4 @@ void Tile::draw() const {
   ofPopStyle();
 }
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

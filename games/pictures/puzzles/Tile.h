@@ -22,7 +22,7 @@
 
 class ofxFTGLFont;
 
-namespace pictures {
+namespace pictures::puzzles {
 
 class Tile {
  public:
@@ -87,4 +87,4 @@ class Tile {
   ofEventListener removePressListener_;
 };
 
-}  // namespace pictures
+}  // namespace pictures::puzzles

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "games/pictures/coloring/ColoringPictures.h"
-#include "games/pictures/coloring/ColoringPlay.h"
+#include "games/pictures/coloring/ColoringCore.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
@@ -25,9 +25,7 @@ namespace coloring_test {
 inline ::testing::Environment* const kContent =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("coloring"));
 
-using pictures::ColoringMode;
-using pictures::ColoringPlay;
-using pictures::ColoringState;
+using namespace pictures::coloring;
 
 class ColoringFixture : public ::testing::Test {
  protected:
@@ -37,7 +35,7 @@ class ColoringFixture : public ::testing::Test {
     scene = std::make_unique<ofxInteractive>();
     scene->load("games_data/Coloring/layers.xml");
     ASSERT_TRUE(test_support::loadFully(*scene, [&] { scene->update(); }));
-    play = std::make_unique<ColoringPlay>();
+    play = std::make_unique<ColoringCore>();
     play->setup();
     ASSERT_TRUE(test_support::loadFully(play->options().scene, [&] { play->update(); }));
     play->begin(*scene);
@@ -107,15 +105,17 @@ class ColoringFixture : public ::testing::Test {
     return out;
   }
   static int paintOf(const ofxInteractiveObject& region) {
-    for (int n = 1; n <= pictures::kPaintCount; ++n) {
-      if (pictures::sameRgb(pictures::paintColour(pictures::paintName(n)), region.getPaintingColor())) return n;
+    for (int n = 1; n <= pictures::coloring::kPaintCount; ++n) {
+      if (pictures::coloring::sameRgb(pictures::coloring::paintColour(pictures::coloring::paintName(n)),
+                                      region.getPaintingColor()))
+        return n;
     }
     return 0;
   }
   // A paint other than the region's.
-  static int otherPaint(const ofxInteractiveObject& region) { return paintOf(region) % pictures::kPaintCount + 1; }
+  static int otherPaint(const ofxInteractiveObject& region) { return paintOf(region) % pictures::coloring::kPaintCount + 1; }
   // The pot of paint n, tapped where it stands now.
-  void takePaint(int n) { tapButton("painters", pictures::paintName(n) + "_paint"); }
+  void takePaint(int n) { tapButton("painters", pictures::coloring::paintName(n) + "_paint"); }
   void paintWith(int n, ofxInteractiveObject* region) {
     play->setPaint(n);
     tap(centreOf(*region));
@@ -137,7 +137,7 @@ class ColoringFixture : public ::testing::Test {
 
   ofManualClock clock{1000};
   std::unique_ptr<ofxInteractive> scene;
-  std::unique_ptr<ColoringPlay> play;
+  std::unique_ptr<ColoringCore> play;
 };
 
 }  // namespace coloring_test

@@ -106,7 +106,7 @@ TEST_F(ColoringControls, AWrongTapHidesTheLabelsAndTheUnpaintedOnesComeBack) {
   ASSERT_FALSE(play->isUnpainted(todo[0]));
   // Each region's label, by region.
   std::map<const ofxInteractiveObject*, ofxInteractiveObject*> labelOf;
-  for (const pictures::PaintGroup& g : play->paintGroups()) {
+  for (const PaintGroup& g : play->paintGroups()) {
     for (std::size_t i = 0; i < g.regions.size(); ++i) labelOf[g.regions[i]] = g.labels[i].get();
   }
   ASSERT_EQ(labelOf.count(todo[0]) + labelOf.count(todo[1]), 2u);
@@ -154,7 +154,7 @@ std::string withoutTemplate(const std::string& text, const std::string& name) {
 class ColoringWithoutATemplate : public ColoringControls, public ::testing::WithParamInterface<MissingTemplate> {
  protected:
   void SetUp() override {
-    const std::string path = ofToDataPath(std::string(ColoringPlay::kFolder) + GetParam().file);
+    const std::string path = ofToDataPath(std::string(ColoringCore::kFolder) + GetParam().file);
     std::stringstream text;
     text << std::ifstream(path).rdbuf();
     const std::string without = withoutTemplate(text.str(), GetParam().name);

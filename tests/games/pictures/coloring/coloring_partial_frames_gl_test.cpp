@@ -22,7 +22,6 @@
 namespace coloring_test {
 namespace {
 
-using pictures::ColoringGame;
 
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 

@@ -1,6 +1,6 @@
 // The colouring game played headless: the menu, a picture painted to the
 // end, a series to its results, the easy-mode hint, leaving by "exit" in each
-// screen, and the mended faults.
+// screen, and the cases the game guards.
 
 #include "tests/games/pictures/coloring/ColoringFixture.h"
 #include "tests/support/LogRecorder.h"
@@ -8,7 +8,6 @@
 namespace coloring_test {
 namespace {
 
-using pictures::ColoringEvent;
 
 TEST_F(ColoringFixture, APressBeforeTheIntroEndsReachesOnlyThePanel) {
   ASSERT_FALSE(play->introDone());
@@ -44,7 +43,7 @@ TEST_F(ColoringFixture, MenuToPaintingToCompletionOffersTheNextPicture) {
   EXPECT_NE(play->wobbleItems()[0].companion, nullptr);
   EXPECT_EQ(play->wobbleItems()[0].companion->getName(), "symbol_1");
   // A region's label sits at its number position less (20, 20), at 0.6.
-  const pictures::PaintGroup* labelled = nullptr;
+  const PaintGroup* labelled = nullptr;
   for (const auto& g : play->paintGroups()) {
     if (!g.labels.empty()) labelled = &g;
   }
@@ -57,9 +56,9 @@ TEST_F(ColoringFixture, MenuToPaintingToCompletionOffersTheNextPicture) {
   std::reverse(todo.begin(), todo.end());
   for (ofxInteractiveObject* region : todo) {
     takePaint(paintOf(*region));
-    ASSERT_EQ(play->paint(), pictures::paintName(paintOf(*region)));
+    ASSERT_EQ(play->paint(), paintName(paintOf(*region)));
     tap(centreOf(*region));
-    EXPECT_TRUE(pictures::sameRgb(region->getTargetColor(), region->getPaintingColor())) << region->getName();
+    EXPECT_TRUE(sameRgb(region->getTargetColor(), region->getPaintingColor())) << region->getName();
   }
   EXPECT_FLOAT_EQ(play->progress(), 1);
   EXPECT_EQ(play->picturesDone(), 1);
@@ -152,10 +151,10 @@ TEST_F(ColoringFixture, EasyPotsOfUnusedPaintsAreDimmedAndCannotBeTaken) {
   ASSERT_TRUE(until([&] { return play->atRest(); }));
   frames(60);  // the pots' colours ease
   int unused = 0;
-  for (int n = 1; n <= pictures::kPaintCount; ++n) {
+  for (int n = 1; n <= kPaintCount; ++n) {
     bool used = false;
     for (ofxInteractiveObject* r : regions()) used = used || paintOf(*r) == n;
-    ofxInteractiveObject* pot = object("painters", pictures::paintName(n) + "_paint");
+    ofxInteractiveObject* pot = object("painters", paintName(n) + "_paint");
     if (used) {
       EXPECT_EQ(pot->getColor(), ofColor(255, 255, 255, 255)) << n;
       continue;
@@ -163,7 +162,7 @@ TEST_F(ColoringFixture, EasyPotsOfUnusedPaintsAreDimmedAndCannotBeTaken) {
     ++unused;
     EXPECT_EQ(pot->getTargetColor(), ofColor(125, 125, 125, 150)) << n;
     takePaint(n);
-    EXPECT_NE(play->paint(), pictures::paintName(n)) << n;
+    EXPECT_NE(play->paint(), paintName(n)) << n;
   }
   EXPECT_GT(unused, 0);
 }
@@ -179,7 +178,7 @@ TEST_F(ColoringFixture, HintsComeEveryThreeSecondsAndHalfASecondAfterACorrectTap
   ASSERT_TRUE(until([&] { return !play->hintShowing(); }));
   const int64_t ended = play->hintTimer();
   EXPECT_EQ(ended, now());
-  EXPECT_TRUE(pictures::sameRgb(todo[0]->getTargetColor(), pictures::kUnpainted));
+  EXPECT_TRUE(sameRgb(todo[0]->getTargetColor(), kUnpainted));
   ASSERT_TRUE(until([&] { return play->hintShowing(); }));
   EXPECT_GT(now() - ended, 3000);
   EXPECT_LE(now() - ended, 3000 + 17);
@@ -206,7 +205,7 @@ TEST_F(ColoringFixture, TheHintsFlashIsNotPainting) {
   ofxInteractiveObject* last = todo.back();
   ASSERT_TRUE(until([&] { return play->hintShowing(); }));
   ASSERT_EQ(play->hintRegion(), flashing);
-  EXPECT_TRUE(pictures::sameRgb(flashing->getTargetColor(), flashing->getPaintingColor()));
+  EXPECT_TRUE(sameRgb(flashing->getTargetColor(), flashing->getPaintingColor()));
   EXPECT_TRUE(play->isUnpainted(flashing));
 
   paintWith(paintOf(*last), last);
@@ -225,7 +224,7 @@ TEST_F(ColoringFixture, TheHintsFlashIsNotPainting) {
   ASSERT_TRUE(until([&] {
     return !play->player().isPlaying("showPaintingElement") && !play->player().isPlaying("hidePaintingElement");
   }));
-  EXPECT_TRUE(pictures::sameRgb(flashing->getTargetColor(), flashing->getPaintingColor()))
+  EXPECT_TRUE(sameRgb(flashing->getTargetColor(), flashing->getPaintingColor()))
       << "the flash's end does not grey a painted region";
   EXPECT_LT(play->progress(), 1);
   paintWith(paintOf(*last), last);
@@ -335,14 +334,14 @@ TEST_F(ColoringFixture, FreePaintingRepaintsAndNeverCompletes) {
   EXPECT_EQ(play->currentPicture()->name, "ball");
   for (ofxInteractiveObject* region : paintable()) {
     paintWith(1, region);
-    EXPECT_TRUE(pictures::sameRgb(region->getTargetColor(), pictures::paintColour("black")));
+    EXPECT_TRUE(sameRgb(region->getTargetColor(), paintColour("black")));
   }
   EXPECT_FLOAT_EQ(play->progress(), 1);
   EXPECT_TRUE(play->ready()) << "no completion in free mode";
   EXPECT_TRUE(play->pendingSound().empty());
   ofxInteractiveObject* first = paintable()[0];
   paintWith(2, first);
-  EXPECT_TRUE(pictures::sameRgb(first->getTargetColor(), pictures::paintColour("blue")));
+  EXPECT_TRUE(sameRgb(first->getTargetColor(), paintColour("blue")));
   // Every pot can be taken in free mode.
   frames(30);
   takePaint(12);
@@ -368,7 +367,7 @@ TEST_F(ColoringFixture, TheBrushFollowsThePointerAndShowsTheTakenPaint) {
   EXPECT_EQ(play->cursorLayer()->getPosition(), ofVec3f(670, 380, 0));
   const int n = paintOf(*paintable()[0]);
   takePaint(n);
-  EXPECT_EQ(play->paint(), pictures::paintName(n));
+  EXPECT_EQ(play->paint(), paintName(n));
   EXPECT_EQ(count(play->soundsPlayed(), "get_color"), 1);
   const std::vector<ofxInteractiveObject*>& brush = play->cursorLayer()->getObjects();
   EXPECT_EQ(brush[static_cast<std::size_t>(n)]->getTargetColor().a, 255);
@@ -384,7 +383,7 @@ TEST_F(ColoringFixture, ATouchTakesThePotUnderTheFingerOnEveryEasyPicture) {
     SCOPED_TRACE(play->currentPicture()->name);
     const int taken = paintOf(*paintable()[0]);
     takePaint(taken);
-    ASSERT_EQ(play->paint(), pictures::paintName(taken));
+    ASSERT_EQ(play->paint(), paintName(taken));
     int other = 0;
     for (ofxInteractiveObject* region : paintable()) {
       if (paintOf(*region) != taken) other = paintOf(*region);
@@ -392,11 +391,11 @@ TEST_F(ColoringFixture, ATouchTakesThePotUnderTheFingerOnEveryEasyPicture) {
     ASSERT_NE(other, 0) << "every picture has two paints at least";
     play->move(10, 10);
     frames(40);
-    ofxInteractiveObject* pot = object("painters", pictures::paintName(other) + "_paint");
+    ofxInteractiveObject* pot = object("painters", paintName(other) + "_paint");
     ASSERT_EQ(pot->getColor().a, 255) << "the pot of a paint the picture uses shows";
     const ofVec2f at = centreOf(*pot);
     play->press(static_cast<int>(at.x), static_cast<int>(at.y), true);
-    EXPECT_EQ(play->paint(), pictures::paintName(other));
+    EXPECT_EQ(play->paint(), paintName(other));
     paintAll();
     if (i == 9) break;
     ASSERT_TRUE(untilOffered("btn_next"));
@@ -412,7 +411,7 @@ TEST_F(ColoringFixture, ASceneWithoutTheGamesLayersIsReportedOnceAndNothingBreak
   ofxInteractive other;
   other.load("games_data/loader/layers.xml");
   ASSERT_TRUE(test_support::loadFully(other, [&] { other.update(); }));
-  ColoringPlay bare;
+  ColoringCore bare;
   bare.setup();
   bare.begin(other);
   for (int i = 0; i < 120; ++i) {

@@ -17,12 +17,12 @@
 namespace coloring_test {
 namespace {
 
-class ColoringRedraw : public test_support::GameScreenFixture<pictures::ColoringGame> {
+class ColoringRedraw : public test_support::GameScreenFixture<ColoringGame> {
  protected:
   ColoringRedraw() : GameScreenFixture(60, 5000) {}
   void SetUp() override {
     start(11);
-    openScreen([](pictures::ColoringGame& g) { g.windowResized(1920, 1080); });
+    openScreen([](ColoringGame& g) { g.windowResized(1920, 1080); });
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   }
 };

@@ -21,7 +21,6 @@
 namespace coloring_test {
 namespace {
 
-using pictures::ColoringGame;
 
 struct Pixel {
   int r, g, b;
@@ -74,7 +73,7 @@ class ColoringScreenGL : public ::testing::Test {
 TEST_F(ColoringScreenGL, TheProgressBarShowsThePaintedShare) {
   click(1210, 580);  // "Hard"
   ASSERT_TRUE(until([&] { return screen->reportedRest() == "painting"; }));
-  pictures::ColoringPlay& play = screen->play();
+  ColoringCore& play = screen->play();
   ofxInteractiveObject* first = nullptr;
   for (ofxInteractiveObject* o : play.pictureLayer()->getObjects()) {
     first = o;

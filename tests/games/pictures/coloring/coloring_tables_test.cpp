@@ -14,13 +14,14 @@
 #include "games/pictures/coloring/ColoringState.h"
 #include "games/pictures/coloring/Firefly.h"
 #include "games/pictures/coloring/IndexMap.h"
+#include "games/pictures/coloring/PotEntrance.h"
 #include "ofDataPath.h"
 #include "ofRandom.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-using namespace pictures;
+using namespace pictures::coloring;
 
 TEST(ColoringPictureList, LevelsCountsAndRanges) {
   PictureList list;

@@ -17,8 +17,6 @@
 namespace coloring_test {
 namespace {
 
-using pictures::TapeImages;
-using pictures::TapeStrip;
 
 class TapeFixture : public ::testing::Test {
  protected:
@@ -52,7 +50,7 @@ class TapeFixture : public ::testing::Test {
   }
   // The middle of cell i's slot as drawn now.
   ofVec2f middle(std::size_t i) const {
-    const pictures::TapeImageCell& c = tape.cells()[i];
+    const TapeImageCell& c = tape.cells()[i];
     return ofVec2f(c.slot.x + tape.scroll + TapeStrip::kX + c.slot.width / 2,
                    c.slot.y + TapeStrip::kY + c.slot.height / 2);
   }
@@ -70,13 +68,13 @@ TEST_F(TapeFixture, SevenEntriesMakeTwoPagesInPathOrder) {
   const std::vector<std::wstring> names = {L"ball.png",  L"car.png",  L"duck.png",    L"fish.png",
                                            L"house.png", L"tree.png", L"zz_notes.txt"};
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(tape.cells()[i].fileName, names[i]);
-  const pictures::TapeImageCell& seventh = tape.cells()[6];
+  const TapeImageCell& seventh = tape.cells()[6];
   EXPECT_FLOAT_EQ(seventh.slot.x, 1515);
   EXPECT_FLOAT_EQ(seventh.slot.y, 0);
   EXPECT_FLOAT_EQ(seventh.pictureWidth(), 0) << "no picture: an empty cell with its label";
   EXPECT_FLOAT_EQ(seventh.x, 1515 + 455.0f / 2);
   EXPECT_LT(seventh.labelX, seventh.x) << "the label stands centred on the slot's centre line";
-  const pictures::TapeImageCell& first = tape.cells()[0];
+  const TapeImageCell& first = tape.cells()[0];
   EXPECT_FLOAT_EQ(first.x, (455 - 320) / 2.0f);
   EXPECT_FLOAT_EQ(first.y, (256 - 200) / 2.0f);
   EXPECT_EQ(first.label, L"ball.png");

@@ -7,7 +7,7 @@
 
 namespace {
 
-using namespace pictures;
+using namespace pictures::coloring;
 
 TEST(TapeLayout, SlotsFillThreeColumnsOfTwoRowsPerPage) {
   struct Case {

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 
 #include "games/pictures/puzzles/CarouselManager.h"
-#include "games/pictures/puzzles/PuzzlesGame.h"
+#include "games/pictures/puzzles/PuzzlesCore.h"
 #include "ofDataPath.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
@@ -31,10 +31,7 @@ namespace puzzles_test {
 inline ::testing::Environment* const kContent =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("puzzles"));
 
-using pictures::CarouselManager;
-using pictures::PuzzlesGame;
-using pictures::PuzzlesPhase;
-using pictures::PuzzlesScreen;
+using namespace pictures::puzzles;
 
 // Sets a file's modification time (seconds since the epoch).
 inline void setTime(const std::string& path, long seconds) {
@@ -67,7 +64,7 @@ class PuzzlesFixture : public ::testing::Test {
     scene = std::make_unique<ofxInteractive>();
     scene->load("Puzzles/game.xml");
     ASSERT_TRUE(test_support::loadFully(*scene, [&] { scene->update(); }));
-    game = std::make_unique<PuzzlesGame>();
+    game = std::make_unique<PuzzlesCore>();
     if (withTemplates()) game->loadTemplates();
     game->begin(*scene, work.path() + "/");
   }
@@ -110,7 +107,7 @@ class PuzzlesFixture : public ::testing::Test {
   ofManualClock clock;
   TempFolder work;
   std::unique_ptr<ofxInteractive> scene;
-  std::unique_ptr<PuzzlesGame> game;
+  std::unique_ptr<PuzzlesCore> game;
 };
 
 }  // namespace puzzles_test

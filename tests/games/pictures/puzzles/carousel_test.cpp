@@ -12,8 +12,6 @@
 namespace puzzles_test {
 namespace {
 
-using pictures::RemoveButton;
-using pictures::Tile;
 
 class CarouselTest : public ::testing::Test {
  protected:

@@ -20,8 +20,8 @@ namespace {
 inline ::testing::Environment* const kContent =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("puzzles"));
 
-using pictures::PuzzleBoard;
-using pictures::PuzzlePiece;
+using pictures::puzzles::PuzzleBoard;
+using pictures::puzzles::PuzzlePiece;
 
 class PuzzleBoardTest : public ::testing::Test {
  protected:
@@ -64,7 +64,7 @@ class PuzzleBoardTest : public ::testing::Test {
     frame();
     board.touchUp(from.x + d.x, from.y + d.y, id);
   }
-  const pictures::PuzzleCell& cellOf(const PuzzlePiece& p) {
+  const pictures::puzzles::PuzzleCell& cellOf(const PuzzlePiece& p) {
     for (const auto& c : board.cells()) {
       if (c.column == p.column && c.row == p.row) return c;
     }

@@ -8,8 +8,6 @@
 namespace puzzles_test {
 namespace {
 
-using pictures::PuzzleBoard;
-using pictures::PuzzlePiece;
 
 class PuzzlesGameTest : public PuzzlesFixture {};
 

@@ -91,7 +91,7 @@ class PuzzlesLayoutTest : public PuzzlesFixture {
     const ofRectangle ring = visibleFramePart();
     int framed = 0;
     for (int key = 1; key <= carousel().tileCount(); ++key) {
-      const pictures::Tile* tile = carousel().findTile(key);
+      const Tile* tile = carousel().findTile(key);
       if (tile == nullptr || tile->getIndex() > 3) continue;
       // The frame's corner lies 22 px left of and 21 px above the thumbnail.
       const ofRectangle drawn(tile->hitRect.x - 22 + ring.x, tile->hitRect.y - 21 + ring.y, ring.width, ring.height);
@@ -135,7 +135,7 @@ TEST_F(PuzzlesLayoutTest, TheAddScreenKeepsItsButtonsOffTheCropWindowAndTheRow) 
   ASSERT_TRUE(until([&] { return game->screen() == PuzzlesScreen::AddImage && game->atRest(); }));
   // The confirmation lies over everything while it is open: its two
   // answers only have to be whole and apart.
-  expectClear("add", {pictures::store::kPreviewBox, carousel().viewRect}, {"no_del", "yes_del"});
+  expectClear("add", {store::kPreviewBox, carousel().viewRect}, {"no_del", "yes_del"});
   expectFrameWhole("add image");
   const ofRectangle no = rectOf(*object("add", "no_del")), yes = rectOf(*object("add", "yes_del"));
   EXPECT_FALSE(no.intersects(yes));

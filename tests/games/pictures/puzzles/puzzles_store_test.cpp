@@ -23,7 +23,6 @@
 namespace puzzles_test {
 namespace {
 
-namespace store = pictures::store;
 
 std::string run(const std::string& command) {
   std::string out;
@@ -216,13 +215,13 @@ class AddImageTest : public PuzzlesFixture, public platform::FileDialogSink {
 
   // Presses the remove button of the tile with this key and waits.
   void pressRemove(int key) {
-    pictures::RemoveButton& remove = carousel().findTile(key)->removeButton();
+    RemoveButton& remove = carousel().findTile(key)->removeButton();
     remove.pressAt(remove.x + remove.originX, remove.y + remove.originY);
     ASSERT_TRUE(settle());
   }
 
   platform::ScopedFileDialogSink sink{*this};
-  pictures::FsUtils dialog;
+  FsUtils dialog;
   ofEventListener listener;
   std::mutex mutex;
   std::vector<platform::FileDialogRequest> requests;
@@ -413,7 +412,7 @@ TEST_F(AddImageTest, DeletingThePictureAddedOnThisVisitBringsTheMenuBackAtItsSta
 TEST_F(AddImageTest, ARemoveButtonTakesTheGamesPress) {
   enterAddScreen();
   auto removeSpot = [&](int key) {
-    const pictures::RemoveButton& remove = carousel().findTile(key)->removeButton();
+    const RemoveButton& remove = carousel().findTile(key)->removeButton();
     return ofVec2f(remove.x + remove.originX, remove.y + remove.originY);
   };
   tap(removeSpot(1));
@@ -429,7 +428,7 @@ TEST_F(AddImageTest, AProtectedPictureHasNoRemoveButtonAndAnOtherIsDeletedAfterY
   CarouselManager& c = carousel();
   // Key 1 is "Lilac_quarngames_no_delete.png", key 2 "Meadow.png".
   EXPECT_FALSE(c.findTile(1)->removeButton().enabled);
-  pictures::RemoveButton& remove = c.findTile(2)->removeButton();
+  RemoveButton& remove = c.findTile(2)->removeButton();
   ASSERT_TRUE(remove.enabled);
   remove.pressAt(remove.x + remove.originX, remove.y + remove.originY);
   ASSERT_TRUE(settle());

@@ -1,0 +1,142 @@
+// The colouring game's decorations: the paint pots entering pair by pair and
+// drifting (with their badges in the harder modes), the swimming fireflies
+// and the fireflies rising along both sides. None of them takes input.
+#include "games/pictures/coloring/ColoringCore.h"
+
+#include <cmath>
+
+#include "ofRandom.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
+
+namespace pictures::coloring {
+
+namespace {
+
+ofxInteractiveObject* at(ofxInteractiveLayer* layer, int index) {
+  if (layer == nullptr || index < 0 || index >= static_cast<int>(layer->getObjects().size())) return nullptr;
+  return layer->getObjects()[static_cast<std::size_t>(index)];
+}
+
+WanderingPoint wanderAround(const ofVec3f& centre, float half) {
+  return WanderingPoint::around(ofVec2f(centre.x, centre.y), half, 0.1f);
+}
+
+}  // namespace
+
+void ColoringCore::buildFireflies() {
+  fireflies_.clear();
+  if (firefly_ == nullptr) return;
+  const std::vector<ofxInteractiveObject*>& objects = firefly_->getObjects();
+  for (std::size_t i = 0; i < objects.size(); ++i) fireflies_.push_back(Firefly::make(static_cast<int>(i), objects[i]));
+}
+
+void ColoringCore::setFirefliesActive(bool on) {
+  for (Firefly& f : fireflies_) {
+    f.active = on;
+    setAlpha(f.object, on ? 255 : 0, true);
+    if (!on) f.current = f.start;
+  }
+}
+
+void ColoringCore::updateFireflies(int64_t t) {
+  if (!ready_) {
+    fireflyTimer_ = t;
+    return;
+  }
+  if (t - fireflyTimer_ <= 2000) return;
+  fireflyTimer_ = t;
+  int woken = 0;
+  for (Firefly& f : fireflies_) {
+    if (woken == 2) break;
+    if (f.active) continue;
+    f.active = true;
+    setAlpha(f.object, 255, true);
+    ++woken;
+  }
+}
+
+void ColoringCore::resetPainters(bool keep) {
+  if (keep) return;
+  wobbleItems_.clear();
+  wobblePoints_.clear();
+  if (painters_ != nullptr) {
+    const std::vector<ofxInteractiveObject*>& pots = painters_->getObjects();
+    for (std::size_t i = 0; i < pots.size(); ++i) {
+      pots[i]->setTargetScale(0, 0, 0, true);
+      pots[i]->setTargetColor(ofColor(255, 255, 255, 255), true);
+      pots[i]->setTargetPosition(i <= 5 ? 100.0f : 1700.0f, 900, 0, true);
+    }
+  }
+  if (swimming_ != nullptr) {
+    for (ofxInteractiveObject* o : swimming_->getObjects()) setAlpha(o, 0, true);
+  }
+  potPlaced_.fill(false);
+  if (numbers_ != nullptr) {
+    for (ofxInteractiveObject* o : numbers_->getObjects()) o->setTargetScale(0, 0, 0, true);
+  }
+}
+
+void ColoringCore::placePotPair(float value) {
+  const int k = nextPotPair(value, potPlaced_);
+  if (k < 0) return;
+  const PotSlot& slot = kPotEntrance[static_cast<std::size_t>(k)];
+  if (ofxInteractiveObject* left = at(painters_, slot.left)) {
+    left->setTargetPosition(slot.leftX, slot.leftY, 0);
+    left->setTargetScale(1, 1, 1);
+  }
+  if (ofxInteractiveObject* right = at(painters_, slot.right)) {
+    right->setTargetPosition(slot.rightX, slot.rightY, 0);
+    right->setTargetScale(1, 1, 1);
+  }
+  potPlaced_[static_cast<std::size_t>(k)] = true;
+}
+
+void ColoringCore::startDrift() {
+  wobbleItems_.clear();
+  wobblePoints_.clear();
+  if (mode_ == ColoringMode::Easy || mode_ == ColoringMode::Free) {
+    if (painters_ != nullptr) {
+      for (ofxInteractiveObject* pot : painters_->getObjects()) wobbleItems_.push_back(WobbleItem{pot, nullptr});
+    }
+  } else {
+    for (PaintGroup& g : paintGroups_) {
+      if (g.badge != nullptr) g.badge->setTargetScale(1, 1, 1, true);
+      wobbleItems_.push_back(WobbleItem{g.pot, g.badge});
+    }
+  }
+  // About the place each was sent to: a pot still on its way (a short
+  // entrance, a slow machine) would otherwise stay where it was caught.
+  for (const WobbleItem& item : wobbleItems_) {
+    wobblePoints_.push_back(wanderAround(item.object->getTargetPosition(), 14));
+  }
+  if (swimming_ == nullptr) return;
+  const std::vector<ofxInteractiveObject*>& swimmers = swimming_->getObjects();
+  for (std::size_t j = 0; j < swimmers.size(); ++j) {
+    const float x = j % 2 == 0 ? ofRandom(50, 250) : ofRandom(1650, 1850);
+    const float y = ofRandom(800, 1000);
+    swimmers[j]->setTargetPosition(x, y, 0, true);
+    wobbleItems_.push_back(WobbleItem{swimmers[j], nullptr});
+    setAlpha(swimmers[j], 255, false);
+    wobblePoints_.push_back(wanderAround(ofVec3f(x, y, 0), 40));
+  }
+}
+
+void ColoringCore::drift() {
+  for (std::size_t i = 0; i < wobbleItems_.size() && i < wobblePoints_.size(); ++i) {
+    const WobbleItem& item = wobbleItems_[i];
+    // Whole pixels: a tenth of a pixel's step would draw each pot anew every
+    // frame, each time a little differently filtered.
+    const ofVec2f p = wobblePoints_[i].update();
+    item.object->setTargetPosition(std::round(p.x), std::round(p.y), 0, true);
+    if (item.companion == nullptr) continue;
+    const ofVec2f p2 = wobblePoints_[i].update();
+    const ofVec2f so = item.object->getSize(), sc = item.companion->getSize();
+    const int dx = (static_cast<int>(so.x) - static_cast<int>(sc.x)) / 2;
+    const int dy = (static_cast<int>(so.y) - static_cast<int>(sc.y)) / 2;
+    item.companion->setTargetPosition(std::round(p2.x) + static_cast<float>(dx), std::round(p2.y) + static_cast<float>(dy),
+                                      0, true);
+  }
+}
+
+}  // namespace pictures::coloring

@@ -1,0 +1,176 @@
+#pragma once
+// The picture puzzles without their screen: the main menu (image carousel,
+// four levels, sound, play, add, exit), the game on the puzzle board with its
+// hint and win display, and the add-image screen (a picture chosen through
+// the open-file dialog thread, slid in a square crop window and saved into
+// the store; pictures deleted after a confirmation).
+//
+// Every button and every delayed step is a running animation of the game's
+// player: a button acts when its click animation ends, and each screen
+// change starts the animations that bring the next screen in; an
+// animation's end may start others (onAnimationEnd). Records drive their
+// targets by the scene's name rules ("_opacity" the alpha, "_scale" the
+// scale); the others are timers.
+//
+// Pointers arrive in scene pixels with an id (the touch's, 0 for the mouse).
+// Taps (releases) count only in the Ready phase; the board gets every
+// pointer in the game; the carousel gets pointers in the Ready phase outside
+// the game while no delete confirmation is open; the tiles' remove buttons
+// get every press (they act only in delete mode).
+//
+// The dialog's answer comes on the dialog thread: onFileChosen only hands it
+// over (DialogPathSlot); update() takes it on the main thread.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/dialogs/DialogThread.h"
+#include "games/pictures/puzzles/PuzzleBoard.h"
+#include "games/pictures/puzzles/PuzzleStore.h"
+#include "games/pictures/puzzles/PuzzlesState.h"
+#include "ofImage.h"
+#include "ofxCvGrayscaleImage.h"
+#include "scene/Animation.h"
+#include "scene/AnimationPlayer.h"
+#include "scene/SceneLookup.h"
+
+class ofxInteractive;
+class ofxInteractiveObject;
+
+namespace pictures::puzzles {
+
+class CarouselManager;
+
+class PuzzlesCore {
+ public:
+  static const char* const kAnimations;  // "Puzzles/animations.xml"
+  static const char* const kTemplates[];  // the 32 template names
+  static constexpr int kBoardSide = 1068;
+
+  PuzzlesCore();
+  ~PuzzlesCore();
+
+  // Reads the templates; every puzzles screen does it before begin().
+  void loadTemplates();
+  // The game scene has loaded: the carousel lists `workFolder`'s store and
+  // the first menu comes in.
+  void begin(ofxInteractive& scene, const std::string& workFolder);
+  // Empties the carousel (the next screen starts from a fresh init).
+  void end();
+  void update();
+
+  void pointerDown(int x, int y, int id);
+  void pointerMoved(int x, int y, int id);
+  void pointerUp(int x, int y, int id);
+  // In the game: leaves it and answers true; elsewhere false (the
+  // application closes the game).
+  bool handlesExit();
+
+  // The dialog thread's answer (any thread).
+  void onFileChosen(std::wstring& path);
+  // Wanted by the add button: the screen opens its dialog thread.
+  bool takeDialogRequest();
+
+  // Drawn after the scene's layers: the carousel, the board with the win
+  // display over it, the crop window and the delete confirmation.
+  void drawOverScene();
+
+  // Queries.
+  PuzzlesScreen screen() const { return screen_; }
+  PuzzlesPhase phase() const { return phase_; }
+  int level() const { return level_; }
+  bool soundEnabled() const { return soundEnabled_; }
+  PuzzleBoard& board() { return board_; }
+  const PuzzleBoard& board() const { return board_; }
+  const std::wstring& chosenPath() const { return chosenPath_; }
+  const std::wstring& lastAddedName() const { return lastAddedName_; }
+  const std::wstring& pendingDeleteName() const { return pendingDeleteName_; }
+  const store::PreviewLayout& previewLayout() const { return layout_; }
+  ofVec2f previewPosition() const { return previewPosition_; }
+  bool previewShown() const { return preview_.isAllocated(); }
+  float deleteDialogTarget() const { return deleteDialogTarget_; }
+  bool isAnimationRunning(const std::string& name, bool contains = false) const;
+  const std::vector<Animation>& runningAnimations() const { return animations_.getAnimations(); }
+  const ofImage& picture() const { return picture_; }
+  // Whether something drawn beside the scene still changes.
+  bool moving() const;
+  // A screen ready for taps with nothing of its own in motion.
+  bool atRest() const;
+
+ private:
+  // Animations and their ends.
+  void start(const std::string& name, const std::string& templateName, ofxInteractiveObject* target);
+  void startClick(const std::string& templateName);
+  void updateAnimations();
+  void onAnimationEnd(const Animation& ended);
+  void buttonAction(const std::string& object);
+  void turnRays();
+  // Taps.
+  void onTap(int x, int y);
+  void tapInGame(int x, int y);
+  void tapInAddImage(int x, int y);
+  void tapInMenu(int x, int y);
+  void clickObject(ofxInteractiveObject& object);
+  // Screens.
+  bool moveTo(PuzzlesScreen next);
+  void showMainMenuFirstTime();
+  void showMainMenu();
+  void hideMainMenu();
+  void leaveGame();
+  bool startGame();
+  void onPuzzleCompleted();
+  void onPieceAttached();
+  // The add-image screen.
+  void showAddMode();
+  void hideAddMode();
+  void openDialog();
+  void takeChosenPath();
+  void loadPreview();
+  void forgetPreview();
+  void updatePreview();
+  void saveImage();
+  void dropPreview();
+  void onDeleteRequested(std::wstring& name);
+  void closeDeleteDialog(bool remove);
+  void deleteImage(const std::wstring& name);
+  void drawPreview();
+  void drawDeleteDialog();
+
+  ofxInteractiveObject* object(const std::string& layer, const std::string& name) const;
+  void play(const std::string& sound);
+  bool dialogClosed() const { return deleteDialogTarget_ == 0; }
+
+  ofxInteractive* scene_ = nullptr;
+  CarouselManager& carousel_;
+  std::string workFolder_;
+  PuzzlesScreen screen_ = PuzzlesScreen::Loading;
+  PuzzlesPhase phase_ = PuzzlesPhase::BeforeMenu;
+  int level_ = 0;
+  bool soundEnabled_ = true;
+  std::map<std::string, AnimationSeq> templates_;
+  AnimationPlayer animations_;
+  std::vector<ofEventListener> animationListeners_;
+  ofImage picture_;
+  ofxCvGrayscaleImage hint_;
+  PuzzleBoard board_;
+  // The add-image screen: the chosen picture scaled for the store (saved
+  // from) and as it is shown in the box (drawn from).
+  ofPixels previewPixels_;
+  ofImage preview_;
+  store::PreviewLayout layout_;
+  ofVec2f previewPosition_;
+  float previewAlpha_ = 0, previewAlphaTarget_ = 0;
+  std::wstring chosenPath_;
+  std::map<int, ofVec2f> touches_, previousTouches_;
+  int dragTouchId_ = -1;
+  std::wstring pendingDeleteName_;
+  float deleteDialogAlpha_ = 0, deleteDialogTarget_ = 0;
+  std::wstring lastAddedName_;
+  tesmira::DialogPathSlot answer_;
+  bool dialogWanted_ = false;
+  std::vector<ofEventListener> listeners_;
+};
+
+}  // namespace pictures::puzzles

@@ -1,0 +1,157 @@
+// The carousel base shared by the robot maps and the picture puzzles: the
+// settling rule, the arrow steps, the tile lookup and the folder listing
+// (file times set by Python's os.utime, an outside writer).
+
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <string>
+#include <vector>
+
+#include "../../support/TempFolder.h"
+#include "ofTextConversions.h"
+#include "app/carousel_core/CarouselCore.h"
+#include "app/carousel_core/CarouselFileEntry.h"
+
+extern char** environ;
+
+using carousel_core::CarouselCore;
+using carousel_core::CarouselFileEntry;
+
+namespace {
+
+struct Tile {
+  int id = 0;
+};
+
+class Strip : public CarouselCore<Tile> {
+ public:
+  explicit Strip(int count) {
+    for (int id = 1; id <= count; ++id) tiles[id] = std::make_unique<Tile>(Tile{id});
+  }
+};
+
+int run(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Sets a file's modification time (seconds since the epoch) with Python.
+void touch(const std::string& path, long seconds) {
+  ASSERT_EQ(
+      run({"/usr/bin/python3", "-c", "import os, sys; os.utime(sys.argv[1], (int(sys.argv[2]), int(sys.argv[2])))",
+           path, std::to_string(seconds)}),
+      0);
+}
+
+std::vector<std::string> names(const std::vector<CarouselFileEntry>& entries) {
+  std::vector<std::string> out;
+  for (const CarouselFileEntry& e : entries) out.push_back(wideToUtf8(e.name));
+  return out;
+}
+
+TEST(CarouselCoreTest, ReleasedStripSettlesOnTheBoundaryTowardTheStart) {
+  struct Case {
+    float scroll;
+    int snapped, firstVisible;
+  };
+  for (Case c : {Case{0, 0, 0}, Case{-300, 0, 0}, Case{-500, -392, 1}, Case{-392, -392, 1}, Case{-391.5f, 0, 0},
+                 Case{-800, -784, 2}, Case{-1200, -1176, 3}}) {
+    Strip strip(8);
+    strip.scroll = c.scroll;
+    strip.layoutDirty = true;
+    EXPECT_EQ(strip.updateVisibleIndex(), c.snapped) << c.scroll;
+    EXPECT_EQ(strip.firstVisible, c.firstVisible) << c.scroll;
+    EXPECT_FALSE(strip.layoutDirty);
+    // Not dirty: the last answer stands whatever the scroll does.
+    strip.scroll = -5000;
+    EXPECT_EQ(strip.updateVisibleIndex(), c.snapped);
+  }
+}
+
+TEST(CarouselCoreTest, ArrowStepsOvershootForwardAndStopAtTheEnds) {
+  Strip six(6);
+  six.scrollNext();
+  EXPECT_EQ(six.targetScroll, -413);
+  EXPECT_EQ(six.firstVisible, 1);
+  EXPECT_TRUE(six.animatingToTarget);
+  EXPECT_FALSE(six.layoutDirty);
+  // Where the strip settles after the eased step: the next boundary.
+  six.scroll = -412.8f;
+  six.layoutDirty = true;
+  EXPECT_EQ(six.updateVisibleIndex(), -392);
+  six.scrollNext();
+  EXPECT_EQ(six.firstVisible, 2);
+  six.animatingToTarget = false;
+  six.scrollNext();  // two tiles beyond the view: no third step
+  EXPECT_EQ(six.firstVisible, 2);
+  EXPECT_FALSE(six.animatingToTarget);
+
+  Strip back(6);
+  back.scroll = -392;
+  back.firstVisible = 1;
+  back.scrollPrevious();
+  EXPECT_EQ(back.targetScroll, 0);
+  EXPECT_EQ(back.firstVisible, 0);
+  back.animatingToTarget = false;
+  back.scrollPrevious();
+  EXPECT_FALSE(back.animatingToTarget);
+
+  for (int count : {0, 3, 4}) {
+    Strip few(count);
+    few.scrollNext();  // nothing lies beyond the view
+    EXPECT_FALSE(few.animatingToTarget) << count << " tiles";
+    few.firstVisible = 1;
+    few.scrollPrevious();  // steps back only with at least four tiles
+    EXPECT_EQ(few.animatingToTarget, count >= 4) << count << " tiles";
+  }
+}
+
+TEST(CarouselCoreTest, TilesAreFoundByIdAndTheViewIsCopied) {
+  Strip empty(0);
+  EXPECT_EQ(empty.findTile(1), nullptr);
+  Strip three(3);
+  ASSERT_NE(three.findTile(2), nullptr);
+  EXPECT_EQ(three.findTile(2)->id, 2);
+  EXPECT_EQ(three.findTile(4), nullptr);
+  EXPECT_EQ(three.findTile(0), nullptr);
+  three.setRect(ofRectangle(162, 60, 1594, 405));
+  EXPECT_EQ(three.viewRect, ofRectangle(162, 60, 1594, 405));
+}
+
+TEST(CarouselFileEntryTest, FolderListsOldestFirstWithNameOrderForEqualTimes) {
+  TempFolder folder;
+  // Written in an order that is neither the name nor the time order.
+  for (const char* name : {"c.zip", "a.zip", "b.zip", "d.zip", "карта.zip"}) folder.write(name, "x");
+  touch(folder.file("c.zip"), 1000);
+  touch(folder.file("a.zip"), 3000);
+  touch(folder.file("b.zip"), 2000);
+  touch(folder.file("d.zip"), 2000);  // same time as b: name order
+  touch(folder.file("карта.zip"), 500);
+  folder.write(".hidden", "x");
+  std::filesystem::create_directories(folder.file("sub.zip"));
+  const std::string notUtf8 = folder.file(std::string("bad\xff.zip"));
+  folder.write(std::string("bad\xff.zip"), "x");
+
+  std::vector<CarouselFileEntry> entries = carousel_core::listCarouselFolder(folder.path());
+  EXPECT_EQ(names(entries), (std::vector<std::string>{"карта.zip", "c.zip", "b.zip", "d.zip", "a.zip"}));
+  ASSERT_FALSE(entries.empty());
+  EXPECT_EQ(wideToUtf8(entries[1].path), folder.file("c.zip"));
+  EXPECT_TRUE(carousel_core::compareByFileTime(entries[0], entries[1]));
+  EXPECT_FALSE(carousel_core::compareByFileTime(entries[2], entries[3]));  // equal times
+  EXPECT_EQ(entries[1].lastWriteTime, 1000LL * 1000000000LL);
+
+  CarouselFileEntry unreadable;
+  EXPECT_TRUE(carousel_core::compareByFileTime(unreadable, entries[0]));  // sorts oldest
+  EXPECT_TRUE(carousel_core::listCarouselFolder(folder.file("missing")).empty());
+  EXPECT_TRUE(carousel_core::listCarouselFolder(folder.file("c.zip")).empty());  // a file, not a folder
+}
+
+}  // namespace
