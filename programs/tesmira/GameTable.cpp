@@ -41,7 +41,7 @@ std::vector<GameRow> makeTable() {
       screen<action::FootBall>("football_game"),
       screen<action::FunnyBalloonsGame>("funny_balloons_game"),
       screen<action::Goodies>("goodies_game"),
-      screen<action::SeasonsGame>("seasons_game"),
+      screen<action::seasons::SeasonsGame>("seasons_game"),
       screen<shapes::RightPlace>("right_place_game"),
       screen<pictures::ConstructionSet>("construction_set"),
       screen<shapes::AmusingShapes>("amusing_shapes"),

@@ -1,0 +1,93 @@
+#include "games/action/seasons/AutumnFlow.h"
+
+#include "effects/flee/ofxFleeParticles.h"
+#include "games/action/seasons/SeasonsWorld.h"
+#include "scene/SceneSound.h"
+
+namespace action::seasons {
+
+// From the menu the picture fades in as any season's; handed over by summer
+// its fade runs on (summer's picture fading out shows autumn's beneath).
+void AutumnFlow::begin(bool chosen) {
+  SeasonsWorld& w = world_;
+  if (chosen) {
+    w.startSeason(Season::Autumn, w.lyingItems);
+    return;
+  }
+  w.season = Season::Autumn;
+  w.loadObjects("settings_autumn.xml", w.lyingItems);
+  w.play(w.layer(), "voice1");
+  w.play(w.layer(), "background_sound");
+  w.apply(SeasonsEvent::SeasonChosen);
+}
+
+void AutumnFlow::step() {
+  SeasonsWorld& w = world_;
+  if (w.state == SeasonsState::PictureIn) {
+    w.showBackground.update();
+    w.pictureAlpha = static_cast<int>(w.showBackground.getValue());
+    // The voice's 63 % mark; a voice that has already ended (or is missing)
+    // is past it.
+    if (scene::soundPast(w.object(w.layer(), "voice1"), 0.63f) && !w.showBackground.isPlaying) {
+      w.apply(SeasonsEvent::PictureShown);
+      w.showLeaves.play();
+      for (auto& item : w.lyingItems) item->scale = ofVec3f(1, 1, 1);
+      w.play(w.layer(), "leaves_sound");
+    }
+  }
+  if (w.state == SeasonsState::ObjectsIn) {
+    w.showLeaves.update();
+    w.leavesAlpha = static_cast<int>(w.showLeaves.getValue());
+    for (auto& item : w.lyingItems) item->alpha = w.leavesAlpha;
+    if (!w.showLeaves.isPlaying && w.finished(w.layer(), "voice1")) w.callHedgehogs();
+  }
+  w.stepWalkersIn();
+  w.stepCollect();
+  w.stepWellDone();
+  w.stepWalkersOut();
+  if (w.state != SeasonsState::PictureOut) return;
+  w.hideAnimation.update();
+  w.showBackground.update();
+  const float h = w.hideAnimation.getValue();
+  SeasonsWorld::setAlpha(w.object(w.layer(), "background"), h);
+  w.leavesAlpha = static_cast<int>(h);
+  if (w.firstSeason == Season::Winter) {
+    w.pictureAlpha = static_cast<int>(h);
+  } else {
+    SeasonsWorld::setAlpha(w.object("winter_background", "background"), w.showBackground.getValue());
+  }
+  if (w.hideAnimation.isPlaying || w.showBackground.isPlaying) return;
+  w.endPictureOut();
+  if (w.firstSeason == Season::Winter) {
+    w.showMenu();
+    return;
+  }
+  w.begin(Season::Winter, false);
+}
+
+// What a leaf covers within 20 px stays where it lies.
+void AutumnFlow::pick(float x, float y, float radius) {
+  SeasonsWorld& w = world_;
+  const bool free = !w.leaves->touchesParticle(x, y, 20);
+  for (std::size_t i = 0; i < w.lyingItems.size();) {
+    SeasonItem& item = *w.lyingItems[i];
+    if (free && item.itemState == 0 && item.hitTest(x, y, radius)) {
+      w.sendToHedgehog(item);
+      w.takeLying(i);
+    } else {
+      ++i;
+    }
+  }
+  w.play("autumn_background", "leaves_sound");
+}
+
+void AutumnFlow::touch(float x, float y) {
+  world_.touchLake(x, y);
+  world_.touchHedgehogs(x, y);
+}
+
+void AutumnFlow::pointerAt(float x, float y) { world_.leaves->setMousePoint(x, y); }
+
+bool AutumnFlow::walkersMoving() const { return world_.hedgehogsMoving(); }
+
+}  // namespace action::seasons

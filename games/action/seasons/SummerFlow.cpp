@@ -1,0 +1,79 @@
+#include "games/action/seasons/SummerFlow.h"
+
+#include <algorithm>
+
+#include "app/helpers/randomInt.h"
+#include "games/action/seasons/SeasonsWorld.h"
+
+namespace action::seasons {
+
+void SummerFlow::begin(bool chosen) {
+  (void)chosen;
+  world_.startSeason(Season::Summer, world_.pickedItems);
+}
+
+void SummerFlow::step() {
+  SeasonsWorld& w = world_;
+  if (w.state == SeasonsState::PictureIn) {
+    w.showBackground.update();
+    w.pictureAlpha = static_cast<int>(w.showBackground.getValue());
+    if (w.finished(w.layer(), "voice1") && !w.showBackground.isPlaying) {
+      w.apply(SeasonsEvent::PictureShown);
+      for (auto& item : w.pickedItems) item->alpha = 255;
+      if (!w.pickedItems.empty()) w.pickedItems.front()->playAppear();
+      w.play("common", "appear_sound");
+      ++w.shownCount;
+      w.lastGroupTime = SeasonsWorld::now();
+    }
+  }
+  if (w.state == SeasonsState::ObjectsIn && SeasonsWorld::now() - w.lastGroupTime > 199) {
+    const int n = static_cast<int>(w.pickedItems.size());
+    if (w.shownCount < n) {
+      const int k = tesmira::randomInt(1, 3);
+      const int end = std::min(w.shownCount + k, n);
+      while (w.shownCount < end) w.pickedItems[w.shownCount++]->playAppear();
+      w.play("common", "appear_sound");
+      w.lastGroupTime = SeasonsWorld::now();
+    } else {
+      w.shownCount = 0;
+      w.callHedgehogs();
+    }
+  }
+  w.stepWalkersIn();
+  w.stepCollect();
+  w.stepWellDone();
+  w.stepWalkersOut();
+  if (w.state != SeasonsState::PictureOut) return;
+  w.hideAnimation.update();
+  w.showBackground.update();
+  const float h = w.hideAnimation.getValue();
+  SeasonsWorld::setAlpha(w.object(w.layer(), "background"), h);
+  for (auto& item : w.pickedItems) item->alpha = static_cast<int>(h);
+  if (w.firstSeason == Season::Autumn) {
+    w.pictureAlpha = static_cast<int>(h);
+  } else {
+    SeasonsWorld::setAlpha(w.object("autumn_background", "background"), w.showBackground.getValue());
+  }
+  if (w.hideAnimation.isPlaying) return;
+  w.endPictureOut();
+  if (w.firstSeason == Season::Autumn) {
+    w.showMenu();
+    return;
+  }
+  w.begin(Season::Autumn, false);
+}
+
+void SummerFlow::pick(float x, float y, float radius) {
+  for (auto& item : world_.pickedItems) {
+    if (item->itemState == 0 && item->hitTest(x, y, radius)) world_.sendToHedgehog(*item);
+  }
+}
+
+void SummerFlow::touch(float x, float y) {
+  world_.touchLake(x, y);
+  world_.touchHedgehogs(x, y);
+}
+
+bool SummerFlow::walkersMoving() const { return world_.hedgehogsMoving(); }
+
+}  // namespace action::seasons
