@@ -30,12 +30,8 @@ set(TESMIRA_UNITY_APART
   games/action/goodies/Glutton.cpp
   games/action/goodies/GoodiesMenu.cpp
   games/action/goodies/GoodiesResult.cpp
-  games/action/guess_sound/GuessSoundCategory.cpp
-  games/action/guess_sound/GuessSoundStage.cpp
-  games/action/live_piano/PianoPlay.cpp
   games/action/microbes/MicrobesMenu.cpp
   games/action/microbes/MicrobesWinPanel.cpp
-  games/action/seasons/SeasonGameSpring.cpp
   games/pictures/coloring/ColoringPainting.cpp
   games/pictures/coloring/ColoringPlay.cpp
   games/shapes/amusing_shapes/ShapesLevel.cpp
@@ -66,7 +62,6 @@ set(TESMIRA_UNITY_APART
   tests/engines/chess/position_test.cpp
   tests/engines/chess/protocol_test.cpp
   tests/fuzz/FuzzReplayMain.cpp
-  tests/games/action/guess_sound/guess_sound_turns_test.cpp
   tests/games/pictures/coloring/tape_images_test.cpp
   tests/games/pictures/coloring/tape_layout_test.cpp
   tests/games/pictures/puzzles/puzzle_board_test.cpp

@@ -37,7 +37,7 @@ std::vector<GameRow> makeTable() {
       screen<effects::ParticlesDemo>("particlesDemo").showingPause(),
       screen<effects::ParticlesDemo>("color_paint").showingPause(),
       screen<action::MicrobesGame>("germs_game").takingTouchPresses(),
-      screen<action::LivePianoGame>("live_piano_game"),
+      screen<action::live_piano::LivePianoGame>("live_piano_game"),
       screen<action::FootBall>("football_game"),
       screen<action::FunnyBalloonsGame>("funny_balloons_game"),
       screen<action::Goodies>("goodies_game"),
@@ -49,7 +49,7 @@ std::vector<GameRow> makeTable() {
       screen<action::FrogsGame>("frogs"),
       screen<shapes::Buttons>("buttons"),
       screen<pictures::ColoringGame>("coloring"),
-      screen<action::GuessSoundGame>("guess_sound"),
+      screen<action::guess_sound::GuessSoundGame>("guess_sound"),
   };
 }
 
