@@ -1,5 +1,5 @@
 #pragma once
-// The base of every game screen: what each screen used to write again.
+// The base of every game screen: what every screen needs, written once.
 //
 // A game screen shows a loading picture and then its game, drawn into a
 // frame buffer of the game's native size (1920 x 1080 for the scene games)

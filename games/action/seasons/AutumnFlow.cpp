@@ -41,15 +41,9 @@ void AutumnFlow::step() {
     for (auto& item : w.lyingItems) item->alpha = w.leavesAlpha;
     if (!w.showLeaves.isPlaying && w.finished(w.layer(), "voice1")) w.callHedgehogs();
   }
-  w.stepWalkersIn();
-  w.stepCollect();
-  w.stepWellDone();
-  w.stepWalkersOut();
+  w.stepHedgehogs();
   if (w.state != SeasonsState::PictureOut) return;
-  w.hideAnimation.update();
-  w.showBackground.update();
-  const float h = w.hideAnimation.getValue();
-  SeasonsWorld::setAlpha(w.object(w.layer(), "background"), h);
+  const float h = w.stepPictureOut();
   w.leavesAlpha = static_cast<int>(h);
   if (w.firstSeason == Season::Winter) {
     w.pictureAlpha = static_cast<int>(h);
@@ -57,12 +51,7 @@ void AutumnFlow::step() {
     SeasonsWorld::setAlpha(w.object("winter_background", "background"), w.showBackground.getValue());
   }
   if (w.hideAnimation.isPlaying || w.showBackground.isPlaying) return;
-  w.endPictureOut();
-  if (w.firstSeason == Season::Winter) {
-    w.showMenu();
-    return;
-  }
-  w.begin(Season::Winter, false);
+  w.handOver(Season::Winter);
 }
 
 // What a leaf covers within 20 px stays where it lies.

@@ -161,11 +161,31 @@ void SeasonsWorld::callHedgehogs() {
   play(layer(), "voice2");
 }
 
-// The season's picture faded out: its sounds stop, the things it made go.
-void SeasonsWorld::endPictureOut() {
+void SeasonsWorld::stepHedgehogs() {
+  stepWalkersIn();
+  stepCollect();
+  stepWellDone();
+  stepWalkersOut();
+}
+
+float SeasonsWorld::stepPictureOut() {
+  hideAnimation.update();
+  showBackground.update();
+  const float h = hideAnimation.getValue();
+  setAlpha(object(layer(), "background"), h);
+  return h;
+}
+
+// The season's sounds stop and the things it made go.
+void SeasonsWorld::handOver(Season next) {
   stop(layer(), "background_sound");
   for (auto& hog : hedgehogs) hog->carried().clear();
   clearObjects();
+  if (firstSeason == next) {
+    showMenu();
+  } else {
+    begin(next, false);
+  }
 }
 
 bool SeasonsWorld::hedgehogsMoving() const {

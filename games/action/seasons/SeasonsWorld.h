@@ -77,11 +77,16 @@ struct SeasonsWorld {
 
   // ---- the steps summer and autumn share ----
   void callHedgehogs();
-  void endPictureOut();
-  void stepWalkersIn();
+  // From the hedgehogs walking in to their going: each state's step in turn.
+  void stepHedgehogs();
+  // The picture fading out: the hiding and the next background's showing
+  // step, the season's background follows the hiding; the hiding's value.
+  float stepPictureOut();
+  // The faded picture's things go, then the next season follows, or the menu
+  // when the cycle began with it.
+  void handOver(Season next);
   void stepCollect();
   void stepWellDone();
-  void stepWalkersOut();
   bool hedgehogsMoving() const;
   // A tap's sounds: on the lake (not frozen), on a hedgehog.
   void touchLake(float x, float y) const;
@@ -123,6 +128,8 @@ struct SeasonsWorld {
  private:
   void loadHedgehogs();
   void loadSnowman();
+  void stepWalkersIn();
+  void stepWalkersOut();
 };
 
 // An object file's object, loaded and made.

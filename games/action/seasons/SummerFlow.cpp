@@ -39,15 +39,9 @@ void SummerFlow::step() {
       w.callHedgehogs();
     }
   }
-  w.stepWalkersIn();
-  w.stepCollect();
-  w.stepWellDone();
-  w.stepWalkersOut();
+  w.stepHedgehogs();
   if (w.state != SeasonsState::PictureOut) return;
-  w.hideAnimation.update();
-  w.showBackground.update();
-  const float h = w.hideAnimation.getValue();
-  SeasonsWorld::setAlpha(w.object(w.layer(), "background"), h);
+  const float h = w.stepPictureOut();
   for (auto& item : w.pickedItems) item->alpha = static_cast<int>(h);
   if (w.firstSeason == Season::Autumn) {
     w.pictureAlpha = static_cast<int>(h);
@@ -55,12 +49,7 @@ void SummerFlow::step() {
     SeasonsWorld::setAlpha(w.object("autumn_background", "background"), w.showBackground.getValue());
   }
   if (w.hideAnimation.isPlaying) return;
-  w.endPictureOut();
-  if (w.firstSeason == Season::Autumn) {
-    w.showMenu();
-    return;
-  }
-  w.begin(Season::Autumn, false);
+  w.handOver(Season::Autumn);
 }
 
 void SummerFlow::pick(float x, float y, float radius) {
