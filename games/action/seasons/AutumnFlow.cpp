@@ -1,7 +1,7 @@
 #include "games/action/seasons/AutumnFlow.h"
 
 #include "effects/flee/ofxFleeParticles.h"
-#include "games/action/seasons/SeasonsWorld.h"
+#include "games/action/seasons/SeasonsCore.h"
 #include "scene/SceneSound.h"
 
 namespace action::seasons {
@@ -9,7 +9,7 @@ namespace action::seasons {
 // From the menu the picture fades in as any season's; handed over by summer
 // its fade runs on (summer's picture fading out shows autumn's beneath).
 void AutumnFlow::begin(bool chosen) {
-  SeasonsWorld& w = world_;
+  SeasonsCore& w = core_;
   if (chosen) {
     w.startSeason(Season::Autumn, w.lyingItems);
     return;
@@ -22,7 +22,7 @@ void AutumnFlow::begin(bool chosen) {
 }
 
 void AutumnFlow::step() {
-  SeasonsWorld& w = world_;
+  SeasonsCore& w = core_;
   if (w.state == SeasonsState::PictureIn) {
     w.showBackground.update();
     w.pictureAlpha = static_cast<int>(w.showBackground.getValue());
@@ -48,7 +48,7 @@ void AutumnFlow::step() {
   if (w.firstSeason == Season::Winter) {
     w.pictureAlpha = static_cast<int>(h);
   } else {
-    SeasonsWorld::setAlpha(w.object("winter_background", "background"), w.showBackground.getValue());
+    SeasonsCore::setAlpha(w.object("winter_background", "background"), w.showBackground.getValue());
   }
   if (w.hideAnimation.isPlaying || w.showBackground.isPlaying) return;
   w.handOver(Season::Winter);
@@ -56,7 +56,7 @@ void AutumnFlow::step() {
 
 // What a leaf covers within 20 px stays where it lies.
 void AutumnFlow::pick(float x, float y, float radius) {
-  SeasonsWorld& w = world_;
+  SeasonsCore& w = core_;
   const bool free = !w.leaves->touchesParticle(x, y, 20);
   for (std::size_t i = 0; i < w.lyingItems.size();) {
     SeasonItem& item = *w.lyingItems[i];
@@ -71,12 +71,12 @@ void AutumnFlow::pick(float x, float y, float radius) {
 }
 
 void AutumnFlow::touch(float x, float y) {
-  world_.touchLake(x, y);
-  world_.touchHedgehogs(x, y);
+  core_.touchLake(x, y);
+  core_.touchHedgehogs(x, y);
 }
 
-void AutumnFlow::pointerAt(float x, float y) { world_.leaves->setMousePoint(x, y); }
+void AutumnFlow::pointerAt(float x, float y) { core_.leaves->setMousePoint(x, y); }
 
-bool AutumnFlow::walkersMoving() const { return world_.hedgehogsMoving(); }
+bool AutumnFlow::walkersMoving() const { return core_.hedgehogsMoving(); }
 
 }  // namespace action::seasons

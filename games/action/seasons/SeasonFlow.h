@@ -2,18 +2,18 @@
 // One season of SeasonsGame: how it starts, its steps from the picture
 // fading in to the hand-over to the next season, what a tap takes and what a
 // held finger does while it plays. Summer, autumn and winter run the states
-// of SeasonsState.h on the shared SeasonsWorld; spring runs a game of its
+// of SeasonsState.h on the shared SeasonsCore; spring runs a game of its
 // own (SeasonGameSpring). Within one frame a season's branches run in the
 // order of its states, so a state reached by an earlier branch runs its own
 // branch in the same frame.
 
 namespace action::seasons {
 
-struct SeasonsWorld;
+struct SeasonsCore;
 
 class SeasonFlow {
  public:
-  explicit SeasonFlow(SeasonsWorld& world) : world_(world) {}
+  explicit SeasonFlow(SeasonsCore& core) : core_(core) {}
   virtual ~SeasonFlow() = default;
   SeasonFlow(const SeasonFlow&) = delete;
   SeasonFlow& operator=(const SeasonFlow&) = delete;
@@ -36,7 +36,7 @@ class SeasonFlow {
   virtual void reset() {}
 
  protected:
-  SeasonsWorld& world_;
+  SeasonsCore& core_;
 };
 
 }  // namespace action::seasons

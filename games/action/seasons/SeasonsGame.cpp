@@ -21,13 +21,13 @@ namespace action::seasons {
 
 SeasonsGame::SeasonsGame() : tesmira::SceneGameScreen("Seasons") {
   loadScenes("SeasonsGame\\load.xml", "SeasonsGame\\game.xml");
-  world_ = std::make_unique<SeasonsWorld>();
-  world_->scene = gameScene();
+  core_ = std::make_unique<SeasonsCore>();
+  core_->scene = gameScene();
   exitTimer_.loadFromXml(kAnimations, "exitTimer");
-  picture_ = std::make_unique<SeasonsPicture>(*world_, std::max(1, gameScene()->getNativeWidth()),
+  picture_ = std::make_unique<SeasonsPicture>(*core_, std::max(1, gameScene()->getNativeWidth()),
                                               std::max(1, gameScene()->getNativeHeight()));
-  world_->flows = {std::make_unique<SummerFlow>(*world_), std::make_unique<AutumnFlow>(*world_),
-                   std::make_unique<WinterFlow>(*world_, *picture_), std::make_unique<SpringFlow>(*world_)};
+  core_->flows = {std::make_unique<SummerFlow>(*core_), std::make_unique<AutumnFlow>(*core_),
+                  std::make_unique<WinterFlow>(*core_, *picture_), std::make_unique<SpringFlow>(*core_)};
   ofSetFrameRate(90);
 }
 
@@ -35,13 +35,11 @@ SeasonsGame::SeasonsGame() : tesmira::SceneGameScreen("Seasons") {
 // members).
 SeasonsGame::~SeasonsGame() = default;
 
-SpringFlow& SeasonsGame::springFlow() const { return static_cast<SpringFlow&>(world_->flow(Season::Spring)); }
+SpringFlow& SeasonsGame::springFlow() const { return static_cast<SpringFlow&>(core_->flow(Season::Spring)); }
 
 SeasonGameSpring* SeasonsGame::spring() const { return springFlow().game(); }
 
-SeasonFlow* SeasonsGame::flow() const {
-  return world_->season == Season::None ? nullptr : &world_->flow(world_->season);
-}
+SeasonFlow* SeasonsGame::flow() const { return core_->season == Season::None ? nullptr : &core_->flow(core_->season); }
 
 // ---- frames --------------------------------------------------------------------
 
@@ -50,21 +48,21 @@ bool SeasonsGame::finishLoading() {
   ofxInteractive& scene = *gameScene();
   picture_->startFlock();
   springFlow().create(scene);
-  world_->menu.attach(scene, kAnimations);
+  core_->menu.attach(scene, kAnimations);
   return true;
 }
 
 // The effects paint the fingers' outlines themselves, from the tracker.
 void SeasonsGame::start() {
   startDone_ = true;
-  world_->apply(SeasonsEvent::Loaded);
+  core_->apply(SeasonsEvent::Loaded);
   if (tracker != nullptr) {
     picture_->water().setTracker(tracker);
     picture_->snowMask().setSecondTracker(tracker);
     spring()->setTrackers(tracker);
   }
-  world_->play("menu", "background_sound");
-  world_->menu.startGrowing();
+  core_->play("menu", "background_sound");
+  core_->menu.startGrowing();
   picture_->drawWaterBorder();
 }
 
@@ -74,14 +72,14 @@ void SeasonsGame::updateGame() {
   // no waves; in winter the lake is frozen and the snow's copy follows the
   // snow instead. Once the water's last waves went, the picture without the
   // water pass is drawn whole once more.
-  if (world_->season == Season::Winter) {
-    picture_->followSnow(world_->state == SeasonsState::Collect && !controlsMoving());
-  } else if (world_->state != SeasonsState::Menu && picture_->stepWater()) {
+  if (core_->season == Season::Winter) {
+    picture_->followSnow(core_->state == SeasonsState::Collect && !controlsMoving());
+  } else if (core_->state != SeasonsState::Menu && picture_->stepWater()) {
     requestDraw();
   }
-  if (world_->season == Season::Autumn) world_->leaves->update(tracker);
+  if (core_->season == Season::Autumn) core_->leaves->update(tracker);
   stepSeason();
-  world_->updateObjects();
+  core_->updateObjects();
   picture_->updateFlock();
   if (exiting_) {
     exitTimer_.update();
@@ -95,7 +93,7 @@ void SeasonsGame::updateGame() {
 // The menu's step; after an early end the picture fades and the menu comes
 // back; otherwise the season in play takes its step.
 void SeasonsGame::stepSeason() {
-  SeasonsWorld& w = *world_;
+  SeasonsCore& w = *core_;
   if (w.state == SeasonsState::Menu) w.menu.update();
   if (w.state == SeasonsState::Leaving) {
     w.hideAnimation.update();
@@ -110,7 +108,7 @@ void SeasonsGame::stepSeason() {
 
 void SeasonsGame::whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) {
   if (!startDone_) return;
-  SeasonsWorld& w = *world_;
+  SeasonsCore& w = *core_;
   std::vector<ofVec2f> points;
   for (const tesmira::ScreenPointer& p : held) points.push_back(p.position);
   if (w.state == SeasonsState::Menu) {
@@ -138,9 +136,9 @@ void SeasonsGame::whilePointersHeld(const std::vector<tesmira::ScreenPointer>& h
 }
 
 bool SeasonsGame::handlesExit() {
-  if (world_->state == SeasonsState::Menu) return false;
-  world_->hideAnimation.play();
-  world_->apply(SeasonsEvent::Exit);
+  if (core_->state == SeasonsState::Menu) return false;
+  core_->hideAnimation.play();
+  core_->apply(SeasonsEvent::Exit);
   return true;
 }
 
@@ -154,7 +152,7 @@ void SeasonsGame::onPress(const tesmira::ScreenPointer& pointer) {
     mouse_ = pointer.position;
   }
   pressAt(x, y, pointer.isTouch() ? pointer.radius : 5.0f);
-  if (!pointer.isTouch() && world_->season == Season::Spring) {
+  if (!pointer.isTouch() && core_->season == Season::Spring) {
     spring()->mousePressed(pointer.x(), pointer.y(), pointer.id);
   }
 }
@@ -168,11 +166,11 @@ void SeasonsGame::onDrag(const tesmira::ScreenPointer& pointer) {
 void SeasonsGame::onHover(const tesmira::ScreenPointer& pointer) { onDrag(pointer); }
 
 void SeasonsGame::onRelease(const tesmira::ScreenPointer& pointer) {
-  if (!pointer.isTouch() && world_->season == Season::Spring) {
+  if (!pointer.isTouch() && core_->season == Season::Spring) {
     spring()->mouseReleased(pointer.x(), pointer.y(), pointer.id);
   }
-  SeasonsMenu& menu = world_->menu;
-  if (world_->state == SeasonsState::Menu && !exiting_ && menu.exitAt(pointer.position.x, pointer.position.y)) {
+  SeasonsMenu& menu = core_->menu;
+  if (core_->state == SeasonsState::Menu && !exiting_ && menu.exitAt(pointer.position.x, pointer.position.y)) {
     menu.playClick();
     exitTimer_.play();
     exiting_ = true;
@@ -180,11 +178,11 @@ void SeasonsGame::onRelease(const tesmira::ScreenPointer& pointer) {
 }
 
 void SeasonsGame::pressAt(float x, float y, float radius) {
-  if (world_->state == SeasonsState::Loading || !startDone_) return;
+  if (core_->state == SeasonsState::Loading || !startDone_) return;
   SeasonFlow* f = flow();
-  if (world_->state == SeasonsState::Collect && f != nullptr) f->pick(x, y, radius);
-  if (world_->state == SeasonsState::Menu) {
-    chooseSeason(world_->menu.seasonAt(x, y));
+  if (core_->state == SeasonsState::Collect && f != nullptr) f->pick(x, y, radius);
+  if (core_->state == SeasonsState::Menu) {
+    chooseSeason(core_->menu.seasonAt(x, y));
     return;
   }
   if (f != nullptr) f->touch(x, y);
@@ -193,7 +191,7 @@ void SeasonsGame::pressAt(float x, float y, float radius) {
 void SeasonsGame::chooseSeason(int button) {
   static constexpr Season kSeasons[] = {Season::Summer, Season::Autumn, Season::Winter, Season::Spring};
   if (button < SeasonsMenu::Summer || button > SeasonsMenu::Spring) return;
-  SeasonsWorld& w = *world_;
+  SeasonsCore& w = *core_;
   w.begin(kSeasons[button], true);
   w.firstSeason = w.season;
   w.stop("menu", "background_sound");
@@ -203,7 +201,7 @@ void SeasonsGame::chooseSeason(int button) {
 }
 
 void SeasonsGame::pointerAt(float x, float y) {
-  if (world_->state == SeasonsState::Menu) return;
+  if (core_->state == SeasonsState::Menu) return;
   if (SeasonFlow* f = flow()) f->pointerAt(x, y);
 }
 
@@ -222,17 +220,17 @@ void SeasonsGame::drawGame() { picture_->draw(spring()); }
 // The menu stands still once it has grown; a season while anything but the
 // flock moves, or while the flock shows.
 bool SeasonsGame::gameMoving() const {
-  if (world_->state == SeasonsState::Menu) return world_->menu.growing() || exiting_;
-  if (world_->state == SeasonsState::Loading) return false;
+  if (core_->state == SeasonsState::Menu) return core_->menu.growing() || exiting_;
+  if (core_->state == SeasonsState::Loading) return false;
   return !onlyFlockMoves() || picture_->flockShows();
 }
 
 bool SeasonsGame::controlsMoving() const {
-  switch (world_->state) {
+  switch (core_->state) {
     case SeasonsState::Menu:
-      return world_->menu.growing() || exiting_;
+      return core_->menu.growing() || exiting_;
     case SeasonsState::Collect:
-      return world_->pickedMoving() || (flow() != nullptr && flow()->walkersMoving());
+      return core_->pickedMoving() || (flow() != nullptr && flow()->walkersMoving());
     case SeasonsState::Spring:
       return spring() == nullptr || spring()->getState() != SpringState::Playing;
     default:
@@ -242,25 +240,25 @@ bool SeasonsGame::controlsMoving() const {
 
 // The menu draws only its own layer; a season draws the whole scene.
 bool SeasonsGame::sceneAtRest() const {
-  if (world_->state != SeasonsState::Menu) return SceneGameScreen::sceneAtRest();
+  if (core_->state != SeasonsState::Menu) return SceneGameScreen::sceneAtRest();
   ofxInteractive* scene = gameScene();
   ofxInteractiveLayer* menu = scene == nullptr ? nullptr : scene->findLayer("menu");
   return menu == nullptr || !menu->changedSinceDrawn();
 }
 
 std::string SeasonsGame::restingState() const {
-  const SeasonsState s = world_->state;
+  const SeasonsState s = core_->state;
   if (s == SeasonsState::Menu) return "menu";
-  if (s == SeasonsState::Collect || s == SeasonsState::Spring) return seasonName(world_->season);
+  if (s == SeasonsState::Collect || s == SeasonsState::Spring) return seasonName(core_->season);
   return "";
 }
 
 bool SeasonsGame::onlyFlockMoves() const {
   // The scene changing (the menu's buttons shrinking away) is drawn whole.
-  if (world_->state != SeasonsState::Collect || world_->pictureAlpha != 255 || controlsMoving() || !sceneAtRest()) {
+  if (core_->state != SeasonsState::Collect || core_->pictureAlpha != 255 || controlsMoving() || !sceneAtRest()) {
     return false;
   }
-  if (world_->season == Season::Winter) return !picture_->snowClosing() && picture_->snowLookedUnder();
+  if (core_->season == Season::Winter) return !picture_->snowClosing() && picture_->snowLookedUnder();
   return !picture_->waterRippling() && !picture_->leavesMoving();
 }
 

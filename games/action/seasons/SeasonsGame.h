@@ -17,7 +17,7 @@
 //
 // A thin screen on the shared game screen: "SeasonsGame\load.xml" shows
 // while "SeasonsGame\game.xml" loads. The screen drives the seasons' shared
-// state (SeasonsWorld) through the season in play (a SeasonFlow each:
+// state (SeasonsCore) through the season in play (a SeasonFlow each:
 // SummerFlow, AutumnFlow, WinterFlow, SpringFlow) and has the picture drawn
 // (SeasonsPicture); it keeps the menu's input, the exit and what counts as
 // at rest.
@@ -43,7 +43,7 @@
 
 #include "app/screens/SceneGameScreen.h"
 #include "games/action/seasons/SeasonsPicture.h"
-#include "games/action/seasons/SeasonsWorld.h"
+#include "games/action/seasons/SeasonsCore.h"
 #include "ofVec2f.h"
 #include "scene/AnimationSeq.h"
 
@@ -63,7 +63,7 @@ class SpringFlow;
 
 class SeasonsGame : public tesmira::SceneGameScreen {
  public:
-  static constexpr const char* kAnimations = SeasonsWorld::kAnimations;
+  static constexpr const char* kAnimations = SeasonsCore::kAnimations;
 
   SeasonsGame();
   ~SeasonsGame() override;
@@ -76,15 +76,15 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   void pointerAt(float x, float y);
 
   // ---- queries, for tests ----
-  SeasonsState state() const { return world_->state; }
-  Season season() const { return world_->season; }
-  Season firstSeason() const { return world_->firstSeason; }
-  const SeasonItems& pickedItems() const { return world_->pickedItems; }
-  const SeasonItems& lyingItems() const { return world_->lyingItems; }
-  const std::vector<std::unique_ptr<HedgeHog>>& hedgehogs() const { return world_->hedgehogs; }
-  Snowman* snowman() const { return world_->snowman.get(); }
+  SeasonsState state() const { return core_->state; }
+  Season season() const { return core_->season; }
+  Season firstSeason() const { return core_->firstSeason; }
+  const SeasonItems& pickedItems() const { return core_->pickedItems; }
+  const SeasonItems& lyingItems() const { return core_->lyingItems; }
+  const std::vector<std::unique_ptr<HedgeHog>>& hedgehogs() const { return core_->hedgehogs; }
+  Snowman* snowman() const { return core_->snowman.get(); }
   SeasonGameSpring* spring() const;
-  effects::ofxFleeParticles& leaves() const { return *world_->leaves; }
+  effects::ofxFleeParticles& leaves() const { return *core_->leaves; }
   effects::BoidFlock* flock() const { return picture_->flock(); }
   effects::ofxWaterSimulation& water() const { return picture_->water(); }
   effects::ofxBlurMask& snowMask() const { return picture_->snowMask(); }
@@ -92,10 +92,10 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   // The snow as it lies over the picture (W x H): the snow object with what
   // was rubbed away cut out of its alpha.
   ofFbo& snowPicture() const { return picture_->snowPicture(); }
-  SeasonsMenu& menu() { return world_->menu; }
-  int pictureAlpha() const { return world_->pictureAlpha; }
-  int leavesAlpha() const { return world_->leavesAlpha; }
-  uint64_t allDoneTime() const { return world_->allDoneTime; }
+  SeasonsMenu& menu() { return core_->menu; }
+  int pictureAlpha() const { return core_->pictureAlpha; }
+  int leavesAlpha() const { return core_->leavesAlpha; }
+  uint64_t allDoneTime() const { return core_->allDoneTime; }
   bool exiting() const { return exiting_; }
   // Where the snow is read for a winter tap: the alpha of the snow's
   // one-tenth copy at a pixel of it. By default the copy is read back from
@@ -133,7 +133,7 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   // Nothing but the flock moves in the picture.
   bool onlyFlockMoves() const;
 
-  std::unique_ptr<SeasonsWorld> world_;
+  std::unique_ptr<SeasonsCore> core_;
   std::unique_ptr<SeasonsPicture> picture_;
   AnimationSeq exitTimer_;
   bool startDone_ = false;

@@ -8,7 +8,7 @@
 #include "effects/flee/ofxFleeParticles.h"
 #include "effects/water/ofxWaterSimulation.h"
 #include "games/action/seasons/SeasonGameSpring.h"
-#include "games/action/seasons/SeasonsWorld.h"
+#include "games/action/seasons/SeasonsCore.h"
 #include "ofFbo.h"
 #include "ofGLContext.h"
 #include "ofGLHeaders.h"
@@ -45,8 +45,7 @@ int stepsToCalm(const effects::WaterSettings& s) {
 
 }  // namespace
 
-SeasonsPicture::SeasonsPicture(SeasonsWorld& world, int width, int height)
-    : world_(world), width_(width), height_(height) {
+SeasonsPicture::SeasonsPicture(SeasonsCore& core, int width, int height) : core_(core), width_(width), height_(height) {
   seasonPicture_ = picture(width_, height_);
   snowPicture_ = picture(width_, height_);
   snowCopy_ = picture(width_ / 10, height_ / 10);
@@ -84,12 +83,12 @@ void SeasonsPicture::updateFlock() { flock_->update(nullptr, std::nullopt); }
 void SeasonsPicture::draw(SeasonGameSpring* spring) {
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
   ofSetColor(255);
-  if (world_.state == SeasonsState::Menu) {
+  if (core_.state == SeasonsState::Menu) {
     ofClear(255, 255, 255, 255);
-    if (ofxInteractiveLayer* menu = world_.scene->getLayer("menu")) menu->draw();
+    if (ofxInteractiveLayer* menu = core_.scene->getLayer("menu")) menu->draw();
     return;
   }
-  if (world_.season != Season::Winter && water_->isReady() && waterRippling()) {
+  if (core_.season != Season::Winter && water_->isReady() && waterRippling()) {
     water_->beginColorMap();
     ofClear(255, 255, 255, 255);
     ofSetColor(255);
@@ -101,10 +100,10 @@ void SeasonsPicture::draw(SeasonGameSpring* spring) {
     ofClear(255, 255, 255, 255);
     drawSeason();
   }
-  if (world_.season == Season::Spring && spring != nullptr) {
+  if (core_.season == Season::Spring && spring != nullptr) {
     spring->draw();
     ofEnableAlphaBlending();
-    ofSetColor(255, 255, 255, 255 - world_.pictureAlpha);
+    ofSetColor(255, 255, 255, 255 - core_.pictureAlpha);
     ofFill();
     ofDrawRectangle(0, 0, w, h);
     ofSetColor(255);
@@ -113,23 +112,23 @@ void SeasonsPicture::draw(SeasonGameSpring* spring) {
 }
 
 void SeasonsPicture::drawSeason() {
-  const bool throughPicture = world_.pictureAlpha != 255;
+  const bool throughPicture = core_.pictureAlpha != 255;
   if (throughPicture) seasonPicture_->begin();
-  if (world_.summerGround) world_.summerGround->draw();
-  if (world_.winterGround) world_.winterGround->draw();
+  if (core_.summerGround) core_.summerGround->draw();
+  if (core_.winterGround) core_.winterGround->draw();
   drawFlock();
-  world_.scene->draw();
-  for (auto& item : world_.lyingItems) item->draw();
-  if (world_.leavesAlpha > 0) world_.leaves->draw(static_cast<float>(world_.leavesAlpha) / 255.0f);
-  if (world_.season == Season::Summer || world_.season == Season::Autumn) {
-    for (auto& hog : world_.hedgehogs) hog->draw();
+  core_.scene->draw();
+  for (auto& item : core_.lyingItems) item->draw();
+  if (core_.leavesAlpha > 0) core_.leaves->draw(static_cast<float>(core_.leavesAlpha) / 255.0f);
+  if (core_.season == Season::Summer || core_.season == Season::Autumn) {
+    for (auto& hog : core_.hedgehogs) hog->draw();
   }
-  if (world_.season == Season::Winter) drawSnow();
-  for (auto& item : world_.pickedItems) item->draw();
+  if (core_.season == Season::Winter) drawSnow();
+  for (auto& item : core_.pickedItems) item->draw();
   if (throughPicture) {
     seasonPicture_->end();
     ofEnableAlphaBlending();
-    ofSetColor(255, 255, 255, world_.pictureAlpha);
+    ofSetColor(255, 255, 255, core_.pictureAlpha);
     seasonPicture_->draw(0, 0);
     ofSetColor(255);
     ofDisableAlphaBlending();
@@ -177,7 +176,7 @@ void SeasonsPicture::drawSnow() {
   ofClear(0, 0, 0, 0);
   ofDisableAlphaBlending();
   ofSetColor(255);
-  if (world_.winterSnow) world_.winterSnow->draw();
+  if (core_.winterSnow) core_.winterSnow->draw();
   if (ofIsGLReady()) {
     ofEnableAlphaBlending();
     // alpha = alpha * (1 - rubbed); the colour stays as the snow's
@@ -192,7 +191,7 @@ void SeasonsPicture::drawSnow() {
   ofSetColor(255);
   snowPicture_->draw(0, 0);
   ofDisableAlphaBlending();
-  world_.snowman->draw();
+  core_.snowman->draw();
 }
 
 // The snow as last drawn, at a tenth of its size, alpha as it is.
@@ -243,7 +242,7 @@ int SeasonsPicture::readSnowCopy(int x, int y) {
 
 // The lake in opaque white on transparent black: the water moves only there.
 void SeasonsPicture::drawWaterBorder() {
-  ofxInteractiveObject* lake = world_.object("common", "lake");
+  ofxInteractiveObject* lake = core_.object("common", "lake");
   if (lake == nullptr) return;
   ofFbo border;
   border.allocate(width_, height_, GL_RGBA);
@@ -278,8 +277,8 @@ bool SeasonsPicture::snowClosing() const {
 }
 
 bool SeasonsPicture::leavesMoving() const {
-  if (world_.season != Season::Autumn) return false;
-  return std::any_of(world_.leaves->particles.begin(), world_.leaves->particles.end(),
+  if (core_.season != Season::Autumn) return false;
+  return std::any_of(core_.leaves->particles.begin(), core_.leaves->particles.end(),
                      [](const effects::FleeParticle& p) { return p.active || p.moving; });
 }
 
@@ -298,7 +297,7 @@ ofRectangle SeasonsPicture::flockBox() const {
 
 bool SeasonsPicture::flockShows() const {
   if (!flock_) return false;
-  return world_.season != Season::Winter || flockUnderSnow_ != 1;
+  return core_.season != Season::Winter || flockUnderSnow_ != 1;
 }
 
 void SeasonsPicture::followSnow(bool seasonAtRest) {
@@ -310,7 +309,7 @@ void SeasonsPicture::followSnow(bool seasonAtRest) {
 // Once the winter's snow rests whole, its copy tells whether it covers the
 // flock everywhere (read once, not every frame).
 void SeasonsPicture::lookUnderSnow() {
-  if (world_.season != Season::Winter || flockUnderSnow_ != -1 || snowDrawn_ || snowClosing()) return;
+  if (core_.season != Season::Winter || flockUnderSnow_ != -1 || snowDrawn_ || snowClosing()) return;
   const ofRectangle box = flockBox();
   const int x0 = std::max(0, static_cast<int>(box.x) / 10), y0 = std::max(0, static_cast<int>(box.y) / 10);
   const int x1 = std::min(width_ / 10 - 1, static_cast<int>(box.getRight()) / 10);

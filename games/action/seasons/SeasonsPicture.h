@@ -39,7 +39,7 @@ class ofxWaterSimulation;
 
 namespace action::seasons {
 
-struct SeasonsWorld;
+struct SeasonsCore;
 class SeasonGameSpring;
 
 class SeasonsPicture {
@@ -50,7 +50,7 @@ class SeasonsPicture {
   static constexpr int kFlockAlpha = 200;
 
   // The frame buffers, the water and the snow's mask of a W x H picture.
-  SeasonsPicture(SeasonsWorld& world, int width, int height);
+  SeasonsPicture(SeasonsCore& core, int width, int height);
   ~SeasonsPicture();
   SeasonsPicture(const SeasonsPicture&) = delete;
   SeasonsPicture& operator=(const SeasonsPicture&) = delete;
@@ -109,7 +109,7 @@ class SeasonsPicture {
   int readSnowCopy(int x, int y);
   void lookUnderSnow();
 
-  SeasonsWorld& world_;
+  SeasonsCore& core_;
   int width_, height_;
   std::unique_ptr<effects::BoidFlock> flock_;
   std::unique_ptr<effects::ofxWaterSimulation> water_;

@@ -1,11 +1,11 @@
 #include "games/action/seasons/SpringFlow.h"
 
 #include "games/action/seasons/SeasonGameSpring.h"
-#include "games/action/seasons/SeasonsWorld.h"
+#include "games/action/seasons/SeasonsCore.h"
 
 namespace action::seasons {
 
-SpringFlow::SpringFlow(SeasonsWorld& world) : SeasonFlow(world) {}
+SpringFlow::SpringFlow(SeasonsCore& core) : SeasonFlow(core) {}
 
 SpringFlow::~SpringFlow() = default;
 
@@ -13,12 +13,12 @@ void SpringFlow::create(ofxInteractive& scene) { spring_ = std::make_unique<Seas
 
 void SpringFlow::begin(bool chosen) {
   (void)chosen;
-  world_.season = Season::Spring;
-  world_.apply(SeasonsEvent::SpringChosen);
+  core_.season = Season::Spring;
+  core_.apply(SeasonsEvent::SpringChosen);
 }
 
 void SpringFlow::step() {
-  SeasonsWorld& w = world_;
+  SeasonsCore& w = core_;
   spring_->update();
   w.pictureAlpha = spring_->getBackgroundAlpha();
   if (w.state == SeasonsState::Spring && spring_->getState() == SpringState::Finished && w.pictureAlpha == 0) {
@@ -33,7 +33,7 @@ void SpringFlow::step() {
 }
 
 void SpringFlow::touch(float x, float y) {
-  world_.touchLake(x, y);
+  core_.touchLake(x, y);
   spring_->pressAt(x, y);
 }
 

@@ -15,7 +15,7 @@ class SeasonGameSpring;
 
 class SpringFlow : public SeasonFlow {
  public:
-  explicit SpringFlow(SeasonsWorld& world);
+  explicit SpringFlow(SeasonsCore& core);
   ~SpringFlow() override;
 
   // The spring game starts on the scene that has loaded.

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "app/helpers/randomInt.h"
-#include "games/action/seasons/SeasonsWorld.h"
+#include "games/action/seasons/SeasonsCore.h"
 
 namespace action::seasons {
 
 void SummerFlow::begin(bool chosen) {
   (void)chosen;
-  world_.startSeason(Season::Summer, world_.pickedItems);
+  core_.startSeason(Season::Summer, core_.pickedItems);
 }
 
 void SummerFlow::step() {
-  SeasonsWorld& w = world_;
+  SeasonsCore& w = core_;
   if (w.state == SeasonsState::PictureIn) {
     w.showBackground.update();
     w.pictureAlpha = static_cast<int>(w.showBackground.getValue());
@@ -23,17 +23,17 @@ void SummerFlow::step() {
       if (!w.pickedItems.empty()) w.pickedItems.front()->playAppear();
       w.play("common", "appear_sound");
       ++w.shownCount;
-      w.lastGroupTime = SeasonsWorld::now();
+      w.lastGroupTime = SeasonsCore::now();
     }
   }
-  if (w.state == SeasonsState::ObjectsIn && SeasonsWorld::now() - w.lastGroupTime > 199) {
+  if (w.state == SeasonsState::ObjectsIn && SeasonsCore::now() - w.lastGroupTime > 199) {
     const int n = static_cast<int>(w.pickedItems.size());
     if (w.shownCount < n) {
       const int k = tesmira::randomInt(1, 3);
       const int end = std::min(w.shownCount + k, n);
       while (w.shownCount < end) w.pickedItems[w.shownCount++]->playAppear();
       w.play("common", "appear_sound");
-      w.lastGroupTime = SeasonsWorld::now();
+      w.lastGroupTime = SeasonsCore::now();
     } else {
       w.shownCount = 0;
       w.callHedgehogs();
@@ -46,23 +46,23 @@ void SummerFlow::step() {
   if (w.firstSeason == Season::Autumn) {
     w.pictureAlpha = static_cast<int>(h);
   } else {
-    SeasonsWorld::setAlpha(w.object("autumn_background", "background"), w.showBackground.getValue());
+    SeasonsCore::setAlpha(w.object("autumn_background", "background"), w.showBackground.getValue());
   }
   if (w.hideAnimation.isPlaying) return;
   w.handOver(Season::Autumn);
 }
 
 void SummerFlow::pick(float x, float y, float radius) {
-  for (auto& item : world_.pickedItems) {
-    if (item->itemState == 0 && item->hitTest(x, y, radius)) world_.sendToHedgehog(*item);
+  for (auto& item : core_.pickedItems) {
+    if (item->itemState == 0 && item->hitTest(x, y, radius)) core_.sendToHedgehog(*item);
   }
 }
 
 void SummerFlow::touch(float x, float y) {
-  world_.touchLake(x, y);
-  world_.touchHedgehogs(x, y);
+  core_.touchLake(x, y);
+  core_.touchHedgehogs(x, y);
 }
 
-bool SummerFlow::walkersMoving() const { return world_.hedgehogsMoving(); }
+bool SummerFlow::walkersMoving() const { return core_.hedgehogsMoving(); }
 
 }  // namespace action::seasons

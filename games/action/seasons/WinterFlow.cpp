@@ -1,7 +1,7 @@
 #include "games/action/seasons/WinterFlow.h"
 
 #include "games/action/seasons/SeasonsPicture.h"
-#include "games/action/seasons/SeasonsWorld.h"
+#include "games/action/seasons/SeasonsCore.h"
 #include "scene/ofxInteractiveObject.h"
 
 namespace action::seasons {
@@ -9,7 +9,7 @@ namespace action::seasons {
 // From the menu the picture is there at once and the lake freezes; handed
 // over by autumn, the frost fades in.
 void WinterFlow::begin(bool chosen) {
-  SeasonsWorld& w = world_;
+  SeasonsCore& w = core_;
   if (chosen) {
     w.startSeason(Season::Winter, w.lyingItems);
     w.play("winter_background", "lake_freeze_sound");
@@ -26,12 +26,12 @@ void WinterFlow::begin(bool chosen) {
 }
 
 void WinterFlow::step() {
-  SeasonsWorld& w = world_;
+  SeasonsCore& w = core_;
   if (w.state == SeasonsState::PictureIn) {
     w.showBackground.update();
     const float v = w.showBackground.getValue();
-    SeasonsWorld::setAlpha(w.winterGround.get(), v);
-    SeasonsWorld::setAlpha(w.object("winter_background", "lake"), v);
+    SeasonsCore::setAlpha(w.winterGround.get(), v);
+    SeasonsCore::setAlpha(w.object("winter_background", "lake"), v);
     if (!w.showBackground.isPlaying) {
       w.apply(SeasonsEvent::FrostShown);
       w.showSnow.play();
@@ -40,7 +40,7 @@ void WinterFlow::step() {
   }
   if (w.state == SeasonsState::SnowIn) {
     w.showSnow.update();
-    SeasonsWorld::setAlpha(w.winterSnow.get(), w.showSnow.getValue());
+    SeasonsCore::setAlpha(w.winterSnow.get(), w.showSnow.getValue());
     if (w.finished(w.layer(), "voice1") && !w.showSnow.isPlaying) {
       for (auto& item : w.lyingItems) {
         item->scale = ofVec3f(1, 1, 1);
@@ -75,13 +75,13 @@ void WinterFlow::step() {
   w.pictureAlpha = static_cast<int>(w.hideAnimation.getValue());
   if (w.hideAnimation.isPlaying) return;
   w.stop(w.layer(), "background_sound");
-  SeasonsWorld::setAlpha(w.winterGround.get(), 0);
-  SeasonsWorld::setAlpha(w.winterSnow.get(), 0);
+  SeasonsCore::setAlpha(w.winterGround.get(), 0);
+  SeasonsCore::setAlpha(w.winterSnow.get(), 0);
   w.showSnow.restart();
   w.snowman->carried().clear();
   w.clearObjects();
-  SeasonsWorld::setAlpha(w.object("winter_background", "lake"), 0);
-  SeasonsWorld::setAlpha(w.object("winter_background", "background"), 0);
+  SeasonsCore::setAlpha(w.object("winter_background", "lake"), 0);
+  SeasonsCore::setAlpha(w.object("winter_background", "background"), 0);
   picture_.clearSnow();
   if (w.firstSeason != Season::Spring) {
     w.begin(Season::Spring, false);
@@ -92,7 +92,7 @@ void WinterFlow::step() {
 
 // Snow thicker than 100 of 255 keeps what lies under it.
 void WinterFlow::pick(float x, float y, float radius) {
-  SeasonsWorld& w = world_;
+  SeasonsCore& w = core_;
   const bool covered = picture_.snowAlphaAt(x, y) > 100;  // read once for the tap
   for (std::size_t i = 0; i < w.lyingItems.size();) {
     SeasonItem& item = *w.lyingItems[i];
@@ -109,18 +109,18 @@ void WinterFlow::pick(float x, float y, float radius) {
 }
 
 void WinterFlow::touch(float x, float y) {
-  if (world_.snowman->hitTest(x, y)) world_.play("winter_background", "snowman_pain_sound");
+  if (core_.snowman->hitTest(x, y)) core_.play("winter_background", "snowman_pain_sound");
 }
 
 void WinterFlow::pointerAt(float x, float y) {
-  if (world_.state == SeasonsState::Collect) picture_.rubSnow(x, y);
+  if (core_.state == SeasonsState::Collect) picture_.rubSnow(x, y);
 }
 
-bool WinterFlow::walkersMoving() const { return world_.snowman->moving(); }
+bool WinterFlow::walkersMoving() const { return core_.snowman->moving(); }
 
 void WinterFlow::reset() {
-  SeasonsWorld::setAlpha(world_.winterGround.get(), 0);
-  SeasonsWorld::setAlpha(world_.winterSnow.get(), 0);
+  SeasonsCore::setAlpha(core_.winterGround.get(), 0);
+  SeasonsCore::setAlpha(core_.winterSnow.get(), 0);
   picture_.clearSnow();
 }
 

@@ -12,7 +12,7 @@ class SeasonsPicture;
 
 class WinterFlow : public SeasonFlow {
  public:
-  WinterFlow(SeasonsWorld& world, SeasonsPicture& picture) : SeasonFlow(world), picture_(picture) {}
+  WinterFlow(SeasonsCore& core, SeasonsPicture& picture) : SeasonFlow(core), picture_(picture) {}
 
   void begin(bool chosen) override;
   void step() override;

@@ -1,4 +1,4 @@
-#include "games/action/seasons/SeasonsWorld.h"
+#include "games/action/seasons/SeasonsCore.h"
 
 #include <algorithm>
 
@@ -43,7 +43,7 @@ std::vector<ofxInteractiveObject*> loadFrames(const std::string& file, const std
 
 }  // namespace
 
-SeasonsWorld::SeasonsWorld() {
+SeasonsCore::SeasonsCore() {
   for (auto [seq, name] : {std::pair{&showBackground, "showBackground"},
                            {&showLeaves, "showLeaves"},
                            {&hideAnimation, "hideAnimation"},
@@ -64,48 +64,48 @@ SeasonsWorld::SeasonsWorld() {
 
 // The seasons (the spring game among them) go first, then the things before
 // the templates they draw.
-SeasonsWorld::~SeasonsWorld() {
+SeasonsCore::~SeasonsCore() {
   for (auto& f : flows) f.reset();
   clearObjects();
   lyingItems.clear();
 }
 
-uint64_t SeasonsWorld::now() { return ofGetElapsedTimeMillis(); }
+uint64_t SeasonsCore::now() { return ofGetElapsedTimeMillis(); }
 
-void SeasonsWorld::setAlpha(ofxInteractiveObject* o, float alpha) {
+void SeasonsCore::setAlpha(ofxInteractiveObject* o, float alpha) {
   if (o != nullptr) o->setTargetColor(ofColor(255, static_cast<unsigned char>(ofClamp(alpha, 0, 255))), true);
 }
 
 // ---- scene objects -------------------------------------------------------------
 
-ofxInteractiveObject* SeasonsWorld::object(const std::string& layerName, const std::string& name) const {
+ofxInteractiveObject* SeasonsCore::object(const std::string& layerName, const std::string& name) const {
   return scene == nullptr ? nullptr : scene->getObject(layerName, name);
 }
 
-void SeasonsWorld::play(const std::string& layerName, const std::string& name) const {
+void SeasonsCore::play(const std::string& layerName, const std::string& name) const {
   if (ofxInteractiveObject* o = object(layerName, name)) o->play();
 }
 
-void SeasonsWorld::stop(const std::string& layerName, const std::string& name) const {
+void SeasonsCore::stop(const std::string& layerName, const std::string& name) const {
   if (ofxInteractiveObject* o = object(layerName, name)) o->stop();
 }
 
-bool SeasonsWorld::finished(const std::string& layerName, const std::string& name) const {
+bool SeasonsCore::finished(const std::string& layerName, const std::string& name) const {
   return scene::soundFinished(object(layerName, name));
 }
 
-void SeasonsWorld::loopSound(const std::string& layerName, const std::string& name) const {
+void SeasonsCore::loopSound(const std::string& layerName, const std::string& name) const {
   ofxInteractiveObject* o = object(layerName, name);
   if (o != nullptr && o->isFinished()) o->play();
 }
 
 // ---- the seasons ---------------------------------------------------------------
 
-SeasonFlow& SeasonsWorld::flow(Season s) const { return *flows[static_cast<std::size_t>(s) - 1]; }
+SeasonFlow& SeasonsCore::flow(Season s) const { return *flows[static_cast<std::size_t>(s) - 1]; }
 
-void SeasonsWorld::begin(Season s, bool chosen) { flow(s).begin(chosen); }
+void SeasonsCore::begin(Season s, bool chosen) { flow(s).begin(chosen); }
 
-void SeasonsWorld::startSeason(Season s, SeasonItems& items) {
+void SeasonsCore::startSeason(Season s, SeasonItems& items) {
   showBackground.play();
   season = s;
   loadObjects("settings_" + seasonName(s) + ".xml", items);
@@ -115,7 +115,7 @@ void SeasonsWorld::startSeason(Season s, SeasonItems& items) {
   setAlpha(object(layer(), "background"), 255);
 }
 
-void SeasonsWorld::showMenu() {
+void SeasonsCore::showMenu() {
   apply(SeasonsEvent::MenuBack);
   play("menu", "background_sound");
   menu.startGrowing();
@@ -124,7 +124,7 @@ void SeasonsWorld::showMenu() {
   ofSendMessage("hide_pause");
 }
 
-void SeasonsWorld::resetSeasons() {
+void SeasonsCore::resetSeasons() {
   if (scene != nullptr) {
     for (ofxInteractiveLayer* l : scene->getLayers()) {
       for (ofxInteractiveObject* o : l->getObjects()) {
@@ -154,21 +154,21 @@ void SeasonsWorld::resetSeasons() {
 // ---- the steps summer and autumn share -------------------------------------------
 
 // The things are out: the hedgehogs walk in.
-void SeasonsWorld::callHedgehogs() {
+void SeasonsCore::callHedgehogs() {
   apply(SeasonsEvent::ObjectsShown);
   for (auto& h : hedgehogs) h->appear();
   play("common", "hedgehog_walking_sound");
   play(layer(), "voice2");
 }
 
-void SeasonsWorld::stepHedgehogs() {
+void SeasonsCore::stepHedgehogs() {
   stepWalkersIn();
   stepCollect();
   stepWellDone();
   stepWalkersOut();
 }
 
-float SeasonsWorld::stepPictureOut() {
+float SeasonsCore::stepPictureOut() {
   hideAnimation.update();
   showBackground.update();
   const float h = hideAnimation.getValue();
@@ -177,7 +177,7 @@ float SeasonsWorld::stepPictureOut() {
 }
 
 // The season's sounds stop and the things it made go.
-void SeasonsWorld::handOver(Season next) {
+void SeasonsCore::handOver(Season next) {
   stop(layer(), "background_sound");
   for (auto& hog : hedgehogs) hog->carried().clear();
   clearObjects();
@@ -188,28 +188,28 @@ void SeasonsWorld::handOver(Season next) {
   }
 }
 
-bool SeasonsWorld::hedgehogsMoving() const {
+bool SeasonsCore::hedgehogsMoving() const {
   return std::any_of(hedgehogs.begin(), hedgehogs.end(), [](const auto& h) { return h->moving(); });
 }
 
-void SeasonsWorld::touchLake(float x, float y) const {
+void SeasonsCore::touchLake(float x, float y) const {
   if (ofxInteractiveObject* lake = object("common", "lake"); lake != nullptr && lake->hitTest(x, y)) {
     play("common", "lake_walk_sound");
   }
 }
 
-void SeasonsWorld::touchHedgehogs(float x, float y) const {
+void SeasonsCore::touchHedgehogs(float x, float y) const {
   for (const auto& h : hedgehogs) {
     if (h->hitTest(x, y)) play("common", "hedgehog_pain_sound");
   }
 }
 
-bool SeasonsWorld::pickedMoving() const {
+bool SeasonsCore::pickedMoving() const {
   return std::any_of(pickedItems.begin(), pickedItems.end(),
                      [](const auto& item) { return item->flying() || item->appearing(); });
 }
 
-void SeasonsWorld::stepWalkersIn() {
+void SeasonsCore::stepWalkersIn() {
   if (state != SeasonsState::HedgehogsIn) return;
   if (!hedgehogsMoving()) {
     apply(SeasonsEvent::WalkersArrived);
@@ -219,7 +219,7 @@ void SeasonsWorld::stepWalkersIn() {
   }
 }
 
-void SeasonsWorld::stepCollect() {
+void SeasonsCore::stepCollect() {
   if (state != SeasonsState::Collect) return;
   if (allDoneTime > 0 && now() - allDoneTime > 499) {
     play("common", "well_done_sound");
@@ -228,7 +228,7 @@ void SeasonsWorld::stepCollect() {
   }
 }
 
-void SeasonsWorld::stepWellDone() {
+void SeasonsCore::stepWellDone() {
   if (state != SeasonsState::WellDone || !finished("common", "well_done_sound")) return;
   play("common", "well_done_voice");
   if (season == Season::Winter) {
@@ -239,7 +239,7 @@ void SeasonsWorld::stepWellDone() {
   apply(SeasonsEvent::WellDoneHeard);
 }
 
-void SeasonsWorld::stepWalkersOut() {
+void SeasonsCore::stepWalkersOut() {
   if (state != SeasonsState::WalkersOut) return;
   if (!hedgehogsMoving()) {
     hideAnimation.play();
@@ -252,7 +252,7 @@ void SeasonsWorld::stepWalkersOut() {
 
 // ---- the collectable things ------------------------------------------------------
 
-void SeasonsWorld::loadObjects(const std::string& file, SeasonItems& items) {
+void SeasonsCore::loadObjects(const std::string& file, SeasonItems& items) {
   ofxXmlSettings xml;
   if (!xml.loadFile("SeasonsGame\\" + file)) {
     ofLogWarning("Seasons") << "no object file SeasonsGame\\" << file;
@@ -287,12 +287,12 @@ void SeasonsWorld::loadObjects(const std::string& file, SeasonItems& items) {
 }
 
 // The things go before the templates they draw.
-void SeasonsWorld::clearObjects() {
+void SeasonsCore::clearObjects() {
   pickedItems.clear();
   objectTemplates.clear();
 }
 
-void SeasonsWorld::updateObjects() {
+void SeasonsCore::updateObjects() {
   bool allDone = lyingItems.empty();
   for (auto& item : pickedItems) {
     item->update();
@@ -322,7 +322,7 @@ void SeasonsWorld::updateObjects() {
   }
 }
 
-int SeasonsWorld::leastLoadedHedgehog() const {
+int SeasonsCore::leastLoadedHedgehog() const {
   int best = 0;
   for (int i = 1; i < static_cast<int>(hedgehogs.size()); ++i) {
     if (hedgehogs[i]->carried().size() < hedgehogs[best]->carried().size()) best = i;
@@ -330,7 +330,7 @@ int SeasonsWorld::leastLoadedHedgehog() const {
   return best;
 }
 
-void SeasonsWorld::sendToHedgehog(SeasonItem& item) {
+void SeasonsCore::sendToHedgehog(SeasonItem& item) {
   const int i = leastLoadedHedgehog();
   const ofVec3f p = hedgehogs[i]->getCarryPoint();
   item.moveTo(p.x, p.y, p.z, true);
@@ -338,17 +338,17 @@ void SeasonsWorld::sendToHedgehog(SeasonItem& item) {
   play("common", "appear_sound");
 }
 
-void SeasonsWorld::takeLying(std::size_t i) {
+void SeasonsCore::takeLying(std::size_t i) {
   pickedItems.push_back(std::move(lyingItems[i]));
   lyingItems.erase(lyingItems.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
-void SeasonsWorld::loadHedgehogs() {
+void SeasonsCore::loadHedgehogs() {
   const auto frames = loadFrames("SeasonsGame\\settings_summer.xml", "hedgehog_frame", hedgehogFrames);
   for (int i = 0; i < 4; ++i) hedgehogs.push_back(std::make_unique<HedgeHog>(i, frames, kAnimations));
 }
 
-void SeasonsWorld::loadSnowman() {
+void SeasonsCore::loadSnowman() {
   const std::string file = "SeasonsGame\\settings_winter.xml";
   const auto frames = loadFrames(file, "snowman_frame", snowmanFrames);
   ofxXmlSettings xml;

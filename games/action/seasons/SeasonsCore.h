@@ -1,10 +1,11 @@
 #pragma once
-// What the seasons of SeasonsGame share while one of them plays: the game's
-// state and the season in play, the collectable things and their templates,
-// the four hedgehogs and the snowman, the fades, the grounds, the leaves and
-// the menu, and the steps more than one season takes (the walkers coming and
-// going, the deliveries, the well done, the menu coming back). Each season's
-// own steps are in its SeasonFlow; the screen (SeasonsGame) owns the world and
+// The GL-free core of SeasonsGame, what the seasons share while one of them
+// plays: the game's state and the season in play, the collectable things and
+// their templates, the four hedgehogs and the snowman, the fades, the
+// grounds, the leaves and the menu, and the steps more than one season takes
+// (the walkers coming and going, the deliveries, the well done, the menu
+// coming back). Each season's
+// own steps are in its SeasonFlow; the screen (SeasonsGame) owns the core and
 // the picture (SeasonsPicture) draws it.
 //
 // Object file "SeasonsGame\settings_<season>.xml", entries at the top level:
@@ -39,14 +40,14 @@ class SeasonFlow;
 
 using SeasonItems = std::vector<std::unique_ptr<SeasonItem>>;
 
-struct SeasonsWorld {
+struct SeasonsCore {
   static constexpr const char* kAnimations = "SeasonsGame\\animations.xml";
 
   // Reads the sequences, the walkers and the grounds.
-  SeasonsWorld();
-  ~SeasonsWorld();
-  SeasonsWorld(const SeasonsWorld&) = delete;
-  SeasonsWorld& operator=(const SeasonsWorld&) = delete;
+  SeasonsCore();
+  ~SeasonsCore();
+  SeasonsCore(const SeasonsCore&) = delete;
+  SeasonsCore& operator=(const SeasonsCore&) = delete;
 
   void apply(SeasonsEvent event) { state = seasonsStates().next(state, event); }
 
