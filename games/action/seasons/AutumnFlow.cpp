@@ -14,11 +14,7 @@ void AutumnFlow::begin(bool chosen) {
     w.startSeason(Season::Autumn, w.lyingItems);
     return;
   }
-  w.season = Season::Autumn;
-  w.loadObjects("settings_autumn.xml", w.lyingItems);
-  w.play(w.layer(), "voice1");
-  w.play(w.layer(), "background_sound");
-  w.apply(SeasonsEvent::SeasonChosen);
+  w.enterSeason(Season::Autumn, w.lyingItems);
 }
 
 void AutumnFlow::step() {

@@ -107,12 +107,16 @@ void SeasonsCore::begin(Season s, bool chosen) { flow(s).begin(chosen); }
 
 void SeasonsCore::startSeason(Season s, SeasonItems& items) {
   showBackground.play();
+  enterSeason(s, items);
+  setAlpha(object(layer(), "background"), 255);
+}
+
+void SeasonsCore::enterSeason(Season s, SeasonItems& items) {
   season = s;
   loadObjects("settings_" + seasonName(s) + ".xml", items);
   play(layer(), "voice1");
   play(layer(), "background_sound");
   apply(SeasonsEvent::SeasonChosen);
-  setAlpha(object(layer(), "background"), 255);
 }
 
 void SeasonsCore::showMenu() {

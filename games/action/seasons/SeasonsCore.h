@@ -71,6 +71,10 @@ struct SeasonsCore {
   // The season's picture fades in from the menu or from the spring: its
   // things are loaded and its voice and sound play.
   void startSeason(Season s, SeasonItems& items);
+  // The season's things are loaded and its voice and sound play; its
+  // picture comes in as the season before it goes (startSeason's part that a
+  // hand-over shares).
+  void enterSeason(Season s, SeasonItems& items);
   void showMenu();
   // Back to the file's values after an early end: every object of the scene,
   // the things, the walkers and what each season keeps.

@@ -16,13 +16,9 @@ void WinterFlow::begin(bool chosen) {
     w.pictureAlpha = 255;
     return;
   }
-  w.season = Season::Winter;
-  w.loadObjects("settings_winter.xml", w.lyingItems);
   w.showBackground.play();
-  w.play(w.layer(), "voice1");
-  w.play(w.layer(), "background_sound");
+  w.enterSeason(Season::Winter, w.lyingItems);
   w.play(w.layer(), "lake_freeze_sound");
-  w.apply(SeasonsEvent::SeasonChosen);
 }
 
 void WinterFlow::step() {
