@@ -26,12 +26,8 @@ set(TESMIRA_UNITY_APART
   games/action/balloons/BalloonsRace.cpp
   games/action/balloons/FunnyBalloonsGame.cpp
   games/action/frogs/FrogsMenu.cpp
-  games/action/guess_sound/GuessSoundCategory.cpp
-  games/action/guess_sound/GuessSoundStage.cpp
-  games/action/live_piano/PianoPlay.cpp
   games/action/microbes/MicrobesMenu.cpp
   games/action/microbes/MicrobesWinPanel.cpp
-  games/action/seasons/SeasonGameSpring.cpp
   launcher/FtpDownloader.cpp
   lessons/checkers/CheckerCaptures.cpp
   lessons/chess/LearnTask_3.cpp
@@ -56,7 +52,6 @@ set(TESMIRA_UNITY_APART
   tests/engines/chess/position_test.cpp
   tests/engines/chess/protocol_test.cpp
   tests/fuzz/FuzzReplayMain.cpp
-  tests/games/action/guess_sound/guess_sound_turns_test.cpp
   tests/launcher/ftp_downloader_test.cpp
   tests/launcher/update_pass_test.cpp
   tests/launcher/workflow_test.cpp

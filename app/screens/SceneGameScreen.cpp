@@ -271,15 +271,20 @@ ScreenPointer SceneGameScreen::mouse(int x, int y, int button) const {
   p.source = ScreenPointer::Source::Mouse;
   p.id = button;
   p.position = toNative(static_cast<float>(x), static_cast<float>(y));
+  p.previous = p.position;
   return p;
 }
 
 ScreenPointer SceneGameScreen::touch(const ofxCvBlob& blob) const {
+  const float sw = static_cast<float>(ofGetScreenWidth()), sh = static_cast<float>(ofGetScreenHeight());
   ScreenPointer p;
   p.source = ScreenPointer::Source::Touch;
   p.id = blob.id;
-  p.position = toNative(blob.centroid.x * static_cast<float>(ofGetScreenWidth()),
-                        blob.centroid.y * static_cast<float>(ofGetScreenHeight()));
+  const ofVec2f centre(blob.centroid.x * sw, blob.centroid.y * sh);
+  p.position = toNative(centre.x, centre.y);
+  p.previous = p.position;
+  for (const ofPoint& q : blob.pts) p.radius = std::max(p.radius, centre.distance(ofVec2f(q.x * sw, q.y * sh)));
+  p.radius = std::floor(p.radius);
   return p;
 }
 
@@ -289,9 +294,11 @@ bool SceneGameScreen::mouseDoublesATouch() const {
   return touchesDown_ > 0 || touchesAtLastUpdate_ > 0 || ofGetFrameNum() == touchChangedFrame_;
 }
 
-void SceneGameScreen::hold(const ScreenPointer& pointer) {
+void SceneGameScreen::hold(ScreenPointer& pointer) {
+  pointer.previous = pointer.position;
   for (ScreenPointer& p : held_) {
     if (p.source == pointer.source && p.id == pointer.id) {
+      pointer.previous = p.position;
       p = pointer;
       return;
     }
@@ -299,24 +306,41 @@ void SceneGameScreen::hold(const ScreenPointer& pointer) {
   held_.push_back(pointer);
 }
 
-void SceneGameScreen::letGo(const ScreenPointer& pointer) {
-  held_.erase(std::remove_if(held_.begin(), held_.end(),
-                             [&](const ScreenPointer& p) { return p.source == pointer.source && p.id == pointer.id; }),
-              held_.end());
+void SceneGameScreen::letGo(ScreenPointer& pointer) {
+  pointer.previous = pointer.position;
+  for (auto it = held_.begin(); it != held_.end(); ++it) {
+    if (it->source == pointer.source && it->id == pointer.id) {
+      pointer.previous = it->position;
+      held_.erase(it);
+      return;
+    }
+  }
+}
+
+void SceneGameScreen::updateInteraction() {
+  if (ready_) whilePointersHeld(held_);
+}
+
+std::optional<ofVec2f> SceneGameScreen::screenShare(const ofVec2f& nativeMove) const {
+  const ofRectangle& fitted = frame_.getFitted();
+  const float nativeW = frame_.getNativeWidth(), nativeH = frame_.getNativeHeight();
+  const float screenW = static_cast<float>(ofGetScreenWidth()), screenH = static_cast<float>(ofGetScreenHeight());
+  if (nativeW <= 0 || nativeH <= 0 || screenW <= 0 || screenH <= 0) return std::nullopt;
+  return ofVec2f(nativeMove.x * fitted.width / nativeW / screenW, nativeMove.y * fitted.height / nativeH / screenH);
 }
 
 void SceneGameScreen::blobAdded(ofxCvBlob& blob) {
   ++touchesDown_;
   touchChangedFrame_ = ofGetFrameNum();
   if (!ready_) return;
-  const ScreenPointer p = touch(blob);
+  ScreenPointer p = touch(blob);
   hold(p);
   onPress(p);
 }
 
 void SceneGameScreen::blobMoved(ofxCvBlob& blob) {
   if (!ready_) return;
-  const ScreenPointer p = touch(blob);
+  ScreenPointer p = touch(blob);
   hold(p);
   onDrag(p);
 }
@@ -324,7 +348,7 @@ void SceneGameScreen::blobMoved(ofxCvBlob& blob) {
 void SceneGameScreen::blobRemoved(ofxCvBlob& blob) {
   touchesDown_ = std::max(0, touchesDown_ - 1);
   touchChangedFrame_ = ofGetFrameNum();
-  const ScreenPointer p = touch(blob);
+  ScreenPointer p = touch(blob);
   letGo(p);
   if (ready_) onRelease(p);
 }
@@ -336,20 +360,20 @@ void SceneGameScreen::mousePressed(int x, int y, int button) {
     return;
   }
   if (mouseDoublesATouch()) return;
-  const ScreenPointer p = mouse(x, y, button);
+  ScreenPointer p = mouse(x, y, button);
   hold(p);
   onPress(p);
 }
 
 void SceneGameScreen::mouseDragged(int x, int y, int button) {
   if (!ready_ || mouseDoublesATouch()) return;
-  const ScreenPointer p = mouse(x, y, button);
+  ScreenPointer p = mouse(x, y, button);
   hold(p);
   onDrag(p);
 }
 
 void SceneGameScreen::mouseReleased(int x, int y, int button) {
-  const ScreenPointer p = mouse(x, y, button);
+  ScreenPointer p = mouse(x, y, button);
   const bool wasHeld = std::any_of(held_.begin(), held_.end(),
                                    [&](const ScreenPointer& h) { return !h.isTouch() && h.id == button; });
   letGo(p);

@@ -1,5 +1,5 @@
 #pragma once
-// The base of every game screen: what each screen used to write again.
+// The base of every game screen: what every screen needs, written once.
 //
 // A game screen shows a loading picture and then its game, drawn into a
 // frame buffer of the game's native size (1920 x 1080 for the scene games)
@@ -50,6 +50,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,8 @@ class SceneGameScreen : public InteractiveEffect {
   void mouseDragged(int x, int y, int button) final;
   void mouseReleased(int x, int y, int button) final;
   void mouseMoved(int x, int y) final;
+  // Hands the held pointers to whilePointersHeld once ready.
+  void updateInteraction() override;
 
   // Queries, for tests and owners.
   const std::string& gameName() const { return gameName_; }
@@ -88,6 +91,9 @@ class SceneGameScreen : public InteractiveEffect {
   const scene::FittedFrame& frame() const { return frame_; }
   // A window position in the native frame, exact.
   ofVec2f toNative(float windowX, float windowY) const { return frame_.mapToFrameExact(windowX, windowY); }
+  // A move in the native frame as shares of the screen's width and height
+  // (the fitted frame's size on the screen); nothing while a size is zero.
+  std::optional<ofVec2f> screenShare(const ofVec2f& nativeMove) const;
   // The fingers and mouse buttons down now, in the order they went down.
   const std::vector<ScreenPointer>& heldPointers() const { return held_; }
   // The state named by the latest at-rest line; empty while none stands.
@@ -162,6 +168,10 @@ class SceneGameScreen : public InteractiveEffect {
   virtual void onDrag(const ScreenPointer& pointer) { (void)pointer; }
   virtual void onRelease(const ScreenPointer& pointer) { (void)pointer; }
   virtual void onHover(const ScreenPointer& pointer) { (void)pointer; }
+  // Once per frame before update, once ready: every finger and mouse button
+  // down now (heldPointers(), possibly none), for games where a held pointer
+  // acts in every frame it is down (hovering, rubbing, stirring).
+  virtual void whilePointersHeld(const std::vector<ScreenPointer>& held) { (void)held; }
   // After the window changed size and the frame was fitted again.
   virtual void onResized() {}
   // Whether a window resize fits the frame again while the game loads. A
@@ -215,8 +225,10 @@ class SceneGameScreen : public InteractiveEffect {
   ScreenPointer mouse(int x, int y, int button) const;
   ScreenPointer touch(const ofxCvBlob& blob) const;
   bool mouseDoublesATouch() const;
-  void hold(const ScreenPointer& pointer);
-  void letGo(const ScreenPointer& pointer);
+  // Keep the pointer as held or let it go; both set its previous position
+  // from the one held (its own position for a pointer not held).
+  void hold(ScreenPointer& pointer);
+  void letGo(ScreenPointer& pointer);
   void reportRest();
   // Whether draw() may draw just the changed part (partial frames on in the
   // window, a whole picture in the buffer), and that part in the native frame.

@@ -14,6 +14,12 @@ struct ScreenPointer {
   int id = 0;
   // Native frame coordinates, exact (drags, sub-pixel positions).
   ofVec2f position;
+  // Where the pointer was at its previous event (its press, a drag, a
+  // release), in the native frame; at a press, where it went down.
+  ofVec2f previous;
+  // A finger's reach: the largest distance from its centre to its outline,
+  // in whole screen pixels (the tracker's pixels); 0 for the mouse.
+  float radius = 0;
 
   bool isTouch() const { return source == Source::Touch; }
   // The id a game keys its touches by: the blob's id for a finger, the

@@ -37,11 +37,11 @@ std::vector<GameRow> makeTable() {
       screen<effects::ParticlesDemo>("particlesDemo").showingPause(),
       screen<effects::ParticlesDemo>("color_paint").showingPause(),
       screen<action::MicrobesGame>("germs_game").takingTouchPresses(),
-      screen<action::LivePianoGame>("live_piano_game"),
+      screen<action::live_piano::LivePianoGame>("live_piano_game"),
       screen<action::football::FootBall>("football_game"),
       screen<action::FunnyBalloonsGame>("funny_balloons_game"),
       screen<action::goodies::Goodies>("goodies_game"),
-      screen<action::SeasonsGame>("seasons_game"),
+      screen<action::seasons::SeasonsGame>("seasons_game"),
       screen<shapes::right_place::RightPlace>("right_place_game"),
       screen<pictures::construction_set::ConstructionSet>("construction_set"),
       screen<shapes::amusing_shapes::AmusingShapes>("amusing_shapes"),
@@ -49,7 +49,7 @@ std::vector<GameRow> makeTable() {
       screen<action::FrogsGame>("frogs"),
       screen<shapes::buttons::Buttons>("buttons"),
       screen<pictures::coloring::ColoringGame>("coloring"),
-      screen<action::GuessSoundGame>("guess_sound"),
+      screen<action::guess_sound::GuessSoundGame>("guess_sound"),
   };
 }
 

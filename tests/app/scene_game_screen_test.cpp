@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,8 @@ class TestScreen : public tesmira::SceneGameScreen {
   void onNotified(int& value) { notified += value; }
   bool refitLoading = true;
   int resized = 0;
+  // The pointers handed over in each frame's whilePointersHeld.
+  std::vector<std::vector<ScreenPointer>> heldFrames;
 
  private:
   bool finishLoading() override { return ++loadingAsked >= loadingAnswersAfter; }
@@ -58,6 +62,7 @@ class TestScreen : public tesmira::SceneGameScreen {
   void onDrag(const ScreenPointer& p) override { seen.push_back({"drag", p}); }
   void onRelease(const ScreenPointer& p) override { seen.push_back({"release", p}); }
   void onHover(const ScreenPointer& p) override { seen.push_back({"hover", p}); }
+  void whilePointersHeld(const std::vector<ScreenPointer>& held) override { heldFrames.push_back(held); }
   bool refitsWhileLoading() const override { return refitLoading; }
   void onResized() override { ++resized; }
 };
@@ -160,6 +165,69 @@ TEST_F(SceneGameScreenTest, ATouchActsOnceTheMouseEventsMadeOfItAreDropped) {
   for (const Seen& s : screen.seen) order.push_back(s.what + (s.pointer.isTouch() ? " touch" : " mouse"));
   EXPECT_EQ(order, (std::vector<std::string>{"press touch", "drag touch", "release touch", "press mouse",
                                              "drag mouse", "release mouse", "hover mouse"}));
+}
+
+// Each pointer event carries where the pointer was before it, and a finger
+// its reach (the tracker's blob: 0.01 of the screen around its centre, so
+// 19.2 screen pixels across the width, counted whole); the held pointers
+// reach the game once per frame, none included, only once it is ready.
+TEST_F(SceneGameScreenTest, HeldPointersKeepTheirLastPlaceAndReachAndReachTheGameEachFrame) {
+  blobTracker tracker;
+  tracker.setScreenSize(1920, 1080);
+  TestScreen screen;
+  screen.loadingAnswersAfter = 2;
+  screen.useNativeSize(1920, 1080);
+  screen.updateInteraction();
+  step(screen);
+  EXPECT_TRUE(screen.heldFrames.empty()) << "not ready yet";
+  step(screen);
+  ASSERT_TRUE(screen.isReady());
+  screen.setTracker(&tracker);
+
+  tracker.touchDown(3, 100, 200);
+  tracker.touchMoved(3, 130, 240);
+  screen.updateInteraction();
+  tracker.touchUp(3, 150, 250);
+  screen.updateInteraction();
+  step(screen);
+  screen.mousePressed(400, 400, 0);
+  screen.mouseDragged(410, 420, 0);
+  screen.mouseReleased(415, 430, 0);
+
+  struct Expected {
+    const char* what;
+    ofVec2f previous, position;
+    float radius;
+  } expected[] = {
+      {"press", {100, 200}, {100, 200}, 19},  {"drag", {100, 200}, {130, 240}, 19},
+      {"release", {130, 240}, {150, 250}, 19}, {"press", {400, 400}, {400, 400}, 0},
+      {"drag", {400, 400}, {410, 420}, 0},    {"release", {410, 420}, {415, 430}, 0},
+  };
+  ASSERT_EQ(screen.seen.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(screen.seen[i].what, expected[i].what);
+    EXPECT_NEAR(screen.seen[i].pointer.previous.distance(expected[i].previous), 0, 0.01f);
+    EXPECT_NEAR(screen.seen[i].pointer.position.distance(expected[i].position), 0, 0.01f);
+    EXPECT_EQ(screen.seen[i].pointer.radius, expected[i].radius);
+  }
+  ASSERT_EQ(screen.heldFrames.size(), 2u);
+  ASSERT_EQ(screen.heldFrames[0].size(), 1u);
+  EXPECT_EQ(screen.heldFrames[0][0].id, 3);
+  EXPECT_NEAR(screen.heldFrames[0][0].position.distance(ofVec2f(130, 240)), 0, 0.01f);
+  EXPECT_TRUE(screen.heldFrames[1].empty());
+}
+
+TEST_F(SceneGameScreenTest, AMoveIsAShareOfTheScreenThroughTheFittedFrame) {
+  TestScreen screen;
+  // Letterboxed: 2560 native pixels across the 1920 screen pixels.
+  screen.useNativeSize(2560, 1080);
+  const std::optional<ofVec2f> share = screen.screenShare(ofVec2f(256, 108));
+  ASSERT_TRUE(share.has_value());
+  EXPECT_NEAR(share->x, 0.1f, 1e-5f);
+  EXPECT_NEAR(share->y, 108 * 0.75f / 1080, 1e-5f);
+  screen.useNativeSize(0, 0);
+  EXPECT_FALSE(screen.screenShare(ofVec2f(1, 1)).has_value());
 }
 
 TEST_F(SceneGameScreenTest, NoInputReachesTheGameBeforeItIsReady) {

@@ -6,7 +6,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::guess_sound {
 
 namespace {
 
@@ -15,18 +15,18 @@ constexpr int kLoadingTextOffset = 450;
 }  // namespace
 
 GuessSoundGame::GuessSoundGame() : SceneGameScreen("GuessSound") {
-  play_.setup();
+  core_.setup();
   loadingScreen_.setup("games_data/loader/layers_guess_sound.xml", "GUI/Franklin.ttf");
   loadingScreen_.textOffsetY = kLoadingTextOffset;
-  loadScenes("", std::string(GuessSoundPlay::kFolder) + "layers.xml");
+  loadScenes("", std::string(GuessSoundCore::kFolder) + "layers.xml");
 }
 
 GuessSoundGame::~GuessSoundGame() = default;
 
 // The panel loads beside the scene; the game begins once both have.
 bool GuessSoundGame::finishLoading() {
-  if (gameScene() == nullptr || !play_.panelLoaded()) return false;
-  play_.begin(*gameScene());
+  if (gameScene() == nullptr || !core_.panelLoaded()) return false;
+  core_.begin(*gameScene());
   return true;
 }
 
@@ -38,24 +38,24 @@ void GuessSoundGame::drawLoading() {
 void GuessSoundGame::drawGame() {
   ofxInteractive* scene = gameScene();
   if (scene == nullptr) return;
-  drewTurn_ = play_.turnsShown();
-  if (drewTurn_) play_.turnLook(drawnTurn_);
-  drawnFade_ = play_.fadeLevel();
+  drewTurn_ = core_.turnsShown();
+  if (drewTurn_) core_.turnLook(drawnTurn_);
+  drawnFade_ = core_.fadeLevel();
   scene->draw();
   ofDisableAlphaBlending();
   ofSetColor(255);
   if (drewTurn_) {
     ofEnableAlphaBlending();
-    play_.drawTurn();
-    if (ofxInteractiveLayer* layer = play_.playingLayer()) layer->draw();
+    core_.drawTurn();
+    if (ofxInteractiveLayer* layer = core_.playingLayer()) layer->draw();
     ofSetColor(255);
   }
-  play_.options().draw();
-  if (ofxInteractiveObject* cover = play_.blackCover()) cover->draw();
+  core_.options().draw();
+  if (ofxInteractiveObject* cover = core_.blackCover()) cover->draw();
   ofSetColor(255);
-  if (play_.fadeLevel() > 0) {
+  if (core_.fadeLevel() > 0) {
     ofEnableAlphaBlending();
-    ofSetColor(0, 0, 0, play_.fadeLevel());
+    ofSetColor(0, 0, 0, core_.fadeLevel());
     ofDrawRectangle(0, 0, 1920, 1080);
     ofSetColor(255);
   }
@@ -65,14 +65,14 @@ void GuessSoundGame::drawGame() {
 // they changed. The playing layer drawn again on top is the scene's.
 bool GuessSoundGame::changedBesideScene(ofRectangle& native) const {
   native = scene::emptyBox();
-  if (play_.turnsShown() != drewTurn_ || play_.fadeLevel() != drawnFade_) return false;
+  if (core_.turnsShown() != drewTurn_ || core_.fadeLevel() != drawnFade_) return false;
   if (drewTurn_) {
-    play_.turnLook(turnNow_);
+    core_.turnLook(turnNow_);
     if (turnNow_ != drawnTurn_) return false;
   }
-  const ofxInteractive& panel = play_.options().scene;
+  const ofxInteractive& panel = core_.options().scene;
   if (!panel.isLoaded() || !panel.changedBounds(native)) return false;
-  ofxInteractiveObject* cover = play_.blackCover();
+  ofxInteractiveObject* cover = core_.blackCover();
   if (cover != nullptr && cover->changedSinceDrawn()) {
     ofRectangle then, now;
     if (!cover->drawnBox(then) || !cover->boxNow(now)) return false;
@@ -81,4 +81,4 @@ bool GuessSoundGame::changedBesideScene(ofRectangle& native) const {
   return true;
 }
 
-}  // namespace action
+}  // namespace action::guess_sound

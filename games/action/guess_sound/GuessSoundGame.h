@@ -3,7 +3,8 @@
 // picture of it lies hidden under flee particles, a sound plays, and the
 // child chases the particles away to see what made it. The game names the
 // picture and goes on to the next until every picture of the category had
-// its turn, then returns to the panel (the game: GuessSoundPlay).
+// its turn, then returns to the panel. The screen drives the GL-free core
+// GuessSoundCore and draws what it shows.
 //
 // The screen shows the percentage loading screen ("games_data/loader/
 // layers_guess_sound.xml", "GUI/Franklin.ttf", text 450 pixels lower) while
@@ -28,36 +29,36 @@
 
 #include "app/panels/LoadingScreen.h"
 #include "app/screens/SceneGameScreen.h"
-#include "games/action/guess_sound/GuessSoundPlay.h"
+#include "games/action/guess_sound/GuessSoundCore.h"
 
-namespace action {
+namespace action::guess_sound {
 
 class GuessSoundGame : public tesmira::SceneGameScreen {
  public:
   GuessSoundGame();
   ~GuessSoundGame() override;
 
-  bool handlesExit() override { return play_.handlesExit(); }
+  bool handlesExit() override { return core_.handlesExit(); }
 
-  GuessSoundPlay& play() { return play_; }
+  GuessSoundCore& core() { return core_; }
   const LoadingScreen& loadingScreen() const { return loadingScreen_; }
 
  protected:
   bool finishLoading() override;
-  void updateGame() override { play_.update(); }
+  void updateGame() override { core_.update(); }
   void drawLoading() override;
   void drawGame() override;
-  bool gameMoving() const override { return play_.moving(); }
+  bool gameMoving() const override { return core_.moving(); }
   bool changedBesideScene(ofRectangle& native) const override;
-  bool controlsMoving() const override { return play_.controlsMoving(); }
-  std::string restingState() const override { return play_.restingState(); }
-  void onPress(const tesmira::ScreenPointer& p) override { play_.press(p.x(), p.y(), p.isTouch(), p.id); }
-  void onDrag(const tesmira::ScreenPointer& p) override { play_.drag(p.x(), p.y(), p.isTouch(), p.id); }
-  void onRelease(const tesmira::ScreenPointer& p) override { play_.release(p.isTouch(), p.id); }
-  void onHover(const tesmira::ScreenPointer& p) override { play_.move(p.x(), p.y()); }
+  bool controlsMoving() const override { return core_.controlsMoving(); }
+  std::string restingState() const override { return core_.restingState(); }
+  void onPress(const tesmira::ScreenPointer& p) override { core_.press(p.x(), p.y(), p.isTouch(), p.id); }
+  void onDrag(const tesmira::ScreenPointer& p) override { core_.drag(p.x(), p.y(), p.isTouch(), p.id); }
+  void onRelease(const tesmira::ScreenPointer& p) override { core_.release(p.isTouch(), p.id); }
+  void onHover(const tesmira::ScreenPointer& p) override { core_.move(p.x(), p.y()); }
 
  private:
-  GuessSoundPlay play_;
+  GuessSoundCore core_;
   LoadingScreen loadingScreen_;
   // What the last frame drew beside the scene and the panel.
   bool drewTurn_ = false;
@@ -66,4 +67,4 @@ class GuessSoundGame : public tesmira::SceneGameScreen {
   mutable std::vector<float> turnNow_;  // scratch for changedBesideScene
 };
 
-}  // namespace action
+}  // namespace action::guess_sound

@@ -14,12 +14,17 @@
 
 #include <string>
 
-namespace action {
+#include "scene/StateTable.h"
+
+namespace action::guess_sound {
 
 enum class GuessSoundStage { Loading, Panel, Entering, Playing, Leaving, Closing };
 enum class GuessSoundEvent { Loaded, CategoryStarted, BlackShown, Leave, Close };
 
-GuessSoundStage nextGuessSoundStage(GuessSoundStage stage, GuessSoundEvent event);
-const char* guessSoundStageName(GuessSoundStage stage);
+const scene::StateTable<GuessSoundStage, GuessSoundEvent>& guessSoundStages();
+inline GuessSoundStage nextGuessSoundStage(GuessSoundStage stage, GuessSoundEvent event) {
+  return guessSoundStages().next(stage, event);
+}
+inline const char* guessSoundStageName(GuessSoundStage stage) { return guessSoundStages().name(stage); }
 
-}  // namespace action
+}  // namespace action::guess_sound

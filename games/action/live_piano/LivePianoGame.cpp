@@ -6,7 +6,7 @@
 #include "ofLoopClock.h"
 #include "scene/ofxInteractive.h"
 
-namespace action {
+namespace action::live_piano {
 
 LivePianoGame::LivePianoGame() : tesmira::SceneGameScreen("LivePiano") {
   loadScenes("LivePianoGame\\load.xml", "LivePianoGame\\game.xml");
@@ -16,24 +16,23 @@ LivePianoGame::LivePianoGame() : tesmira::SceneGameScreen("LivePiano") {
 LivePianoGame::~LivePianoGame() = default;
 
 bool LivePianoGame::finishLoading() {
-  play_.attach(*gameScene());
+  core_.attach(*gameScene());
   return true;
 }
 
-void LivePianoGame::updateGame() { play_.update(); }
+void LivePianoGame::updateGame() { core_.update(); }
 
-void LivePianoGame::updateInteraction() {
-  if (!isReady()) return;
-  for (const tesmira::ScreenPointer& p : heldPointers()) play_.pressAt(p.x(), p.y());
+void LivePianoGame::whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) {
+  for (const tesmira::ScreenPointer& p : held) core_.pressAt(p.x(), p.y());
 }
 
 bool LivePianoGame::gameMoving() const {
-  return play_.state() == PianoState::Zoom || play_.state() == PianoState::Waiting;
+  return core_.state() == PianoState::Zoom || core_.state() == PianoState::Waiting;
 }
 
-bool LivePianoGame::controlsMoving() const { return !play_.introDone() || play_.singer().singing(); }
+bool LivePianoGame::controlsMoving() const { return !core_.introDone() || core_.singer().singing(); }
 
-std::string LivePianoGame::restingState() const { return play_.introDone() ? "play" : ""; }
+std::string LivePianoGame::restingState() const { return core_.introDone() ? "play" : ""; }
 
 void LivePianoGame::drawLoading() {
   ofClear(255, 255, 255, 255);
@@ -46,7 +45,7 @@ void LivePianoGame::drawGame() {
   ofClear(255, 255, 255, 255);
   ofSetColor(255);
   ofxInteractive& scene = *gameScene();
-  const float v = play_.zoom();
+  const float v = core_.zoom();
   if (v == 1.0f) {
     scene.draw();
     return;
@@ -61,4 +60,4 @@ void LivePianoGame::drawGame() {
   ofPopMatrix();
 }
 
-}  // namespace action
+}  // namespace action::live_piano

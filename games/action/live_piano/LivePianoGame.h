@@ -4,7 +4,8 @@
 // It opens with a zoom onto the piano and an intro song in which the cow and
 // the pig sing once; then every key sounds in the voice of the selected
 // character, and touching a character's pad selects it and makes it sing
-// the note the child is to find on the keys. The rules: PianoPlay.
+// the note the child is to find on the keys. The screen drives the GL-free
+// core LivePianoCore, which holds the rules.
 //
 // A thin screen on the shared game screen: "LivePianoGame\load.xml" shows
 // while "LivePianoGame\game.xml" loads. Each frame every finger and the
@@ -17,20 +18,19 @@
 // nothing sings or moves.
 
 #include <string>
+#include <vector>
 
 #include "app/screens/SceneGameScreen.h"
-#include "games/action/live_piano/PianoPlay.h"
+#include "games/action/live_piano/LivePianoCore.h"
 
-namespace action {
+namespace action::live_piano {
 
 class LivePianoGame : public tesmira::SceneGameScreen {
  public:
   LivePianoGame();
   ~LivePianoGame() override;
 
-  void updateInteraction() override;
-
-  PianoPlay& play() { return play_; }
+  LivePianoCore& core() { return core_; }
 
  private:
   bool finishLoading() override;
@@ -40,8 +40,9 @@ class LivePianoGame : public tesmira::SceneGameScreen {
   bool gameMoving() const override;
   bool controlsMoving() const override;
   std::string restingState() const override;
+  void whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) override;
 
-  PianoPlay play_;
+  LivePianoCore core_;
 };
 
-}  // namespace action
+}  // namespace action::live_piano

@@ -6,11 +6,10 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::live_piano {
 
 namespace {
 
-const char* const kAnimations = "LivePianoGame\\animations.xml";
 const char* const kColours[PianoLights::kLights] = {"blue", "green", "red", "yellow", "violet"};
 
 void restartAndPlay(AnimationSeq& seq) {
@@ -23,8 +22,8 @@ void restartAndPlay(AnimationSeq& seq) {
 void PianoLights::setup(ofxInteractiveLayer* body) {
   for (int i = 0; i < kLights; ++i) {
     const std::string colour = kColours[i];
-    onSeqs_[i].loadFromXml(kAnimations, colour + "LedOn");
-    offSeqs_[i].loadFromXml(kAnimations, colour + "LedOff");
+    onSeqs_[i].loadFromXml(kPianoAnimations, colour + "LedOn");
+    offSeqs_[i].loadFromXml(kPianoAnimations, colour + "LedOff");
     offSeqs_[i].jumpToEnd();
     lights_[i] = scene::getObject(body, colour + "_led");
   }
@@ -78,4 +77,4 @@ int PianoLights::opacity(int light) const {
   return lights_[light]->getTargetColor().a;
 }
 
-}  // namespace action
+}  // namespace action::live_piano

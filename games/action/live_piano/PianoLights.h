@@ -14,7 +14,10 @@
 class ofxInteractiveLayer;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::live_piano {
+
+// The game's sequences: the lights' and the intro's zoom.
+inline constexpr const char* kPianoAnimations = "LivePianoGame\\animations.xml";
 
 class PianoLights {
  public:
@@ -44,4 +47,4 @@ class PianoLights {
   bool off_ = false;
 };
 
-}  // namespace action
+}  // namespace action::live_piano

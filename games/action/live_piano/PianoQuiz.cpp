@@ -4,7 +4,7 @@
 
 #include "app/helpers/randomInt.h"
 
-namespace action {
+namespace action::live_piano {
 
 const std::array<const char*, 7> PianoQuiz::kNotes = {"do", "re", "mi", "fa", "sol", "la", "si"};
 
@@ -30,4 +30,4 @@ const std::string& PianoQuiz::ask() {
   return asked_;
 }
 
-}  // namespace action
+}  // namespace action::live_piano

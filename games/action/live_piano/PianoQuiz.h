@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-namespace action {
+namespace action::live_piano {
 
 class PianoQuiz {
  public:
@@ -27,4 +27,4 @@ class PianoQuiz {
   bool found_ = false;
 };
 
-}  // namespace action
+}  // namespace action::live_piano

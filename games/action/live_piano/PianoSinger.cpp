@@ -5,7 +5,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::live_piano {
 
 void PianoSinger::attach(ofxInteractive* scene) {
   scene_ = scene;
@@ -57,4 +57,4 @@ void PianoSinger::step() {
   lastStep_ = now;
 }
 
-}  // namespace action
+}  // namespace action::live_piano

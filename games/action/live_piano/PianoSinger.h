@@ -12,7 +12,7 @@
 class ofxInteractive;
 class ofxInteractiveLayer;
 
-namespace action {
+namespace action::live_piano {
 
 class PianoSinger {
  public:
@@ -45,4 +45,4 @@ class PianoSinger {
   uint64_t lastStep_ = 0;
 };
 
-}  // namespace action
+}  // namespace action::live_piano

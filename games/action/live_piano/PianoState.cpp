@@ -1,42 +1,18 @@
 #include "games/action/live_piano/PianoState.h"
 
-namespace action {
+namespace action::live_piano {
 
-namespace {
-
-struct Transition {
-  PianoState from;
-  PianoEvent event;
-  PianoState to;
-};
-
-const Transition kTransitions[] = {
-    {PianoState::Waiting, PianoEvent::FirstFrame, PianoState::Zoom},
-    {PianoState::Zoom, PianoEvent::ZoomEnded, PianoState::Song},
-    {PianoState::Song, PianoEvent::SongEnded, PianoState::Play},
-};
-
-}  // namespace
-
-PianoState nextPianoState(PianoState state, PianoEvent event) {
-  for (const Transition& t : kTransitions) {
-    if (t.from == state && t.event == event) return t.to;
-  }
-  return state;
+const scene::StateTable<PianoState, PianoEvent>& pianoStates() {
+  using S = PianoState;
+  using E = PianoEvent;
+  static const scene::StateTable<S, E> table{
+      {
+          {S::Waiting, E::FirstFrame, S::Zoom},
+          {S::Zoom, E::ZoomEnded, S::Song},
+          {S::Song, E::SongEnded, S::Play},
+      },
+      {{S::Waiting, "waiting"}, {S::Zoom, "zoom"}, {S::Song, "song"}, {S::Play, "play"}}};
+  return table;
 }
 
-std::string pianoStateName(PianoState state) {
-  switch (state) {
-    case PianoState::Waiting:
-      return "waiting";
-    case PianoState::Zoom:
-      return "zoom";
-    case PianoState::Song:
-      return "song";
-    case PianoState::Play:
-      return "play";
-  }
-  return "";
-}
-
-}  // namespace action
+}  // namespace action::live_piano

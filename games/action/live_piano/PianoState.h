@@ -9,12 +9,15 @@
 
 #include <string>
 
-namespace action {
+#include "scene/StateTable.h"
+
+namespace action::live_piano {
 
 enum class PianoState { Waiting, Zoom, Song, Play };
 enum class PianoEvent { FirstFrame, ZoomEnded, SongEnded };
 
-PianoState nextPianoState(PianoState state, PianoEvent event);
-std::string pianoStateName(PianoState state);
+const scene::StateTable<PianoState, PianoEvent>& pianoStates();
+inline PianoState nextPianoState(PianoState state, PianoEvent event) { return pianoStates().next(state, event); }
+inline std::string pianoStateName(PianoState state) { return pianoStates().name(state); }
 
-}  // namespace action
+}  // namespace action::live_piano

@@ -7,7 +7,7 @@
 #include "ofLoopClock.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::seasons {
 
 void stepWalkerFrame(int& step, int& frame, int frameCount) {
   if (frameCount < 2) {
@@ -155,4 +155,4 @@ void HedgeHog::reset() {
   step_ = 0;
 }
 
-}  // namespace action
+}  // namespace action::seasons

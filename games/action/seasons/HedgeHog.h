@@ -23,7 +23,7 @@
 
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::seasons {
 
 class SeasonItem;
 
@@ -87,4 +87,4 @@ class HedgeHog {
   void startWalk(AnimationSeq2D& move, AnimationSeq& rotate);
 };
 
-}  // namespace action
+}  // namespace action::seasons

@@ -4,10 +4,11 @@
 #include "effects/particles/ofxParticlesSystem.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
+#include "scene/SceneSound.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::seasons {
 
 namespace {
 
@@ -17,11 +18,26 @@ const char* const kMouse = "mouse";
 
 }  // namespace
 
+const scene::StateTable<SpringState, SpringEvent>& springStates() {
+  using S = SpringState;
+  using E = SpringEvent;
+  static const scene::StateTable<S, E> table{
+      {
+          {S::Finished, E::Started, S::Waiting},
+          {S::Waiting, E::VoiceEnded, S::Playing},
+          {S::Playing, E::AllGrown, S::Finished},
+          {S::Finished, E::Rearm, S::Waiting},
+          {S::Waiting, E::Rearm, S::Waiting},
+          {S::Playing, E::Rearm, S::Waiting},
+      },
+      {{S::Finished, "finished"}, {S::Waiting, "waiting"}, {S::Playing, "playing"}}};
+  return table;
+}
+
 SeasonGameSpring::SeasonGameSpring(ofxInteractive& scene) : scene_(scene) {
   flowers_.resize(kFlowerCount);
   for (int i = 0; i < kFlowerCount; ++i) flowers_[i].setup(scene, i, kAnimations);
   started_ = false;
-  springState_ = 0;
   particles_ = std::make_unique<effects::ofxParticlesSystem>();
   particles_->setup("SeasonsGame/springGame/sunflowertrail.xml", scene.getNativeWidth(), scene.getNativeHeight());
   ducks_ = std::make_unique<effects::BoidFlock>();
@@ -37,12 +53,6 @@ ofxInteractiveObject* SeasonGameSpring::object(const char* name) const { return 
 
 void SeasonGameSpring::play(const char* name) const {
   if (ofxInteractiveObject* o = object(name)) o->play();
-}
-
-// A sound the content lacks counts as finished.
-bool SeasonGameSpring::finished(const char* name) const {
-  ofxInteractiveObject* o = object(name);
-  return o == nullptr || o->isFinished();
 }
 
 void SeasonGameSpring::setTrackers(blobTracker* t) {
@@ -72,7 +82,7 @@ void SeasonGameSpring::update() {
   if (!scene_.isLoaded()) return;
   if (!started_) {
     started_ = true;
-    springState_ = 1;
+    apply(SpringEvent::Started);
   }
   for (SpringFlower& f : flowers_) f.update();
   particles_->update();
@@ -90,7 +100,7 @@ void SeasonGameSpring::showDuck() {
 }
 
 void SeasonGameSpring::updateState() {
-  if (springState_ == 1) {
+  if (springState_ == SpringState::Waiting) {
     if (getBackgroundAlpha() == 0) {
       taskSoundStarted_ = false;
       voice3Started_ = false;
@@ -103,24 +113,24 @@ void SeasonGameSpring::updateState() {
         duck->setTargetColor(ofColor(255, 255, 255, 0), true);
       }
     }
-    if (finished("voice1")) {
-      springState_ = 2;
+    if (scene::soundFinished(object("voice1"))) {
+      apply(SpringEvent::VoiceEnded);
       play("voice2");
       showDuck();
     }
   }
-  if (springState_ == 2 && countGrownFlowers() == kFlowerCount) {
+  if (springState_ == SpringState::Playing && countGrownFlowers() == kFlowerCount) {
     if (!taskSoundStarted_) {
       play("task_complete_sound");
       taskSoundStarted_ = true;
     }
-    if (finished("task_complete_sound") && !voice3Started_) {
+    if (scene::soundFinished(object("task_complete_sound")) && !voice3Started_) {
       play("voice3");
       voice3Started_ = true;
     }
-    if (finished("voice3") && voice3Started_) springState_ = 0;
+    if (scene::soundFinished(object("voice3")) && voice3Started_) apply(SpringEvent::AllGrown);
   }
-  if (springState_ == 0) {
+  if (springState_ == SpringState::Finished) {
     if (ofxInteractiveObject* back = object("background")) back->setTargetColor(ofColor(255, 255, 255, 0));
     if (ofxInteractiveObject* duck = object("duck")) duck->setTargetScale(0, 0, 0);
     particles_->stopEmitter(kMouse);
@@ -129,7 +139,8 @@ void SeasonGameSpring::updateState() {
 }
 
 void SeasonGameSpring::updateDuck() {
-  if (springState_ == 2 && finished("duck_sound2")) ducks_->update(nullptr, std::nullopt);
+  if (springState_ == SpringState::Playing && scene::soundFinished(object("duck_sound2")))
+    ducks_->update(nullptr, std::nullopt);
   duckSway_.update();
 }
 
@@ -168,28 +179,30 @@ void SeasonGameSpring::pressAt(float x, float y) {
     play("duck_sound2");
     duckSway_.play();
   }
-  if (springState_ == 2) {
+  if (springState_ == SpringState::Playing) {
     for (SpringFlower& f : flowers_) f.touch(x, y);
   }
 }
 
 void SeasonGameSpring::keyPressed(int key) {
-  if (key == 32) springState_ = 1;
+  if (key == 32) rearm();
 }
 
 void SeasonGameSpring::mousePressed(int x, int y, int button) {
   (void)button;
   pressAt(static_cast<float>(x), static_cast<float>(y));
-  if (!inLake(static_cast<float>(x), static_cast<float>(y)) && springState_ == 2) particles_->addEmitter(x, y, 0, kMouse);
+  if (!inLake(static_cast<float>(x), static_cast<float>(y)) && springState_ == SpringState::Playing)
+    particles_->addEmitter(x, y, 0, kMouse);
 }
 
 void SeasonGameSpring::mouseMoved(int x, int y) {
-  if (!inLake(static_cast<float>(x), static_cast<float>(y)) && springState_ == 2) particles_->moveEmitter(x, y, kMouse);
+  if (!inLake(static_cast<float>(x), static_cast<float>(y)) && springState_ == SpringState::Playing)
+    particles_->moveEmitter(x, y, kMouse);
 }
 
 void SeasonGameSpring::mouseReleased(int x, int y, int button) {
   (void)button;
-  if (!inLake(static_cast<float>(x), static_cast<float>(y)) && springState_ == 2) {
+  if (!inLake(static_cast<float>(x), static_cast<float>(y)) && springState_ == SpringState::Playing) {
     particles_->stopEmitter(kMouse);
     particles_->removeEmitter(kMouse);
   }
@@ -197,4 +210,4 @@ void SeasonGameSpring::mouseReleased(int x, int y, int button) {
 
 void SeasonGameSpring::updateInteraction() { particles_->updateInteraction(); }
 
-}  // namespace action
+}  // namespace action::seasons

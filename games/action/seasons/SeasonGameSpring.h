@@ -6,11 +6,17 @@
 // follows the finger. When all ten flowers have grown, "task_complete_sound"
 // and "voice3" play and the spring picture fades out.
 //
-// springState: 0 finished (also before the first update), 1 waiting to
-// start (the picture fades in once it has faded out, new flowers are
-// placed), 2 playing. The seasons game feeds it frames and input (native
-// points) while its season is spring and reads getState and
-// getBackgroundAlpha to go on.
+// Its states (SpringState): finished (also before the first update),
+// waiting to start (the picture fades in once it has faded out, new flowers
+// are placed), playing:
+//
+//   Finished --Started--> Waiting   (the first update on the loaded scene)
+//   Waiting  --VoiceEnded--> Playing
+//   Playing  --AllGrown--> Finished  (the closing sounds have ended)
+//   every state --Rearm--> Waiting  (the next spring; the space key)
+//
+// The seasons game feeds it frames and input (native points) while its
+// season is spring and reads getState and getBackgroundAlpha to go on.
 //
 // Files: "SeasonsGame/springGame/anim.xml" ("scaleFlower", "rotateFlower",
 // "snowMelting"), "duckBoids.xml" (the duck's flock, area 200 x 200),
@@ -23,6 +29,7 @@
 #include "games/action/seasons/SpringFlower.h"
 #include "ofRectangle.h"
 #include "scene/AnimationSeq.h"
+#include "scene/StateTable.h"
 
 class ofxInteractive;
 class ofxInteractiveObject;
@@ -32,7 +39,12 @@ class BoidFlock;
 class ofxParticlesSystem;
 }  // namespace effects
 
-namespace action {
+namespace action::seasons {
+
+enum class SpringState { Finished = 0, Waiting = 1, Playing = 2 };
+enum class SpringEvent { Started, VoiceEnded, AllGrown, Rearm };
+
+const scene::StateTable<SpringState, SpringEvent>& springStates();
 
 class SeasonGameSpring : public InteractiveEffect {
  public:
@@ -52,8 +64,8 @@ class SeasonGameSpring : public InteractiveEffect {
 
   void pressAt(float x, float y);
   void setTrackers(blobTracker* t);
-  int getState() const { return springState_; }
-  void rearm() { springState_ = 1; }
+  SpringState getState() const { return springState_; }
+  void rearm() { apply(SpringEvent::Rearm); }
   int getBackgroundAlpha() const;
   void stopBackgroundSound();
   int countGrownFlowers() const;
@@ -68,12 +80,12 @@ class SeasonGameSpring : public InteractiveEffect {
   ofVec2f duckCentre() const;
 
  private:
+  void apply(SpringEvent event) { springState_ = springStates().next(springState_, event); }
   void updateState();
   void updateDuck();
   void drawDuck();
   ofxInteractiveObject* object(const char* name) const;
   void play(const char* name) const;
-  bool finished(const char* name) const;
   void showDuck();
 
   std::vector<SpringFlower> flowers_;
@@ -81,9 +93,9 @@ class SeasonGameSpring : public InteractiveEffect {
   AnimationSeq duckSway_;
   ofxInteractive& scene_;
   std::unique_ptr<effects::BoidFlock> ducks_;
-  int springState_ = 0;
+  SpringState springState_ = SpringState::Finished;
   std::unique_ptr<effects::ofxParticlesSystem> particles_;
   bool started_ = false;
 };
 
-}  // namespace action
+}  // namespace action::seasons

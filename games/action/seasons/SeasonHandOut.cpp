@@ -1,6 +1,6 @@
 #include "games/action/seasons/SeasonHandOut.h"
 
-namespace action {
+namespace action::seasons {
 
 std::vector<int> handOutPlaces(std::vector<SeasonObjectType>& kinds, std::size_t places) {
   std::vector<int> chosen;
@@ -28,4 +28,4 @@ std::vector<int> handOutPlaces(std::vector<SeasonObjectType>& kinds, std::size_t
   return chosen;
 }
 
-}  // namespace action
+}  // namespace action::seasons

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace action {
+namespace action::seasons {
 
 struct SeasonObjectType {
   std::string type;
@@ -24,4 +24,4 @@ struct SeasonObjectType {
 // the kinds' objects in `kinds`.
 std::vector<int> handOutPlaces(std::vector<SeasonObjectType>& kinds, std::size_t places);
 
-}  // namespace action
+}  // namespace action::seasons

@@ -6,7 +6,7 @@
 #include "ofMath.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::seasons {
 
 SeasonItem::SeasonItem(ofxInteractiveObject* image, const SeasonItemSequences& sequences, float x, float y, float z,
                        int angle, std::string type)
@@ -76,4 +76,4 @@ bool SeasonItem::hitTest(float x, float y, float r) const {
   return std::hypot(c.x - x, c.y - y) <= radius_ + r;
 }
 
-}  // namespace action
+}  // namespace action::seasons

@@ -14,7 +14,7 @@
 
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::seasons {
 
 // The three sequences every item runs: "appearAnimation" (its scale while it
 // grows in), "moveAnimation" (0..1 along its flight), "rotateAnimation" (its
@@ -70,4 +70,4 @@ class SeasonItem {
   float radius_ = 0;
 };
 
-}  // namespace action
+}  // namespace action::seasons

@@ -3,7 +3,7 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::seasons {
 
 namespace {
 
@@ -98,4 +98,4 @@ void SeasonsMenu::showBackground() {
   back->setTargetColor(ofColor(255, 255));
 }
 
-}  // namespace action
+}  // namespace action::seasons

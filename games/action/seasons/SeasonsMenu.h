@@ -19,7 +19,7 @@
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::seasons {
 
 class SeasonsMenu {
  public:
@@ -57,4 +57,4 @@ class SeasonsMenu {
   std::array<bool, ButtonCount> clicked_{};
 };
 
-}  // namespace action
+}  // namespace action::seasons

@@ -1,52 +1,57 @@
-// The picture of SeasonsGame and the effects that make it live.
-//
-// Per frame the picture (W x H, white first) gets the menu layer, or the
-// season: the grounds, the flock (halved and turned under the scene's
-// layers), the scene, the lying things, the leaves, the walkers, the snow
-// and the picked things over everything. Below full opacity the season is
-// drawn into a picture of its own and laid over the white. Outside the menu
-// and winter (the lake is frozen) the picture is seen through the water; in
-// spring the spring game follows, with a white veil as its picture fades.
+#include "games/action/seasons/SeasonsPicture.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "effects/blur_mask/ofxBlurMask.h"
 #include "effects/boids/BoidFlock.h"
 #include "effects/flee/ofxFleeParticles.h"
 #include "effects/water/ofxWaterSimulation.h"
 #include "games/action/seasons/SeasonGameSpring.h"
-#include "games/action/seasons/SeasonsGame.h"
+#include "games/action/seasons/SeasonsCore.h"
 #include "ofFbo.h"
 #include "ofGLContext.h"
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
-#include "ofMath.h"
 #include "ofPixels.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::seasons {
 
 namespace {
-
 std::unique_ptr<ofFbo> picture(int w, int h) {
   auto fbo = std::make_unique<ofFbo>();
   fbo->allocate(std::max(1, w), std::max(1, h), GL_RGBA);
   return fbo;
 }
 
+// A wave's height falls by (1 - viscosity) each step; it counts as gone below
+// this (far below what moves the picture by a pixel).
+constexpr double kCalmHeight = 1e-6;
+// The most steps one disturbance keeps the water moving (water without
+// viscosity would never calm down).
+constexpr int kMostWaterSteps = 20000;
+
+int stepsToCalm(const effects::WaterSettings& s) {
+  const int perUpdate = std::max(1, s.iterationStep);
+  const double keep = 1.0 - static_cast<double>(s.viscosity);
+  if (keep <= 0) return 1;
+  if (keep >= 1) return kMostWaterSteps / perUpdate;
+  const double steps = std::ceil(std::log(kCalmHeight) / std::log(keep));
+  return static_cast<int>(std::min<double>(kMostWaterSteps, steps)) / perUpdate + 1;
+}
+
 }  // namespace
 
-void SeasonsGame::setupPicture() {
+SeasonsPicture::SeasonsPicture(SeasonsCore& core, int width, int height) : core_(core), width_(width), height_(height) {
   seasonPicture_ = picture(width_, height_);
   snowPicture_ = picture(width_, height_);
   snowCopy_ = picture(width_ / 10, height_ / 10);
   flockPicture_ = picture(940, 760);
   water_ = std::make_unique<effects::ofxWaterSimulation>();
   water_->setup("SeasonsGame\\settings_water.xml", width_, height_);
-  leaves_ = std::make_unique<effects::ofxFleeParticles>(effects::FleeVariant::Seasons);
-  leaves_->setup("SeasonsGame\\settings_leaves.xml");
   blurMask_ = std::make_unique<effects::ofxBlurMask>();
   blurMask_->setup("SeasonsGame\\blurMask.xml", width_, height_);
   // The mask shows where the snow is rubbed away: its source is plain
@@ -61,26 +66,29 @@ void SeasonsGame::setupPicture() {
   clearSnow();
 }
 
-void SeasonsGame::drawLoading() {
-  ofClear(255, 255, 255, 255);
-  ofSetColor(255);
-  SceneGameScreen::drawLoading();
+SeasonsPicture::~SeasonsPicture() = default;
+
+void SeasonsPicture::startFlock() {
+  flock_ = std::make_unique<effects::BoidFlock>();
+  flock_->setup("SeasonsGame\\boids.xml", 460, 380);
 }
+
+void SeasonsPicture::updateFlock() { flock_->update(nullptr, std::nullopt); }
 
 // The season is drawn straight into the water's colour map while the water
 // has waves (the rendered water covers the whole frame with it), and
 // straight into the frame otherwise (a calm surface shows the picture
-// unchanged): the same picture as going through a scene
-// picture first, without two full-frame passes.
-void SeasonsGame::drawGame() {
+// unchanged): the same picture as going through a scene picture first,
+// without two full-frame passes.
+void SeasonsPicture::draw(SeasonGameSpring* spring) {
   const float w = static_cast<float>(width_), h = static_cast<float>(height_);
   ofSetColor(255);
-  if (state_ == SeasonsState::Menu) {
+  if (core_.state == SeasonsState::Menu) {
     ofClear(255, 255, 255, 255);
-    if (ofxInteractiveLayer* menu = gameScene()->getLayer("menu")) menu->draw();
+    if (ofxInteractiveLayer* menu = core_.scene->getLayer("menu")) menu->draw();
     return;
   }
-  if (season_ != Season::Winter && water_->isReady() && waterRippling()) {
+  if (core_.season != Season::Winter && water_->isReady() && waterRippling()) {
     water_->beginColorMap();
     ofClear(255, 255, 255, 255);
     ofSetColor(255);
@@ -92,10 +100,10 @@ void SeasonsGame::drawGame() {
     ofClear(255, 255, 255, 255);
     drawSeason();
   }
-  if (season_ == Season::Spring) {
-    spring_->draw();
+  if (core_.season == Season::Spring && spring != nullptr) {
+    spring->draw();
     ofEnableAlphaBlending();
-    ofSetColor(255, 255, 255, 255 - pictureAlpha_);
+    ofSetColor(255, 255, 255, 255 - core_.pictureAlpha);
     ofFill();
     ofDrawRectangle(0, 0, w, h);
     ofSetColor(255);
@@ -103,24 +111,24 @@ void SeasonsGame::drawGame() {
   }
 }
 
-void SeasonsGame::drawSeason() {
-  const bool throughPicture = pictureAlpha_ != 255;
+void SeasonsPicture::drawSeason() {
+  const bool throughPicture = core_.pictureAlpha != 255;
   if (throughPicture) seasonPicture_->begin();
-  if (summerGround_) summerGround_->draw();
-  if (winterGround_) winterGround_->draw();
+  if (core_.summerGround) core_.summerGround->draw();
+  if (core_.winterGround) core_.winterGround->draw();
   drawFlock();
-  gameScene()->draw();
-  for (auto& item : lyingItems_) item->draw();
-  if (leavesAlpha_ > 0) leaves_->draw(static_cast<float>(leavesAlpha_) / 255.0f);
-  if (season_ == Season::Summer || season_ == Season::Autumn) {
-    for (auto& hog : hedgehogs_) hog->draw();
+  core_.scene->draw();
+  for (auto& item : core_.lyingItems) item->draw();
+  if (core_.leavesAlpha > 0) core_.leaves->draw(static_cast<float>(core_.leavesAlpha) / 255.0f);
+  if (core_.season == Season::Summer || core_.season == Season::Autumn) {
+    for (auto& hog : core_.hedgehogs) hog->draw();
   }
-  if (season_ == Season::Winter) drawSnow();
-  for (auto& item : pickedItems_) item->draw();
+  if (core_.season == Season::Winter) drawSnow();
+  for (auto& item : core_.pickedItems) item->draw();
   if (throughPicture) {
     seasonPicture_->end();
     ofEnableAlphaBlending();
-    ofSetColor(255, 255, 255, pictureAlpha_);
+    ofSetColor(255, 255, 255, core_.pictureAlpha);
     seasonPicture_->draw(0, 0);
     ofSetColor(255);
     ofDisableAlphaBlending();
@@ -129,10 +137,11 @@ void SeasonsGame::drawSeason() {
 
 // The flock's 460 x 380 area, drawn into a picture twice its size, laid at
 // half size turned by 40 degrees, centred near (935, 560).
-void SeasonsGame::drawFlock() {
+void SeasonsPicture::drawFlock() {
   if (!flock_) return;
   ofEnableAlphaBlending();
-  const float hw = static_cast<float>(flockPicture_->getWidth() / 2), hh = static_cast<float>(flockPicture_->getHeight() / 2);
+  const float hw = static_cast<float>(flockPicture_->getWidth() / 2),
+              hh = static_cast<float>(flockPicture_->getHeight() / 2);
   flockPicture_->begin();
   ofClear(0, 0, 0, 0);
   ofPushMatrix();
@@ -158,7 +167,7 @@ void SeasonsGame::drawFlock() {
 // drawn into a picture of its own; the blur mask's result, opaque where
 // rubbed, then lowers that picture's alpha (colour kept); the picture is laid
 // over the season and the snowman drawn on top, so the snow never covers him.
-void SeasonsGame::drawSnow() {
+void SeasonsPicture::drawSnow() {
   blurMask_->render(false);
   maskRenders_ = std::min(maskRenders_ + 1, 1 << 20);
   snowDrawn_ = true;
@@ -167,7 +176,7 @@ void SeasonsGame::drawSnow() {
   ofClear(0, 0, 0, 0);
   ofDisableAlphaBlending();
   ofSetColor(255);
-  if (winterSnow_) winterSnow_->draw();
+  if (core_.winterSnow) core_.winterSnow->draw();
   if (ofIsGLReady()) {
     ofEnableAlphaBlending();
     // alpha = alpha * (1 - rubbed); the colour stays as the snow's
@@ -182,11 +191,11 @@ void SeasonsGame::drawSnow() {
   ofSetColor(255);
   snowPicture_->draw(0, 0);
   ofDisableAlphaBlending();
-  snowman_->draw();
+  core_.snowman->draw();
 }
 
 // The snow as last drawn, at a tenth of its size, alpha as it is.
-void SeasonsGame::copySnow() {
+void SeasonsPicture::copySnow() {
   snowCopy_->begin();
   ofClear(0, 0, 0, 0);
   ofDisableAlphaBlending();
@@ -196,7 +205,7 @@ void SeasonsGame::copySnow() {
 }
 
 // The strokes are wiped: the next winter starts under whole snow.
-void SeasonsGame::clearSnow() {
+void SeasonsPicture::clearSnow() {
   blurMask_->beginMask();
   ofClear(0, 0, 0, 255);
   blurMask_->endMask();
@@ -208,7 +217,7 @@ void SeasonsGame::clearSnow() {
   flockUnderSnow_ = -1;
 }
 
-void SeasonsGame::rubSnow(float x, float y) {
+void SeasonsPicture::rubSnow(float x, float y) {
   maskRenders_ = 0;
   flockUnderSnow_ = -1;
   blurMask_->beginMask();
@@ -218,13 +227,13 @@ void SeasonsGame::rubSnow(float x, float y) {
   blurMask_->endMask();
 }
 
-int SeasonsGame::snowAlphaAt(float x, float y) {
+int SeasonsPicture::snowAlphaAt(float x, float y) {
   const int cx = std::clamp(static_cast<int>(x) / 10, 0, std::max(0, width_ / 10 - 1));
   const int cy = std::clamp(static_cast<int>(y) / 10, 0, std::max(0, height_ / 10 - 1));
   return snowReader_ ? snowReader_(cx, cy) : readSnowCopy(cx, cy);
 }
 
-int SeasonsGame::readSnowCopy(int x, int y) {
+int SeasonsPicture::readSnowCopy(int x, int y) {
   ofPixels pixels;
   snowCopy_->readToPixels(pixels);
   if (x >= pixels.getWidth() || y >= pixels.getHeight()) return 0;
@@ -232,8 +241,8 @@ int SeasonsGame::readSnowCopy(int x, int y) {
 }
 
 // The lake in opaque white on transparent black: the water moves only there.
-void SeasonsGame::drawWaterBorder() {
-  ofxInteractiveObject* lake = object("common", "lake");
+void SeasonsPicture::drawWaterBorder() {
+  ofxInteractiveObject* lake = core_.object("common", "lake");
   if (lake == nullptr) return;
   ofFbo border;
   border.allocate(width_, height_, GL_RGBA);
@@ -247,4 +256,80 @@ void SeasonsGame::drawWaterBorder() {
   water_->setBorderMap(border.getTexture());
 }
 
-}  // namespace action
+void SeasonsPicture::stirWater() {
+  if (water_->isReady()) waterSteps_ = stepsToCalm(water_->getSettings());
+}
+
+bool SeasonsPicture::stepWater() {
+  if (waterSteps_ <= 0) return false;
+  water_->update();
+  if (--waterSteps_ > 0) return false;
+  // The last of the waves goes at once.
+  water_->settle();
+  return true;
+}
+
+bool SeasonsPicture::snowClosing() const {
+  const float decay = blurMask_->getSettings().decay;
+  const int closesAfter = decay > 0 ? static_cast<int>(std::ceil(1.0f / decay)) + 2 : 0;
+  // Without decay a stroke stays as it is: nothing more to draw.
+  return maskRenders_ < closesAfter;
+}
+
+bool SeasonsPicture::leavesMoving() const {
+  if (core_.season != Season::Autumn) return false;
+  return std::any_of(core_.leaves->particles.begin(), core_.leaves->particles.end(),
+                     [](const effects::FleeParticle& p) { return p.active || p.moving; });
+}
+
+ofRectangle SeasonsPicture::flockBox() const {
+  // drawFlock: half the flock picture, its centre at (700, 370) + its half
+  // size, turned by kFlockTurn about that centre.
+  const float w = static_cast<float>(flockPicture_->getWidth() / 2),
+              h = static_cast<float>(flockPicture_->getHeight() / 2);
+  const float turn = kFlockTurn * static_cast<float>(M_PI) / 180.0f;
+  const float c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+  const float ex = (w * c + h * s) / 2 + 2, ey = (w * s + h * c) / 2 + 2;
+  const float cx = 700 + w / 2, cy = 370 + h / 2;
+  const float x0 = std::floor(cx - ex), y0 = std::floor(cy - ey);
+  return ofRectangle(x0, y0, std::ceil(cx + ex) - x0, std::ceil(cy + ey) - y0);
+}
+
+bool SeasonsPicture::flockShows() const {
+  if (!flock_) return false;
+  return core_.season != Season::Winter || flockUnderSnow_ != 1;
+}
+
+void SeasonsPicture::followSnow(bool seasonAtRest) {
+  if (snowDrawn_) copySnow();
+  snowDrawn_ = false;
+  if (seasonAtRest) lookUnderSnow();
+}
+
+// Once the winter's snow rests whole, its copy tells whether it covers the
+// flock everywhere (read once, not every frame).
+void SeasonsPicture::lookUnderSnow() {
+  if (core_.season != Season::Winter || flockUnderSnow_ != -1 || snowDrawn_ || snowClosing()) return;
+  const ofRectangle box = flockBox();
+  const int x0 = std::max(0, static_cast<int>(box.x) / 10), y0 = std::max(0, static_cast<int>(box.y) / 10);
+  const int x1 = std::min(width_ / 10 - 1, static_cast<int>(box.getRight()) / 10);
+  const int y1 = std::min(height_ / 10 - 1, static_cast<int>(box.getBottom()) / 10);
+  ofPixels pixels;
+  if (!snowReader_) snowCopy_->readToPixels(pixels);
+  auto alphaAt = [&](int x, int y) {
+    if (snowReader_) return snowReader_(x, y);
+    if (x >= static_cast<int>(pixels.getWidth()) || y >= static_cast<int>(pixels.getHeight())) return 0;
+    return static_cast<int>(pixels.getColor(x, y).a);
+  };
+  flockUnderSnow_ = 1;
+  for (int y = y0; y <= y1 && flockUnderSnow_ == 1; ++y) {
+    for (int x = x0; x <= x1; ++x) {
+      if (alphaAt(x, y) < 255) {
+        flockUnderSnow_ = 0;
+        break;
+      }
+    }
+  }
+}
+
+}  // namespace action::seasons

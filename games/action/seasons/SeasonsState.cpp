@@ -1,48 +1,59 @@
 #include "games/action/seasons/SeasonsState.h"
 
-namespace action {
+namespace action::seasons {
 
-namespace {
-
-struct Transition {
-  SeasonsState from;
-  SeasonsEvent event;
-  SeasonsState to;
-};
-
-using S = SeasonsState;
-using E = SeasonsEvent;
-
-constexpr Transition kTransitions[] = {
-    {S::Loading, E::Loaded, S::Menu},
-    {S::Leaving, E::Loaded, S::Menu},
-    {S::Menu, E::SeasonChosen, S::PictureIn},
-    {S::Menu, E::SpringChosen, S::Spring},
-    {S::PictureIn, E::PictureShown, S::ObjectsIn},
-    {S::PictureIn, E::FrostShown, S::SnowIn},
-    {S::SnowIn, E::SnowShown, S::SnowmanIn},
-    {S::ObjectsIn, E::ObjectsShown, S::HedgehogsIn},
-    {S::HedgehogsIn, E::WalkersArrived, S::Collect},
-    {S::SnowmanIn, E::WalkersArrived, S::Collect},
-    {S::Collect, E::AllDelivered, S::WellDone},
-    {S::WellDone, E::WellDoneHeard, S::WalkersOut},
-    {S::WalkersOut, E::WalkersGone, S::PictureOut},
-    {S::PictureOut, E::SeasonChosen, S::PictureIn},
-    {S::PictureOut, E::SpringChosen, S::Spring},
-    {S::Spring, E::SeasonChosen, S::PictureIn},
-    {S::PictureOut, E::MenuBack, S::Menu},
-    {S::Spring, E::MenuBack, S::Menu},
-    {S::Leaving, E::MenuBack, S::Menu},
-};
-
-}  // namespace
-
-SeasonsState nextSeasonsState(SeasonsState state, SeasonsEvent event) {
-  if (event == E::Exit) return state == S::Menu ? state : S::Leaving;
-  for (const Transition& t : kTransitions) {
-    if (t.from == state && t.event == event) return t.to;
-  }
-  return state;
+const scene::StateTable<SeasonsState, SeasonsEvent>& seasonsStates() {
+  using S = SeasonsState;
+  using E = SeasonsEvent;
+  static const scene::StateTable<S, E> table{{
+                                                 {S::Loading, E::Loaded, S::Menu},
+                                                 {S::Leaving, E::Loaded, S::Menu},
+                                                 {S::Menu, E::SeasonChosen, S::PictureIn},
+                                                 {S::Menu, E::SpringChosen, S::Spring},
+                                                 {S::PictureIn, E::PictureShown, S::ObjectsIn},
+                                                 {S::PictureIn, E::FrostShown, S::SnowIn},
+                                                 {S::SnowIn, E::SnowShown, S::SnowmanIn},
+                                                 {S::ObjectsIn, E::ObjectsShown, S::HedgehogsIn},
+                                                 {S::HedgehogsIn, E::WalkersArrived, S::Collect},
+                                                 {S::SnowmanIn, E::WalkersArrived, S::Collect},
+                                                 {S::Collect, E::AllDelivered, S::WellDone},
+                                                 {S::WellDone, E::WellDoneHeard, S::WalkersOut},
+                                                 {S::WalkersOut, E::WalkersGone, S::PictureOut},
+                                                 {S::PictureOut, E::SeasonChosen, S::PictureIn},
+                                                 {S::PictureOut, E::SpringChosen, S::Spring},
+                                                 {S::Spring, E::SeasonChosen, S::PictureIn},
+                                                 {S::PictureOut, E::MenuBack, S::Menu},
+                                                 {S::Spring, E::MenuBack, S::Menu},
+                                                 {S::Leaving, E::MenuBack, S::Menu},
+                                                 {S::Loading, E::Exit, S::Leaving},
+                                                 {S::Spring, E::Exit, S::Leaving},
+                                                 {S::PictureIn, E::Exit, S::Leaving},
+                                                 {S::SnowIn, E::Exit, S::Leaving},
+                                                 {S::ObjectsIn, E::Exit, S::Leaving},
+                                                 {S::HedgehogsIn, E::Exit, S::Leaving},
+                                                 {S::SnowmanIn, E::Exit, S::Leaving},
+                                                 {S::Collect, E::Exit, S::Leaving},
+                                                 {S::WellDone, E::Exit, S::Leaving},
+                                                 {S::WalkersOut, E::Exit, S::Leaving},
+                                                 {S::PictureOut, E::Exit, S::Leaving},
+                                                 {S::Leaving, E::Exit, S::Leaving},
+                                             },
+                                             {
+                                                 {S::Loading, "loading"},
+                                                 {S::Spring, "spring"},
+                                                 {S::Menu, "menu"},
+                                                 {S::PictureIn, "picture in"},
+                                                 {S::SnowIn, "snow in"},
+                                                 {S::ObjectsIn, "objects in"},
+                                                 {S::HedgehogsIn, "hedgehogs in"},
+                                                 {S::SnowmanIn, "snowman in"},
+                                                 {S::Collect, "collect"},
+                                                 {S::WellDone, "well done"},
+                                                 {S::WalkersOut, "walkers out"},
+                                                 {S::PictureOut, "picture out"},
+                                                 {S::Leaving, "leaving"},
+                                             }};
+  return table;
 }
 
 std::string seasonName(Season season) {
@@ -61,25 +72,9 @@ std::string seasonName(Season season) {
   return "";
 }
 
-Season nextSeason(Season season) {
-  switch (season) {
-    case Season::Summer:
-      return Season::Autumn;
-    case Season::Autumn:
-      return Season::Winter;
-    case Season::Winter:
-      return Season::Spring;
-    case Season::Spring:
-      return Season::Summer;
-    case Season::None:
-      break;
-  }
-  return Season::None;
-}
-
 std::string seasonLayer(Season season) {
   if (season == Season::Spring) return "layer_spring_background";
   return seasonName(season) + "_background";
 }
 
-}  // namespace action
+}  // namespace action::seasons

@@ -23,7 +23,9 @@
 
 #include <string>
 
-namespace action {
+#include "scene/StateTable.h"
+
+namespace action::seasons {
 
 enum class SeasonsState {
   Loading = 0,
@@ -57,16 +59,15 @@ enum class SeasonsEvent {
   Exit,
 };
 
-SeasonsState nextSeasonsState(SeasonsState state, SeasonsEvent event);
+const scene::StateTable<SeasonsState, SeasonsEvent>& seasonsStates();
 
 // The seasons of the cycle: summer, autumn, winter, spring, summer...
 enum class Season { None, Summer, Autumn, Winter, Spring };
 
 // "summer", "autumn", "winter", "spring"; empty for None.
 std::string seasonName(Season season);
-Season nextSeason(Season season);
 // The scene layer of a season: "<name>_background" ("layer_spring_background"
 // for spring).
 std::string seasonLayer(Season season);
 
-}  // namespace action
+}  // namespace action::seasons

@@ -5,7 +5,7 @@
 #include "ofGraphics.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::seasons {
 
 namespace {
 
@@ -88,4 +88,4 @@ void Snowman::draw() {
   drawBody();
 }
 
-}  // namespace action
+}  // namespace action::seasons

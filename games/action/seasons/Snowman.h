@@ -10,7 +10,7 @@
 
 #include "games/action/seasons/HedgeHog.h"
 
-namespace action {
+namespace action::seasons {
 
 class Snowman : public HedgeHog {
  public:
@@ -43,4 +43,4 @@ class Snowman : public HedgeHog {
   ofVec3f sledgePivot_{12, 4, 0};
 };
 
-}  // namespace action
+}  // namespace action::seasons

@@ -6,7 +6,7 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::seasons {
 
 namespace {
 
@@ -107,4 +107,4 @@ void SpringFlower::draw(float a) {
   ofSetColor(255);
 }
 
-}  // namespace action
+}  // namespace action::seasons

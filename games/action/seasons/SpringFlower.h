@@ -13,7 +13,7 @@
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::seasons {
 
 class SpringFlower {
  public:
@@ -54,4 +54,4 @@ class SpringFlower {
   bool waiting_ = true, melting_ = false;
 };
 
-}  // namespace action
+}  // namespace action::seasons

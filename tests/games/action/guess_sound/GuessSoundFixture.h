@@ -42,7 +42,7 @@ class GuessSoundTest : public ::testing::Test {
   // Makes the game and waits until the panel takes a choice.
   void open() {
     tracker.setScreenSize(1920, 1080);
-    game = std::make_unique<action::GuessSoundGame>();
+    game = std::make_unique<action::guess_sound::GuessSoundGame>();
     game->windowResized(1920, 1080);
     game->setTracker(&tracker);
     // The scenes' files are read by loader threads in real time.
@@ -54,8 +54,8 @@ class GuessSoundTest : public ::testing::Test {
     ASSERT_TRUE(untilRest("panel"));
   }
 
-  action::GuessSoundPlay& play() { return game->play(); }
-  effects::ofxFleeParticles& particles() { return play().particles(); }
+  action::guess_sound::GuessSoundCore& core() { return game->core(); }
+  effects::ofxFleeParticles& particles() { return core().particles(); }
 
   void frame() {
     clock.stepFrame(90);
@@ -73,7 +73,7 @@ class GuessSoundTest : public ::testing::Test {
   }
 
   ofxInteractiveObject* panelButton(const std::string& name) {
-    return play().options().getButtonsLayer()->getObject(name);
+    return core().options().getButtonsLayer()->getObject(name);
   }
   ofxInteractiveObject* sound(const std::string& name) {
     return game->gameScene()->getObject("sounds", name);
@@ -91,15 +91,15 @@ class GuessSoundTest : public ::testing::Test {
   // input (the picture's sound has ended).
   void choose(const std::string& category) {
     click(centre(panelButton("btn_category_" + category)));
-    ASSERT_TRUE(untilRest("turn")) << "stage " << action::guessSoundStageName(play().stage());
+    ASSERT_TRUE(untilRest("turn")) << "stage " << action::guess_sound::guessSoundStageName(core().stage());
   }
   // The mouse held down and swept row by row over the frame until the
   // picture counts as revealed (or the rows run out).
   void chase() {
     game->mousePressed(0, 0, 0);
     frame();
-    for (int y = 60; y < 1080 && play().revealTime() == 0; y += 160) {
-      for (int x = 0; x <= 1920 && play().revealTime() == 0; x += 120) {
+    for (int y = 60; y < 1080 && core().revealTime() == 0; y += 160) {
+      for (int x = 0; x <= 1920 && core().revealTime() == 0; x += 120) {
         game->mouseDragged(x, y, 0);
         frame();
       }
@@ -113,7 +113,7 @@ class GuessSoundTest : public ::testing::Test {
 
   ofManualClock clock{1000};
   blobTracker tracker;  // outlives the game, which unsubscribes from it
-  std::unique_ptr<action::GuessSoundGame> game;
+  std::unique_ptr<action::guess_sound::GuessSoundGame> game;
   std::vector<std::string> sent;
   ofEventListener messages;
   std::function<void()> onFrame;  // after every frame

@@ -9,27 +9,26 @@
 #include "ofDataPath.h"
 #include "ofImage.h"
 #include "ofPixels.h"
+#include "scene/SceneSound.h"
 #include "tests/games/action/guess_sound/GuessSoundFixture.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TempFolder.h"
 #include "tools/action/GuessSoundContent.h"
 #include "tools/content/Placeholder.h"
 
-using namespace action;
+using namespace action::guess_sound;
 
 namespace guess_sound_test {
 namespace {
 
-bool playing(ofxInteractiveObject* o) { return o != nullptr && !o->isFinished(); }
-
-void notify(GuessSoundPlay& play, std::string text) { ofNotifyEvent(play.options().event, text); }
+void notify(GuessSoundCore& play, std::string text) { ofNotifyEvent(play.options().event, text); }
 
 TEST_F(GuessSoundTest, RunGameWithoutACategoryIsIgnored) {
   open();
-  notify(play(), "runGame");
+  notify(core(), "runGame");
   for (int i = 0; i < 200; ++i) frame();
-  EXPECT_EQ(play().stage(), GuessSoundStage::Panel);
-  EXPECT_TRUE(play().categoryName().empty());
+  EXPECT_EQ(core().stage(), GuessSoundStage::Panel);
+  EXPECT_TRUE(core().categoryName().empty());
   EXPECT_FALSE(sentMessage("show_pause"));
 }
 
@@ -42,39 +41,39 @@ TEST_F(GuessSoundTest, ExitInACategoryReturnsToThePanelAndOnThePanelClosesTheGam
   EXPECT_TRUE(game->handlesExit()) << "a second exit while fading changes nothing";
   ASSERT_TRUE(untilRest("panel"));
   EXPECT_TRUE(sentMessage("hide_pause"));
-  EXPECT_TRUE(play().remaining().empty());
-  EXPECT_FALSE(playing(sound(play().currentName())));
-  EXPECT_EQ(play().blackCover()->getColor().a, 0) << "the black cover faded out again";
+  EXPECT_TRUE(core().remaining().empty());
+  EXPECT_FALSE(scene::soundPlaying(sound(core().currentName())));
+  EXPECT_EQ(core().blackCover()->getColor().a, 0) << "the black cover faded out again";
   EXPECT_FALSE(game->handlesExit());
   // The panel takes the next category.
   choose("toys");
-  EXPECT_EQ(play().categoryName(), "toys");
+  EXPECT_EQ(core().categoryName(), "toys");
 }
 
 TEST_F(GuessSoundTest, TheCloseButtonFadesToBlackAndSendsExit) {
   open();
   click(centre(panelButton("btn_close")));
   ASSERT_TRUE(until([&] { return sentMessage("exit"); }));
-  EXPECT_EQ(play().stage(), GuessSoundStage::Closing);
-  EXPECT_EQ(play().fadeLevel(), 255);
+  EXPECT_EQ(core().stage(), GuessSoundStage::Closing);
+  EXPECT_EQ(core().fadeLevel(), 255);
   EXPECT_FALSE(game->handlesExit());
 }
 
 TEST_F(GuessSoundTest, TheRepeatButtonReplaysTheSoundOnlyWhenShownAndSilentAndSwellsUnderTheMouse) {
   open();
   click(centre(panelButton("btn_category_transport")));
-  ofxInteractiveObject* repeat = play().repeatButton();
+  ofxInteractiveObject* repeat = core().repeatButton();
   ASSERT_NE(repeat, nullptr);
   const ofVec2f at = centre(repeat);
   // While the prompt and the picture's sound play the button is hidden:
   // presses on its place do nothing.
-  ASSERT_TRUE(until([&] { return playing(sound(play().currentName())); }));
-  ofxInteractiveObject* own = sound(play().currentName());
+  ASSERT_TRUE(until([&] { return scene::soundPlaying(sound(core().currentName())); }));
+  ofxInteractiveObject* own = sound(core().currentName());
   EXPECT_EQ(repeat->getTargetScale().x, 0);
   click(at);
-  EXPECT_FALSE(play().player().isPlaying("hideRepeatSoundButton"));
+  EXPECT_FALSE(core().player().isPlaying("hideRepeatSoundButton"));
   ASSERT_TRUE(untilRest("turn"));
-  EXPECT_FALSE(playing(own));
+  EXPECT_FALSE(scene::soundPlaying(own));
 
   // Hovering swells it, leaving brings it back.
   game->mouseMoved(static_cast<int>(at.x), static_cast<int>(at.y));
@@ -86,7 +85,7 @@ TEST_F(GuessSoundTest, TheRepeatButtonReplaysTheSoundOnlyWhenShownAndSilentAndSw
 
   // Shown and silent: the sound plays again and the button hides until it ended.
   click(at);
-  EXPECT_TRUE(playing(own));
+  EXPECT_TRUE(scene::soundPlaying(own));
   ASSERT_TRUE(until([&] { return repeat->getTargetScale().x == 0; }));
   ASSERT_TRUE(untilRest("turn"));
   EXPECT_EQ(repeat->getTargetScale().x, 1);
@@ -95,7 +94,7 @@ TEST_F(GuessSoundTest, TheRepeatButtonReplaysTheSoundOnlyWhenShownAndSilentAndSw
 TEST_F(GuessSoundTest, ParticlesIgnoreTheMouseAndFingersWhileASoundPlays) {
   open();
   click(centre(panelButton("btn_category_birds")));
-  ASSERT_TRUE(until([&] { return playing(sound(play().currentName())); }));
+  ASSERT_TRUE(until([&] { return scene::soundPlaying(sound(core().currentName())); }));
   // Two particles far apart: the mouse's reach does not touch the finger's.
   const ofVec2f mouseAt = particles().particles[0].home;
   std::size_t far = 1;
@@ -137,7 +136,7 @@ TEST_F(GuessSoundTest, FingersHeldThroughTheSoundChaseOnceTheButtonShows) {
   open();
   const ofVec2f choiceAt = centre(panelButton("btn_category_birds"));
   tracker.touchDown(1000, choiceAt.x, choiceAt.y);
-  ASSERT_TRUE(until([&] { return playing(sound(play().currentName())); }));
+  ASSERT_TRUE(until([&] { return scene::soundPlaying(sound(core().currentName())); }));
   // The particle under the finger that chose the category, and one far away.
   auto nearest = [&](const ofVec2f& at) {
     std::size_t best = 0;
@@ -148,17 +147,17 @@ TEST_F(GuessSoundTest, FingersHeldThroughTheSoundChaseOnceTheButtonShows) {
   };
   const std::size_t underChoice = nearest(choiceAt);
   const effects::FleeParticle& first = particles().particles[underChoice];
-  ASSERT_LE(first.home.distance(choiceAt), first.radius + action::GuessSoundPlay::kFingerReach);
+  ASSERT_LE(first.home.distance(choiceAt), first.radius + action::guess_sound::GuessSoundCore::kFingerReach);
   std::size_t far = 0;
   while (far < particles().particles.size() && particles().particles[far].home.distance(choiceAt) < 800) ++far;
   ASSERT_LT(far, particles().particles.size());
   const ofVec2f rubAt = particles().particles[far].home;
   tracker.touchDown(1001, rubAt.x, rubAt.y);
   frame();
-  EXPECT_FALSE(play().repeatVisible());
+  EXPECT_FALSE(core().repeatVisible());
   EXPECT_EQ(particles().presentCount, particles().particleCount) << "the sound still plays";
 
-  ASSERT_TRUE(until([&] { return play().repeatVisible(); }));
+  ASSERT_TRUE(until([&] { return core().repeatVisible(); }));
   frame();
   EXPECT_TRUE(particles().particles[underChoice].moving) << "the finger that chose the category";
   EXPECT_TRUE(particles().particles[far].moving) << "the finger put down on the hidden picture";
@@ -175,7 +174,7 @@ TEST_F(GuessSoundTest, CategoryButtonsShowTheCategorysWords) {
   const std::vector<GuessSoundSampleCategory>& categories = guessSoundSampleCategories();
   TempFolder drawn;
   int buttons = 0;
-  for (ofxInteractiveObject* button : play().options().getButtonsLayer()->getObjects()) {
+  for (ofxInteractiveObject* button : core().options().getButtonsLayer()->getObjects()) {
     const std::string name = button->getName();
     if (name.rfind("btn_category_", 0) != 0) continue;
     ++buttons;
@@ -220,7 +219,7 @@ TEST_F(GuessSoundTest, TheCategoryNamePicksParticlesAndPrompts) {
     EXPECT_NE(particles().images[0].getResourcePath().find(std::string("particles_sprite/") + c.particles + "/"),
               std::string::npos)
         << particles().images[0].getResourcePath();
-    const std::string prompt = play().firstSoundName();
+    const std::string prompt = core().firstSoundName();
     ASSERT_EQ(prompt.size(), std::string(c.prompt).size() + 1) << prompt;
     EXPECT_EQ(prompt.substr(0, prompt.size() - 1), c.prompt);
     const int digit = prompt.back() - '0';
@@ -243,16 +242,16 @@ TEST_F(GuessSoundTest, CategoriesWithoutAKeyOrPicturesStartNothing) {
   LogRecorder log;
   for (const char* name : {"runGameCatergoryunknown", "runGameCatergorytools_empty"}) {
     SCOPED_TRACE(name);
-    play().options().locked = true;  // as a category button's press leaves it
-    notify(play(), name);
+    core().options().locked = true;  // as a category button's press leaves it
+    notify(core(), name);
     for (int i = 0; i < 100; ++i) frame();
-    EXPECT_EQ(play().stage(), GuessSoundStage::Panel);
-    EXPECT_FALSE(play().options().locked);
+    EXPECT_EQ(core().stage(), GuessSoundStage::Panel);
+    EXPECT_FALSE(core().options().locked);
   }
   EXPECT_EQ(log.count("no category named in \"unknown\""), 1);
   EXPECT_EQ(log.count("no pictures in category tools_empty"), 1);
   choose("birds");
-  EXPECT_EQ(play().pictures().size(), 3u) << "the text file is no picture";
+  EXPECT_EQ(core().pictures().size(), 3u) << "the text file is no picture";
   std::filesystem::remove(categories / "birds" / "notes.txt");
   std::filesystem::remove_all(categories / "tools_empty");
 }
@@ -282,9 +281,9 @@ TEST_F(GuessSoundTest, MissingPromptsAndAnswersCountAsEnded) {
       ASSERT_TRUE(untilRest("turn"));
     }
     chase();
-    ASSERT_NE(play().revealTime(), 0u);
+    ASSERT_NE(core().revealTime(), 0u);
   }
-  ASSERT_TRUE(until([&] { return play().endShown(); }));
+  ASSERT_TRUE(until([&] { return core().endShown(); }));
   EXPECT_TRUE(untilRest("panel"));
   game.reset();
   { std::ofstream(layer) << whole; }  // as it was, for the tests after this one

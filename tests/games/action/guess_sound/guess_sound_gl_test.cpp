@@ -10,7 +10,7 @@
 #include "tests/games/action/guess_sound/GuessSoundFixture.h"
 #include "tools/action/GuessSoundContent.h"
 
-using namespace action;
+using namespace action::guess_sound;
 
 namespace guess_sound_test {
 namespace {
@@ -49,8 +49,8 @@ TEST_F(GuessSoundPixels, AfterTheScatterThePicturesColourFillsTheFrame) {
   const double covered = share(hammer);
   EXPECT_LT(covered, 0.5) << "the particles hide most of the picture";
   chase();
-  ASSERT_NE(play().revealTime(), 0u);
-  ASSERT_TRUE(until([&] { return !play().particlesMoving(); }));
+  ASSERT_NE(core().revealTime(), 0u);
+  ASSERT_TRUE(until([&] { return !core().particlesMoving(); }));
   const double shown = share(hammer);
   EXPECT_GT(shown, 0.85) << "before the chase " << covered;
 }

@@ -22,7 +22,7 @@
 namespace guess_sound_test {
 namespace {
 
-using action::GuessSoundGame;
+using action::guess_sound::GuessSoundGame;
 
 constexpr int kWindowWidth = 1280, kWindowHeight = 720;
 
@@ -51,7 +51,7 @@ TEST(GuessSoundPartialFrames, ThePanelAndAWaitingTurnDrawTheirButtonsStepsInSmal
 
   // A category, tapped in the window; its first turn waits once the
   // picture's sound has ended (in real time, beside the stepped clock).
-  ofxInteractiveObject* tools = game.play().options().getButtonsLayer()->getObject("btn_category_tools");
+  ofxInteractiveObject* tools = game.core().options().getButtonsLayer()->getObject("btn_category_tools");
   ASSERT_NE(tools, nullptr);
   const ofVec2f at = ofVec2f(tools->getPosition().x, tools->getPosition().y) + tools->getSize() * 0.5f;
   const int x = static_cast<int>(at.x) * kWindowWidth / 1920, y = static_cast<int>(at.y) * kWindowHeight / 1080;

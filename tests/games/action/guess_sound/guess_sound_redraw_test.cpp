@@ -18,14 +18,14 @@ namespace {
 TEST_F(GuessSoundTest, AWaitingTurnDrawsOnlyThePixelStepsOfShownButtons) {
   open();
   choose("tools");
-  ofxInteractiveObject* repeat = play().repeatButton();
+  ofxInteractiveObject* repeat = core().repeatButton();
   ASSERT_NE(repeat, nullptr);
   ASSERT_EQ(repeat->getTargetScale().x, 1);
 
   test_support::EffectApp app(*game);
   test_support::ScreenLoop loop(app, clock);
   ASSERT_TRUE(loop.until([&] { return loop.window().getFramesDrawn() > 0; })) << "the first frame";
-  const GamesOptions& panel = play().options();
+  const GamesOptions& panel = core().options();
   const auto shown = [](const ofxInteractiveObject& b) { return b.getScale().x != 0 && b.getScale().y != 0; };
   // Off its place by whole pixels only.
   const auto wholePixels = [&](std::size_t j, const ofVec3f& now) {
@@ -38,7 +38,7 @@ TEST_F(GuessSoundTest, AWaitingTurnDrawsOnlyThePixelStepsOfShownButtons) {
   const test_support::PanelDrift seen = test_support::watchPanelDrift(loop, panel, kFrames, shown, wholePixels);
   ASSERT_TRUE(seen.checked);
   const int shownSteps = seen.shownSteps, drawn = seen.drawn;
-  ASSERT_EQ(play().stage(), action::GuessSoundStage::Playing);
+  ASSERT_EQ(core().stage(), action::guess_sound::GuessSoundStage::Playing);
   ASSERT_EQ(game->reportedRest(), "turn") << "nothing else happened meanwhile";
   EXPECT_GT(shownSteps, 30) << "the shown buttons wobble";
   // Each step of a shown button is drawn, and so is the frame after it (the

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "games/action/guess_sound/GuessSoundCategory.h"
+#include "games/action/guess_sound/GuessSoundPictures.h"
 #include "games/action/guess_sound/GuessSoundStage.h"
 
-using namespace action;
+using namespace action::guess_sound;
 
 namespace {
 

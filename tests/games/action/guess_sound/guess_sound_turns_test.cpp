@@ -6,14 +6,13 @@
 #include <map>
 #include <set>
 
+#include "scene/SceneSound.h"
 #include "tests/games/action/guess_sound/GuessSoundFixture.h"
 
-using namespace action;
+using namespace action::guess_sound;
 
 namespace guess_sound_test {
 namespace {
-
-bool playing(ofxInteractiveObject* o) { return o != nullptr && !o->isFinished(); }
 
 struct Turn {
   std::string name;
@@ -26,12 +25,12 @@ TEST_F(GuessSoundTest, TurnsOfACategoryFollowTheirTimesAndShowEveryPictureOnce) 
   uint64_t panelHidden = 0, firstSoundStart = 0;
   std::vector<Turn> turns;
   onFrame = [&] {
-    GuessSoundPlay& p = play();
+    GuessSoundCore& p = core();
     if (!p.inGame()) return;
     const uint64_t now = ofGetElapsedTimeMillis();
     if (panelHidden == 0 && !p.options().isActive()) panelHidden = now;
     ofxInteractiveObject* first = sound(p.firstSoundName());
-    if (firstSoundStart == 0 && playing(first)) firstSoundStart = now;
+    if (firstSoundStart == 0 && scene::soundPlaying(first)) firstSoundStart = now;
     const std::string name = p.currentName();
     if (turns.empty() || turns.back().name != name) {
       if (!turns.empty()) turns.back().next = now;
@@ -43,9 +42,9 @@ TEST_F(GuessSoundTest, TurnsOfACategoryFollowTheirTimesAndShowEveryPictureOnce) 
       Turn& previous = turns[turns.size() - 2];
       if (previous.reset == 0 && p.revealTime() == 0) previous.reset = now;
     }
-    if (t.soundStart == 0 && playing(sound(name))) {
+    if (t.soundStart == 0 && scene::soundPlaying(sound(name))) {
       t.soundStart = now;
-      t.firstSoundEnd = playing(first) ? 0 : 1;
+      t.firstSoundEnd = scene::soundPlaying(first) ? 0 : 1;
     }
     if (t.soundStart == 0) return;  // the previous turn's reveal still stands
     if (t.reveal == 0 && p.revealTime() != 0) t.reveal = p.revealTime();
@@ -53,18 +52,18 @@ TEST_F(GuessSoundTest, TurnsOfACategoryFollowTheirTimesAndShowEveryPictureOnce) 
       t.naming = now;
       t.returningAtNaming = !particles().particles.empty() && particles().particles[0].state == 2;
     }
-    if (t.naming != 0 && t.answerEnd == 0 && !playing(sound(name + "_end"))) t.answerEnd = now;
+    if (t.naming != 0 && t.answerEnd == 0 && !scene::soundPlaying(sound(name + "_end"))) t.answerEnd = now;
   };
   choose("birds");
-  const uint64_t start = play().categoryStart();
+  const uint64_t start = core().categoryStart();
   for (int round = 0; round < 3; ++round) {
     if (round > 0) {
       ASSERT_TRUE(untilRest("turn")) << round;
     }
     chase();
-    ASSERT_NE(play().revealTime(), 0u) << "the sweep left the picture covered";
+    ASSERT_NE(core().revealTime(), 0u) << "the sweep left the picture covered";
   }
-  ASSERT_TRUE(until([&] { return play().stage() == GuessSoundStage::Panel; }));
+  ASSERT_TRUE(until([&] { return core().stage() == GuessSoundStage::Panel; }));
   onFrame = nullptr;
 
   ASSERT_EQ(turns.size(), 3u);
@@ -104,21 +103,21 @@ TEST_F(GuessSoundTest, TurnsOfACategoryFollowTheirTimesAndShowEveryPictureOnce) 
   }
   EXPECT_TRUE(sentMessage("show_pause"));
   EXPECT_TRUE(sentMessage("hide_pause"));
-  EXPECT_TRUE(play().options().isActive() || untilRest("panel"));
+  EXPECT_TRUE(core().options().isActive() || untilRest("panel"));
 }
 
 TEST_F(GuessSoundTest, ACategoryOfOnePictureEndsWithTheWinSpriteAndLeavesTheParticlesAway) {
   open();
   choose("tools");
-  ASSERT_EQ(play().pictures().size(), 1u);
+  ASSERT_EQ(core().pictures().size(), 1u);
   chase();
-  ASSERT_TRUE(until([&] { return play().answered(); }));
-  EXPECT_TRUE(playing(sound("hammer_end")));
-  ASSERT_TRUE(until([&] { return play().endShown(); }));
+  ASSERT_TRUE(until([&] { return core().answered(); }));
+  EXPECT_TRUE(scene::soundPlaying(sound("hammer_end")));
+  ASSERT_TRUE(until([&] { return core().endShown(); }));
   ofxInteractiveObject* win = game->gameScene()->getObject("playing_sound_layer", "win");
   ASSERT_TRUE(until([&] { return win->getScale().x > 0.5f; }));
   EXPECT_EQ(particles().presentCount, 0u) << "no particle came back over the last picture";
-  ASSERT_TRUE(until([&] { return play().stage() == GuessSoundStage::Panel; }));
+  ASSERT_TRUE(until([&] { return core().stage() == GuessSoundStage::Panel; }));
   EXPECT_EQ(win->getTargetScale().x, 0) << "the win sprite went with the category";
   EXPECT_TRUE(sentMessage("hide_pause"));
   EXPECT_TRUE(untilRest("panel"));

@@ -40,7 +40,7 @@ struct Finger {
   ofVec2f at;
 };
 
-class PianoTest : public test_support::GameScreenFixture<action::LivePianoGame> {
+class PianoTest : public test_support::GameScreenFixture<action::live_piano::LivePianoGame> {
  protected:
   PianoTest() : GameScreenFixture(90, 20000) {}
   void SetUp() override {
@@ -50,12 +50,12 @@ class PianoTest : public test_support::GameScreenFixture<action::LivePianoGame> 
 
   // A new game, waited on until it has loaded (its first frame has run).
   void open() {
-    openScreen([](action::LivePianoGame& g) { g.windowResized(1920, 1080); });
+    openScreen([](action::live_piano::LivePianoGame& g) { g.windowResized(1920, 1080); });
   }
 
   bool toPlay() { return until([&] { return game->reportedRest() == "play"; }); }
 
-  action::PianoPlay& play() { return game->play(); }
+  action::live_piano::LivePianoCore& play() { return game->core(); }
   ofxInteractiveObject* object(const std::string& layer, const std::string& name) {
     return game->gameScene()->getObject(layer, name);
   }

@@ -8,7 +8,7 @@
 
 #include "tests/games/action/live_piano/PianoFixture.h"
 
-using namespace action;
+using namespace action::live_piano;
 using piano_test::Finger;
 using piano_test::PianoTest;
 using piano_test::WithoutObject;

@@ -4,7 +4,7 @@
 
 #include "games/action/live_piano/PianoState.h"
 
-using namespace action;
+using namespace action::live_piano;
 
 namespace {
 

@@ -20,7 +20,7 @@ namespace seasons_test {
 inline ::testing::Environment* const content =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("seasons_game"));
 
-class SeasonsGameTest : public test_support::GameScreenFixture<action::SeasonsGame> {
+class SeasonsGameTest : public test_support::GameScreenFixture<action::seasons::SeasonsGame> {
  protected:
   SeasonsGameTest() : GameScreenFixture(90, 6000) {}
   void SetUp() override { open(45); }
@@ -30,7 +30,7 @@ class SeasonsGameTest : public test_support::GameScreenFixture<action::SeasonsGa
     game.reset();
     start(seed);
     // No graphics card here: the snow is as thin as the test says.
-    openScreen([this](action::SeasonsGame& g) { g.setSnowReader([this](int, int) { return snowAlpha; }); });
+    openScreen([this](action::seasons::SeasonsGame& g) { g.setSnowReader([this](int, int) { return snowAlpha; }); });
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   }
 
@@ -38,7 +38,7 @@ class SeasonsGameTest : public test_support::GameScreenFixture<action::SeasonsGa
     ofxInteractiveObject* o = object(layer, name);
     return o != nullptr && !o->isFinished();
   }
-  void choose(action::SeasonsMenu::Button button) {
+  void choose(action::seasons::SeasonsMenu::Button button) {
     ASSERT_EQ(game->reportedRest(), "menu");
     tap(centre(game->menu().button(button)));
   }
@@ -47,36 +47,36 @@ class SeasonsGameTest : public test_support::GameScreenFixture<action::SeasonsGa
   // leaves blown away; winter: the snow rubbed thin) and waits until the
   // season has handed over. Summer's bad things need no tap (they grow among
   // the good ones); autumn's and winter's lie until taken, then are declined.
-  void collect(action::Season season) {
-    ASSERT_TRUE(until([&] { return game->state() == action::SeasonsState::Collect; })) << int(game->state());
+  void collect(action::seasons::Season season) {
+    ASSERT_TRUE(until([&] { return game->state() == action::seasons::SeasonsState::Collect; })) << int(game->state());
     ASSERT_EQ(game->season(), season);
     seasonsSeen.push_back(season);
-    const auto& items = season == action::Season::Summer ? game->pickedItems() : game->lyingItems();
+    const auto& items = season == action::seasons::Season::Summer ? game->pickedItems() : game->lyingItems();
     for (int guard = 0; guard < 40; ++guard) {
-      const action::SeasonItem* next = nullptr;
+      const action::seasons::SeasonItem* next = nullptr;
       for (const auto& item : items) {
-        if (item->itemState == 0 && (item->getType() != "bad" || season != action::Season::Summer)) next = item.get();
+        if (item->itemState == 0 && (item->getType() != "bad" || season != action::seasons::Season::Summer)) next = item.get();
       }
       if (next == nullptr) break;
-      if (season == action::Season::Autumn) game->leaves().particles.clear();
+      if (season == action::seasons::Season::Autumn) game->leaves().particles.clear();
       const ofVec3f c = next->centre();
       tap(ofVec2f(c.x, c.y));
     }
-    ASSERT_TRUE(until([&] { return game->state() != action::SeasonsState::Collect; }));
-    ASSERT_TRUE(until([&] { return game->season() != season || game->state() == action::SeasonsState::Menu; }));
+    ASSERT_TRUE(until([&] { return game->state() != action::seasons::SeasonsState::Collect; }));
+    ASSERT_TRUE(until([&] { return game->season() != season || game->state() == action::seasons::SeasonsState::Menu; }));
   }
   // Melts every heap once the spring plays and waits for its end.
   void playSpring() {
-    ASSERT_TRUE(until([&] { return game->season() == action::Season::Spring; }));
-    seasonsSeen.push_back(action::Season::Spring);
-    action::SeasonGameSpring& spring = *game->spring();
-    ASSERT_TRUE(until([&] { return spring.getState() == 2; }));
+    ASSERT_TRUE(until([&] { return game->season() == action::seasons::Season::Spring; }));
+    seasonsSeen.push_back(action::seasons::Season::Spring);
+    action::seasons::SeasonGameSpring& spring = *game->spring();
+    ASSERT_TRUE(until([&] { return spring.getState() == action::seasons::SpringState::Playing; }));
     for (auto& flower : spring.flowers()) tap(ofVec2f(flower.x(), flower.y()));
-    ASSERT_TRUE(until([&] { return game->season() != action::Season::Spring; }));
+    ASSERT_TRUE(until([&] { return game->season() != action::seasons::Season::Spring; }));
   }
 
   int snowAlpha = 0;
-  std::vector<action::Season> seasonsSeen;
+  std::vector<action::seasons::Season> seasonsSeen;
 };
 
 }  // namespace seasons_test

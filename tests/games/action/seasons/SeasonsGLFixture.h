@@ -37,7 +37,7 @@ class SeasonsGLTest : public ::testing::Test {
     clock.fixFrameRate(90);
     ofSeedRandom(45);
     tracker.setScreenSize(1920, 1080);
-    game = std::make_unique<action::SeasonsGame>();
+    game = std::make_unique<action::seasons::SeasonsGame>();
     game->windowResized(1920, 1080);
     game->setTracker(&tracker);
     // The loading advances in update; the loading screen is drawn one frame
@@ -54,7 +54,7 @@ class SeasonsGLTest : public ::testing::Test {
   // Whether a frame of the ready game is drawn: by default in the menu and in
   // winter, where the snow is made.
   virtual bool drawn() const {
-    return game->season() == action::Season::Winter || game->state() == action::SeasonsState::Menu;
+    return game->season() == action::seasons::Season::Winter || game->state() == action::seasons::SeasonsState::Menu;
   }
   void frame(bool loadingDrawn = true) {
     clock.stepFrame(90);
@@ -68,7 +68,7 @@ class SeasonsGLTest : public ::testing::Test {
     return done();
   }
   // A tap on a menu button, as a finger.
-  void choose(action::SeasonsMenu::Button button) {
+  void choose(action::seasons::SeasonsMenu::Button button) {
     ofxInteractiveObject* b = game->menu().button(button);
     const ofVec2f c = ofVec2f(b->getPosition().x, b->getPosition().y) + b->getSize() * 0.5f;
     tracker.touchDown(1000, c.x, c.y);
@@ -87,7 +87,7 @@ class SeasonsGLTest : public ::testing::Test {
 
   ofManualClock clock{1000};
   blobTracker tracker;
-  std::unique_ptr<action::SeasonsGame> game;
+  std::unique_ptr<action::seasons::SeasonsGame> game;
 };
 
 }  // namespace seasons_test

@@ -16,7 +16,7 @@
 #include "scene/ofxInteractive.h"
 #include "tests/games/action/seasons/SeasonsGLFixture.h"
 
-using namespace action;
+using namespace action::seasons;
 
 namespace {
 
@@ -151,7 +151,7 @@ TEST_F(SeasonsEffectsTest, TheFlockLiesHalvedTurnedBy40DegreesAt200Opacity) {
 TEST_F(SeasonsEffectsTest, SpringShowsTheLakeAndAColouredTrail) {
   choose(SeasonsMenu::Spring);
   SeasonGameSpring& spring = *game->spring();
-  ASSERT_TRUE(until([&] { return spring.getState() == 2 && spring.getBackgroundAlpha() == 255; }));
+  ASSERT_TRUE(until([&] { return spring.getState() == SpringState::Playing && spring.getBackgroundAlpha() == 255; }));
   drawAll = true;
   frame();
   game->draw();

@@ -6,7 +6,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "tests/games/action/seasons/SeasonsFixture.h"
 
-using namespace action;
+using namespace action::seasons;
 using seasons_test::SeasonsGameTest;
 
 namespace {

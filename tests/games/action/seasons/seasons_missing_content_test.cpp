@@ -10,7 +10,7 @@
 #include "tests/games/action/seasons/SeasonsFixture.h"
 #include "tests/support/LogRecorder.h"
 
-using namespace action;
+using namespace action::seasons;
 using seasons_test::SeasonsGameTest;
 
 namespace {

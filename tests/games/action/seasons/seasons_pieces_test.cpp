@@ -20,7 +20,7 @@
 #include "tests/support/SampleContent.h"
 #include "tools/content/SceneContent.h"
 
-using namespace action;
+using namespace action::seasons;
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "tests/games/action/seasons/SeasonsFixture.h"
 
-using namespace action;
+using namespace action::seasons;
 using seasons_test::SeasonsGameTest;
 
 namespace {

@@ -12,7 +12,7 @@
 #include "effects/blur_mask/ofxBlurMask.h"
 #include "tests/games/action/seasons/SeasonsGLFixture.h"
 
-using namespace action;
+using namespace action::seasons;
 
 namespace {
 

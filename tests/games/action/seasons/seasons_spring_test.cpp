@@ -8,7 +8,7 @@
 #include "effects/particles/ofxParticlesSystem.h"
 #include "tests/games/action/seasons/SeasonsFixture.h"
 
-using namespace action;
+using namespace action::seasons;
 using seasons_test::SeasonsGameTest;
 
 namespace {
@@ -32,10 +32,10 @@ class SpringTest : public SeasonsGameTest {
 };
 
 TEST_F(SpringTest, PressesBeforeTheSpringPlaysSpareTheFlowers) {
-  ASSERT_TRUE(until([&] { return spring->getState() == 1; }, 50));
+  ASSERT_TRUE(until([&] { return spring->getState() == SpringState::Waiting; }, 50));
   for (auto& f : spring->flowers()) spring->pressAt(f.x(), f.y());
   for (auto& f : spring->flowers()) EXPECT_FALSE(f.melting());
-  ASSERT_TRUE(until([&] { return spring->getState() == 2; }));
+  ASSERT_TRUE(until([&] { return spring->getState() == SpringState::Playing; }));
   for (auto& f : spring->flowers()) EXPECT_FLOAT_EQ(f.snow(), 100);
 }
 
@@ -64,27 +64,27 @@ TEST_F(SpringTest, AHeapMeltsOnceAndItsFlowerGrowsBelowTen) {
 }
 
 TEST_F(SpringTest, TenGrownFlowersEndTheSpringAndSummerFollows) {
-  ASSERT_TRUE(until([&] { return spring->getState() == 2; }));
+  ASSERT_TRUE(until([&] { return spring->getState() == SpringState::Playing; }));
   for (int i = 0; i < 9; ++i) {
     SpringFlower& f = spring->flowers()[i];
     f.touch(f.x(), f.y());
   }
   ASSERT_TRUE(until([&] { return spring->countGrownFlowers() == 9; }));
   for (int i = 0; i < 200; ++i) frame();
-  EXPECT_EQ(spring->getState(), 2) << "nine flowers are not enough";
+  EXPECT_EQ(spring->getState(), SpringState::Playing) << "nine flowers are not enough";
   SpringFlower& last = spring->flowers()[9];
   last.touch(last.x(), last.y());
-  ASSERT_TRUE(until([&] { return spring->getState() == 0; }));
+  ASSERT_TRUE(until([&] { return spring->getState() == SpringState::Finished; }));
   ASSERT_TRUE(until([&] { return game->season() == Season::Summer; }));
   EXPECT_EQ(game->state(), SeasonsState::PictureIn);
-  EXPECT_EQ(spring->getState(), 1) << "rearmed for the next spring";
+  EXPECT_EQ(spring->getState(), SpringState::Waiting) << "rearmed for the next spring";
 }
 
 TEST_F(SpringTest, TheMouseTrailLivesOutsideTheLakeWhileTheSpringPlays) {
-  ASSERT_TRUE(until([&] { return spring->getState() == 1; }, 50));
+  ASSERT_TRUE(until([&] { return spring->getState() == SpringState::Waiting; }, 50));
   spring->mousePressed(100, 100, 0);
   EXPECT_FALSE(hasMouseEmitter()) << "not before the spring plays";
-  ASSERT_TRUE(until([&] { return spring->getState() == 2; }));
+  ASSERT_TRUE(until([&] { return spring->getState() == SpringState::Playing; }));
   const ofRectangle lake = SeasonGameSpring::lakeRect();
   spring->mousePressed(static_cast<int>(lake.x + 100), static_cast<int>(lake.y + 100), 0);
   EXPECT_FALSE(hasMouseEmitter()) << "not inside the lake";
@@ -97,7 +97,7 @@ TEST_F(SpringTest, TheMouseTrailLivesOutsideTheLakeWhileTheSpringPlays) {
 }
 
 TEST_F(SpringTest, TheDuckStandsStillWhileItQuacks) {
-  ASSERT_TRUE(until([&] { return spring->getState() == 2; }));
+  ASSERT_TRUE(until([&] { return spring->getState() == SpringState::Playing; }));
   effects::Boid& duck = spring->ducks().boids.at(0);
   for (int i = 0; i < 20; ++i) frame();
   const ofVec2f centre = spring->duckCentre();

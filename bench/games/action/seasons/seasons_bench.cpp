@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
   if (!content.ready()) return 1;
 
   {
-    bench::TrackedScreen<action::SeasonsGame> shown;
-    action::SeasonsGame& game = shown.game;
+    bench::TrackedScreen<action::seasons::SeasonsGame> shown;
+    action::seasons::SeasonsGame& game = shown.game;
     blobTracker& tracker = shown.tracker;
     if (!runUntil(game, [&] { return game.reportedRest() == "menu"; })) {
       std::printf("the season menu never came to rest\n");
@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
     }
 
     // 1. The menu at rest under the loop.
-    bench::ScreenApp<action::SeasonsGame> app(game, true);
+    bench::ScreenApp<action::seasons::SeasonsGame> app(game, true);
     std::printf("menu at rest: %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, frames), frames);
 
     // Yardstick: the least any screen on the shared game screen draws.
@@ -108,12 +108,12 @@ int main(int argc, char** argv) {
     measure("menu frame drawn anyway", false);
 
     const struct {
-      action::SeasonsMenu::Button button;
+      action::seasons::SeasonsMenu::Button button;
       const char* rest;
-    } seasons[] = {{action::SeasonsMenu::Summer, "summer"},
-                   {action::SeasonsMenu::Autumn, "autumn"},
-                   {action::SeasonsMenu::Winter, "winter"},
-                   {action::SeasonsMenu::Spring, "spring"}};
+    } seasons[] = {{action::seasons::SeasonsMenu::Summer, "summer"},
+                   {action::seasons::SeasonsMenu::Autumn, "autumn"},
+                   {action::seasons::SeasonsMenu::Winter, "winter"},
+                   {action::seasons::SeasonsMenu::Spring, "spring"}};
     for (const auto& s : seasons) {
       const ofVec2f b = bench::centreOf(game.menu().button(s.button));
       tracker.touchDown(1000, b.x, b.y);
@@ -123,7 +123,7 @@ int main(int argc, char** argv) {
         return 1;
       }
       measure((std::string(s.rest) + " in play, a finger moving").c_str(), true);
-      if (s.button == action::SeasonsMenu::Winter) {
+      if (s.button == action::seasons::SeasonsMenu::Winter) {
         const ofVec3f c = game.lyingItems().empty() ? ofVec3f(260, 400, 0) : game.lyingItems().front()->centre();
         const Clock::time_point start = Clock::now();
         game.pressAt(c.x, c.y, 5);

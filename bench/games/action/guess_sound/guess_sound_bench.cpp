@@ -42,13 +42,13 @@ using bench::Clock;
 using bench::millisSince;
 
 // The turn's pictures load in real time: a wait may take long.
-bool runUntil(action::GuessSoundGame& game, const std::function<bool()>& done, int limit = 60000) {
+bool runUntil(action::guess_sound::GuessSoundGame& game, const std::function<bool()>& done, int limit = 60000) {
   return bench::runUntil(game, done, limit);
 }
 
-void choose(action::GuessSoundGame& game, const std::string& category) {
+void choose(action::guess_sound::GuessSoundGame& game, const std::string& category) {
   std::string text = "runGameCatergory" + category;
-  ofNotifyEvent(game.play().options().event, text);
+  ofNotifyEvent(game.core().options().event, text);
 }
 
 void setParticleCount(int count) {
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   }
 
   {
-    action::GuessSoundGame game;
+    action::guess_sound::GuessSoundGame game;
     game.windowResized(1920, 1080);
     if (!runUntil(game, [&] { return game.reportedRest() == "panel"; })) {
       std::printf("the panel never came to rest\n");
@@ -93,18 +93,18 @@ int main(int argc, char** argv) {
     const Clock::time_point loadStart = Clock::now();
     choose(game, "music");
     std::printf("choosing a category of %zu 1920 x 1080 pictures (loading them and the particles): %.1f ms\n",
-                game.play().pictures().size(), millisSince(loadStart));
+                game.core().pictures().size(), millisSince(loadStart));
     if (!runUntil(game, [&] { return game.reportedRest() == "turn"; }, 3000)) {
       std::printf("the turn never came to rest: %s, repeat %.2f, sound %d, moving %d %d\n",
-                  action::guessSoundStageName(game.play().stage()),
-                  game.play().repeatButton() ? game.play().repeatButton()->getTargetScale().x : -1.0f,
-                  game.play().isSoundPlaying(), game.play().controlsMoving(), game.play().particlesMoving());
+                  action::guess_sound::guessSoundStageName(game.core().stage()),
+                  game.core().repeatButton() ? game.core().repeatButton()->getTargetScale().x : -1.0f,
+                  game.core().isSoundPlaying(), game.core().controlsMoving(), game.core().particlesMoving());
       return 1;
     }
 
     // 2. The turn at rest under the loop.
     {
-      bench::ScreenApp<action::GuessSoundGame> app(game);
+      bench::ScreenApp<action::guess_sound::GuessSoundGame> app(game);
       std::printf("turn at rest: %llu of %d loop frames drawn (the repeat button wobbles in place)\n",
                   bench::loopFramesDrawn(app, frames), frames);
     }
@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
         choose(game, "music");
         if (!runUntil(game, [&] { return game.reportedRest() == "turn"; })) return 1;
       }
-      const unsigned count = game.play().particles().particleCount;
+      const unsigned count = game.core().particles().particleCount;
       bench::FrameSamples samples;
       game.mousePressed(0, 60, 0);
       for (int f = 0; f < frames; ++f) {

@@ -22,7 +22,7 @@
 //   begins with its sound. After the last picture the win sprite and a fade
 //   to black bring the panel back.
 //
-// Mended here: a category only counts pictures that load; a category with
+// Content that falls short: a category only counts pictures that load; a category with
 // none, or whose name holds no key, starts nothing (one line, the panel
 // takes a new choice); a prompt or answer sound the scene lacks counts as
 // ended, so the turn goes on; a finger counts from its press, wherever and
@@ -40,7 +40,7 @@
 #include <vector>
 
 #include "app/panels/GamesOptions.h"
-#include "games/action/guess_sound/GuessSoundCategory.h"
+#include "games/action/guess_sound/GuessSoundPictures.h"
 #include "games/action/guess_sound/GuessSoundStage.h"
 #include "ofEvent.h"
 #include "ofVec2f.h"
@@ -54,18 +54,18 @@ namespace effects {
 class ofxFleeParticles;
 }
 
-namespace action {
+namespace action::guess_sound {
 
-class GuessSoundPlay {
+class GuessSoundCore {
  public:
   static constexpr const char* kFolder = "games_data/GuessSound/";
   // How far a finger reaches beyond a particle's own radius.
   static constexpr float kFingerReach = 30;
 
-  GuessSoundPlay();
-  ~GuessSoundPlay();
-  GuessSoundPlay(const GuessSoundPlay&) = delete;
-  GuessSoundPlay& operator=(const GuessSoundPlay&) = delete;
+  GuessSoundCore();
+  ~GuessSoundCore();
+  GuessSoundCore(const GuessSoundCore&) = delete;
+  GuessSoundCore& operator=(const GuessSoundCore&) = delete;
 
   // Starts loading the panel and reads the animations.
   void setup();
@@ -133,8 +133,6 @@ class GuessSoundPlay {
   ofxInteractiveObject* sound(const std::string& name) const;
   ofxInteractiveObject* pictureSound() const;
   ofxInteractiveObject* answerSound() const;
-  // A sound the scene lacks counts as ended.
-  static bool finished(const ofxInteractiveObject* sound);
 
   void onCategoryChosen(std::string& text);
   bool loadCategory(const std::string& name);
@@ -183,4 +181,4 @@ class GuessSoundPlay {
   std::map<int, ofVec2f> fingers_;
 };
 
-}  // namespace action
+}  // namespace action::guess_sound

@@ -41,7 +41,7 @@ using bench::timedFrame;
 
 ofVec2f centre(ofxInteractiveObject* o) { return ofVec2f(o->getPosition().x, o->getPosition().y) + o->getSize() * 0.5f; }
 
-void shot(action::LivePianoGame& game, const std::string& folder, const std::string& name) {
+void shot(action::live_piano::LivePianoGame& game, const std::string& folder, const std::string& name) {
   bench::saveFrameBuffer(game.frameBuffer(), folder, name);
 }
 
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
   {
     blobTracker tracker;  // outlives the game, which unsubscribes from it
     tracker.setScreenSize(1920, 1080);
-    action::LivePianoGame game;
+    action::live_piano::LivePianoGame game;
     game.windowResized(1920, 1080);
     game.setTracker(&tracker);
     if (!runUntil(game, [&] { return game.isReady(); })) {
@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     std::vector<double> zoom;
-    while (game.play().state() == action::PianoState::Zoom) {
+    while (game.core().state() == action::live_piano::PianoState::Zoom) {
       zoom.push_back(timedFrame(game));
       if (zoom.size() == 40) shot(game, shots, "piano-zoom");
     }
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
     runUntil(game, [&] { return game.reportedRest() == "play"; });
     game.draw();
 
-    bench::ScreenApp<action::LivePianoGame> app(game);
+    bench::ScreenApp<action::live_piano::LivePianoGame> app(game);
     ofAppGlutWindow window;
     window.startApp(&app);
     window.runFrame();

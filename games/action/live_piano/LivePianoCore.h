@@ -44,9 +44,9 @@ class ofxInteractive;
 class ofxInteractiveLayer;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::live_piano {
 
-class PianoPlay {
+class LivePianoCore {
  public:
   struct Key {
     std::string name;
@@ -104,4 +104,4 @@ class PianoPlay {
   std::set<std::string> heldNow_, heldBefore_;
 };
 
-}  // namespace action
+}  // namespace action::live_piano

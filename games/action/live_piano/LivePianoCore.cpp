@@ -1,4 +1,4 @@
-#include "games/action/live_piano/PianoPlay.h"
+#include "games/action/live_piano/LivePianoCore.h"
 
 #include "ofEvents.h"
 #include "ofLog.h"
@@ -6,11 +6,10 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::live_piano {
 
 namespace {
 
-const char* const kAnimations = "LivePianoGame\\animations.xml";
 const char* const kBody = "piano_body";
 const ofColor kShown(255, 255, 255, 255);
 const ofColor kHidden(255, 255, 255, 0);
@@ -27,7 +26,7 @@ ofxInteractiveObject* selectionOf(ofxInteractiveLayer* layer) { return scene::ge
 
 }  // namespace
 
-void PianoPlay::attach(ofxInteractive& scene) {
+void LivePianoCore::attach(ofxInteractive& scene) {
   scene_ = &scene;
   body_ = scene.getLayer(kBody);
   coverLayer_ = scene.getLayer("piano_cover");
@@ -47,19 +46,19 @@ void PianoPlay::attach(ofxInteractive& scene) {
   }
   singer_.attach(&scene);
   lights_.setup(body_);
-  zoom_.loadFromXml(kAnimations, "scalePiano");
+  zoom_.loadFromXml(kPianoAnimations, "scalePiano");
   state_ = PianoState::Waiting;
   songStarted_ = cowSung_ = pigSung_ = false;
   heldNow_.clear();
   heldBefore_.clear();
 }
 
-float PianoPlay::zoom() const {
+float LivePianoCore::zoom() const {
   if (state_ != PianoState::Zoom && state_ != PianoState::Song) return 1.0f;
   return zoom_.getKeyframes().size() < 2 ? 1.0f : zoom_.getValue();
 }
 
-void PianoPlay::update() {
+void LivePianoCore::update() {
   if (scene_ == nullptr) return;
   if (state_ == PianoState::Waiting) firstFrame();
   playIntro();
@@ -72,7 +71,7 @@ void PianoPlay::update() {
   singer_.step();
 }
 
-void PianoPlay::firstFrame() {
+void LivePianoCore::firstFrame() {
   singer_.select("piano");
   setColour(selectionOf(singer_.selected()), kShown, true);
   zoom_.play();
@@ -85,7 +84,7 @@ void PianoPlay::firstFrame() {
 // half-way through the song and the pig at three quarters. A song that has
 // ended counts as wholly played, so a late frame never leaves a character
 // unsung (and the intro waiting for it).
-void PianoPlay::playIntro() {
+void LivePianoCore::playIntro() {
   if (state_ == PianoState::Zoom) {
     zoom_.update();
     if (zoom_.isPlaying) return;
@@ -117,25 +116,25 @@ void PianoPlay::playIntro() {
   if (cowSung_ && pigSung_ && ended) endIntro();
 }
 
-void PianoPlay::endIntro() {
+void LivePianoCore::endIntro() {
   singer_.select("piano");
   apply(PianoEvent::SongEnded);
 }
 
 // ---- keys and pads -------------------------------------------------------------
 
-ofxInteractiveObject* PianoPlay::voice(const std::string& note) const {
+ofxInteractiveObject* LivePianoCore::voice(const std::string& note) const {
   return scene::findObject(singer_.selected(), note);
 }
 
-void PianoPlay::pressAt(int x, int y) {
+void LivePianoCore::pressAt(int x, int y) {
   if (!introDone()) return;
   pressKeys(x, y);
   pressPads(x, y);
   if (heldBefore_.empty() && !heldNow_.empty() && !lights_.onFlag()) lights_.startOn();
 }
 
-void PianoPlay::pressKeys(int x, int y) {
+void LivePianoCore::pressKeys(int x, int y) {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   if (cover_ != nullptr && cover_->hitTestInLayer(coverLayer_, fx, fy)) return;
   for (Key& k : keys_) {
@@ -155,7 +154,7 @@ void PianoPlay::pressKeys(int x, int y) {
   }
 }
 
-void PianoPlay::pressPads(int x, int y) {
+void LivePianoCore::pressPads(int x, int y) {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   for (const auto& [layer, pad] : pads_) {
     if (!pad->hitTestInLayer(layer, fx, fy)) continue;
@@ -171,13 +170,13 @@ void PianoPlay::pressPads(int x, int y) {
   }
 }
 
-void PianoPlay::select(ofxInteractiveLayer* layer) {
+void LivePianoCore::select(ofxInteractiveLayer* layer) {
   setColour(selectionOf(singer_.selected()), kHidden, false);
   singer_.select(layer->getName());
   setColour(selectionOf(layer), kShown, false);
 }
 
-void PianoPlay::releaseKeys() {
+void LivePianoCore::releaseKeys() {
   for (Key& k : keys_) {
     if (heldNow_.count(k.name) != 0 || k.key->getTargetColor() != kHidden) continue;
     setColour(k.key, kShown, true);
@@ -186,4 +185,4 @@ void PianoPlay::releaseKeys() {
   if (heldNow_.empty() && !lights_.offFlag()) lights_.startOff();
 }
 
-}  // namespace action
+}  // namespace action::live_piano

@@ -1,4 +1,4 @@
-// The turns inside a category of GuessSoundPlay: choosing and loading a
+// GuessSoundCore, the turns inside a category: choosing and loading a
 // category, the step run every frame while in game, the playing indicator
 // and leaving the category.
 #include <algorithm>
@@ -6,14 +6,15 @@
 
 #include "app/helpers/randomInt.h"
 #include "effects/flee/ofxFleeParticles.h"
-#include "games/action/guess_sound/GuessSoundPlay.h"
+#include "games/action/guess_sound/GuessSoundCore.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofStringUtils.h"
+#include "scene/SceneSound.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::guess_sound {
 
 namespace {
 
@@ -39,7 +40,7 @@ void playSound(ofxInteractiveObject* sound) {
 
 }  // namespace
 
-void GuessSoundPlay::onCategoryChosen(std::string& text) {
+void GuessSoundCore::onCategoryChosen(std::string& text) {
   if (!ofIsStringInString(text, kCategoryMark) || stage_ != GuessSoundStage::Panel) return;
   const std::string name = text.size() > kCategoryEvent.size() ? text.substr(kCategoryEvent.size()) : "";
   if (!loadCategory(name)) {
@@ -55,7 +56,7 @@ void GuessSoundPlay::onCategoryChosen(std::string& text) {
   std::cout << "GuessSound: category " << name << std::endl;
 }
 
-bool GuessSoundPlay::loadCategory(const std::string& name) {
+bool GuessSoundCore::loadCategory(const std::string& name) {
   const GuessSoundKey* key = findGuessSoundKey(name);
   if (key == nullptr) {
     ofLogWarning("GuessSound") << "no category named in \"" << name << "\"";
@@ -75,14 +76,14 @@ bool GuessSoundPlay::loadCategory(const std::string& name) {
   return true;
 }
 
-void GuessSoundPlay::fleeFromFingers() {
+void GuessSoundCore::fleeFromFingers() {
   for (const auto& [id, at] : fingers_) {
     (void)id;
     for (effects::FleeParticle& p : particles_->particles) p.fleeFrom(at.x, at.y, kFingerReach);
   }
 }
 
-void GuessSoundPlay::turnStep() {
+void GuessSoundCore::turnStep() {
   const uint64_t now = ofGetElapsedTimeMillis();
   // The panel goes a second after the category started.
   if (options_.isActive() && since(frameTime_, categoryStart_) > kPanelHideMs) {
@@ -104,7 +105,7 @@ void GuessSoundPlay::turnStep() {
     firstSoundPlayed_ = true;
     playSound(sound(firstSound_));
   }
-  if (!pictureSoundPlayed_ && firstSoundPlayed_ && finished(sound(firstSound_))) {
+  if (!pictureSoundPlayed_ && firstSoundPlayed_ && scene::soundFinished(sound(firstSound_))) {
     pictureSoundPlayed_ = true;
     playSound(own);
     std::cout << "GuessSound: picture " << currentName() << std::endl;
@@ -121,7 +122,7 @@ void GuessSoundPlay::turnStep() {
     stopSound(sound(firstSound_));
     playSound(answerSound());
   }
-  if (revealTime_ != 0 && since(now, revealTime_) > kNextMs && !nextChosen_ && answered_ && finished(answerSound())) {
+  if (revealTime_ != 0 && since(now, revealTime_) > kNextMs && !nextChosen_ && answered_ && scene::soundFinished(answerSound())) {
     nextPicture();
   }
   if (revealTime_ != 0 && since(now, revealTime_) > kResetMs && nextChosen_) {
@@ -136,7 +137,7 @@ void GuessSoundPlay::turnStep() {
   setSoundPlaying(isSoundPlaying());
 }
 
-void GuessSoundPlay::nextPicture() {
+void GuessSoundCore::nextPicture() {
   if (remaining_.size() >= 2) {
     auto at = std::find(remaining_.begin(), remaining_.end(), static_cast<int>(current_));
     remaining_.erase(at != remaining_.end() ? at : remaining_.begin());
@@ -153,7 +154,7 @@ void GuessSoundPlay::nextPicture() {
   }
 }
 
-void GuessSoundPlay::setSoundPlaying(bool playing) {
+void GuessSoundCore::setSoundPlaying(bool playing) {
   if (playingSound_ == nullptr) return;
   const int before = playingSound_->getTargetColor().a;
   const int after = playing ? 255 : 0;
@@ -170,7 +171,7 @@ void GuessSoundPlay::setSoundPlaying(bool playing) {
   }
 }
 
-void GuessSoundPlay::leaveCategory() {
+void GuessSoundCore::leaveCategory() {
   remaining_.clear();
   firstSoundPlayed_ = pictureSoundPlayed_ = false;
   options_.show();
@@ -191,4 +192,4 @@ void GuessSoundPlay::leaveCategory() {
   particles_->releaseMouse();
 }
 
-}  // namespace action
+}  // namespace action::guess_sound

@@ -19,7 +19,7 @@
 
 class ofImage;
 
-namespace action {
+namespace action::guess_sound {
 
 struct GuessSoundKey {
   const char* key;             // looked for in the category name
@@ -72,4 +72,4 @@ class GuessSoundPictures {
   std::vector<float> alpha_, target_;
 };
 
-}  // namespace action
+}  // namespace action::guess_sound

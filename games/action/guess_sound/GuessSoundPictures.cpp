@@ -1,4 +1,4 @@
-#include "games/action/guess_sound/GuessSoundCategory.h"
+#include "games/action/guess_sound/GuessSoundPictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "ofDirectory.h"
 #include "ofImage.h"
 
-namespace action {
+namespace action::guess_sound {
 
 namespace {
 
@@ -87,4 +87,4 @@ bool GuessSoundPictures::fading() const {
   return false;
 }
 
-}  // namespace action
+}  // namespace action::guess_sound

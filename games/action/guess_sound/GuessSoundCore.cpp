@@ -1,4 +1,4 @@
-#include "games/action/guess_sound/GuessSoundPlay.h"
+#include "games/action/guess_sound/GuessSoundCore.h"
 
 #include <iostream>
 
@@ -8,11 +8,12 @@
 #include "ofImage.h"
 #include "ofLoopClock.h"
 #include "ofStringUtils.h"
+#include "scene/SceneSound.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::guess_sound {
 
 namespace {
 
@@ -26,26 +27,26 @@ void scaleNow(ofxInteractiveObject* o, float v) {
 
 }  // namespace
 
-GuessSoundPlay::GuessSoundPlay()
+GuessSoundCore::GuessSoundCore()
     : particles_(std::make_unique<effects::ofxFleeParticles>(effects::FleeVariant::GuessSound)) {}
 
-GuessSoundPlay::~GuessSoundPlay() = default;
+GuessSoundCore::~GuessSoundCore() = default;
 
-void GuessSoundPlay::setup() {
+void GuessSoundCore::setup() {
   options_.setup("GuessSound");
-  listeners_.push_back(options_.event.newListener(this, &GuessSoundPlay::onCategoryChosen));
-  listeners_.push_back(player_.updateEvent.newListener(this, &GuessSoundPlay::onAnimationUpdate));
-  listeners_.push_back(player_.endEvent.newListener(this, &GuessSoundPlay::onAnimationEnd));
-  listeners_.push_back(options_.player.endEvent.newListener(this, &GuessSoundPlay::onPanelAnimationEnd));
+  listeners_.push_back(options_.event.newListener(this, &GuessSoundCore::onCategoryChosen));
+  listeners_.push_back(player_.updateEvent.newListener(this, &GuessSoundCore::onAnimationUpdate));
+  listeners_.push_back(player_.endEvent.newListener(this, &GuessSoundCore::onAnimationEnd));
+  listeners_.push_back(options_.player.endEvent.newListener(this, &GuessSoundCore::onPanelAnimationEnd));
   player_.load(std::string(kFolder) + "animations.xml");
 }
 
-bool GuessSoundPlay::panelLoaded() {
+bool GuessSoundCore::panelLoaded() {
   options_.scene.update();
   return options_.scene.isLoaded();
 }
 
-void GuessSoundPlay::begin(ofxInteractive& scene) {
+void GuessSoundCore::begin(ofxInteractive& scene) {
   scene_ = &scene;
   sounds_ = scene.getLayer("sounds");
   playingLayer_ = scene.getLayer("playing_sound_layer");
@@ -62,7 +63,7 @@ void GuessSoundPlay::begin(ofxInteractive& scene) {
   options_.showInitial();
 }
 
-void GuessSoundPlay::update() {
+void GuessSoundCore::update() {
   player_.update();
   options_.update();
   if (!backgroundShown_) return;
@@ -78,37 +79,35 @@ void GuessSoundPlay::update() {
 
 // ---- sounds --------------------------------------------------------------------
 
-ofxInteractiveObject* GuessSoundPlay::sound(const std::string& name) const {
+ofxInteractiveObject* GuessSoundCore::sound(const std::string& name) const {
   return name.empty() ? nullptr : scene::getObject(sounds_, name);
 }
 
-ofxInteractiveObject* GuessSoundPlay::pictureSound() const {
+ofxInteractiveObject* GuessSoundCore::pictureSound() const {
   return current_ < pictures_.size() ? sound(pictures_.name(current_)) : nullptr;
 }
 
-ofxInteractiveObject* GuessSoundPlay::answerSound() const {
+ofxInteractiveObject* GuessSoundCore::answerSound() const {
   return current_ < pictures_.size() ? sound(pictures_.name(current_) + "_end") : nullptr;
 }
 
-bool GuessSoundPlay::finished(const ofxInteractiveObject* sound) { return sound == nullptr || sound->isFinished(); }
-
-std::string GuessSoundPlay::currentName() const {
+std::string GuessSoundCore::currentName() const {
   return current_ < pictures_.size() ? pictures_.name(current_) : std::string();
 }
 
-bool GuessSoundPlay::isSoundPlaying() const {
+bool GuessSoundCore::isSoundPlaying() const {
   const ofxInteractiveObject* own = pictureSound();
   const ofxInteractiveObject* first = sound(firstSound_);
-  return (own != nullptr && !own->isFinished()) || (first != nullptr && !first->isFinished());
+  return scene::soundPlaying(own) || scene::soundPlaying(first);
 }
 
-bool GuessSoundPlay::repeatVisible() const {
+bool GuessSoundCore::repeatVisible() const {
   return repeatButton_ != nullptr && repeatButton_->getTargetScale() != ofVec3f(0, 0, 0);
 }
 
 // ---- animations ----------------------------------------------------------------
 
-void GuessSoundPlay::onAnimationUpdate(Animation& animation) {
+void GuessSoundCore::onAnimationUpdate(Animation& animation) {
   const std::string& name = animation.name;
   const float v = animation.seq.getValue();
   if (name == "showBackground") {
@@ -131,7 +130,7 @@ void GuessSoundPlay::onAnimationUpdate(Animation& animation) {
   }
 }
 
-void GuessSoundPlay::onAnimationEnd(Animation& animation) {
+void GuessSoundCore::onAnimationEnd(Animation& animation) {
   const std::string& name = animation.name;
   if (name == "showBackground") {
     backgroundShown_ = true;
@@ -162,7 +161,7 @@ void GuessSoundPlay::onAnimationEnd(Animation& animation) {
   }
 }
 
-void GuessSoundPlay::onPanelAnimationEnd(Animation& animation) {
+void GuessSoundCore::onPanelAnimationEnd(Animation& animation) {
   if (!ofIsStringInString(animation.name, "_clicked_scale") || animation.target == nullptr ||
       animation.target->getName() != "btn_close" || stage_ != GuessSoundStage::Panel) {
     return;
@@ -173,7 +172,7 @@ void GuessSoundPlay::onPanelAnimationEnd(Animation& animation) {
 
 // ---- input ---------------------------------------------------------------------
 
-void GuessSoundPlay::press(int x, int y, bool touch, int id) {
+void GuessSoundCore::press(int x, int y, bool touch, int id) {
   options_.mousePressed(x, y);
   // A finger counts from the moment it went down: one already rubbing when
   // the picture's sound ends chases the particles as soon as the button shows.
@@ -190,7 +189,7 @@ void GuessSoundPlay::press(int x, int y, bool touch, int id) {
   if (inGame() && !touch) particles_->setMousePoint(static_cast<float>(x), static_cast<float>(y));
 }
 
-void GuessSoundPlay::drag(int x, int y, bool touch, int id) {
+void GuessSoundCore::drag(int x, int y, bool touch, int id) {
   if (touch) {
     fingers_[id] = ofVec2f(static_cast<float>(x), static_cast<float>(y));
     return;
@@ -198,7 +197,7 @@ void GuessSoundPlay::drag(int x, int y, bool touch, int id) {
   if (repeatVisible() && inGame()) particles_->setMousePoint(static_cast<float>(x), static_cast<float>(y));
 }
 
-void GuessSoundPlay::release(bool touch, int id) {
+void GuessSoundCore::release(bool touch, int id) {
   if (touch) {
     fingers_.erase(id);
     return;
@@ -206,7 +205,7 @@ void GuessSoundPlay::release(bool touch, int id) {
   if (inGame()) particles_->releaseMouse();
 }
 
-void GuessSoundPlay::move(int x, int y) {
+void GuessSoundCore::move(int x, int y) {
   options_.mouseMoved(x, y);
   if (repeatButton_ == nullptr) return;
   const float scale = repeatButton_->getTargetScale().x;
@@ -217,7 +216,7 @@ void GuessSoundPlay::move(int x, int y) {
   repeatButton_->setTargetScale(s, s, s);
 }
 
-bool GuessSoundPlay::handlesExit() {
+bool GuessSoundCore::handlesExit() {
   if (stage_ == GuessSoundStage::Leaving) return true;
   if (stage_ != GuessSoundStage::Playing) return false;
   player_.play("showBlackBackground", "showBlackBackground");
@@ -227,7 +226,7 @@ bool GuessSoundPlay::handlesExit() {
 
 // ---- drawing and rest ----------------------------------------------------------
 
-void GuessSoundPlay::drawTurn() {
+void GuessSoundCore::drawTurn() {
   for (std::size_t i = 0; i < pictures_.size(); ++i) {
     const float alpha = pictures_.alpha(i);
     if (alpha < 1) continue;  // nothing to see
@@ -238,7 +237,7 @@ void GuessSoundPlay::drawTurn() {
   particles_->draw(1);
 }
 
-void GuessSoundPlay::turnLook(std::vector<float>& look) const {
+void GuessSoundCore::turnLook(std::vector<float>& look) const {
   look.assign(1, static_cast<float>(current_));
   for (std::size_t i = 0; i < pictures_.size(); ++i) look.push_back(pictures_.alpha(i));
   for (const effects::FleeParticle& p : particles_->particles) {
@@ -251,14 +250,14 @@ void GuessSoundPlay::turnLook(std::vector<float>& look) const {
   }
 }
 
-bool GuessSoundPlay::particlesMoving() const {
+bool GuessSoundCore::particlesMoving() const {
   for (const effects::FleeParticle& p : particles_->particles) {
     if (p.moving && p.state != 1) return true;
   }
   return false;
 }
 
-bool GuessSoundPlay::controlsMoving() const {
+bool GuessSoundCore::controlsMoving() const {
   return !player_.getAnimations().empty() || !options_.player.getAnimations().empty() || particlesMoving();
 }
 
@@ -266,9 +265,9 @@ bool GuessSoundPlay::controlsMoving() const {
 // they fly, the fades the animations drive, and the panel while it differs
 // from its last drawing (its shown buttons wobble a pixel at a time; hidden
 // ones are shrunk to nothing and change no pixel).
-bool GuessSoundPlay::moving() const { return controlsMoving() || pictures_.fading() || !options_.scene.isAtRest(); }
+bool GuessSoundCore::moving() const { return controlsMoving() || pictures_.fading() || !options_.scene.isAtRest(); }
 
-std::string GuessSoundPlay::restingState() const {
+std::string GuessSoundCore::restingState() const {
   if (controlsMoving()) return "";
   if (stage_ == GuessSoundStage::Panel && options_.isActive() && !options_.locked) return "panel";
   if (stage_ == GuessSoundStage::Playing && !options_.isActive() && repeatButton_ != nullptr &&
@@ -278,4 +277,4 @@ std::string GuessSoundPlay::restingState() const {
   return "";
 }
 
-}  // namespace action
+}  // namespace action::guess_sound
