@@ -33,8 +33,6 @@ set(TESMIRA_UNITY_APART
   games/action/guess_sound/GuessSoundCategory.cpp
   games/action/guess_sound/GuessSoundStage.cpp
   games/action/live_piano/PianoPlay.cpp
-  games/action/microbes/MicrobesMenu.cpp
-  games/action/microbes/MicrobesWinPanel.cpp
   games/action/seasons/SeasonGameSpring.cpp
   games/pictures/coloring/ColoringPainting.cpp
   games/pictures/coloring/ColoringPlay.cpp
