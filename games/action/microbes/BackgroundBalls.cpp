@@ -34,16 +34,17 @@ void BackgroundBalls::create(float width, float height, int count, float speed) 
   }
 }
 
-void BackgroundBalls::update(bool step) {
+void BackgroundBalls::update(int shownGroup) {
   const float s = speed_ * 60.0f / ofGetFrameRate();
-  for (BackgroundBall& b : balls_) {
+  for (std::size_t i = 0; i < balls_.size(); ++i) {
+    BackgroundBall& b = balls_[i];
     if (ofDist(b.x, b.y, b.targetX, b.targetY) < 2.0f) {
       b.targetX = ofRandom(0, width_);
       b.targetY = ofRandom(0, height_);
     }
     b.x = stepToward(b.x, b.targetX, s);
     b.y = stepToward(b.y, b.targetY, s);
-    if (step) b.shown.follow(ofVec2f(b.x, b.y), PixelDrift::kAtOnce);
+    if (static_cast<int>(i % kGroups) == shownGroup) b.shown.follow(ofVec2f(b.x, b.y), PixelDrift::kAtOnce);
   }
 }
 

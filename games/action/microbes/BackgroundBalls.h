@@ -25,9 +25,13 @@ class BackgroundBalls {
   // `count` balls in a frame of (width, height), moving `speed` pixels per
   // 60th of a second.
   void create(float width, float height, int count, float speed);
-  // One step of every ball (speed x 60 / frame rate on each axis); at a
-  // drift step (`step`) the balls are shown where they are.
-  void update(bool step);
+  // The balls take their drift steps in kGroups turns: ball i in turn
+  // i % kGroups, so that a frame redraws only some of them.
+  static constexpr int kGroups = 2;
+
+  // One step of every ball (speed x 60 / frame rate on each axis); the
+  // balls whose turn `shownGroup` is (none for -1) are shown where they are.
+  void update(int shownGroup);
 
   const std::vector<BackgroundBall>& balls() const { return balls_; }
 

@@ -51,11 +51,11 @@ void MicrobesMenu::wander(Drifting& d, bool step, float most) {
 }
 
 void MicrobesMenu::updateWandering(bool step, bool backdropStep) {
-  // The buttons catch up with their points at once; the backdrop a pixel at
-  // a time.
-  wander(logo_, step, PixelDrift::kAtOnce);
-  wander(play_, step, PixelDrift::kAtOnce);
-  wander(sound_, step, PixelDrift::kAtOnce);
+  // A pixel a step: the shown places drift a little slower than their
+  // points, which turn back within ten pixels of home anyway.
+  wander(logo_, step, 1.0f);
+  wander(play_, step, 1.0f);
+  wander(sound_, step, 1.0f);
   wander(background_, backdropStep, 1.0f);
   if (ofxInteractiveObject* sign = object("sound_disable")) {
     const ofVec2f at = sound_.drift.shown();

@@ -2,9 +2,9 @@
 // The microbes game's own menu (layer "menu"): a logo with play, sound and
 // exit buttons that grow in ("showLogo"), shrink away when play is pressed
 // ("hideLogo"), and drift a little around their places with the background
-// (wandering points of 10 pixels each way at 0.1 pixels a frame, shown in
-// whole pixels at the game's drift steps; the backdrop, which covers the
-// whole frame, follows its point by one pixel a backdrop step, far fewer). The exit
+// (wandering points of 10 pixels each way at 0.1 pixels a frame, followed
+// a pixel at a time at the game's drift steps; the backdrop, which covers
+// the whole frame, only at its backdrop steps, far fewer). The exit
 // button pulses ("clickExitButton") before the game sends "exit"; the sound
 // button switches every sound of the scene and shows or hides its
 // crossed-out sign ("sound_disable").

@@ -33,7 +33,7 @@ void MicrobesSession::attach(ofxInteractive& scene) {
   swarm_.setup(world_, scene, settings_);
   menu_.attach(scene, settings_.allRepeatPlaySound);
   winPanel_.attach(scene);
-  nextDriftStep_ = ofGetElapsedTimeMillis() + kDriftStepMillis;
+  nextDriftTurn_ = ofGetElapsedTimeMillis() + kDriftTurnMillis;
 }
 
 void MicrobesSession::firstFrame() {
@@ -46,24 +46,24 @@ void MicrobesSession::firstFrame() {
   }
 }
 
-bool MicrobesSession::driftStep() {
+int MicrobesSession::driftTurn() {
   const uint64_t now = ofGetElapsedTimeMillis();
-  if (now < nextDriftStep_) return false;
-  // A long pause (a slow frame, a stopped clock) gives one step, not many.
-  nextDriftStep_ += kDriftStepMillis;
-  if (nextDriftStep_ <= now) nextDriftStep_ = now + kDriftStepMillis;
-  ++driftSteps_;
-  return true;
+  if (now < nextDriftTurn_) return -1;
+  // A long pause (a slow frame, a stopped clock) gives one turn, not many.
+  nextDriftTurn_ += kDriftTurnMillis;
+  if (nextDriftTurn_ <= now) nextDriftTurn_ = now + kDriftTurnMillis;
+  return driftTurns_++ % kDriftTurns;
 }
 
 void MicrobesSession::update() {
   if (scene_ == nullptr) return;
   if (!firstFrameDone_) firstFrame();
   swarm_.update();
-  const bool step = driftStep();
-  balls_.update(step);
+  const int turn = driftTurn();
+  balls_.update(turn - 1);
   updateMenu();
-  menu_.updateWandering(step, step && driftSteps_ % kBackdropSteps == 0);
+  const bool menuTurn = turn == 0;
+  menu_.updateWandering(menuTurn, menuTurn && driftTurns_ / kDriftTurns % kBackdropSteps == 0);
   checkWin();
   if (state_ == MicrobesGameState::Playing) swarm_.tickClock();
 }

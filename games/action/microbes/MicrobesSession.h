@@ -11,11 +11,16 @@
 // leaving, the exit button's pulse), the drifting points, the win rule and
 // the win panel, the clock.
 //
-// Drift steps: every kDriftStepMillis the menu's buttons and the balls are
-// shown at their drifting points in whole pixels; every kBackdropSteps-th
-// step the backdrop, which covers the whole frame, moves one pixel toward
-// its point. So the menu at rest changes a few times a second in small
-// boxes, and the whole frame once in a while.
+// Drift steps: twice a second the menu's buttons move a pixel toward their
+// drifting points and the balls to theirs, in whole pixels; every four
+// seconds the backdrop, which covers the whole frame, moves a pixel toward
+// its point. The buttons and each group of balls step in turns, a turn
+// every kDriftTurnMillis, so that each frame redraws a few boxes apart
+// rather than many that run together. So the menu at rest changes six
+// times a second in small boxes, and the whole frame once in four seconds:
+// on a computer without a graphics card the menu then keeps about a tenth
+// of a core busy, where drawing every drift of a tenth of a pixel took all
+// of it.
 //
 // Messages: "show_pause" when play is pressed, "hide_pause" when the menu
 // comes back, "exit" from the menu's exit button. Console: "Microbes: bred
@@ -41,8 +46,12 @@ class MicrobesSession {
  public:
   // Box2D's scale: 30 pixels a metre, 60 steps a second.
   static constexpr float kWorldStepsPerSecond = 60.0f;
-  static constexpr uint64_t kDriftStepMillis = 200;
-  static constexpr int kBackdropSteps = 5;
+  static constexpr uint64_t kDriftStepMillis = 500;
+  // The menu's turn, then each group of balls.
+  static constexpr int kDriftTurns = 1 + BackgroundBalls::kGroups;
+  static constexpr uint64_t kDriftTurnMillis = kDriftStepMillis / kDriftTurns;
+  // The backdrop steps at every kBackdropSteps-th turn of the menu.
+  static constexpr int kBackdropSteps = 8;
 
   // Reads the settings and makes the world and the balls for a native frame
   // of (width, height).
@@ -90,8 +99,9 @@ class MicrobesSession {
   void firstFrame();
   void updateMenu();
   void checkWin();
-  // Whether this frame is a drift step; counts the steps.
-  bool driftStep();
+  // Which drift turn this frame takes (0 the menu's, then each group of
+  // balls), -1 for none; counts the turns.
+  int driftTurn();
 
   ofxInteractive* scene_ = nullptr;
   MicrobesGameState state_ = MicrobesGameState::MenuIn;
@@ -104,8 +114,8 @@ class MicrobesSession {
   bool firstFrameDone_ = false;
   int64_t bestTime_ = 0;  // ms; 0: none yet
   std::string bestTimeText_;
-  uint64_t nextDriftStep_ = 0;
-  int driftSteps_ = 0;
+  uint64_t nextDriftTurn_ = 0;
+  int driftTurns_ = 0;
 };
 
 }  // namespace action::microbes
