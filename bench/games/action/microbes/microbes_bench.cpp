@@ -4,7 +4,8 @@
 //
 // With an X display (a GL context of its own):
 // 1. The menu under the window loop: how many of N loop frames are drawn
-//    (the menu and the background balls drift, so every one).
+//    (the menu and the background balls drift, shown at the drift turns
+//    only: a few of each second's frames).
 // 2. A game with fifty microbes: one frame = the screen's update (one Box2D
 //    step of the fifty bodies, the swarm's and the balls' update) and its
 //    drawing into the 1920 x 1080 frame buffer and onto the window, timed
