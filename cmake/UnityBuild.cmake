@@ -26,8 +26,6 @@ set(TESMIRA_UNITY_APART
   games/action/balloons/BalloonsRace.cpp
   games/action/balloons/FunnyBalloonsGame.cpp
   games/action/frogs/FrogsMenu.cpp
-  games/action/microbes/MicrobesMenu.cpp
-  games/action/microbes/MicrobesWinPanel.cpp
   launcher/FtpDownloader.cpp
   lessons/checkers/CheckerCaptures.cpp
   lessons/chess/LearnTask_3.cpp

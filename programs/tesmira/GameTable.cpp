@@ -36,7 +36,7 @@ std::vector<GameRow> makeTable() {
       screen<effects::PaintEffect>("paint").secondTrackerOnly(),
       screen<effects::ParticlesDemo>("particlesDemo").showingPause(),
       screen<effects::ParticlesDemo>("color_paint").showingPause(),
-      screen<action::MicrobesGame>("germs_game").takingTouchPresses(),
+      screen<action::microbes::MicrobesGame>("germs_game").takingTouchPresses(),
       screen<action::live_piano::LivePianoGame>("live_piano_game"),
       screen<action::football::FootBall>("football_game"),
       screen<action::FunnyBalloonsGame>("funny_balloons_game"),

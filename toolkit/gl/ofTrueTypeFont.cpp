@@ -157,8 +157,16 @@ void ofTrueTypeFont::drawString(const std::wstring& text, float x, float y) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
+  const std::u32string codepoints = toCodepoints(text);
+  // Glyphs new to the atlas are uploaded first: an upload binds the page
+  // and leaves no texture bound, so the glyphs drawn after it would show as
+  // blocks.
+  layout(codepoints, x, y, [&](const Glyph& g, float, float) {
+    ofGlyphAtlas::Slot slot;
+    atlas_->prepare(g.atlasHandle, slot);
+  });
   const ofTexture* bound = nullptr;
-  layout(toCodepoints(text), x, y, [&](const Glyph& g, float penX, float baseline) {
+  layout(codepoints, x, y, [&](const Glyph& g, float penX, float baseline) {
     ofGlyphAtlas::Slot slot;
     const ofTexture* page = atlas_->prepare(g.atlasHandle, slot);
     if (page == nullptr) return;

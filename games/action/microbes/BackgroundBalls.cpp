@@ -1,14 +1,10 @@
 #include "games/action/microbes/BackgroundBalls.h"
 
-#include <string>
-
 #include "ofLoopClock.h"
 #include "ofMath.h"
 #include "ofRandom.h"
-#include "scene/ofxInteractive.h"
-#include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::microbes {
 
 namespace {
 
@@ -33,29 +29,23 @@ void BackgroundBalls::create(float width, float height, int count, float speed) 
     b.x = ofRandom(0, width);
     b.y = ofRandom(0, height);
     b.kind = static_cast<int>(ofRandom(1, 7));
+    b.shown.place(ofVec2f(b.x, b.y));
     balls_.push_back(b);
   }
 }
 
-void BackgroundBalls::update() {
+void BackgroundBalls::update(int shownGroup) {
   const float s = speed_ * 60.0f / ofGetFrameRate();
-  for (BackgroundBall& b : balls_) {
+  for (std::size_t i = 0; i < balls_.size(); ++i) {
+    BackgroundBall& b = balls_[i];
     if (ofDist(b.x, b.y, b.targetX, b.targetY) < 2.0f) {
       b.targetX = ofRandom(0, width_);
       b.targetY = ofRandom(0, height_);
     }
     b.x = stepToward(b.x, b.targetX, s);
     b.y = stepToward(b.y, b.targetY, s);
+    if (static_cast<int>(i % kGroups) == shownGroup) b.shown.follow(ofVec2f(b.x, b.y), PixelDrift::kAtOnce);
   }
 }
 
-void BackgroundBalls::draw(ofxInteractive& scene) {
-  for (const BackgroundBall& b : balls_) {
-    ofxInteractiveObject* picture = scene.getObject("balls", "bgrBall" + std::to_string(b.kind));
-    if (picture == nullptr) continue;
-    picture->setTargetPosition(b.x - 100, b.y - 100, 0, true);
-    picture->draw();
-  }
-}
-
-}  // namespace action
+}  // namespace action::microbes

@@ -1,17 +1,17 @@
 #include "games/action/microbes/Microbe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "games/action/microbes/MicrobeSettings.h"
 #include "games/action/microbes/MicrobeSounds.h"
-#include "ofGraphics.h"
 #include "ofRandom.h"
 #include "ofxBox2d.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::microbes {
 
 namespace {
 
@@ -73,19 +73,17 @@ void Microbe::updateSequences() {
   sequences_.hideScale.update();
 }
 
-void Microbe::draw() {
-  if (picture_ == nullptr) return;
-  ofSetColor(255);
+MicrobeLook Microbe::look() const {
+  MicrobeLook look;
+  look.picture = picture_;
+  if (picture_ == nullptr) return look;
   const float v = sequences_.hideOpacity.getValue();
-  const unsigned char c = static_cast<unsigned char>(std::clamp(v, 0.0f, 255.0f));
-  picture_->setTargetColor(ofColor(c, c, c, c), true);
-  const ofVec2f size = picture_->getSize();
-  const ofVec2f at = centre() - size * 0.5f;
-  picture_->setTargetPosition(at.x, at.y, 0, true);
-  picture_->setTargetRotation(0, 0, body_.getRotation(), true);
-  picture_->jumpScale(sequences_.hideScale.getValue() + sequences_.show.getValue());
-  picture_->draw();
-  picture_->jumpAlpha(0);
+  look.shade = static_cast<unsigned char>(std::clamp(v, 0.0f, 255.0f));
+  const ofVec2f at = centre() - picture_->getSize() * 0.5f;
+  look.at.set(std::round(at.x), std::round(at.y));
+  look.rotation = std::round(body_.getRotation());
+  look.scale = sequences_.hideScale.getValue() + sequences_.show.getValue();
+  return look;
 }
 
-}  // namespace action
+}  // namespace action::microbes

@@ -20,9 +20,21 @@ class ofxBox2d;
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::microbes {
 
 struct MicrobeSettings;
+
+// How a microbe shows now: its picture with its top-left corner at `at`,
+// turned by `rotation` degrees, scaled by `scale` and shaded (colour and
+// opacity) by `shade`. Place and turn in whole pixels and degrees: a
+// microbe drifting slowly changes the picture only now and then.
+struct MicrobeLook {
+  ofxInteractiveObject* picture = nullptr;
+  ofVec2f at;
+  float rotation = 0;
+  float scale = 1;
+  unsigned char shade = 255;
+};
 
 // The swarm's templates of the three sequences, copied into each microbe.
 struct MicrobeSequences {
@@ -49,9 +61,9 @@ class Microbe {
   void age() { ++age_; }
   // Advances the three sequences.
   void updateSequences();
-  // Places the picture over the body and draws it (then hides it again, so
-  // the scene's own drawing never shows it).
-  void draw();
+  // Where and how the screen draws the picture over the body (the picture
+  // is shared by every microbe of the kind; the screen places it for each).
+  MicrobeLook look() const;
   // Takes the body out of the world.
   void destroyBody() { body_.destroy(); }
 
@@ -84,4 +96,4 @@ class Microbe {
   int agonySound_ = -1;
 };
 
-}  // namespace action
+}  // namespace action::microbes

@@ -5,7 +5,7 @@
 #include "effects/SettingsNumbers.h"
 #include "ofxXmlSettings.h"
 
-namespace action {
+namespace action::microbes {
 
 namespace {
 
@@ -57,4 +57,4 @@ bool MicrobeSettings::readText(const std::string& xml) {
   return readFrom(doc, *this);
 }
 
-}  // namespace action
+}  // namespace action::microbes

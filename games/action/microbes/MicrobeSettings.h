@@ -8,7 +8,7 @@
 
 #include <string>
 
-namespace action {
+namespace action::microbes {
 
 struct MicrobeSettings {
   int timeBornMicrobeMin = 150, timeBornMicrobeMax = 200;      // ms between births while filling up
@@ -36,4 +36,4 @@ struct MicrobeSettings {
   bool readText(const std::string& xml);
 };
 
-}  // namespace action
+}  // namespace action::microbes

@@ -5,7 +5,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::microbes {
 
 void playSound(ofxInteractiveObject* sound) {
   if (sound != nullptr) sound->play();
@@ -22,4 +22,4 @@ int playRandomSoundOf(ofxInteractive& scene, const std::string& layerName, int f
   return index;
 }
 
-}  // namespace action
+}  // namespace action::microbes

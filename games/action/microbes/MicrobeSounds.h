@@ -8,11 +8,11 @@
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::microbes {
 
 void playSound(ofxInteractiveObject* sound);
 // Plays the object at a random index in [first, object count) of the layer
 // and returns that index; nothing (and -1) when that range is empty.
 int playRandomSoundOf(ofxInteractive& scene, const std::string& layer, int first);
 
-}  // namespace action
+}  // namespace action::microbes

@@ -4,18 +4,16 @@
 
 #include "games/action/microbes/MicrobeSettings.h"
 #include "games/action/microbes/MicrobeSounds.h"
-#include "ofGraphics.h"
+#include "games/action/microbes/MicrobesFiles.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
 #include "ofxBox2d.h"
 #include "scene/ofxInteractive.h"
 
-namespace action {
+namespace action::microbes {
 
 namespace {
 
-const char* const kAnimations = "microbesGame//anim.xml";
-const char* const kFont = "microbesGame\\content\\BeeskneesCTT.ttf";
 constexpr float kEdge = 10.0f;
 
 }  // namespace
@@ -34,10 +32,10 @@ void MicrobeSwarm::setup(ofxBox2d& world, ofxInteractive& scene, const MicrobeSe
   scene_ = &scene;
   settings_ = &settings;
   burstFlag_ = true;
-  templates_.show.loadFromXml(kAnimations, "showEvilMicrobe");
-  templates_.hideOpacity.loadFromXml(kAnimations, "hideEvilMicrobeOpacity");
-  templates_.hideScale.loadFromXml(kAnimations, "hideEvilMicrobeScale");
-  font_.load(kFont, 64, true, false, false, 0.3f);
+  templates_.show.loadFromXml(kAnimationsFile, "showEvilMicrobe");
+  templates_.hideOpacity.loadFromXml(kAnimationsFile, "hideEvilMicrobeOpacity");
+  templates_.hideScale.loadFromXml(kAnimationsFile, "hideEvilMicrobeScale");
+  font_.load(kClockFont, 64, true, false, false, 0.3f);
   state_ = MicrobeSwarmState::Idle;
 }
 
@@ -147,17 +145,4 @@ void MicrobeSwarm::tickClock() {
   timeText_ = microbeClockText(lastTime_);
 }
 
-void MicrobeSwarm::drawMicrobes() {
-  ofSetColor(255);
-  for (auto& m : microbes_) m->draw();
-}
-
-void MicrobeSwarm::drawClock() {
-  if (!font_.isLoaded()) return;
-  ofPushStyle();
-  ofSetColor(182, 169, 19);
-  font_.drawString(timeText_, 880, 1060);
-  ofPopStyle();
-}
-
-}  // namespace action
+}  // namespace action::microbes

@@ -25,7 +25,7 @@
 class ofxBox2d;
 class ofxInteractive;
 
-namespace action {
+namespace action::microbes {
 
 struct MicrobeSettings;
 
@@ -61,8 +61,6 @@ class MicrobeSwarm {
 
   // The clock: elapsed time since the swarm started running.
   void tickClock();
-  void drawMicrobes();
-  void drawClock();
 
   MicrobeSwarmState state() const { return state_; }
   bool burstFlag() const { return burstFlag_; }
@@ -71,6 +69,7 @@ class MicrobeSwarm {
   int startCount() const { return startCount_; }
   int64_t lastTime() const { return lastTime_; }
   const std::string& timeText() const { return timeText_; }
+  // The clock's font, which the screen writes the clock and the times with.
   ofTrueTypeFont& font() { return font_; }
 
  private:
@@ -102,4 +101,4 @@ class MicrobeSwarm {
 // Minutes and seconds of a time in ms, joined by ":" ("1:5" for 65000).
 std::string microbeClockText(int64_t millis);
 
-}  // namespace action
+}  // namespace action::microbes

@@ -6,11 +6,11 @@
 // best time of this game instance (kept in memory only), then the game's own
 // menu comes back.
 //
-// A thin screen over the menu (MicrobesMenu), the win panel
-// (MicrobesWinPanel), the swarm (MicrobeSwarm) and the background balls, on
-// the shared game screen: "microbesGame\load.xml" shows while
-// "microbesGame\game.xml" loads. States and their order: MicrobesGameState.h.
-// Tuning: "microbesGame\settings.xml" (MicrobeSettings).
+// A thin screen over the game (MicrobesSession: the states, the swarm, the
+// balls, the menu and the win panel), drawn by MicrobesPicture, on the
+// shared game screen: "microbesGame\load.xml" shows while
+// "microbesGame\game.xml" loads. Tuning: "microbesGame\settings.xml"
+// (MicrobeSettings).
 //
 // Input arrives mapped into the native frame on both axes (taps truncated to
 // whole pixels, swipes exact). Every touch reaches the game twice, as a
@@ -19,89 +19,55 @@
 // young to burst. A touch that moves by more than `speedMoveBlobThreshold` of
 // the screen in one move bursts the microbe under it.
 //
-// Messages: "show_pause" when play is pressed, "hide_pause" when the menu
-// comes back, "exit" from the menu's exit button. "exit" during a game
-// brings the menu back (handlesExit answers true); in the menu the
-// application closes the game.
+// "exit" during a game brings the menu back (handlesExit answers true); in
+// the menu the application closes the game.
 //
-// The menu and the balls drift all the time, so the screen draws every
-// frame. At-rest lines: "Microbes: menu at rest" once the menu takes input,
-// "Microbes: game at rest" once the swarm has filled up and the clock runs.
-// A tap in a game that breeds a microbe prints "Microbes: bred at x y", one
-// that bursts one "Microbes: burst at x y".
+// The screen draws only where the picture changed: the boxes of the
+// microbes, the balls and the menu's buttons that moved, the clock when its
+// text changes; the backdrop's pixel steps redraw the whole frame. At-rest
+// lines: "Microbes: menu at rest" once the menu takes input, "Microbes: game
+// at rest" once the swarm has filled up and the clock runs.
 
-#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/screens/SceneGameScreen.h"
-#include "games/action/microbes/BackgroundBalls.h"
-#include "games/action/microbes/MicrobeSettings.h"
-#include "games/action/microbes/MicrobeSwarm.h"
-#include "games/action/microbes/MicrobesGameState.h"
-#include "games/action/microbes/MicrobesMenu.h"
-#include "games/action/microbes/MicrobesWinPanel.h"
-#include "ofxBox2d.h"
+#include "games/action/microbes/MicrobesPicture.h"
+#include "games/action/microbes/MicrobesSession.h"
 
-namespace action {
+namespace action::microbes {
 
 class MicrobesGame : public tesmira::SceneGameScreen {
  public:
-  // Box2D's scale: 30 pixels a metre, 60 steps a second.
-  static constexpr float kWorldStepsPerSecond = 60.0f;
-
   MicrobesGame();
   ~MicrobesGame() override;
 
   bool handlesExit() override;
 
-  // A press at (x, y) of the native frame, as a tap delivers it.
-  void handlePress(int x, int y, bool breed, bool buttons);
-  // A swipe step of a touch at (x, y) of the native frame that moved `speed`
-  // (fractions of the screen) since its last move.
-  void handleSwipe(float x, float y, float speed);
-
-  MicrobesGameState state() const { return state_; }
-  MicrobeSwarm& swarm() { return swarm_; }
-  MicrobesMenu& menu() { return menu_; }
-  MicrobesWinPanel& winPanel() { return winPanel_; }
-  const MicrobeSettings& settings() const { return settings_; }
-  const BackgroundBalls& balls() const { return balls_; }
-  ofxBox2d& world() { return world_; }
-  int64_t bestTime() const { return bestTime_; }
-  const std::string& bestTimeText() const { return bestTimeText_; }
+  MicrobesSession& session() { return *session_; }
+  MicrobesGameState state() const { return session_->state(); }
 
  private:
   bool finishLoading() override;
   void updateGame() override;
   void drawLoading() override;
   void drawGame() override;
-  bool gameMoving() const override { return true; }
-  bool controlsMoving() const override;
-  std::string restingState() const override;
+  bool gameMoving() const override;
+  bool changedPartsInGame(std::vector<ofRectangle>& native) const override;
+  bool controlsMoving() const override { return session_->controlsMoving(); }
+  std::string restingState() const override { return session_->restingState(); }
   bool sceneAtRest() const override;
   bool takesTouchPresses() const override { return true; }
   void onPress(const tesmira::ScreenPointer& pointer) override;
   void onDrag(const tesmira::ScreenPointer& pointer) override;
   void onRelease(const tesmira::ScreenPointer& pointer) override;
 
-  void apply(MicrobesGameEvent event);
-  void updateMenu();
-  void checkWin();
-  void drawResults();
-
-  MicrobesGameState state_ = MicrobesGameState::MenuIn;
-  MicrobeSettings settings_;
-  ofxBox2d world_;
-  MicrobeSwarm swarm_;
-  BackgroundBalls balls_;
-  MicrobesMenu menu_;
-  MicrobesWinPanel winPanel_;
-  bool firstFrameDone_ = false;
-  int64_t bestTime_ = 0;  // ms; 0: none yet
-  std::string bestTimeText_;
+  std::unique_ptr<MicrobesSession> session_;
+  MicrobesPicture picture_;
   // Where each touch was at its last report, for its swipe speed.
   std::map<int, ofVec2f> touches_;
 };
 
-}  // namespace action
+}  // namespace action::microbes

@@ -14,13 +14,17 @@
 
 #include <string>
 
-namespace action {
+#include "scene/StateTable.h"
+
+namespace action::microbes {
 
 enum class MicrobesGameState { MenuIn = 0, Menu = 1, MenuOut = 2, Playing = 3, Won = 4 };
 
 enum class MicrobesGameEvent { LogoShown, PlayPressed, LogoHidden, AllBurst, WinHidden, Exit };
 
+// The table itself, with the states' names as the at-rest lines print them.
+const scene::StateTable<MicrobesGameState, MicrobesGameEvent>& microbesStates();
 MicrobesGameState nextMicrobesState(MicrobesGameState state, MicrobesGameEvent event);
 std::string microbesStateName(MicrobesGameState state);
 
-}  // namespace action
+}  // namespace action::microbes

@@ -3,16 +3,15 @@
 #include <cmath>
 
 #include "games/action/microbes/MicrobeSounds.h"
-#include "games/action/shared/ShownObjects.h"
+#include "games/action/microbes/MicrobesFiles.h"
+#include "scene/SceneSound.h"
 #include "scene/ofxInteractive.h"
-#include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::microbes {
 
 namespace {
 
-const char* const kAnimations = "microbesGame//anim.xml";
 constexpr float kWander = 10.0f;
 constexpr float kWanderSpeed = 0.1f;
 const char* const kScaledByLogo[] = {"logo", "button_play", "button_exit", "button_sound"};
@@ -28,28 +27,40 @@ void MicrobesMenu::attach(ofxInteractive& scene, bool repeatGreeting) {
   startWandering(play_, "menu", "button_play");
   startWandering(sound_, "menu", "button_sound");
   startWandering(background_, "background", "background");
-  showLogo_.loadFromXml(kAnimations, "showLogo");
-  hideLogo_.loadFromXml(kAnimations, "hideLogo");
-  clickExit_.loadFromXml(kAnimations, "clickExitButton");
+  showLogo_.loadFromXml(kAnimationsFile, "showLogo");
+  hideLogo_.loadFromXml(kAnimationsFile, "hideLogo");
+  clickExit_.loadFromXml(kAnimationsFile, "clickExitButton");
 }
 
-void MicrobesMenu::startWandering(WanderingPoint& point, const char* layer, const char* name) {
+void MicrobesMenu::startWandering(Drifting& d, const char* layer, const char* name) {
+  d.layer = layer;
+  d.name = name;
   ofxInteractiveObject* o = scene_->getObject(layer, name);
   const ofVec3f at = o != nullptr ? o->getPosition() : ofVec3f();
-  point = WanderingPoint::around(ofVec2f(at.x, at.y), kWander, kWanderSpeed);
+  d.point = WanderingPoint::around(ofVec2f(at.x, at.y), kWander, kWanderSpeed);
+  d.drift.place(ofVec2f(at.x, at.y));
+  if (o != nullptr) o->setTargetPosition(d.drift.shown().x, d.drift.shown().y, 0, true);
 }
 
-void MicrobesMenu::wander(WanderingPoint& point, const char* layer, const char* name) {
-  const ofVec2f at = point.update();
-  if (ofxInteractiveObject* o = scene_->getObject(layer, name)) o->setTargetPosition(at.x, at.y, 0, true);
+void MicrobesMenu::wander(Drifting& d, bool step, float most) {
+  const ofVec2f at = d.point.update();
+  if (!step || !d.drift.follow(at, most)) return;
+  if (ofxInteractiveObject* o = scene_->getObject(d.layer, d.name)) {
+    o->setTargetPosition(d.drift.shown().x, d.drift.shown().y, 0, true);
+  }
 }
 
-void MicrobesMenu::updateWandering() {
-  wander(logo_, "menu", "logo");
-  wander(play_, "menu", "button_play");
-  wander(sound_, "menu", "button_sound");
-  wander(background_, "background", "background");
-  if (ofxInteractiveObject* sign = object("sound_disable")) sign->setTargetPosition(sound_.x + 75, sound_.y + 53, 0, true);
+void MicrobesMenu::updateWandering(bool step, bool backdropStep) {
+  // A pixel a step: the shown places drift a little slower than their
+  // points, which turn back within ten pixels of home anyway.
+  wander(logo_, step, 1.0f);
+  wander(play_, step, 1.0f);
+  wander(sound_, step, 1.0f);
+  wander(background_, backdropStep, 1.0f);
+  if (ofxInteractiveObject* sign = object("sound_disable")) {
+    const ofVec2f at = sound_.drift.shown();
+    sign->setTargetPosition(at.x + 75, at.y + 53, 0, true);
+  }
 }
 
 void MicrobesMenu::scaleLogo(float v) {
@@ -69,8 +80,7 @@ bool MicrobesMenu::updateIntro() {
   if (background != nullptr && background->getColor().a > 230) {
     showLogo_.play();
     ofxInteractiveObject* greeting = object("sound_beginning2");
-    const bool greetingPlays = greeting != nullptr && !greeting->isFinished();
-    if (!greetingPlays && (greetingPending_ || repeatGreeting_)) playSound(greeting);
+    if (scene::soundFinished(greeting) && (greetingPending_ || repeatGreeting_)) playSound(greeting);
     greetingPending_ = false;
   }
   showLogo_.update();
@@ -137,12 +147,4 @@ bool MicrobesMenu::signMoving() const {
   return sign != nullptr && std::fabs(sign->getScale().x - sign->getTargetScale().x) > 0.01f;
 }
 
-void MicrobesMenu::draw() {
-  ofxInteractiveLayer* layer = scene_ != nullptr ? scene_->getLayer("menu") : nullptr;
-  if (layer == nullptr) return;
-  for (ofxInteractiveObject* o : layer->getObjects()) o->jumpAlpha(255);
-  drawShownObjects(layer);
-  for (ofxInteractiveObject* o : layer->getObjects()) o->jumpAlpha(0);
-}
-
-}  // namespace action
+}  // namespace action::microbes

@@ -2,7 +2,9 @@
 // The microbes game's own menu (layer "menu"): a logo with play, sound and
 // exit buttons that grow in ("showLogo"), shrink away when play is pressed
 // ("hideLogo"), and drift a little around their places with the background
-// (wandering points of 10 pixels each way at 0.1 pixels a frame). The exit
+// (wandering points of 10 pixels each way at 0.1 pixels a frame, followed
+// a pixel at a time at the game's drift steps; the backdrop, which covers
+// the whole frame, only at its backdrop steps, far fewer). The exit
 // button pulses ("clickExitButton") before the game sends "exit"; the sound
 // button switches every sound of the scene and shows or hides its
 // crossed-out sign ("sound_disable").
@@ -10,19 +12,20 @@
 // The greeting "sound_beginning2" plays when the logo first comes in, and on
 // every later return too when the settings say so.
 //
-// The layer is drawn only through draw(): its objects are fully transparent
-// in the scene's own drawing and opaque while draw() runs, so the menu shows
-// above the balls and the clock.
+// The screen draws the layer itself, above the balls and the clock: its
+// objects are fully transparent in the scene's own drawing and opaque only
+// while the screen draws them.
 
 #include <string>
 
 #include "app/helpers/WanderingPoint.h"
+#include "games/action/microbes/PixelDrift.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::microbes {
 
 class MicrobesMenu {
  public:
@@ -38,13 +41,13 @@ class MicrobesMenu {
   bool updateHide();
   // The exit button's pulse; true when it has ended (time to send "exit").
   bool updateExitPress();
-  // One step of every drifting object.
-  void updateWandering();
+  // One step of every drifting point; at a drift step (`step`) the objects
+  // are shown where their points lead, the backdrop only at a backdrop step.
+  void updateWandering(bool step, bool backdropStep);
   // A press on the menu standing still; what it hit.
   Action press(int x, int y);
   // The logo sequences back to their start, stopped.
   void rewind();
-  void draw();
 
   bool soundOn() const { return soundOn_; }
   bool exitPressed() const { return exitPressed_; }
@@ -57,16 +60,23 @@ class MicrobesMenu {
  private:
   ofxInteractiveObject* object(const char* name) const;
   void scaleLogo(float v);
-  void startWandering(WanderingPoint& point, const char* layer, const char* name);
-  void wander(WanderingPoint& point, const char* layer, const char* name);
+  // A drifting object: its point, its shown place and its name.
+  struct Drifting {
+    WanderingPoint point;
+    PixelDrift drift;
+    const char* layer = "";
+    const char* name = "";
+  };
+  void startWandering(Drifting& d, const char* layer, const char* name);
+  void wander(Drifting& d, bool step, float most);
 
   ofxInteractive* scene_ = nullptr;
   AnimationSeq showLogo_, hideLogo_, clickExit_;
-  WanderingPoint logo_, play_, sound_, background_;
+  Drifting logo_, play_, sound_, background_;
   bool repeatGreeting_ = false;
   bool soundOn_ = true;
   bool greetingPending_ = true;
   bool exitPressed_ = false;
 };
 
-}  // namespace action
+}  // namespace action::microbes

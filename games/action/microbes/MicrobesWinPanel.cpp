@@ -1,15 +1,16 @@
 #include "games/action/microbes/MicrobesWinPanel.h"
 
 #include "games/action/microbes/MicrobeSounds.h"
+#include "games/action/microbes/MicrobesFiles.h"
 #include "ofLoopClock.h"
+#include "scene/SceneSound.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::microbes {
 
 namespace {
 
-const char* const kAnimations = "microbesGame//anim.xml";
 const char* const kPanel[] = {"like_logo", "rays_win", "time", "best_time"};
 constexpr float kRaysDegreesPerFrame = 0.5f;
 
@@ -17,8 +18,8 @@ constexpr float kRaysDegreesPerFrame = 0.5f;
 
 void MicrobesWinPanel::attach(ofxInteractive& scene) {
   scene_ = &scene;
-  show_.loadFromXml(kAnimations, "showLogo");
-  hide_.loadFromXml(kAnimations, "hideLogo");
+  show_.loadFromXml(kAnimationsFile, "showLogo");
+  hide_.loadFromXml(kAnimationsFile, "hideLogo");
 }
 
 void MicrobesWinPanel::scale(float v) {
@@ -38,9 +39,7 @@ bool MicrobesWinPanel::update() {
     r.z += kRaysDegreesPerFrame * 60.0f / ofGetFrameRate();
     rays->setTargetRotation(r, true);
   }
-  ofxInteractiveObject* sound = scene_->getObject("menu", "win_sound");
-  const bool soundPlays = sound != nullptr && !sound->isFinished();
-  if (soundPlays || show_.isPlaying) {
+  if (scene::soundPlaying(scene_->getObject("menu", "win_sound")) || show_.isPlaying) {
     show_.update();
     scale(show_.getValue());
     return false;
@@ -65,4 +64,4 @@ void MicrobesWinPanel::rewind() {
   }
 }
 
-}  // namespace action
+}  // namespace action::microbes

@@ -13,7 +13,7 @@
 
 class ofxInteractive;
 
-namespace action {
+namespace action::microbes {
 
 class MicrobesWinPanel {
  public:
@@ -37,4 +37,4 @@ class MicrobesWinPanel {
   AnimationSeq show_, hide_;
 };
 
-}  // namespace action
+}  // namespace action::microbes

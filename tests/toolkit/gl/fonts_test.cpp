@@ -228,6 +228,24 @@ TEST_F(FontTest, EveryGlyphIsALetterNotABoxWhateverTheBlending) {
   }
 }
 
+// A clock that counts: its text gains a glyph the font has not drawn yet
+// behind ones it has. The new glyph must show as a letter the first time
+// (a screen that redraws only what changed keeps that first picture).
+TEST_F(FontTest, AGlyphNewToTheFontBehindDrawnOnesIsALetterAtOnce) {
+  ofTrueTypeFont font;
+  ASSERT_TRUE(font.load(kSans, 40, true));
+  ofRenderToPixels(200, 80, [&] { font.drawString("00", 10, 60); });
+  const std::string text = "0:47";
+  const ofRectangle box = font.getStringBoundingBox(text, 10, 60);
+  ofPixels px = ofRenderToPixels(200, 80, [&] {
+    ofSetColor(255);
+    font.drawString(text, 10, 60);
+  });
+  const ofRectangle tail(box.getRight() - box.width / 4, box.y, box.width / 4, box.height);
+  EXPECT_LT(inkedShare(px, tail), 0.75f);
+  EXPECT_GT(inkedShare(px, tail), 0.05f);
+}
+
 TEST_F(FontTest, TrueTypeMetrics) {
   ofTrueTypeFont font;
   ASSERT_TRUE(font.load(kSans, 64, true));

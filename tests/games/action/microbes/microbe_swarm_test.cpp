@@ -13,7 +13,7 @@
 #include "ofxBox2d.h"
 #include "tests/games/action/microbes/MicrobesFixture.h"
 
-using namespace action;
+using namespace action::microbes;
 
 namespace {
 

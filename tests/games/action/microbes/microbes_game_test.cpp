@@ -7,7 +7,7 @@
 #include "tests/games/action/microbes/MicrobesFixture.h"
 #include "tests/support/LogRecorder.h"
 
-using namespace action;
+using namespace action::microbes;
 using microbes_test::MicrobesGameTest;
 
 namespace {
@@ -28,7 +28,7 @@ ofVec2f emptySpot(const MicrobeSwarm& swarm) {
 TEST_F(MicrobesGameTest, TheMenuTakesInputOnlyOnceTheLogoStandsAtExactlyOne) {
   EXPECT_EQ(game->state(), MicrobesGameState::Menu);
   EXPECT_EQ(object("menu", "logo")->getScale().x, 1.0f);
-  EXPECT_FALSE(game->menu().greetingPending());
+  EXPECT_FALSE(game->session().menu().greetingPending());
   // The menu layer shows only while the game draws it.
   EXPECT_EQ(object("menu", "logo")->getColor().a, 0);
   EXPECT_EQ(object("background", "background")->getColor().a, 255);
@@ -42,58 +42,58 @@ TEST_F(MicrobesGameTest, PlayHidesTheMenuAndFillsTheSwarmBeforeTheClockRuns) {
   EXPECT_NE(std::find(sent.begin(), sent.end(), "show_pause"), sent.end());
   ASSERT_TRUE(until([&] { return game->state() == MicrobesGameState::Playing; }));
   EXPECT_EQ(object("menu", "logo")->getScale().x, 0.0f);
-  EXPECT_EQ(game->swarm().state(), MicrobeSwarmState::Filling);
-  EXPECT_FALSE(game->swarm().burstFlag());
+  EXPECT_EQ(game->session().swarm().state(), MicrobeSwarmState::Filling);
+  EXPECT_FALSE(game->session().swarm().burstFlag());
   ASSERT_TRUE(until([&] { return game->reportedRest() == "game"; }));
-  const std::size_t count = game->swarm().microbes().size();
+  const std::size_t count = game->session().swarm().microbes().size();
   EXPECT_GE(count, 8u);
   EXPECT_LE(count, 15u);
   clock.advanceMillis(2000);
   frame();
-  EXPECT_EQ(game->swarm().timeText(), "0:2");
+  EXPECT_EQ(game->session().swarm().timeText(), "0:2");
 }
 
 TEST_F(MicrobesGameTest, ATapOnEmptySpaceBreedsOneOnAnOldMicrobeBurstsIt) {
   play();
   ageSwarm();
-  const std::size_t before = game->swarm().microbes().size();
-  tap(emptySpot(game->swarm()));
-  EXPECT_EQ(game->swarm().microbes().size(), before + 1);
-  const Microbe& old = *game->swarm().microbes().front();
+  const std::size_t before = game->session().swarm().microbes().size();
+  tap(emptySpot(game->session().swarm()));
+  EXPECT_EQ(game->session().swarm().microbes().size(), before + 1);
+  const Microbe& old = *game->session().swarm().microbes().front();
   tap(old.centre());
   EXPECT_FALSE(old.alive());
-  EXPECT_TRUE(game->swarm().burstFlag());
+  EXPECT_TRUE(game->session().swarm().burstFlag());
 }
 
 // One touch reaches the game twice: as a touch and as the application's
 // press with button 7 at the same place.
 TEST_F(MicrobesGameTest, ATouchDeliveredTwiceBreedsOneMicrobeAndSetsTheBurstFlag) {
   play();
-  ASSERT_FALSE(game->swarm().burstFlag());
-  const std::size_t before = game->swarm().microbes().size();
-  const ofVec2f at = emptySpot(game->swarm());
+  ASSERT_FALSE(game->session().swarm().burstFlag());
+  const std::size_t before = game->session().swarm().microbes().size();
+  const ofVec2f at = emptySpot(game->session().swarm());
   LogRecorder log;
   tracker.touchDown(1000, at.x, at.y);
   game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 7);
   frame();
   tracker.touchUp(1000, at.x, at.y);
   frame();
-  EXPECT_EQ(game->swarm().microbes().size(), before + 1);
-  EXPECT_TRUE(game->swarm().burstFlag());
-  EXPECT_TRUE(game->swarm().microbes().back()->alive());
+  EXPECT_EQ(game->session().swarm().microbes().size(), before + 1);
+  EXPECT_TRUE(game->session().swarm().burstFlag());
+  EXPECT_TRUE(game->session().swarm().microbes().back()->alive());
   EXPECT_EQ(log.count("bred at"), 1);
   EXPECT_EQ(log.count("burst at"), 0) << "the young microbe did not burst";
 
   // On an old microbe: the first delivery bursts it, the second finds it
   // fading and does nothing more.
   ageSwarm();
-  const Microbe& old = *game->swarm().microbes().front();
+  const Microbe& old = *game->session().swarm().microbes().front();
   const ofVec2f on = old.centre();
-  const std::size_t count = game->swarm().microbes().size();
+  const std::size_t count = game->session().swarm().microbes().size();
   tracker.touchDown(1001, on.x, on.y);
   game->mousePressed(static_cast<int>(on.x), static_cast<int>(on.y), 7);
   EXPECT_FALSE(old.alive());
-  EXPECT_EQ(game->swarm().microbes().size(), count);
+  EXPECT_EQ(game->session().swarm().microbes().size(), count);
   tracker.touchUp(1001, on.x, on.y);
   frame();
   EXPECT_EQ(log.count("burst at"), 1) << "one burst, one line";
@@ -102,7 +102,7 @@ TEST_F(MicrobesGameTest, ATouchDeliveredTwiceBreedsOneMicrobeAndSetsTheBurstFlag
 TEST_F(MicrobesGameTest, ASlowSwipeBurstsNothingAFastOneBurstsTheMicrobeUnderTheFinger) {
   play();
   ageSwarm();
-  const Microbe& target = *game->swarm().microbes().front();
+  const Microbe& target = *game->session().swarm().microbes().front();
   // Slow: 5 pixels a move (0.0026 of the screen) up to the microbe.
   ofVec2f at = target.centre() + ofVec2f(150, 0);
   tracker.touchDown(1000, at.x, at.y);
@@ -128,10 +128,10 @@ TEST_F(MicrobesGameTest, BurstingTheLastMicrobeWinsShowsTheTimesAndReturnsToTheM
   clock.advanceMillis(20000);
   ASSERT_TRUE(burstAll());
   ASSERT_TRUE(until([&] { return game->state() == MicrobesGameState::Won; }, 10));
-  const int64_t first = game->bestTime();
+  const int64_t first = game->session().bestTime();
   EXPECT_GE(first, 20000);
-  EXPECT_EQ(game->bestTimeText(), game->swarm().timeText());
-  ASSERT_TRUE(until([&] { return game->winPanel().grown(); }));
+  EXPECT_EQ(game->session().bestTimeText(), game->session().swarm().timeText());
+  ASSERT_TRUE(until([&] { return game->session().winPanel().grown(); }));
   EXPECT_EQ(object("menu", "like_logo")->getScale().x, 1.0f);
   sent.clear();
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
@@ -144,8 +144,8 @@ TEST_F(MicrobesGameTest, BurstingTheLastMicrobeWinsShowsTheTimesAndReturnsToTheM
   clock.advanceMillis(60000);
   ASSERT_TRUE(burstAll());
   ASSERT_TRUE(until([&] { return game->state() == MicrobesGameState::Won; }, 10));
-  EXPECT_GT(game->swarm().lastTime(), first);
-  EXPECT_EQ(game->bestTime(), first);
+  EXPECT_GT(game->session().swarm().lastTime(), first);
+  EXPECT_EQ(game->session().bestTime(), first);
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
 
   // A faster one replaces it.
@@ -153,37 +153,37 @@ TEST_F(MicrobesGameTest, BurstingTheLastMicrobeWinsShowsTheTimesAndReturnsToTheM
   ageSwarm();
   ASSERT_TRUE(burstAll());
   ASSERT_TRUE(until([&] { return game->state() == MicrobesGameState::Won; }, 10));
-  EXPECT_LT(game->bestTime(), first);
-  EXPECT_EQ(game->bestTime(), game->swarm().lastTime());
+  EXPECT_LT(game->session().bestTime(), first);
+  EXPECT_EQ(game->session().bestTime(), game->session().swarm().lastTime());
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
 
   // Closing and opening the game again forgets it.
   open();
-  EXPECT_EQ(game->bestTime(), 0);
-  EXPECT_TRUE(game->bestTimeText().empty());
+  EXPECT_EQ(game->session().bestTime(), 0);
+  EXPECT_TRUE(game->session().bestTimeText().empty());
 }
 
 TEST_F(MicrobesGameTest, ExitDuringAGameRemovesEveryMicrobeAndBodyAndBringsTheMenuBack) {
   play();
-  ASSERT_GT(game->swarm().microbes().size(), 0u);
+  ASSERT_GT(game->session().swarm().microbes().size(), 0u);
   sent.clear();
   EXPECT_TRUE(game->handlesExit());
   EXPECT_EQ(game->state(), MicrobesGameState::MenuIn);
-  EXPECT_TRUE(game->swarm().microbes().empty());
-  EXPECT_EQ(game->world().getBodyCount(), 1);  // the walls
-  EXPECT_EQ(game->swarm().state(), MicrobeSwarmState::Idle);
+  EXPECT_TRUE(game->session().swarm().microbes().empty());
+  EXPECT_EQ(game->session().world().getBodyCount(), 1);  // the walls
+  EXPECT_EQ(game->session().swarm().state(), MicrobeSwarmState::Idle);
   EXPECT_NE(std::find(sent.begin(), sent.end(), "hide_pause"), sent.end());
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   // A tap where the play button is not breeds nothing in the menu.
   tap(ofVec2f(200, 200));
-  EXPECT_TRUE(game->swarm().microbes().empty());
+  EXPECT_TRUE(game->session().swarm().microbes().empty());
 }
 
 TEST_F(MicrobesGameTest, ExitWhileTheWinPanelShowsHidesItAtOnce) {
   play();
   ageSwarm();
   ASSERT_TRUE(burstAll());
-  ASSERT_TRUE(until([&] { return game->winPanel().grown() && game->state() == MicrobesGameState::Won; }));
+  ASSERT_TRUE(until([&] { return game->session().winPanel().grown() && game->state() == MicrobesGameState::Won; }));
   EXPECT_TRUE(game->handlesExit());
   for (const char* name : {"like_logo", "rays_win", "time", "best_time"}) {
     EXPECT_EQ(object("menu", name)->getScale().x, 0.0f) << name;
@@ -193,25 +193,25 @@ TEST_F(MicrobesGameTest, ExitWhileTheWinPanelShowsHidesItAtOnce) {
   play();
   ageSwarm();
   ASSERT_TRUE(burstAll());
-  ASSERT_TRUE(until([&] { return game->winPanel().grown() && game->state() == MicrobesGameState::Won; }));
+  ASSERT_TRUE(until([&] { return game->session().winPanel().grown() && game->state() == MicrobesGameState::Won; }));
   EXPECT_EQ(object("menu", "like_logo")->getScale().x, 1.0f);
 }
 
 TEST_F(MicrobesGameTest, TheExitButtonPulsesThenSendsExit) {
   tap(centre(object("menu", "button_exit")));
-  EXPECT_TRUE(game->menu().exitPressed());
+  EXPECT_TRUE(game->session().menu().exitPressed());
   ASSERT_TRUE(until([&] { return std::find(sent.begin(), sent.end(), "exit") != sent.end(); }));
-  EXPECT_FALSE(game->menu().exitPressed());
+  EXPECT_FALSE(game->session().menu().exitPressed());
   EXPECT_EQ(game->state(), MicrobesGameState::Menu);
 }
 
 TEST_F(MicrobesGameTest, TheSoundButtonSwitchesTheSceneSoundAndItsSign) {
   tap(centre(object("menu", "button_sound")));
-  EXPECT_FALSE(game->menu().soundOn());
+  EXPECT_FALSE(game->session().menu().soundOn());
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   EXPECT_NEAR(object("menu", "sound_disable")->getScale().x, 1.0f, 0.02f);
   tap(centre(object("menu", "button_sound")));
-  EXPECT_TRUE(game->menu().soundOn());
+  EXPECT_TRUE(game->session().menu().soundOn());
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   EXPECT_NEAR(object("menu", "sound_disable")->getScale().x, 0.0f, 0.02f);
 }

@@ -10,7 +10,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "tests/games/action/microbes/MicrobesFixture.h"
 
-using namespace action;
+using namespace action::microbes;
 
 namespace {
 

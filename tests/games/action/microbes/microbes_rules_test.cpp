@@ -12,7 +12,7 @@
 #include "games/action/microbes/MicrobesGameState.h"
 #include "tests/support/TempFolder.h"
 
-using namespace action;
+using namespace action::microbes;
 
 TEST(MicrobeSettingsTest, AMissingFileOrRootLeavesEveryDefault) {
   MicrobeSettings s;

@@ -4,7 +4,8 @@
 //
 // With an X display (a GL context of its own):
 // 1. The menu under the window loop: how many of N loop frames are drawn
-//    (the menu and the background balls drift, so every one).
+//    (the menu and the background balls drift, shown at the drift turns
+//    only: a few of each second's frames).
 // 2. A game with fifty microbes: one frame = the screen's update (one Box2D
 //    step of the fifty bodies, the swarm's and the balls' update) and its
 //    drawing into the 1920 x 1080 frame buffer and onto the window, timed
@@ -66,8 +67,8 @@ int main(int argc, char** argv) {
   ofSeedRandom(3);
 
   {
-    bench::TrackedScreen<action::MicrobesGame> shown;
-    action::MicrobesGame& game = shown.game;
+    bench::TrackedScreen<action::microbes::MicrobesGame> shown;
+    action::microbes::MicrobesGame& game = shown.game;
     if (!runUntil(game, [&] { return game.reportedRest() == "menu"; })) {
       std::printf("the menu never came to rest\n");
       return 1;
@@ -76,7 +77,7 @@ int main(int argc, char** argv) {
     bench::saveFrameBuffer(game.frameBuffer(), shots, "microbes-menu");
 
     // 1. The menu under the loop.
-    bench::ScreenApp<action::MicrobesGame> app(game);
+    bench::ScreenApp<action::microbes::MicrobesGame> app(game);
     std::printf("menu (drifting): %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, frames), frames);
 
     // Yardstick: the least any screen on the shared game screen draws, a
@@ -103,13 +104,13 @@ int main(int argc, char** argv) {
 
     // 2. Play, then fill the swarm up to fifty.
     const ofVec2f play = bench::centreOf(game.gameScene()->getObject("menu", "button_play"));
-    game.handlePress(static_cast<int>(play.x), static_cast<int>(play.y), true, true);
+    game.session().handlePress(static_cast<int>(play.x), static_cast<int>(play.y), true, true);
     if (!runUntil(game, [&] { return game.reportedRest() == "game"; })) {
       std::printf("no game\n");
       return 1;
     }
-    for (int i = 0; i < 2000 && game.swarm().microbes().size() < 50; ++i) {
-      game.handlePress(static_cast<int>(ofRandom(40, 1880)), static_cast<int>(ofRandom(40, 1040)), true, false);
+    for (int i = 0; i < 2000 && game.session().swarm().microbes().size() < 50; ++i) {
+      game.session().handlePress(static_cast<int>(ofRandom(40, 1880)), static_cast<int>(ofRandom(40, 1040)), true, false);
     }
     std::vector<double> updates, frameTimes;
     for (int f = 0; f < frames; ++f) {
@@ -125,22 +126,22 @@ int main(int argc, char** argv) {
     std::printf(
         "game frame with %zu microbes (world step, swarm and balls update, drawing): median %.0f us, 90th %.0f us, "
         "worst %.0f us over %d frames (%.0f fps at the median; the target is 90)\n",
-        game.swarm().microbes().size(), d.median, d.p90, d.worst, frames, 1e6 / std::max(1.0, d.median));
+        game.session().swarm().microbes().size(), d.median, d.p90, d.worst, frames, 1e6 / std::max(1.0, d.median));
     std::printf("  of which update: median %.0f us, 90th %.0f us\n", u.median, u.p90);
 
     // 3. Burst them all (once old enough) for the win panel.
     for (int i = 0; i < 40; ++i) game.update();
-    for (int round = 0; round < 2000 && !game.swarm().microbes().empty(); ++round) {
-      for (const auto& m : game.swarm().microbes()) {
+    for (int round = 0; round < 2000 && !game.session().swarm().microbes().empty(); ++round) {
+      for (const auto& m : game.session().swarm().microbes()) {
         if (!m->alive()) continue;
         const ofVec2f at = m->centre();
-        game.handlePress(static_cast<int>(at.x), static_cast<int>(at.y), false, false);
+        game.session().handlePress(static_cast<int>(at.x), static_cast<int>(at.y), false, false);
         break;
       }
       game.update();
       usleep(1000);
     }
-    if (runUntil(game, [&] { return game.state() == action::MicrobesGameState::Won && game.winPanel().grown(); })) {
+    if (runUntil(game, [&] { return game.state() == action::microbes::MicrobesGameState::Won && game.session().winPanel().grown(); })) {
       game.draw();
       bench::saveFrameBuffer(game.frameBuffer(), shots, "microbes-won");
     }
