@@ -1,6 +1,5 @@
 #include "games/action/microbes/MicrobesGame.h"
 
-#include <cmath>
 
 #include "games/action/microbes/MicrobesFiles.h"
 #include "ofAppRunner.h"
@@ -30,29 +29,15 @@ bool MicrobesGame::handlesExit() { return session_->leave(); }
 // ---- input -------------------------------------------------------------------
 
 void MicrobesGame::onPress(const tesmira::ScreenPointer& pointer) {
-  if (pointer.isTouch()) touches_[pointer.id] = pointer.position;
   session_->handlePress(pointer.x(), pointer.y(), true, true);
 }
 
-// A touch's move in fractions of the screen: the native move scaled by the
-// fitted frame's size on the screen.
+// A touch's move since its last event, in shares of the screen.
 void MicrobesGame::onDrag(const tesmira::ScreenPointer& pointer) {
   if (!pointer.isTouch()) return;
-  auto it = touches_.find(pointer.id);
-  const ofVec2f before = it != touches_.end() ? it->second : pointer.position;
-  touches_[pointer.id] = pointer.position;
-  const ofRectangle& fitted = frame().getFitted();
-  const float nativeW = frame().getNativeWidth(), nativeH = frame().getNativeHeight();
-  const float screenW = static_cast<float>(ofGetScreenWidth()), screenH = static_cast<float>(ofGetScreenHeight());
-  if (nativeW <= 0 || nativeH <= 0 || screenW <= 0 || screenH <= 0) return;
-  const ofVec2f move = pointer.position - before;
-  const float dx = move.x * fitted.width / nativeW / screenW;
-  const float dy = move.y * fitted.height / nativeH / screenH;
-  session_->handleSwipe(pointer.position.x, pointer.position.y, std::sqrt(dx * dx + dy * dy));
-}
-
-void MicrobesGame::onRelease(const tesmira::ScreenPointer& pointer) {
-  if (pointer.isTouch()) touches_.erase(pointer.id);
+  const auto share = screenShare(pointer.position - pointer.previous);
+  if (!share) return;
+  session_->handleSwipe(pointer.position.x, pointer.position.y, share->length());
 }
 
 // ---- rest and drawing --------------------------------------------------------

@@ -28,7 +28,6 @@
 // lines: "Microbes: menu at rest" once the menu takes input, "Microbes: game
 // at rest" once the swarm has filled up and the clock runs.
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,12 +61,9 @@ class MicrobesGame : public tesmira::SceneGameScreen {
   bool takesTouchPresses() const override { return true; }
   void onPress(const tesmira::ScreenPointer& pointer) override;
   void onDrag(const tesmira::ScreenPointer& pointer) override;
-  void onRelease(const tesmira::ScreenPointer& pointer) override;
 
   std::unique_ptr<MicrobesSession> session_;
   MicrobesPicture picture_;
-  // Where each touch was at its last report, for its swipe speed.
-  std::map<int, ofVec2f> touches_;
 };
 
 }  // namespace action::microbes
