@@ -1,6 +1,5 @@
 #include "games/action/microbes/MicrobesGame.h"
 
-
 #include "games/action/microbes/MicrobesFiles.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
