@@ -29,7 +29,10 @@
 // blending, dithering and multisampling off, the scissor its own) and puts
 // the previous state back.
 //
-// The renderer owns the three programmes and deletes them once with itself.
+// The renderer owns the programmes and deletes them once with itself: the
+// three of the board scene, and "ProgrammeSkybox", the sky's twin of
+// "Programme" built from the same files (ShaderProgram.h), which the skybox
+// pass draws with.
 
 #include "boardgames/scene3d/BoardPick.h"
 #include "boardgames/scene3d/BoardScene.h"
@@ -112,6 +115,7 @@ class BoardRenderer {
   const ShaderProgram& programme() const { return programme_; }
   const ShaderProgram& shadowMapProgramme() const { return shadowMapProgramme_; }
   const ShaderProgram& selectionProgramme() const { return selectionProgramme_; }
+  const ShaderProgram& skyboxProgramme() const { return skyboxProgramme_; }
 
   // What the (unused) shadow uniforms hold: the usual bias from clip space
   // to texture space, and a light projection covering the board.
@@ -123,9 +127,9 @@ class BoardRenderer {
   // The viewport placed for the passes, and the projection they draw with.
   void applyViewport() const;
   Matrix4 projection(const BoardScene& scene) const;
-  void setImpulseUniforms(const BoardFrameInputs& inputs);
+  static void setImpulseUniforms(const ShaderProgram& programme, const BoardFrameInputs& inputs);
 
-  ShaderProgram programme_, shadowMapProgramme_, selectionProgramme_;
+  ShaderProgram programme_, shadowMapProgramme_, selectionProgramme_, skyboxProgramme_;
   int viewportWidth_ = 0, viewportHeight_ = 0;
   struct Placement {
     int x = 0, y = 0, width = 0, height = 0;
