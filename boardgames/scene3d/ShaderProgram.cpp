@@ -5,6 +5,7 @@
 #include "ofGLHeaders.h"
 #include "ofLog.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -51,7 +52,9 @@ bool Shader::loadSource(const std::string& path) {
 
 void Shader::define(const std::string& name) {
   std::size_t at = 0;
+  int version = 110;
   if (sourceText_.compare(0, 8, "#version") == 0) {
+    version = std::atoi(sourceText_.c_str() + 8);
     const std::size_t end = sourceText_.find('\n');
     if (end == std::string::npos) {
       sourceText_ += '\n';
@@ -60,10 +63,12 @@ void Shader::define(const std::string& name) {
       at = end + 1;
     }
   }
-  // "#line N" numbers the line after it: the first line after the define
-  // keeps the number it has in the file.
+  // The first line after the define keeps the number it has in the file.
+  // "#line N" gives the line after it the number N from version 330 on,
+  // N + 1 before.
   const int nextLine = at == 0 ? 1 : 2;
-  sourceText_.insert(at, "#define " + name + "\n#line " + std::to_string(nextLine) + "\n");
+  const int number = version >= 330 ? nextLine : nextLine - 1;
+  sourceText_.insert(at, "#define " + name + "\n#line " + std::to_string(number) + "\n");
 }
 
 bool Shader::compile() {
