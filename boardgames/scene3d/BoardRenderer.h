@@ -61,9 +61,9 @@ class BoardRenderer {
   BoardRenderer(const BoardRenderer&) = delete;
   BoardRenderer& operator=(const BoardRenderer&) = delete;
 
-  // Depth test on, clear colour black, builds the three programmes, sets the
-  // scene up, then the projection, the viewport size (the screen size) and
-  // the light and sampler uniforms.
+  // Depth test on, clear colour black, builds the programmes (the sky's
+  // twin last), sets the scene up, then the projection, the viewport size
+  // (the screen size) and the light and sampler uniforms.
   void setup(BoardScene& scene, int screenWidth, int screenHeight);
   // After a window resize: projection, its uniform and the viewport size;
   // no programme is current afterwards, ready for 2D drawing.

@@ -5,8 +5,8 @@
 // at-rest line "<Game>: <state> at rest" with the game's folder name).
 //
 // The screen keeps the GL objects: the renderer of the 3D board with its
-// three programmes and the one-pixel pick. The session keeps everything
-// else, its scenes included: scenes, menus, panels, the dialog, the board
+// programmes and the one-pixel pick. The session keeps everything else,
+// its scenes included: scenes, menus, panels, the dialog, the board
 // model, the engines and the search thread. The base holds no scenes; its
 // native frame is the session's game scene (1920 x 1080).
 //
