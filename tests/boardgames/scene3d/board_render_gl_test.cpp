@@ -371,15 +371,15 @@ TEST_F(BoardRenderGlTest, EachPassLeavesTheOtherOutAndTheFrameEqualsTheWholeProg
   constexpr int kW = 960, kH = 540;
   PlainFramebuffer target(kW, kH);
   ASSERT_TRUE(target.complete());
-  const auto frame = [&] {
+  const auto frame = [&](float skyRed, float skyGreen) {
     setUpScene(kW, kH);
     const PieceLayout layout = chessStartLayout();
     const std::vector<int> ids = scene->placePieceMeshes(layout.paths, layout.players, layout.positions);
     scene->selectMesh(ids[3] - 1);
     BoardFrameInputs inputs;
     inputs.boardActive[(4 - 1) * 8 + 3] = true;
-    inputs.skyBoxPowerR = 0.2f;
-    inputs.skyBoxPowerG = 0.1f;
+    inputs.skyBoxPowerR = skyRed;
+    inputs.skyBoxPowerG = skyGreen;
     inputs.impulseSelectionLight = 0.5f;
     renderer->drawScene(*scene, inputs);
     std::vector<unsigned char> pixels(std::size_t(kW) * kH * 4);
@@ -389,7 +389,12 @@ TEST_F(BoardRenderGlTest, EachPassLeavesTheOtherOutAndTheFrameEqualsTheWholeProg
   const auto active = [](const ShaderProgram& programme, const char* uniform) {
     return glGetUniformLocation(programme.id(), uniform) != -1;
   };
-  const std::vector<unsigned char> split = frame();
+  const std::vector<unsigned char> split = frame(0.2f, 0.1f);
+  // The warning glow lights the sky (the top-left corner, in the last row).
+  const std::vector<unsigned char> calm = frame(0, 0);
+  const std::size_t corner = (std::size_t(kH) - 1) * kW * 4;
+  EXPECT_NEAR(split[corner] - calm[corner], 51, 2);
+  EXPECT_NEAR(split[corner + 1] - calm[corner + 1], 26, 2);
   EXPECT_FALSE(active(renderer->programme(), "skyBoxPowerR"));
   EXPECT_TRUE(active(renderer->programme(), "boardActive[0]"));
   EXPECT_TRUE(active(renderer->skyboxProgramme(), "skyBoxPowerR"));
@@ -406,7 +411,7 @@ TEST_F(BoardRenderGlTest, EachPassLeavesTheOtherOutAndTheFrameEqualsTheWholeProg
     }
     std::ofstream(content.file(file)) << text;
   }
-  const std::vector<unsigned char> whole = frame();
+  const std::vector<unsigned char> whole = frame(0.2f, 0.1f);
   ASSERT_TRUE(active(renderer->programme(), "skyBoxPowerR")) << "the rewritten files build whole programmes";
   ASSERT_EQ(whole.size(), split.size());
   std::size_t differing = 0;
