@@ -269,6 +269,16 @@ void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inpu
   if (drawing) glBindVertexArray(0);
 }
 
+void BoardRenderer::advanceMotions(BoardScene& scene) {
+  piecesMoving_ = false;
+  scene.updateViewMatrix();
+  for (BoardMesh& mesh : scene.meshes()) {
+    if (!mesh.isMoving()) continue;
+    mesh.updateMotion();
+    piecesMoving_ = true;
+  }
+}
+
 void BoardRenderer::finishFrame() {
   if (!ofIsGLReady()) return;
   ShaderProgram::useNone();

@@ -86,6 +86,9 @@ class BoardRenderer {
   void drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs, bool behindDrawn = false);
   // Advances running motions; records whether any piece was moving.
   void drawMainPass(BoardScene& scene, const BoardFrameInputs& inputs);
+  // What the main pass does besides drawing, for a frame in which nothing
+  // of the board shows: the view matrix, the motions and the flag.
+  void advanceMotions(BoardScene& scene);
   // No programme, texture unit 0, no vertex array or array buffer, depth
   // test off: the state the 2D overlays expect.
   void finishFrame();
