@@ -94,6 +94,7 @@ void BoardRenderer::setup(BoardScene& scene, int screenWidth, int screenHeight) 
   programme_.setupProgramme();
   shadowMapProgramme_.setupProgrammeShadowMap();
   selectionProgramme_.setupProgrammeSelection();
+  skyboxProgramme_.setupProgrammeSkybox();
   scene.setup(screenWidth, screenHeight);
   resize(scene, screenWidth, screenHeight);
   programme_.use();
@@ -102,6 +103,9 @@ void BoardRenderer::setup(BoardScene& scene, int screenWidth, int screenHeight) 
   // unit would make every draw of the programme invalid.
   programme_.setUniform("object_texture", kObjectTextureUnit);
   programme_.setUniform("cube_texture", kCubeTextureUnit);
+  skyboxProgramme_.use();
+  skyboxProgramme_.setUniform("object_texture", kObjectTextureUnit);
+  skyboxProgramme_.setUniform("cube_texture", kCubeTextureUnit);
   ShaderProgram::useNone();
 }
 
@@ -144,10 +148,10 @@ void BoardRenderer::setLightUniforms(const BoardScene& scene) {
   }
 }
 
-void BoardRenderer::setImpulseUniforms(const BoardFrameInputs& inputs) {
-  programme_.setUniform("skyBoxPowerR", inputs.skyBoxPowerR);
-  programme_.setUniform("skyBoxPowerG", inputs.skyBoxPowerG);
-  programme_.setUniform("impulseSelectionLight", inputs.impulseSelectionLight);
+void BoardRenderer::setImpulseUniforms(const ShaderProgram& programme, const BoardFrameInputs& inputs) {
+  programme.setUniform("skyBoxPowerR", inputs.skyBoxPowerR);
+  programme.setUniform("skyBoxPowerG", inputs.skyBoxPowerG);
+  programme.setUniform("impulseSelectionLight", inputs.impulseSelectionLight);
 }
 
 void BoardRenderer::drawScene(BoardScene& scene, const BoardFrameInputs& inputs) {
@@ -170,7 +174,10 @@ void BoardRenderer::drawScene(BoardScene& scene, const BoardFrameInputs& inputs)
 
 void BoardRenderer::drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs, bool behindDrawn) {
   scene.updateViewMatrix();
-  if (!ofIsGLReady() || !programme_.isLinked()) return;
+  // The sky has a programme of its own, built from the same files: the
+  // main pass's programme then carries no cube-map lookup per pixel.
+  const ShaderProgram& sky = skyboxProgramme_;
+  if (!ofIsGLReady() || !sky.isLinked()) return;
   glDepthMask(GL_FALSE);
   GLint depthFunc = GL_LESS;
   if (behindDrawn) {
@@ -180,14 +187,14 @@ void BoardRenderer::drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& in
     glDepthRange(1.0, 1.0);
     glDepthFunc(GL_LEQUAL);
   }
-  programme_.use();
+  sky.use();
   applyViewport();
-  programme_.setUniform("proj_view_model", projection(scene) * scene.viewMatrix());
-  programme_.setUniform("skybox_enabled", 1);
-  setImpulseUniforms(inputs);
+  sky.setUniform("proj_view_model", projection(scene) * scene.viewMatrix());
+  sky.setUniform("skybox_enabled", 1);
+  setImpulseUniforms(sky, inputs);
   glActiveTexture(GL_TEXTURE0 + kCubeTextureUnit);
   glBindTexture(GL_TEXTURE_CUBE_MAP, scene.skyboxTexture());
-  programme_.setUniform("cube_texture", kCubeTextureUnit);
+  sky.setUniform("cube_texture", kCubeTextureUnit);
   if (scene.skyboxVertexArray()) {
     glBindVertexArray(scene.skyboxVertexArray());
     glDrawArrays(GL_TRIANGLES, 0, kSkyboxVertices);
@@ -220,7 +227,7 @@ void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inpu
     for (int cell = 0; cell < 64; ++cell) {
       programme_.setUniform(indexed("boardActive[", cell), inputs.boardActive[cell] ? 1 : 0);
     }
-    setImpulseUniforms(inputs);
+    setImpulseUniforms(programme_, inputs);
     glActiveTexture(GL_TEXTURE0 + kCubeTextureUnit);
     glBindTexture(GL_TEXTURE_CUBE_MAP, scene.skyboxTexture());
   }
@@ -260,6 +267,16 @@ void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inpu
     drawMeshArrays(mesh);
   }
   if (drawing) glBindVertexArray(0);
+}
+
+void BoardRenderer::advanceMotions(BoardScene& scene) {
+  piecesMoving_ = false;
+  scene.updateViewMatrix();
+  for (BoardMesh& mesh : scene.meshes()) {
+    if (!mesh.isMoving()) continue;
+    mesh.updateMotion();
+    piecesMoving_ = true;
+  }
 }
 
 void BoardRenderer::finishFrame() {

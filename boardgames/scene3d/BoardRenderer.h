@@ -29,7 +29,10 @@
 // blending, dithering and multisampling off, the scissor its own) and puts
 // the previous state back.
 //
-// The renderer owns the three programmes and deletes them once with itself.
+// The renderer owns the programmes and deletes them once with itself: the
+// three of the board scene, and "ProgrammeSkybox", the sky's twin of
+// "Programme" built from the same files (ShaderProgram.h), which the skybox
+// pass draws with.
 
 #include "boardgames/scene3d/BoardPick.h"
 #include "boardgames/scene3d/BoardScene.h"
@@ -58,9 +61,9 @@ class BoardRenderer {
   BoardRenderer(const BoardRenderer&) = delete;
   BoardRenderer& operator=(const BoardRenderer&) = delete;
 
-  // Depth test on, clear colour black, builds the three programmes, sets the
-  // scene up, then the projection, the viewport size (the screen size) and
-  // the light and sampler uniforms.
+  // Depth test on, clear colour black, builds the programmes (the sky's
+  // twin last), sets the scene up, then the projection, the viewport size
+  // (the screen size) and the light and sampler uniforms.
   void setup(BoardScene& scene, int screenWidth, int screenHeight);
   // After a window resize: projection, its uniform and the viewport size;
   // no programme is current afterwards, ready for 2D drawing.
@@ -83,6 +86,9 @@ class BoardRenderer {
   void drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs, bool behindDrawn = false);
   // Advances running motions; records whether any piece was moving.
   void drawMainPass(BoardScene& scene, const BoardFrameInputs& inputs);
+  // What the main pass does besides drawing, for a frame in which nothing
+  // of the board shows: the view matrix, the motions and the flag.
+  void advanceMotions(BoardScene& scene);
   // No programme, texture unit 0, no vertex array or array buffer, depth
   // test off: the state the 2D overlays expect.
   void finishFrame();
@@ -112,6 +118,7 @@ class BoardRenderer {
   const ShaderProgram& programme() const { return programme_; }
   const ShaderProgram& shadowMapProgramme() const { return shadowMapProgramme_; }
   const ShaderProgram& selectionProgramme() const { return selectionProgramme_; }
+  const ShaderProgram& skyboxProgramme() const { return skyboxProgramme_; }
 
   // What the (unused) shadow uniforms hold: the usual bias from clip space
   // to texture space, and a light projection covering the board.
@@ -123,9 +130,9 @@ class BoardRenderer {
   // The viewport placed for the passes, and the projection they draw with.
   void applyViewport() const;
   Matrix4 projection(const BoardScene& scene) const;
-  void setImpulseUniforms(const BoardFrameInputs& inputs);
+  static void setImpulseUniforms(const ShaderProgram& programme, const BoardFrameInputs& inputs);
 
-  ShaderProgram programme_, shadowMapProgramme_, selectionProgramme_;
+  ShaderProgram programme_, shadowMapProgramme_, selectionProgramme_, skyboxProgramme_;
   int viewportWidth_ = 0, viewportHeight_ = 0;
   struct Placement {
     int x = 0, y = 0, width = 0, height = 0;

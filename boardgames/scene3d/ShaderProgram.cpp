@@ -5,6 +5,7 @@
 #include "ofGLHeaders.h"
 #include "ofLog.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -47,6 +48,27 @@ bool Shader::loadSource(const std::string& path) {
   }
   sourceText_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return true;
+}
+
+void Shader::define(const std::string& name) {
+  std::size_t at = 0;
+  int version = 110;
+  if (sourceText_.compare(0, 8, "#version") == 0) {
+    version = std::atoi(sourceText_.c_str() + 8);
+    const std::size_t end = sourceText_.find('\n');
+    if (end == std::string::npos) {
+      sourceText_ += '\n';
+      at = sourceText_.size();
+    } else {
+      at = end + 1;
+    }
+  }
+  // The first line after the define keeps the number it has in the file.
+  // "#line N" gives the line after it the number N from version 330 on,
+  // N + 1 before.
+  const int nextLine = at == 0 ? 1 : 2;
+  const int number = version >= 330 ? nextLine : nextLine - 1;
+  sourceText_.insert(at, "#define " + name + "\n#line " + std::to_string(number) + "\n");
 }
 
 bool Shader::compile() {
@@ -97,7 +119,13 @@ void ShaderProgram::release() {
 }
 
 void ShaderProgram::setupProgramme() {
-  build("Programme", "shaders/shader.vert", "shaders/shader.frag", {{"vertex", 0}, {"normal", 1}, {"texture", 2}});
+  build("Programme", "shaders/shader.vert", "shaders/shader.frag", {{"vertex", 0}, {"normal", 1}, {"texture", 2}},
+        "BOARD_MAIN_PASS");
+}
+
+void ShaderProgram::setupProgrammeSkybox() {
+  build("ProgrammeSkybox", "shaders/shader.vert", "shaders/shader.frag", {{"vertex", 0}, {"normal", 1}, {"texture", 2}},
+        "BOARD_SKYBOX_PASS");
 }
 
 void ShaderProgram::setupProgrammeShadowMap() {
@@ -110,7 +138,8 @@ void ShaderProgram::setupProgrammeSelection() {
 }
 
 void ShaderProgram::build(const std::string& name, const std::string& vertexPath, const std::string& fragmentPath,
-                          const std::vector<std::pair<std::string, uint32_t>>& attributes) {
+                          const std::vector<std::pair<std::string, uint32_t>>& attributes,
+                          const std::string& defined) {
   release();
   name_ = name;
   if (!ofIsGLReady()) return;
@@ -118,7 +147,7 @@ void ShaderProgram::build(const std::string& name, const std::string& vertexPath
   const std::pair<std::string, GLenum> stages[2] = {{vertexPath, GL_VERTEX_SHADER}, {fragmentPath, GL_FRAGMENT_SHADER}};
   for (const auto& stage : stages) {
     Shader shader(name + (stage.second == GL_VERTEX_SHADER ? " Vertex Shader" : " Fragment Shader"), stage.second);
-    shader.loadSource(ofToDataPath(stage.first, true));
+    if (shader.loadSource(ofToDataPath(stage.first, true)) && !defined.empty()) shader.define(defined);
     shader.compile();
     glAttachShader(id_, shader.id());
     shaders_.push_back(shader);

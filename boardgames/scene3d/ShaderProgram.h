@@ -7,6 +7,17 @@
 //   "ProgrammeShadowMap"  shaders/shader_SM.vert, .frag      vertex 0
 //   "ProgrammeSelection"  shaders/selection_shader.vert, .frag  vertex 0, texture 2
 //
+// "Programme" draws both the sky and the objects, told apart by its
+// "skybox_enabled" uniform. A software renderer runs both sides of such a
+// branch for every pixel (each masked), so every pixel of the table and the
+// board paid for the sky's cube-map lookup. The renderer therefore builds
+// the same two files twice: "Programme" for the main pass with
+// "#define BOARD_MAIN_PASS", and "ProgrammeSkybox" for the skybox pass with
+// "#define BOARD_SKYBOX_PASS", each defined right after the files' "#version"
+// line. The files leave out the other pass's code under these names; files
+// that do not know them build two whole programmes, which draw the same
+// picture since the uniforms still choose the branch.
+//
 // Failures are logged and the screen goes on: an unreadable file logs "Error
 // loading shader source file", a shader that does not compile "Error: shader
 // not compiled." with its name (the programme name + " Vertex Shader" or
@@ -36,6 +47,9 @@ class Shader {
   // Reads the whole file (a full path) into the source text; false, with the
   // log line, when it cannot be read (the text is then empty).
   bool loadSource(const std::string& path);
+  // Defines the preprocessor name in the source text, after its "#version"
+  // line (at the start when there is none); the lines keep their numbers.
+  void define(const std::string& name);
   // Compiles the source text; false, with the log line, when it fails.
   bool compile();
 
@@ -64,14 +78,16 @@ class ShaderProgram {
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;
 
-  // Build one of the three programmes from the current data folder.
+  // Build one of the programmes from the current data folder.
   void setupProgramme();
+  void setupProgrammeSkybox();
   void setupProgrammeShadowMap();
   void setupProgrammeSelection();
   // The general form: name, data-folder paths of the two sources and the
-  // attribute bindings (name, slot) made before linking.
+  // attribute bindings (name, slot) made before linking, and a preprocessor
+  // name both sources get defined (none when empty).
   void build(const std::string& name, const std::string& vertexPath, const std::string& fragmentPath,
-             const std::vector<std::pair<std::string, uint32_t>>& attributes);
+             const std::vector<std::pair<std::string, uint32_t>>& attributes, const std::string& defined = "");
 
   // Links and checks; false, with the log line, when it fails.
   bool link();

@@ -122,10 +122,15 @@ void BoardGameScreen::drawLoading() {
 }
 
 void BoardGameScreen::drawGame() {
-  // A part drawn while the tutor alone moves: the board stands, and where
-  // the start menu's black covers it, the render passes would be drawn
-  // over to the last pixel.
-  if (!(drawingPart() && session_.boardCovered())) {
+  // Where the start menu's opaque black covers the whole frame, the render
+  // passes would be drawn over to the last pixel: only their motions run
+  // (a part drawn while the tutor alone moves has none running).
+  if (session_.boardCovered()) {
+    if (!drawingPart()) {
+      renderer_.advanceMotions(session_.boardScene());
+      session_.setPiecesMoving(renderer_.piecesMoving());
+    }
+  } else {
     // The passes set their own viewport; the 2D layer needs the buffer's back.
     const ofViewportBox whole = ofGetViewportBox();
     placeBoard();

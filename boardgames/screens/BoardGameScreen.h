@@ -5,8 +5,8 @@
 // at-rest line "<Game>: <state> at rest" with the game's folder name).
 //
 // The screen keeps the GL objects: the renderer of the 3D board with its
-// three programmes and the one-pixel pick. The session keeps everything
-// else, its scenes included: scenes, menus, panels, the dialog, the board
+// programmes and the one-pixel pick. The session keeps everything else,
+// its scenes included: scenes, menus, panels, the dialog, the board
 // model, the engines and the search thread. The base holds no scenes; its
 // native frame is the session's game scene (1920 x 1080).
 //
@@ -19,7 +19,8 @@
 // keeps that fit; the screen is fitted to the window once it is ready.
 //
 // Each frame: the session updates (while loading too); the draw, inside the
-// base's frame buffer (with depth and stencil), runs the render passes with
+// base's frame buffer (with depth and stencil), runs the render passes (only
+// their motions while the start menu's opaque black covers the frame) with
 // the session's glow, impulse and move-help inputs, hands the renderer's "a
 // piece moved" back to the session, draws the checkers black overlay while a
 // game is shown, then the session's menus, panels and dialog. Before the game

@@ -7,7 +7,9 @@ namespace {
 const char* const kShaderVert = R"(#version 120
 // Main and skybox passes of the board scene. Light and reflection are worked
 // out per vertex (the models carry one flat normal per triangle), which keeps
-// the fragment stage cheap on software renderers.
+// the fragment stage cheap on software renderers. Built once per pass:
+// BOARD_MAIN_PASS leaves the sky out, BOARD_SKYBOX_PASS the objects; with
+// neither, skybox_enabled chooses.
 struct Light {
   vec3 position;
   vec3 diffuse_color;
@@ -43,7 +45,10 @@ void main() {
   diffuseLight = vec3(0.0);
   specularLight = vec3(0.0);
   reflection = vec3(0.0);
+#ifndef BOARD_MAIN_PASS
   if (skybox_enabled == 1) return;
+#endif
+#ifndef BOARD_SKYBOX_PASS
   vec3 eyePosition = (view_model * vec4(vertex, 1.0)).xyz;
   vec3 n = normalize((normal_matrix * vec4(normal, 0.0)).xyz);
   vec3 toEye = normalize(-eyePosition);
@@ -59,6 +64,7 @@ void main() {
     vec3 world = (inv_view_matrix * vec4(reflect(-toEye, n), 0.0)).xyz;
     reflection = textureCubeLod(cube_texture, world, 0.0).rgb * 0.1;
   }
+#endif
 }
 )";
 
@@ -91,11 +97,19 @@ int boardCell(vec2 t) {
   return int(floor(t.y * 8.0)) * 8 + int(floor(t.x * 16.0));
 }
 
+// A software renderer runs every side of a branch for every pixel, so each
+// pass's programme is built with the other pass's code left out (see the
+// vertex shader).
 void main() {
+#ifndef BOARD_MAIN_PASS
   if (skybox_enabled == 1) {
     vec3 sky = textureCube(cube_texture, skyDirection).rgb;
     gl_FragColor = vec4(sky + vec3(skyBoxPowerR, skyBoxPowerG, 0.0), 1.0);
-  } else if (texture_enabled == 1) {
+    return;
+  }
+#endif
+#ifndef BOARD_SKYBOX_PASS
+  if (texture_enabled == 1) {
     vec3 colour = texture2D(object_texture, uv).rgb * (ambient + diffuseLight) + specularLight;
     int cell = boardCell(uv);
     if (cell >= 0 && boardActive[cell] == 1) {
@@ -105,6 +119,7 @@ void main() {
   } else {
     gl_FragColor = vec4(diffuse_color * (ambient + diffuseLight) + specularLight + reflection, 1.0);
   }
+#endif
 }
 )";
 

@@ -23,6 +23,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 
 using namespace boardgames;
@@ -113,6 +115,7 @@ TEST_F(BoardRenderGlTest, TheThreeProgrammesLink) {
   EXPECT_TRUE(renderer->programme().isLinked());
   EXPECT_TRUE(renderer->shadowMapProgramme().isLinked());
   EXPECT_TRUE(renderer->selectionProgramme().isLinked());
+  EXPECT_TRUE(renderer->skyboxProgramme().isLinked());
   EXPECT_EQ(renderer->programme().shaders().size(), 2u);
   EXPECT_EQ(renderer->programme().shaders()[0].name(), "Programme Vertex Shader");
   EXPECT_EQ(renderer->selectionProgramme().shaders()[1].name(), "ProgrammeSelection Fragment Shader");
@@ -141,10 +144,12 @@ TEST_F(BoardRenderGlTest, ABrokenShaderFileIsLoggedAndDrawsNothing) {
   }
   LogRecorder log;
   setUpScene(256, 256);
-  EXPECT_EQ(log.count("Error loading shader source file"), 1);
+  // "Programme" and its sky twin both read the missing file.
+  EXPECT_EQ(log.count("Error loading shader source file"), 2);
   EXPECT_EQ(log.count("Error: shader not compiled. Programme Fragment Shader"), 1);
+  EXPECT_EQ(log.count("Error: shader not compiled. ProgrammeSkybox Fragment Shader"), 1);
   EXPECT_EQ(log.count("Error: shader not compiled. ProgrammeSelection Vertex Shader"), 1);
-  EXPECT_EQ(log.count("Shaders not linked"), 2);
+  EXPECT_EQ(log.count("Shaders not linked"), 3);
   EXPECT_FALSE(renderer->programme().isLinked());
   EXPECT_TRUE(renderer->shadowMapProgramme().isLinked());
   const PieceLayout layout = chessStartLayout();
@@ -355,6 +360,90 @@ TEST_F(BoardRenderGlTest, AWholeFrameEqualsTheSkyAndTheMeshesDrawnInListOrder) {
     std::set<int> colours;
     for (std::size_t i = 0; i < whole.size(); i += 4 * 89) colours.insert(whole[i] << 16 | whole[i + 1] << 8 | whole[i + 2]);
     EXPECT_GT(colours.size(), 50u) << "sky, table, board and pieces";
+  }
+}
+
+// Each pass's programme leaves the other pass's code out (the linker drops
+// the uniforms only that code reads), and the frame they draw equals, pixel
+// for pixel, the one drawn when both are built whole from files that do not
+// know the pass names.
+TEST_F(BoardRenderGlTest, EachPassLeavesTheOtherOutAndTheFrameEqualsTheWholeProgrammes) {
+  constexpr int kW = 960, kH = 540;
+  PlainFramebuffer target(kW, kH);
+  ASSERT_TRUE(target.complete());
+  const auto frame = [&](float skyRed, float skyGreen) {
+    setUpScene(kW, kH);
+    const PieceLayout layout = chessStartLayout();
+    const std::vector<int> ids = scene->placePieceMeshes(layout.paths, layout.players, layout.positions);
+    scene->selectMesh(ids[3] - 1);
+    BoardFrameInputs inputs;
+    inputs.boardActive[(4 - 1) * 8 + 3] = true;
+    inputs.skyBoxPowerR = skyRed;
+    inputs.skyBoxPowerG = skyGreen;
+    inputs.impulseSelectionLight = 0.5f;
+    renderer->drawScene(*scene, inputs);
+    std::vector<unsigned char> pixels(std::size_t(kW) * kH * 4);
+    glReadPixels(0, 0, kW, kH, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  const auto active = [](const ShaderProgram& programme, const char* uniform) {
+    return glGetUniformLocation(programme.id(), uniform) != -1;
+  };
+  const std::vector<unsigned char> split = frame(0.2f, 0.1f);
+  // The warning glow lights the sky (the top-left corner, in the last row).
+  const std::vector<unsigned char> calm = frame(0, 0);
+  const std::size_t corner = (std::size_t(kH) - 1) * kW * 4;
+  EXPECT_NEAR(split[corner] - calm[corner], 51, 2);
+  EXPECT_NEAR(split[corner + 1] - calm[corner + 1], 26, 2);
+  EXPECT_FALSE(active(renderer->programme(), "skyBoxPowerR"));
+  EXPECT_TRUE(active(renderer->programme(), "boardActive[0]"));
+  EXPECT_TRUE(active(renderer->skyboxProgramme(), "skyBoxPowerR"));
+  EXPECT_FALSE(active(renderer->skyboxProgramme(), "boardActive[0]"));
+  EXPECT_FALSE(active(renderer->skyboxProgramme(), "diffuse_color"));
+
+  for (const char* file : {"shaders/shader.vert", "shaders/shader.frag"}) {
+    std::ifstream in(content.file(file));
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const std::string name : {"BOARD_MAIN_PASS", "BOARD_SKYBOX_PASS"}) {
+      for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 3 + name.size())) {
+        text.replace(at, name.size(), "NO_" + name);
+      }
+    }
+    std::ofstream(content.file(file)) << text;
+  }
+  const std::vector<unsigned char> whole = frame(0.2f, 0.1f);
+  ASSERT_TRUE(active(renderer->programme(), "skyBoxPowerR")) << "the rewritten files build whole programmes";
+  ASSERT_EQ(whole.size(), split.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < whole.size(); ++i) differing += whole[i] != split[i];
+  EXPECT_EQ(differing, 0u);
+}
+
+// A defined name goes after the "#version" line and keeps the file's line
+// numbers in the compiler's messages.
+TEST_F(BoardRenderGlTest, ADefinedNameKeepsTheVersionFirstAndTheLineNumbers) {
+  struct Case {
+    const char* text;
+    const char* errorLine;  // where the compiler must place the error
+  } cases[] = {
+      {"#version 120\n#ifndef SHOWN\nthis is not GLSL\n#endif\nvoid main() { gl_FragColor = vec4(1.0); }\n", nullptr},
+      {"#version 120\nvoid main() {\n#ifdef SHOWN\n  broken here\n#endif\n}\n", "0:4("},
+      {"void main() {\n#ifdef SHOWN\n  broken here\n#endif\n}\n", "0:3("},
+      {"#version 330\nout vec4 colour;\nvoid main() {\n#ifdef SHOWN\n  broken here\n#endif\n}\n", "0:5("},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string path = content.file("shaders/probe.frag");
+    std::ofstream(path) << c.text;
+    Shader shader("Probe Fragment Shader", GL_FRAGMENT_SHADER);
+    ASSERT_TRUE(shader.loadSource(path));
+    shader.define("SHOWN");
+    LogRecorder log;
+    EXPECT_EQ(shader.compile(), c.errorLine == nullptr);
+    if (c.errorLine != nullptr) {
+      EXPECT_EQ(log.count(c.errorLine), 1) << ::testing::PrintToString(log.lines());
+    }
+    glDeleteShader(shader.id());
   }
 }
 

@@ -16,6 +16,7 @@
 #include "boardgames/screens/CheckersGame.h"
 #include "boardgames/screens/ChessGame.h"
 #include "ofFbo.h"
+#include "ofGLHeaders.h"
 #include "ofOffscreenContext.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/TempFolder.h"
@@ -144,6 +145,34 @@ TEST_F(BoardScreenGl, LoadingScreenFirstThenTheStartMenuWithTheGamesOwnTitle) {
     EXPECT_TRUE(near(pixel(20, 20), Rgba{0, 0, 0, 255})) << pixel(20, 20);
     EXPECT_EQ(session.playerMenu().getState(), MENU_HIDDEN) << "the early tap reached nothing";
   }
+}
+
+// Under the start menu's opaque black the board's passes are not drawn (the
+// screen's depth buffer stays as cleared), yet a piece's slide still runs to
+// its end as the main pass would run it.
+TEST_F(BoardScreenGl, UnderTheStartMenusBlackTheBoardIsNotDrawnYetItsMotionsRun) {
+  chess::ChessGame screen;
+  BoardGameSession& session = screen.session();
+  ASSERT_TRUE(frames(screen, [&] { return session.isReady() && session.boardCovered(); }));
+  std::vector<BoardMesh>& meshes = session.boardScene().meshes();
+  ASSERT_GT(meshes.size(), 2u) << "the start position stands on the board";
+  BoardMesh& piece = meshes[2];
+  const ofVec3f to = piece.position() + ofVec3f(76, 0, 0);
+  piece.slideTo(to.x, to.y, to.z);
+  frame(screen);
+  EXPECT_TRUE(screen.renderer().piecesMoving());
+  ASSERT_TRUE(frames(screen, [&] { return !piece.isMoving(); }));
+  frame(screen);
+  EXPECT_FALSE(screen.renderer().piecesMoving());
+  EXPECT_NEAR(piece.position().distance(to), 0, 1e-3f);
+  ASSERT_TRUE(session.boardCovered());
+
+  glBindFramebuffer(GL_FRAMEBUFFER, screen.frameBuffer()->getId());
+  float depth = 0;
+  glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  EXPECT_EQ(depth, 1.0f) << "no pass wrote the board's depth";
+  EXPECT_TRUE(near(pixel(20, 20), Rgba{0, 0, 0, 255})) << pixel(20, 20);
 }
 
 TEST_F(BoardScreenGl, AResizeRefitsTheAreaAndInputIsMappedThroughIt) {
