@@ -22,11 +22,7 @@ set(TESMIRA_UNITY_APART
   boardgames/scene3d/BoardScene.cpp
   boardgames/scene3d/BoardView.cpp
   effects/particles/ofxParticlesEmitter.cpp
-  games/action/balloons/BalloonsMenu.cpp
-  games/action/balloons/BalloonsRace.cpp
-  games/action/balloons/FunnyBalloonsGame.cpp
   games/action/football/FootBallMatch.cpp
-  games/action/frogs/FrogsMenu.cpp
   games/action/goodies/Glutton.cpp
   games/action/goodies/GoodiesMenu.cpp
   games/action/goodies/GoodiesResult.cpp

@@ -32,6 +32,8 @@
 #   seasons:SEASON  the seasons game in play in SEASON (summer, autumn,
 #                   winter or spring), once it prints "Seasons: SEASON at
 #                   rest"
+#   balloons-race   the balloon race in play, two players, every pump
+#                   waiting for its child ("Balloons: race at rest")
 # Screens are reached by mouse clicks (xdotool) at the sample content's button
 # places; each step waits for the program's own output line where it prints
 # one. Builds are run in turn (A B A B ...) so a comparison holds on a busy
@@ -217,10 +219,10 @@ reach() {
       click 750 550 # the main menu's robot game button
       wait_line "$log" 'Robby: main menu at rest'
       ;;
-    fish | coloring | coloring-painting | game:* | seasons:*)
+    fish | coloring | coloring-painting | game:* | seasons:* | balloons-race)
       local type=${scenario#game:} page x y
       type=${type%-painting}
-      case "$scenario" in seasons:*) type=seasons_game ;; esac
+      case "$scenario" in seasons:*) type=seasons_game ;; balloons-race) type=funny_balloons_game ;; esac
       wait_line "$log" 'menu: takes input'
       sleep 1
       # The game's button (its place and size from the content: the
@@ -243,6 +245,11 @@ reach() {
           wait_line "$log" 'ColoringGame: painting at rest'
           ;;
         game:*) wait_line "$log" "$game_rest" ;;
+        balloons-race)
+          wait_line "$log" 'Balloons: menu at rest'
+          click 960 550 # play
+          wait_line "$log" 'Balloons: race at rest'
+          ;;
         seasons:*)
           # The season's button on the grown menu (four in a row, 420 px
           # apart), then its play at rest.
