@@ -53,16 +53,29 @@ ofVec2f centreOf(ofxInteractiveObject* o) {
   return ofVec2f(at.x + size.x * 0.5f, at.y + size.y * 0.5f);
 }
 
-TEST(BalloonsPartialFrames, TheMenuDriftsInSmallPartsThatShowWhatWholeFramesShow) {
-  ASSERT_TRUE(partsCheck().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
-  ASSERT_TRUE(partsCheck().window().getFramePlanner().isPartialPresentAvailable())
-      << "the GL offers no partial copy (GLX_MESA_copy_sub_buffer)";
-  ofManualClock clock(1000);
-  clock.fixFrameRate(60);
-  ofSeedRandom(5);
-  auto game = std::make_unique<action::balloons::FunnyBalloonsGame>();
-  ASSERT_TRUE(partsCheck().show(*game, clock));
-  ASSERT_TRUE(restsIn(*game, clock, "menu"));
+// A game in the window, shown from its menu at rest on.
+class BalloonsPartialFrames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(partsCheck().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
+    ASSERT_TRUE(partsCheck().window().getFramePlanner().isPartialPresentAvailable())
+        << "the GL offers no partial copy (GLX_MESA_copy_sub_buffer)";
+    clock.fixFrameRate(60);
+  }
+  void TearDown() override { partsCheck().app.screen = nullptr; }
+  void openAtMenu(unsigned seed) {
+    ofSeedRandom(seed);
+    game = std::make_unique<action::balloons::FunnyBalloonsGame>();
+    ASSERT_TRUE(partsCheck().show(*game, clock));
+    ASSERT_TRUE(restsIn(*game, clock, "menu"));
+  }
+
+  ofManualClock clock{1000};
+  std::unique_ptr<action::balloons::FunnyBalloonsGame> game;
+};
+
+TEST_F(BalloonsPartialFrames, TheMenuDriftsInSmallPartsThatShowWhatWholeFramesShow) {
+  ASSERT_NO_FATAL_FAILURE(openAtMenu(5));
 
   const auto seen = partsCheck().steps(
       clock, 600, [] { return false; }, [&] { return game->reportedRest(); });  // 10 s
@@ -74,14 +87,8 @@ TEST(BalloonsPartialFrames, TheMenuDriftsInSmallPartsThatShowWhatWholeFramesShow
       << "steps of the drift: the logo's box at most";
 }
 
-TEST(BalloonsPartialFrames, ARaceAtRestDrawsNothingAndAPumpedBalloonGrowsInPartsThatShowWhatWholeFramesShow) {
-  ASSERT_TRUE(partsCheck().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
-  ofManualClock clock(1000);
-  clock.fixFrameRate(60);
-  ofSeedRandom(7);
-  auto game = std::make_unique<action::balloons::FunnyBalloonsGame>();
-  ASSERT_TRUE(partsCheck().show(*game, clock));
-  ASSERT_TRUE(restsIn(*game, clock, "menu"));
+TEST_F(BalloonsPartialFrames, ARaceAtRestDrawsNothingAndAPumpedBalloonGrowsInPartsThatShowWhatWholeFramesShow) {
+  ASSERT_NO_FATAL_FAILURE(openAtMenu(7));
   clickAt(centreOf(game->gameScene()->getObject("menu", "play")));
   ASSERT_TRUE(restsIn(*game, clock, "race"));
   ASSERT_EQ(game->race().pumps().size(), 2u);
