@@ -22,10 +22,6 @@ set(TESMIRA_UNITY_APART
   boardgames/scene3d/BoardScene.cpp
   boardgames/scene3d/BoardView.cpp
   effects/particles/ofxParticlesEmitter.cpp
-  games/action/balloons/BalloonsMenu.cpp
-  games/action/balloons/BalloonsRace.cpp
-  games/action/balloons/FunnyBalloonsGame.cpp
-  games/action/frogs/FrogsMenu.cpp
   launcher/FtpDownloader.cpp
   lessons/checkers/CheckerCaptures.cpp
   lessons/chess/LearnTask_3.cpp

@@ -79,8 +79,10 @@ class ofxInteractiveObject {
   // Whether drawing now would show something other than the last draw():
   // a drawn value (position, scale, rotation, pivot, colour, parallax, sprite
   // frame, text) differs from then, a video plays, or it was never drawn;
-  // never while scaled to nothing on an axis both then and now, nor for
-  // invalid objects and sounds. Lets a screen skip frames that repeat it.
+  // never while scaled to nothing on an axis both then and now, nor while
+  // fully transparent under the alpha or adding blend both then and now,
+  // nor for invalid objects and sounds. Lets a screen skip frames that
+  // repeat it.
   bool changedSinceDrawn() const;
   // Where a draw now would paint, as a box in its layer's frame (see
   // SceneBounds.h; empty for what draws nothing), and where the last draw()

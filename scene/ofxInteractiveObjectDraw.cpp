@@ -16,11 +16,12 @@ bool drawsNothing(ofxInteractiveResourceType type) { return type == RESOURCE_SOU
 // Fully transparent under a blend that then keeps every pixel as it is
 // (alpha: s.a = 0 keeps d; adding: adds s * 0). A video is drawn all the
 // same: its draw takes the player's newest frame.
-bool unseen(const ofxInteractiveObject& o) {
+bool unseen(const ofxInteractiveObject& o, const ofColor& color) {
   const ofxInteractiveResourceType type = o.getType();
-  if (o.getColor().a != 0 || type == RESOURCE_VIDEO || type == RESOURCE_VIDEO_MASK) return false;
+  if (color.a != 0 || type == RESOURCE_VIDEO || type == RESOURCE_VIDEO_MASK) return false;
   return o.getBlendMode() == OF_BLENDMODE_ALPHA || o.getBlendMode() == OF_BLENDMODE_ADD;
 }
+bool unseen(const ofxInteractiveObject& o) { return unseen(o, o.getColor()); }
 
 // Scaled to nothing on an axis: whatever the turn, no pixel is covered.
 bool collapsed(const ofVec3f& scale) { return scale.x == 0 || scale.y == 0; }
@@ -112,6 +113,8 @@ bool ofxInteractiveObject::changedSinceDrawn() const {
   // Shrunk to nothing on either axis then and now: no pixel either time,
   // however it moved or played meanwhile.
   if (now.loaded && lastDrawn.loaded && collapsed(now.scale) && collapsed(lastDrawn.scale)) return false;
+  // Fully transparent then and now: no pixel either time either.
+  if (unseen(*this, now.color) && unseen(*this, lastDrawn.color)) return false;
   return playsVideo() || !(now == lastDrawn);
 }
 

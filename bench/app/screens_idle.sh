@@ -34,6 +34,8 @@
 #                   rest"
 #   germs-play      the microbes game in play, nothing touched, once it
 #                   prints "Microbes: game at rest" (its swarm drifts)
+#   balloons-race   the balloon race in play, two players, every pump
+#                   waiting for its child ("Balloons: race at rest")
 # Screens are reached by mouse clicks (xdotool) at the sample content's button
 # places; each step waits for the program's own output line where it prints
 # one. Builds are run in turn (A B A B ...) so a comparison holds on a busy
@@ -219,10 +221,10 @@ reach() {
       click 750 550 # the main menu's robot game button
       wait_line "$log" 'Robby: main menu at rest'
       ;;
-    fish | coloring | coloring-painting | game:* | seasons:* | germs-play)
+    fish | coloring | coloring-painting | game:* | seasons:* | germs-play | balloons-race)
       local type=${scenario#game:} page x y
       type=${type%-painting}
-      case "$scenario" in seasons:*) type=seasons_game ;; germs-play) type=germs_game ;; esac
+      case "$scenario" in seasons:*) type=seasons_game ;; germs-play) type=germs_game ;; balloons-race) type=funny_balloons_game ;; esac
       wait_line "$log" 'menu: takes input'
       sleep 1
       # The game's button (its place and size from the content: the
@@ -249,6 +251,11 @@ reach() {
           wait_line "$log" 'Microbes: menu at rest'
           click 960 570 # the play button, in the middle of the menu
           wait_line "$log" 'Microbes: game at rest'
+          ;;
+        balloons-race)
+          wait_line "$log" 'Balloons: menu at rest'
+          click 960 550 # play
+          wait_line "$log" 'Balloons: race at rest'
           ;;
         seasons:*)
           # The season's button on the grown menu (four in a row, 420 px

@@ -589,3 +589,29 @@ TEST_F(SceneObjectTest, AnObjectShrunkToNothingChangesNoPixelUntilItGrows) {
     EXPECT_FALSE(object->changedSinceDrawn()) << shrunk;
   }
 }
+
+// A button faded out and left to drift (the balloon race's play button
+// during a race) must not ask for frames while nothing of it shows.
+TEST_F(SceneObjectTest, AFullyTransparentObjectChangesNoPixelUntilItShows) {
+  data.png("p.png", 4, 4, 0xFF0000FF);
+  const std::string white = "<color r=\"255\" g=\"255\" b=\"255\" a=\"255\"/>";
+  auto object = make(objectXml("o", "image", "p.png", white + "<blendMode>Alpha</blendMode>"));
+  ASSERT_TRUE(object->isLoaded());
+  object->draw();
+  object->jumpAlpha(0);
+  EXPECT_TRUE(object->changedSinceDrawn()) << "fading out shows";
+  object->draw();
+  object->setTargetPosition(ofVec3f(7, 9, 0), true);
+  object->jumpScale(2);
+  EXPECT_FALSE(object->changedSinceDrawn()) << "moving and growing unseen";
+  object->jumpAlpha(1);
+  EXPECT_TRUE(object->changedSinceDrawn()) << "showing again, where it stands now";
+  object->draw();
+  EXPECT_FALSE(object->changedSinceDrawn());
+  // Drawn without blending, a transparent picture covers what lies beneath.
+  auto covering = make(objectXml("c", "image", "p.png", white));
+  covering->jumpAlpha(0);
+  covering->draw();
+  covering->setTargetPosition(ofVec3f(7, 9, 0), true);
+  EXPECT_TRUE(covering->changedSinceDrawn());
+}

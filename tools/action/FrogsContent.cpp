@@ -89,14 +89,14 @@ LayerDesc winLayer() {
 
 // The sliders' flowers sit on their first stops; their labels stand beside
 // the stops' columns, clear of the flowers and the buttons. The menu's
-// backdrop covers the whole pond, nearly opaque: the last match's frogs,
-// leaves, flowers and place badges stay behind the menu, and none of them
-// may show beside it (a decor flower next to a slider's flower looks like
-// one more control). It costs a full-frame pass only in frames the menu
-// draws.
+// backdrop covers the whole pond, opaque: the last match's frogs, leaves,
+// flowers and place badges stay behind the menu, and none of them may show
+// beside it (a decor flower next to a slider's flower looks like one more
+// control); the game then draws none of them. It costs a full-frame pass
+// only in frames the menu draws.
 LayerDesc menuLayer() {
   LayerDesc layer("menu");
-  layer.objects.push_back(labelled(ObjectDesc::image("background", 0, 0, 1920, 1080, Rgba{20, 60, 70, 240}), " ",
+  layer.objects.push_back(labelled(ObjectDesc::image("background", 0, 0, 1920, 1080, Rgba{20, 60, 70, 255}), " ",
                                    PlaceholderShape::Rectangle));
   layer.objects.push_back(hidden(labelled(ObjectDesc::image("logo", 710, 60, 500, 180, kLeaf), "Лягушки")));
   layer.objects.push_back(labelled(ObjectDesc::image("menu_players", 160, 470, 240, 410, kLabel), "Игроки 1-4"));

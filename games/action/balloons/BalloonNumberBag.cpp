@@ -2,7 +2,7 @@
 
 #include "ofRandom.h"
 
-namespace action {
+namespace action::balloons {
 
 int BalloonNumberBag::draw() {
   if (bag_.empty()) {
@@ -14,4 +14,4 @@ int BalloonNumberBag::draw() {
   return n;
 }
 
-}  // namespace action
+}  // namespace action::balloons

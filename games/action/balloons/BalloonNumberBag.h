@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace action {
+namespace action::balloons {
 
 class BalloonNumberBag {
  public:
@@ -18,4 +18,4 @@ class BalloonNumberBag {
   std::vector<int> bag_;
 };
 
-}  // namespace action
+}  // namespace action::balloons

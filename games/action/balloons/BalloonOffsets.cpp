@@ -5,7 +5,7 @@
 #include "effects/SettingsNumbers.h"
 #include "ofxXmlSettings.h"
 
-namespace action {
+namespace action::balloons {
 
 namespace {
 
@@ -42,4 +42,4 @@ bool readBalloonOffsetsText(const std::string& xml, const std::vector<std::strin
   return true;
 }
 
-}  // namespace action
+}  // namespace action::balloons

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-namespace action {
+namespace action::balloons {
 
 using BalloonOffsets = std::map<std::string, int>;
 
@@ -25,4 +25,4 @@ bool readBalloonOffsets(const std::string& path, const std::vector<std::string>&
 bool readBalloonOffsetsText(const std::string& xml, const std::vector<std::string>& layers, int players,
                             BalloonOffsets& offsets);
 
-}  // namespace action
+}  // namespace action::balloons

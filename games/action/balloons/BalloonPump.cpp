@@ -1,20 +1,17 @@
 #include "games/action/balloons/BalloonPump.h"
 
+#include "games/action/balloons/BalloonsFiles.h"
+#include "games/action/balloons/BalloonsSound.h"
 #include "ofLoopClock.h"
 #include "ofMath.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::balloons {
 
 namespace {
 
-const char* const kAnimations = "FunnyBalloonsGame\\animations.xml";
 constexpr float kBadgeY = 900;
-
-void play(ofxInteractiveObject* sound) {
-  if (sound != nullptr) sound->play();
-}
 
 void setOpacityNow(ofxInteractiveObject* o, float alpha) {
   if (o != nullptr) o->setTargetColor(ofColor(255, 255, 255, static_cast<unsigned char>(ofClamp(alpha, 0, 255))), true);
@@ -38,9 +35,9 @@ void BalloonPump::setup(int numberToPump, ofxInteractiveLayer* pumpLayer, ofxInt
   place_ = 0;
   layer_ = pumpLayer;
   overlay_ = overlay;
-  bangScale_.loadFromXml(kAnimations, "balloonBangScale");
-  bangOpacity_.loadFromXml(kAnimations, "balloonBangOpacity");
-  showPlace_.loadFromXml(kAnimations, "showPlace");
+  bangScale_.loadFromXml(kBalloonsAnimations, "balloonBangScale");
+  bangOpacity_.loadFromXml(kBalloonsAnimations, "balloonBangOpacity");
+  showPlace_.loadFromXml(kBalloonsAnimations, "showPlace");
 }
 
 ofxInteractiveObject* BalloonPump::object(const std::string& name) const {
@@ -73,7 +70,7 @@ bool BalloonPump::pumpAt(int x, int y) {
   if (count_ > number_) {
     count_ = 0;
     fullStamp_ = 0;
-    play(overlayObject("bang_sound"));
+    playSound(overlayObject("bang_sound"));
     bangScale_.play();
     bangOpacity_.play();
     state_ = BalloonPumpState::Bursting;
@@ -82,7 +79,7 @@ bool BalloonPump::pumpAt(int x, int y) {
     for (const char* name : {"balloon", "shade"}) {
       if (ofxInteractiveObject* o = object(name)) o->setTargetScale(s, s, s);
     }
-    play(overlayObject("pump_sound"));
+    playSound(overlayObject("pump_sound"));
   }
   if (count_ == number_) fullStamp_ = ofGetElapsedTimeMillis();
   return true;
@@ -154,8 +151,8 @@ void BalloonPump::assignPlace(int place, bool showBadge) {
     const ofVec3f at = pumpPosition();
     badge->setTargetPosition(at.x, kBadgeY, at.z, true);
   }
-  play(overlayObject("place_sound"));
+  playSound(overlayObject("place_sound"));
   showPlace_.play();
 }
 
-}  // namespace action
+}  // namespace action::balloons

@@ -20,7 +20,7 @@
 class ofxInteractiveLayer;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::balloons {
 
 enum class BalloonPumpState { Pumping = 0, Bursting = 1, Finished = 2, Placed = 3 };
 
@@ -71,4 +71,4 @@ class BalloonPump {
 // The balloon's scale after `count` of `number` pumps: 0.2 empty, 1.0 full.
 float balloonScale(int count, int number);
 
-}  // namespace action
+}  // namespace action::balloons

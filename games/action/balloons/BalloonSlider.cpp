@@ -4,7 +4,7 @@
 
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::balloons {
 
 const ofVec2f BalloonSlider::kStopPoints[kStops] = {{16, 618}, {16, 705}, {16, 795}, {16, 890}};
 
@@ -55,4 +55,4 @@ int BalloonSlider::drag(ofxInteractiveObject* pip, float x, float y, bool releas
   return 0;
 }
 
-}  // namespace action
+}  // namespace action::balloons

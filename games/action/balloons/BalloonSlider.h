@@ -14,7 +14,7 @@
 
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::balloons {
 
 class BalloonSlider {
  public:
@@ -40,4 +40,4 @@ class BalloonSlider {
   std::optional<ofVec2f> anchor_;
 };
 
-}  // namespace action
+}  // namespace action::balloons

@@ -23,7 +23,9 @@
 
 #include <string>
 
-namespace action {
+#include "scene/StateTable.h"
+
+namespace action::balloons {
 
 enum class BalloonsGameState {
   Intro = 0,
@@ -59,7 +61,12 @@ enum class BalloonsGameEvent {
   Faded,
 };
 
-BalloonsGameState nextBalloonsState(BalloonsGameState state, BalloonsGameEvent event);
-std::string balloonsStateName(BalloonsGameState state);
+// The table above, and each state's name for the at-rest lines.
+const scene::StateTable<BalloonsGameState, BalloonsGameEvent>& balloonsStates();
 
-}  // namespace action
+inline BalloonsGameState nextBalloonsState(BalloonsGameState state, BalloonsGameEvent event) {
+  return balloonsStates().next(state, event);
+}
+inline std::string balloonsStateName(BalloonsGameState state) { return balloonsStates().name(state); }
+
+}  // namespace action::balloons

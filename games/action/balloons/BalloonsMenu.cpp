@@ -3,24 +3,18 @@
 #include <cmath>
 #include <utility>
 
+#include "games/action/balloons/BalloonsFiles.h"
+#include "games/action/balloons/BalloonsSound.h"
 #include "ofMath.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::balloons {
 
 namespace {
 
-const char* const kAnimations = "FunnyBalloonsGame\\animations.xml";
 constexpr float kWander = 10.0f;
 constexpr float kWanderSpeed = 0.1f;
-
-void play(ofxInteractiveObject* sound) {
-  if (sound != nullptr) sound->play();
-}
-
-// A sound the content lacks counts as finished.
-bool finished(ofxInteractiveObject* sound) { return sound == nullptr || sound->isFinished(); }
 
 }  // namespace
 
@@ -43,14 +37,19 @@ void BalloonsMenu::attach(ofxInteractive& scene) {
   startWandering(sound_, "sound");
   startWandering(exit_, "exit");
   const std::pair<AnimationSeq*, const char*> sequences[] = {
-      {&showLogo_, "showLogo"},         {&showSound_, "showSoundAnimation"},
-      {&showPlay_, "showPlayAnimation"}, {&showExit_, "showExitAnimation"},
-      {&showSelector_, "showSelectorAnimation"}, {&hideLogo_, "hideLogoAnimation"},
-      {&hideSound_, "hideSoundAnimation"}, {&hideExit_, "hideExitAnimation"},
-      {&hideSelector_, "hideSelectorAnimation"}, {&playBangScale_, "buttonPlayBangScale"},
+      {&showLogo_, "showLogo"},
+      {&showSound_, "showSoundAnimation"},
+      {&showPlay_, "showPlayAnimation"},
+      {&showExit_, "showExitAnimation"},
+      {&showSelector_, "showSelectorAnimation"},
+      {&hideLogo_, "hideLogoAnimation"},
+      {&hideSound_, "hideSoundAnimation"},
+      {&hideExit_, "hideExitAnimation"},
+      {&hideSelector_, "hideSelectorAnimation"},
+      {&playBangScale_, "buttonPlayBangScale"},
       {&playBangOpacity_, "buttonPlayBangOpacity"},
   };
-  for (const auto& [seq, name] : sequences) seq->loadFromXml(kAnimations, name);
+  for (const auto& [seq, name] : sequences) seq->loadFromXml(kBalloonsAnimations, name);
 }
 
 void BalloonsMenu::startWandering(WanderingPoint& point, const char* name) {
@@ -80,7 +79,7 @@ void BalloonsMenu::startIntro() {
   introDone_ = false;
   buttonsShown_ = false;
   showLogo_.play();
-  play(object("clown_main_menu"));
+  playSound(object("clown_main_menu"));
 }
 
 bool BalloonsMenu::updateIntro() {
@@ -90,10 +89,10 @@ bool BalloonsMenu::updateIntro() {
     scaleNow("logo2", showLogo_.getValue());
     scaleNow("logo1", showLogo_.getValue());
   }
-  if (!buttonsShown_ && finished(object("clown_main_menu"))) {
+  if (!buttonsShown_ && scene::soundFinished(object("clown_main_menu"))) {
     for (AnimationSeq* seq : {&showSound_, &showPlay_, &showExit_, &showSelector_}) seq->play();
     buttonsShown_ = true;
-    play(object("button_sound"));
+    playSound(object("button_sound"));
   }
   if (!buttonsShown_) return false;
   for (AnimationSeq* seq : {&showSound_, &showPlay_, &showExit_, &showSelector_}) seq->update();
@@ -111,7 +110,7 @@ void BalloonsMenu::dragSlider(int x, int y, bool released) {
   const int chosen = slider_.drag(object("pip"), static_cast<float>(x), static_cast<float>(y), released);
   if (chosen > 0) {
     players_ = chosen;
-    play(object("click"));
+    playSound(object("click"));
   }
 }
 
@@ -142,7 +141,7 @@ BalloonsMenu::Press BalloonsMenu::press(int x, int y) {
       const float s = soundOn_ ? 0.0f : 1.0f;
       off->setTargetScale(s, s, s);
     }
-    if (soundOn_) play(object("button_sound"));
+    if (soundOn_) playSound(object("button_sound"));
     scene_->setSoundEnabled(soundOn_);
   }
   ofxInteractiveObject* playButton = object("play");
@@ -152,7 +151,7 @@ BalloonsMenu::Press BalloonsMenu::press(int x, int y) {
          {&playBangOpacity_, &playBangScale_, &hideLogo_, &hideSound_, &hideExit_, &hideSelector_}) {
       seq->play();
     }
-    play(object("button_play"));
+    playSound(object("button_play"));
   }
   ofxInteractiveObject* exit = object("exit");
   if (exit != nullptr && exit->hitTest(fx, fy)) p.exit = true;
@@ -178,4 +177,4 @@ bool BalloonsMenu::updateLeaving() {
   return true;
 }
 
-}  // namespace action
+}  // namespace action::balloons

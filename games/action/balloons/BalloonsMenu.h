@@ -16,7 +16,7 @@
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::balloons {
 
 class BalloonsMenu {
  public:
@@ -50,6 +50,7 @@ class BalloonsMenu {
   bool introDone() const { return introDone_; }
   bool buttonsShown() const { return buttonsShown_; }
   BalloonSlider& slider() { return slider_; }
+  const BalloonSlider& slider() const { return slider_; }
 
  private:
   ofxInteractiveObject* object(const char* name) const;
@@ -71,4 +72,4 @@ class BalloonsMenu {
   bool buttonsShown_ = false;
 };
 
-}  // namespace action
+}  // namespace action::balloons

@@ -4,29 +4,23 @@
 #include <string>
 
 #include "games/action/balloons/BalloonOffsets.h"
+#include "games/action/balloons/BalloonsFiles.h"
+#include "games/action/balloons/BalloonsSound.h"
 #include "ofLoopClock.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::balloons {
 
 namespace {
 
-const char* const kAnimations = "FunnyBalloonsGame\\animations.xml";
 const char* const kOffsets = "FunnyBalloonsGame\\offsets.xml";
 const char* const kScaleNames[4] = {"scaleBluePump", "scaleRedPump", "scaleYellowPump", "scaleGreenPump"};
 const char* const kHideNames[4] = {"hideBluePump", "hideRedPump", "hideYellowPump", "hideGreenPump"};
 const ofVec3f kBalloonPivot(226, 558, 0);
 constexpr float kComingBalloon = 0.2f;
 constexpr float kBadgeAnnounced = 1.2f;
-
-void play(ofxInteractiveObject* sound) {
-  if (sound != nullptr) sound->play();
-}
-
-// A sound the content lacks counts as finished.
-bool finished(ofxInteractiveObject* sound) { return sound == nullptr || sound->isFinished(); }
 
 void fadeTo(ofxInteractiveObject* o, unsigned char alpha) {
   if (o != nullptr) o->setTargetColor(ofColor(255, 255, 255, alpha));
@@ -39,15 +33,15 @@ uint64_t now() { return ofGetElapsedTimeMillis(); }
 void BalloonsRace::attach(ofxInteractive& scene) {
   scene_ = &scene;
   for (int i = 0; i < 4; ++i) {
-    scalePumps_[i].loadFromXml(kAnimations, kScaleNames[i]);
-    hidePumps_[i].loadFromXml(kAnimations, kHideNames[i]);
+    scalePumps_[i].loadFromXml(kBalloonsAnimations, kScaleNames[i]);
+    hidePumps_[i].loadFromXml(kBalloonsAnimations, kHideNames[i]);
   }
-  showGetReady_.loadFromXml(kAnimations, "showGetReadyAttention");
-  hideGetReady_.loadFromXml(kAnimations, "hideGetReadyAttention");
-  showAttention_.loadFromXml(kAnimations, "showGetReadyAttention");
-  hideAttention_.loadFromXml(kAnimations, "hideGetReadyAttention");
-  showDigit_.loadFromXml(kAnimations, "showDigitAnimation");
-  toMenuBackground_.loadFromXml(kAnimations, "toMenuBackground");
+  showGetReady_.loadFromXml(kBalloonsAnimations, "showGetReadyAttention");
+  hideGetReady_.loadFromXml(kBalloonsAnimations, "hideGetReadyAttention");
+  showAttention_.loadFromXml(kBalloonsAnimations, "showGetReadyAttention");
+  hideAttention_.loadFromXml(kBalloonsAnimations, "hideGetReadyAttention");
+  showDigit_.loadFromXml(kBalloonsAnimations, "showDigitAnimation");
+  toMenuBackground_.loadFromXml(kBalloonsAnimations, "toMenuBackground");
 }
 
 ofxInteractiveObject* BalloonsRace::object(const char* layer, const std::string& name) const {
@@ -100,7 +94,7 @@ void BalloonsRace::comeIn(int players) {
   players_ = std::clamp(players, 1, 4);
   applyOffsets();
   for (int i = 0; i < playersInUse(); ++i) scalePumps_[i].play();
-  play(object("start", "pump_fall_sound"));
+  playSound(object("start", "pump_fall_sound"));
 }
 
 bool BalloonsRace::stepPumpsComing() {
@@ -111,7 +105,7 @@ bool BalloonsRace::stepPumpsComing() {
     if (i < static_cast<int>(layers.size())) scalePump(layers[i], v, kComingBalloon);
     if (i > 0 && v > 0 && !fallPlayed_[i - 1]) {
       fallPlayed_[i - 1] = true;
-      play(object("start", "pump_fall_sound"));
+      playSound(object("start", "pump_fall_sound"));
     }
   }
   for (const AnimationSeq& seq : scalePumps_) {
@@ -119,7 +113,7 @@ bool BalloonsRace::stepPumpsComing() {
   }
   fadeTo(object("start", "task_fade"), 255);
   showGetReady_.play();
-  play(object("start", "get_ready_sound"));
+  playSound(object("start", "get_ready_sound"));
   return true;
 }
 
@@ -139,7 +133,7 @@ bool BalloonsRace::stepAttention() {
     if (now() - *waitStamp1_ < kWaitMs) return false;
     showAttention_.play();
     hideGetReady_.play();
-    play(object("start", "attention_sound"));
+    playSound(object("start", "attention_sound"));
     waitStamp1_.reset();
   }
   showAttention_.update();
@@ -168,14 +162,14 @@ bool BalloonsRace::stepAttentionLeaving() {
     const ofVec3f base = numberObject_->getBasePosition();
     numberObject_->setTargetPosition(base, true);
   }
-  play(object("start", std::to_string(number_) + "_sound"));
+  playSound(object("start", std::to_string(number_) + "_sound"));
   return true;
 }
 
 bool BalloonsRace::stepNumber() {
   showDigit_.update();
   if (numberObject_ != nullptr) numberObject_->jumpScale(showDigit_.getValue());
-  if (!finished(object("start", std::to_string(number_) + "_sound")) || showDigit_.isPlaying) return false;
+  if (!scene::soundFinished(object("start", std::to_string(number_) + "_sound")) || showDigit_.isPlaying) return false;
   if (numberObject_ != nullptr) {
     const ofVec3f at = numberObject_->getTargetPosition();
     numberObject_->setTargetScale(0.6f, 0.6f, 0.6f);
@@ -210,17 +204,18 @@ bool BalloonsRace::stepRace() {
   }
   const bool allPlaced = std::all_of(pumps_.begin(), pumps_.end(),
                                      [](const BalloonPump& p) { return p.state() == BalloonPumpState::Placed; });
-  if (!allPlaced || !finished(object("overlay", "place_sound"))) return false;
+  if (!allPlaced || !scene::soundFinished(object("overlay", "place_sound"))) return false;
   const bool several = players_ > 1;
   fadeTo(object("overlay", several ? "well_done" : "well_done_one"), 255);
-  play(object("overlay", several ? "well_done_sound" : "well_done_one_sound"));
+  playSound(object("overlay", several ? "well_done_sound" : "well_done_one_sound"));
   announceStamp1_ = now();
   if (numberObject_ != nullptr) numberObject_->setTargetScale(0, 0, 0);
   return true;
 }
 
 bool BalloonsRace::stepWellDone() {
-  if (now() - announceStamp1_ <= kAnnounceMs || !finished(object("overlay", "well_done_sound"))) return false;
+  if (now() - announceStamp1_ <= kAnnounceMs || !scene::soundFinished(object("overlay", "well_done_sound")))
+    return false;
   const bool several = players_ > 1;
   fadeTo(object("overlay", several ? "well_done" : "well_done_one"), 0);
   if (!several) {
@@ -230,7 +225,7 @@ bool BalloonsRace::stepWellDone() {
   if (ofxInteractiveObject* badge = object("overlay", "place" + std::to_string(announcedPlace_))) {
     badge->setTargetScale(kBadgeAnnounced, kBadgeAnnounced, kBadgeAnnounced);
   }
-  play(object("overlay", "place" + std::to_string(announcedPlace_) + "_sound"));
+  playSound(object("overlay", "place" + std::to_string(announcedPlace_) + "_sound"));
   announceStamp2_ = now();
   return true;
 }
@@ -241,7 +236,8 @@ void BalloonsRace::playHideSequences() {
 
 bool BalloonsRace::stepPlaces() {
   const std::string badgeName = "place" + std::to_string(announcedPlace_);
-  if (now() - announceStamp2_ <= kAnnounceMs || !finished(object("overlay", badgeName + "_sound"))) return false;
+  if (now() - announceStamp2_ <= kAnnounceMs || !scene::soundFinished(object("overlay", badgeName + "_sound")))
+    return false;
   if (ofxInteractiveObject* badge = object("overlay", badgeName)) badge->setTargetScale(1, 1, 1);
   ++announcedPlace_;
   // The places given: one per pump that raced.
@@ -253,7 +249,7 @@ bool BalloonsRace::stepPlaces() {
   if (ofxInteractiveObject* badge = object("overlay", next)) {
     badge->setTargetScale(kBadgeAnnounced, kBadgeAnnounced, kBadgeAnnounced);
   }
-  play(object("overlay", next + "_sound"));
+  playSound(object("overlay", next + "_sound"));
   announceStamp2_ = now();
   return false;
 }
@@ -290,4 +286,4 @@ void BalloonsRace::reset() {
   menuBackgroundAlpha_ = 0;
 }
 
-}  // namespace action
+}  // namespace action::balloons

@@ -29,7 +29,7 @@ class ofxInteractive;
 class ofxInteractiveLayer;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::balloons {
 
 class BalloonsRace {
  public:
@@ -95,4 +95,4 @@ class BalloonsRace {
   int menuBackgroundAlpha_ = 0;
 };
 
-}  // namespace action
+}  // namespace action::balloons

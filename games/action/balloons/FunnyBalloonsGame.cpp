@@ -1,26 +1,15 @@
 #include "games/action/balloons/FunnyBalloonsGame.h"
 
+#include <algorithm>
+
 #include "games/action/shared/ShownObjects.h"
-#include "ofEvents.h"
 #include "ofGraphics.h"
-#include "ofLog.h"
+#include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
-
-namespace {
-
-void play(ofxInteractiveObject* sound) {
-  if (sound != nullptr) sound->play();
-}
-
-bool isSound(const ofxInteractiveObject* o) {
-  return o->getType() == RESOURCE_SOUND || o->getType() == RESOURCE_MUSIC;
-}
-
-}  // namespace
+namespace action::balloons {
 
 FunnyBalloonsGame::FunnyBalloonsGame() : tesmira::SceneGameScreen("Balloons") {
   loadScenes("FunnyBalloonsGame\\load.xml", "FunnyBalloonsGame\\game.xml");
@@ -30,159 +19,46 @@ FunnyBalloonsGame::FunnyBalloonsGame() : tesmira::SceneGameScreen("Balloons") {
 
 FunnyBalloonsGame::~FunnyBalloonsGame() = default;
 
-void FunnyBalloonsGame::apply(BalloonsGameEvent event) { state_ = nextBalloonsState(state_, event); }
-
 bool FunnyBalloonsGame::finishLoading() {
-  ofxInteractive& scene = *gameScene();
-  menu_.attach(scene);
-  race_.attach(scene);
-  return true;
-}
-
-void FunnyBalloonsGame::updateGame() {
-  if (!firstFrameDone_) {
-    firstFrameDone_ = true;
-    menu_.startIntro();
-    play(gameScene()->getObject("menu", "background_sound"));
-  }
-  if (menu_.updateIntro() && state_ == BalloonsGameState::Intro) apply(BalloonsGameEvent::IntroDone);
-  menu_.updateWandering();
-  updateStates();
-  if (state_ == BalloonsGameState::Race && race_.stepRace()) apply(BalloonsGameEvent::AllPlaced);
-}
-
-// Each state in turn, so a state reached in one test is acted on by the
-// next in the same frame.
-void FunnyBalloonsGame::updateStates() {
-  using S = BalloonsGameState;
-  using E = BalloonsGameEvent;
-  if (state_ == S::MenuLeaving && menu_.updateLeaving()) {
-    apply(E::MenuHidden);
-    race_.comeIn(menu_.players());
-  }
-  if (state_ == S::PumpsComing && race_.stepPumpsComing()) apply(E::PumpsArrived);
-  if (state_ == S::GetReady && race_.stepGetReady()) apply(E::GetReadyShown);
-  if (state_ == S::Attention && race_.stepAttention()) apply(E::AttentionShown);
-  if (state_ == S::AttentionLeaving && race_.stepAttentionLeaving()) apply(E::AttentionGone);
-  if (state_ == S::NumberShown && race_.stepNumber()) {
-    apply(E::NumberSpoken);
-    ofLogNotice("Balloons") << "race to " << race_.numberToPump() << " for " << race_.pumps().size() << " players";
-  }
-  if (state_ == S::WellDone && race_.stepWellDone()) {
-    apply(race_.players() > 1 ? E::WellDoneSeveral : E::WellDoneOne);
-  }
-  if (state_ == S::Places && race_.stepPlaces()) apply(E::PlacesAnnounced);
-  if (state_ == S::PumpsLeaving && race_.stepPumpsLeaving()) {
-    apply(E::PumpsGone);
-    resetToMenu();
-  }
-  if (state_ == S::BackToMenu && race_.stepFadeToMenu()) {
-    apply(E::Faded);
-    resetToMenu();
-  }
-}
-
-void FunnyBalloonsGame::resetToMenu() {
-  race_.reset();
-  menu_.slider().drop();
-  menu_.startIntro();
-  ofxInteractive& scene = *gameScene();
-  const ofColor white(255, 255, 255, 255);
-  for (const char* name : {"play"}) {
-    if (ofxInteractiveObject* o = scene.getObject("menu", name)) {
-      o->setTargetColor(white, true);
-      o->jumpScale(0);
-    }
-  }
-  if (ofxInteractiveObject* pad = scene.getObject("start", "task_pad")) {
-    pad->jumpScale(0);
-    pad->setTargetColor(white, true);
-  }
-  for (ofxInteractiveLayer* layer : scene.getLayers()) {
-    for (ofxInteractiveObject* o : layer->getObjects()) {
-      if (isSound(o)) continue;
-      o->setTargetColor(o->getBaseColor(), true);
-      o->setTargetScale(o->getBaseScale(), true);
-      o->setTargetPosition(o->getBasePosition(), true);
-    }
-  }
-  ofSendMessage("hide_pause");
-}
-
-bool FunnyBalloonsGame::handlesExit() {
-  if (state_ == BalloonsGameState::Intro || state_ == BalloonsGameState::Menu) return false;
-  race_.startFadeToMenu();
-  apply(BalloonsGameEvent::Exit);
+  core_.attach(*gameScene());
   return true;
 }
 
 // ---- input -------------------------------------------------------------------
 
-void FunnyBalloonsGame::tapAt(int x, int y) {
-  if (state_ == BalloonsGameState::Menu) {
-    const BalloonsMenu::Press press = menu_.press(x, y);
-    if (press.play) {
-      apply(BalloonsGameEvent::PlayPressed);
-      ofSendMessage("show_pause");
-    }
-    if (press.exit) ofSendMessage("exit");
-  } else if (state_ == BalloonsGameState::Race) {
-    for (int i : race_.tap(x, y)) {
-      ofLogNotice("Balloons") << "pump " << (i + 1) << " count " << race_.pumps()[static_cast<std::size_t>(i)].count();
-    }
-  }
-}
-
-void FunnyBalloonsGame::hoverAt(int x, int y) {
-  if (state_ == BalloonsGameState::Menu) menu_.hover(x, y);
-}
-
 void FunnyBalloonsGame::updateInteraction() {
   if (!isReady()) return;
   const auto& held = heldPointers();
   for (const tesmira::ScreenPointer& p : held) hoverAt(p.x(), p.y());
-  if (held.empty() && state_ == BalloonsGameState::Menu) menu_.noHover();
+  if (held.empty()) core_.noHover();
 }
 
 void FunnyBalloonsGame::onPress(const tesmira::ScreenPointer& pointer) {
-  if (!pointer.isTouch()) return;
-  touchSeen_ = true;
-  tapAt(pointer.x(), pointer.y());
+  if (pointer.isTouch()) core_.touchPressed(pointer.x(), pointer.y());
 }
 
-// A finger let go snaps the players slider's pip it held; otherwise the pip
-// would wait, half-way, for the next tap.
 void FunnyBalloonsGame::onRelease(const tesmira::ScreenPointer& pointer) {
   if (pointer.isTouch()) {
-    if (state_ == BalloonsGameState::Menu) menu_.release(pointer.x(), pointer.y());
-    return;
-  }
-  if (touchSeen_) return;
-  tapAt(pointer.x(), pointer.y());
-}
-
-// ---- rest and drawing --------------------------------------------------------
-
-bool FunnyBalloonsGame::controlsMoving() const {
-  switch (state_) {
-    case BalloonsGameState::Menu:
-      return const_cast<BalloonsMenu&>(menu_).slider().dragging();
-    case BalloonsGameState::Race:
-      for (const BalloonPump& p : race_.pumps()) {
-        if (p.framesRunning() || p.state() == BalloonPumpState::Bursting) return true;
-      }
-      return false;
-    default:
-      return true;
+    core_.touchReleased(pointer.x(), pointer.y());
+  } else {
+    core_.mouseReleased(pointer.x(), pointer.y());
   }
 }
 
-std::string FunnyBalloonsGame::restingState() const {
-  if (state_ == BalloonsGameState::Menu || state_ == BalloonsGameState::Race) return balloonsStateName(state_);
-  return "";
+// ---- drawing -----------------------------------------------------------------
+
+std::vector<FunnyBalloonsGame::Count> FunnyBalloonsGame::countsNow() const {
+  std::vector<Count> counts;
+  if (!core_.countsShown() || !countFont_.isLoaded()) return counts;
+  for (const BalloonPump& p : core_.race().pumps()) {
+    if (p.count() <= 0) continue;
+    const ofVec3f at = p.pumpPosition();
+    counts.push_back(Count{std::to_string(p.count()), at.x - 15, at.y + 70});
+  }
+  return counts;
 }
 
-bool FunnyBalloonsGame::sceneAtRest() const { return gameScene() != nullptr && gameScene()->isLoaded(); }
+int FunnyBalloonsGame::backAlphaNow() const { return core_.fadingToMenu() ? core_.race().menuBackgroundAlpha() : 0; }
 
 void FunnyBalloonsGame::drawLoading() {
   ofClear(255, 255, 255, 255);
@@ -190,44 +66,58 @@ void FunnyBalloonsGame::drawLoading() {
   SceneGameScreen::drawLoading();
 }
 
+// The whole scene (objects that cannot show are only recorded, at no fill
+// cost), the counts, and the menu's background fading in after "exit".
 void FunnyBalloonsGame::drawGame() {
   ofClear(255, 255, 255, 255);
   ofSetColor(255);
-  for (ofxInteractiveLayer* layer : gameScene()->getLayers()) drawShownObjects(layer);
-  countsDrawn_ = false;
-  if (state_ == BalloonsGameState::Race || state_ == BalloonsGameState::Places) drawCounts();
-  backDrawn_ = state_ == BalloonsGameState::BackToMenu;
-  if (backDrawn_) {
+  gameScene()->draw();
+  drawnCounts_ = countsNow();
+  for (const Count& c : drawnCounts_) countFont_.drawString(c.text, c.x, c.y);
+  drawnBackAlpha_ = 0;
+  if (core_.fadingToMenu()) {
     if (ofxInteractiveObject* back = gameScene()->getObject("menu", "background")) {
+      drawnBackAlpha_ = backAlphaNow();
       ofEnableAlphaBlending();
-      ofSetColor(255, 255, 255, race_.menuBackgroundAlpha());
+      ofSetColor(255, 255, 255, drawnBackAlpha_);
       back->drawAt(0, 0);
       ofDisableAlphaBlending();
-      ofSetColor(255);
     }
   }
+  ofSetColor(255);
 }
 
-// The scene's objects each where they changed, while nothing is drawn beside
-// them (the counts and the fading background are drawn whole).
+// What moves in the scene asks for frames here, not through sceneAtRest:
+// the logo and the buttons drift all the time, and the at-rest lines speak
+// of what takes input (BalloonsCore::controlsMoving).
+bool FunnyBalloonsGame::gameMoving() const {
+  return !gameScene()->isAtRest() || countsNow() != drawnCounts_ || backAlphaNow() != drawnBackAlpha_;
+}
+
+bool FunnyBalloonsGame::sceneAtRest() const { return gameScene() != nullptr && gameScene()->isLoaded(); }
+
+ofRectangle FunnyBalloonsGame::countBox(const Count& count) const {
+  ofRectangle box = countFont_.getStringBoundingBox(count.text, count.x, count.y);
+  return scene::growBox(box, ofxInteractive::kEdgeMargin);
+}
+
+// Each object that changed where it was and where it is, each count whose
+// digits changed where they were and where they are. The background fading
+// in over everything is drawn whole.
 bool FunnyBalloonsGame::changedPartsInGame(std::vector<ofRectangle>& native) const {
-  using S = BalloonsGameState;
-  if (countsDrawn_ || backDrawn_ || state_ == S::Race || state_ == S::Places || state_ == S::BackToMenu) return false;
+  if (drawnBackAlpha_ != 0 || backAlphaNow() != 0) return false;
   native.clear();
   for (ofxInteractiveLayer* layer : gameScene()->getLayers()) {
     if (!changedShownBoxes(layer, native)) return false;
   }
+  const std::vector<Count> now = countsNow();
+  for (std::size_t i = 0; i < std::max(now.size(), drawnCounts_.size()); ++i) {
+    const bool was = i < drawnCounts_.size(), is = i < now.size();
+    if (was && is && now[i] == drawnCounts_[i]) continue;
+    if (was) native.push_back(countBox(drawnCounts_[i]));
+    if (is) native.push_back(countBox(now[i]));
+  }
   return true;
 }
 
-void FunnyBalloonsGame::drawCounts() {
-  if (!countFont_.isLoaded()) return;
-  for (const BalloonPump& p : race_.pumps()) {
-    if (p.count() <= 0) continue;
-    const ofVec3f at = p.pumpPosition();
-    countFont_.drawString(std::to_string(p.count()), at.x - 15, at.y + 70);
-    countsDrawn_ = true;
-  }
-}
-
-}  // namespace action
+}  // namespace action::balloons

@@ -5,24 +5,22 @@
 // bursts the balloon and the child starts again; a balloon left full for a
 // second is finished and gets its place in the order of finishing.
 //
-// A thin screen over the menu (BalloonsMenu: clown intro, play, sound, exit,
-// players slider) and the race (BalloonsRace, BalloonPump), on the shared
-// game screen: "FunnyBalloonsGame\load.xml" shows while
-// "FunnyBalloonsGame\game.xml" loads. States and their order:
-// BalloonsGameState.h.
+// A thin screen over BalloonsCore (the menu, the race, their states and
+// input), on the shared game screen: "FunnyBalloonsGame\load.xml" shows
+// while "FunnyBalloonsGame\game.xml" loads. The screen draws the game scene
+// whole, the pump counts beside it in the race and its places, and the
+// menu's background fading in over everything after "exit" in a race.
 //
 // Input arrives mapped into the native frame on both axes and truncated to
-// whole pixels. A touch going down is a tap; a mouse release is a tap until
-// the first touch has been seen (a touch screen makes mouse events too), and
-// never again after it. Every pointer held is offered to the menu each frame
+// whole pixels; every pointer held is offered to the menu each frame
 // (buttons shrink under it, the slider's pip follows it).
 //
-// Messages: "show_pause" when a race starts, "hide_pause" when the menu is
-// back, "exit" from the menu's exit button. "exit" during a race fades the
-// menu back in (handlesExit answers true, a second "exit" while fading
-// changes nothing); in the menu the application closes the game.
+// The screen draws only what changes, and then only where: the objects that
+// changed (the menu's logo and buttons drift a pixel at a time about their
+// places, balloons grow and burst) each in a box of its own, and a count
+// where its digits changed. Nothing is drawn while nothing moves (a race
+// waiting for its children); the fade back to the menu is drawn whole.
 //
-// The logo and buttons drift all the time, so the screen draws every frame.
 // At-rest lines: "Balloons: menu at rest" once the menu takes input,
 // "Balloons: race at rest" while every pump waits for its child. Each pump
 // prints "Balloons: pump <player> count <n>".
@@ -31,12 +29,10 @@
 #include <vector>
 
 #include "app/screens/SceneGameScreen.h"
-#include "games/action/balloons/BalloonsGameState.h"
-#include "games/action/balloons/BalloonsMenu.h"
-#include "games/action/balloons/BalloonsRace.h"
+#include "games/action/balloons/BalloonsCore.h"
 #include "ofTrueTypeFont.h"
 
-namespace action {
+namespace action::balloons {
 
 class FunnyBalloonsGame : public tesmira::SceneGameScreen {
  public:
@@ -46,48 +42,55 @@ class FunnyBalloonsGame : public tesmira::SceneGameScreen {
   FunnyBalloonsGame();
   ~FunnyBalloonsGame() override;
 
-  bool handlesExit() override;
+  bool handlesExit() override { return core_.exit(); }
   void updateInteraction() override;
 
   // A tap and a held pointer at (x, y) of the native frame.
-  void tapAt(int x, int y);
-  void hoverAt(int x, int y);
+  void tapAt(int x, int y) { core_.tapAt(x, y); }
+  void hoverAt(int x, int y) { core_.hoverAt(x, y); }
 
-  BalloonsGameState state() const { return state_; }
-  BalloonsMenu& menu() { return menu_; }
-  BalloonsRace& race() { return race_; }
-  bool touchSeen() const { return touchSeen_; }
+  BalloonsCore& core() { return core_; }
+  BalloonsGameState state() const { return core_.state(); }
+  BalloonsMenu& menu() { return core_.menu(); }
+  BalloonsRace& race() { return core_.race(); }
+  bool touchSeen() const { return core_.touchSeen(); }
   // Whether the last frame drawn showed the pump counts.
-  bool countsDrawn() const { return countsDrawn_; }
+  bool countsDrawn() const { return !drawnCounts_.empty(); }
   ofTrueTypeFont& countFont() { return countFont_; }
 
  private:
+  // A pump count as drawn: its digits and where they stand (baseline left).
+  struct Count {
+    std::string text;
+    float x = 0, y = 0;
+    bool operator==(const Count& o) const { return text == o.text && x == o.x && y == o.y; }
+  };
+
   bool finishLoading() override;
-  void updateGame() override;
+  void updateGame() override { core_.update(); }
   void drawLoading() override;
   void drawGame() override;
-  bool gameMoving() const override { return true; }
+  bool gameMoving() const override;
   bool changedPartsInGame(std::vector<ofRectangle>& native) const override;
-  bool controlsMoving() const override;
-  std::string restingState() const override;
+  bool controlsMoving() const override { return core_.controlsMoving(); }
   bool sceneAtRest() const override;
+  std::string restingState() const override { return core_.restingState(); }
   void onPress(const tesmira::ScreenPointer& pointer) override;
   void onRelease(const tesmira::ScreenPointer& pointer) override;
 
-  void apply(BalloonsGameEvent event);
-  void updateStates();
-  void resetToMenu();
-  void drawCounts();
+  // The counts the race shows now.
+  std::vector<Count> countsNow() const;
+  ofRectangle countBox(const Count& count) const;
+  int backAlphaNow() const;
 
-  BalloonsGameState state_ = BalloonsGameState::Intro;
-  BalloonsMenu menu_;
-  BalloonsRace race_;
-  ofTrueTypeFont countFont_;
-  bool firstFrameDone_ = false;
-  bool touchSeen_ = false;
-  bool countsDrawn_ = false;
-  // The last frame drawn showed the menu's background fading in.
-  bool backDrawn_ = false;
+  BalloonsCore core_;
+  // Measured as well as drawn (its boxes), also while the screen answers
+  // const questions.
+  mutable ofTrueTypeFont countFont_;
+  std::vector<Count> drawnCounts_;
+  // The menu's background as the last frame drew it over everything (0:
+  // not drawn).
+  int drawnBackAlpha_ = 0;
 };
 
-}  // namespace action
+}  // namespace action::balloons

@@ -3,7 +3,7 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::frogs {
 
 FloatingItem::FloatingItem(float x, float y, ofxInteractiveObject* image_, const AnimationSeq& show_,
                            const AnimationSeq& hide_, const AnimationSeq& pulse_)
@@ -56,4 +56,4 @@ void FloatingItem::draw() {
   image->draw();
 }
 
-}  // namespace action
+}  // namespace action::frogs

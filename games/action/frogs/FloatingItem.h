@@ -24,7 +24,7 @@
 
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::frogs {
 
 enum class FloatingItemState { Appearing = 0, Shown = 1, Gone = 2 };
 
@@ -68,4 +68,4 @@ class FloatingItem {
   ofVec2f heading_, at_;
 };
 
-}  // namespace action
+}  // namespace action::frogs

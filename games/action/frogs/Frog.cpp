@@ -10,7 +10,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::frogs {
 
 Frog::Frog(ofxInteractiveLayer* layer, std::vector<ofxInteractiveObject*> splashSounds, ofxInteractiveObject* jumpSound,
            ofxInteractiveObject* finishSound, ofxInteractiveObject* wrongSound)
@@ -93,4 +93,4 @@ void Frog::draw() {
   phase_->draw();
 }
 
-}  // namespace action
+}  // namespace action::frogs

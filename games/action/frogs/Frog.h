@@ -21,7 +21,7 @@
 class ofxInteractiveLayer;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::frogs {
 
 enum class FrogState { Idle = 1, Jumping = 2, Finished = 3 };
 
@@ -75,4 +75,4 @@ class Frog {
   ofxInteractiveObject* wrongSound_;
 };
 
-}  // namespace action
+}  // namespace action::frogs

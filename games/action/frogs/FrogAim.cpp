@@ -5,7 +5,7 @@
 #include "ofGraphics.h"
 #include "ofMath.h"
 
-namespace action {
+namespace action::frogs {
 
 void FrogAim::set(float endX, float endY, float startX, float startY, FrogAimMode newMode) {
   end = ofVec2f(endX, endY);
@@ -87,4 +87,4 @@ void FrogAim::draw() {
   if (ringDots == centres.size()) ofSetColor(255, 255, 255, 255);
 }
 
-}  // namespace action
+}  // namespace action::frogs

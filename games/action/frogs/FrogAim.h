@@ -12,7 +12,7 @@
 
 #include "ofVec2f.h"
 
-namespace action {
+namespace action::frogs {
 
 enum class FrogAimMode { None = 0, Free = 1, OnLeaf = 2 };
 
@@ -45,4 +45,4 @@ class FrogAim {
   std::size_t ringDots = 0;
 };
 
-}  // namespace action
+}  // namespace action::frogs

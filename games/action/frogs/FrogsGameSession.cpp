@@ -3,6 +3,7 @@
 #include <string>
 
 #include "effects/SettingsNumbers.h"
+#include "games/action/frogs/FrogsFiles.h"
 #include "games/action/frogs/FrogsSounds.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
@@ -11,11 +12,10 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::frogs {
 
 namespace {
 
-const char* const kAnimations = "Frogs\\animations.xml";
 const char* const kFrogLayers[] = {"frog0_Green", "frog1_Blue", "frog2_Red", "frog3_Yellow"};
 
 std::vector<FrogsZoneKind> zonesFor(int players) {
@@ -35,7 +35,7 @@ std::vector<FrogsZoneKind> zonesFor(int players) {
 
 AnimationSeq loaded(const std::string& name) {
   AnimationSeq seq;
-  seq.loadFromXml(kAnimations, name);
+  seq.loadFromXml(kFrogsAnimations, name);
   return seq;
 }
 
@@ -220,4 +220,4 @@ void FrogsGameSession::rewindWinScreen() {
   winScreen_.restart();
 }
 
-}  // namespace action
+}  // namespace action::frogs

@@ -31,7 +31,7 @@ class ofxFTGLFont;
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::frogs {
 
 enum class FrogsGameSessionState { Playing = 0, Win = 1, Places = 2, Done = 3 };
 
@@ -87,4 +87,4 @@ class FrogsGameSession {
   Nenuphar::Sequences templates_;
 };
 
-}  // namespace action
+}  // namespace action::frogs

@@ -15,13 +15,20 @@
 
 #include <string>
 
-namespace action {
+#include "scene/StateTable.h"
+
+namespace action::frogs {
 
 enum class FrogsGameState { Loading = 0, MenuAppear = 1, Menu = 2, MenuHide = 3, Playing = 4, MenuReturn = 5 };
 
 enum class FrogsGameEvent { Loaded, Appeared, PlayPressed, Hidden, MatchDone, Returned, Exit };
 
-FrogsGameState nextFrogsState(FrogsGameState state, FrogsGameEvent event);
-std::string frogsStateName(FrogsGameState state);
+// The table above, and each state's name for the at-rest lines.
+const scene::StateTable<FrogsGameState, FrogsGameEvent>& frogsStates();
 
-}  // namespace action
+inline FrogsGameState nextFrogsState(FrogsGameState state, FrogsGameEvent event) {
+  return frogsStates().next(state, event);
+}
+inline std::string frogsStateName(FrogsGameState state) { return frogsStates().name(state); }
+
+}  // namespace action::frogs

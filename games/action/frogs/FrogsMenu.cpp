@@ -1,16 +1,15 @@
 #include "games/action/frogs/FrogsMenu.h"
 
+#include "games/action/frogs/FrogsFiles.h"
 #include "games/action/frogs/FrogsSounds.h"
 #include "ofLog.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::frogs {
 
 namespace {
-
-const char* const kAnimations = "Frogs\\animations.xml";
 
 // The objects the menu fades while it hides and returns.
 const char* const kFaded[] = {"background",    "nenupharFlower",          "menu_players",         "menu_parity",
@@ -22,7 +21,7 @@ FrogsMenu::FrogsMenu() {
   const char* names[kSequenceCount] = {"showLogo",    "showSound",   "showPlay",     "showExit",
                                        "showPlayers", "showParity",  "showSequence", "clickButton",
                                        "clickButton", "clickButton", "offOnSound",   "hideMenu"};
-  for (int i = 0; i < kSequenceCount; ++i) seq_[i].loadFromXml(kAnimations, names[i]);
+  for (int i = 0; i < kSequenceCount; ++i) seq_[i].loadFromXml(kFrogsAnimations, names[i]);
 }
 
 void FrogsMenu::attach(ofxInteractive& scene) {
@@ -47,7 +46,7 @@ void FrogsMenu::fade(const char* name, float v) {
   if (ofxInteractiveObject* o = object(name)) o->setTargetColor(scene::whiteWithAlpha(v * 255.0f), true);
 }
 
-void FrogsMenu::playRandomSplash() { action::playRandomSplash(splashes_); }
+void FrogsMenu::playRandomSplash() { action::frogs::playRandomSplash(splashes_); }
 
 bool FrogsMenu::moving() const {
   for (const AnimationSeq& seq : seq_) {
@@ -148,4 +147,4 @@ bool FrogsMenu::updateReturn() {
   return !seq_[kHideMenu].isPlaying;
 }
 
-}  // namespace action
+}  // namespace action::frogs

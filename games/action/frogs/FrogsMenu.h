@@ -27,7 +27,7 @@
 class ofxInteractive;
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::frogs {
 
 class FrogsMenu {
  public:
@@ -91,4 +91,4 @@ class FrogsMenu {
   bool soundOn_ = true;
 };
 
-}  // namespace action
+}  // namespace action::frogs

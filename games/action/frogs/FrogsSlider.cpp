@@ -6,7 +6,7 @@
 
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::frogs {
 
 FrogsSlider::FrogsSlider(ofxInteractiveObject* flower, std::vector<ofVec2f> stops)
     : flower_(flower), stops_(std::move(stops)) {}
@@ -47,4 +47,4 @@ bool FrogsSlider::update(const FrogsTouches& touches) {
   return wasHeld;
 }
 
-}  // namespace action
+}  // namespace action::frogs

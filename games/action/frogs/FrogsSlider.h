@@ -16,7 +16,7 @@
 
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::frogs {
 
 class FrogsSlider {
  public:
@@ -41,4 +41,4 @@ class FrogsSlider {
   int grab_ = 0;
 };
 
-}  // namespace action
+}  // namespace action::frogs

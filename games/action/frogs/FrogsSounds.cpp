@@ -3,7 +3,7 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::frogs {
 
 void playObject(ofxInteractiveObject* object) {
   if (object != nullptr) object->play();
@@ -16,4 +16,4 @@ void playRandomSplash(const std::vector<ofxInteractiveObject*>& splashes) {
   playObject(splashes[which]);
 }
 
-}  // namespace action
+}  // namespace action::frogs

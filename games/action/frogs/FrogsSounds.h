@@ -7,7 +7,7 @@
 
 class ofxInteractiveObject;
 
-namespace action {
+namespace action::frogs {
 
 // Plays the object when there is one.
 void playObject(ofxInteractiveObject* object);
@@ -17,4 +17,4 @@ void playObject(ofxInteractiveObject* object);
 // any.
 void playRandomSplash(const std::vector<ofxInteractiveObject*>& splashes);
 
-}  // namespace action
+}  // namespace action::frogs

@@ -8,9 +8,9 @@
 // "last" (without a leaf image), decor flowers on points left over. A zone
 // with n "pos" points keeps at most n + 1 steps.
 //
-// Play (FrogsZonePlay.cpp): in Intro a flower and a leaf come up every
-// 200 ms and the frog jumps onto the start leaf as the last one comes up;
-// then the zone is Playing. A touch that goes down within 80 of the idle
+// Play: in Intro a flower and a leaf come up every 200 ms and the frog
+// jumps onto the start leaf as the last one comes up; then the zone is
+// Playing. A touch that goes down within 80 of the idle
 // frog aims it (the latest such touch; id 0 never does); letting go within
 // 80 of the next leaf's centre jumps there, over another leaf plays "wrong",
 // in open water nothing. The left leaf fades and is removed, so the next
@@ -21,9 +21,9 @@
 //
 // What floats moves in animate(): the flowers' and leaves' fades, pulses,
 // ripples and drift, and the guide's easing while the zone plays. The match
-// runs it every frame its zones are on screen, also after the match has
-// ended (the zones stay behind the menu), so the pond moves whether or not
-// a frame is drawn; draw() only shows it.
+// runs it every frame, also after the match has ended (the zones stay
+// behind the menu), so the pond moves whether or not a frame is drawn;
+// draw() only shows it.
 //
 // Times are 64-bit milliseconds of the loop clock.
 
@@ -40,7 +40,7 @@
 #include "games/action/frogs/FrogsZoneConfig.h"
 #include "games/action/frogs/Nenuphar.h"
 
-namespace action {
+namespace action::frogs {
 
 enum class FrogsZoneState { Intro = 0, Playing = 1, Placed = 2 };
 
@@ -114,4 +114,4 @@ class FrogsZone {
   int currentLeaf_ = -1;
 };
 
-}  // namespace action
+}  // namespace action::frogs

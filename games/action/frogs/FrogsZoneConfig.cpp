@@ -2,7 +2,7 @@
 
 #include "ofTextConversions.h"
 
-namespace action {
+namespace action::frogs {
 
 std::string zoneKindName(FrogsZoneKind kind) {
   switch (kind) {
@@ -26,4 +26,4 @@ std::string zoneKindName(FrogsZoneKind kind) {
 
 std::wstring widenLabel(const std::string& text) { return cp1251ToWide(text); }
 
-}  // namespace action
+}  // namespace action::frogs

@@ -18,7 +18,7 @@ class ofxInteractiveLayer;
 class ofxInteractiveObject;
 class ofxXmlSettings;
 
-namespace action {
+namespace action::frogs {
 
 enum class FrogsZoneKind { Single = 0, Left = 1, Right = 2, LeftUp = 3, RightUp = 4, LeftDown = 5, RightDown = 6 };
 
@@ -49,4 +49,4 @@ struct FrogsZoneConfig {
 // the Russian Windows code page (1251), whatever the locale.
 std::wstring widenLabel(const std::string& text);
 
-}  // namespace action
+}  // namespace action::frogs

@@ -4,7 +4,7 @@
 #include "ofxFTGLFont.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace action::frogs {
 
 Nenuphar::Nenuphar(const std::wstring& label_, ofxInteractiveObject* image_, const Sequences& s,
                    ofxInteractiveObject* waveObject_, ofxFTGLFont* font_, bool upsideDown_, float x, float y)
@@ -79,4 +79,4 @@ void Nenuphar::draw(const ofColor& colour) {
   ofSetColor(255);
 }
 
-}  // namespace action
+}  // namespace action::frogs

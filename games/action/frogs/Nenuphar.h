@@ -22,7 +22,7 @@
 
 class ofxFTGLFont;
 
-namespace action {
+namespace action::frogs {
 
 class Nenuphar : public FloatingItem {
  public:
@@ -55,4 +55,4 @@ class Nenuphar : public FloatingItem {
   ofVec2f rippleHeading_, rippleAt_, labelAt_;
 };
 
-}  // namespace action
+}  // namespace action::frogs

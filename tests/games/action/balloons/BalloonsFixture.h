@@ -18,14 +18,14 @@ namespace balloons_test {
 inline ::testing::Environment* const content =
     ::testing::AddGlobalTestEnvironment(new test_support::SampleContent("funny_balloons_game"));
 
-class BalloonsGameTest : public test_support::GameScreenFixture<action::FunnyBalloonsGame> {
+class BalloonsGameTest : public test_support::GameScreenFixture<action::balloons::FunnyBalloonsGame> {
  protected:
   // Sounds play in real time beside the stepped clock: a wait that needs a
   // sound to end lets real time pass too.
   BalloonsGameTest() : GameScreenFixture(90, 20000) { realTimePause = true; }
   void SetUp() override {
     start(5);
-    openScreen([](action::FunnyBalloonsGame& g) { g.windowResized(1920, 1080); });
+    openScreen([](action::balloons::FunnyBalloonsGame& g) { g.windowResized(1920, 1080); });
     ASSERT_TRUE(toMenu());
   }
 
@@ -34,7 +34,7 @@ class BalloonsGameTest : public test_support::GameScreenFixture<action::FunnyBal
   void choosePlayers(int players) {
     ofxInteractiveObject* pip = object("menu", "pip");
     const ofVec2f from = centre(pip);
-    const float toY = action::BalloonSlider::kStopPoints[players - 1].y + pip->getSize().y * 0.5f;
+    const float toY = action::balloons::BalloonSlider::kStopPoints[players - 1].y + pip->getSize().y * 0.5f;
     tracker.touchDown(900, from.x, from.y);
     frame();
     const int steps = 20;
@@ -50,7 +50,7 @@ class BalloonsGameTest : public test_support::GameScreenFixture<action::FunnyBal
   // From the menu to the race (the number shown, the pumps waiting).
   void startRace() {
     tap(centre(object("menu", "play")));
-    ASSERT_EQ(game->state(), action::BalloonsGameState::MenuLeaving);
+    ASSERT_EQ(game->state(), action::balloons::BalloonsGameState::MenuLeaving);
     ASSERT_TRUE(until([&] { return game->reportedRest() == "race"; }));
   }
   ofVec2f pumpPoint(int player) {

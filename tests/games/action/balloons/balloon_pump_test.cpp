@@ -5,7 +5,7 @@
 #include "games/action/balloons/BalloonPump.h"
 #include "tests/games/action/balloons/BalloonsFixture.h"
 
-using namespace action;
+using namespace action::balloons;
 
 namespace {
 

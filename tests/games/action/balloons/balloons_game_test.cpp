@@ -11,7 +11,7 @@
 #include "ofImage.h"
 #include "tests/games/action/balloons/BalloonsFixture.h"
 
-using namespace action;
+using namespace action::balloons;
 using balloons_test::BalloonsGameTest;
 
 namespace {

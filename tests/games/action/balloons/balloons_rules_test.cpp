@@ -15,7 +15,7 @@
 #include "games/action/balloons/BalloonsGameState.h"
 #include "ofRandom.h"
 
-using namespace action;
+using namespace action::balloons;
 
 TEST(BalloonSliderTest, ThePipSnapsToTheNearestStopTiesToTheEarlier) {
   const ofVec2f pip(108, 80);

@@ -67,13 +67,13 @@ class SceneFixture : public ::testing::Test {
 
   // A zone of `kind` from the task text (inside which it stands) and the
   // layout text (inside the kind's element, when there is one).
-  std::unique_ptr<action::FrogsZone> zone(const std::string& taskXml, const std::string& layoutXml,
-                                          action::FrogsZoneKind kind = action::FrogsZoneKind::Single) {
+  std::unique_ptr<action::frogs::FrogsZone> zone(const std::string& taskXml, const std::string& layoutXml,
+                                          action::frogs::FrogsZoneKind kind = action::frogs::FrogsZoneKind::Single) {
     EXPECT_TRUE(tasks.loadFromBuffer(taskXml));
     EXPECT_TRUE(spawns.loadFromBuffer(layoutXml));
     tasks.pushTag("task");
-    spawns.pushTag(action::zoneKindName(kind));
-    action::FrogsZoneConfig c;
+    spawns.pushTag(action::frogs::zoneKindName(kind));
+    action::frogs::FrogsZoneConfig c;
     c.kind = kind;
     c.tasks = &tasks;
     c.spawns = &spawns;
@@ -98,28 +98,28 @@ class SceneFixture : public ::testing::Test {
     c.jumpSound = sounds->getObject("frogJump");
     c.finishSound = sounds->getObject("frogWin");
     c.startSound = sounds->getObject("start_game");
-    return std::make_unique<action::FrogsZone>(c);
+    return std::make_unique<action::frogs::FrogsZone>(c);
   }
 
   // One frame of a zone as the match runs it: update and animate, then draw.
-  void frame(action::FrogsZone& z) {
+  void frame(action::frogs::FrogsZone& z) {
     clock.stepFrame(60);
     scene().update();
     z.update(touches);
     z.animate();
     z.draw();
   }
-  bool until(action::FrogsZone& z, const std::function<bool()>& done, int limit = 2000) {
+  bool until(action::frogs::FrogsZone& z, const std::function<bool()>& done, int limit = 2000) {
     for (int i = 0; i < limit && !done(); ++i) frame(z);
     return done();
   }
   // Through the intro until the frog waits on the start leaf.
-  void settle(action::FrogsZone& z) {
-    ASSERT_TRUE(until(z, [&] { return z.state() == action::FrogsZoneState::Playing && !z.busy(); }));
+  void settle(action::frogs::FrogsZone& z) {
+    ASSERT_TRUE(until(z, [&] { return z.state() == action::frogs::FrogsZoneState::Playing && !z.busy(); }));
   }
   // A finger from the frog to `to`, held for a frame there (when `held`
   // runs), then let go.
-  void drag(action::FrogsZone& z, ofVec2f to, int id = 1000, const std::function<void()>& held = {}) {
+  void drag(action::frogs::FrogsZone& z, ofVec2f to, int id = 1000, const std::function<void()>& held = {}) {
     const ofVec2f at = z.frog().point();
     z.touchDown(static_cast<int>(at.x), static_cast<int>(at.y), id);
     touches[id] = at;
@@ -133,7 +133,7 @@ class SceneFixture : public ::testing::Test {
 
   ofManualClock clock{1000};
   ofxXmlSettings tasks, spawns;
-  action::FrogsTouches touches;
+  action::frogs::FrogsTouches touches;
 
  private:
   static inline ofxInteractive* scene_ = nullptr;

@@ -13,7 +13,7 @@
 #include "tests/games/action/frogs/FrogsFixture.h"
 #include "tests/support/GameScreenFixture.h"
 
-using namespace action;
+using namespace action::frogs;
 
 namespace {
 
@@ -250,7 +250,8 @@ TEST_F(FrogsGameTest, TheSoundButtonSwitchesTheSoundWhenItsClickEnds) {
 }
 
 // The screen draws only what changes: nothing while the menu rests, every
-// frame while a flower is held or a match runs, nothing once back at rest.
+// frame while a flower is held or a match runs, nothing once back at rest,
+// although the last match's leaves drift on under the menu.
 TEST_F(FrogsGameTest, ThePondDrawsOnlyWhileSomethingMoves) {
   auto drawnIn = [&](int n) {
     int drawn = 0;
@@ -276,7 +277,7 @@ TEST_F(FrogsGameTest, ThePondDrawsOnlyWhileSomethingMoves) {
   EXPECT_EQ(drawnIn(10), 10) << "the leaves drift";
   game->handlesExit();
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
-  EXPECT_EQ(drawnIn(30), 30) << "the last match's leaves drift on behind the menu";
+  EXPECT_EQ(drawnIn(30), 0) << "the last match's leaves drift on unseen under the menu's backdrop";
 }
 
 // The last match's leaves and flowers float on behind the menu, and a leaf

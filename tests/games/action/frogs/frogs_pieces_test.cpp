@@ -14,7 +14,7 @@
 #include "games/action/frogs/FrogsSlider.h"
 #include "games/action/frogs/FrogsZoneConfig.h"
 
-using namespace action;
+using namespace action::frogs;
 
 TEST(FrogJump, LastsItsLengthOver1500AtLeastAThirdOfASecond) {
   struct Case {

@@ -12,7 +12,7 @@
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TempFolder.h"
 
-using namespace action;
+using namespace action::frogs;
 using frogs_test::layout;
 using frogs_test::task;
 

@@ -9,7 +9,7 @@
 #include "ofSoundPlayer.h"
 #include "tests/support/LogRecorder.h"
 
-using namespace action;
+using namespace action::frogs;
 using frogs_test::layout;
 using frogs_test::task;
 

@@ -26,7 +26,9 @@ TEST_F(GuessSoundTest, AWaitingTurnDrawsOnlyThePixelStepsOfShownButtons) {
   test_support::ScreenLoop loop(app, clock);
   ASSERT_TRUE(loop.until([&] { return loop.window().getFramesDrawn() > 0; })) << "the first frame";
   const GamesOptions& panel = core().options();
-  const auto shown = [](const ofxInteractiveObject& b) { return b.getScale().x != 0 && b.getScale().y != 0; };
+  const auto shown = [](const ofxInteractiveObject& b) {
+    return b.getScale().x != 0 && b.getScale().y != 0 && b.getColor().a != 0;
+  };
   // Off its place by whole pixels only.
   const auto wholePixels = [&](std::size_t j, const ofVec3f& now) {
     const float dx = now.x - panel.wander[j].centerX, dy = now.y - panel.wander[j].centerY;

@@ -5,7 +5,9 @@
 // With an X display (a GL context of its own):
 // 1. The menu under the window loop: how many of N loop frames are drawn
 //    (the logo and the buttons drift, so every one).
-// 2. A four-player race with every pump pumping: update + draw of the
+// 2. A four-player race, every pump waiting for its child, under the window
+//    loop: how many of N loop frames are drawn (nothing moves: none).
+// 3. The same race with every pump pumping: update + draw of the
 //    screen into its 1920 x 1080 frame buffer and onto the window, timed per
 //    frame (waiting for GL to finish each frame). The game runs at 90 frames
 //    per second, so a frame has 11.1 ms.
@@ -51,8 +53,8 @@ int main(int argc, char** argv) {
   if (!content.ready()) return 1;
 
   {
-    bench::TrackedScreen<action::FunnyBalloonsGame> shown;
-    action::FunnyBalloonsGame& game = shown.game;
+    bench::TrackedScreen<action::balloons::FunnyBalloonsGame> shown;
+    action::balloons::FunnyBalloonsGame& game = shown.game;
     blobTracker& tracker = shown.tracker;
     if (!runUntil(game, [&] { return game.reportedRest() == "menu"; })) {
       std::printf("the menu never came to rest\n");
@@ -61,7 +63,7 @@ int main(int argc, char** argv) {
     game.draw();
     bench::saveFrameBuffer(game.frameBuffer(), shots, "balloons-menu");
 
-    bench::ScreenApp<action::FunnyBalloonsGame> app(game, true);
+    bench::ScreenApp<action::balloons::FunnyBalloonsGame> app(game, true);
     std::printf("menu (drifting): %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, frames), frames);
 
     // Four players: the pip to its last stop, then play.
@@ -82,6 +84,8 @@ int main(int argc, char** argv) {
       std::printf("no four-player race (%zu pumps)\n", game.race().pumps().size());
       return 1;
     }
+    std::printf("four-player race at rest: %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, frames),
+                frames);
     std::vector<double> times;
     int id = 1000;
     for (int f = 0; f < frames; ++f) {

@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
   if (!content.ready()) return 1;
 
   {
-    bench::TrackedScreen<action::FrogsGame> shown;
-    action::FrogsGame& game = shown.game;
+    bench::TrackedScreen<action::frogs::FrogsGame> shown;
+    action::frogs::FrogsGame& game = shown.game;
     blobTracker& tracker = shown.tracker;
     if (!runUntil(game, [&] { return game.reportedRest() == "menu"; })) {
       std::printf("the pond's menu never came to rest\n");
@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
     }
 
     // 1. The menu at rest under the loop.
-    bench::ScreenApp<action::FrogsGame> app(game);
+    bench::ScreenApp<action::frogs::FrogsGame> app(game);
     std::printf("menu at rest: %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, frames), frames);
 
     // Yardstick: the least any screen on the shared game screen draws.
@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
       for (int f = 0; f < frames; ++f) {
         leaves = 0;
         for (const auto& zone : game.session().zones()) {
-          for (action::Nenuphar& leaf : zone->leaves()) {
+          for (action::frogs::Nenuphar& leaf : zone->leaves()) {
             if (everyRipple) {
               leaf.wave.play();
               leaf.waveHide.play();
@@ -125,6 +125,14 @@ int main(int argc, char** argv) {
                                ", four aiming guides";
       bench::reportFrames(what.c_str(), samples);
     }
+    for (int i = 1101; i <= id; ++i) tracker.touchUp(i, 0, 0);
+    game.handlesExit();
+    if (!runUntil(game, [&] { return game.reportedRest() == "menu"; })) {
+      std::printf("the menu never came back after the match\n");
+      return 1;
+    }
+    std::printf("menu at rest after a match: %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, frames),
+                frames);
   }
   return 0;
 }
