@@ -26,9 +26,7 @@ bool FunnyBalloonsGame::finishLoading() {
 
 // ---- input -------------------------------------------------------------------
 
-void FunnyBalloonsGame::updateInteraction() {
-  if (!isReady()) return;
-  const auto& held = heldPointers();
+void FunnyBalloonsGame::whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) {
   for (const tesmira::ScreenPointer& p : held) hoverAt(p.x(), p.y());
   if (held.empty()) core_.noHover();
 }

@@ -43,7 +43,7 @@ class FunnyBalloonsGame : public tesmira::SceneGameScreen {
   ~FunnyBalloonsGame() override;
 
   bool handlesExit() override { return core_.exit(); }
-  void updateInteraction() override;
+  void whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) override;
 
   // A tap and a held pointer at (x, y) of the native frame.
   void tapAt(int x, int y) { core_.tapAt(x, y); }
