@@ -8,9 +8,15 @@
 // waited for, as a window's buffer swap waits for it: otherwise the software
 // driver queues every frame's commands and the queue, not the game, grows.
 //
+// The toolkit's ledger of GL objects (ofGLNames.h) says more precisely what
+// is kept: after the first closing, every later closing must leave as many
+// textures, frame buffers, buffers, shaders and programs alive as the one
+// before, and none may have been let go of where it could not be deleted.
+//
 // The figures are printed per game: resident memory before the first
-// opening, after the first closing and after the last one.
+// opening, after the first closing, after the last one and after each.
 
+#include "ofGLNames.h"
 #include "tests/programs/GameRunFixture.h"
 
 #include <gtest/gtest.h>
@@ -95,9 +101,22 @@ TEST_P(ScreenMemory, ClosingTheGameGivesBackWhatOpeningItTook) {
   const std::string type = GetParam();
   ASSERT_NO_FATAL_FAILURE(prepare(type));
   std::vector<double> resident = {residentMb()};
+  std::vector<ofGLNameCounts> names = {ofGetGLNameCounts()};
   for (int i = 0; i < kCycles; ++i) {
     ASSERT_NO_FATAL_FAILURE(cycle(type));
     resident.push_back(residentMb());
+    names.push_back(ofGetGLNameCounts());
+  }
+  // The GL objects alive after each closing, kind by kind.
+  for (int kind = 0; kind < kOfGLNameKinds; ++kind) {
+    const char* name = ofGLNameKindName(static_cast<ofGLNameKind>(kind));
+    for (int i = 2; i <= kCycles; ++i) {
+      EXPECT_EQ(names[i].live[kind], names[i - 1].live[kind])
+          << "closing " << type << " " << i << " times left another number of " << name << "s alive than " << i - 1
+          << " times";
+    }
+    EXPECT_EQ(names.back().lost[kind], names.front().lost[kind])
+        << type << " let go of " << name << "s where no GL context could delete them";
   }
   // The median of the later cycles' growths: a game that keeps what it took
   // grows in every cycle, while the allocator or the driver taking a new
@@ -110,6 +129,8 @@ TEST_P(ScreenMemory, ClosingTheGameGivesBackWhatOpeningItTook) {
   figures << std::fixed << std::setprecision(1) << type << ": " << resident[0] << " MB before, " << resident[1]
           << " MB after the first closing, " << resident.back() << " MB after closing " << kCycles << " times ("
           << perCycle << " MB a cycle after the first " << kWarmCycles << ", the median)";
+  figures << "; after each closing:";
+  for (std::size_t i = 1; i < resident.size(); ++i) figures << " " << resident[i];
   std::cout << figures.str() << std::endl;
   RecordProperty("resident_mb_per_cycle", std::to_string(perCycle));
   EXPECT_LE(perCycle, boundFor(type)) << figures.str();
