@@ -54,15 +54,15 @@ struct KnownGrowth {
   double perCycleMb;
 };
 const KnownGrowth kKnownGrowth[] = {
-    // 5 to 21 MB a cycle, all of it while the gluttons are drawn: the heap in
-    // use levels off and no object of ours is left at exit, so the growth
-    // lies in what the software GL driver keeps. Not yet traced further.
-    {"goodies_game", 30.0},
-    // 8 MB a cycle since football's sample content has the depth-of-field
-    // shaders its camera loads (0.2 before): not yet traced.
-    {"football_game", 15.0},
-    // From 0 to 13 MB a cycle between runs: not yet traced.
-    {"paint", 20.0},
+    // Both draw into a 16-bit RGBA screen buffer with depth and stencil
+    // (16.6 MB of colour at 1920x1080). Traced by the allocations left after
+    // closing: the software driver keeps that buffer's colour storage (and,
+    // for goodies, the pictures drawn last) for a cycle or two after the
+    // buffer and its texture were deleted (the ledger above sees every one
+    // deleted, with the context current); the resident memory steps by
+    // 16.6 MB now and then, not every cycle.
+    {"goodies_game", 20.0},
+    {"football_game", 20.0},
 };
 
 double boundFor(const std::string& type) {
@@ -94,6 +94,13 @@ class ScreenMemory : public game_run::GameRunFixture, public ::testing::WithPara
     frames(30);
     tapAround();
     effect_.reset();
+    // The software driver keeps what was last drawn into a frame buffer
+    // (the game's own frame buffer, its pictures) until that buffer is made
+    // anew: the window, whose stand-in this buffer is, holds the last
+    // screen's leavings until the next screen draws over them, one screen's
+    // worth and no more. Made anew, the buffer lets each cycle count only
+    // what the game itself kept.
+    fbo_.allocate(fbo_.getSettings());
   }
 };
 
