@@ -1,5 +1,7 @@
 #include "app/KorvaniApp.h"
 
+#include "scene/ofxInteractive.h"
+
 #include "ofAppRunner.h"
 #include "ofEvents.h"
 #include "ofDataPath.h"
@@ -38,6 +40,7 @@ void KorvaniApp::setup() {
   currentEffect.reset();
   setupDone = false;
   ofSetWindowTitle("Korvani");
+  tesmira::MemoryReturn::setUp();
   createWorkFolder();
   labShownTime = 0;
 }
@@ -97,6 +100,7 @@ void KorvaniApp::dropEffect() {
   if (!currentEffect) return;
   const std::string type = currentEffect->getName();
   currentEffect.reset();
+  tesmira::MemoryReturn::trim();
   std::cout << "Effect closed: " << type << std::endl;
 }
 
@@ -114,6 +118,7 @@ void KorvaniApp::updateApp() {
     if (labWindow) return;
   }
   if (closeRequested) closeEffect();
+  memoryReturn_.update(ofxInteractive::loadingCount());
   if (menu) menu->update();
   if (currentEffect) {
     currentEffect->updateInteraction();

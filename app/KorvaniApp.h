@@ -6,6 +6,7 @@
 
 #include "app/effects/EffectFactory.h"
 #include "app/effects/EffectList.h"
+#include "app/helpers/MemoryReturn.h"
 #include "app/input/blobTracker.h"
 #include "app/menu/MainMenu.h"
 #include "ofBaseApp.h"
@@ -100,6 +101,7 @@ class KorvaniApp : public ofBaseApp {
   bool drawnEffect_ = false;
   bool drawnMenuShown_ = false;
   bool drawnOnce_ = false;
+  tesmira::MemoryReturn memoryReturn_;
 
   EffectFactory& factory_;
   std::unique_ptr<ofxFTGLFont> versionFont_;

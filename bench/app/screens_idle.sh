@@ -36,6 +36,9 @@
 #                   prints "Microbes: game at rest" (its swarm drifts)
 #   balloons-race   the balloon race in play, two players, every pump
 #                   waiting for its child ("Balloons: race at rest")
+#   cycles:TYPE:N   the main menu after the game of effect type TYPE was
+#                   opened (to its first rest line) and closed with ESC N
+#                   times: what closing a game leaves behind
 # Screens are reached by mouse clicks (xdotool) at the sample content's button
 # places; each step waits for the program's own output line where it prints
 # one. Builds are run in turn (A B A B ...) so a comparison holds on a busy
@@ -187,6 +190,29 @@ click() {
   sleep 0.3
 }
 
+# Opens the game TYPE from the main menu (shown and taking input) and waits
+# for its COUNT-th "Effect started" line: a click on its button (its place
+# and size from the content: the button's object file and the header of its
+# picture), after a swipe to the second page when it lies there.
+open_game() {
+  local type=$1 log=$2 count=$3 page x y
+  sleep 1
+  read -r page x y < <(page_button "$(dirname "$log")/data" "$type")
+  # The page the menu rests on (it comes back on the page it was left on).
+  local shown
+  shown=$(grep -oE 'menu: page [0-9]+ at rest' "$log" | tail -n 1 | awk '{print $3}')
+  if [ "$page" = 1 ] && [ "${shown:-0}" != 1 ]; then
+    local rests
+    rests=$(grep -c 'menu: page 1 at rest' "$log" || true)
+    xdotool mousemove 1300 1050 mousedown 1
+    for step in 1200 1100 1000 900 800 700 600 500 400 300; do xdotool mousemove $step 1050; sleep 0.03; done
+    xdotool mouseup 1
+    wait_line "$log" 'menu: page 1 at rest' $((rests + 1))
+  fi
+  click "$x" "$y"
+  wait_line "$log" "Effect started: $type" "$count"
+}
+
 # Takes the running program to the scenario's screen (the main menu's
 # buttons appear after its intro; the board games print their menu lines).
 reach() {
@@ -221,24 +247,27 @@ reach() {
       click 750 550 # the main menu's robot game button
       wait_line "$log" 'Robby: main menu at rest'
       ;;
+    cycles:*)
+      # Opened (to its first rest) and closed with ESC, COUNT times.
+      local spec=${scenario#cycles:} i
+      local type=${spec%:*} count=${spec##*:}
+      wait_line "$log" 'menu: takes input'
+      for i in $(seq 1 "$count"); do
+        local rests
+        rests=$(grep -cE "$game_rest" "$log" || true)
+        open_game "$type" "$log" "$i"
+        wait_line "$log" "$game_rest" $((rests + 1))
+        xdotool key Escape
+        wait_line "$log" "Effect closed: $type" "$i"
+        wait_line "$log" 'menu: takes input' $((i + 1))
+      done
+      ;;
     fish | coloring | coloring-painting | game:* | seasons:* | germs-play | balloons-race)
-      local type=${scenario#game:} page x y
+      local type=${scenario#game:}
       type=${type%-painting}
       case "$scenario" in seasons:*) type=seasons_game ;; germs-play) type=germs_game ;; balloons-race) type=funny_balloons_game ;; esac
       wait_line "$log" 'menu: takes input'
-      sleep 1
-      # The game's button (its place and size from the content: the
-      # button's object file and the header of its picture), after a swipe
-      # to the second page when it lies there.
-      read -r page x y < <(page_button "$(dirname "$log")/data" "$type")
-      if [ "$page" = 1 ]; then
-        xdotool mousemove 1300 1050 mousedown 1
-        for step in 1200 1100 1000 900 800 700 600 500 400 300; do xdotool mousemove $step 1050; sleep 0.03; done
-        xdotool mouseup 1
-        wait_line "$log" 'menu: page 1 at rest'
-      fi
-      click "$x" "$y"
-      wait_line "$log" "Effect started: $type"
+      open_game "$type" "$log" 1
       case "$scenario" in
         coloring) wait_line "$log" 'ColoringGame: menu at rest' ;;
         coloring-painting)

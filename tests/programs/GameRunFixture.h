@@ -6,6 +6,7 @@
 // taps and touches. Shared by the content sweep and the memory test.
 
 #include "GameTable.h"
+#include "app/helpers/MemoryReturn.h"
 #include "app/effects/EffectFactory.h"
 #include "app/effects/EffectList.h"
 #include "ofDataPath.h"
@@ -53,7 +54,9 @@ class GameRunFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     std::string why;
-    ASSERT_TRUE(ofOffscreenContext::make(&why)) << "needs an X display with GLX (./test starts Xvfb): " << why;
+    ASSERT_TRUE(makeContext(why)) << "needs an X display with GLX (./test starts Xvfb): " << why;
+    // The allocator set as the program sets it.
+    tesmira::MemoryReturn::setUp();
     previousRoot_ = ofGetDataPathRoot();
     clock_.fixFrameRate(60);
     tracker_.setScreenSize(kWidth, kHeight);
@@ -70,6 +73,20 @@ class GameRunFixture : public ::testing::Test {
     effect_.reset();  // with the context still current
     ofInputState::get().releaseAll();
     ofSetDataPathRoot(previousRoot_);
+  }
+
+  // The GL context, retried while the display turns the connection away: a
+  // display that serves many test programs starting at once may refuse one
+  // for a moment. Without a display named, it fails at once.
+  static bool makeContext(std::string& why) {
+    const char* display = std::getenv("DISPLAY");
+    const bool named = display != nullptr && *display != '\0';
+    const auto limit = Clock::now() + std::chrono::seconds(30);
+    while (!ofOffscreenContext::make(&why)) {
+      if (!named || Clock::now() > limit || why.find("cannot open") == std::string::npos) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    return true;
   }
 
   // The game's own sample content (make-sample-content --games <type>) as

@@ -8,9 +8,15 @@
 // waited for, as a window's buffer swap waits for it: otherwise the software
 // driver queues every frame's commands and the queue, not the game, grows.
 //
+// The toolkit's ledger of GL objects (ofGLNames.h) says more precisely what
+// is kept: after the first closing, every later closing must leave as many
+// textures, frame buffers, buffers, shaders and programs alive as the one
+// before, and none may have been let go of where it could not be deleted.
+//
 // The figures are printed per game: resident memory before the first
-// opening, after the first closing and after the last one.
+// opening, after the first closing, after the last one and after each.
 
+#include "ofGLNames.h"
 #include "tests/programs/GameRunFixture.h"
 
 #include <gtest/gtest.h>
@@ -48,15 +54,15 @@ struct KnownGrowth {
   double perCycleMb;
 };
 const KnownGrowth kKnownGrowth[] = {
-    // 5 to 21 MB a cycle, all of it while the gluttons are drawn: the heap in
-    // use levels off and no object of ours is left at exit, so the growth
-    // lies in what the software GL driver keeps. Not yet traced further.
-    {"goodies_game", 30.0},
-    // 8 MB a cycle since football's sample content has the depth-of-field
-    // shaders its camera loads (0.2 before): not yet traced.
-    {"football_game", 15.0},
-    // From 0 to 13 MB a cycle between runs: not yet traced.
-    {"paint", 20.0},
+    // Both draw into a 16-bit RGBA screen buffer with depth and stencil
+    // (16.6 MB of colour at 1920x1080). Traced by the allocations left after
+    // closing: the software driver keeps that buffer's colour storage (and,
+    // for goodies, the pictures drawn last) for a cycle or two after the
+    // buffer and its texture were deleted (the ledger above sees every one
+    // deleted, with the context current); the resident memory steps by
+    // 16.6 MB now and then, not every cycle.
+    {"goodies_game", 20.0},
+    {"football_game", 20.0},
 };
 
 double boundFor(const std::string& type) {
@@ -88,6 +94,13 @@ class ScreenMemory : public game_run::GameRunFixture, public ::testing::WithPara
     frames(30);
     tapAround();
     effect_.reset();
+    // The software driver keeps what was last drawn into a frame buffer
+    // (the game's own frame buffer, its pictures) until that buffer is made
+    // anew: the window, whose stand-in this buffer is, holds the last
+    // screen's leavings until the next screen draws over them, one screen's
+    // worth and no more. Made anew, the buffer lets each cycle count only
+    // what the game itself kept.
+    fbo_.allocate(fbo_.getSettings());
   }
 };
 
@@ -95,9 +108,22 @@ TEST_P(ScreenMemory, ClosingTheGameGivesBackWhatOpeningItTook) {
   const std::string type = GetParam();
   ASSERT_NO_FATAL_FAILURE(prepare(type));
   std::vector<double> resident = {residentMb()};
+  std::vector<ofGLNameCounts> names = {ofGetGLNameCounts()};
   for (int i = 0; i < kCycles; ++i) {
     ASSERT_NO_FATAL_FAILURE(cycle(type));
     resident.push_back(residentMb());
+    names.push_back(ofGetGLNameCounts());
+  }
+  // The GL objects alive after each closing, kind by kind.
+  for (int kind = 0; kind < kOfGLNameKinds; ++kind) {
+    const char* name = ofGLNameKindName(static_cast<ofGLNameKind>(kind));
+    for (int i = 2; i <= kCycles; ++i) {
+      EXPECT_EQ(names[i].live[kind], names[i - 1].live[kind])
+          << "closing " << type << " " << i << " times left another number of " << name << "s alive than " << i - 1
+          << " times";
+    }
+    EXPECT_EQ(names.back().lost[kind], names.front().lost[kind])
+        << type << " let go of " << name << "s where no GL context could delete them";
   }
   // The median of the later cycles' growths: a game that keeps what it took
   // grows in every cycle, while the allocator or the driver taking a new
@@ -110,6 +136,8 @@ TEST_P(ScreenMemory, ClosingTheGameGivesBackWhatOpeningItTook) {
   figures << std::fixed << std::setprecision(1) << type << ": " << resident[0] << " MB before, " << resident[1]
           << " MB after the first closing, " << resident.back() << " MB after closing " << kCycles << " times ("
           << perCycle << " MB a cycle after the first " << kWarmCycles << ", the median)";
+  figures << "; after each closing:";
+  for (std::size_t i = 1; i < resident.size(); ++i) figures << " " << resident[i];
   std::cout << figures.str() << std::endl;
   RecordProperty("resident_mb_per_cycle", std::to_string(perCycle));
   EXPECT_LE(perCycle, boundFor(type)) << figures.str();

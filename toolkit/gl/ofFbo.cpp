@@ -2,6 +2,7 @@
 
 #include "ofGLContext.h"
 #include "ofGLFormats.h"
+#include "ofGLNames.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "ofRenderTarget.h"
@@ -32,9 +33,14 @@ ofFbo& ofFbo::operator=(ofFbo&& other) noexcept {
 bool ofFbo::checkGLSupport() { return ofIsGLReady() && (GLEW_VERSION_3_0 || GLEW_ARB_framebuffer_object); }
 
 void ofFbo::release() {
-  if (ofIsGLReady()) {
-    if (framebuffer_ != 0) glDeleteFramebuffers(1, &framebuffer_);
-    if (depthStencilBuffer_ != 0) glDeleteRenderbuffers(1, &depthStencilBuffer_);
+  const bool ready = ofIsGLReady();
+  if (framebuffer_ != 0) {
+    if (ready) glDeleteFramebuffers(1, &framebuffer_);
+    ofNoteGLNameGone(ofGLNameKind::Framebuffer, ready);
+  }
+  if (depthStencilBuffer_ != 0) {
+    if (ready) glDeleteRenderbuffers(1, &depthStencilBuffer_);
+    ofNoteGLNameGone(ofGLNameKind::Renderbuffer, ready);
   }
   framebuffer_ = 0;
   depthStencilBuffer_ = 0;
@@ -85,6 +91,7 @@ void ofFbo::allocate(const Settings& settings) {
   if (!checkGLSupport()) return;
 
   glGenFramebuffers(1, &framebuffer_);
+  if (framebuffer_ != 0) ofNoteGLNameMade(ofGLNameKind::Framebuffer);
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
@@ -110,6 +117,7 @@ void ofFbo::allocate(const Settings& settings) {
       glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, settings.textureTarget, depthTexture_.getTextureId(), 0);
     } else {
       glGenRenderbuffers(1, &depthStencilBuffer_);
+      if (depthStencilBuffer_ != 0) ofNoteGLNameMade(ofGLNameKind::Renderbuffer);
       glBindRenderbuffer(GL_RENDERBUFFER, depthStencilBuffer_);
       glRenderbufferStorage(GL_RENDERBUFFER, format, settings.width, settings.height);
       glBindRenderbuffer(GL_RENDERBUFFER, 0);

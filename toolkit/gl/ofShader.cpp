@@ -2,6 +2,7 @@
 
 #include "ofDataPath.h"
 #include "ofGLContext.h"
+#include "ofGLNames.h"
 #include "ofLog.h"
 #include "ofTexture.h"
 
@@ -40,12 +41,17 @@ ofShader::ofShader() = default;
 ofShader::~ofShader() { unload(); }
 
 void ofShader::unload() {
-  if (ofIsGLReady()) {
-    for (auto& stage : shaders_) {
+  const bool ready = ofIsGLReady();
+  for (auto& stage : shaders_) {
+    if (ready) {
       if (program_ != 0) glDetachShader(program_, stage.second);
       glDeleteShader(stage.second);
     }
-    if (program_ != 0) glDeleteProgram(program_);
+    ofNoteGLNameGone(ofGLNameKind::Shader, ready);
+  }
+  if (program_ != 0) {
+    if (ready) glDeleteProgram(program_);
+    ofNoteGLNameGone(ofGLNameKind::Program, ready);
   }
   shaders_.clear();
   origins_.clear();
@@ -92,6 +98,7 @@ bool ofShader::setupShaderFromSource(GLenum type, const std::string& source) {
   if (old != shaders_.end()) {
     if (program_ != 0) glDetachShader(program_, old->second);
     glDeleteShader(old->second);
+    ofNoteGLNameDeleted(ofGLNameKind::Shader);
     shaders_.erase(old);
   }
   GLuint shader = glCreateShader(type);
@@ -99,11 +106,13 @@ bool ofShader::setupShaderFromSource(GLenum type, const std::string& source) {
     ofLogError("ofShader") << "cannot create a " << stageName(type) << " shader";
     return false;
   }
+  ofNoteGLNameMade(ofGLNameKind::Shader);
   const char* text = source.c_str();
   glShaderSource(shader, 1, &text, nullptr);
   glCompileShader(shader);
   if (!checkCompiled(shader, type, origins_[type])) {
     glDeleteShader(shader);
+    ofNoteGLNameDeleted(ofGLNameKind::Shader);
     return false;
   }
   shaders_[type] = shader;
@@ -137,7 +146,10 @@ bool ofShader::linkProgram() {
     ofLogError("ofShader") << "linkProgram(): no stage to link";
     return false;
   }
-  if (program_ == 0) program_ = glCreateProgram();
+  if (program_ == 0) {
+    program_ = glCreateProgram();
+    if (program_ != 0) ofNoteGLNameMade(ofGLNameKind::Program);
+  }
   for (auto& stage : shaders_) glAttachShader(program_, stage.second);
   for (auto& binding : attributeBindings_) {
     glBindAttribLocation(program_, binding.second, binding.first.c_str());

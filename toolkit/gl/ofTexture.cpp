@@ -2,6 +2,7 @@
 
 #include "ofGLContext.h"
 #include "ofGLFormats.h"
+#include "ofGLNames.h"
 #include "ofLog.h"
 #include "ofPixels.h"
 
@@ -17,7 +18,11 @@ std::atomic<bool> useArbTex{true};
 // there to delete it in (at process end there may be none; the driver frees it).
 std::shared_ptr<GLuint> makeHandle(GLuint id) {
   return std::shared_ptr<GLuint>(new GLuint(id), [](GLuint* name) {
-    if (*name != 0 && ofIsGLReady()) glDeleteTextures(1, name);
+    if (*name != 0) {
+      const bool ready = ofIsGLReady();
+      if (ready) glDeleteTextures(1, name);
+      ofNoteGLNameGone(ofGLNameKind::Texture, ready);
+    }
     delete name;
   });
 }
@@ -108,6 +113,7 @@ void ofTexture::allocate(const ofTextureData& settings) {
 
   GLuint id = 0;
   glGenTextures(1, &id);
+  if (id != 0) ofNoteGLNameMade(ofGLNameKind::Texture);
   handle_ = makeHandle(id);
   data_.textureID = id;
   glBindTexture(data_.textureTarget, id);

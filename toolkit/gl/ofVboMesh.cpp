@@ -2,6 +2,7 @@
 
 #include "ofGLContext.h"
 #include "ofGLHeaders.h"
+#include "ofGLNames.h"
 #include "ofGraphics.h"
 
 namespace {
@@ -9,11 +10,17 @@ namespace {
 template <class T>
 void fillBuffer(unsigned int& buffer, GLenum target, const std::vector<T>& data, bool wanted) {
   if (!wanted) {
-    if (buffer != 0) glDeleteBuffers(1, &buffer);
+    if (buffer != 0) {
+      glDeleteBuffers(1, &buffer);
+      ofNoteGLNameDeleted(ofGLNameKind::Buffer);
+    }
     buffer = 0;
     return;
   }
-  if (buffer == 0) glGenBuffers(1, &buffer);
+  if (buffer == 0) {
+    glGenBuffers(1, &buffer);
+    if (buffer != 0) ofNoteGLNameMade(ofGLNameKind::Buffer);
+  }
   glBindBuffer(target, buffer);
   glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STATIC_DRAW);
   glBindBuffer(target, 0);
@@ -36,10 +43,12 @@ ofVboMesh& ofVboMesh::operator=(const ofVboMesh& other) {
 ofVboMesh::~ofVboMesh() { releaseBuffers(); }
 
 void ofVboMesh::releaseBuffers() {
-  if (!ofIsGLReady()) return;
+  const bool ready = ofIsGLReady();
   unsigned int* buffers[] = {&vertexBuffer_, &normalBuffer_, &texCoordBuffer_, &colorBuffer_, &indexBuffer_};
   for (unsigned int* b : buffers) {
-    if (*b != 0) glDeleteBuffers(1, b);
+    if (*b == 0) continue;
+    if (ready) glDeleteBuffers(1, b);
+    ofNoteGLNameGone(ofGLNameKind::Buffer, ready);
     *b = 0;
   }
 }
