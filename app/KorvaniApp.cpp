@@ -119,7 +119,9 @@ void KorvaniApp::updateApp() {
   }
   if (closeRequested) closeEffect();
   memoryReturn_.update(ofxInteractive::loadingCount());
-  if (menu) menu->update();
+  // Hidden behind a running game the menu shows nothing and takes no input:
+  // it rests until the game closes.
+  if (menu && !currentEffect) menu->update();
   if (currentEffect) {
     currentEffect->updateInteraction();
     currentEffect->update();
@@ -146,6 +148,12 @@ bool KorvaniApp::needsDraw() {
   }
   if (effect) return currentEffect->needsDraw();
   return menu ? menu->needsDraw() : false;
+}
+
+uint64_t KorvaniApp::idleWaitMillis() {
+  if (!setupDone || labProcess.started() || closeRequested || !touchesDown.empty()) return 0;
+  if (currentEffect) return currentEffect->idleWaitMillis();
+  return menu ? menu->idleWaitMillis() : 0;
 }
 
 bool KorvaniApp::changedArea(ofRectangle& area) {

@@ -36,6 +36,10 @@ class KorvaniApp : public ofBaseApp {
   bool needsDraw() override;
   // The running effect's or the menu's changed area, when the picture is
   // theirs alone and they can tell; false (a whole frame) otherwise.
+  // How long the loop may sleep after a frame it did not draw: the running
+  // effect's answer, else the menu's; 0 (no sleep) before set-up, while the
+  // laboratory runs, and while a close or a touch waits to be handled.
+  uint64_t idleWaitMillis() override;
   bool changedArea(ofRectangle& area) override;
   bool changedAreas(std::vector<ofRectangle>& areas) override;
   void windowResized(int w, int h) override;

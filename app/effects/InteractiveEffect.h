@@ -7,6 +7,7 @@
 #include "ofEvents.h"
 #include "ofRectangle.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,13 @@ class InteractiveEffect {
   // a scene can answer !scene.isAtRest() (ofxInteractive.h). The default
   // draws every frame, which an effect that animates all the time keeps.
   virtual bool needsDraw() { return true; }
+  // Asked after an update whose frame was not drawn, while the effect is on
+  // screen: how many milliseconds of the loop clock may pass before its next
+  // update could change the picture by itself (a timer, a slower animation's
+  // next step); ofBaseApp::kWaitForInput when nothing changes until input.
+  // The program then sleeps until then or the first input. The default, 0,
+  // cannot tell and keeps the updates at the frame rate.
+  virtual uint64_t idleWaitMillis() { return 0; }
   // Asked for each frame that is drawn while the effect is on screen: true,
   // with `area` set (window pixels, y down), when draw() would change the
   // picture only there (an empty area: nowhere). The program may then clip

@@ -2,6 +2,7 @@
 
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
+#include "ofBaseApp.h"
 #include "ofGLHeaders.h"
 #include "ofGLContext.h"
 #include "ofGraphics.h"
@@ -301,6 +302,17 @@ void KorvaniMenuZR::setLabLoading(bool on) {
 }
 
 bool KorvaniMenuZR::needsDraw() { return !scene.isLoaded() || (!scene.isAtRest() && !mascotWaits()); }
+
+uint64_t KorvaniMenuZR::idleWaitMillis() {
+  if (!scene.isLoaded() || !takesInput() || !player.getAnimations().empty() || !pages.atRest() ||
+      pages.offset != pages.offsetTarget) {
+    return 0;
+  }
+  if (scene.isAtRest()) return ofBaseApp::kWaitForInput;
+  if (!mascotWaits()) return 0;
+  const uint64_t step = 1000 / kMascotFrameRate;
+  return step - ofGetElapsedTimeMillis() % step;
+}
 
 bool KorvaniMenuZR::mascotWaits() {
   if (!fboHoldsScene || mascot.layer == nullptr) return false;

@@ -44,6 +44,11 @@ class KorvaniMenuZR : public MainMenu {
   // draw). The robot's endless hover keeps the shown menu drawing, at its
   // own rate (kMascotFrameRate).
   bool needsDraw() override;
+  // After a frame that drew nothing: with the menu taking input, its own
+  // animations done and the page at rest, nothing changes until input when
+  // the scene is at rest, and nothing until the robot's next step while
+  // only the robot moves (kMascotFrameRate); otherwise 0 (every frame).
+  uint64_t idleWaitMillis() override;
   // Where the picture changes: the scene's changed bounds (through the
   // fitted rectangle, grown by kWindowMargin for the scaled copy's
   // filtering) once the scene has been drawn whole into the frame buffer.

@@ -96,6 +96,15 @@ bool SceneGameScreen::needsDraw() {
   return !sceneAtRest() || gameMoving();
 }
 
+uint64_t SceneGameScreen::idleWaitMillis() {
+  if (!ready_ || drawRequested_ || !frameBuffer_ || !held_.empty() || touchesDown_ > 0 || touchesAtLastUpdate_ > 0) {
+    return 0;
+  }
+  if (pictureHeld()) return heldPictureWaitMillis();
+  if (reportedRest_.empty() || !sceneAtRest() || gameMoving()) return 0;
+  return kRestWaitMillis;
+}
+
 bool SceneGameScreen::pictureHeld() const {
   return ready_ && !drawRequested_ && bufferHoldsGame_ && frameBuffer_ && holdsPicture();
 }

@@ -35,6 +35,13 @@
 //    a requested draw (input, resize, a new buffer) and while loading; with
 //    partial frames switched off in the window the buffer is drawn whole
 //    each time, as a reference;
+//  - sleeping while still (idleWaitMillis): with nothing to draw, the loop
+//    may sleep until input or, at most, kRestWaitMillis while the screen
+//    stands at rest (its at-rest line printed), so that the game's own
+//    timers, which the base cannot see, still fall due with at most that
+//    delay; and while a slower animation holds the picture (holdsPicture),
+//    until its next step (heldPictureWaitMillis). Otherwise the updates run
+//    at the frame rate;
 //  - the at-rest line: each time restingState() names a state while nothing
 //    that takes input moves (the game scene at rest and controlsMoving()
 //    false), update prints "<Game>: <state> at rest" once, so a test or a
@@ -72,6 +79,8 @@ class SceneGameScreen : public InteractiveEffect {
   void update() final;
   void draw() final;
   bool needsDraw() final;
+  uint64_t idleWaitMillis() final;
+  static constexpr uint64_t kRestWaitMillis = 100;
   bool changedArea(ofRectangle& area) final;
   bool changedAreas(std::vector<ofRectangle>& areas) final;
   void windowResized(int width, int height) final;
@@ -156,6 +165,9 @@ class SceneGameScreen : public InteractiveEffect {
   // and no draw was requested; nothing is drawn then, partial frames or
   // not, so both ways show the same frames.
   virtual bool holdsPicture() const { return false; }
+  // While the picture is held: how many milliseconds of the loop clock until
+  // the animation's next step is due (0: cannot tell, update every frame).
+  virtual uint64_t heldPictureWaitMillis() const { return 0; }
   // Whether something that takes input still moves, which holds the at-rest
   // line back. By default everything the game draws beside the scene.
   virtual bool controlsMoving() const { return gameMoving(); }

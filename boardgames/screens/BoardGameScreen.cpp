@@ -81,6 +81,11 @@ bool BoardGameScreen::holdsPicture() const {
   return changedInGame(part) && tutorStep() == drawnTutorStep_;
 }
 
+uint64_t BoardGameScreen::heldPictureWaitMillis() const {
+  const uint64_t step = 1000 / kTutorFrameRate;
+  return step - ofGetElapsedTimeMillis() % step;
+}
+
 uint64_t BoardGameScreen::tutorStep() { return ofGetElapsedTimeMillis() / (1000 / kTutorFrameRate); }
 
 bool BoardGameScreen::controlsMoving() const { return session_.controlsMoving(); }

@@ -89,6 +89,7 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   bool controlsMoving() const override;
   bool changedInGame(ofRectangle& native) const override;
   bool holdsPicture() const override;
+  uint64_t heldPictureWaitMillis() const override;
   static uint64_t tutorStep();
   std::string restingState() const override;
   bool refitsWhileLoading() const override { return false; }

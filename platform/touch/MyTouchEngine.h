@@ -18,6 +18,9 @@ class MyTouchEngine : public ofTouchBridge {
 
   void attach(ofAppGlutWindow& window) override;
   void poll(ofAppGlutWindow& window) override;
+  // The touch connection, once attached: the loop polls only when it has
+  // input and wakes on it.
+  int waitHandle() const override { return source_ ? source_->connectionHandle() : -1; }
 
   // One touch report: the application's slot, then the toolkit event.
   // Dropped while no window is attached (before the loop starts).

@@ -45,6 +45,11 @@ bool XInputTouchSource::attach(unsigned long window) {
   return true;
 }
 
+int XInputTouchSource::connectionHandle() const {
+  if (!impl_->display || !impl_->window) return -1;
+  return ConnectionNumber(impl_->display);
+}
+
 void XInputTouchSource::poll() {
   Display* d = impl_->display;
   if (!d || !impl_->window) return;

@@ -21,6 +21,9 @@ class XInputTouchSource {
   bool attach(unsigned long window);
   void poll();
   bool attached() const;
+  // The connection's file descriptor (readable when touches wait), or -1
+  // while not attached.
+  int connectionHandle() const;
 
  private:
   struct Impl;

@@ -50,7 +50,11 @@ struct FakeMenu : MainMenu {
   void mouseDragged(int, int, int) override { g_log->add("menu drag"); }
   void mouseMoved(int, int) override { g_log->add("menu move"); }
   bool needsDraw() override { return moving; }
+  void update() override { ++updates; }
+  uint64_t idleWaitMillis() override { return idleWait; }
   bool moving = false;
+  int updates = 0;
+  uint64_t idleWait = 0;
 };
 
 // Records what reaches it, under its type name.
@@ -74,6 +78,8 @@ struct Recorder : InteractiveEffect {
     g_log->add(std::string(kind()) + " resized " + std::to_string(w) + "x" + std::to_string(h));
   }
   bool handlesExit() override { return Kind == 5; }
+  uint64_t idleWaitMillis() override { return idleWait; }
+  uint64_t idleWait = 0;
 };
 
 const char* kEffects =
@@ -349,4 +355,47 @@ TEST_F(KorvaniAppTest, MissingLaboratoryChangesNothing) {
   startAndCapture("lab");
   EXPECT_FALSE(log.has("menu hide"));
   EXPECT_FALSE(app->labProcess.started());
+}
+
+// A game chosen on the menu hides it; the hidden menu is not updated until
+// the game has closed and the menu is back.
+TEST_F(KorvaniAppTest, TheHiddenMenuIsNotUpdatedWhileAGameRuns) {
+  auto* fake = static_cast<FakeMenu*>(app->menu.get());
+  const int before = fake->updates;
+  app->update();
+  EXPECT_EQ(fake->updates, before + 1);
+  std::string button = "stay";
+  ::testing::internal::CaptureStdout();
+  app->onMenuEvent(button);
+  ::testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(app->currentEffect);
+  EXPECT_FALSE(fake->isShown());
+  for (int i = 0; i < 5; ++i) app->update();
+  EXPECT_EQ(fake->updates, before + 1);
+  app->keyPressed(27);
+  ::testing::internal::CaptureStdout();
+  app->update();  // the game closes and the menu is back, updated from this frame on
+  ::testing::internal::GetCapturedStdout();
+  EXPECT_FALSE(app->currentEffect);
+  EXPECT_TRUE(fake->isShown());
+  EXPECT_EQ(fake->updates, before + 2);
+}
+
+// How long the loop may sleep when nothing was drawn: what the shown menu
+// or the running game says, nothing while a touch or a close waits.
+TEST_F(KorvaniAppTest, TheLoopSleepsAsLongAsTheMenuOrTheRunningGameAllows) {
+  auto* fake = static_cast<FakeMenu*>(app->menu.get());
+  fake->idleWait = 40;
+  EXPECT_EQ(app->idleWaitMillis(), 40u);
+  ofTouchEventArgs down(ofTouchEventArgs::down, 960, 540, 1);
+  ofNotifyEvent(ofEvents().touchDown, down);
+  EXPECT_EQ(app->idleWaitMillis(), 0u);  // the touch is handed on at the next update
+  app->update();
+  EXPECT_EQ(app->idleWaitMillis(), 40u);
+  startAndCapture("stay");
+  EXPECT_EQ(app->idleWaitMillis(), 0u);  // the game cannot tell
+  static_cast<Recorder<5>*>(app->currentEffect.get())->idleWait = ofBaseApp::kWaitForInput;
+  EXPECT_EQ(app->idleWaitMillis(), ofBaseApp::kWaitForInput);
+  app->keyPressed(27);
+  EXPECT_EQ(app->idleWaitMillis(), 0u);  // the close waits for the next update
 }

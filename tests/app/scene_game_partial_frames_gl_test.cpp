@@ -29,6 +29,7 @@
 #include "scene/ofxInteractiveObject.h"
 #include "tests/support/PartialFrameCheck.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UntilReady.h"
 
 namespace {
 
@@ -93,10 +94,7 @@ TEST(SceneGamePartialFrames, PartsShowWhatWholeFramesShow) {
   SceneAlone game;
   // The scene is read by its loader thread in real time: a bound against a
   // hang only.
-  for (int i = 0; i < 200000 && !game.isReady(); ++i) {
-    game.update();
-    std::this_thread::sleep_for(std::chrono::microseconds(300));
-  }
+  test_support::stepUntilReady([&] { return game.isReady(); }, [&](int) { game.update(); });
   ASSERT_TRUE(game.isReady());
   check().app.screen = &game;
   check().window().requestRedraw();

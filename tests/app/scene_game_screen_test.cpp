@@ -20,6 +20,7 @@
 #include "scene/ofxInteractive.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UntilReady.h"
 
 namespace {
 
@@ -332,8 +333,7 @@ TEST_F(SceneGameScreenTest, ScenesLoadBehindTheLoadingSceneAndGiveTheNativeFrame
     EXPECT_EQ(screen.frame().getNativeWidth(), 1600);
     // 4:3 in 16:9: pillarboxed, 240 px bars.
     EXPECT_EQ(screen.frame().getFitted(), ofRectangle(240, 0, 1440, 1080));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!screen.isReady() && std::chrono::steady_clock::now() < deadline) step(screen);
+    test_support::stepUntilReady([&] { return screen.isReady(); }, [&](int) { step(screen); });
     EXPECT_TRUE(screen.isReady());
   }
   {

@@ -38,11 +38,6 @@ class ButtonsProgram : public ProgramUnderTest {
   bool atRest(const std::string& state, std::size_t mark) {
     return waitForOutput("Buttons: " + state + " at rest", patience, mark);
   }
-  bool open() {
-    for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
-    const std::size_t mark = outputMark();
-    return openGame("buttons") && atRest("menu", mark);
-  }
   // A finger from `from` to `to` in eight moves, then let go.
   void slide(ScenePoint from, ScenePoint to) {
     pressScene(from);
@@ -59,7 +54,7 @@ class ButtonsProgram : public ProgramUnderTest {
 TEST_F(ButtonsProgram, FreeTableDragWhatLiesOnAPlateThenLeaveByEscapeAndByTheExitButton) {
   start();
   ASSERT_TRUE(waitForMenu()) << output();
-  ASSERT_TRUE(open()) << output();
+  ASSERT_TRUE(open("buttons", "Buttons: menu at rest")) << output();
 
   std::size_t mark = outputMark();
   slide(kKnob, kFree);
@@ -81,7 +76,7 @@ TEST_F(ButtonsProgram, FreeTableDragWhatLiesOnAPlateThenLeaveByEscapeAndByTheExi
   ASSERT_TRUE(waitForOutput("Effect closed: buttons", patience, mark)) << output();
   ASSERT_TRUE(waitForMenu()) << output();
 
-  ASSERT_TRUE(open()) << output();
+  ASSERT_TRUE(open("buttons", "Buttons: menu at rest")) << output();
   mark = outputMark();
   clickScene(kExit.x, kExit.y);
   ASSERT_TRUE(waitForOutput("Effect closed: buttons", patience, mark)) << output();

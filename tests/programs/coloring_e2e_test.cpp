@@ -39,11 +39,6 @@ class ColoringProgram : public ProgramUnderTest {
   bool atRest(const std::string& state, std::size_t mark) {
     return waitForOutput("ColoringGame: " + state + " at rest", patience, mark);
   }
-  bool open() {
-    for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
-    const std::size_t mark = outputMark();
-    return openGame("coloring") && atRest("menu", mark);
-  }
 };
 
 }  // namespace
@@ -51,7 +46,7 @@ class ColoringProgram : public ProgramUnderTest {
 TEST_F(ColoringProgram, PaintTheFirstRegionRedLeaveByEscapeThenByTheCloseButton) {
   start();
   ASSERT_TRUE(waitForMenu()) << output();
-  ASSERT_TRUE(open()) << output();
+  ASSERT_TRUE(open("coloring", "ColoringGame: menu at rest")) << output();
   EXPECT_TRUE(showsBackdropOf("coloring", 0.3)) << "no colouring game on the screen";
 
   std::size_t mark = outputMark();
@@ -76,7 +71,7 @@ TEST_F(ColoringProgram, PaintTheFirstRegionRedLeaveByEscapeThenByTheCloseButton)
   ASSERT_TRUE(waitForOutput("Effect closed: coloring", patience, mark)) << output();
   ASSERT_TRUE(waitForMenu()) << output();
 
-  ASSERT_TRUE(open()) << output();
+  ASSERT_TRUE(open("coloring", "ColoringGame: menu at rest")) << output();
   mark = outputMark();
   clickScene(kClose.x, kClose.y);
   ASSERT_TRUE(waitForOutput("Effect closed: coloring", patience, mark)) << output();

@@ -51,10 +51,6 @@ class ConstructionSetProgram : public ProgramUnderTest {
   bool atRest(const std::string& state, std::size_t mark) {
     return waitForOutput("ConstructionSet: " + state + " at rest", 60s, mark);
   }
-  bool open() {
-    for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
-    return openGame("construction_set");
-  }
   // The screen's colour at a scene point (the display is 1920 x 1080).
   Rgb pixel(const test_support::ScenePoint& p) {
     const std::string text = commandOutput("import -window root -crop 1x1+" + std::to_string(int(p.x)) + "+" +
@@ -81,7 +77,7 @@ TEST_F(ConstructionSetProgram, PlayOpenTheRingDragAShapeOutThenLeaveByEscapeAndB
   start();
   ASSERT_TRUE(waitForMenu()) << output();
   std::size_t mark = outputMark();
-  ASSERT_TRUE(open()) << output();
+  ASSERT_TRUE(open("construction_set")) << output();
   ASSERT_TRUE(atRest("start menu", mark)) << output();
 
   mark = outputMark();
@@ -115,7 +111,7 @@ TEST_F(ConstructionSetProgram, PlayOpenTheRingDragAShapeOutThenLeaveByEscapeAndB
   ASSERT_TRUE(waitForMenu()) << output();
 
   mark = outputMark();
-  ASSERT_TRUE(open()) << output();
+  ASSERT_TRUE(open("construction_set")) << output();
   ASSERT_TRUE(atRest("start menu", mark)) << output();
   mark = outputMark();
   clickScene(kExit.x, kExit.y);

@@ -65,8 +65,7 @@ class FishProgram : public ProgramUnderTest {
 TEST_F(FishProgram, ThePondShowsFishSwimAClickRipplesAndEscapeLeaves) {
   start();
   ASSERT_TRUE(waitForMenu()) << output();
-  for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
-  ASSERT_TRUE(openGame("fish")) << output();
+  ASSERT_TRUE(open("fish")) << output();
 
   ASSERT_TRUE(waitUntil([&] { return pondShare() > 0.5; }, 30s)) << "no pond on screen: " << pondShare();
   Fish before;

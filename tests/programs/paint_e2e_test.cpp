@@ -88,8 +88,7 @@ class PaintProgram : public ProgramUnderTest {
 TEST_F(PaintProgram, RubbingRevealsTheTopPictureWhichClosesAgainAndNextCoversAnother) {
   start();
   ASSERT_TRUE(waitForMenu()) << output();
-  for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
-  ASSERT_TRUE(openGame("paint")) << output();
+  ASSERT_TRUE(open("paint")) << output();
 
   // The buttons have flown in: the screen takes taps.
   ASSERT_TRUE(waitForOutput("Paint: picture at rest", patience)) << output();

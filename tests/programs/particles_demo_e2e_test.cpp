@@ -31,14 +31,6 @@ class ParticlesDemoProgram : public ProgramUnderTest {
     if (!HasFatalFailure()) useDisplay(1920, 1080);
   }
 
-  // Opens the game from the menu's second page. The swipe there is tried
-  // again when a loaded machine lets it end short of the page.
-  bool open(const std::string& effectType) {
-    if (!waitForMenu()) return false;
-    for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
-    return openGame(effectType);
-  }
-
   // Presses at `from` once the program has seen the pointer there, drags to
   // `to` and runs `whileHeld` at the end before releasing.
   void stroke(ScenePoint from, ScenePoint to, const std::function<void()>& whileHeld) {

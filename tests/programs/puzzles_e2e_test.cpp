@@ -44,10 +44,6 @@ class PuzzlesProgram : public ProgramUnderTest {
   bool atRest(const std::string& state, std::size_t mark) {
     return waitForOutput("Puzzles: " + state + " at rest", 240s, mark);
   }
-  bool open() {
-    for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
-    return openGame("puzzles");
-  }
   void tap(const test_support::ScenePoint& p) { clickScene(p.x, p.y); }
   // The groups of the first line after `mark` that matches `pattern`,
   // copied out: a match only points into the text it was searched in.
@@ -66,7 +62,7 @@ TEST_F(PuzzlesProgram, PlayTheEasiestPuzzleDragAPieceThenLeaveByEscapeAndByTheMe
   start();
   ASSERT_TRUE(waitForMenu()) << output();
   std::size_t mark = outputMark();
-  ASSERT_TRUE(open()) << output();
+  ASSERT_TRUE(open("puzzles")) << output();
   ASSERT_TRUE(atRest("menu", mark)) << output();
   EXPECT_TRUE(showsBackdropOf("puzzles", 0.3)) << "no puzzles menu on the screen";
 
@@ -119,7 +115,7 @@ TEST_F(PuzzlesProgram, PlayTheEasiestPuzzleDragAPieceThenLeaveByEscapeAndByTheMe
   ASSERT_TRUE(waitForMenu()) << output();
 
   mark = outputMark();
-  ASSERT_TRUE(open()) << output();
+  ASSERT_TRUE(open("puzzles")) << output();
   ASSERT_TRUE(atRest("menu", mark)) << output();
   mark = outputMark();
   tap(kExit);

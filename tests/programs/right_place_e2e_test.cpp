@@ -34,11 +34,6 @@ class RightPlaceProgram : public ProgramUnderTest {
   bool atRest(const std::string& state, std::size_t mark) {
     return waitForOutput("RightPlace: " + state + " at rest", patience, mark);
   }
-  bool open() {
-    for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
-    const std::size_t mark = outputMark();
-    return openGame("right_place_game") && atRest("menu", mark);
-  }
   // Where the game's line "RightPlace: <name> (<type>) at x,y" after `mark`
   // put the object's centre.
   bool startOf(const std::string& name, std::size_t mark, ScenePoint& at) {
@@ -58,7 +53,7 @@ class RightPlaceProgram : public ProgramUnderTest {
 TEST_F(RightPlaceProgram, PlaceTheAppleThenLeaveByEscapeAndByTheExitButton) {
   start();
   ASSERT_TRUE(waitForMenu()) << output();
-  ASSERT_TRUE(open()) << output();
+  ASSERT_TRUE(open("right_place_game", "RightPlace: menu at rest")) << output();
 
   std::size_t mark = outputMark();
   clickScene(kPlay.x, kPlay.y);
@@ -81,7 +76,7 @@ TEST_F(RightPlaceProgram, PlaceTheAppleThenLeaveByEscapeAndByTheExitButton) {
   ASSERT_TRUE(waitForOutput("Effect closed: right_place_game", patience, mark)) << output();
   ASSERT_TRUE(waitForMenu()) << output();
 
-  ASSERT_TRUE(open()) << output();
+  ASSERT_TRUE(open("right_place_game", "RightPlace: menu at rest")) << output();
   mark = outputMark();
   clickScene(kExit.x, kExit.y);
   ASSERT_TRUE(waitForOutput("Effect closed: right_place_game", patience, mark)) << output();

@@ -34,6 +34,7 @@
 #include "ofVec2f.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
+#include "tests/support/UntilReady.h"
 
 namespace test_support {
 
@@ -65,11 +66,8 @@ class GameScreenFixture : public ::testing::Test {
     // The loading advances in update; the loading screen is drawn one
     // frame in kLoadingDrawEvery, since a whole frame on software GL costs
     // more than the update and takes the cores the loader threads need.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(3);
-    for (int i = 0; !game->isReady() && std::chrono::steady_clock::now() < deadline; ++i) {
-      step(i % kLoadingDrawEvery == 0);
-      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
-    }
+    stepUntilReady([&] { return game->isReady(); }, [&](int i) { step(i % kLoadingDrawEvery == 0); },
+                   std::chrono::microseconds(250));
     ASSERT_TRUE(game->isReady());
   }
 

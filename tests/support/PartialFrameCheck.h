@@ -27,6 +27,7 @@
 #include "ofGLHeaders.h"
 #include "ofLoopClock.h"
 #include "tests/support/XvfbDisplay.h"
+#include "tests/support/UntilReady.h"
 
 #include <GL/glx.h>
 #include <X11/Xlib.h>
@@ -146,11 +147,11 @@ class PartialFrameCheck {
   // nothing (its scenes are read by loader threads in real time: the bound
   // is against a hang only), then shows it in the window, whole first.
   bool show(Screen& screen, ofManualClock& clock) {
-    for (int i = 0; i < 200000 && !screen.isReady(); ++i) {
-      clock.stepFrame(60);
-      screen.update();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
+    stepUntilReady([&] { return screen.isReady(); },
+                   [&](int) {
+                     clock.stepFrame(60);
+                     screen.update();
+                   });
     app.screen = &screen;
     window_->requestRedraw();
     return screen.isReady();

@@ -389,6 +389,18 @@ class ProgramUnderTest : public ::testing::Test {
     return output().find(started, mark) != std::string::npos;
   }
 
+  // Opens a game whose button lies on the menu's second page: once the menu
+  // takes input, swipes it there (the swipe tried again when a loaded
+  // machine let the menu rest short of the page), taps the button and waits
+  // for "Effect started: <type>" (openGame). With `restLine` (the game's
+  // "<Game>: <state> at rest"), also waits for that line after the start.
+  bool open(const std::string& effectType, const std::string& restLine = "") {
+    if (!waitForMenu()) return false;
+    for (int attempt = 0; attempt < 3 && menuPage() != 1; ++attempt) showMenuPage(1);
+    const std::size_t mark = outputMark();
+    return openGame(effectType) && (restLine.empty() || waitForOutput(restLine, patience, mark));
+  }
+
   // ---- what the screen shows ----
   bool screenshot(const std::filesystem::path& png) {
     return runCommand("import -window root " + quoted(png) + " 2>/dev/null") == 0;

@@ -134,6 +134,12 @@ void ofLoopClock::waitForNextFrame() {
   if (wait > 0) source->sleepNanos(wait);
 }
 
+void ofLoopClock::leaveOutIdle(uint64_t nanos) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  if (haveFrameStart_) frameStartNanos_ += nanos;
+  if (haveDeadline_) deadlineNanos_ += nanos;
+}
+
 void ofLoopClock::resetFrames() {
   std::lock_guard<std::mutex> lock(mutex_);
   measuredRate_ = 0;

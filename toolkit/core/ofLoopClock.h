@@ -15,6 +15,8 @@
 //     clock.endFrame();          // frame done: frame number + 1
 //     clock.waitForNextFrame();  // sleeps until the target rate's next frame
 //                                // start (returns at once with no target)
+//     clock.leaveOutIdle(slept); // only after a frame that drew nothing and
+//                                // then waited longer for input or a timer
 //
 // So ofGetFrameNum() is 0 during set-up and the first update and draw, 1 in
 // the second frame, and so on.
@@ -93,6 +95,13 @@ class ofLoopClock {
   void beginFrame();
   void endFrame();
   void waitForNextFrame();
+  // The loop waited `nanos` past the frame's usual end with nothing to draw
+  // (for input or an app's timer). That time is left out of the frame being
+  // measured: the next beginFrame measures the frame as if the wait had not
+  // been, so a long still spell neither lowers the measured frame rate nor
+  // makes the next frame's time long (motion scaled by either keeps its
+  // speed). Elapsed time is not touched: timers see the real time.
+  void leaveOutIdle(uint64_t nanos);
   // Frame number 0, nothing measured (the target and fixed rates stay).
   void resetFrames();
 

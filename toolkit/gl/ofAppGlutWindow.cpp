@@ -18,10 +18,13 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <poll.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <vector>
 
 namespace {
 
@@ -193,6 +196,7 @@ bool ofAppGlutWindow::setup(int width, int height, ofWindowMode mode) {
 
 void ofAppGlutWindow::setTouchBridge(std::shared_ptr<ofTouchBridge> bridge) {
   bridge_ = std::move(bridge);
+  bridgePollDue_ = true;
   if (bridge_ && appStarted_) bridge_->attach(*this);
 }
 
@@ -211,6 +215,10 @@ void ofAppGlutWindow::startApp(ofBaseApp* app) {
   framesRun_ = 0;
   framesDrawn_ = 0;
   framesDrawnInPart_ = 0;
+  idleWaits_ = 0;
+  idleWaitsWoken_ = 0;
+  glutWorkPending_ = true;
+  bridgePollDue_ = true;
   if (bridge_) bridge_->attach(*this);
   if (glutWindow_ != 0) ofMakeGlutWindowCurrent(glutWindow_);
   ofLoopClock::get().resetFrames();
@@ -228,15 +236,7 @@ void ofAppGlutWindow::runFrame() {
   ofLoopClock& clock = ofLoopClock::get();
   clock.beginFrame();
 
-  if (glutWindow_ != 0) {
-    glutMainLoopEvent();
-    // GLUT selects a window (and its context) for each callback it runs.
-    ofNoteGLContextChanged();
-    if (keyboard_) {
-      for (const ofKeyStroke& stroke : keyboard_->takeStrokes()) dispatchKeyStroke(stroke);
-    }
-  }
-  if (bridge_) bridge_->poll(*this);
+  readInput();
   // Calls from other threads may change what is shown (window calls,
   // results handed over): the frame is drawn.
   if (ofMainThreadQueueSize() > 0) requestRedraw();
@@ -246,7 +246,8 @@ void ofAppGlutWindow::runFrame() {
   ofEventArgs args;
   ofNotifyEvent(ofEvents().update, args);
 
-  if (frameNeedsDrawing()) {
+  const bool drawNow = frameNeedsDrawing();
+  if (drawNow) {
     std::vector<ofRectangle> areas;
     const bool appKnows = app_ != nullptr && app_->changedAreas(areas);
     lastPlan_ = planner_.plan(width_, height_, appKnows, areas);
@@ -257,10 +258,93 @@ void ofAppGlutWindow::runFrame() {
     }
   }
   ++framesRun_;
+  // The app said nothing changes (this frame may still have shown the last
+  // change): it may say how long that holds.
+  uint64_t idleMillis = 0;
+  if (!appAskedLastFrame_ && app_ != nullptr) idleMillis = app_->idleWaitMillis();
 
   clock.endFrame();
   if (exitRequested_) finishExit();
+  if (idleMillis == 0) {
+    clock.waitForNextFrame();
+    return;
+  }
+  const uint64_t askedAt = clock.getElapsedNanos();
+  const uint64_t wakeAt = idleMillis >= (UINT64_MAX - askedAt) / 1000000 ? UINT64_MAX : askedAt + idleMillis * 1000000;
   clock.waitForNextFrame();
+  waitIdle(wakeAt);
+}
+
+void ofAppGlutWindow::readInput() {
+  if (glutWindow_ != 0) {
+    // GLUT's event step reads the connection and carries out window calls;
+    // with nothing queued and none made, it would find nothing to do.
+    bool read = glutWorkPending_.exchange(false) || XEventsQueued(display_, QueuedAlready) > 0;
+    if (!read) {
+      pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+      read = poll(&connection, 1, 0) > 0;
+    }
+    if (read) {
+      glutMainLoopEvent();
+      // GLUT selects a window (and its context) for each callback it runs.
+      ofNoteGLContextChanged();
+    } else {
+      XFlush(display_);  // requests made since are sent as GLUT would
+    }
+    if (keyboard_) {
+      for (const ofKeyStroke& stroke : keyboard_->takeStrokes()) dispatchKeyStroke(stroke);
+    }
+  }
+  if (bridge_) {
+    const int handle = bridge_->waitHandle();
+    bool read = handle < 0 || bridgePollDue_;
+    bridgePollDue_ = false;
+    if (!read) {
+      pollfd touches{handle, POLLIN, 0};
+      read = poll(&touches, 1, 0) > 0;
+    }
+    if (read) bridge_->poll(*this);
+  }
+}
+
+bool ofAppGlutWindow::waitIdle(uint64_t wakeAtNanos) {
+  ofLoopClock& clock = ofLoopClock::get();
+  ofTakeMainLoopWake();
+  // Anything that came in meanwhile is handled in the next frame at once.
+  if (redrawRequested_.load() || ofMainThreadQueueSize() > 0 || exitRequested_) return false;
+  std::vector<pollfd> sources;
+  if (ofMainLoopWakeHandle() >= 0) sources.push_back(pollfd{ofMainLoopWakeHandle(), POLLIN, 0});
+  if (glutWindow_ != 0) {
+    if (glutWorkPending_.load() || XEventsQueued(display_, QueuedAfterFlush) > 0) return false;
+    sources.push_back(pollfd{ConnectionNumber(display_), POLLIN, 0});
+  }
+  if (bridge_ && bridge_->waitHandle() >= 0) sources.push_back(pollfd{bridge_->waitHandle(), POLLIN, 0});
+  const uint64_t start = clock.getElapsedNanos();
+  const bool forever = wakeAtNanos == UINT64_MAX;
+  if (!forever && wakeAtNanos <= start) return false;
+  ++idleWaits_;
+  // The real clock sleeps in the wait for input itself; a stepped clock in
+  // tests is asked to let the time pass when no input is there.
+  std::shared_ptr<ofTimeSource> source = clock.getTimeSource();
+  const bool realTime = dynamic_cast<ofSteadyTimeSource*>(source.get()) != nullptr;
+  int ready = 0;
+  if (realTime || forever) {
+    timespec timeout{};
+    if (!forever) {
+      const uint64_t wait = wakeAtNanos - start;
+      timeout.tv_sec = static_cast<time_t>(wait / 1000000000);
+      timeout.tv_nsec = static_cast<long>(wait % 1000000000);
+    }
+    ready = ppoll(sources.data(), sources.size(), forever ? nullptr : &timeout, nullptr);
+  } else {
+    ready = poll(sources.data(), sources.size(), 0);
+    if (ready <= 0) source->sleepNanos(wakeAtNanos - start);
+  }
+  ofTakeMainLoopWake();
+  const uint64_t end = clock.getElapsedNanos();
+  clock.leaveOutIdle(end > start ? end - start : 0);
+  if (ready > 0) ++idleWaitsWoken_;
+  return ready > 0;
 }
 
 bool ofAppGlutWindow::frameNeedsDrawing() {
@@ -275,6 +359,20 @@ bool ofAppGlutWindow::frameNeedsDrawing() {
 void ofAppGlutWindow::onMessage(ofMessage& message) {
   (void)message;
   redrawRequested_ = true;
+  if (!ofIsMainThread()) ofWakeMainLoop();
+}
+
+void ofAppGlutWindow::requestRedraw() {
+  planner_.requestWholeFrame();
+  redrawRequested_.store(true);
+  if (!ofIsMainThread()) ofWakeMainLoop();
+}
+
+void ofAppGlutWindow::runWindowCall(std::function<void()> call) {
+  ofRunOnMainThread([this, call = std::move(call)] {
+    glutWorkPending_.store(true);
+    call();
+  });
 }
 
 void ofAppGlutWindow::draw(const ofFramePlan& plan) {
@@ -446,7 +544,7 @@ void ofAppGlutWindow::injectWindowResized(int width, int height) {
 // ---- window calls: run on the main loop ----------------------------------------
 
 void ofAppGlutWindow::setWindowTitle(const std::string& title) {
-  ofRunOnMainThread([this, title] {
+  runWindowCall([this, title] {
     if (glutWindow_ == 0) return;
     ofMakeGlutWindowCurrent(glutWindow_);
     glutSetWindowTitle(title.c_str());
@@ -460,7 +558,7 @@ void ofAppGlutWindow::setWindowTitle(const std::string& title) {
 }
 
 void ofAppGlutWindow::setWindowPosition(int x, int y) {
-  ofRunOnMainThread([this, x, y] {
+  runWindowCall([this, x, y] {
     if (glutWindow_ == 0) return;
     ofMakeGlutWindowCurrent(glutWindow_);
     glutPositionWindow(x, y);
@@ -468,7 +566,7 @@ void ofAppGlutWindow::setWindowPosition(int x, int y) {
 }
 
 void ofAppGlutWindow::setWindowShape(int width, int height) {
-  ofRunOnMainThread([this, width, height] {
+  runWindowCall([this, width, height] {
     if (glutWindow_ == 0) return;
     ofMakeGlutWindowCurrent(glutWindow_);
     glutReshapeWindow(width > 0 ? width : 1, height > 0 ? height : 1);
@@ -476,7 +574,7 @@ void ofAppGlutWindow::setWindowShape(int width, int height) {
 }
 
 void ofAppGlutWindow::showCursor() {
-  ofRunOnMainThread([this] {
+  runWindowCall([this] {
     if (glutWindow_ == 0) return;
     ofMakeGlutWindowCurrent(glutWindow_);
     glutSetCursor(GLUT_CURSOR_LEFT_ARROW);
@@ -484,7 +582,7 @@ void ofAppGlutWindow::showCursor() {
 }
 
 void ofAppGlutWindow::hideCursor() {
-  ofRunOnMainThread([this] {
+  runWindowCall([this] {
     if (glutWindow_ == 0) return;
     ofMakeGlutWindowCurrent(glutWindow_);
     glutSetCursor(GLUT_CURSOR_NONE);
@@ -492,7 +590,7 @@ void ofAppGlutWindow::hideCursor() {
 }
 
 void ofAppGlutWindow::setFullscreen(bool fullscreen) {
-  ofRunOnMainThread([this, fullscreen] {
+  runWindowCall([this, fullscreen] {
     if (glutWindow_ == 0) return;
     ofMakeGlutWindowCurrent(glutWindow_);
     if (fullscreen && mode_ == OF_WINDOW) {
@@ -508,7 +606,7 @@ void ofAppGlutWindow::setFullscreen(bool fullscreen) {
 void ofAppGlutWindow::toggleFullscreen() { setFullscreen(mode_ == OF_WINDOW); }
 
 void ofAppGlutWindow::setVerticalSync(bool sync) {
-  ofRunOnMainThread([this, sync] {
+  runWindowCall([this, sync] {
     if (glutWindow_ == 0) return;
     ofMakeGlutWindowCurrent(glutWindow_);
     auto ext =
@@ -530,7 +628,7 @@ void ofAppGlutWindow::setVerticalSync(bool sync) {
 }
 
 void ofAppGlutWindow::iconify() {
-  ofRunOnMainThread([this] {
+  runWindowCall([this] {
     if (glutWindow_ == 0) return;
     ofMakeGlutWindowCurrent(glutWindow_);
     glutIconifyWindow();
@@ -538,7 +636,7 @@ void ofAppGlutWindow::iconify() {
 }
 
 void ofAppGlutWindow::restore() {
-  ofRunOnMainThread([this] {
+  runWindowCall([this] {
     if (glutWindow_ == 0) return;
     ofMakeGlutWindowCurrent(glutWindow_);
     glutShowWindow();
@@ -548,7 +646,7 @@ void ofAppGlutWindow::restore() {
 }
 
 void ofAppGlutWindow::show() {
-  ofRunOnMainThread([this] {
+  runWindowCall([this] {
     if (glutWindow_ == 0) return;
     ofMakeGlutWindowCurrent(glutWindow_);
     glutShowWindow();
@@ -556,7 +654,7 @@ void ofAppGlutWindow::show() {
 }
 
 void ofAppGlutWindow::hide() {
-  ofRunOnMainThread([this] {
+  runWindowCall([this] {
     if (glutWindow_ == 0) return;
     ofMakeGlutWindowCurrent(glutWindow_);
     glutHideWindow();
@@ -564,7 +662,7 @@ void ofAppGlutWindow::hide() {
 }
 
 void ofAppGlutWindow::raise() {
-  ofRunOnMainThread([this] {
+  runWindowCall([this] {
     if (glutWindow_ == 0) return;
     XRaiseWindow(display_, x11Window_);
     XFlush(display_);

@@ -16,7 +16,18 @@
 //      for the window, clear to the background colour (unless
 //      ofSetBackgroundAuto(false)), the app's draw, then ofEvents().draw, and
 //      the buffer swap;
-//   7. the wait that holds the frame rate set with ofSetFrameRate.
+//   7. the wait that holds the frame rate set with ofSetFrameRate;
+//   8. after a frame in which the app said nothing changes (needsDraw false;
+//      the frame may still have shown the last change), with nothing waiting
+//      to be handled,
+//      the sleep the app allows (ofBaseApp::idleWaitMillis): until its
+//      next timer or the first input, window event, touch, message or call
+//      posted from another thread. The sleep is left out of the measured
+//      frame rate.
+// Steps 1 to 3 read their sources only when there is something to read:
+// GLUT's events when its X connection has input queued or a window call
+// waits to be carried out, the touch bridge when its handle is readable (a
+// bridge without one every frame).
 // A frame is drawn when the app's needsDraw() says so (ofBaseApp.h; the
 // default draws every frame), on the first frame, when the previous frame's
 // answer was yes, and after any input, resize, expose, message (ofSendMessage)
@@ -44,6 +55,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,22 +79,24 @@ class ofAppGlutWindow {
   [[noreturn]] void runAppViaInfiniteLoop(ofBaseApp* app);
   // The two halves of that loop, for tests and tools: startApp subscribes
   // the app to the messages, attaches the touch bridge and calls setup;
-  // runFrame runs one frame (steps 1 to 7 above).
+  // runFrame runs one frame (steps 1 to 8 above).
   void startApp(ofBaseApp* app);
   void runFrame();
   ofBaseApp* getApp() const { return app_; }
 
   // The next frame is drawn whatever the app answers (any thread).
   // The frame is drawn whole.
-  void requestRedraw() {
-    planner_.requestWholeFrame();
-    redrawRequested_.store(true);
-  }
+  void requestRedraw();
   // Frames run since startApp, how many of them were drawn and presented
   // (whole or in part), and how many of those only in part.
   uint64_t getFramesRun() const { return framesRun_; }
   uint64_t getFramesDrawn() const { return framesDrawn_; }
   uint64_t getFramesDrawnInPart() const { return framesDrawnInPart_; }
+  // Frames after which the loop slept for input or the app's timer
+  // (step 8), and of those, the ones cut short by input, a message or a
+  // posted call before the app's time was up.
+  uint64_t getIdleWaits() const { return idleWaits_; }
+  uint64_t getIdleWaitsWoken() const { return idleWaitsWoken_; }
   // How the latest frame that was to be drawn was shown (kNothing when the
   // app said nothing changed).
   const ofFramePlan& getLastFramePlan() const { return lastPlan_; }
@@ -151,6 +165,11 @@ class ofAppGlutWindow {
   void dispatchKeyStroke(const ofKeyStroke& stroke);
   void onMessage(ofMessage& message);
   bool frameNeedsDrawing();
+  void readInput();
+  // Step 8: true when the wait was cut short by something to handle.
+  bool waitIdle(uint64_t waitMillis);
+  // Marks window work that GLUT carries out in its event step.
+  void runWindowCall(std::function<void()> call);
   void draw(const ofFramePlan& plan);
   void present(const ofFramePlan& plan);
   [[noreturn]] void finishExit();
@@ -171,6 +190,13 @@ class ofAppGlutWindow {
   uint64_t framesRun_ = 0;
   uint64_t framesDrawn_ = 0;
   uint64_t framesDrawnInPart_ = 0;
+  uint64_t idleWaits_ = 0;
+  uint64_t idleWaitsWoken_ = 0;
+  // GLUT's event step must run (window calls made, set-up not yet read).
+  std::atomic<bool> glutWorkPending_{true};
+  // The touch bridge is polled in the next frame whatever its handle says
+  // (attaching may have queued its first events already).
+  bool bridgePollDue_ = true;
   ofFramePlanner planner_;
   ofFramePlan lastPlan_;
   int partBeingDrawn_ = 0;

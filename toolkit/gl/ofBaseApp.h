@@ -11,6 +11,7 @@
 #include "ofEventArgs.h"
 #include "ofRectangle.h"
 
+#include <cstdint>
 #include <vector>
 
 class ofBaseApp {
@@ -31,6 +32,19 @@ class ofBaseApp {
   // update in which things came to rest is shown). The default, always true,
   // draws every frame.
   virtual bool needsDraw() { return true; }
+
+  // Asked by the loop after a frame for which needsDraw said false: how long, in
+  // milliseconds of the loop clock from now, the app can go without an
+  // update because nothing it shows changes by itself before then (the
+  // next timer that falls due, the next step of an animation drawn at its
+  // own lower rate). The loop then sleeps until that time or the first
+  // input, window event, message or call posted from another thread,
+  // whichever comes first, and leaves the sleep out of the measured frame
+  // rate (ofLoopClock::leaveOutIdle). kWaitForInput: nothing changes until
+  // then. The default, 0, cannot tell: the next frame comes at the target
+  // rate as always.
+  static constexpr uint64_t kWaitForInput = UINT64_MAX;
+  virtual uint64_t idleWaitMillis() { return 0; }
 
   // Asked by the loop for each frame it draws, after needsDraw: true, with
   // `area` set, when draw() would change the picture on screen only inside

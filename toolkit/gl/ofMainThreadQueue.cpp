@@ -2,7 +2,11 @@
 
 #include "ofLog.h"
 
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <mutex>
@@ -16,6 +20,11 @@ std::deque<std::function<void()>> queue;
 std::mutex threadMutex;
 bool mainThreadKnown = false;
 std::thread::id mainThreadId;
+
+int wakeHandle() {
+  static const int handle = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+  return handle;
+}
 
 }  // namespace
 
@@ -34,8 +43,11 @@ bool ofIsMainThread() {
 
 void ofPostToMainThread(std::function<void()> task) {
   if (!task) return;
-  std::lock_guard<std::mutex> lock(queueMutex);
-  queue.push_back(std::move(task));
+  {
+    std::lock_guard<std::mutex> lock(queueMutex);
+    queue.push_back(std::move(task));
+  }
+  ofWakeMainLoop();
 }
 
 void ofRunOnMainThread(std::function<void()> task) {
@@ -68,4 +80,23 @@ void ofDrainMainThreadQueue() {
 size_t ofMainThreadQueueSize() {
   std::lock_guard<std::mutex> lock(queueMutex);
   return queue.size();
+}
+
+void ofWakeMainLoop() {
+  const int handle = wakeHandle();
+  if (handle < 0) return;
+  const uint64_t one = 1;
+  // Only fails when the counter is full, and then the loop is woken anyway.
+  ssize_t written = write(handle, &one, sizeof one);
+  (void)written;
+}
+
+int ofMainLoopWakeHandle() { return wakeHandle(); }
+
+void ofTakeMainLoopWake() {
+  const int handle = wakeHandle();
+  if (handle < 0) return;
+  uint64_t count = 0;
+  ssize_t taken = read(handle, &count, sizeof count);
+  (void)taken;
 }

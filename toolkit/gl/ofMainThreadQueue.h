@@ -21,6 +21,14 @@ void ofDrainMainThreadQueue();
 // Number of tasks waiting.
 size_t ofMainThreadQueueSize();
 
+// The loop sleeps while its app is at rest; a post wakes it. Other things
+// another thread hands over that the loop must see (a message, a redraw)
+// wake it with ofWakeMainLoop. The handle is a file descriptor the sleeping
+// loop waits on (readable once woken); ofTakeMainLoopWake reads it empty.
+void ofWakeMainLoop();
+int ofMainLoopWakeHandle();
+void ofTakeMainLoopWake();
+
 // The main thread is the one that first called ofMarkMainThread (the window
 // does it when it is set up); until then, every thread counts as main.
 void ofMarkMainThread();

@@ -17,4 +17,9 @@ class ofTouchBridge {
   virtual ~ofTouchBridge() = default;
   virtual void attach(ofAppGlutWindow& window) { (void)window; }
   virtual void poll(ofAppGlutWindow& window) = 0;
+  // A file descriptor that becomes readable when poll has something to
+  // deliver. A bridge that gives one is polled only then, and a loop at
+  // rest wakes on it; -1 (the default): polled every frame, and it cannot
+  // wake a sleeping loop.
+  virtual int waitHandle() const { return -1; }
 };

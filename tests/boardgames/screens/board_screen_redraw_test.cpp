@@ -32,6 +32,7 @@
 #include "tests/support/SampleContent.h"
 #include "tests/support/ScreenLoop.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UntilReady.h"
 
 #include <gtest/gtest.h>
 
@@ -63,10 +64,7 @@ class BoardRedraw : public ::testing::TestWithParam<BoardGameKind> {
     window = &loop->window();
     // The scenes are read by their loader thread in real time while the
     // stepped clock stands: a bound of frames against a hang only.
-    for (int i = 0; i < 200000 && !session().isReady(); ++i) {
-      loopFrame();
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
+    test_support::stepUntilReady([&] { return session().isReady(); }, [&](int) { loopFrame(); });
     ASSERT_TRUE(session().isReady());
     ASSERT_TRUE(until([&] { return session().startMenu().getState() == MENU_SHOWN; }));
   }

@@ -37,6 +37,7 @@
 #include "scene/ofxInteractiveObject.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UntilReady.h"
 
 namespace core_test {
 
@@ -120,12 +121,8 @@ class Harness {
   // clock stands still: on a busy machine a fixed number of frames can end
   // before they are in, so the wait is bounded by the wall clock.
   bool waitForLoading() {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    while (!session_->isReady() && std::chrono::steady_clock::now() < limit) {
-      frame();
-      if (!session_->isReady()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return session_->isReady();
+    return test_support::stepUntilReady([&] { return session_->isReady(); }, [&](int) { frame(); },
+                                        std::chrono::milliseconds(1));
   }
   ~Harness() {
     session_.reset();

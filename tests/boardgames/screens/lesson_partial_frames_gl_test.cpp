@@ -20,6 +20,7 @@
 #include "tests/support/PartialFrameCheck.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/UntilReady.h"
 
 #include <gtest/gtest.h>
 
@@ -56,10 +57,7 @@ class LessonPartialFrames : public ::testing::TestWithParam<BoardGameKind> {
     check().app.quiet = true;
     // The scenes are read by their loader thread in real time while the
     // stepped clock stands: a bound of frames against a hang only.
-    for (int i = 0; i < 200000 && !screen->session().isReady(); ++i) {
-      check().frame(clock);
-      std::this_thread::sleep_for(std::chrono::microseconds(300));
-    }
+    test_support::stepUntilReady([&] { return screen->session().isReady(); }, [&](int) { check().frame(clock); });
     ASSERT_TRUE(screen->session().isReady());
     ASSERT_TRUE(until([&] { return screen->session().startMenu().getState() == MENU_SHOWN; }));
   }

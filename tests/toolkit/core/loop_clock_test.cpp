@@ -144,4 +144,37 @@ TEST_F(LoopClockTest, WaitForNextFrameHoldsTheTargetRate) {
   EXPECT_EQ(clock.getFrameNum(), 5u);
 }
 
+// A still spell: after a frame that drew nothing the loop waits 3 s for
+// input and tells the clock so. The frame around the wait is measured as an
+// ordinary one (rate and frame time as before), elapsed time keeps the real
+// 3 s for timers, and the frame after it keeps the usual pacing.
+TEST_F(LoopClockTest, IdleWaitIsLeftOutOfTheMeasuredFrame) {
+  auto source = std::make_shared<RecordingSource>();
+  ofLoopClock clock;
+  clock.setTimeSource(source);
+  clock.setTargetFrameRate(50);  // 20 ms frames
+  const uint64_t ms = 1000000;
+  auto frame = [&](uint64_t idle) {
+    clock.beginFrame();
+    source->now += 5 * ms;
+    clock.endFrame();
+    clock.waitForNextFrame();
+    if (idle > 0) {
+      source->now += idle;
+      clock.leaveOutIdle(idle);
+    }
+  };
+  for (int i = 0; i < 20; ++i) frame(0);
+  const float rateBefore = clock.getFrameRate();
+  ASSERT_NEAR(rateBefore, 50.0f, 1e-3);
+  const uint64_t elapsedBefore = clock.getElapsedMillis();
+  frame(3000 * ms);
+  source->sleeps.clear();
+  frame(0);  // its beginFrame measures the frame that waited
+  EXPECT_NEAR(clock.getFrameRate(), 50.0f, 1e-3);
+  EXPECT_NEAR(clock.getLastFrameTime(), 0.020, 1e-6);
+  EXPECT_EQ(clock.getElapsedMillis() - elapsedBefore, 3000u + 2 * 20u);
+  EXPECT_EQ(source->sleeps, (std::vector<uint64_t>{15 * ms}));
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tests/support/SampleContent.h"
+#include "tests/support/UntilReady.h"
 
 namespace guess_sound_test {
 
@@ -46,10 +47,8 @@ class GuessSoundTest : public ::testing::Test {
     game->windowResized(1920, 1080);
     game->setTracker(&tracker);
     // The scenes' files are read by loader threads in real time.
-    for (int i = 0; i < 40000 && !game->isReady(); ++i) {
-      frame();
-      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
-    }
+    test_support::stepUntilReady([&] { return game->isReady(); }, [&](int) { frame(); },
+                                 std::chrono::microseconds(250));
     ASSERT_TRUE(game->isReady());
     ASSERT_TRUE(untilRest("panel"));
   }

@@ -22,6 +22,7 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tests/support/SampleContent.h"
+#include "tests/support/UntilReady.h"
 
 namespace seasons_test {
 
@@ -42,10 +43,8 @@ class SeasonsGLTest : public ::testing::Test {
     game->setTracker(&tracker);
     // The loading advances in update; the loading screen is drawn one frame
     // in 30, leaving the cores to the loader threads.
-    for (int i = 0; i < 40000 && !game->isReady(); ++i) {
-      frame(i % 30 == 0);
-      if (!game->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(250));
-    }
+    test_support::stepUntilReady([&] { return game->isReady(); }, [&](int i) { frame(i % 30 == 0); },
+                                 std::chrono::microseconds(250));
     ASSERT_TRUE(game->isReady());
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   }

@@ -22,6 +22,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tests/support/SampleContent.h"
+#include "tests/support/UntilReady.h"
 
 namespace {
 
@@ -41,10 +42,8 @@ class ConstructionScreenTest : public ::testing::Test {
     screen = std::make_unique<ConstructionSet>();
     screen->setTracker(&tracker);
     // The loader thread reads in real time while the clock stands.
-    for (int i = 0; i < 20000 && !screen->isReady(); ++i) {
-      step();
-      if (!screen->isReady()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
+    test_support::stepUntilReady([&] { return screen->isReady(); }, [&](int) { step(); },
+                                 std::chrono::microseconds(200));
     ASSERT_TRUE(screen->isReady());
   }
   void TearDown() override { screen.reset(); }
