@@ -249,8 +249,8 @@ reach() {
       ;;
     cycles:*)
       # Opened (to its first rest) and closed with ESC, COUNT times.
-      local spec=${scenario#cycles:} i
-      local type=${spec%:*} count=${spec##*:}
+      local cycle=${scenario#cycles:} i
+      local type=${cycle%:*} count=${cycle##*:}
       wait_line "$log" 'menu: takes input'
       for i in $(seq 1 "$count"); do
         local rests
