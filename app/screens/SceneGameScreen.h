@@ -37,9 +37,10 @@
 //    each time, as a reference;
 //  - sleeping while still (idleWaitMillis): with nothing to draw, the loop
 //    may sleep until input or, at most, kRestWaitMillis while the screen
-//    stands at rest (its at-rest line printed), so that the game's own
-//    timers, which the base cannot see, still fall due with at most that
-//    delay; and while a slower animation holds the picture (holdsPicture),
+//    stands at rest (its at-rest line printed): about one frame, because
+//    games step some motions once per update (drifting and wobbling points
+//    whose shown place moves only by whole pixels) and time their own
+//    timers, which the base cannot see; and while a slower animation holds the picture (holdsPicture),
 //    until its next step (heldPictureWaitMillis). Otherwise the updates run
 //    at the frame rate;
 //  - the at-rest line: each time restingState() names a state while nothing
@@ -80,7 +81,7 @@ class SceneGameScreen : public InteractiveEffect {
   void draw() final;
   bool needsDraw() final;
   uint64_t idleWaitMillis() final;
-  static constexpr uint64_t kRestWaitMillis = 100;
+  static constexpr uint64_t kRestWaitMillis = 11;
   bool changedArea(ofRectangle& area) final;
   bool changedAreas(std::vector<ofRectangle>& areas) final;
   void windowResized(int width, int height) final;
