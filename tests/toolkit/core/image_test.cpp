@@ -4,6 +4,7 @@
 
 #include "ofDataPath.h"
 #include "ofFreeImage.h"
+#include "ofFreeImageLibrary.h"
 #include "ofImage.h"
 #include "tests/support/LogRecorder.h"
 
@@ -419,6 +420,27 @@ TEST_F(ImageTest, OnlyPngJpegAndBmpBytesAreDecoded) {
   const unsigned char shortPng[] = {0x89, 'P', 'N', 'G'};
   EXPECT_EQ(ofFreeImageFormatFromBytes(shortPng, sizeof shortPng), -1);
   EXPECT_EQ(ofFreeImageFormatFromBytes(nullptr, 0), -1);
+}
+
+// The image library is opened with the first picture: the installed library
+// gives every function the toolkit calls; a library file that is not there
+// is named, and a library without the functions names the first one looked
+// up.
+TEST(ImageLibrary, OpensOnFirstUseOrSaysWhatIsMissing) {
+  std::string error;
+  ofFreeImageLibrary installed;
+  EXPECT_TRUE(installed.load(ofFreeImageLibrary::installedLibraries(), error)) << error;
+  EXPECT_NE(installed.FreeImage_Rescale, nullptr);
+  EXPECT_NE(ofFreeImageFunctions(error), nullptr) << error;
+
+  ofFreeImageLibrary missing;
+  std::vector<std::string> libraries = ofFreeImageLibrary::installedLibraries();
+  libraries.back() = "libfreeimage.so.0-not-installed";
+  EXPECT_FALSE(missing.load(libraries, error));
+  EXPECT_NE(error.find("libfreeimage.so.0-not-installed"), std::string::npos) << error;
+
+  EXPECT_FALSE(missing.load({"libm.so.6"}, error));
+  EXPECT_EQ(error, "no function FreeImage_Initialise");
 }
 
 TEST(ImageEdit, SizesSurviveFreeingThePixels) {
