@@ -6,6 +6,7 @@
 #include "ofFreeImage.h"
 #include "ofFreeImageLibrary.h"
 #include "ofImage.h"
+#include "tests/support/LibraryTableCheck.h"
 #include "tests/support/LogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -427,20 +428,9 @@ TEST_F(ImageTest, OnlyPngJpegAndBmpBytesAreDecoded) {
 // is named, and a library without the functions names the first one looked
 // up.
 TEST(ImageLibrary, OpensOnFirstUseOrSaysWhatIsMissing) {
-  std::string error;
-  ofFreeImageLibrary installed;
-  EXPECT_TRUE(installed.load(ofFreeImageLibrary::installedLibraries(), error)) << error;
-  EXPECT_NE(installed.FreeImage_Rescale, nullptr);
-  EXPECT_NE(ofFreeImageFunctions(error), nullptr) << error;
-
-  ofFreeImageLibrary missing;
-  std::vector<std::string> libraries = ofFreeImageLibrary::installedLibraries();
-  libraries.back() = "libfreeimage.so.0-not-installed";
-  EXPECT_FALSE(missing.load(libraries, error));
-  EXPECT_NE(error.find("libfreeimage.so.0-not-installed"), std::string::npos) << error;
-
-  EXPECT_FALSE(missing.load({"libm.so.6"}, error));
-  EXPECT_EQ(error, "no function FreeImage_Initialise");
+  test_support::expectTableOpensOrSaysWhatIsMissing(&ofFreeImageLibrary::FreeImage_Rescale, ofFreeImageFunctions,
+                                                    "libfreeimage.so.0-not-installed",
+                                                    "no function FreeImage_Initialise");
 }
 
 TEST(ImageEdit, SizesSurviveFreeingThePixels) {
