@@ -292,7 +292,11 @@ ScreenPointer SceneGameScreen::touch(const ofxCvBlob& blob) const {
   const ofVec2f centre(blob.centroid.x * sw, blob.centroid.y * sh);
   p.position = toNative(centre.x, centre.y);
   p.previous = p.position;
-  for (const ofPoint& q : blob.pts) p.radius = std::max(p.radius, centre.distance(ofVec2f(q.x * sw, q.y * sh)));
+  for (const ofPoint& q : blob.pts) {
+    const ofVec2f point(q.x * sw, q.y * sh);
+    p.radius = std::max(p.radius, centre.distance(point));
+    p.outline.push_back(toNative(point.x, point.y));
+  }
   p.radius = std::floor(p.radius);
   return p;
 }

@@ -2,6 +2,8 @@
 // One finger or mouse button as a game screen receives it: already mapped
 // from window pixels into the screen's native frame (tesmira::SceneGameScreen).
 
+#include <vector>
+
 #include "ofVec2f.h"
 
 namespace tesmira {
@@ -20,6 +22,9 @@ struct ScreenPointer {
   // A finger's reach: the largest distance from its centre to its outline,
   // in whole screen pixels (the tracker's pixels); 0 for the mouse.
   float radius = 0;
+  // A finger's outline (the tracker's contour, mapped like its centre), in
+  // the native frame; empty for the mouse.
+  std::vector<ofVec2f> outline;
 
   bool isTouch() const { return source == Source::Touch; }
   // The id a game keys its touches by: the blob's id for a finger, the

@@ -1,6 +1,5 @@
 #include "effects/particles/ofxParticleDeflector.h"
 
-#include "app/input/ofxCvBlob.h"
 #include "ofGraphics.h"
 
 namespace effects {
@@ -21,9 +20,9 @@ void ofxParticleDeflector::moveTo(float x, float y) {
   settings.referenceY = y;
 }
 
-void ofxParticleDeflector::setContour(const ofxCvBlob& blob) {
+void ofxParticleDeflector::setContour(const std::vector<ofVec2f>& outline) {
   settings.polygon.clear();
-  for (const ofPoint& p : blob.pts) {
+  for (const ofVec2f& p : outline) {
     settings.polygon.emplace_back(p.x * settings.frameWidth, p.y * settings.frameHeight);
   }
 }

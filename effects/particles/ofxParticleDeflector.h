@@ -4,9 +4,10 @@
 // friction, name, active flag and the frame size of the configuration.
 // Inactive deflectors neither deflect nor draw.
 
-#include "effects/particles/ofxParticleDeflectorSettings.h"
+#include <vector>
 
-struct ofxCvBlob;
+#include "effects/particles/ofxParticleDeflectorSettings.h"
+#include "ofVec2f.h"
 
 namespace effects {
 
@@ -19,8 +20,8 @@ class ofxParticleDeflector {
   // Active; centre (x, y); the polygon moves by the step from the reference
   // position, which then becomes (x, y).
   void moveTo(float x, float y);
-  // The polygon becomes the blob's contour, scaled from 0..1 to the frame.
-  void setContour(const ofxCvBlob& blob);
+  // The polygon becomes a finger's outline, scaled from 0..1 to the frame.
+  void setContour(const std::vector<ofVec2f>& outline);
   // Blue outline with a dot at every corner, when active.
   void draw() const;
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/input/ofxCvBlob.h"
 #include "ofGraphics.h"
 #include "ofLoopClock.h"
 #include "ofMathConstants.h"
@@ -74,11 +73,10 @@ void ofxParticlesEmitter::moveTo(float x, float y) {
   *centre = ofVec2f(x, y);
 }
 
-void ofxParticlesEmitter::setContour(const ofxCvBlob& blob) {
+void ofxParticlesEmitter::setContour(const std::vector<ofVec2f>& outline) {
   if (settings.shapeType != "polygon") return;
   settings.polygon.clear();
-  for (const ofPoint& p : blob.pts)
-    settings.polygon.emplace_back(p.x * settings.frameWidth, p.y * settings.frameHeight);
+  for (const ofVec2f& p : outline) settings.polygon.emplace_back(p.x * settings.frameWidth, p.y * settings.frameHeight);
 }
 
 void ofxParticlesEmitter::update(Particles& particles, int64_t now, const ofxParticlesEmitterSettings& shared) {

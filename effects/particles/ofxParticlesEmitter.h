@@ -22,8 +22,6 @@
 #include "effects/particles/ofxParticlesEmitterSettings.h"
 #include "effects/particles/ofxParticlesTimer.h"
 
-struct ofxCvBlob;
-
 namespace effects {
 
 class ofxParticlesEmitter {
@@ -43,8 +41,9 @@ class ofxParticlesEmitter {
   // line's ends and a polygon's points move by the step from the reference
   // centre, which then becomes (x, y).
   void moveTo(float x, float y);
-  // A "polygon" emitter takes the blob's contour, scaled to the frame.
-  void setContour(const ofxCvBlob& blob);
+  // A "polygon" emitter takes a finger's outline (shares 0..1 of the
+  // frame), scaled to the frame.
+  void setContour(const std::vector<ofVec2f>& outline);
   // The shape in red and its type's name, when emitting with "debug_shape".
   void draw() const;
   std::string getId() const { return id; }

@@ -75,7 +75,10 @@ void ofxParticlesSystem::endBlobObject(int blobId) {
 }
 
 void ofxParticlesSystem::updateInteraction() {
-  if (tracker == nullptr) return;
+  if (tracker != nullptr) followTouches(TouchShape::fromTracker(*tracker));
+}
+
+void ofxParticlesSystem::followTouches(const std::vector<TouchShape>& touches) {
   for (std::size_t i = 0; i < blobEntries.size();) {
     if (!blobEntries[i].seen) {
       endBlobObject(blobEntries[i].blobId);
@@ -86,33 +89,33 @@ void ofxParticlesSystem::updateInteraction() {
   }
   for (ParticleBlobEntry& entry : blobEntries) entry.seen = false;
 
-  for (const TrackedBlob& tracked : tracker->getBlobs()) {
-    const int px = static_cast<int>(tracked.blob.centroid.x * static_cast<float>(width));
-    const int py = static_cast<int>(tracked.blob.centroid.y * static_cast<float>(height));
-    const std::string name = ofToString(tracked.id);
+  for (const TouchShape& touch : touches) {
+    const int px = static_cast<int>(touch.centre.x * static_cast<float>(width));
+    const int py = static_cast<int>(touch.centre.y * static_cast<float>(height));
+    const std::string name = ofToString(touch.id);
     bool known = false;
     for (ParticleBlobEntry& entry : blobEntries) {
-      if (entry.blobId != tracked.id) continue;
+      if (entry.blobId != touch.id) continue;
       known = true;
       entry.seen = true;
       entry.x = px;
       entry.y = py;
       if (blobObjectType == 0) {
         moveEmitter(px, py, name);
-        setEmitterContour(name, tracked.blob);
+        setEmitterContour(name, touch.outline);
       } else if (blobObjectType == 1) {
         moveDeflector(px, py, name);
-        setDeflectorContour(name, tracked.blob);
+        setDeflectorContour(name, touch.outline);
       }
     }
     if (known) continue;
-    blobEntries.push_back({px, py, tracked.id, true});
+    blobEntries.push_back({px, py, touch.id, true});
     if (blobObjectType == 0) {
       addEmitter(px, py, blobSettingsIndex, name);
-      setEmitterContour(name, tracked.blob);
+      setEmitterContour(name, touch.outline);
     } else if (blobObjectType == 1) {
       addDeflector(px, py, blobSettingsIndex, name);
-      setDeflectorContour(name, tracked.blob);
+      setDeflectorContour(name, touch.outline);
     }
   }
 }
@@ -273,15 +276,15 @@ void ofxParticlesSystem::removeDeflector(const std::string& name) {
   deflectors.remove_if([&](const std::unique_ptr<ofxParticleDeflector>& d) { return d->settings.name == name; });
 }
 
-void ofxParticlesSystem::setEmitterContour(const std::string& id, const ofxCvBlob& blob) {
+void ofxParticlesSystem::setEmitterContour(const std::string& id, const std::vector<ofVec2f>& outline) {
   for (ofxParticlesEmitter& emitter : emitters) {
-    if (emitter.id == id) emitter.setContour(blob);
+    if (emitter.id == id) emitter.setContour(outline);
   }
 }
 
-void ofxParticlesSystem::setDeflectorContour(const std::string& name, const ofxCvBlob& blob) {
+void ofxParticlesSystem::setDeflectorContour(const std::string& name, const std::vector<ofVec2f>& outline) {
   for (const auto& deflector : deflectors) {
-    if (deflector->settings.name == name) deflector->setContour(blob);
+    if (deflector->settings.name == name) deflector->setContour(outline);
   }
 }
 

@@ -2,14 +2,16 @@
 // The particle system effect: emitters and deflectors made from one
 // configuration file (root "ofxEmitter"), keyed by an id text: the static
 // objects of the file ("static_emitter_<i>", "static_deflector_<i>"), one
-// object per touch blob of the first attached tracker (named by the blob's
-// decimal id) and one emitter for the mouse ("mouse").
+// object per touch blob of the first attached tracker, or per touch its
+// owner hands (followTouches), named by the touch's decimal id, and one
+// emitter for the mouse ("mouse").
 //
 // Frame: every position is a pixel of width x height, the size given to
 // setup (loadSettings gives the screen size, the frame the blob tracker
 // normalises by, so blobs and the mouse land alike on both axes).
 //
-// Per frame: updateInteraction (the blob pass), update (emitters, then
+// Per frame: updateInteraction (the blob pass) or followTouches (the same
+// pass over the owner's touches), update (emitters, then
 // particles), draw. Mouse: a press adds the "mouse" emitter (settings 0), a
 // drag moves it, a release stops and removes it; its particles live on.
 //
@@ -32,6 +34,7 @@
 #include <vector>
 
 #include "app/effects/InteractiveEffect.h"
+#include "effects/TouchShape.h"
 #include "effects/particles/ofxParticle.h"
 #include "effects/particles/ofxParticleDeflector.h"
 #include "effects/particles/ofxParticleDeflectorSettings.h"
@@ -62,6 +65,9 @@ class ofxParticlesSystem : public InteractiveEffect {
   // setup(path, screen width, screen height).
   void loadSettings(std::string path) override;
   void updateInteraction() override;
+  // The blob pass over the owner's touches (shares of the frame), for an
+  // owner that keeps its touches itself.
+  void followTouches(const std::vector<TouchShape>& touches);
   void update() override;
   void draw() override;
   void mousePressed(int x, int y, int button) override;
@@ -76,8 +82,8 @@ class ofxParticlesSystem : public InteractiveEffect {
   void addDeflector(int x, int y, int settingsIndex, const std::string& name);
   void moveDeflector(int x, int y, const std::string& name);
   void removeDeflector(const std::string& name);
-  void setEmitterContour(const std::string& id, const ofxCvBlob& blob);
-  void setDeflectorContour(const std::string& name, const ofxCvBlob& blob);
+  void setEmitterContour(const std::string& id, const std::vector<ofVec2f>& outline);
+  void setDeflectorContour(const std::string& name, const std::vector<ofVec2f>& outline);
   void updateParticles(int64_t now);
 
   const std::vector<ofxParticlesEmitterSettings>& getEmitterSettings() const { return emitterSettings; }

@@ -123,7 +123,11 @@ std::vector<ofRectangle> ofxWaterSimulation::borderRects(int gw, int gh, int b) 
 }
 
 void ofxWaterSimulation::updateInteraction() {
-  if (tracker == nullptr || !ready) return;
+  if (tracker != nullptr) stroke(TouchShape::fromTracker(*tracker));
+}
+
+void ofxWaterSimulation::stroke(const std::vector<TouchShape>& touches) {
+  if (!ready) return;
   ofPushStyle();
   ofDisableAlphaBlending();
   getCurrentField().begin();
@@ -131,9 +135,9 @@ void ofxWaterSimulation::updateInteraction() {
   ofSetPolyMode(OF_POLY_WINDING_NONZERO);
   ofFill();
   const float gw = static_cast<float>(settings.gridWidth), gh = static_cast<float>(settings.gridHeight);
-  for (const TrackedBlob& tracked : tracker->getBlobs()) {
+  for (const TouchShape& touch : touches) {
     ofBeginShape();
-    for (const ofPoint& p : tracked.blob.pts) ofVertex(p.x * gw, p.y * gh);
+    for (const ofVec2f& p : touch.outline) ofVertex(p.x * gw, p.y * gh);
     ofEndShape(true);
   }
   blockBorder();

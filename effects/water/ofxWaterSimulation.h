@@ -8,7 +8,8 @@
 // frame (surfaceWidth x surfaceHeight pixels).
 //
 // Owners, per frame and in this order: updateInteraction (strokes of the
-// first tracker), update (the simulation), then in their draw: fill the
+// first tracker) or stroke (the owner's own touches), update (the
+// simulation), then in their draw: fill the
 // colour map between beginColorMap/endColorMap and call render. The draw slot
 // itself does nothing.
 //
@@ -42,6 +43,7 @@
 #include <vector>
 
 #include "app/effects/InteractiveEffect.h"
+#include "effects/TouchShape.h"
 #include "effects/passes/PixelQuad.h"
 #include "ofFbo.h"
 #include "ofRectangle.h"
@@ -82,6 +84,9 @@ class ofxWaterSimulation : public InteractiveEffect {
   void loadSettings(std::string path) override;
   // Paints the first tracker's blobs into the heights at `interactPower`.
   void updateInteraction() override;
+  // The same for the owner's touches (their outlines as shares of the
+  // surface), for an owner that keeps its touches itself.
+  void stroke(const std::vector<TouchShape>& touches);
   // `iterationStep` simulation steps.
   void update() override;
   // Puts the whole surface at rest at once: the heights, their history and

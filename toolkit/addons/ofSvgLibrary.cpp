@@ -2,8 +2,6 @@
 
 #include "ofSharedLibraries.h"
 
-#include <mutex>
-
 std::vector<std::string> ofSvgLibrary::installedLibraries() {
   // The sonames of GLib 2, cairo 1 and librsvg 2, the versions the headers
   // above belong to.
@@ -34,12 +32,4 @@ bool ofSvgLibrary::load(const std::vector<std::string>& libraries, std::string& 
   return true;
 }
 
-const ofSvgLibrary* ofSvgFunctions(std::string& error) {
-  static std::once_flag once;
-  static ofSvgLibrary functions;
-  static bool loaded = false;
-  static std::string failure;
-  std::call_once(once, [] { loaded = functions.load(ofSvgLibrary::installedLibraries(), failure); });
-  if (!loaded) error = failure;
-  return loaded ? &functions : nullptr;
-}
+const ofSvgLibrary* ofSvgFunctions(std::string& error) { return ofOpenOnce<ofSvgLibrary>(error); }

@@ -3,8 +3,6 @@
 #include "ofLog.h"
 #include "ofSharedLibraries.h"
 
-#include <mutex>
-
 std::vector<std::string> ofFreeImageLibrary::installedLibraries() {
   return {"libfreeimage.so." + std::to_string(FREEIMAGE_MAJOR_VERSION)};
 }
@@ -57,18 +55,16 @@ void logFreeImageMessage(FREE_IMAGE_FORMAT format, const char* message) {
                           << (message ? message : "");
 }
 
+// The library's messages are logged through the table, set before any
+// message can come.
+void prepareFreeImage(ofFreeImageLibrary& functions) {
+  loadedTable = &functions;
+  functions.FreeImage_Initialise(FALSE);
+  functions.FreeImage_SetOutputMessage(logFreeImageMessage);
+}
+
 }  // namespace
 
 const ofFreeImageLibrary* ofFreeImageFunctions(std::string& error) {
-  static std::once_flag once;
-  static ofFreeImageLibrary functions;
-  static std::string failure;
-  std::call_once(once, [] {
-    if (!functions.load(ofFreeImageLibrary::installedLibraries(), failure)) return;
-    loadedTable = &functions;
-    functions.FreeImage_Initialise(FALSE);
-    functions.FreeImage_SetOutputMessage(logFreeImageMessage);
-  });
-  if (loadedTable == nullptr) error = failure;
-  return loadedTable;
+  return ofOpenOnce<ofFreeImageLibrary>(error, prepareFreeImage);
 }

@@ -5,6 +5,7 @@
 // The libraries stay open until the process ends, so functions looked up in
 // them may be called from any thread for as long as the program runs.
 
+#include <mutex>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -32,3 +33,23 @@ class ofSharedLibraries {
 
   std::vector<void*> opened_;
 };
+
+// A library's table of functions, opened the first time any thread asks for
+// it: `Table` has `static std::vector<std::string> installedLibraries()` and
+// `bool load(const std::vector<std::string>&, std::string& error)`. Every
+// call answers the one table, or null with the same failure in `error`: a
+// library that could not be opened is not tried again. `prepare` runs once
+// on the loaded table before any caller gets it (a library's own set-up).
+template <class Table>
+const Table* ofOpenOnce(std::string& error, void (*prepare)(Table&) = nullptr) {
+  static std::once_flag once;
+  static Table table;
+  static bool loaded = false;
+  static std::string failure;
+  std::call_once(once, [prepare] {
+    loaded = table.load(Table::installedLibraries(), failure);
+    if (loaded && prepare != nullptr) prepare(table);
+  });
+  if (!loaded) error = failure;
+  return loaded ? &table : nullptr;
+}

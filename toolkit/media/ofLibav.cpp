@@ -2,8 +2,6 @@
 
 #include "ofSharedLibraries.h"
 
-#include <mutex>
-
 std::vector<std::string> ofLibav::installedLibraries() {
   // Each after the libraries it needs.
   return {"libavutil.so." + std::to_string(LIBAVUTIL_VERSION_MAJOR),
@@ -52,12 +50,4 @@ bool ofLibav::load(const std::vector<std::string>& libraries, std::string& error
   return true;
 }
 
-const ofLibav* ofLibavFunctions(std::string& error) {
-  static std::once_flag once;
-  static ofLibav functions;
-  static bool loaded = false;
-  static std::string failure;
-  std::call_once(once, [] { loaded = functions.load(ofLibav::installedLibraries(), failure); });
-  if (!loaded) error = failure;
-  return loaded ? &functions : nullptr;
-}
+const ofLibav* ofLibavFunctions(std::string& error) { return ofOpenOnce<ofLibav>(error); }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "games/action/frogs/FrogsSounds.h"
+#include "games/action/frogs/frogsSounds.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
 #include "scene/ofxInteractiveLayer.h"

@@ -1,6 +1,6 @@
 #include "games/action/frogs/FrogsCore.h"
 
-#include "games/action/frogs/FrogsSounds.h"
+#include "games/action/frogs/frogsSounds.h"
 #include "ofEvents.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"

@@ -4,7 +4,7 @@
 
 #include "effects/SettingsNumbers.h"
 #include "games/action/frogs/FrogsFiles.h"
-#include "games/action/frogs/FrogsSounds.h"
+#include "games/action/frogs/frogsSounds.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofxFTGLFont.h"

@@ -1,7 +1,7 @@
 #include "games/action/frogs/FrogsMenu.h"
 
 #include "games/action/frogs/FrogsFiles.h"
-#include "games/action/frogs/FrogsSounds.h"
+#include "games/action/frogs/frogsSounds.h"
 #include "ofLog.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"

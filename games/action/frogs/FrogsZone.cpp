@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "effects/SettingsNumbers.h"
-#include "games/action/frogs/FrogsSounds.h"
+#include "games/action/frogs/frogsSounds.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "games/action/microbes/MicrobeSettings.h"
-#include "games/action/microbes/MicrobeSounds.h"
+#include "games/action/microbes/microbeSounds.h"
 #include "ofRandom.h"
 #include "ofxBox2d.h"
 #include "scene/ofxInteractive.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "games/action/microbes/MicrobeSettings.h"
-#include "games/action/microbes/MicrobeSounds.h"
+#include "games/action/microbes/microbeSounds.h"
 #include "games/action/microbes/MicrobesFiles.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "games/action/microbes/MicrobeSounds.h"
+#include "games/action/microbes/microbeSounds.h"
 #include "games/action/microbes/MicrobesFiles.h"
 #include "scene/SceneSound.h"
 #include "scene/ofxInteractive.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/action/microbes/MicrobeSounds.h"
+#include "games/action/microbes/microbeSounds.h"
 #include "games/action/microbes/MicrobesFiles.h"
 #include "ofEvents.h"
 #include "ofLog.h"

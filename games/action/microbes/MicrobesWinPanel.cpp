@@ -1,6 +1,6 @@
 #include "games/action/microbes/MicrobesWinPanel.h"
 
-#include "games/action/microbes/MicrobeSounds.h"
+#include "games/action/microbes/microbeSounds.h"
 #include "games/action/microbes/MicrobesFiles.h"
 #include "ofLoopClock.h"
 #include "scene/SceneSound.h"

@@ -55,11 +55,6 @@ void SeasonGameSpring::play(const char* name) const {
   if (ofxInteractiveObject* o = object(name)) o->play();
 }
 
-void SeasonGameSpring::setTrackers(blobTracker* t) {
-  tracker = t;
-  particles_->setTracker(t);
-}
-
 int SeasonGameSpring::getBackgroundAlpha() const {
   ofxInteractiveObject* back = object("background");
   return back == nullptr ? 0 : back->getColor().a;
@@ -208,6 +203,8 @@ void SeasonGameSpring::mouseReleased(int x, int y, int button) {
   }
 }
 
-void SeasonGameSpring::updateInteraction() { particles_->updateInteraction(); }
+void SeasonGameSpring::followTouches(const std::vector<effects::TouchShape>& touches) {
+  particles_->followTouches(touches);
+}
 
 }  // namespace action::seasons

@@ -37,6 +37,7 @@ class ofxInteractiveObject;
 namespace effects {
 class BoidFlock;
 class ofxParticlesSystem;
+struct TouchShape;
 }  // namespace effects
 
 namespace action::seasons {
@@ -53,7 +54,9 @@ class SeasonGameSpring : public InteractiveEffect {
   explicit SeasonGameSpring(ofxInteractive& scene);
   ~SeasonGameSpring() override;
 
-  void updateInteraction() override;
+  // The fingers down now (shares of the native frame): the trail follows
+  // them.
+  void followTouches(const std::vector<effects::TouchShape>& touches);
   void update() override;
   void draw() override;
   // The space key starts a spring again (the seasons game passes no keys on).
@@ -63,7 +66,6 @@ class SeasonGameSpring : public InteractiveEffect {
   void mouseMoved(int x, int y) override;
 
   void pressAt(float x, float y);
-  void setTrackers(blobTracker* t);
   SpringState getState() const { return springState_; }
   void rearm() { apply(SpringEvent::Rearm); }
   int getBackgroundAlpha() const;

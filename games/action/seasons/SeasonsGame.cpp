@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "effects/blur_mask/ofxBlurMask.h"
 #include "effects/flee/ofxFleeParticles.h"
 #include "effects/water/ofxWaterSimulation.h"
 #include "games/action/seasons/AutumnFlow.h"
@@ -52,15 +51,9 @@ bool SeasonsGame::finishLoading() {
   return true;
 }
 
-// The effects paint the fingers' outlines themselves, from the tracker.
 void SeasonsGame::start() {
   startDone_ = true;
   core_->apply(SeasonsEvent::Loaded);
-  if (tracker != nullptr) {
-    picture_->water().setTracker(tracker);
-    picture_->snowMask().setSecondTracker(tracker);
-    spring()->setTrackers(tracker);
-  }
   core_->play("menu", "background_sound");
   core_->menu.startGrowing();
   picture_->drawWaterBorder();
@@ -131,8 +124,24 @@ void SeasonsGame::whilePointersHeld(const std::vector<tesmira::ScreenPointer>& h
     picture_->stirWater();
   }
   if (!std::all_of(held.begin(), held.end(), isMouse)) picture_->stirWater();
-  picture_->water().updateInteraction();
-  if (w.season == Season::Spring) spring()->updateInteraction();
+  // The fingers' outlines stir the water and lead the spring's trail.
+  const std::vector<effects::TouchShape> touches = touchShapes(held);
+  picture_->water().stroke(touches);
+  if (w.season == Season::Spring) spring()->followTouches(touches);
+}
+
+std::vector<effects::TouchShape> SeasonsGame::touchShapes(const std::vector<tesmira::ScreenPointer>& held) const {
+  const float w = frame().getNativeWidth(), h = frame().getNativeHeight();
+  std::vector<effects::TouchShape> touches;
+  if (w <= 0 || h <= 0) return touches;
+  for (const tesmira::ScreenPointer& p : held) {
+    if (!p.isTouch()) continue;
+    effects::TouchShape& touch = touches.emplace_back();
+    touch.id = p.id;
+    touch.centre.set(p.position.x / w, p.position.y / h);
+    for (const ofVec2f& q : p.outline) touch.outline.emplace_back(q.x / w, q.y / h);
+  }
+  return touches;
 }
 
 bool SeasonsGame::handlesExit() {

@@ -42,6 +42,7 @@
 #include <vector>
 
 #include "app/screens/SceneGameScreen.h"
+#include "effects/TouchShape.h"
 #include "games/action/seasons/SeasonsPicture.h"
 #include "games/action/seasons/SeasonsCore.h"
 #include "ofVec2f.h"
@@ -123,6 +124,8 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   void onRelease(const tesmira::ScreenPointer& pointer) override;
   void onHover(const tesmira::ScreenPointer& pointer) override;
   void whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) override;
+  // The fingers among the held pointers, as shares of the native frame.
+  std::vector<effects::TouchShape> touchShapes(const std::vector<tesmira::ScreenPointer>& held) const;
 
   void start();
   void chooseSeason(int button);

@@ -34,6 +34,7 @@
 #include "scene/Animation.h"
 #include "scene/AnimationPlayer.h"
 #include "scene/AnimationSeq.h"
+#include "scene/StartMenu.h"
 
 class ofxInteractive;
 class ofxInteractiveLayer;
@@ -41,7 +42,7 @@ class ofxInteractiveObject;
 
 namespace pictures::construction_set {
 
-class ConstructionSetCore {
+class ConstructionSetCore : public scene::StartMenu {
  public:
   enum class Gesture { None, Move, RotateBarrel, RotateRing, RotateByDrag };
 
@@ -52,7 +53,7 @@ class ConstructionSetCore {
   static constexpr float kHeight = 1080;
 
   ConstructionSetCore();
-  ~ConstructionSetCore();
+  ~ConstructionSetCore() override;
 
   // Reads the animation templates (a data-folder path); a template the file
   // lacks stays empty and its runs end at their first update.
@@ -87,7 +88,7 @@ class ConstructionSetCore {
   const std::vector<std::unique_ptr<PlacedShape>>& shapes() const { return shapes_; }
   const RingPalette& palette() const { return palette_; }
   const std::vector<Animation>& animations() const { return player_.getAnimations(); }
-  bool isAnimationRunning(const std::string& name, bool contains) const;
+  bool isAnimationRunning(const std::string& name, bool contains) const override;
   // Every sound started, by object name, in order (a played sound is not
   // observable otherwise).
   const std::vector<std::string>& soundsPlayed() const { return soundsPlayed_; }
@@ -116,11 +117,12 @@ class ConstructionSetCore {
   void pressMenuButtons(float x, float y);
   void handleLevelSlider(float x, float y, int id, bool released);
   // Animations (ConstructionSetCore.cpp).
-  void startAnimation(const std::string& name, const std::string& templateName, ofxInteractiveObject* target);
+  void startAnimation(const std::string& name, const std::string& templateName, ofxInteractiveObject* target) override;
   void onAnimationUpdate(Animation& running);
   void onAnimationEnd(Animation& ended);
   void onMenuButtonEnd(const ofxInteractiveObject& button);
-  void playSound(const std::string& name);
+  void playSound(const std::string& name) override;
+  ofxInteractive* menuScene() const override { return scene_; }
   void setPhase(GamePhase next);
   void changePicture(bool next);
   ofxInteractiveLayer* pictureLayer() const;

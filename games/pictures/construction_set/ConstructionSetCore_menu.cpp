@@ -10,37 +10,14 @@
 
 namespace pictures::construction_set {
 
-namespace {
-
-struct MenuItem {
-  const char* object;
-  const char* showTemplate;
-};
-
-// The items pop up one after the other, each followed by a click.
-const MenuItem kShown[] = {
-    {"logo", "showLogo"}, {"sound", "showSound"}, {"play", "showPlay"}, {"exit", "showExit"}, {"level", "showLevel"}};
-const char* const kShownClicks[] = {"soundShowSound", "soundShowPlay", "soundShowExit", "soundShowLevel"};
-
-}  // namespace
-
 void ConstructionSetCore::showMenu() {
-  for (const MenuItem& item : kShown) {
-    startAnimation(std::string("menu_") + item.object + "_scale", item.showTemplate, object("menu", item.object));
-  }
-  for (const char* click : kShownClicks) startAnimation("sound_show_button_click", click, object("sounds", "click"));
-  playSound("background");
+  showMenuItems();
   setPhase(GamePhase::Menu);
 }
 
 void ConstructionSetCore::hideMenu() {
   menuActive_ = false;
-  startAnimation("menu_logo_hide_scale", "hideLogo", object("menu", "logo"));
-  startAnimation("menu_sound_hide_scale", "hideSound", object("menu", "sound"));
-  if (!soundOn_) startAnimation("menu_sound_off_hide_scale", "hideSound", object("menu", "sound_off"));
-  startAnimation("menu_play_hide_scale", "hidePlay", object("menu", "play"));
-  startAnimation("menu_exit_hide_scale", "hideExit", object("menu", "exit"));
-  startAnimation("menu_background_hide", "hideMenuBackground", nullptr);
+  hideMenuItems(soundOn_);
 }
 
 void ConstructionSetCore::startGame() {
@@ -91,33 +68,10 @@ void ConstructionSetCore::backToMenu() {
   ofSendMessage("hide_pause");
 }
 
-void ConstructionSetCore::pressMenuButtons(float x, float y) {
-  ofxInteractiveLayer* menu = layer("menu");
-  if (menu == nullptr) return;
-  for (ofxInteractiveObject* button : menu->getObjects()) {
-    const std::string name = button->getName();
-    if (button->getType() != RESOURCE_OPACITY_BUTTON || name == "level" || !button->hitTest(x, y)) continue;
-    const std::string running = name + "_menu_button_scale";
-    if (isAnimationRunning(running, false)) continue;
-    if (name == "sound") {
-      soundOn_ = !soundOn_;
-      if (scene_ != nullptr) scene_->setSoundEnabled(soundOn_);
-    }
-    if (!(name == "sound" && !soundOn_)) playSound("click");
-    startAnimation(running, "clickButton", button);
-  }
-}
+void ConstructionSetCore::pressMenuButtons(float x, float y) { pressMenuItems(x, y, soundOn_); }
 
 void ConstructionSetCore::onMenuButtonEnd(const ofxInteractiveObject& button) {
-  const std::string name = button.getName();
-  if (name == "exit") ofSendMessage("exit");
-  if (name == "sound") {
-    if (ofxInteractiveObject* mark = object("menu", "sound_off")) {
-      const float s = soundOn_ ? 0.0f : 1.0f;
-      mark->setTargetScale(s, s, s);
-    }
-  }
-  if (name == "play") hideMenu();
+  if (menuClickEnded(button, soundOn_)) hideMenu();
 }
 
 void ConstructionSetCore::handleLevelSlider(float x, float y, int id, bool released) {

@@ -12,19 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "games/pictures/construction_set/TouchAngles.h"
+#include "games/pictures/construction_set/RingItem.h"
 #include "ofColor.h"
 
 class ofxInteractiveLayer;
 class ofxInteractiveObject;
 
 namespace pictures::construction_set {
-
-struct RingItem {
-  ofxInteractiveObject* object = nullptr;  // owned by the scene
-  int colourIndex = 0;
-  TouchPoints touches;  // fingers that pressed on it and may drag it out
-};
 
 class RingPalette {
  public:

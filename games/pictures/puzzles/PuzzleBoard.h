@@ -20,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+#include "games/pictures/puzzles/PuzzleCell.h"
 #include "games/pictures/puzzles/PuzzlePiece.h"
 #include "ofEvent.h"
 #include "ofVec2f.h"

@@ -1,5 +1,5 @@
 #pragma once
-// One piece of a picture puzzle and the grid cell it belongs in.
+// One piece of a picture puzzle.
 //
 // A piece shows the part `source` of the board's picture (not owned) with its
 // top-left corner at (x, y). It flies in from hidden (scatter), is played
@@ -21,13 +21,6 @@
 class ofImage;
 
 namespace pictures::puzzles {
-
-struct PuzzleCell {
-  int column = 0;
-  int row = 0;
-  ofRectangle rect;
-  bool occupied = false;
-};
 
 class PuzzlePiece {
  public:

@@ -40,6 +40,7 @@
 #include "scene/Animation.h"
 #include "scene/AnimationPlayer.h"
 #include "scene/AnimationSeq.h"
+#include "scene/StartMenu.h"
 
 class ofxInteractive;
 class ofxInteractiveLayer;
@@ -55,14 +56,14 @@ struct ConveyorObject {
   ofVec3f startPos;
 };
 
-class AmusingShapesCore {
+class AmusingShapesCore : public scene::StartMenu {
  public:
   static constexpr const char* kEyesFile = "AmusingShapes\\eyes.xml";
   static constexpr const char* kOffsetsFile = "AmusingShapes\\cover_offsets.xml";
   static constexpr float kParkedX = 2000;
 
   AmusingShapesCore();
-  ~AmusingShapesCore();
+  ~AmusingShapesCore() override;
 
   // Reads the 21 sequences (a sequence the file lacks stays empty: its runs
   // end at their first update) and the cover offsets.
@@ -104,7 +105,7 @@ class AmusingShapesCore {
   const std::vector<ConveyorObject>& leavingCovers() const { return leavingCovers_; }
   const std::map<std::string, ofVec3f>& coverOffsets() const { return coverOffsets_; }
   const std::vector<Animation>& animations() const { return player_.getAnimations(); }
-  bool isAnimationRunning(const std::string& name, bool contains) const;
+  bool isAnimationRunning(const std::string& name, bool contains) const override;
   // Every sound started, by object name, in order.
   const std::vector<std::string>& soundsPlayed() const { return soundsPlayed_; }
   // Whether the picture changes on its own now (an animation runs, the win
@@ -121,7 +122,7 @@ class AmusingShapesCore {
 
  private:
   // Animations (AmusingShapesCore.cpp).
-  void startAnimation(const std::string& name, const std::string& sequence, ofxInteractiveObject* target);
+  void startAnimation(const std::string& name, const std::string& sequence, ofxInteractiveObject* target) override;
   // Steps every running animation; their update and end actions follow.
   void updateAnimations() { player_.update(); }
   void onAnimationUpdate(Animation& running);
@@ -130,7 +131,8 @@ class AmusingShapesCore {
   // The phase of play the covers' input goes by: on the way back, the phase
   // it began in.
   ShapesPhase playPhase() const { return phase_ == ShapesPhase::Returning ? returnedFrom_ : phase_; }
-  void playSound(const std::string& name);
+  void playSound(const std::string& name) override;
+  ofxInteractive* menuScene() const override { return scene_; }
   ofxInteractiveLayer* layer(const std::string& name) const;
   ofxInteractiveObject* object(const std::string& layerName, const std::string& objectName) const;
   std::string boxLayerName() const { return "box_" + gameMode(); }

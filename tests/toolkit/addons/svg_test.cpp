@@ -1,6 +1,7 @@
 // SVG pictures rasterised headless: sizes from width/height or the view box,
 // colours and coverage in straight alpha, and the one-colour silhouette.
 
+#include "tests/support/LibraryTableCheck.h"
 #include "tests/support/TempFolder.h"
 #include "ofSvgLibrary.h"
 #include "ofxSvg.h"
@@ -112,20 +113,8 @@ TEST(Svg, UnreadableFilesLeaveAnEmptyPicture) {
 // give every function the loader calls; one that is not there is named, and
 // a library without the functions names the first one looked up.
 TEST(Svg, TheLibraryOpensOnFirstUseOrSaysWhatIsMissing) {
-  std::string error;
-  ofSvgLibrary installed;
-  EXPECT_TRUE(installed.load(ofSvgLibrary::installedLibraries(), error)) << error;
-  EXPECT_NE(installed.rsvg_handle_render_document, nullptr);
-  EXPECT_NE(ofSvgFunctions(error), nullptr) << error;
-
-  ofSvgLibrary missing;
-  std::vector<std::string> libraries = ofSvgLibrary::installedLibraries();
-  libraries.back() = "librsvg-2.so.0-not-installed";
-  EXPECT_FALSE(missing.load(libraries, error));
-  EXPECT_NE(error.find("librsvg-2.so.0-not-installed"), std::string::npos) << error;
-
-  EXPECT_FALSE(missing.load({"libm.so.6"}, error));
-  EXPECT_EQ(error, "no function g_object_unref");
+  test_support::expectTableOpensOrSaysWhatIsMissing(&ofSvgLibrary::rsvg_handle_render_document, ofSvgFunctions,
+                                                    "librsvg-2.so.0-not-installed", "no function g_object_unref");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "ofDataPath.h"
 #include "ofFreeImage.h"
+#include "ofFreeImageLibrary.h"
 #include "ofImage.h"
+#include "tests/support/LibraryTableCheck.h"
 #include "tests/support/LogRecorder.h"
 
 #include <gtest/gtest.h>
@@ -419,6 +421,16 @@ TEST_F(ImageTest, OnlyPngJpegAndBmpBytesAreDecoded) {
   const unsigned char shortPng[] = {0x89, 'P', 'N', 'G'};
   EXPECT_EQ(ofFreeImageFormatFromBytes(shortPng, sizeof shortPng), -1);
   EXPECT_EQ(ofFreeImageFormatFromBytes(nullptr, 0), -1);
+}
+
+// The image library is opened with the first picture: the installed library
+// gives every function the toolkit calls; a library file that is not there
+// is named, and a library without the functions names the first one looked
+// up.
+TEST(ImageLibrary, OpensOnFirstUseOrSaysWhatIsMissing) {
+  test_support::expectTableOpensOrSaysWhatIsMissing(&ofFreeImageLibrary::FreeImage_Rescale, ofFreeImageFunctions,
+                                                    "libfreeimage.so.0-not-installed",
+                                                    "no function FreeImage_Initialise");
 }
 
 TEST(ImageEdit, SizesSurviveFreeingThePixels) {

@@ -1,6 +1,7 @@
 // The movie player on a clip the test encodes itself: 20 flat-coloured
 // pictures of 64x48 at 10 per second, each picture a different colour.
 
+#include "tests/support/LibraryTableCheck.h"
 #include "tests/support/TempFolder.h"
 #include "ofLibav.h"
 #include "ofLoopClock.h"
@@ -191,21 +192,8 @@ TEST(VideoLoad, FilesThatAreNotMoviesDoNotLoad) {
 // FFmpeg is opened with the first movie: the installed libraries give every
 // function the decoder calls; a library that is not there is named.
 TEST(VideoLoad, FFmpegOpensOnFirstUseOrSaysWhatIsMissing) {
-  std::string error;
-  ofLibav installed;
-  EXPECT_TRUE(installed.load(ofLibav::installedLibraries(), error)) << error;
-  EXPECT_NE(installed.swr_convert, nullptr);
-  EXPECT_NE(ofLibavFunctions(error), nullptr) << error;
-
-  ofLibav missing;
-  std::vector<std::string> libraries = ofLibav::installedLibraries();
-  libraries.back() = "libavformat.so.0-not-installed";
-  EXPECT_FALSE(missing.load(libraries, error));
-  EXPECT_NE(error.find("libavformat.so.0-not-installed"), std::string::npos) << error;
-
-  // A library without the functions: the first one looked up is named.
-  EXPECT_FALSE(missing.load({"libm.so.6"}, error));
-  EXPECT_EQ(error, "no function av_strerror");
+  test_support::expectTableOpensOrSaysWhatIsMissing(&ofLibav::swr_convert, ofLibavFunctions,
+                                                    "libavformat.so.0-not-installed", "no function av_strerror");
 }
 
 }  // namespace

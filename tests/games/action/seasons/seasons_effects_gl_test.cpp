@@ -1,7 +1,8 @@
 // The seasons game's effects on real pixels: the mouse ripples the water in
-// every season but winter, the flock is laid halved, turned and translucent
-// under the scene's layers, and in spring the lake shows through the meadow
-// and the finger's trail is drawn in colour.
+// every season but winter, a held finger strokes it with its outline, the
+// flock is laid halved, turned and translucent under the scene's layers, and
+// in spring the lake shows through the meadow and the finger's trail is drawn
+// in colour.
 
 
 #include <algorithm>
@@ -83,6 +84,32 @@ TEST_F(SeasonsEffectsTest, TheMouseRipplesTheWaterInEverySeasonButWinter) {
     leaveSeason();
     if (HasFatalFailure()) return;
   }
+}
+
+// A held finger stirs the water with its outline, at the water's stroke
+// level, and in spring the trail keeps an object at the finger, keyed by
+// its touch.
+TEST_F(SeasonsEffectsTest, AHeldFingerStrokesTheWaterAndLeadsTheSpringTrail) {
+  ASSERT_TRUE(game->water().isReady());
+  const float level = game->water().getSettings().interactPower;
+  ASSERT_GT(level, 0.0f);
+  choose(SeasonsMenu::Spring);
+  SeasonGameSpring& spring = *game->spring();
+  ASSERT_TRUE(until([&] { return spring.getState() == SpringState::Playing; }));
+  const ofVec2f p = kLakeCentre + ofVec2f(-500, -300);
+  EXPECT_FLOAT_EQ(heightAt(p.x, p.y), 0.0f);
+  tracker.touchDown(2000, p.x, p.y);
+  clock.stepFrame(90);
+  game->updateInteraction();
+  EXPECT_NEAR(heightAt(p.x, p.y), level, 1e-3f);
+  const std::vector<effects::ParticleBlobEntry>& entries = spring.particles().getBlobEntries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].blobId, 2000);
+  EXPECT_NEAR(entries[0].x, p.x, 1);
+  EXPECT_NEAR(entries[0].y, p.y, 1);
+  game->update();
+  tracker.touchUp(2000, p.x, p.y);
+  frame();
 }
 
 // One bird at a known place of the flock's 460 x 380 area lands where the

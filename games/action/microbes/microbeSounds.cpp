@@ -1,4 +1,4 @@
-#include "games/action/microbes/MicrobeSounds.h"
+#include "games/action/microbes/microbeSounds.h"
 
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"

@@ -1,4 +1,4 @@
-#include "games/action/frogs/FrogsSounds.h"
+#include "games/action/frogs/frogsSounds.h"
 
 #include "ofRandom.h"
 #include "scene/ofxInteractiveObject.h"
