@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "games/pictures/construction_set/TouchAngles.h"
+#include "games/pictures/construction_set/touchAngles.h"
 
 class ofxInteractiveObject;
 

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-#include "games/pictures/construction_set/TouchAngles.h"
+#include "games/pictures/construction_set/touchAngles.h"
 #include "ofColor.h"
 #include "ofVec3f.h"
 

@@ -3,7 +3,7 @@
 // colour (an index into RingPalette::colours) and the fingers that pressed
 // on it.
 
-#include "games/pictures/construction_set/TouchAngles.h"
+#include "games/pictures/construction_set/touchAngles.h"
 
 class ofxInteractiveObject;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "games/pictures/construction_set/TouchAngles.h"
+#include "games/pictures/construction_set/touchAngles.h"
 #include "tests/games/pictures/construction_set/ConstructionFixture.h"
 
 namespace construction_test {

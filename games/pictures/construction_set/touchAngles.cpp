@@ -1,4 +1,4 @@
-#include "games/pictures/construction_set/TouchAngles.h"
+#include "games/pictures/construction_set/touchAngles.h"
 
 #include <cmath>
 
