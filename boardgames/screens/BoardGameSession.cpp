@@ -197,6 +197,7 @@ BoardGameSession::~BoardGameSession() { impl_->computer.wait(); }
 BoardGameKind BoardGameSession::kind() const { return impl_->kind; }
 std::string BoardGameSession::gameFolder() const { return impl_->folder(); }
 BoardScene& BoardGameSession::boardScene() { return impl_->scene; }
+const BoardScene& BoardGameSession::boardScene() const { return impl_->scene; }
 void BoardGameSession::setup() { impl_->setup(); }
 void BoardGameSession::setWindowCalls(SessionWindowCalls calls) { impl_->windowCalls = std::move(calls); }
 void BoardGameSession::update() { impl_->update(); }
@@ -279,6 +280,12 @@ bool BoardGameSession::tutorAloneMoves(ofRectangle& inScene, const ofxInteractiv
 
 const ofxInteractiveLayer* BoardGameSession::tutorLayer() const {
   return impl_->ready ? impl_->overlays.tutorLayer() : nullptr;
+}
+
+bool BoardGameSession::meshesAloneMove() const {
+  const Impl& s = *impl_;
+  if (!s.ready || s.flow.is(BoardGameState::Menus) || s.overlays.moving(false, s.twoPlayers())) return false;
+  return !s.scene.view().isTurning() && !(!s.isChess() && s.animBlackout.isPlaying);
 }
 
 bool BoardGameSession::boardCovered() const {

@@ -119,6 +119,7 @@ class BoardGameSession {
   // --- Set-up ---------------------------------------------------------------
   // The 3D scene; the screen's renderer sets it up before setup().
   BoardScene& boardScene();
+  const BoardScene& boardScene() const;
   // With the data root at the program's data folder: the impulse (and the
   // blackout) sequences of "<Game>/animations.xml", the model's start
   // position, the engine, the loading scene "<Game>/load.xml" (waited for),
@@ -185,6 +186,12 @@ class BoardGameSession {
   bool tutorAloneMoves(ofRectangle& inScene, const ofxInteractiveLayer*& tutorLayer) const;
   // The running lesson's tutor layer, or null.
   const ofxInteractiveLayer* tutorLayer() const;
+  // In a game, while nothing but the board's meshes may change the
+  // picture: no menu, dialog, lesson or panel moves (a panel's clock fades
+  // and steps as it is drawn), the view does not turn and the black overlay
+  // does not play. Which meshes changed, and whether the other values of
+  // the picture stand (pictureValues), is the caller's to tell.
+  bool meshesAloneMove() const;
   // Whether the start menu's opaque black covers the whole board (in the
   // menus, where the lessons run too): drawing the board changes no pixel.
   bool boardCovered() const;

@@ -5,11 +5,17 @@
 // tutor's own rate, and every frame drawn in part shows what the whole frame
 // of the same state shows, pixel for pixel, as the X server shows the window
 // (tests/support/PartialFrameCheck.h).
+// A piece sliding in a two-player game, in the same window: only the boxes
+// of what moved are drawn, and each such frame too shows what the whole
+// frame shows.
 // On the stepped clock at 60 frames a second, on the generated sample
 // content.
 
 #include "board_screen_support.h"
+#include "boardgames/menus/ParamsMenu.h"
 #include "boardgames/menus/StartMenu.h"
+#include "boardgames/model/PieceBoard.h"
+#include "boardgames/scene3d/BoardScene.h"
 #include "lessons/menu/LearnMenu.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
@@ -163,6 +169,65 @@ TEST_P(LessonPartialFrames, AWaitingLessonDrawsOnlyItsTutorAndShowsWhatWholeFram
   EXPECT_GE(inPart, frames * BoardGameScreen::kTutorFrameRate / 60 / 2);
   EXPECT_LE(drawn, frames * BoardGameScreen::kTutorFrameRate / 60 + 2);
   EXPECT_EQ(checkedArea, inPart);
+}
+
+// A two-player game without clocks: white's first move (e2-e4 or c3-d4)
+// touched through the window, then the piece slides to its cell. While it
+// alone changes, the frames are drawn in part, all parts together a small
+// share of the window, and every frame, in part or whole, shows what the
+// whole frame of that state shows.
+TEST_P(LessonPartialFrames, ASlidingPieceDrawsOnlyItsBoxAndShowsWhatWholeFramesShow) {
+  BoardGameSession& session = screen->session();
+  // Through the menus as a child taps them, so each leaves the screen:
+  // play, two players, no clocks, play.
+  ofxInteractive& scene = session.gameScene();
+  const auto tap = [&](const char* layer, const char* name) {
+    ofxInteractiveObject* button = scene.findObject(layer, name);
+    ASSERT_NE(button, nullptr) << layer << "/" << name;
+    const ofVec3f p = button->getPosition() + scene.getLayer(layer)->getPosition();
+    click(p.x + button->getSize().x / 2, p.y + button->getSize().y / 2);
+  };
+  tap("start_menu", "play");
+  ASSERT_TRUE(until([&] { return session.playerMenu().getState() == MENU_SHOWN; }));
+  tap("player_menu", "two");
+  ASSERT_TRUE(until([&] { return session.paramsMenu().getState() == MENU_SHOWN; }));
+  session.paramsMenu().gameOnTime = false;
+  tap("params_menu", "play");
+  BoardScene& board = session.boardScene();
+  // The menus slide away while the board turns into place.
+  ASSERT_TRUE(until([&] {
+    return session.canBoardPress() && board.view().getViewBlend() >= 1.0f && !board.view().isTurning() &&
+           !session.controlsMoving();
+  }));
+  const auto onCell = [&](int row, int column, float height) {
+    return board.worldToWindow(ofVec3f(PieceBoard::kOriginX + PieceBoard::kCellSize * column, height,
+                                       PieceBoard::kOriginZ + PieceBoard::kCellSize * row),
+                               kLessonWidth, kLessonHeight);
+  };
+  const ofVec3f piece = chess() ? onCell(6, 4, 24) : onCell(5, 2, 8);
+  const ofVec3f cell = chess() ? onCell(4, 4, 0) : onCell(4, 3, 0);
+  // The pick reads the frame buffer the screen draws into: one frame first.
+  check().app.quiet = false;
+  check().window().requestRedraw();
+  check().frame(clock);
+  const size_t before = session.moves().size();
+  click(piece.x, piece.y);
+  ASSERT_TRUE(until([&] { return board.hasSelection(); }, 120));
+  click(cell.x, cell.y);
+  ASSERT_TRUE(until([&] { return board.anyPieceMoving(); }, 120));
+  ASSERT_EQ(session.moves().size(), before + 1);
+
+  const auto run =
+      check().steps(clock, 240, [&] { return !board.anyPieceMoving() && !screen->renderer().piecesMoving(); });
+  EXPECT_FALSE(board.anyPieceMoving());
+  // The pass after the slide's end is drawn too: it tells the game that the
+  // piece stands.
+  EXPECT_FALSE(screen->renderer().piecesMoving());
+  // The slide takes a second: most of its frames are drawn in part.
+  EXPECT_GE(run.inPart, 30);
+  EXPECT_LT(run.largestPart, long(kLessonWidth) * kLessonHeight / 6);
+  // After the slide, whatever the game does next, frames still agree.
+  check().steps(clock, 120);
 }
 
 }  // namespace
