@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -217,15 +218,32 @@ TEST_P(LessonPartialFrames, ASlidingPieceDrawsOnlyItsBoxAndShowsWhatWholeFramesS
   ASSERT_TRUE(until([&] { return board.anyPieceMoving(); }, 120));
   ASSERT_EQ(session.moves().size(), before + 1);
 
-  const auto run =
-      check().steps(clock, 240, [&] { return !board.anyPieceMoving() && !screen->renderer().piecesMoving(); });
+  // Frames as long as a software renderer's while a piece slides (a
+  // fifteenth of a second): between two draws the piece goes on by far more
+  // than a pixel.
+  int drawn = 0, inPart = 0;
+  long largestPart = 0;
+  for (int frame = 0; frame < 60 && (board.anyPieceMoving() || screen->renderer().piecesMoving()); ++frame) {
+    clock.advanceMicros(50000);
+    const auto step = check().step(clock);
+    if (!step.drawn) continue;
+    ++drawn;
+    EXPECT_EQ(step.differing, 0) << "frame " << frame;
+    if (step.plan.kind != ofFramePlan::kPart) continue;
+    ++inPart;
+    long pixels = 0;
+    for (const ofFramePlan::Box& b : step.plan.parts) pixels += static_cast<long>(b.width) * b.height;
+    largestPart = std::max(largestPart, pixels);
+  }
   EXPECT_FALSE(board.anyPieceMoving());
   // The pass after the slide's end is drawn too: it tells the game that the
   // piece stands.
   EXPECT_FALSE(screen->renderer().piecesMoving());
-  // The slide takes a second: most of its frames are drawn in part.
-  EXPECT_GE(run.inPart, 30);
-  EXPECT_LT(run.largestPart, long(kLessonWidth) * kLessonHeight / 6);
+  // The slide takes a second: its frames are drawn in part, each a small
+  // share of the window.
+  EXPECT_GE(inPart, drawn - 2);
+  EXPECT_GE(inPart, 10);
+  EXPECT_LT(largestPart, long(kLessonWidth) * kLessonHeight / 6);
   // After the slide, whatever the game does next, frames still agree.
   check().steps(clock, 120);
 }
