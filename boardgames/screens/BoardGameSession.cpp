@@ -300,6 +300,10 @@ void BoardGameSession::pictureValues(PictureValues& out, const ofxInteractiveLay
   out.add(static_cast<float>(s.playerCount));
   out.add(s.blackoutValue);
   out.add(s.scene.hasSelection() ? static_cast<float>(s.scene.selectedMesh()) : -1.0f);
+  // The panels' small boards take the position when a move has ended.
+  for (const BoardHud* hud : {&s.overlays.hudPlayer1(), &s.overlays.hudPlayer2()}) {
+    for (char cell : hud->getBoardText()) out.add(static_cast<float>(cell));
+  }
   // What the render passes are given. The sky's glow eases toward its
   // target without end: in steps of a colour level it settles. The impulse
   // pulses without end too, but lights only the move-help cells.

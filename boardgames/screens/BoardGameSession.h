@@ -172,8 +172,8 @@ class BoardGameSession {
   // pass), the board turning or tilting, the checkers black overlay playing.
   bool pictureMoving() const;
   // The values the picture is drawn from (PictureValues): the game scene's
-  // objects and layers, the screen state, the selection, the render passes'
-  // inputs (the sky's glow, the move-help cells, and the impulse while it
+  // objects and layers, the screen state, the selection, the panels' small
+  // boards, the render passes' inputs (the sky's glow, the move-help cells, and the impulse while it
   // lights one of them), the black overlay, and the camera while the board
   // can be seen (the start menu's black covers its orbit).
   // With `leftOut`, that layer of the game scene is not among them.

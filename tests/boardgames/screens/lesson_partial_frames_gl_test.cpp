@@ -5,9 +5,9 @@
 // tutor's own rate, and every frame drawn in part shows what the whole frame
 // of the same state shows, pixel for pixel, as the X server shows the window
 // (tests/support/PartialFrameCheck.h).
-// A piece sliding in a two-player game, in the same window: only the boxes
-// of what moved are drawn, and each such frame too shows what the whole
-// frame shows.
+// Pieces sliding in a game against the computer, in the same window: only
+// the boxes of what moved are drawn, and each such frame too shows what the
+// whole frame shows.
 // On the stepped clock at 60 frames a second, on the generated sample
 // content.
 
@@ -172,15 +172,15 @@ TEST_P(LessonPartialFrames, AWaitingLessonDrawsOnlyItsTutorAndShowsWhatWholeFram
   EXPECT_EQ(checkedArea, inPart);
 }
 
-// A two-player game without clocks: white's first move (e2-e4 or c3-d4)
-// touched through the window, then the piece slides to its cell. While it
-// alone changes, the frames are drawn in part, all parts together a small
-// share of the window, and every frame, in part or whole, shows what the
-// whole frame of that state shows.
+// A game against the computer without clocks: white's first move (e2-e4 or
+// c3-d4) touched through the window, then the piece slides to its cell, and
+// then the computer's answer. While a piece alone changes, the frames are
+// drawn in part, all parts together a small share of the window, and every
+// frame, in part or whole, shows what the whole frame of that state shows.
 TEST_P(LessonPartialFrames, ASlidingPieceDrawsOnlyItsBoxAndShowsWhatWholeFramesShow) {
   BoardGameSession& session = screen->session();
   // Through the menus as a child taps them, so each leaves the screen:
-  // play, two players, no clocks, play.
+  // play, one player, no clocks, play.
   ofxInteractive& scene = session.gameScene();
   const auto tap = [&](const char* layer, const char* name) {
     ofxInteractiveObject* button = scene.findObject(layer, name);
@@ -190,7 +190,7 @@ TEST_P(LessonPartialFrames, ASlidingPieceDrawsOnlyItsBoxAndShowsWhatWholeFramesS
   };
   tap("start_menu", "play");
   ASSERT_TRUE(until([&] { return session.playerMenu().getState() == MENU_SHOWN; }));
-  tap("player_menu", "two");
+  tap("player_menu", "one");
   ASSERT_TRUE(until([&] { return session.paramsMenu().getState() == MENU_SHOWN; }));
   session.paramsMenu().gameOnTime = false;
   tap("params_menu", "play");
@@ -244,7 +244,15 @@ TEST_P(LessonPartialFrames, ASlidingPieceDrawsOnlyItsBoxAndShowsWhatWholeFramesS
   EXPECT_GE(inPart, drawn - 2);
   EXPECT_GE(inPart, 10);
   EXPECT_LT(largestPart, long(kLessonWidth) * kLessonHeight / 6);
-  // After the slide, whatever the game does next, frames still agree.
+  // Then the computer answers: its piece slides in part too, and the
+  // panel's small board, which takes the position when a move has ended,
+  // is drawn as whole frames show it.
+  const auto answer = check().steps(clock, 3000, [&] {
+    return session.moves().size() == before + 2 && !board.anyPieceMoving() && !screen->renderer().piecesMoving();
+  });
+  EXPECT_EQ(session.moves().size(), before + 2);
+  EXPECT_GE(answer.inPart, 10);
+  // After it, whatever the game does next, frames still agree.
   check().steps(clock, 120);
 }
 
