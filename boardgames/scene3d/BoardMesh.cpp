@@ -71,6 +71,15 @@ void BoardMesh::updateMotion() {
   }
 }
 
+void BoardMesh::remainingPath(ofVec3f& shift, float& lift) const {
+  shift = ofVec3f(0, 0, 0);
+  lift = 0;
+  if (!isMoving()) return;
+  shift = target - position();
+  // The arc a s^2 + b s (a < 0) peaks at -b^2 / 4a.
+  if (jumping && arcA < 0) lift = -arcB * arcB / (4 * arcA);
+}
+
 void BoardMesh::turnAround() {
   model = rotateMatrix(model, kPi, kUp);
   turned = true;
@@ -85,6 +94,9 @@ BoardMesh BoardMesh::copyForPiece(const ofVec3f& pieceColour) const {
   copy.texture = texture;
   copy.vertexCount = vertexCount;
   copy.textured = textured;
+  copy.boundsMin = boundsMin;
+  copy.boundsMax = boundsMax;
+  copy.hasBounds = hasBounds;
   copy.colour = pieceColour;
   return copy;
 }

@@ -34,6 +34,10 @@ struct BoardMesh {
   Matrix4 model;
   ofVec3f colour{1, 1, 1};
   bool textured = false;
+  // The box around the vertices in the mesh's own space; hasBounds false
+  // for a mesh without vertices.
+  ofVec3f boundsMin, boundsMax;
+  bool hasBounds = false;
 
   // Motion.
   bool sliding = false;
@@ -63,8 +67,14 @@ struct BoardMesh {
   // model = model x rotation by pi about (0, 1, 0); turned = true.
   void turnAround();
 
-  // A copy for a new piece of the same kind: the GL names, vertex count and
-  // textured flag, with an identity model, no motion and the given colour.
+  // How far a running motion may still take the mesh: `shift` from where it
+  // stands now to its target and `lift`, the most a jump rises above or
+  // sinks below the line between them (0 for none).
+  void remainingPath(ofVec3f& shift, float& lift) const;
+
+  // A copy for a new piece of the same kind: the GL names, vertex count,
+  // bounds and textured flag, with an identity model, no motion and the
+  // given colour.
   BoardMesh copyForPiece(const ofVec3f& pieceColour) const;
 
  private:

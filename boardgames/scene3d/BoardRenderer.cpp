@@ -4,6 +4,7 @@
 #include "ofGLHeaders.h"
 #include "ofLog.h"
 
+#include <algorithm>
 #include <string>
 
 namespace boardgames {
@@ -14,6 +15,12 @@ constexpr int kObjectTextureUnit = 3;
 constexpr int kCubeTextureUnit = 5;
 constexpr int kSkyboxVertices = 36;
 constexpr float kPi = 3.14159265358979f;
+// Pixels added around a mesh's projected box against rounding.
+constexpr float kBoxMargin = 2.0f;
+
+bool overlaps(const ofRectangle& a, const ofRectangle& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
 
 std::string indexed(const char* prefix, int i, const char* suffix = "]") { return prefix + std::to_string(i) + suffix; }
 
@@ -232,6 +239,11 @@ void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inpu
     glBindTexture(GL_TEXTURE_CUBE_MAP, scene.skyboxTexture());
   }
   const Matrix4 bias = biasMatrix(), lightProj = lightProjection();
+  // A part of a frame: what lies wholly outside it is left out.
+  GLint scissor[4] = {0, 0, 0, 0};
+  const bool clipped = drawing && glIsEnabled(GL_SCISSOR_TEST);
+  if (clipped) glGetIntegerv(GL_SCISSOR_BOX, scissor);
+  const ofRectangle clip{float(scissor[0]), float(scissor[1]), float(scissor[2]), float(scissor[3])};
   // The board first, then the table: the board lies on the table and
   // covers much of it, and drawn in this order the depth test spares the
   // renderer the table's pixels under it. (The board lies above the table
@@ -249,6 +261,8 @@ void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inpu
     }
     if (!drawing) continue;
     const Matrix4& model = mesh.model;
+    ofRectangle box;
+    if (clipped && targetBox(scene, mesh, model, ofVec3f(0, 0, 0), 0, box) && !overlaps(box, clip)) continue;
     const bool selected = scene.hasSelection() && scene.selectedMesh() == index;
     programme_.setUniform("diffuse_color", selected ? scene.highlightColour() : mesh.colour);
     for (int j = 0; j < int(scene.lights().size()); ++j) {
@@ -267,6 +281,44 @@ void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inpu
     drawMeshArrays(mesh);
   }
   if (drawing) glBindVertexArray(0);
+}
+
+bool BoardRenderer::targetBox(const BoardScene& scene, const BoardMesh& mesh, const Matrix4& model,
+                              const ofVec3f& shift, float lift, ofRectangle& box) const {
+  if (!mesh.hasBounds) return false;
+  // The mesh's box on the board where it stands, then stretched along the
+  // rest of its way.
+  ofVec3f low, high;
+  for (int corner = 0; corner < 8; ++corner) {
+    const ofVec3f p = model.transformPoint(ofVec3f(corner & 1 ? mesh.boundsMax.x : mesh.boundsMin.x,
+                                                   corner & 2 ? mesh.boundsMax.y : mesh.boundsMin.y,
+                                                   corner & 4 ? mesh.boundsMax.z : mesh.boundsMin.z));
+    if (corner == 0) low = high = p;
+    low.set(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+    high.set(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+  }
+  low.set(std::min(low.x, low.x + shift.x), std::min(low.y, low.y + shift.y) - lift, std::min(low.z, low.z + shift.z));
+  high.set(std::max(high.x, high.x + shift.x), std::max(high.y, high.y + shift.y) + lift,
+           std::max(high.z, high.z + shift.z));
+  const Matrix4 toClip = projection(scene) * scene.viewMatrix() * scene.boardRotationMatrix();
+  float left = 0, right = 0, bottom = 0, top = 0;
+  for (int corner = 0; corner < 8; ++corner) {
+    const ofVec4f clip = toClip * ofVec4f(corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                          corner & 4 ? high.z : low.z, 1.0f);
+    if (!(clip.w > 1e-3f)) return false;
+    const float x = float(placement_.x) + (clip.x / clip.w + 1) * 0.5f * float(placement_.width);
+    const float y = float(placement_.y) + (clip.y / clip.w + 1) * 0.5f * float(placement_.height);
+    if (corner == 0) {
+      left = right = x;
+      bottom = top = y;
+    }
+    left = std::min(left, x), right = std::max(right, x);
+    bottom = std::min(bottom, y), top = std::max(top, y);
+  }
+  // A pixel more on each side for the rasteriser's rounding.
+  box = ofRectangle(left - kBoxMargin, bottom - kBoxMargin, right - left + 2 * kBoxMargin,
+                    top - bottom + 2 * kBoxMargin);
+  return true;
 }
 
 void BoardRenderer::advanceMotions(BoardScene& scene) {

@@ -38,6 +38,8 @@
 #include "boardgames/scene3d/BoardScene.h"
 #include "boardgames/scene3d/ShaderProgram.h"
 
+#include "ofRectangle.h"
+
 #include <array>
 
 namespace boardgames {
@@ -84,7 +86,11 @@ class BoardRenderer {
   // `behindDrawn`, after the main pass, showing only where it drew nothing
   // (the same picture, with fewer pixels to shade).
   void drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs, bool behindDrawn = false);
-  // Advances running motions; records whether any piece was moving.
+  // Advances running motions; records whether any piece was moving. While
+  // the scissor test is on (a part of a frame), meshes whose box
+  // (targetBox) lies wholly outside the scissor box are not drawn: they
+  // could change no pixel there, and a software renderer would still set up
+  // every triangle of them.
   void drawMainPass(BoardScene& scene, const BoardFrameInputs& inputs);
   // What the main pass does besides drawing, for a frame in which nothing
   // of the board shows: the view matrix, the motions and the flag.
@@ -111,6 +117,15 @@ class BoardRenderer {
   PickResult pickAt(BoardScene& scene, int pixelX, int pixelY);
   // The red byte at a GL pixel of the bound target (rows from the bottom).
   static int readRed(int x, int y);
+
+  // The box in the bound target's pixels (rows as the target's run, as the
+  // scissor box takes them) around every pixel `mesh` covers when drawn
+  // with `model`, and wherever it may still go from there by `shift` and
+  // `lift` (BoardMesh::remainingPath), in the view of the last pass and
+  // the viewport placed now; false when no box can be told (a mesh without
+  // bounds, a corner at or behind the eye).
+  bool targetBox(const BoardScene& scene, const BoardMesh& mesh, const Matrix4& model, const ofVec3f& shift,
+                 float lift, ofRectangle& box) const;
 
   bool piecesMoving() const { return piecesMoving_; }
   int viewportWidth() const { return viewportWidth_; }

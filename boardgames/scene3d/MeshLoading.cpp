@@ -4,6 +4,8 @@
 #include "ofGLContext.h"
 #include "ofGLHeaders.h"
 
+#include <algorithm>
+
 namespace boardgames {
 
 namespace {
@@ -23,6 +25,13 @@ GLuint arrayBuffer(const std::vector<float>& values, GLuint slot, GLint componen
 
 void uploadMeshData(const ObjModelData& data, BoardMesh& mesh) {
   mesh.vertexCount = data.vertexCount;
+  mesh.hasBounds = data.positions.size() >= 3;
+  for (std::size_t i = 0; i + 2 < data.positions.size(); i += 3) {
+    const ofVec3f p(data.positions[i], data.positions[i + 1], data.positions[i + 2]);
+    if (i == 0) mesh.boundsMin = mesh.boundsMax = p;
+    mesh.boundsMin.set(std::min(mesh.boundsMin.x, p.x), std::min(mesh.boundsMin.y, p.y), std::min(mesh.boundsMin.z, p.z));
+    mesh.boundsMax.set(std::max(mesh.boundsMax.x, p.x), std::max(mesh.boundsMax.y, p.y), std::max(mesh.boundsMax.z, p.z));
+  }
   if (!ofIsGLReady()) return;
   GLint previousArrayBuffer = 0;
   glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &previousArrayBuffer);

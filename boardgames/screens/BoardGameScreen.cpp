@@ -76,6 +76,27 @@ bool BoardGameScreen::changedInGame(ofRectangle& native) const {
   return besideTutor == drawnBesideTutor_;
 }
 
+bool BoardGameScreen::changedPartsInGame(std::vector<ofRectangle>& native) const {
+  native.clear();
+  ofRectangle tutor;
+  if (changedInGame(tutor)) {
+    if (tutor.width > 0 && tutor.height > 0) native.push_back(tutor);
+    return true;
+  }
+  return boardChangedParts(native);
+}
+
+// The board fills the buffer, whose pixels are the native frame's: a mesh's
+// box in the buffer is its box in the frame.
+bool BoardGameScreen::boardChangedParts(std::vector<ofRectangle>& native) const {
+  native.clear();
+  if (!session_.meshesAloneMove()) return false;
+  currentValues_.clear();
+  session_.pictureValues(currentValues_);
+  if (currentValues_ != drawnValues_) return false;
+  return drawnMeshes_.changedBoxes(renderer_, session_.boardScene(), native);
+}
+
 bool BoardGameScreen::holdsPicture() const {
   ofRectangle part;
   return changedInGame(part) && tutorStep() == drawnTutorStep_;
@@ -135,13 +156,16 @@ void BoardGameScreen::drawGame() {
       renderer_.advanceMotions(session_.boardScene());
       session_.setPiecesMoving(renderer_.piecesMoving());
     }
+    drawnMeshes_.forget();
   } else {
     // The passes set their own viewport; the 2D layer needs the buffer's back.
     const ofViewportBox whole = ofGetViewportBox();
     placeBoard();
     BoardFrameInputs inputs;
     session_.fillFrameInputs(inputs);
+    const std::vector<BoardMesh> beforePass = session_.boardScene().meshes();
     renderer_.drawScene(session_.boardScene(), inputs);
+    drawnMeshes_.remember(beforePass, session_.boardScene().meshes());
     ofSetViewportBox(whole);
     session_.setPiecesMoving(renderer_.piecesMoving());
   }

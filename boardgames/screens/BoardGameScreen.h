@@ -30,7 +30,12 @@
 // end and is all that moves. Then only the tutor's part of the picture is
 // drawn again (BoardGameSession::tutorAloneMoves, with every other value of
 // the picture as at the last draw), at the tutor's own rate
-// (kTutorFrameRate); everything else draws whole frames.
+// (kTutorFrameRate). In a game, while nothing but the board's meshes
+// changes (a piece slides or jumps, a captured piece leaves:
+// BoardGameSession::meshesAloneMove, with every other value of the picture
+// as at the last draw), only the boxes of the meshes that changed
+// (DrawnMeshes) are drawn again, and the render pass leaves out the meshes
+// outside the part it draws. Everything else draws whole frames.
 //
 // The 3D board is drawn as for the whole window: its projection takes the
 // window's aspect, and its window-sized viewport is placed in the frame
@@ -52,6 +57,7 @@
 #include "app/screens/SceneGameScreen.h"
 #include "boardgames/scene3d/BoardRenderer.h"
 #include "boardgames/screens/BoardGameSession.h"
+#include "boardgames/screens/DrawnMeshes.h"
 #include "boardgames/screens/PictureValues.h"
 
 #include <cstdint>
@@ -88,6 +94,10 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   bool gameMoving() const override;
   bool controlsMoving() const override;
   bool changedInGame(ofRectangle& native) const override;
+  bool changedPartsInGame(std::vector<ofRectangle>& native) const override;
+  // The parts of a game in which only meshes change (see Partial frames
+  // above).
+  bool boardChangedParts(std::vector<ofRectangle>& native) const;
   bool holdsPicture() const override;
   uint64_t heldPictureWaitMillis() const override;
   static uint64_t tutorStep();
@@ -123,6 +133,8 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   PictureValues drawnBesideTutor_;
   uint64_t drawnTutorStep_ = 0;
   mutable PictureValues currentValues_;
+  // The board's meshes as the buffer shows them.
+  DrawnMeshes drawnMeshes_;
 };
 
 }  // namespace boardgames

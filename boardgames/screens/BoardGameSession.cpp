@@ -197,6 +197,7 @@ BoardGameSession::~BoardGameSession() { impl_->computer.wait(); }
 BoardGameKind BoardGameSession::kind() const { return impl_->kind; }
 std::string BoardGameSession::gameFolder() const { return impl_->folder(); }
 BoardScene& BoardGameSession::boardScene() { return impl_->scene; }
+const BoardScene& BoardGameSession::boardScene() const { return impl_->scene; }
 void BoardGameSession::setup() { impl_->setup(); }
 void BoardGameSession::setWindowCalls(SessionWindowCalls calls) { impl_->windowCalls = std::move(calls); }
 void BoardGameSession::update() { impl_->update(); }
@@ -281,6 +282,12 @@ const ofxInteractiveLayer* BoardGameSession::tutorLayer() const {
   return impl_->ready ? impl_->overlays.tutorLayer() : nullptr;
 }
 
+bool BoardGameSession::meshesAloneMove() const {
+  const Impl& s = *impl_;
+  if (!s.ready || s.flow.is(BoardGameState::Menus) || s.overlays.moving(false, s.twoPlayers())) return false;
+  return !s.scene.view().isTurning() && !(!s.isChess() && s.animBlackout.isPlaying);
+}
+
 bool BoardGameSession::boardCovered() const {
   const Impl& s = *impl_;
   return s.ready && s.flow.is(BoardGameState::Menus) && s.overlays.startMenu().backgroundAlpha >= 255;
@@ -293,6 +300,10 @@ void BoardGameSession::pictureValues(PictureValues& out, const ofxInteractiveLay
   out.add(static_cast<float>(s.playerCount));
   out.add(s.blackoutValue);
   out.add(s.scene.hasSelection() ? static_cast<float>(s.scene.selectedMesh()) : -1.0f);
+  // The panels' small boards take the position when a move has ended.
+  for (const BoardHud* hud : {&s.overlays.hudPlayer1(), &s.overlays.hudPlayer2()}) {
+    for (char cell : hud->getBoardText()) out.add(static_cast<float>(cell));
+  }
   // What the render passes are given. The sky's glow eases toward its
   // target without end: in steps of a colour level it settles. The impulse
   // pulses without end too, but lights only the move-help cells.

@@ -119,6 +119,7 @@ class BoardGameSession {
   // --- Set-up ---------------------------------------------------------------
   // The 3D scene; the screen's renderer sets it up before setup().
   BoardScene& boardScene();
+  const BoardScene& boardScene() const;
   // With the data root at the program's data folder: the impulse (and the
   // blackout) sequences of "<Game>/animations.xml", the model's start
   // position, the engine, the loading scene "<Game>/load.xml" (waited for),
@@ -171,8 +172,8 @@ class BoardGameSession {
   // pass), the board turning or tilting, the checkers black overlay playing.
   bool pictureMoving() const;
   // The values the picture is drawn from (PictureValues): the game scene's
-  // objects and layers, the screen state, the selection, the render passes'
-  // inputs (the sky's glow, the move-help cells, and the impulse while it
+  // objects and layers, the screen state, the selection, the panels' small
+  // boards, the render passes' inputs (the sky's glow, the move-help cells, and the impulse while it
   // lights one of them), the black overlay, and the camera while the board
   // can be seen (the start menu's black covers its orbit).
   // With `leftOut`, that layer of the game scene is not among them.
@@ -185,6 +186,12 @@ class BoardGameSession {
   bool tutorAloneMoves(ofRectangle& inScene, const ofxInteractiveLayer*& tutorLayer) const;
   // The running lesson's tutor layer, or null.
   const ofxInteractiveLayer* tutorLayer() const;
+  // In a game, while nothing but the board's meshes may change the
+  // picture: no menu, dialog, lesson or panel moves (a panel's clock fades
+  // and steps as it is drawn), the view does not turn and the black overlay
+  // does not play. Which meshes changed, and whether the other values of
+  // the picture stand (pictureValues), is the caller's to tell.
+  bool meshesAloneMove() const;
   // Whether the start menu's opaque black covers the whole board (in the
   // menus, where the lessons run too): drawing the board changes no pixel.
   bool boardCovered() const;

@@ -5,11 +5,17 @@
 // tutor's own rate, and every frame drawn in part shows what the whole frame
 // of the same state shows, pixel for pixel, as the X server shows the window
 // (tests/support/PartialFrameCheck.h).
+// Pieces sliding in a game against the computer, in the same window: only
+// the boxes of what moved are drawn, and each such frame too shows what the
+// whole frame shows.
 // On the stepped clock at 60 frames a second, on the generated sample
 // content.
 
 #include "board_screen_support.h"
+#include "boardgames/menus/ParamsMenu.h"
 #include "boardgames/menus/StartMenu.h"
+#include "boardgames/model/PieceBoard.h"
+#include "boardgames/scene3d/BoardScene.h"
 #include "lessons/menu/LearnMenu.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
@@ -24,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -163,6 +170,90 @@ TEST_P(LessonPartialFrames, AWaitingLessonDrawsOnlyItsTutorAndShowsWhatWholeFram
   EXPECT_GE(inPart, frames * BoardGameScreen::kTutorFrameRate / 60 / 2);
   EXPECT_LE(drawn, frames * BoardGameScreen::kTutorFrameRate / 60 + 2);
   EXPECT_EQ(checkedArea, inPart);
+}
+
+// A game against the computer without clocks: white's first move (e2-e4 or
+// c3-d4) touched through the window, then the piece slides to its cell, and
+// then the computer's answer. While a piece alone changes, the frames are
+// drawn in part, all parts together a small share of the window, and every
+// frame, in part or whole, shows what the whole frame of that state shows.
+TEST_P(LessonPartialFrames, ASlidingPieceDrawsOnlyItsBoxAndShowsWhatWholeFramesShow) {
+  BoardGameSession& session = screen->session();
+  // Through the menus as a child taps them, so each leaves the screen:
+  // play, one player, no clocks, play.
+  ofxInteractive& scene = session.gameScene();
+  const auto tap = [&](const char* layer, const char* name) {
+    ofxInteractiveObject* button = scene.findObject(layer, name);
+    ASSERT_NE(button, nullptr) << layer << "/" << name;
+    const ofVec3f p = button->getPosition() + scene.getLayer(layer)->getPosition();
+    click(p.x + button->getSize().x / 2, p.y + button->getSize().y / 2);
+  };
+  tap("start_menu", "play");
+  ASSERT_TRUE(until([&] { return session.playerMenu().getState() == MENU_SHOWN; }));
+  tap("player_menu", "one");
+  ASSERT_TRUE(until([&] { return session.paramsMenu().getState() == MENU_SHOWN; }));
+  session.paramsMenu().gameOnTime = false;
+  tap("params_menu", "play");
+  BoardScene& board = session.boardScene();
+  // The menus slide away while the board turns into place.
+  ASSERT_TRUE(until([&] {
+    return session.canBoardPress() && board.view().getViewBlend() >= 1.0f && !board.view().isTurning() &&
+           !session.controlsMoving();
+  }));
+  const auto onCell = [&](int row, int column, float height) {
+    return board.worldToWindow(ofVec3f(PieceBoard::kOriginX + PieceBoard::kCellSize * column, height,
+                                       PieceBoard::kOriginZ + PieceBoard::kCellSize * row),
+                               kLessonWidth, kLessonHeight);
+  };
+  const ofVec3f piece = chess() ? onCell(6, 4, 24) : onCell(5, 2, 8);
+  const ofVec3f cell = chess() ? onCell(4, 4, 0) : onCell(4, 3, 0);
+  // The pick reads the frame buffer the screen draws into: one frame first.
+  check().app.quiet = false;
+  check().window().requestRedraw();
+  check().frame(clock);
+  const size_t before = session.moves().size();
+  click(piece.x, piece.y);
+  ASSERT_TRUE(until([&] { return board.hasSelection(); }, 120));
+  click(cell.x, cell.y);
+  ASSERT_TRUE(until([&] { return board.anyPieceMoving(); }, 120));
+  ASSERT_EQ(session.moves().size(), before + 1);
+
+  // Frames as long as a software renderer's while a piece slides (a
+  // fifteenth of a second): between two draws the piece goes on by far more
+  // than a pixel.
+  int drawn = 0, inPart = 0;
+  long largestPart = 0;
+  for (int frame = 0; frame < 60 && (board.anyPieceMoving() || screen->renderer().piecesMoving()); ++frame) {
+    clock.advanceMicros(50000);
+    const auto step = check().step(clock);
+    if (!step.drawn) continue;
+    ++drawn;
+    EXPECT_EQ(step.differing, 0) << "frame " << frame;
+    if (step.plan.kind != ofFramePlan::kPart) continue;
+    ++inPart;
+    long pixels = 0;
+    for (const ofFramePlan::Box& b : step.plan.parts) pixels += static_cast<long>(b.width) * b.height;
+    largestPart = std::max(largestPart, pixels);
+  }
+  EXPECT_FALSE(board.anyPieceMoving());
+  // The pass after the slide's end is drawn too: it tells the game that the
+  // piece stands.
+  EXPECT_FALSE(screen->renderer().piecesMoving());
+  // The slide takes a second: its frames are drawn in part, each a small
+  // share of the window.
+  EXPECT_GE(inPart, drawn - 2);
+  EXPECT_GE(inPart, 10);
+  EXPECT_LT(largestPart, long(kLessonWidth) * kLessonHeight / 6);
+  // Then the computer answers: its piece slides in part too, and the
+  // panel's small board, which takes the position when a move has ended,
+  // is drawn as whole frames show it.
+  const auto answer = check().steps(clock, 3000, [&] {
+    return session.moves().size() == before + 2 && !board.anyPieceMoving() && !screen->renderer().piecesMoving();
+  });
+  EXPECT_EQ(session.moves().size(), before + 2);
+  EXPECT_GE(answer.inPart, 10);
+  // After it, whatever the game does next, frames still agree.
+  check().steps(clock, 120);
 }
 
 }  // namespace
