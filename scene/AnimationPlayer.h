@@ -13,6 +13,9 @@
 // from inside either event. Records they add are appended and visited in the
 // same pass, so an end listener that starts the next step gets that step's
 // first update in the same frame.
+//
+// A copy has the templates and the running records and goes on with them by
+// itself; like any copied event, its events start without listeners.
 
 #include <cstdint>
 #include <map>
@@ -27,8 +30,6 @@
 class AnimationPlayer {
  public:
   AnimationPlayer() = default;
-  AnimationPlayer(const AnimationPlayer&) = delete;
-  AnimationPlayer& operator=(const AnimationPlayer&) = delete;
 
   // Adds every "animationSeq" entry of the file (a data-folder path) as a
   // template. A file that cannot be read logs "xml animation file not loaded: "

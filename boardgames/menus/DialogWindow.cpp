@@ -32,7 +32,7 @@ void DialogWindow::setup(ofxInteractive* menuScene) {
 }
 
 void DialogWindow::open(int kind, const std::wstring& caption, const std::string& answerSuffix) {
-  if (state != MENU_HIDDEN) return;
+  if (!take(MenuStep::Open)) return;
   rotated = false;
   suffix = answerSuffix;
   dialogKind = kind;
@@ -46,7 +46,6 @@ void DialogWindow::open(int kind, const std::wstring& caption, const std::string
       text->setTargetPosition(x, 396 + b.height + 47, 0, true);
     }
   }
-  state = MENU_SHOWING;
   play("background_start_menu", "showBackground");
   play("yes_show_scale", "showYesButton");
   play("no_show_scale", "showNoButton");
@@ -54,8 +53,7 @@ void DialogWindow::open(int kind, const std::wstring& caption, const std::string
 }
 
 void DialogWindow::close() {
-  if (state != MENU_SHOWN) return;
-  state = MENU_HIDING;
+  if (!take(MenuStep::Close)) return;
   play("background_start_menu", "hideBackground");
   play("yes_hide_scale", "hideYesButton");
   play("no_hide_scale", "hideNoButton");
@@ -101,13 +99,13 @@ void DialogWindow::onAnimationUpdate(Animation& animation) {
 
 void DialogWindow::onAnimationEnd(Animation& animation) {
   const std::string& name = animation.name;
-  if (state == MENU_SHOWING && name == "no_show_scale") state = MENU_SHOWN;
+  if (name == "no_show_scale") take(MenuStep::Opened);
   if (ofIsStringInString(name, "click")) {
     const std::string answer = ofIsStringInString(name, "no") ? "no" : "yes";
     actionWord = dialogWord(dialogKind, answer, suffix);
     close();
   }
-  if (state == MENU_HIDING && name == "background_start_menu") finishHiding();
+  if (name == "background_start_menu" && take(MenuStep::Closed)) raiseWord();
 }
 
 }  // namespace boardgames

@@ -77,14 +77,14 @@ void GameMenu::onAnimationEnd(Animation& animation) {
     close();
   }
   if (name == "show_game_menu_line7") {
-    state = MENU_SHOWN;
+    take(MenuStep::LinesShown);
     std::cout << "complete animation show!" << std::endl;
   }
   if (name == "hide_game_menu_line7") {
-    state = MENU_HIDDEN;
+    take(MenuStep::LinesHidden);
     showMenuButton();
     if (!actionWord.empty()) {
-      finishHiding();
+      raiseWord();
     }
   }
 }

@@ -198,13 +198,13 @@ void HistoryMenu::onAnimationEnd(Animation& animation) {
     actionWord = "save_history";
   }
   if (name == "show_game_menu_line2") {
-    state = MENU_SHOWN;
+    take(MenuStep::LinesShown);
     std::cout << "complete animation show!" << std::endl;
   }
   if (name == "hide_game_menu_line2") {
-    state = MENU_HIDDEN;
+    take(MenuStep::LinesHidden);
     showMenuButton();
-    if (!actionWord.empty()) finishHiding();
+    if (!actionWord.empty()) raiseWord();
   }
 }
 

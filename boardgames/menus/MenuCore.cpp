@@ -1,5 +1,7 @@
 #include "boardgames/menus/MenuCore.h"
 
+#include <optional>
+
 #include "ofGraphics.h"
 #include "ofStringUtils.h"
 #include "scene/ofxInteractive.h"
@@ -81,8 +83,39 @@ void MenuCore::clickButtonsAt(float x, float y, const std::function<bool(ofxInte
   }
 }
 
-void MenuCore::finishHiding() {
-  state = MENU_HIDDEN;
+const scene::StateTable<MenuState, MenuStep>& menuSteps() {
+  using E = MenuStep;
+  static const scene::StateTable<MenuState, MenuStep> table{
+      {
+          {MENU_HIDDEN, E::Open, MENU_SHOWING},
+          {MENU_SHOWING, E::Opened, MENU_SHOWN},
+          {MENU_SHOWN, E::Close, MENU_HIDING},
+          {MENU_HIDING, E::Closed, MENU_HIDDEN},
+          {MENU_HIDDEN, E::LinesShown, MENU_SHOWN},
+          {MENU_SHOWING, E::LinesShown, MENU_SHOWN},
+          {MENU_SHOWN, E::LinesShown, MENU_SHOWN},
+          {MENU_HIDING, E::LinesShown, MENU_SHOWN},
+          {MENU_HIDDEN, E::LinesHidden, MENU_HIDDEN},
+          {MENU_SHOWING, E::LinesHidden, MENU_HIDDEN},
+          {MENU_SHOWN, E::LinesHidden, MENU_HIDDEN},
+          {MENU_HIDING, E::LinesHidden, MENU_HIDDEN},
+      },
+      {
+          {MENU_HIDDEN, "hidden"},
+          {MENU_SHOWING, "showing"},
+          {MENU_SHOWN, "shown"},
+          {MENU_HIDING, "hiding"},
+      }};
+  return table;
+}
+
+bool MenuCore::take(MenuStep step) {
+  const std::optional<MenuState> to = menuSteps().find(static_cast<MenuState>(state), step);
+  if (to) state = *to;
+  return to.has_value();
+}
+
+void MenuCore::raiseWord() {
   std::string word = actionWord;
   actionWord.clear();
   ofNotifyEvent(actionEvent, word);

@@ -22,6 +22,7 @@
 #include "ofEvent.h"
 #include "scene/Animation.h"
 #include "scene/AnimationPlayer.h"
+#include "scene/StateTable.h"
 
 class ofxInteractive;
 class ofxInteractiveLayer;
@@ -30,6 +31,18 @@ class ofxInteractiveObject;
 namespace boardgames {
 
 enum MenuState { MENU_HIDDEN = 0, MENU_SHOWING = 1, MENU_SHOWN = 2, MENU_HIDING = 3 };
+
+// What moves a menu between its states:
+//   HIDDEN  --open-->         SHOWING
+//   SHOWING --opened-->       SHOWN    (its last show animation has ended)
+//   SHOWN   --close-->        HIDING
+//   HIDING  --closed-->       HIDDEN   (its last hide animation has ended)
+//   any     --linesShown-->   SHOWN    (the parameters menu and the side
+//   any     --linesHidden-->  HIDDEN    panels: their last line has come or
+//                                       gone, whatever the state)
+// A step the table lacks changes nothing.
+enum class MenuStep { Open, Opened, Close, Closed, LinesShown, LinesHidden };
+const scene::StateTable<MenuState, MenuStep>& menuSteps();
 
 class MenuCore {
  public:
@@ -80,8 +93,10 @@ class MenuCore {
   void clickButtonsAt(float x, float y, const std::function<bool(ofxInteractiveObject&)>& accepts,
                       const std::function<void(ofxInteractiveObject&)>& onClicked);
 
-  // HIDDEN, then raises the stored word (emptied first).
-  void finishHiding();
+  // Takes the step where the table has it; false (state unchanged) otherwise.
+  bool take(MenuStep step);
+  // Raises the stored word (emptied first).
+  void raiseWord();
 
   // Sets the target colour white with that alpha (no jump unless asked).
   static void setAlpha(ofxInteractiveObject* object, float alpha, bool jump = false);

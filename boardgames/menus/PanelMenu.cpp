@@ -45,8 +45,7 @@ void PanelMenu::showMenuButton() { play("show_menu_button", "showMenuButton", op
 void PanelMenu::hideMenuButton() { play("hide_menu_button", "hideMenuButton", optionalObject("menu")); }
 
 void PanelMenu::open() {
-  if (state != MENU_HIDDEN) return;
-  state = MENU_SHOWING;
+  if (!take(MenuStep::Open)) return;
   play("show_background", "showBackground");
   play("hide_menu_button", "hideMenuButton", optionalObject("menu"));
   std::vector<ofxInteractiveObject*> shuffled = lines();
@@ -61,8 +60,7 @@ void PanelMenu::open() {
 }
 
 void PanelMenu::close() {
-  if (state != MENU_SHOWN) return;
-  state = MENU_HIDING;
+  if (!take(MenuStep::Close)) return;
   play("show_background", "hideBackground");
   std::vector<ofxInteractiveObject*> shuffled = lines();
   ofShuffle(shuffled.begin(), shuffled.end());

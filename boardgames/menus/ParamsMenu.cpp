@@ -148,8 +148,7 @@ void ParamsMenu::show(bool one) {
 }
 
 void ParamsMenu::hide() {
-  if (state != MENU_SHOWN) return;
-  state = MENU_HIDING;
+  if (!take(MenuStep::Close)) return;
   play("hide_background_lines", "hideBackgroundLines");
   play("back_hide_scale", "hideBackButton");
   play("hide_params_line1", "hideParamsLine1");
@@ -374,7 +373,7 @@ void ParamsMenu::selectOption(ofxInteractiveObject* target, const std::string& g
 
 void ParamsMenu::onAnimationEnd(Animation& animation) {
   const std::string& name = animation.name;
-  if (name == "show_params_line3") state = MENU_SHOWN;
+  if (name == "show_params_line3") take(MenuStep::LinesShown);
   if (name == "back_click") {
     actionWord = "select_back_player_menu";
     hide();
@@ -385,7 +384,7 @@ void ParamsMenu::onAnimationEnd(Animation& animation) {
   }
   const std::string group = onePlayer ? "level" : "mode";
   if (ofIsStringInString(name, group)) selectOption(animation.target, group);
-  if (state == MENU_HIDING && name == "hide_params_line3") finishHiding();
+  if (name == "hide_params_line3" && take(MenuStep::Closed)) raiseWord();
   if (name == "time_click") {
     gameOnTime = !gameOnTime;
     if (gameOnTime) {

@@ -30,8 +30,7 @@ void StartMenu::setup(ofxInteractive* menuScene) {
 }
 
 void StartMenu::show(bool withBackground) {
-  if (state != MENU_HIDDEN) return;
-  state = MENU_SHOWING;
+  if (!take(MenuStep::Open)) return;
   if (withBackground) play("showBackgroundStartMenu", "showBackgroundStartMenu");
   play("learn_show_scale", "showLearnButton");
   play("learn_sound", "showLearnButtonSound");
@@ -42,8 +41,7 @@ void StartMenu::show(bool withBackground) {
 }
 
 void StartMenu::hideButtons() {
-  if (state != MENU_SHOWN) return;
-  state = MENU_HIDING;
+  if (!take(MenuStep::Close)) return;
   play("learn_hide_scale", "hideLearnButton");
   play("play_hide_scale", "hidePlayButton");
   play("exit_hide_scale", "hideExitButton");
@@ -88,11 +86,10 @@ void StartMenu::onAnimationUpdate(Animation& animation) {
 void StartMenu::onAnimationEnd(Animation& animation) {
   const std::string& name = animation.name;
   if (name == "learn_sound" || name == "play_sound") playSound("show_main_button");
-  if (state == MENU_SHOWING && name == "sound_show_scale") {
-    state = MENU_SHOWN;
+  if (name == "sound_show_scale" && take(MenuStep::Opened)) {
     std::cout << "is complete show!" << std::endl;
   }
-  if (state == MENU_HIDING && name == "exit_hide_scale") finishHiding();
+  if (name == "exit_hide_scale" && take(MenuStep::Closed)) raiseWord();
   if (name == "sound_click") setAlpha(optionalObject("sound"), soundEnabled ? 255 : 100);
   if (name == "exit_click") ofSendMessage("exit");
   if (name == "play_click") {
@@ -110,8 +107,7 @@ void PlayerMenu::setup(ofxInteractive* menuScene) {
 }
 
 void PlayerMenu::show() {
-  if (state != MENU_HIDDEN) return;
-  state = MENU_SHOWING;
+  if (!take(MenuStep::Open)) return;
   play("one_show_scale", "showOneButton");
   play("two_show_scale", "showTwoButton");
   play("one_sound", "showOneButtonSound");
@@ -120,8 +116,7 @@ void PlayerMenu::show() {
 }
 
 void PlayerMenu::hide() {
-  if (state != MENU_SHOWN) return;
-  state = MENU_HIDING;
+  if (!take(MenuStep::Close)) return;
   play("one_hide_scale", "hideOneButton");
   play("two_hide_scale", "hideTwoButton");
   play("back_hide_scale", "hideBackButton");
@@ -142,11 +137,10 @@ void PlayerMenu::onAnimationUpdate(Animation& animation) { applyCommonUpdate(ani
 void PlayerMenu::onAnimationEnd(Animation& animation) {
   const std::string& name = animation.name;
   if (name == "one_sound" || name == "two_sound") playSound("show_main_button");
-  if (state == MENU_SHOWING && name == "back_show_scale") {
-    state = MENU_SHOWN;
+  if (name == "back_show_scale" && take(MenuStep::Opened)) {
     std::cout << "is complete show!" << std::endl;
   }
-  if (state == MENU_HIDING && name == "back_hide_scale") finishHiding();
+  if (name == "back_hide_scale" && take(MenuStep::Closed)) raiseWord();
   const char* word = name == "one_click"    ? "select_one_player"
                      : name == "two_click"  ? "select_two_player"
                      : name == "back_click" ? "select_back_start_menu"

@@ -2,31 +2,25 @@
 
 namespace boardgames {
 
-namespace {
-
-struct Transition {
-  BoardGameState from;
-  BoardGameStep step;
-  BoardGameState to;
-};
-
-constexpr Transition kTable[] = {
-    {BoardGameState::Menus, BoardGameStep::Start, BoardGameState::Playing},
-    {BoardGameState::Playing, BoardGameStep::Start, BoardGameState::Playing},
-    {BoardGameState::GameOver, BoardGameStep::Start, BoardGameState::Playing},
-    {BoardGameState::Playing, BoardGameStep::End, BoardGameState::GameOver},
-    {BoardGameState::Menus, BoardGameStep::Leave, BoardGameState::Menus},
-    {BoardGameState::Playing, BoardGameStep::Leave, BoardGameState::Menus},
-    {BoardGameState::GameOver, BoardGameStep::Leave, BoardGameState::Menus},
-};
-
-}  // namespace
-
-std::optional<BoardGameState> BoardGameFlow::next(BoardGameState from, BoardGameStep step) {
-  for (const Transition& t : kTable) {
-    if (t.from == from && t.step == step) return t.to;
-  }
-  return std::nullopt;
+const scene::StateTable<BoardGameState, BoardGameStep>& BoardGameFlow::table() {
+  using S = BoardGameState;
+  using E = BoardGameStep;
+  static const scene::StateTable<S, E> steps{
+      {
+          {S::Menus, E::Start, S::Playing},
+          {S::Playing, E::Start, S::Playing},
+          {S::GameOver, E::Start, S::Playing},
+          {S::Playing, E::End, S::GameOver},
+          {S::Menus, E::Leave, S::Menus},
+          {S::Playing, E::Leave, S::Menus},
+          {S::GameOver, E::Leave, S::Menus},
+      },
+      {
+          {S::Menus, "menus"},
+          {S::Playing, "playing"},
+          {S::GameOver, "game over"},
+      }};
+  return steps;
 }
 
 bool BoardGameFlow::take(BoardGameStep step) {

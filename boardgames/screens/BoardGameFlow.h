@@ -16,6 +16,8 @@
 
 #include <optional>
 
+#include "scene/StateTable.h"
+
 namespace boardgames {
 
 enum class BoardGameState { Menus = 0, Playing = 1, GameOver = 2 };
@@ -31,7 +33,10 @@ class BoardGameFlow {
   void reset() { state_ = BoardGameState::Menus; }
 
   // The table: the state after `step` from `from`, or none.
-  static std::optional<BoardGameState> next(BoardGameState from, BoardGameStep step);
+  static const scene::StateTable<BoardGameState, BoardGameStep>& table();
+  static std::optional<BoardGameState> next(BoardGameState from, BoardGameStep step) {
+    return table().find(from, step);
+  }
 
  private:
   BoardGameState state_ = BoardGameState::Menus;

@@ -8,6 +8,7 @@
 #include "scene/ofxInteractiveObject.h"
 
 #include <iostream>
+#include <optional>
 
 namespace lessons {
 
@@ -21,6 +22,37 @@ LessonChooser<Lesson>::LessonChooser(const char* file, TapeLayout tapeLayout, bo
 
 template <class Lesson>
 LessonChooser<Lesson>::~LessonChooser() = default;
+
+template <class Lesson>
+const scene::StateTable<typename LessonChooser<Lesson>::State, typename LessonChooser<Lesson>::Step>&
+LessonChooser<Lesson>::steps() {
+  using E = Step;
+  static const scene::StateTable<State, Step> table{
+      {
+          {kHidden, E::Show, kShowing},
+          {kShowing, E::BackShown, kActive},
+          {kHidden, E::TapeShown, kActive},
+          {kShowing, E::TapeShown, kActive},
+          {kActive, E::TapeShown, kActive},
+          {kHiding, E::TapeShown, kActive},
+          {kActive, E::Hide, kHiding},
+          {kHiding, E::BackHidden, kHidden},
+      },
+      {
+          {kHidden, "hidden"},
+          {kShowing, "showing"},
+          {kActive, "active"},
+          {kHiding, "hiding"},
+      }};
+  return table;
+}
+
+template <class Lesson>
+bool LessonChooser<Lesson>::take(Step step) {
+  const std::optional<State> to = steps().find(static_cast<State>(state), step);
+  if (to) state = *to;
+  return to.has_value();
+}
 
 template <class Lesson>
 void LessonChooser<Lesson>::setup(ofxInteractive* hostScene) {
@@ -38,16 +70,14 @@ void LessonChooser<Lesson>::setup(ofxInteractive* hostScene) {
 
 template <class Lesson>
 void LessonChooser<Lesson>::show() {
-  if (state != kHidden) return;
-  state = kShowing;
+  if (!take(Step::Show)) return;
   player.play("back_show_scale", "showBackButton");
   tape.show();
 }
 
 template <class Lesson>
 void LessonChooser<Lesson>::hide() {
-  if (state != kActive) return;
-  state = kHiding;
+  if (!take(Step::Hide)) return;
   tapeReturnPending = false;  // leaving: the tape stays away
   player.play("back_hide_scale", "hideBackButton");
   tape.hide();
@@ -133,17 +163,16 @@ void LessonChooser<Lesson>::onAnimationUpdate(Animation& animation) {
 template <class Lesson>
 void LessonChooser<Lesson>::onAnimationEnd(Animation& animation) {
   const std::string& name = animation.name;
-  if (name == "back_hide_scale" && state == kHiding) {
-    state = kHidden;
+  if (name == "back_hide_scale" && take(Step::BackHidden)) {
     std::string text = pendingEvent;
     pendingEvent.clear();
     ofNotifyEvent(menuEvent, text);
   } else if (name == "back_click" && lessonRunning == 0) {
     pendingEvent = "select_back_start_menu";
     hide();
-  } else if (name == "back_show_scale" && state == kShowing && !tape.hasLayer) {
+  } else if (name == "back_show_scale" && !tape.hasLayer) {
     // Without a card tape nothing else would make the chooser active.
-    state = kActive;
+    take(Step::BackShown);
   }
 }
 
@@ -170,7 +199,7 @@ template <class Lesson>
 void LessonChooser<Lesson>::onTaskEvent(std::string& text) {
   if (text == "on_show_tape") {
     std::cout << "onShowTape!!!" << std::endl;
-    state = kActive;
+    take(Step::TapeShown);
   } else if (text == "exit_learn_task_btn_click") {
     if (lesson) lesson->hideControls();
     if (ofxInteractiveLayer* sounds = sceneLayer(scene, "sounds")) {

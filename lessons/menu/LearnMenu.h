@@ -31,6 +31,7 @@
 #include "lessons/menu/LessonCards.h"
 #include "ofEvent.h"
 #include "scene/AnimationPlayer.h"
+#include "scene/StateTable.h"
 
 #include <memory>
 #include <string>
@@ -45,6 +46,14 @@ template <class Lesson>
 class LessonChooser {
  public:
   enum State { kHidden = 0, kShowing = 1, kActive = 2, kHiding = 3 };
+  // What moves the chooser between its states:
+  //   kHidden  --show-->        kShowing  (the back button and the tape come)
+  //   kShowing --backShown-->   kActive   (without a card tape)
+  //   any      --tapeShown-->   kActive   (the tape has come)
+  //   kActive  --hide-->        kHiding
+  //   kHiding  --backHidden-->  kHidden   (the stored word is raised)
+  enum class Step { Show, BackShown, TapeShown, Hide, BackHidden };
+  static const scene::StateTable<State, Step>& steps();
 
   ~LessonChooser();
   LessonChooser(const LessonChooser&) = delete;
@@ -101,6 +110,8 @@ class LessonChooser {
   LessonChooser(const char* animationFile, TapeLayout tapeLayout, bool backNeedsScale);
 
  private:
+  // Takes the step where the table has it; false (state unchanged) otherwise.
+  bool take(Step step);
   void hide();
   void setBackAlpha(float alpha);
   void onAnimationUpdate(Animation& animation);

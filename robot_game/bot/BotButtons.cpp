@@ -25,17 +25,17 @@ void BotButtons::setup(ofxInteractive* scene) {
   shown_ = false;
 }
 
-void BotButtons::show(bool show, std::vector<Animation>& animations) {
+void BotButtons::show(bool show, AnimationPlayer& animations) {
   if (show && !shown_) {
-    animations.emplace_back("show_button_rotate_scale", showRotateSeq_, nullptr);
-    animations.emplace_back("show_button_delete_scale", showDeleteSeq_, nullptr);
+    animations.add("show_button_rotate_scale", showRotateSeq_, nullptr);
+    animations.add("show_button_delete_scale", showDeleteSeq_, nullptr);
   } else if (!show && shown_) {
-    animations.emplace_back("hide_button_rotate_scale", hideRotateSeq_, nullptr);
-    animations.emplace_back("hide_button_delete_scale", hideDeleteSeq_, nullptr);
+    animations.add("hide_button_rotate_scale", hideRotateSeq_, nullptr);
+    animations.add("hide_button_delete_scale", hideDeleteSeq_, nullptr);
   }
 }
 
-void BotButtons::hideNow(std::vector<Animation>& animations) {
+void BotButtons::hideNow(AnimationPlayer& animations) {
   show(false, animations);
   shownAt_ = 0;
 }
@@ -43,14 +43,14 @@ void BotButtons::hideNow(std::vector<Animation>& animations) {
 // A time stamp that is never the "no timer" value 0.
 void BotButtons::touched() { shownAt_ = std::max<uint64_t>(ofGetElapsedTimeMillis(), 1); }
 
-void BotButtons::hideWhenIdle(std::vector<Animation>& animations) {
+void BotButtons::hideWhenIdle(AnimationPlayer& animations) {
   if (shownAt_ == 0) return;
   const uint64_t now = ofGetElapsedTimeMillis();
   if ((now > shownAt_ ? now - shownAt_ : 0) > 2000) hideNow(animations);
 }
 
-void BotButtons::pulse(const char* name, std::vector<Animation>& animations) const {
-  animations.emplace_back(name, clickSeq_, nullptr);
+void BotButtons::pulse(const char* name, AnimationPlayer& animations) const {
+  animations.add(name, clickSeq_, nullptr);
 }
 
 void BotButtons::place(const ofVec3f& robotCentre, float robotWidth) {

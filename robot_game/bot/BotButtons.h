@@ -5,7 +5,7 @@
 //
 // Showing and hiding grow and shrink both buttons: the records
 // "show_/hide_button_rotate_scale" and "show_/hide_button_delete_scale" go
-// into the robot's list of running animations, which the robot advances; it
+// into the robot's animation player, which the robot advances; it
 // hands every value to step() and reports the ends of the delete button's
 // records (shownFully, hiddenFully). The buttons count as shown from the end
 // of the growth to the end of the shrinking. A touch on the robot or a
@@ -19,7 +19,7 @@
 #include "ofRectangle.h"
 #include "ofVec2f.h"
 #include "ofVec3f.h"
-#include "scene/Animation.h"
+#include "scene/AnimationPlayer.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
@@ -34,15 +34,15 @@ class BotButtons {
   void setup(ofxInteractive* scene);
 
   // Queues the growth (show) or the shrinking (hide), only on a change.
-  void show(bool show, std::vector<Animation>& animations);
+  void show(bool show, AnimationPlayer& animations);
   // Hides them and stops the timer.
-  void hideNow(std::vector<Animation>& animations);
+  void hideNow(AnimationPlayer& animations);
   // Restarts the timer.
   void touched();
   // Hides them once the timer has run 2000 ms.
-  void hideWhenIdle(std::vector<Animation>& animations);
+  void hideWhenIdle(AnimationPlayer& animations);
   // A button's press pulse ("button_rotate_scale" or "button_delete_scale").
-  void pulse(const char* name, std::vector<Animation>& animations) const;
+  void pulse(const char* name, AnimationPlayer& animations) const;
 
   // Places both on a robot whose rectangle has this centre and width.
   void place(const ofVec3f& robotCentre, float robotWidth);

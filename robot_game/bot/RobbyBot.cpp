@@ -7,8 +7,8 @@
 #include "ofLog.h"
 #include "robot_game/bot/PlacedHitTest.h"
 #include "robot_game/common/RobotSequences.h"
-#include "robot_game/common/RunningAnimations.h"
 #include "robot_game/map/RobbyMap.h"
+#include "scene/AnimationNameRules.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -119,7 +119,7 @@ void RobbyBot::play(bool startFromStart) {
       if (cell.rect.inside(startPosition) && cell.occupant != -1 && cell.occupant != number) return;
     }
   }
-  buttons_.hideNow(runningAnimations);
+  buttons_.hideNow(player);
   fromStart = startFromStart;
   if (current == -1) current = 0;
   if (queueCommands.empty() || isAnimationPlaying(kRotate, false) || motionSeq().isPlaying) return;
@@ -177,13 +177,13 @@ void RobbyBot::execute(int command) {
 void RobbyBot::turnLeft() {
   if (isAnimationPlaying(kRotate, false)) return;
   rotationTo -= 90;
-  runningAnimations.emplace_back(kRotate, rotateSeq, nullptr);
+  player.add(kRotate, rotateSeq, nullptr);
 }
 
 void RobbyBot::turnRight() {
   if (isAnimationPlaying(kRotate, false)) return;
   rotationTo += 90;
-  runningAnimations.emplace_back(kRotate, rotateSeq, nullptr);
+  player.add(kRotate, rotateSeq, nullptr);
 }
 
 void RobbyBot::step(bool forward) {
@@ -273,7 +273,7 @@ void RobbyBot::update() {
   advance();
   updateMotion();
   updateAnimations();
-  buttons_.hideWhenIdle(runningAnimations);
+  buttons_.hideWhenIdle(player);
   frames_.advance(object, isAnimationPlaying(kRotate, false) || motionSeq().isPlaying);
   if (sound && state == STATE_FREE && !sound->isFinished()) sound->stop();
 }
@@ -322,20 +322,25 @@ void RobbyBot::checkCells() {
   programFinished = false;
 }
 
+// Subscribed for the pass only, so that a copied robot's pass reaches the
+// copy and never the robot it was copied from.
 void RobbyBot::updateAnimations() {
-  updateRunningAnimations(
-      runningAnimations,
-      [this](Animation& record, float v) {
-        buttons_.step(record.name, v);
-        if (record.name.find("hide_button_delete_scale") != std::string::npos && state == STATE_DELETING) {
-          scale.set(v, v, v);
-          targetScale.set(v, v, v);
-        }
-        if (record.name == kRotate) {
-          angle = static_cast<int>(lerp(static_cast<float>(rotationFrom), static_cast<float>(rotationTo), v));
-        }
-      },
-      [this](const Animation& record) { onAnimationEnd(record); });
+  ofEventListener stepping = player.updateEvent.newListener(this, &RobbyBot::stepRecord);
+  ofEventListener ending = player.endEvent.newListener(this, &RobbyBot::endRecord);
+  player.update();
+}
+
+void RobbyBot::stepRecord(Animation& record) {
+  const float v = record.seq.getValue();
+  scene::applyNameRules(record, v);
+  buttons_.step(record.name, v);
+  if (record.name.find("hide_button_delete_scale") != std::string::npos && state == STATE_DELETING) {
+    scale.set(v, v, v);
+    targetScale.set(v, v, v);
+  }
+  if (record.name == kRotate) {
+    angle = static_cast<int>(lerp(static_cast<float>(rotationFrom), static_cast<float>(rotationTo), v));
+  }
 }
 
 void RobbyBot::onAnimationEnd(const Animation& record) {
@@ -352,7 +357,7 @@ void RobbyBot::onAnimationEnd(const Animation& record) {
   } else if (name == "button_delete_scale") {
     ofLogVerbose("RobbyBot") << "is delete!!!";
     state = STATE_DELETING;
-    buttons_.show(false, runningAnimations);
+    buttons_.show(false, player);
   } else if (name == "show_button_delete_scale") {
     buttons_.shownFully();
   } else if (name == "hide_button_delete_scale") {
@@ -371,18 +376,19 @@ bool RobbyBot::isRotating() const { return isAnimationPlaying(kRotate, false) ||
 
 bool RobbyBot::isStill() const {
   return state != STATE_RUNNING && state != STATE_DELETING && !isRotating() && !popSeq.isPlaying &&
-         runningAnimations.empty() && !drag_.held() && frames_.frame() == 0 && scale.distance(targetScale) < 0.005f;
+         player.getAnimations().empty() && !drag_.held() && frames_.frame() == 0 &&
+         scale.distance(targetScale) < 0.005f;
 }
 
 bool RobbyBot::isAnimationPlaying(const std::string& name, bool contains) const {
-  return ::isAnimationPlaying(runningAnimations, name, contains);
+  return player.isPlaying(name, contains);
 }
 
 // The buttons take a touch where it lifts.
 void RobbyBot::pressButtons(float x, float y) {
   const ofVec3f centre = rect.getCenter();
   if (buttons_.hitsRotate(x, y, centre, scale) && !isAnimationPlaying("button_rotate", true)) {
-    buttons_.pulse("button_rotate_scale", runningAnimations);
+    buttons_.pulse("button_rotate_scale", player);
     buttons_.touched();
     playSceneSound("button_click");
   }
@@ -390,7 +396,7 @@ void RobbyBot::pressButtons(float x, float y) {
   bool deleting = state == STATE_DELETING || isAnimationPlaying("button_delete_scale", false) ||
                   isAnimationPlaying("hide_button_delete_scale", false);
   if (!deleting && buttons_.hitsDelete(x, y, centre, scale)) {
-    buttons_.pulse("button_delete_scale", runningAnimations);
+    buttons_.pulse("button_delete_scale", player);
     buttons_.touched();
     playSceneSound("delete_robby_sound");
   }
@@ -405,7 +411,7 @@ bool RobbyBot::onTouch(int x, int y, int id, bool released) {
   if (drag_.heldByAnother(id)) return false;
   if (!drag_.held()) {
     if (!hitTest(fx, fy)) return false;
-    buttons_.show(true, runningAnimations);
+    buttons_.show(true, player);
     drag_.takeBy(id, ofVec2f(fx, fy), position);
   }
   buttons_.touched();

@@ -48,6 +48,7 @@
 #include "robot_game/bot/BotLook.h"
 #include "robot_game/bot/SpriteFrames.h"
 #include "scene/Animation.h"
+#include "scene/AnimationPlayer.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
@@ -135,7 +136,11 @@ class RobbyBot {
   bool programFinished = false;
   ofxInteractiveObject* sound = nullptr;
   ofxInteractive* scene = nullptr;
-  std::vector<Animation> runningAnimations;
+  // The robot's running animations. updateAnimations() applies the name
+  // rules and the robot's own use of each value, and calls onAnimationEnd
+  // once a stopped record has left the list. A copied robot copies the
+  // records and goes on with them by itself.
+  AnimationPlayer player;
   int number = -1;
   ofVec2f targetCell;
   int rotationFrom = 0, angle = 0, rotationTo = 0;
@@ -184,6 +189,8 @@ class RobbyBot {
   void stopOwnSound();
   void centreRectOn(const ofVec2f& centre);
   void pressButtons(float x, float y);
+  void stepRecord(Animation& record);
+  void endRecord(Animation& record) { onAnimationEnd(record); }
 
   BotButtons buttons_;
   BotDrag drag_;

@@ -6,8 +6,8 @@
 #include "ofGraphics.h"
 #include "ofLoopClock.h"
 #include "robot_game/common/RobotSequences.h"
-#include "robot_game/common/RunningAnimations.h"
 #include "robot_game/map/RobbyMap.h"
+#include "scene/AnimationNameRules.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -23,11 +23,15 @@ std::string RobbyMapMarkers::keyFor(float x, float y) {
   return key.str();
 }
 
+RobbyMapMarkers::RobbyMapMarkers()
+    : stepListener_(player_.updateEvent.newListener(this, &RobbyMapMarkers::stepRecord)),
+      endListener_(player_.endEvent.newListener(this, &RobbyMapMarkers::endRecord)) {}
+
 void RobbyMapMarkers::setup(ofxInteractive* gameScene) {
   scene = gameScene;
   map = nullptr;
   shownIcons.clear();
-  runningAnimations.clear();
+  player_.getAnimations().clear();
   if (scene) {
     stopBackground = scene->getObject(kLayer, "stop_background");
     finishBackground = scene->getObject(kLayer, "finish_background");
@@ -51,7 +55,7 @@ void RobbyMapMarkers::playSound(const std::string& name) {
 }
 
 bool RobbyMapMarkers::isAnimationPlaying(const std::string& name, bool contains) const {
-  return ::isAnimationPlaying(runningAnimations, name, contains);
+  return player_.isPlaying(name, contains);
 }
 
 void RobbyMapMarkers::onCellEvent(ofVec3f& event) {
@@ -59,26 +63,26 @@ void RobbyMapMarkers::onCellEvent(ofVec3f& event) {
   const int kind = static_cast<int>(event.z);
   if (kind == 1) {
     if (!isAnimationPlaying("show_stop_background_opacity", false)) {
-      runningAnimations.emplace_back("show_stop_background_opacity", blinkSeq, stopBackground);
+      player_.add("show_stop_background_opacity", blinkSeq, stopBackground);
     }
     const std::string name = "show_icon_stop_" + key;
     shownIcons[name] = Icon{event.x, event.y, event.z, 0};
-    runningAnimations.erase(std::remove_if(runningAnimations.begin(), runningAnimations.end(),
-                                           [&](const Animation& a) { return a.name == name; }),
-                            runningAnimations.end());
-    runningAnimations.emplace_back(name, stopIconSeq, stopIcon);
+    std::vector<Animation>& running = player_.getAnimations();
+    running.erase(std::remove_if(running.begin(), running.end(), [&](const Animation& a) { return a.name == name; }),
+                  running.end());
+    player_.add(name, stopIconSeq, stopIcon);
     playSound("forbidden_cell_sound");
   } else if (kind == 3) {
     const std::string name = "show_icon_checkpoint_rays_" + key;
     shownIcons[name] = Icon{event.x, event.y, event.z, 0};
-    runningAnimations.emplace_back(name, checkpointIconSeq, nullptr);
+    player_.add(name, checkpointIconSeq, nullptr);
     playSound("checkpoint_sound");
   } else if (kind == 4) {
     if (isAnimationPlaying("show_finish_background_opacity", false) || isAnimationPlaying("show_icon_finish", false))
       return;
-    runningAnimations.emplace_back("show_finish_background_opacity", finishBackgroundSeq, finishBackground);
+    player_.add("show_finish_background_opacity", finishBackgroundSeq, finishBackground);
     shownIcons["show_icon_finish"] = Icon{event.x, event.y, event.z, 0};
-    runningAnimations.emplace_back("show_icon_finish", finishIconSeq, nullptr);
+    player_.add("show_icon_finish", finishIconSeq, nullptr);
     playSound("finish_robby_sound");
   } else if (kind == 2) {
     if (!map) return;
@@ -90,16 +94,17 @@ void RobbyMapMarkers::onCellEvent(ofVec3f& event) {
 }
 
 void RobbyMapMarkers::update() {
-  updateRunningAnimations(
-      runningAnimations,
-      [this](Animation& record, float value) {
-        if (record.name.find("show_icon_") == std::string::npos) return;
-        auto icon = shownIcons.find(record.name);
-        if (icon != shownIcons.end()) icon->second.scale = value;
-      },
-      [this](const Animation& record) { shownIcons.erase(record.name); });
+  player_.update();
   advanceStars();
   starsAdvanced = true;
+}
+
+void RobbyMapMarkers::stepRecord(Animation& record) {
+  const float value = record.seq.getValue();
+  scene::applyNameRules(record, value);
+  if (record.name.find("show_icon_") == std::string::npos) return;
+  auto icon = shownIcons.find(record.name);
+  if (icon != shownIcons.end()) icon->second.scale = value;
 }
 
 void RobbyMapMarkers::advanceStars() {
@@ -108,7 +113,7 @@ void RobbyMapMarkers::advanceStars() {
 }
 
 bool RobbyMapMarkers::isAtRest() const {
-  if (!runningAnimations.empty() || !shownIcons.empty()) return false;
+  if (!player_.getAnimations().empty() || !shownIcons.empty()) return false;
   if (!map) return true;
   return std::none_of(map->stars.begin(), map->stars.end(),
                       [](const RobbyStar& s) { return s.animating || s.isCollecting(); });

@@ -15,8 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "ofEvent.h"
 #include "ofVec3f.h"
 #include "scene/Animation.h"
+#include "scene/AnimationPlayer.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
@@ -35,6 +37,10 @@ class RobbyMapMarkers {
     float scale = 0;
   };
 
+  RobbyMapMarkers();
+  RobbyMapMarkers(const RobbyMapMarkers&) = delete;
+  RobbyMapMarkers& operator=(const RobbyMapMarkers&) = delete;
+
   void setup(ofxInteractive* scene);
   // The map whose stars and board the markers show (null: nothing drawn).
   void setMap(RobbyMap* newMap) { map = newMap; }
@@ -48,12 +54,17 @@ class RobbyMapMarkers {
   bool isAnimationPlaying(const std::string& name, bool contains) const;
 
   const std::map<std::string, Icon>& getShownIcons() const { return shownIcons; }
-  const std::vector<Animation>& getRunningAnimations() const { return runningAnimations; }
+  // The running animations: each update applies the name rules and sizes
+  // the icon a "show_icon_" record names; a stopped record's icon goes.
+  AnimationPlayer& player() { return player_; }
+  const AnimationPlayer& player() const { return player_; }
   // Key of a board point: the same point always gives the same key.
   static std::string keyFor(float x, float y);
 
  private:
   void playSound(const std::string& name);
+  void stepRecord(Animation& record);
+  void endRecord(const Animation& record) { shownIcons.erase(record.name); }
   void advanceStars();
   void drawCentred(ofxInteractiveObject* object, float x, float y, float sx, float sy, float rotation);
 
@@ -71,8 +82,10 @@ class RobbyMapMarkers {
   float checkpointAngle = 0;
   float finishAngle = 0;
   std::map<std::string, Icon> shownIcons;
-  std::vector<Animation> runningAnimations;
+  AnimationPlayer player_;
   bool starsAdvanced = false;  // by update() since the last draw()
+  // After the player: the subscriptions end before it goes.
+  ofEventListener stepListener_, endListener_;
 };
 
 }  // namespace robot_game

@@ -80,9 +80,9 @@ void RobbyAddRobotMenu::open() {
 void RobbyAddRobotMenu::close() {
   if (state != 0) return;
   start("hide_background_add_robot", hideBackgroundSeq, nullptr);
-  stopAnimation(runningAnimations, "show_button_left_scale", false);
-  stopAnimation(runningAnimations, "show_button_right_scale", false);
-  stopAnimation(runningAnimations, "show_tape", false);
+  player.stop("show_button_left_scale");
+  player.stop("show_button_right_scale");
+  player.stop("show_tape");
   ofxInteractiveObject* left = object("left_button");
   ofxInteractiveObject* right = object("right_button");
   if (shown(left)) start("hide_button_left_scale", hideButtonsSeq, left);
@@ -171,10 +171,12 @@ void RobbyAddRobotMenu::touchUp(int x, int y, int id, bool gameMenuBusy) {
 
 void RobbyAddRobotMenu::update() {
   if (touches.empty() && !isRunning("show_tape")) tapeX += (targetX - tapeX) * 0.1f;
-  walkAnimations([this](Animation& record, float v) {
-    if (record.name.find("_background_add_robot") != std::string::npos) dim = v;
-    if (record.name == "show_tape") tapeX = startX + (targetX - startX) * v;
-  });
+  player.update();
+}
+
+void RobbyAddRobotMenu::onAnimationStep(Animation& record, float v) {
+  if (record.name.find("_background_add_robot") != std::string::npos) dim = v;
+  if (record.name == "show_tape") tapeX = startX + (targetX - startX) * v;
 }
 
 void RobbyAddRobotMenu::onAnimationEnd(const Animation& record) {
@@ -235,6 +237,8 @@ void RobbyAddRobotMenu::draw() {
   }
 }
 
-bool RobbyAddRobotMenu::isAtRest() const { return runningAnimations.empty() && std::fabs(targetX - tapeX) < 0.05f; }
+bool RobbyAddRobotMenu::isAtRest() const {
+  return player.getAnimations().empty() && std::fabs(targetX - tapeX) < 0.05f;
+}
 
 }  // namespace robot_game

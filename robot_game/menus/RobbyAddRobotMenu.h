@@ -57,6 +57,7 @@ class RobbyAddRobotMenu : public RobbyMenuBase {
   ofxFTGLFont captionFont;
 
  protected:
+  void onAnimationStep(Animation& record, float value) override;
   void onAnimationEnd(const Animation& record) override;
 
  private:

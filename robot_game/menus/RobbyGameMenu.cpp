@@ -107,42 +107,42 @@ void RobbyGameMenu::placeSliding(const std::string& button, float dx) {
   }
 }
 
-void RobbyGameMenu::update() {
-  walkAnimations([this](Animation& record, float v) {
-    const std::string& name = record.name;
-    if (name.find("_background_add_robot") != std::string::npos) dimAlpha = v;
-    ofxInteractiveObject* target = record.target;
-    if (target && std::find(std::begin(kCaptionNames), std::end(kCaptionNames), name) != std::end(kCaptionNames)) {
-      ofVec3f base = target->getBasePosition();
-      ofVec3f p = target->getPosition();
-      p.x = base.x + (captionSlideX - base.x) * v;
-      target->setPosition(p);
-      target->setTargetPosition(p, true);
-      target->setTargetColor(whiteAlpha((1 - v) * 255), true);
-    }
-    if (target && std::find(std::begin(kTurnNames), std::end(kTurnNames), name) != std::end(kTurnNames)) {
-      ofVec3f r = target->getRotation();
-      r.z = target->getBaseRotation().z - 180 * v;
-      target->setTargetRotation(r, true);
-      target->setTargetColor(whiteAlpha((1 - v) * 255), true);
-    }
-    for (const char* prefix : {"show_anim_", "hide_anim_"}) {
-      const std::string p(prefix);
-      if (name.size() == p.size() + 1 && name.compare(0, p.size(), p) == 0 && std::isdigit(name.back())) {
-        const int i = name.back() - '0';
-        if (i < static_cast<int>(slidingButtons().size())) {
-          const std::string& button = slidingButtons()[i];
-          const float offset = slideOffsets[button];
-          placeSliding(button, p == "show_anim_" ? offset * (1 - v) : offset * v);
-        }
-      }
-    }
-  });
-}
+void RobbyGameMenu::update() { player.update(); }
 
 void RobbyGameMenu::raise(const std::string& word) {
   std::string copy = word;
   ofNotifyEvent(menuEvent, copy, this);
+}
+
+void RobbyGameMenu::onAnimationStep(Animation& record, float v) {
+  const std::string& name = record.name;
+  if (name.find("_background_add_robot") != std::string::npos) dimAlpha = v;
+  ofxInteractiveObject* target = record.target;
+  if (target && std::find(std::begin(kCaptionNames), std::end(kCaptionNames), name) != std::end(kCaptionNames)) {
+    ofVec3f base = target->getBasePosition();
+    ofVec3f p = target->getPosition();
+    p.x = base.x + (captionSlideX - base.x) * v;
+    target->setPosition(p);
+    target->setTargetPosition(p, true);
+    target->setTargetColor(whiteAlpha((1 - v) * 255), true);
+  }
+  if (target && std::find(std::begin(kTurnNames), std::end(kTurnNames), name) != std::end(kTurnNames)) {
+    ofVec3f r = target->getRotation();
+    r.z = target->getBaseRotation().z - 180 * v;
+    target->setTargetRotation(r, true);
+    target->setTargetColor(whiteAlpha((1 - v) * 255), true);
+  }
+  for (const char* prefix : {"show_anim_", "hide_anim_"}) {
+    const std::string p(prefix);
+    if (name.size() == p.size() + 1 && name.compare(0, p.size(), p) == 0 && std::isdigit(name.back())) {
+      const int i = name.back() - '0';
+      if (i < static_cast<int>(slidingButtons().size())) {
+        const std::string& button = slidingButtons()[i];
+        const float offset = slideOffsets[button];
+        placeSliding(button, p == "show_anim_" ? offset * (1 - v) : offset * v);
+      }
+    }
+  }
 }
 
 void RobbyGameMenu::onAnimationEnd(const Animation& record) {

@@ -37,7 +37,7 @@ class RobbyGameMenu : public RobbyMenuBase {
   void clickButtonAt(int x, int y);
   // Reorders slideSequences (swap element k with one below k + 1).
   void shuffleSlides();
-  bool isAtRest() const { return runningAnimations.empty(); }
+  bool isAtRest() const { return player.getAnimations().empty(); }
 
   bool showHistory = true;
   bool showPath = false;
@@ -53,6 +53,7 @@ class RobbyGameMenu : public RobbyMenuBase {
   bool gameActive = false;
 
  protected:
+  void onAnimationStep(Animation& record, float value) override;
   void onAnimationEnd(const Animation& record) override;
 
  private:

@@ -95,11 +95,13 @@ void RobbyInfoMapMenu::hide() {
 }
 
 void RobbyInfoMapMenu::update() {
-  walkAnimations([this](Animation& record, float v) {
-    if (record.name.find("_icon") != std::string::npos) iconScale = v;
-    if (record.name.find("_main_menu_background_opacity") != std::string::npos) textAlpha = v;
-  });
+  player.update();
   scrollOffset += (scrollTarget - scrollOffset) * 0.2f;
+}
+
+void RobbyInfoMapMenu::onAnimationStep(Animation& record, float v) {
+  if (record.name.find("_icon") != std::string::npos) iconScale = v;
+  if (record.name.find("_main_menu_background_opacity") != std::string::npos) textAlpha = v;
 }
 
 void RobbyInfoMapMenu::onAnimationEnd(const Animation& record) {
@@ -173,7 +175,7 @@ void RobbyInfoMapMenu::draw() {
 }
 
 bool RobbyInfoMapMenu::isAtRest() const {
-  return runningAnimations.empty() && std::fabs(scrollTarget - scrollOffset) < 0.05f;
+  return player.getAnimations().empty() && std::fabs(scrollTarget - scrollOffset) < 0.05f;
 }
 
 }  // namespace robot_game

@@ -65,6 +65,7 @@ class RobbyInfoMapMenu : public RobbyMenuBase {
   ofVec2f lastTouch, dragDelta;
 
  protected:
+  void onAnimationStep(Animation& record, float value) override;
   void onAnimationEnd(const Animation& record) override;
 };
 

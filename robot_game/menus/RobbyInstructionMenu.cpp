@@ -61,8 +61,8 @@ void RobbyInstructionMenu::hide() {
   start("hide_label_inst_game_scale", hideInstructionButtonSeq, "label_instruction_game");
   start("hide_button_inst_editor_scale", hideExitButtonSeq, "button_instruction_editor");
   start("hide_label_inst_editor_scale", hideExitButtonSeq, "label_instruction_editor");
-  if (isRunning("show_button_left_scale")) stopAnimation(runningAnimations, "show_button_left_scale", false);
-  if (isRunning("show_button_right_scale")) stopAnimation(runningAnimations, "show_button_right_scale", false);
+  if (isRunning("show_button_left_scale")) player.stop("show_button_left_scale");
+  if (isRunning("show_button_right_scale")) player.stop("show_button_right_scale");
   if (leftArrow && leftArrow->getScale().x > 0) start("hide_button_left_scale", hideLeftRightSeq, leftArrow);
   if (rightArrow && rightArrow->getScale().x > 0) start("hide_button_right_scale", hideLeftRightSeq, rightArrow);
   closing = true;
@@ -95,18 +95,20 @@ void RobbyInstructionMenu::update() {
       page->setTargetPosition(base.x + pageOffset, base.y, base.z, true);
     }
   }
-  walkAnimations([this](Animation& record, float v) {
-    if (record.name.find("main_menu_background_opacity") != std::string::npos && layer) {
-      for (int n = 1; n <= kPages; ++n) {
-        if (ofxInteractiveObject* page = layer->getObject(std::to_string(n))) {
-          page->setTargetColor(ofColor(255, 255, 255, static_cast<int>(ofClamp(v, 0, 255))), true);
-        }
-      }
-    }
-  });
-  if (closing && runningAnimations.empty()) {
+  player.update();
+  if (closing && player.getAnimations().empty()) {
     open = false;
     closing = false;
+  }
+}
+
+void RobbyInstructionMenu::onAnimationStep(Animation& record, float v) {
+  if (record.name.find("main_menu_background_opacity") != std::string::npos && layer) {
+    for (int n = 1; n <= kPages; ++n) {
+      if (ofxInteractiveObject* page = layer->getObject(std::to_string(n))) {
+        page->setTargetColor(ofColor(255, 255, 255, static_cast<int>(ofClamp(v, 0, 255))), true);
+      }
+    }
   }
 }
 
@@ -152,7 +154,7 @@ void RobbyInstructionMenu::touchUp(int x, int y, int id) {
 }
 
 void RobbyInstructionMenu::clickButtonAt(int x, int y) {
-  if (!runningAnimations.empty() || closing || !open) return;
+  if (!player.getAnimations().empty() || closing || !open) return;
   auto started = RobbyMenuBase::clickButtonAt(x, y, [](ofxInteractiveObject* o) { return o->getScale().x > 0.5f; });
   for (size_t i = 0; i < started.size(); ++i) playSound("button_click");
 }
@@ -162,7 +164,7 @@ void RobbyInstructionMenu::draw() {
 }
 
 bool RobbyInstructionMenu::isAtRest() const {
-  return runningAnimations.empty() && std::fabs(pageTarget - pageOffset) < 0.05f;
+  return player.getAnimations().empty() && std::fabs(pageTarget - pageOffset) < 0.05f;
 }
 
 }  // namespace robot_game

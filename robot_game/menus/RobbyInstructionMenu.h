@@ -47,6 +47,7 @@ class RobbyInstructionMenu : public RobbyMenuBase {
   ofVec2f lastTouch, dragDelta;
 
  protected:
+  void onAnimationStep(Animation& record, float value) override;
   void onAnimationEnd(const Animation& record) override;
 
  private:

@@ -89,7 +89,7 @@ void RobbyMainMenu::hide() {
 }
 
 void RobbyMainMenu::update() {
-  walkAnimations({});
+  player.update();
   RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
   carousel.update();
   if (!carousel.chosenPath.empty()) {
@@ -180,13 +180,13 @@ void RobbyMainMenu::draw() {
 }
 
 bool RobbyMainMenu::drawsLayer() const {
-  if (shown || !runningAnimations.empty() || editorFade > 0) return true;
+  if (shown || !player.getAnimations().empty() || editorFade > 0) return true;
   ofxInteractiveObject* background = scene::findObject(layer, "background");
   return background && background->getColor().a > 0;
 }
 
 bool RobbyMainMenu::isAtRest() const {
-  return runningAnimations.empty() && (editorFade == editorFadeTarget) &&
+  return player.getAnimations().empty() && (editorFade == editorFadeTarget) &&
          RobbyCarouselManager::getInstance().isAtRest();
 }
 

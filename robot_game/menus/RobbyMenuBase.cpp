@@ -1,11 +1,23 @@
 #include "robot_game/menus/RobbyMenuBase.h"
 
-#include "robot_game/common/RunningAnimations.h"
+#include "scene/AnimationNameRules.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
 namespace robot_game {
+
+RobbyMenuBase::RobbyMenuBase()
+    : stepListener_(player.updateEvent.newListener(this, &RobbyMenuBase::stepRecord)),
+      endListener_(player.endEvent.newListener(this, &RobbyMenuBase::endRecord)) {}
+
+RobbyMenuBase::~RobbyMenuBase() = default;
+
+void RobbyMenuBase::stepRecord(Animation& record) {
+  const float value = record.seq.getValue();
+  scene::applyNameRules(record, value);
+  onAnimationStep(record, value);
+}
 
 void RobbyMenuBase::bind(ofxInteractive* gameScene, const std::string& layerName) {
   scene = gameScene;
@@ -15,20 +27,14 @@ void RobbyMenuBase::bind(ofxInteractive* gameScene, const std::string& layerName
 ofxInteractiveObject* RobbyMenuBase::object(const std::string& name) const { return scene::getObject(layer, name); }
 
 void RobbyMenuBase::start(const std::string& name, const AnimationSeq& seq, ofxInteractiveObject* target) {
-  runningAnimations.emplace_back(name, seq, target);
+  player.add(name, seq, target);
 }
 
-bool RobbyMenuBase::isRunning(const std::string& name) const {
-  return isAnimationPlaying(runningAnimations, name, false);
-}
+bool RobbyMenuBase::isRunning(const std::string& name) const { return player.isPlaying(name); }
 
 void RobbyMenuBase::playSound(const std::string& name) const {
   if (!scene) return;
   if (ofxInteractiveObject* sound = scene->getObject("sounds", name)) sound->play();
-}
-
-void RobbyMenuBase::walkAnimations(const std::function<void(Animation&, float)>& step) {
-  updateRunningAnimations(runningAnimations, step, [this](const Animation& record) { onAnimationEnd(record); });
 }
 
 bool RobbyMenuBase::holdTouch(int x, int y, int id) {

@@ -1,8 +1,8 @@
 #pragma once
-// What the robot game's menus share: their own list of running animations
-// advanced every frame by the name rules ("_opacity" fades the target,
-// "_scale" sizes it at once), one held finger at a time, and the tap rule of
-// their buttons.
+// What the robot game's menus share: their own animation player, whose
+// records follow the name rules ("_opacity" fades the target, "_scale" sizes
+// it at once) before the menu's own step, one held finger at a time, and the
+// tap rule of their buttons.
 //
 // A tap (a touch released that went down on the menu while the menu is
 // active) runs clickButtonAt: every opacity button of the menu's layer under
@@ -17,8 +17,10 @@
 #include <string>
 #include <vector>
 
+#include "ofEvent.h"
 #include "ofVec2f.h"
 #include "scene/Animation.h"
+#include "scene/AnimationPlayer.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
@@ -29,13 +31,16 @@ namespace robot_game {
 
 class RobbyMenuBase {
  public:
-  virtual ~RobbyMenuBase() = default;
+  RobbyMenuBase();
+  virtual ~RobbyMenuBase();
+  RobbyMenuBase(const RobbyMenuBase&) = delete;
+  RobbyMenuBase& operator=(const RobbyMenuBase&) = delete;
 
   // Binds the scene and the menu's layer (logged once when missing).
   void bind(ofxInteractive* gameScene, const std::string& layerName);
   // The layer's object (null, logged once, when missing).
   ofxInteractiveObject* object(const std::string& name) const;
-  // Appends a running animation: a copy of the template on the target.
+  // Starts a running animation: a copy of the template on the target.
   void start(const std::string& name, const AnimationSeq& seq, ofxInteractiveObject* target);
   void start(const std::string& name, const AnimationSeq& seq, const std::string& targetName) {
     start(name, seq, object(targetName));
@@ -43,9 +48,6 @@ class RobbyMenuBase {
   bool isRunning(const std::string& name) const;
   // Plays a sound object of layer "sounds".
   void playSound(const std::string& name) const;
-  // Walks the running list: the name rules, then `step`, and `onEnd` for a
-  // stopped record after it left the list.
-  void walkAnimations(const std::function<void(Animation&, float)>& step);
 
   // One finger: true when the touch was taken.
   bool holdTouch(int x, int y, int id);
@@ -58,14 +60,25 @@ class RobbyMenuBase {
   std::vector<ofxInteractiveObject*> clickButtonAt(int x, int y,
                                                    const std::function<bool(ofxInteractiveObject*)>& accept = {});
 
-  std::vector<Animation> runningAnimations;
+  // Every update() of the player applies the name rules to each record, then
+  // onAnimationStep; a stopped record leaves the list before onAnimationEnd.
+  AnimationPlayer player;
   AnimationSeq clickButtonSeq;
   ofxInteractive* scene = nullptr;
   ofxInteractiveLayer* layer = nullptr;
   std::map<int, ofVec2f> touches;
 
  protected:
+  // The menu's own use of a record's value (after the name rules).
+  virtual void onAnimationStep(Animation& /*record*/, float /*value*/) {}
   virtual void onAnimationEnd(const Animation& record) = 0;
+
+ private:
+  void stepRecord(Animation& record);
+  void endRecord(Animation& record) { onAnimationEnd(record); }
+
+  // After the player: the subscriptions end before it goes.
+  ofEventListener stepListener_, endListener_;
 };
 
 }  // namespace robot_game

@@ -3,9 +3,9 @@
 #include <map>
 
 #include "robot_game/common/RobotSequences.h"
-#include "robot_game/common/RunningAnimations.h"
 #include "robot_game/panel/RobbyBotQueueCommandMenu.h"
 #include "robot_game/screen/RobbyFleet.h"
+#include "scene/AnimationNameRules.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -27,11 +27,15 @@ const char* const kSignals[] = {"signal1", "signal2", "signal3"};
 
 }  // namespace
 
-RobbyPad::RobbyPad(RobbyFleet& fleet, RobbyBotQueueCommandMenu& panel) : fleet_(fleet), panel_(panel) {}
+RobbyPad::RobbyPad(RobbyFleet& fleet, RobbyBotQueueCommandMenu& panel)
+    : fleet_(fleet),
+      panel_(panel),
+      stepListener_(player_.updateEvent.newListener(this, &RobbyPad::stepRecord)),
+      endListener_(player_.endEvent.newListener(this, &RobbyPad::act)) {}
 
 void RobbyPad::setup(ofxInteractive* scene) {
   scene_ = scene;
-  running_.clear();
+  player_.getAnimations().clear();
   clickSeq_ = RobotSequences::get("clickButton");
   for (int i = 0; i < 3; ++i) signalSeqs_[i] = RobotSequences::get(std::string(kSignals[i]) + "Anim");
 }
@@ -47,7 +51,7 @@ void RobbyPad::press(int x, int y) {
   for (ofxInteractiveObject* o : objects) {
     if (o->getType() != RESOURCE_OPACITY_BUTTON || !o->hitTest(x, y)) continue;
     const std::string name = o->getName();
-    running_.emplace_back(name + "_scale", clickSeq_, o);
+    player_.add(name + "_scale", clickSeq_, o);
     if (name == "button_play") {
       playSound("controller_play_button_sound");
     } else if (name == "button_clear") {
@@ -56,15 +60,14 @@ void RobbyPad::press(int x, int y) {
       playSound("controller_button_sound");
     }
     for (int i = 0; i < 3; ++i) {
-      running_.emplace_back(std::string(kSignals[i]) + "_opacity", signalSeqs_[i],
-                            scene_->getObject("controller", kSignals[i]));
+      player_.add(std::string(kSignals[i]) + "_opacity", signalSeqs_[i], scene_->getObject("controller", kSignals[i]));
     }
   }
 }
 
-void RobbyPad::update() {
-  updateRunningAnimations(running_, {}, [this](const Animation& record) { act(record); });
-}
+void RobbyPad::update() { player_.update(); }
+
+void RobbyPad::stepRecord(Animation& record) { scene::applyNameRules(record, record.seq.getValue()); }
 
 void RobbyPad::act(const Animation& record) {
   const std::string name = record.target ? record.target->getName() : std::string();

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "ofEvent.h"
 #include "scene/Animation.h"
+#include "scene/AnimationPlayer.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
@@ -33,18 +35,21 @@ class RobbyPad {
   // Advances the pulses and lamps; the buttons whose pulse ended act.
   void update();
   // Pulses and lamp flashes running (a button still to act among them).
-  size_t runningCount() const { return running_.size(); }
-  bool isAtRest() const { return running_.empty(); }
+  size_t runningCount() const { return player_.getAnimations().size(); }
+  bool isAtRest() const { return player_.getAnimations().empty(); }
 
  private:
+  void stepRecord(Animation& record);
   void act(const Animation& record);
   void playSound(const std::string& name);
 
   RobbyFleet& fleet_;
   RobbyBotQueueCommandMenu& panel_;
   ofxInteractive* scene_ = nullptr;
-  std::vector<Animation> running_;
+  AnimationPlayer player_;
   AnimationSeq clickSeq_, signalSeqs_[3];
+  // After the player: the subscriptions end before it goes.
+  ofEventListener stepListener_, endListener_;
 };
 
 }  // namespace robot_game

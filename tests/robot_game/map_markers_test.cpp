@@ -1,6 +1,5 @@
 // Map markers and stars on the sample scene, headless on the stepped clock.
 
-#include "robot_game/common/RunningAnimations.h"
 #include "robot_game/map/RobbyMapMarkers.h"
 #include "robot_test_support.h"
 
@@ -25,7 +24,7 @@ class MarkersTest : public RobotGameFixture {
   }
   int running(const std::string& name) const {
     int n = 0;
-    for (const Animation& a : markers.getRunningAnimations()) n += a.name == name;
+    for (const Animation& a : markers.player().getAnimations()) n += a.name == name;
     return n;
   }
   void event(float x, float y, int kind) {
@@ -54,13 +53,13 @@ TEST_F(MarkersTest, ARepeatedStopRestartsInsteadOfStacking) {
   event(c.x, c.y, 1);
   step(10);
   ASSERT_EQ(running(icon), 1);
-  EXPECT_GT(markers.getRunningAnimations().back().seq.getElapsedMillis(), 100);
+  EXPECT_GT(markers.player().getAnimations().back().seq.getElapsedMillis(), 100);
   EXPECT_GT(markers.getShownIcons().at(icon).scale, 0);
   event(c.x, c.y, 1);
   EXPECT_EQ(running(icon), 1);
   EXPECT_EQ(running("show_stop_background_opacity"), 1);
   step(1);
-  for (const Animation& a : markers.getRunningAnimations()) {
+  for (const Animation& a : markers.player().getAnimations()) {
     if (a.name == icon) {
       EXPECT_LT(a.seq.getElapsedMillis(), 40);
     }
@@ -69,13 +68,13 @@ TEST_F(MarkersTest, ARepeatedStopRestartsInsteadOfStacking) {
   // when its animation ends.
   bool blinked = false;
   ofxInteractiveObject* overlay = scene->getObject("map_event_animation", "stop_background");
-  for (int i = 0; i < 300 && !markers.getRunningAnimations().empty(); ++i) {
+  for (int i = 0; i < 300 && !markers.player().getAnimations().empty(); ++i) {
     step();
     blinked = blinked || overlay->getTargetColor().a > 100;
   }
   EXPECT_TRUE(blinked);
   EXPECT_TRUE(markers.getShownIcons().empty());
-  EXPECT_TRUE(markers.getRunningAnimations().empty());
+  EXPECT_TRUE(markers.player().getAnimations().empty());
 }
 
 TEST_F(MarkersTest, ASecondFinishIsIgnoredWhileTheFirstRuns) {
@@ -150,29 +149,31 @@ TEST_F(MarkersTest, OnlyACollectedStarCanBeRemoved) {
   EXPECT_EQ(unsized.fit, 1.0f);  // no sprite: no division by its size
 }
 
-// The running-animation walk shared by the robot game's components.
+// The running animations of the robot game's components: the name rules
+// before the component's own step, and records added during the pass run in it.
 TEST_F(MarkersTest, RunningListsApplyNameRulesAndRunRecordsAddedDuringTheWalk) {
   ofxInteractiveObject* target = scene->getObject("map_event_animation", "stop");
   ASSERT_NE(target, nullptr);
   AnimationSeq rise;
   rise.setKeyframes({AnimationKeyframe(0, 0, "LINEAR"), AnimationKeyframe(200, 0.1f, "LINEAR")}, false, false);
-  std::vector<Animation> records;
-  records.emplace_back("blink_opacity", rise, target);
-  records.emplace_back("pulse_scale", rise, target);
+  AnimationPlayer& records = markers.player();
+  records.add("blink_opacity", rise, target);
+  records.add("pulse_scale", rise, target);
   std::vector<std::string> ended, stepped;
   bool appended = false;
-  for (int i = 0; i < 30 && !records.empty(); ++i) {
+  ofEventListener stepping =
+      records.updateEvent.newListener([&](Animation& record) { stepped.push_back(record.name); });
+  ofEventListener ending = records.endEvent.newListener([&](Animation& record) {
+    ended.push_back(record.name);
+    if (!appended) {
+      appended = true;
+      records.add("next", rise, nullptr);  // runs in the same pass
+    }
+  });
+  for (int i = 0; i < 30 && !records.getAnimations().empty(); ++i) {
     clock.stepFrame(60);
     stepped.clear();
-    updateRunningAnimations(
-        records, [&](Animation& record, float) { stepped.push_back(record.name); },
-        [&](const Animation& record) {
-          ended.push_back(record.name);
-          if (!appended) {
-            appended = true;
-            records.emplace_back("next", rise, nullptr);  // runs in the same pass
-          }
-        });
+    markers.update();
     if (appended && ended.size() == 1) {
       EXPECT_NE(std::find(stepped.begin(), stepped.end(), "next"), stepped.end());
     }

@@ -309,7 +309,7 @@ TEST_F(RobbyBotTouchTest, DeleteRunsOnceThroughStatesThreeAndZero) {
   // A tap just before the buttons have hidden is ignored; taken, its pulse
   // would end after the deletion and leave the robot deleting for ever.
   ASSERT_TRUE(until({bot.get()}, [&] {
-    for (const Animation& a : bot->runningAnimations)
+    for (const Animation& a : bot->player.getAnimations())
       if (a.name == "hide_button_delete_scale" && a.seq.getElapsedMillis() >= 200) return true;
     return false;
   }));

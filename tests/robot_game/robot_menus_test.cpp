@@ -173,9 +173,9 @@ TEST_F(MenusTest, EditorPictureEatsTheNextTouchAndSoundTogglesSilently) {
 
   // A second tap during a click pulse starts nothing new.
   tap(sound);
-  size_t running = menu.runningAnimations.size();
+  size_t running = menu.player.getAnimations().size();
   tap(sound);
-  EXPECT_EQ(menu.runningAnimations.size(), running);
+  EXPECT_EQ(menu.player.getAnimations().size(), running);
   EXPECT_TRUE(menu.soundOn == false);
 }
 
@@ -216,8 +216,8 @@ TEST_F(MenusTest, InfoButtonsReactOnlyAboveHalfTheirSize) {
   info.show(true);
   info.active = true;
   for (float scale : {0.3f, 0.5f, 0.6f}) {
-    stopAnimation(info.runningAnimations, "show_button_start_scale", false);
-    stopAnimation(info.runningAnimations, "button_start_scale", false);
+    info.player.stop("show_button_start_scale");
+    info.player.stop("button_start_scale");
     start->setTargetScale(scale, scale, scale, true);
     info.clickButtonAt(static_cast<int>(centre(start).x), static_cast<int>(centre(start).y));
     EXPECT_EQ(info.isRunning("button_start_scale"), scale > 0.5f) << scale;
@@ -299,7 +299,7 @@ TEST_F(MenusTest, GameMenuWordsTogglesAndShuffle) {
   EXPECT_GE(object("game_menu", "close_button_text")->getPosition().x, 1919);
   // The instruction button speaks only while the menu is open.
   Animation late("instruction_button_scale", AnimationSeq(), object("game_menu", "instruction_button"));
-  menu.runningAnimations.push_back(late);
+  menu.player.getAnimations().push_back(late);
   menu.update();
   EXPECT_EQ(words.seen.size(), 3u);
 
@@ -352,11 +352,11 @@ TEST_F(MenusTest, TapeTurnsPagesByDragsAndArrowsNearItsPage) {
   ofxInteractiveObject* right = object("add_menu", "right_button");
   ASSERT_GT(right->getScale().x, 0);
   tape.tapeX = tape.targetX - 80;
-  tape.runningAnimations.emplace_back("right_button_scale", AnimationSeq(), right);
+  tape.player.getAnimations().emplace_back("right_button_scale", AnimationSeq(), right);
   tape.update();
   EXPECT_EQ(tape.targetX, 0);
   tape.tapeX = tape.targetX - 60;
-  tape.runningAnimations.emplace_back("right_button_scale", AnimationSeq(), right);
+  tape.player.getAnimations().emplace_back("right_button_scale", AnimationSeq(), right);
   tape.update();
   EXPECT_EQ(tape.targetX, -1920);
 }

@@ -78,7 +78,7 @@ class RobbyScreenFixture : public ::testing::Test {
     }
     robby->touchUp(static_cast<int>(to.x), static_cast<int>(to.y), id);
   }
-  bool menuIdle(const robot_game::RobbyMenuBase& menu) { return menu.runningAnimations.empty(); }
+  bool menuIdle(const robot_game::RobbyMenuBase& menu) { return menu.player.getAnimations().empty(); }
 
   // From the main menu: choose the map of tile `tile`, wait for the
   // information menu and start the map.

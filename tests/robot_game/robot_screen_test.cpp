@@ -140,7 +140,7 @@ TEST_F(ScreenTest, DescriptionAndInstructionRoundTrips) {
   tap(object("game_menu", "description_button"));
   ASSERT_TRUE(until([&] { return robby->screenState() == Robby::STATE_INFO && menuIdle(robby->infoMapMenu()); }))
       << robby->screenState() << " " << robby->infoMapMenu().visible << " " << robby->gameMenu().open << " "
-      << robby->gameMenu().runningAnimations.size() << " " << robby->infoMapMenu().runningAnimations.size();
+      << robby->gameMenu().player.getAnimations().size() << " " << robby->infoMapMenu().player.getAnimations().size();
   EXPECT_EQ(object("info_map_menu", "button_start")->getScale().x, 0);
   EXPECT_EQ(wideToUtf8(robby->infoMapMenu().mapName), "Высокий коридор");
   tap(object("info_map_menu", "button_return"));
@@ -266,7 +266,7 @@ TEST_F(ScreenTest, MouseEventsThatFollowATouchAreDropped) {
   robby->blobRemoved(blob);
   robby->mouseReleased(static_cast<int>(c.x), static_cast<int>(c.y), 0);  // same frame: dropped
   EXPECT_TRUE(robby->addRobotMenu().engaged);
-  EXPECT_EQ(robby->addRobotMenu().runningAnimations.size(), 1u);  // one click pulse
+  EXPECT_EQ(robby->addRobotMenu().player.getAnimations().size(), 1u);  // one click pulse
   ASSERT_TRUE(until([&] { return robby->addRobotMenu().state == 0; }));
   (void)robot;
 

@@ -237,6 +237,32 @@ TEST_F(AnimationPlayerTest, AddStartsACopyOfTheGivenSequence) {
   EXPECT_TRUE(player.getTemplate("created").getKeyframes().empty());  // created empty on demand
 }
 
+// A copy (a copied robot's) goes on with the records by itself: it reports
+// to its own listeners only, and records added to it later get identities of
+// their own, so its pass never writes one record's state onto another.
+TEST_F(AnimationPlayerTest, ACopyRunsItsRecordsOnItsOwn) {
+  player.load("first.xml");
+  frame(0);
+  player.play("a", "fade", nullptr);
+  AnimationPlayer copy = player;
+  EXPECT_TRUE(copy.hasTemplate("short"));
+  copy.play("b", "short", nullptr);
+  Listener own;
+  own.player = &copy;
+  ofAddListener(copy.updateEvent, &own, &Listener::onUpdate);
+  ofAddListener(copy.endEvent, &own, &Listener::onEnd);
+  frame(100);
+  copy.update();
+  EXPECT_EQ(listener.events, (std::vector<std::string>{"update:a:10"}));
+  EXPECT_EQ(own.events, (std::vector<std::string>{"update:a:10", "update:b:100"}));
+  ASSERT_EQ(copy.getAnimations().size(), 2u);
+  EXPECT_EQ(copy.getAnimations()[0].name, "a");
+  EXPECT_EQ(copy.getAnimations()[1].name, "b");
+  EXPECT_EQ(player.getAnimations().size(), 1u);
+  ofRemoveListener(copy.updateEvent, &own, &Listener::onUpdate);
+  ofRemoveListener(copy.endEvent, &own, &Listener::onEnd);
+}
+
 TEST(AnimationList, SharedHelpersWorkOnAScreensOwnList) {
   ofManualClock clock(0);
   std::vector<Animation> list;
