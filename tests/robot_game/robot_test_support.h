@@ -71,15 +71,7 @@ class SampleContent : public ::testing::Environment {
 // files it joins.
 inline ::testing::Environment* const kContent = ::testing::AddGlobalTestEnvironment(new SampleContent);
 
-// Calls update until the scene has loaded; the loader thread reads in real
-// time while the stepped clock stands still.
-inline bool loadFully(ofxInteractive& scene) {
-  for (int i = 0; i < 20000 && !scene.isLoaded(); ++i) {
-    scene.update();
-    if (!scene.isLoaded()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-  }
-  return scene.isLoaded();
-}
+using test_support::loadFully;
 
 // One entry of a zip archive written by Python.
 struct ZipItem {

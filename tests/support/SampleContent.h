@@ -148,4 +148,9 @@ inline bool loadFully(ofxInteractive& scene, const std::function<void()>& update
   return scene.isLoaded();
 }
 
+// The same for a scene that nothing else updates meanwhile.
+inline bool loadFully(ofxInteractive& scene) {
+  return loadFully(scene, [&scene] { scene.update(); });
+}
+
 }  // namespace test_support

@@ -4,22 +4,17 @@
 
 #include "games/action/balloons/BalloonPump.h"
 #include "tests/games/action/balloons/BalloonsFixture.h"
+#include "tests/support/SceneSuite.h"
 
 using namespace action::balloons;
 
 namespace {
 
-class BalloonPumpTest : public ::testing::Test {
+class BalloonPumpTest : public test_support::SceneSuite<BalloonPumpTest> {
+ public:
+  static constexpr const char* kScene = "FunnyBalloonsGame\\game.xml";
+
  protected:
-  static void SetUpTestSuite() {
-    scene_ = new ofxInteractive();
-    scene_->load("FunnyBalloonsGame\\game.xml");
-    ASSERT_TRUE(test_support::loadFully(*scene_, [] { scene_->update(); }));
-  }
-  static void TearDownTestSuite() {
-    delete scene_;
-    scene_ = nullptr;
-  }
   void SetUp() override {
     clock.fixFrameRate(90);
     layer = scene_->getLayer("pump_blue");
@@ -38,7 +33,6 @@ class BalloonPumpTest : public ::testing::Test {
   float balloonTarget() const { return layer->getObject("balloon")->getTargetScale().x; }
   bool press() { return pump.pumpAt(static_cast<int>(at.x), static_cast<int>(at.y)); }
 
-  static inline ofxInteractive* scene_ = nullptr;
   ofManualClock clock{1000};
   ofxInteractiveLayer* layer = nullptr;
   BalloonPump pump;

@@ -20,6 +20,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tests/support/SampleContent.h"
+#include "tests/support/SceneSuite.h"
 
 namespace frogs_test {
 
@@ -44,17 +45,11 @@ inline std::string task(int number, int steps,
   return xml + extra + "</task>";
 }
 
-class SceneFixture : public ::testing::Test {
+class SceneFixture : public test_support::SceneSuite<SceneFixture> {
+ public:
+  static constexpr const char* kScene = "Frogs\\game.xml";
+
  protected:
-  static void SetUpTestSuite() {
-    scene_ = new ofxInteractive();
-    scene_->load("Frogs\\game.xml");
-    ASSERT_TRUE(test_support::loadFully(*scene_, [] { scene_->update(); }));
-  }
-  static void TearDownTestSuite() {
-    delete scene_;
-    scene_ = nullptr;
-  }
   void SetUp() override {
     clock.fixFrameRate(60);
     ofSeedRandom(45);
@@ -136,7 +131,6 @@ class SceneFixture : public ::testing::Test {
   action::frogs::FrogsTouches touches;
 
  private:
-  static inline ofxInteractive* scene_ = nullptr;
 };
 
 }  // namespace frogs_test

@@ -12,22 +12,17 @@
 #include "games/action/microbes/MicrobeSwarm.h"
 #include "ofxBox2d.h"
 #include "tests/games/action/microbes/MicrobesFixture.h"
+#include "tests/support/SceneSuite.h"
 
 using namespace action::microbes;
 
 namespace {
 
-class MicrobeSwarmTest : public ::testing::Test {
+class MicrobeSwarmTest : public test_support::SceneSuite<MicrobeSwarmTest> {
+ public:
+  static constexpr const char* kScene = "microbesGame\\game.xml";
+
  protected:
-  static void SetUpTestSuite() {
-    scene_ = new ofxInteractive();
-    scene_->load("microbesGame\\game.xml");
-    ASSERT_TRUE(test_support::loadFully(*scene_, [] { scene_->update(); }));
-  }
-  static void TearDownTestSuite() {
-    delete scene_;
-    scene_ = nullptr;
-  }
   void SetUp() override {
     clock.fixFrameRate(90);
     ofSeedRandom(11);
@@ -53,7 +48,6 @@ class MicrobeSwarmTest : public ::testing::Test {
   }
   int bodies() const { return world.getBodyCount() - 1; }  // less the walls
 
-  static inline ofxInteractive* scene_ = nullptr;
   ofManualClock clock{1000};
   MicrobeSettings settings;
   ofxBox2d world;

@@ -18,7 +18,7 @@
 #include "ofRectangle.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
-#include "tests/games/shapes/SortingSceneSuite.h"
+#include "tests/support/SceneSuite.h"
 
 using namespace shapes::buttons;
 
@@ -31,7 +31,7 @@ bool withinTable(const ofRectangle& r) {
   return r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= kTable.width && r.getMaxY() <= kTable.height;
 }
 
-class ButtonsLayout : public shapes_test::SortingSceneSuite<ButtonsLayout> {
+class ButtonsLayout : public test_support::SceneSuite<ButtonsLayout> {
  public:
   static constexpr const char* kScene = "Buttons\\game.xml";
 

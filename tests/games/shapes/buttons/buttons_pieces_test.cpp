@@ -24,14 +24,14 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
-#include "tests/games/shapes/SortingSceneSuite.h"
+#include "tests/support/SceneSuite.h"
 #include "tests/support/SampleContent.h"
 
 using namespace shapes::buttons;
 
 namespace {
 
-class ButtonsPieces : public shapes_test::SortingSceneSuite<ButtonsPieces> {
+class ButtonsPieces : public test_support::SceneSuite<ButtonsPieces> {
  public:
   static constexpr const char* kScene = "Buttons\\game.xml";
 

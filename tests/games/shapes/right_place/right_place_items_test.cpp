@@ -16,7 +16,7 @@
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
-#include "tests/games/shapes/SortingSceneSuite.h"
+#include "tests/support/SceneSuite.h"
 #include "tests/support/SampleContent.h"
 
 using namespace shapes::right_place;
@@ -52,7 +52,7 @@ TEST(RightPlaceStart, PushedClearOfThePlacesInItsColumn) {
   EXPECT_LE(free.y, 1080 - 150);
 }
 
-class RightPlaceItems : public shapes_test::SortingSceneSuite<RightPlaceItems> {
+class RightPlaceItems : public test_support::SceneSuite<RightPlaceItems> {
  public:
   static constexpr const char* kScene = "RightPlace\\game.xml";
 

@@ -17,7 +17,7 @@
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
-#include "tests/games/shapes/SortingSceneSuite.h"
+#include "tests/support/SceneSuite.h"
 
 using namespace shapes::right_place;
 using shapes::SortingSounds;
@@ -30,7 +30,7 @@ ofRectangle baseBox(const ofxInteractiveObject* o) {
   return ofRectangle(o->getBasePosition().x, o->getBasePosition().y, o->getSize().x, o->getSize().y);
 }
 
-class RightPlaceLayout : public shapes_test::SortingSceneSuite<RightPlaceLayout> {
+class RightPlaceLayout : public test_support::SceneSuite<RightPlaceLayout> {
  public:
   static constexpr const char* kScene = "RightPlace\\game.xml";
 

@@ -1,8 +1,8 @@
 #pragma once
-// A suite of tests of the sorting games (buttons, right place) over one scene
-// of the sample content, loaded once for all of them:
+// A suite of tests over one scene of the sample content, loaded once for all
+// of them:
 //
-//   class MyTest : public shapes_test::SortingSceneSuite<MyTest> {
+//   class MyTest : public test_support::SceneSuite<MyTest> {
 //    public:
 //     static constexpr const char* kScene = "Buttons\\game.xml";
 //   };
@@ -12,17 +12,17 @@
 #include <gtest/gtest.h>
 
 #include "scene/ofxInteractive.h"
-#include "tests/games/shapes/ShapesContent.h"
+#include "tests/support/SampleContent.h"
 
-namespace shapes_test {
+namespace test_support {
 
 template <class Suite>
-class SortingSceneSuite : public ::testing::Test {
+class SceneSuite : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     scene_ = new ofxInteractive();
     scene_->load(Suite::kScene);
-    ASSERT_TRUE(loadScene(*scene_));
+    ASSERT_TRUE(loadFully(*scene_));
   }
   static void TearDownTestSuite() {
     delete scene_;
@@ -32,4 +32,4 @@ class SortingSceneSuite : public ::testing::Test {
   static inline ofxInteractive* scene_ = nullptr;
 };
 
-}  // namespace shapes_test
+}  // namespace test_support
