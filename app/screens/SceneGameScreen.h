@@ -93,7 +93,7 @@ class SceneGameScreen : public InteractiveEffect {
   void mouseReleased(int x, int y, int button) final;
   void mouseMoved(int x, int y) final;
   // Hands the held pointers to whilePointersHeld once ready.
-  void updateInteraction() final;
+  void updateInteraction() override;
 
   // Queries, for tests and owners.
   const std::string& gameName() const { return gameName_; }

@@ -132,8 +132,9 @@ void PaintEffect::paintDisc(int nativeX, int nativeY) {
 }
 
 // Each held finger paints; the mouse only while no finger is down.
-void PaintEffect::whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) {
+void PaintEffect::updateInteraction() {
   if (!mask) return;
+  const std::vector<tesmira::ScreenPointer>& held = heldPointers();
   const bool anyTouch =
       std::any_of(held.begin(), held.end(), [](const tesmira::ScreenPointer& p) { return p.isTouch(); });
   if (held.empty()) return;

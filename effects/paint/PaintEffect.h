@@ -58,6 +58,7 @@ class PaintEffect : public tesmira::SceneGameScreen {
   ~PaintEffect() override;
 
   void loadSettings(std::string path) override;
+  void updateInteraction() override;
 
   // Draws the current picture's top image into the mask's source A.
   void drawSourcePicture();
@@ -83,7 +84,6 @@ class PaintEffect : public tesmira::SceneGameScreen {
   bool controlsMoving() const override { return !buttonsShown || pressedButton != nullptr; }
   std::string restingState() const override;
   void onRelease(const tesmira::ScreenPointer& pointer) override;
-  void whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) override;
 
   void paintDisc(int nativeX, int nativeY);  // inside beginMask/endMask
   void clearMask();
