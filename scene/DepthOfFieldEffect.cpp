@@ -13,6 +13,22 @@ void clearBuffer(ofFbo& fbo) {
 }  // namespace
 
 DepthOfFieldEffect::DepthOfFieldEffect(int w, int h) : width(w), height(h) {
+  float fw = static_cast<float>(width);
+  float fh = static_cast<float>(height);
+  quad.setMode(OF_PRIMITIVE_TRIANGLE_STRIP);
+  quad.addVertex(ofVec3f(0, 0, 0));
+  quad.addTexCoord(0, 0);
+  quad.addVertex(ofVec3f(0, fh, 0));
+  quad.addTexCoord(0, fh);
+  quad.addVertex(ofVec3f(fw, 0, 0));
+  quad.addTexCoord(fw, 0);
+  quad.addVertex(ofVec3f(fw, fh, 0));
+  quad.addTexCoord(fw, fh);
+}
+
+void DepthOfFieldEffect::prepare() {
+  if (prepared) return;
+  prepared = true;
   if (width > 0 && height > 0) {
     ofFbo::Settings settings;
     settings.width = width;
@@ -29,16 +45,4 @@ DepthOfFieldEffect::DepthOfFieldEffect(int w, int h) : width(w), height(h) {
     clearBuffer(resultFbo);
   }
   shader.load("shaders/dof");
-
-  float fw = static_cast<float>(width);
-  float fh = static_cast<float>(height);
-  quad.setMode(OF_PRIMITIVE_TRIANGLE_STRIP);
-  quad.addVertex(ofVec3f(0, 0, 0));
-  quad.addTexCoord(0, 0);
-  quad.addVertex(ofVec3f(0, fh, 0));
-  quad.addTexCoord(0, fh);
-  quad.addVertex(ofVec3f(fw, 0, 0));
-  quad.addTexCoord(fw, 0);
-  quad.addVertex(ofVec3f(fw, fh, 0));
-  quad.addTexCoord(fw, fh);
 }

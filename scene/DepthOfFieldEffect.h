@@ -2,6 +2,9 @@
 // The depth-of-field post effect that a camera manager prepares: three frame
 // buffers of the game's size, the shader "shaders/dof" and a screen quad. The
 // cameras' depth-of-field values are kept for it; nothing draws through it yet.
+// The buffers and the shader are made by prepare(), which whatever first
+// draws through the effect calls: three full-frame buffers (32 MB at
+// 1920 x 1080) are not held for an effect that is never drawn.
 
 #include "ofFbo.h"
 #include "ofMesh.h"
@@ -18,6 +21,12 @@ class DepthOfFieldEffect {
   // The camera whose settings the effect would use; kept only.
   void setCamera(ofxInteractiveCamera* camera) { this->camera = camera; }
   ofxInteractiveCamera* getCamera() const { return camera; }
+
+  // Allocates the three buffers (cleared to transparent black) and loads the
+  // shader, once; later calls do nothing.
+  void prepare();
+  bool isPrepared() const { return prepared; }
+  const ofFbo& getSceneFbo() const { return sceneFbo; }
 
   int getWidth() const { return width; }
   int getHeight() const { return height; }
@@ -36,4 +45,5 @@ class DepthOfFieldEffect {
   ofShader shader;
   ofMesh quad;
   ofxInteractiveCamera* camera = nullptr;
+  bool prepared = false;
 };

@@ -19,9 +19,12 @@ void ShadowMap::setup(int size) {
   ofFbo::Settings settings;
   settings.width = size;
   settings.height = size;
-  settings.internalformat = GL_RGBA16;
+  // The depth pass writes the depth as grey and the shadow pass reads only
+  // the red channel: one 16-bit channel keeps every value it reads (8 MB at
+  // 2048 x 2048 where four took 32 MB). No pass uses a stencil.
+  settings.internalformat = GL_R16;
   settings.useDepth = true;
-  settings.useStencil = true;
+  settings.useStencil = false;
   settings.depthStencilInternalFormat = GL_DEPTH_COMPONENT24;
   settings.wrapModeHorizontal = GL_CLAMP_TO_EDGE;
   settings.wrapModeVertical = GL_CLAMP_TO_EDGE;

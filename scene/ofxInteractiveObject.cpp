@@ -67,10 +67,15 @@ bool ofxInteractiveObject::alphaHit(float x, float y) const {
   int w = type == RESOURCE_ANIMATION_SPRITE ? frameSize : static_cast<int>(image->getWidth());
   int h = static_cast<int>(image->getHeight());
   if (px < 0 || px > w - 1 || py < 0 || py > h - 1) return false;
-  if (!hasImagePixels()) return false;
-  const ofPixels& pixels = image->getPixelsRef();
   int column = px;
   if (type == RESOURCE_ANIMATION_SPRITE) column += currentFrame * frameSize;
+  if (!hitAlpha.empty()) {
+    const int iw = static_cast<int>(image->getWidth());
+    if (column < 0 || column >= iw) return false;
+    return hitAlpha[static_cast<std::size_t>(py) * static_cast<std::size_t>(iw) + static_cast<std::size_t>(column)] > 0;
+  }
+  if (!hasImagePixels()) return false;
+  const ofPixels& pixels = image->getPixelsRef();
   if (column < 0 || column >= static_cast<int>(pixels.getWidth()) || py >= static_cast<int>(pixels.getHeight())) {
     return false;
   }

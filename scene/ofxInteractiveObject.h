@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ofAutoResetEvent.h"
 #include "ofColor.h"
@@ -252,6 +253,9 @@ class ofxInteractiveObject {
   void endTransform();
   bool hasImagePixels() const;
   bool alphaHit(float x, float y) const;
+  // Keeps the alpha the hit test reads and lets the image's pixels go once
+  // uploaded.
+  void keepHitAlpha();
 
   ResourceArchive* archive = nullptr;
   // Read first by every update of every object: kept together in the
@@ -277,6 +281,9 @@ class ofxInteractiveObject {
   int blendMode = 0;
 
   std::unique_ptr<ofImage> image;
+  // Opacity buttons and sprites: the alpha of every pixel of the image, row
+  // by row, for the hit test (a quarter of the RGBA pixels it replaces).
+  std::vector<unsigned char> hitAlpha;
   std::unique_ptr<ofVideoPlayer> videoPlayer;
   std::unique_ptr<ofSoundPlayer> soundPlayer;
   std::unique_ptr<ofxFTGLFont> font;

@@ -98,6 +98,19 @@ void ofxInteractiveObject::uploadImage() {
   image->update();
 }
 
+void ofxInteractiveObject::keepHitAlpha() {
+  const ofPixels& pixels = image->getPixelsRef();
+  if (!pixels.isAllocated()) return;
+  const int channels = pixels.getNumChannels();
+  const std::size_t count = static_cast<std::size_t>(pixels.getWidth()) * static_cast<std::size_t>(pixels.getHeight());
+  hitAlpha.assign(count, 255);  // pictures without alpha are opaque
+  if (channels == 4) {
+    const unsigned char* p = pixels.getData();
+    for (std::size_t i = 0; i < count; ++i) hitAlpha[i] = p[i * 4 + 3];
+  }
+  image->keepOnlyTexture();
+}
+
 void ofxInteractiveObject::createKindResource() {
   switch (type) {
     case RESOURCE_IMAGE:
@@ -108,6 +121,7 @@ void ofxInteractiveObject::createKindResource() {
     case RESOURCE_ANIMATION_SPRITE:
       if (!image) break;
       uploadImage();
+      keepHitAlpha();
       if (frameSize > 0) {
         frameCount = static_cast<int>(image->getWidth()) / frameSize;
       } else {
@@ -119,7 +133,9 @@ void ofxInteractiveObject::createKindResource() {
                       static_cast<int64_t>(ofRandom(0.0f, static_cast<float>(frameDuration)));
       break;
     case RESOURCE_OPACITY_BUTTON:
-      if (image) uploadImage();  // the pixels stay for the alpha hit test
+      if (!image) break;
+      uploadImage();
+      keepHitAlpha();
       break;
     case RESOURCE_ROTATION_BUTTON:
       if (!image) break;

@@ -73,6 +73,9 @@ void SceneGameScreen::update() {
     ready_ = finishLoading();
     requestDraw();
     if (!ready_) return;
+    // The loading picture is not drawn again: its textures go now.
+    if (gameScene_) gameScene_->setLoadingScreen(nullptr);
+    loadingScene_.reset();
     if (refitWhenReady_) {
       refitWhenReady_ = false;
       fitInto(static_cast<float>(ofGetWidth()), static_cast<float>(ofGetHeight()));

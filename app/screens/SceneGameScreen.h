@@ -7,8 +7,9 @@
 // side (scene::FittedFrame). The base owns
 //  - the loading scene and the game scene (loadScenes): the loading scene is
 //    read at once, the game scene loads behind it, and the switch happens in
-//    the update that finds it loaded. A screen without scenes gives its
-//    native size instead (useNativeSize);
+//    the update that finds it loaded; once the game is ready the loading
+//    scene is let go (it is not drawn again). A screen without scenes gives
+//    its native size instead (useNativeSize);
 //  - the fitted frame of the window, refitted when the window changes, and
 //    the frame buffer, made at the first draw (where a GL context exists);
 //  - input: every touch (blob), every mouse press, drag, release and move
@@ -109,6 +110,7 @@ class SceneGameScreen : public InteractiveEffect {
   // The state named by the latest at-rest line; empty while none stands.
   const std::string& reportedRest() const { return reportedRest_; }
   ofxInteractive* gameScene() const { return gameScene_.get(); }
+  // Null once the game is ready.
   ofxInteractive* loadingScene() const { return loadingScene_.get(); }
   ofFbo* frameBuffer() const { return frameBuffer_.get(); }
 

@@ -38,6 +38,7 @@ void PaintEffect::loadSettings(std::string path) {
   }
   ofShuffle(pictures.begin(), pictures.end());
   current = 0;
+  if (!pictures.empty()) pictures[current]->show();
 
   const std::string maskPath = xml.getValue("mask_path", std::string());
   changeTime = settingInt(xml, "change_time", 0);
@@ -154,7 +155,9 @@ void PaintEffect::updateInteraction() {
 void PaintEffect::step(int direction, ofxInteractiveObject* button) {
   const auto count = static_cast<unsigned>(pictures.size());
   if (count >= 2) {
+    pictures[current]->hide();
     current = direction > 0 ? (current + 1) % count : (current + count - 1) % count;
+    pictures[current]->show();
     drawSourcePicture();
     clearMask();
     requestDraw();

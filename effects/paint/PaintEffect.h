@@ -68,6 +68,7 @@ class PaintEffect : public tesmira::SceneGameScreen {
   std::size_t getPictureCount() const { return pictures.size(); }
   unsigned getCurrent() const { return current; }
   const PaintPicture* getCurrentPicture() const;
+  const PaintPicture& getPicture(std::size_t index) const { return *pictures.at(index); }
   bool areButtonsShown() const { return buttonsShown; }
   bool isStarted() const { return started; }
   const ofxInteractiveObject* getPressedButton() const { return pressedButton; }

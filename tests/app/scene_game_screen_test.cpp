@@ -335,6 +335,9 @@ TEST_F(SceneGameScreenTest, ScenesLoadBehindTheLoadingSceneAndGiveTheNativeFrame
     EXPECT_EQ(screen.frame().getFitted(), ofRectangle(240, 0, 1440, 1080));
     test_support::stepUntilReady([&] { return screen.isReady(); }, [&](int) { step(screen); });
     EXPECT_TRUE(screen.isReady());
+    // The loading picture is not drawn again: its scene (its textures) goes.
+    EXPECT_EQ(screen.loadingScene(), nullptr);
+    EXPECT_EQ(screen.gameScene()->getLoadingScreen(), nullptr);
   }
   {
     // A game scene that does not exist counts as loaded: the game goes on.

@@ -126,6 +126,13 @@ TEST_F(PaintEffectTest, NextAndPrevWrapAndClicksBlockPresses) {
     release(*effect, button);
     EXPECT_EQ(effect->getCurrent(), s.expected);
     EXPECT_EQ(effect->getPressedButton(), button);
+    // Only the picture on show holds its images.
+    for (unsigned i = 0; i < effect->getPictureCount(); ++i) {
+      const PaintPicture& picture = effect->getPicture(i);
+      EXPECT_EQ(picture.isShown(), i == s.expected) << i;
+      EXPECT_EQ(picture.top.isAllocated(), i == s.expected) << i;
+      EXPECT_EQ(picture.bottom.isAllocated(), i == s.expected) << i;
+    }
     // A second release during the click animation is ignored.
     release(*effect, button);
     EXPECT_EQ(effect->getCurrent(), s.expected);

@@ -108,6 +108,15 @@ TEST_F(PaintGLTest, ATouchOnTheBarOfALetterboxedFramePaintsNothing) {
 
 TEST_F(PaintGLTest, TheFrameShowsTheBottomPictureWithTheTopWhereRubbed) {
   auto effect = make();
+  // The pictures are held as textures only: their decoded pixels went after
+  // the upload, and the frame below is drawn from the textures.
+  const PaintPicture* picture = effect->getCurrentPicture();
+  ASSERT_NE(picture, nullptr);
+  for (const ofImage* image : {&picture->top, &picture->bottom}) {
+    EXPECT_TRUE(image->isAllocated());
+    EXPECT_FALSE(image->getPixelsRef().isAllocated());
+    EXPECT_EQ(image->getWidth(), 1920);
+  }
   clock.stepFrame(60);
   effect->update();  // draws the top picture into source A
   effect->mousePressed(600, 300, 0);

@@ -15,6 +15,12 @@
 //
 // The figures are printed per game: resident memory before the first
 // opening, after the first closing, after the last one and after each.
+//
+// What a game holds on its first screen (its menu, mostly) is bounded too:
+// in the last cycle, the resident memory once the game has loaded and drawn
+// its first screen, less that before it was opened. The program's own main
+// menu and libraries come on top of it, and the whole is to stay within
+// 250 MB on a 1920 x 1080 screen.
 
 #include "ofGLNames.h"
 #include "tests/programs/GameRunFixture.h"
@@ -65,6 +71,12 @@ const KnownGrowth kKnownGrowth[] = {
     {"football_game", 20.0},
 };
 
+// What a game may hold on its first screen. The program's main menu, its
+// libraries and the GL driver take about 150 MB on their own, and a game
+// there holds up to 15 MB more than it does here (the hidden main menu's
+// buffers, the window's): 250 - 150 - 15.
+constexpr double kFirstScreenMb = 85.0;
+
 double boundFor(const std::string& type) {
   for (const KnownGrowth& known : kKnownGrowth) {
     if (type == known.type) return known.perCycleMb;
@@ -86,12 +98,14 @@ class ScreenMemory : public game_run::GameRunFixture, public ::testing::WithPara
  protected:
   ScreenMemory() { finishEachFrame_ = true; }
 
-  // The game opened, loaded, tapped around and closed.
-  void cycle(const std::string& type) {
+  // The game opened, loaded, tapped around and closed; `firstScreen` gets
+  // the resident memory on its first screen.
+  void cycle(const std::string& type, double& firstScreen) {
     start(type);
     if (HasFatalFailure()) return;
     EXPECT_TRUE(loadFully()) << "the scenes did not finish loading";
     frames(30);
+    firstScreen = residentMb();
     tapAround();
     effect_.reset();
     // The software driver keeps what was last drawn into a frame buffer
@@ -109,8 +123,9 @@ TEST_P(ScreenMemory, ClosingTheGameGivesBackWhatOpeningItTook) {
   ASSERT_NO_FATAL_FAILURE(prepare(type));
   std::vector<double> resident = {residentMb()};
   std::vector<ofGLNameCounts> names = {ofGetGLNameCounts()};
+  double firstScreen = 0;
   for (int i = 0; i < kCycles; ++i) {
-    ASSERT_NO_FATAL_FAILURE(cycle(type));
+    ASSERT_NO_FATAL_FAILURE(cycle(type, firstScreen));
     resident.push_back(residentMb());
     names.push_back(ofGetGLNameCounts());
   }
@@ -138,9 +153,13 @@ TEST_P(ScreenMemory, ClosingTheGameGivesBackWhatOpeningItTook) {
           << perCycle << " MB a cycle after the first " << kWarmCycles << ", the median)";
   figures << "; after each closing:";
   for (std::size_t i = 1; i < resident.size(); ++i) figures << " " << resident[i];
+  const double held = firstScreen - resident[kCycles - 1];
+  figures << "; " << held << " MB held on its first screen";
   std::cout << figures.str() << std::endl;
   RecordProperty("resident_mb_per_cycle", std::to_string(perCycle));
+  RecordProperty("resident_mb_first_screen", std::to_string(held));
   EXPECT_LE(perCycle, boundFor(type)) << figures.str();
+  EXPECT_LE(held, kFirstScreenMb) << figures.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltGames, ScreenMemory, ::testing::ValuesIn(game_run::builtTypes()),

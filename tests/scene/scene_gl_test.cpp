@@ -6,12 +6,15 @@
 #include <cstdlib>
 
 #include "ofFbo.h"
+#include "ofGLNames.h"
 #include "ofGraphics.h"
+#include "ofImage.h"
 #include "ofLoopClock.h"
 #include "ofOffscreenContext.h"
 #include "ofPixels.h"
 #include "scene/ofxBlurShader.h"
 #include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveCameraManager.h"
 #include "scene/ofxInteractiveObject.h"
 #include "tests/scene/SceneFixtures.h"
 #include "tests/scene/SceneTestSupport.h"
@@ -170,4 +173,70 @@ TEST_F(SceneGLTest, BlurRangeSoftensOnlyItsLayers) {
   px = ofRenderToPixels(32, 32, [&] { scene.draw(); });
   EXPECT_EQ(px.getColor(19, 15).a, 0);
   EXPECT_EQ(px.getColor(20, 15).a, 255);
+}
+
+// A camera manager's depth-of-field effect holds no frame buffer or texture
+// until something draws through it: three buffers of the game's size are
+// 32 MB at 1920 x 1080.
+TEST_F(SceneGLTest, DepthOfFieldBuffersWaitUntilPrepared) {
+  const ofGLNameCounts before = ofGetGLNameCounts();
+  ofxInteractiveCameraManager manager(64, 48);
+  const ofGLNameCounts made = ofGetGLNameCounts();
+  for (ofGLNameKind kind : {ofGLNameKind::Texture, ofGLNameKind::Framebuffer, ofGLNameKind::Renderbuffer}) {
+    EXPECT_EQ(made.liveOf(kind), before.liveOf(kind)) << ofGLNameKindName(kind);
+  }
+  DepthOfFieldEffect& dof = manager.getDepthOfField();
+  EXPECT_FALSE(dof.isPrepared());
+  EXPECT_FALSE(dof.getSceneFbo().isAllocated());
+  EXPECT_EQ(dof.getQuad().getNumVertices(), 4u);
+  dof.prepare();
+  EXPECT_TRUE(dof.isPrepared());
+  ASSERT_TRUE(dof.getSceneFbo().isAllocated());
+  EXPECT_EQ(dof.getSceneFbo().getWidth(), 64);
+  EXPECT_EQ(dof.getSceneFbo().getHeight(), 48);
+  EXPECT_EQ(ofGetGLNameCounts().liveOf(ofGLNameKind::Framebuffer), before.liveOf(ofGLNameKind::Framebuffer) + 3);
+}
+
+// Opacity buttons and sprites are hit where their picture is opaque; once
+// uploaded they keep only the alpha for that, not the picture's pixels.
+TEST_F(SceneGLTest, ButtonsAndSpritesHitByAlphaWithoutTheirPixels) {
+  TempDataFolder data("scene-gl-hit");
+  // Left half opaque, right half transparent; the sprite's second frame the
+  // other way round.
+  ofPixels half;
+  half.allocate(8, 4, 4);
+  for (int y = 0; y < 4; ++y) {
+    for (int x = 0; x < 8; ++x) half.setColor(x, y, ofColor(200, 30, 30, x < 4 ? 255 : 0));
+  }
+  data.png("img\\half.png", 1, 1, 0);  // makes the folder
+  ASSERT_TRUE(ofSaveImage(half, data.file("img\\half.png")));
+  data.write("o\\button.xml", objectXml("button", "opacity_button", "img\\half.png",
+                                        "<color r=\"255\" g=\"255\" b=\"255\" a=\"255\"/><currentPos x=\"10\" y=\"0\"/>"));
+  data.write("o\\sprite.xml", objectXml("sprite", "animation_sprite", "img\\half.png",
+                                        "<color r=\"255\" g=\"255\" b=\"255\" a=\"255\"/><currentPos x=\"30\" y=\"0\"/>"
+                                        "<frame_size>4</frame_size>"));
+  data.write("l\\a.xml", layerXml("a", {"o\\button.xml", "o\\sprite.xml"}));
+  data.write("s.xml", sceneXml({"l\\a.xml"}, "<native_resolution w=\"64\" h=\"64\"/>"));
+  ofxInteractive scene;
+  scene.load("s.xml");
+  for (int i = 0; i < 5000 && !scene.isLoaded(); ++i) scene.update();
+  ASSERT_TRUE(scene.isLoaded());
+  ofxInteractiveObject* button = scene.getObject("a", "button");
+  ofxInteractiveObject* sprite = scene.getObject("a", "sprite");
+  ASSERT_NE(button, nullptr);
+  ASSERT_NE(sprite, nullptr);
+  for (ofxInteractiveObject* o : {button, sprite}) {
+    ASSERT_NE(o->getImage(), nullptr);
+    EXPECT_FALSE(o->getImage()->getPixelsRef().isAllocated()) << o->getName();
+  }
+  EXPECT_TRUE(button->hitTest(11, 1));
+  EXPECT_FALSE(button->hitTest(16, 1));
+  EXPECT_FALSE(button->hitTest(19, 1));  // beyond the picture
+  EXPECT_TRUE(sprite->hitTest(31, 2));   // frame 0: the opaque half
+  sprite->setCurrentFrame(1);
+  EXPECT_FALSE(sprite->hitTest(31, 2));  // frame 1: the transparent half
+  // Drawn from the texture as before.
+  ofPixels px = ofRenderToPixels(64, 64, [&] { scene.draw(); });
+  EXPECT_EQ(px.getColor(11, 1), ofColor(200, 30, 30, 255));
+  EXPECT_EQ(px.getColor(15, 1).a, 0);
 }

@@ -249,6 +249,13 @@ void ofImage::mirror(bool vertically, bool horizontally) {
 
 void ofImage::freePixels() { pixels_.clear(); }
 
+bool ofImage::keepOnlyTexture() {
+  update();
+  if (!texture_ || !texture_->isAllocated() || textureStale_) return false;
+  freePixels();
+  return true;
+}
+
 void ofImage::clear() {
   pixels_.clear();
   width_ = height_ = 0;

@@ -117,6 +117,10 @@ class ofImage {
 
   // Drops the CPU pixels, keeping sizes, type and texture.
   void freePixels();
+  // For a picture that is only drawn: uploads the pixels now and drops them
+  // once a texture holds them (on the drawing thread). Without a texture
+  // (headless) the pixels stay, being all there is. True when dropped.
+  bool keepOnlyTexture();
   // Drops everything: an empty 0x0 image.
   void clear();
 

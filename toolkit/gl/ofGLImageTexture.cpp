@@ -3,7 +3,42 @@
 #include "ofGLContext.h"
 #include "ofImage.h"
 
+#include <vector>
+
+namespace {
+
+// Whether red, green and blue are equal in every pixel (3 or 4 channels).
+bool allGrey(const ofPixels& pixels) {
+  const int channels = pixels.getNumChannels();
+  if (channels != 3 && channels != 4) return false;
+  const unsigned char* p = pixels.getData();
+  const unsigned char* end = p + pixels.size();
+  for (; p != end; p += channels) {
+    if (p[0] != p[1] || p[0] != p[2]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void ofGLImageTexture::loadData(const ofPixels& pixels) {
+  // A grey picture goes up as luminance (and alpha): a half (RGBA) or a
+  // quarter (RGB) of the storage, and sampling gives the same texels,
+  // (L, L, L, A). Line art and masks for tinting are grey.
+  if (allGrey(pixels)) {
+    const int channels = pixels.getNumChannels();
+    const int kept = channels == 4 ? 2 : 1;
+    const std::size_t count = static_cast<std::size_t>(pixels.getWidth()) * pixels.getHeight();
+    std::vector<unsigned char> grey(count * kept);
+    const unsigned char* p = pixels.getData();
+    for (std::size_t i = 0; i < count; ++i, p += channels) {
+      grey[i * kept] = p[0];
+      if (kept == 2) grey[i * kept + 1] = p[3];
+    }
+    texture_.loadData(grey.data(), pixels.getWidth(), pixels.getHeight(),
+                      kept == 2 ? GL_LUMINANCE_ALPHA : GL_LUMINANCE);
+    return;
+  }
   // Same size and format: upload in place; otherwise the texture is made anew.
   texture_.loadData(pixels);
 }

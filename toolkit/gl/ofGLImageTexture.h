@@ -5,6 +5,8 @@
 // factory, which the toolkit installs as soon as it finds a GL context (the
 // first ofIsGLReady() that loads the entry points). Images drawn without a
 // context get no texture and keep only their pixels and sizes.
+// A grey picture (red, green and blue equal everywhere) is stored as
+// luminance and alpha, or luminance alone: it samples the same.
 
 #include "ofImageTexture.h"
 #include "ofTexture.h"

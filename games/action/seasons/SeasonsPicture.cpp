@@ -46,13 +46,23 @@ int stepsToCalm(const effects::WaterSettings& s) {
 }  // namespace
 
 SeasonsPicture::SeasonsPicture(SeasonsCore& core, int width, int height) : core_(core), width_(width), height_(height) {
-  seasonPicture_ = picture(width_, height_);
-  snowPicture_ = picture(width_, height_);
   snowCopy_ = picture(width_ / 10, height_ / 10);
   flockPicture_ = picture(940, 760);
+  // Set up by prepareSeasons(): until then both take no input and draw
+  // nothing.
   water_ = std::make_unique<effects::ofxWaterSimulation>();
-  water_->setup("SeasonsGame\\settings_water.xml", width_, height_);
   blurMask_ = std::make_unique<effects::ofxBlurMask>();
+}
+
+SeasonsPicture::~SeasonsPicture() = default;
+
+void SeasonsPicture::prepareSeasons() {
+  if (prepared_) return;
+  prepared_ = true;
+  seasonPicture_ = picture(width_, height_);
+  snowPicture_ = picture(width_, height_);
+  water_->setup("SeasonsGame\\settings_water.xml", width_, height_);
+  drawWaterBorder();
   blurMask_->setup("SeasonsGame\\blurMask.xml", width_, height_);
   // The mask shows where the snow is rubbed away: its source is plain
   // opaque white, so its result's alpha is how clear each place is. The
@@ -65,8 +75,6 @@ SeasonsPicture::SeasonsPicture(SeasonsCore& core, int width, int height) : core_
   blurMask_->endSourceB();
   clearSnow();
 }
-
-SeasonsPicture::~SeasonsPicture() = default;
 
 void SeasonsPicture::startFlock() {
   flock_ = std::make_unique<effects::BoidFlock>();
@@ -88,6 +96,7 @@ void SeasonsPicture::draw(SeasonGameSpring* spring) {
     if (ofxInteractiveLayer* menu = core_.scene->getLayer("menu")) menu->draw();
     return;
   }
+  prepareSeasons();
   if (core_.season != Season::Winter && water_->isReady() && waterRippling()) {
     water_->beginColorMap();
     ofClear(255, 255, 255, 255);
@@ -206,6 +215,7 @@ void SeasonsPicture::copySnow() {
 
 // The strokes are wiped: the next winter starts under whole snow.
 void SeasonsPicture::clearSnow() {
+  if (!prepared_) return;  // the snow is whole already
   blurMask_->beginMask();
   ofClear(0, 0, 0, 255);
   blurMask_->endMask();
@@ -243,7 +253,7 @@ int SeasonsPicture::readSnowCopy(int x, int y) {
 // The lake in opaque white on transparent black: the water moves only there.
 void SeasonsPicture::drawWaterBorder() {
   ofxInteractiveObject* lake = core_.object("common", "lake");
-  if (lake == nullptr) return;
+  if (!prepared_ || lake == nullptr) return;
   ofFbo border;
   border.allocate(width_, height_, GL_RGBA);
   border.begin();
@@ -257,10 +267,12 @@ void SeasonsPicture::drawWaterBorder() {
 }
 
 void SeasonsPicture::stirWater() {
+  prepareSeasons();
   if (water_->isReady()) waterSteps_ = stepsToCalm(water_->getSettings());
 }
 
 bool SeasonsPicture::stepWater() {
+  prepareSeasons();
   if (waterSteps_ <= 0) return false;
   water_->update();
   if (--waterSteps_ > 0) return false;
@@ -301,6 +313,7 @@ bool SeasonsPicture::flockShows() const {
 }
 
 void SeasonsPicture::followSnow(bool seasonAtRest) {
+  prepareSeasons();
   if (snowDrawn_) copySnow();
   snowDrawn_ = false;
   if (seasonAtRest) lookUnderSnow();

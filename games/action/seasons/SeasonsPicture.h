@@ -55,10 +55,18 @@ class SeasonsPicture {
   SeasonsPicture(const SeasonsPicture&) = delete;
   SeasonsPicture& operator=(const SeasonsPicture&) = delete;
 
+  // The water, the snow's mask and the two full-frame pictures the seasons
+  // draw through (about 45 MB at 1920 x 1080 with the effects' shaders),
+  // made once, by the first step of a season (stepWater, followSnow) or its
+  // first drawing: the menu draws none of them. Needs the loaded scene (the lake's outline).
+  void prepareSeasons();
+  bool seasonsPrepared() const { return prepared_; }
+
   // The flock starts with the loaded scene and flies every frame.
   void startFlock();
   void updateFlock();
   // The lake in opaque white on transparent black: the water moves only there.
+  // Nothing before prepareSeasons(), which draws it.
   void drawWaterBorder();
 
   // The menu's layer, or the season with its water and the spring over it.
@@ -126,6 +134,7 @@ class SeasonsPicture {
   // 1: the resting snow hides the flock; 0: it lets it through; -1: not
   // looked at since the snow last changed.
   int flockUnderSnow_ = -1;
+  bool prepared_ = false;
 };
 
 }  // namespace action::seasons

@@ -13,7 +13,8 @@
 namespace pictures::coloring {
 
 ColoringGame::ColoringGame() : SceneGameScreen("ColoringGame") {
-  loadingScreen_.setup("games_data/loader/layers.xml", "GUI/label.ttf");
+  loadingScreen_ = std::make_unique<LoadingScreen>();
+  loadingScreen_->setup("games_data/loader/layers.xml", "GUI/label.ttf");
   loadScenes("", std::string(ColoringCore::kFolder) + "layers.xml");
   play_.setup();
   resultFont_ = std::make_unique<ofxFTGLFont>();
@@ -24,12 +25,13 @@ ColoringGame::~ColoringGame() = default;
 
 bool ColoringGame::finishLoading() {
   if (gameScene() != nullptr) play_.begin(*gameScene());
+  loadingScreen_.reset();
   return true;
 }
 
 void ColoringGame::drawLoading() {
   ofxInteractive* scene = gameScene();
-  loadingScreen_.draw(scene != nullptr ? LoadingScreen::loadedPercent(*scene) : 0);
+  if (loadingScreen_) loadingScreen_->draw(scene != nullptr ? LoadingScreen::loadedPercent(*scene) : 0);
 }
 
 void ColoringGame::drawGame() {

@@ -107,7 +107,8 @@ class ColoringGame : public tesmira::SceneGameScreen {
   BesideLayers besideLayers() const;
 
   ColoringCore play_;
-  LoadingScreen loadingScreen_;
+  // Null once the game is ready: the percentage screen is not drawn again.
+  std::unique_ptr<LoadingScreen> loadingScreen_;
   std::unique_ptr<ofxFTGLFont> resultFont_;
   std::set<const ofxInteractiveObject*> shown_;                    // objects shown by the last frame
   std::map<const ofxInteractiveLayer*, LayerPlace> layerPlaces_;   // layers' transforms then

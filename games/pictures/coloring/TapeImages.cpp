@@ -39,7 +39,11 @@ void TapeImages::setup(const std::string& folder, bool stripExtension, const std
   cells_.clear();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     auto image = std::make_unique<ofImage>();
-    if (!image->load(entries[i].first)) ofLogWarning("TapeImages") << "not a picture: " << entries[i].second;
+    if (image->load(entries[i].first)) {
+      image->keepOnlyTexture();  // thumbnails are only drawn
+    } else {
+      ofLogWarning("TapeImages") << "not a picture: " << entries[i].second;
+    }
     images_.push_back(std::move(image));
     fileNames_.push_back(utf8ToWide(entries[i].second));
     addImage(i, stripExtension);

@@ -122,6 +122,9 @@ TEST(NullModeTest, ImagesKeepPixelsAndSizes) {
   image.drawSubsection(0, 0, 2, 2, 1, 1);
   EXPECT_EQ(image.getWidth(), 6);
   EXPECT_EQ(image.getPixelsRef().getColor(3, 2), ofColor(200, 200, 200, 200));
+  // Without a texture an image only drawn keeps its pixels: they are all it has.
+  EXPECT_FALSE(image.keepOnlyTexture());
+  EXPECT_EQ(image.getPixelsRef().getColor(3, 2), ofColor(200, 200, 200, 200));
 }
 
 TEST(NullModeTest, MeshesCamerasAndLightsDoNothing) {

@@ -5,13 +5,17 @@
 #include "gl_test_support.h"
 
 #include "ofFbo.h"
+#include "ofGLFormats.h"
 #include "ofGLHeaders.h"
 #include "ofGLImageTexture.h"
+#include "ofGraphics.h"
 #include "ofImage.h"
 #include "ofRenderTarget.h"
 #include "ofTexture.h"
 #include "tests/support/LogRecorder.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -163,6 +167,68 @@ TEST_F(TextureTest, ImageUploadsDrawsAndKeepsTheTextureWithoutPixels) {
   EXPECT_EQ(at(px, 10, 7), expectedAt(src, 9, 5));
   EXPECT_EQ(at(px, 15, 2), expectedAt(src, 4, 1));
   EXPECT_EQ(at(px, 17, 3), expectedAt(src, 6, 2));
+  // keepOnlyTexture does both steps: the picture goes up, the pixels go.
+  ofImage drawnOnly(src);
+  EXPECT_TRUE(drawnOnly.keepOnlyTexture());
+  EXPECT_FALSE(drawnOnly.getPixelsRef().isAllocated());
+  EXPECT_TRUE(drawnOnly.isAllocated());
+  px = ofRenderToPixels(30, 20, [&] { drawnOnly.draw(1, 2); });
+  EXPECT_EQ(at(px, 10, 7), expectedAt(src, 9, 5));
+}
+
+// A grey picture is stored as luminance (and alpha) and draws exactly as
+// the same pixels in an RGB(A) texture do: one to one, and tinted and
+// blended over a colour. A picture with one coloured pixel keeps its
+// colours, and a grey image that turns coloured is uploaded anew in colour.
+TEST_F(TextureTest, GreyImagesTakeLessStorageAndDrawTheSame) {
+  struct Case {
+    int channels;
+    bool grey;
+    GLint stored;
+  } cases[] = {{4, true, GL_LUMINANCE_ALPHA}, {3, true, GL_LUMINANCE}, {4, false, GL_RGBA}, {3, false, GL_RGB}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.channels) + (c.grey ? " grey" : " colour"));
+    ofPixels src = pattern(13, 7, c.channels);
+    for (size_t i = 0; i < src.size(); i += c.channels) src.getData()[i + 1] = src.getData()[i + 2] = src.getData()[i];
+    if (!c.grey) src.getData()[src.size() - c.channels + 1] = 7;  // the last pixel's green
+    ofImage image(src);
+    image.update();
+    ofTexture* texture = ofGetImageTexture(image);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(ofGetGLFormatFromInternal(texture->getTextureData().glInternalFormat), c.stored);
+    ofTexture reference;
+    reference.allocate(src);  // a plain texture keeps the pixels' own format
+    auto drawn = [&](const std::function<void(float)>& draw) {
+      return ofRenderToPixels(40, 20, [&] {
+        ofClear(40, 90, 160, 255);
+        ofEnableAlphaBlending();
+        ofSetColor(255);
+        draw(1);
+        ofSetColor(200, 120, 60, 180);
+        draw(20);
+        ofDisableAlphaBlending();
+      });
+    };
+    const ofPixels mine = drawn([&](float x) { image.draw(x, 2); });
+    const ofPixels theirs = drawn([&](float x) { reference.draw(x, 2); });
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 40; ++x) ASSERT_EQ(at(mine, x, y), at(theirs, x, y)) << x << "," << y;
+    }
+    EXPECT_FALSE(at(mine, 21, 3) == at(mine, 2, 3));  // the tint shows
+  }
+  // Grey first, then coloured: the texture follows the pixels.
+  ofPixels src = pattern(5, 3, 4);
+  for (size_t i = 0; i < src.size(); i += 4) src.getData()[i + 1] = src.getData()[i + 2] = src.getData()[i];
+  ofImage image(src);
+  image.update();
+  image.setColor(2, 1, ofColor(250, 10, 20, 255));
+  image.update();
+  ofPixels px = ofRenderToPixels(10, 10, [&] {
+    ofSetColor(255);
+    image.draw(0, 0);
+  });
+  EXPECT_EQ(at(px, 2, 1), (Rgba{250, 10, 20, 255}));
+  EXPECT_EQ(at(px, 0, 0), expectedAt(src, 0, 0));
 }
 
 TEST_F(TextureTest, ImageDrawnAtAGivenSize) {

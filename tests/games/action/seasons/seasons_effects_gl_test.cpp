@@ -9,6 +9,7 @@
 #include <cmath>
 #include <vector>
 
+#include "effects/blur_mask/ofxBlurMask.h"
 #include "effects/boids/BoidFlock.h"
 #include "effects/particles/ofxParticlesSystem.h"
 #include "effects/water/ofxWaterSimulation.h"
@@ -64,12 +65,17 @@ TEST_F(SeasonsEffectsTest, TheMouseRipplesTheWaterInEverySeasonButWinter) {
                         {SeasonsMenu::Summer, Season::Summer, true},
                         {SeasonsMenu::Autumn, Season::Autumn, true},
                         {SeasonsMenu::Spring, Season::Spring, true}};
-  ASSERT_TRUE(game->water().isReady());
+  // The menu draws neither the water nor the snow: neither holds its
+  // buffers before the first season.
+  EXPECT_FALSE(game->water().isReady());
+  EXPECT_FALSE(game->snowMask().isReady());
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.season));
     choose(c.button);
     ASSERT_TRUE(until([&] { return game->season() == c.season && game->state() != SeasonsState::Menu; }));
     for (int i = 0; i < 30; ++i) frame();
+    ASSERT_TRUE(game->water().isReady());
+    ASSERT_TRUE(game->snowMask().isReady());
     // The mouse rests over the lake, no button down.
     const ofVec2f p = kLakeCentre + ofVec2f(static_cast<float>(40 * static_cast<int>(c.season)), 0);
     game->mouseMoved(static_cast<int>(p.x), static_cast<int>(p.y));
