@@ -81,7 +81,7 @@ class SceneGameScreen : public InteractiveEffect {
   void draw() final;
   bool needsDraw() final;
   uint64_t idleWaitMillis() final;
-  static constexpr uint64_t kRestWaitMillis = 250;
+  static constexpr uint64_t kRestWaitMillis = 500;
   bool changedArea(ofRectangle& area) final;
   bool changedAreas(std::vector<ofRectangle>& areas) final;
   void windowResized(int width, int height) final;
