@@ -3,6 +3,7 @@
 #include "ofLoopClock.h"
 #include "ofRandom.h"
 
+#include <algorithm>
 #include <cmath>
 
 WanderingPoint WanderingPoint::around(const ofVec2f& centre, float half, float speed) {
@@ -22,20 +23,60 @@ ofVec2f WanderingPoint::randomTarget() const {
                  ofRandom(centerY - halfHeight, centerY + halfHeight));
 }
 
-ofVec2f WanderingPoint::update() {
-  if (std::hypot(targetX - x, targetY - y) < 2) {
-    ofVec2f t = randomTarget();
-    targetX = t.x;
-    targetY = t.y;
-  }
-  float step = 60.f / ofGetFrameRate() * speed;
-  auto move = [step](float& v, float target) {
+bool WanderingPoint::needsTarget() const { return std::hypot(targetX - x, targetY - y) < 2; }
+
+void WanderingPoint::step(float stepPixels) {
+  auto move = [stepPixels](float& v, float target) {
     if (target > v)
-      v += step;
+      v += stepPixels;
     else if (target < v)
-      v -= step;
+      v -= stepPixels;
   };
   move(x, targetX);
   move(y, targetY);
+}
+
+ofVec2f WanderingPoint::update() {
+  const float rate = ofGetFrameRate();
+  const uint64_t now = ofGetElapsedTimeMicros();
+  int steps = 1;
+  if (updatedOnce && now > updatedAtMicros) {
+    const double frames = double(now - updatedAtMicros) * 1e-6 * rate;
+    steps = static_cast<int>(std::clamp(std::lround(frames), 1L, long(kMostCatchUpSteps)));
+  }
+  updatedOnce = true;
+  updatedAtMicros = now;
+  const float stepPixels = 60.f / rate * speed;
+  for (int i = 0; i < steps; ++i) {
+    if (needsTarget()) {
+      ofVec2f t = randomTarget();
+      targetX = t.x;
+      targetY = t.y;
+    }
+    step(stepPixels);
+  }
   return ofVec2f(x, y);
+}
+
+ofVec2f WanderingPoint::shown() const {
+  return ofVec2f(centerX + std::round(x - centerX), centerY + std::round(y - centerY));
+}
+
+uint64_t WanderingPoint::millisUntilShownMoves() const {
+  if (speed <= 0) return UINT64_MAX;
+  const float rate = ofGetFrameRate();
+  const float stepPixels = 60.f / rate * speed;
+  const ofVec2f shownNow = shown();
+  // The steps ahead, without the random targets: the first one that takes a
+  // target or moves the shown place ends the look.
+  WanderingPoint ahead = *this;
+  int steps = 0;
+  while (steps < kMostCatchUpSteps) {
+    if (ahead.needsTarget()) break;
+    ahead.step(stepPixels);
+    ++steps;
+    if (ahead.shown() != shownNow) break;
+  }
+  // An update that long after this one takes those steps at once.
+  return static_cast<uint64_t>(double(steps) * 1000.0 / rate);
 }

@@ -6,6 +6,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,12 +64,21 @@ bool GamesOptions::update() {
     if (ofIsStringInString(buttons[i]->getName(), "category")) continue;
     // Placed at whole pixels off its rest place: the picture changes only
     // when a button has moved by a pixel, not every frame by a tenth of one.
-    ofVec2f p = wander[i].update();
-    const float x = wander[i].centerX + std::round(p.x - wander[i].centerX);
-    const float y = wander[i].centerY + std::round(p.y - wander[i].centerY);
-    buttons[i]->setTargetPosition(x, y, buttons[i]->getPosition().z, true);
+    wander[i].update();
+    const ofVec2f at = wander[i].shown();
+    buttons[i]->setTargetPosition(at.x, at.y, buttons[i]->getPosition().z, true);
   }
   return true;
+}
+
+uint64_t GamesOptions::millisUntilShownMoves() const {
+  uint64_t soonest = UINT64_MAX;
+  if (!scene.isLoaded()) return soonest;
+  for (size_t i = 0; i < buttons.size() && i < wander.size(); ++i) {
+    if (ofIsStringInString(buttons[i]->getName(), "category") || buttons[i]->getColor().a <= 0) continue;
+    soonest = std::min(soonest, wander[i].millisUntilShownMoves());
+  }
+  return soonest;
 }
 
 void GamesOptions::draw() {

@@ -18,6 +18,7 @@
 #include "scene/AnimationPlayer.h"
 #include "scene/ofxInteractive.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ class GamesOptions {
   void setup(const std::string& panelName);
   // Once per frame; false while the scene is still loading.
   bool update();
+  // Milliseconds of the loop clock until an update could next move a
+  // wobbling button that can be seen by a pixel (WanderingPoint); UINT64_MAX
+  // when none can.
+  uint64_t millisUntilShownMoves() const;
   void draw();
   // The first appearance after the game has loaded, with the panel's
   // default choices (two players, no time limit).

@@ -105,8 +105,10 @@ uint64_t SceneGameScreen::idleWaitMillis() {
   }
   if (pictureHeld()) return heldPictureWaitMillis();
   if (reportedRest_.empty() || !sceneAtRest() || gameMoving()) return 0;
-  return kRestWaitMillis;
+  return std::min(kRestWaitMillis, restWaitMillis());
 }
+
+uint64_t SceneGameScreen::restWaitMillis() const { return ofBaseApp::kWaitForInput; }
 
 bool SceneGameScreen::pictureHeld() const {
   return ready_ && !drawRequested_ && bufferHoldsGame_ && frameBuffer_ && holdsPicture();

@@ -37,13 +37,13 @@
 //    partial frames switched off in the window the buffer is drawn whole
 //    each time, as a reference;
 //  - sleeping while still (idleWaitMillis): with nothing to draw, the loop
-//    may sleep until input or, at most, kRestWaitMillis while the screen
-//    stands at rest (its at-rest line printed): about one frame, because
-//    games step some motions once per update (drifting and wobbling points
-//    whose shown place moves only by whole pixels) and time their own
-//    timers, which the base cannot see; and while a slower animation holds the picture (holdsPicture),
-//    until its next step (heldPictureWaitMillis). Otherwise the updates run
-//    at the frame rate;
+//    may sleep until input or the next change the game steps by itself
+//    (restWaitMillis: a drifting point's next whole-pixel move), but at most
+//    kRestWaitMillis, while the screen stands at rest (its at-rest line
+//    printed): games time their own timers, which the base cannot see, and
+//    these fall due at most that late; and while a slower animation holds
+//    the picture (holdsPicture), until its next step
+//    (heldPictureWaitMillis). Otherwise the updates run at the frame rate;
 //  - the at-rest line: each time restingState() names a state while nothing
 //    that takes input moves (the game scene at rest and controlsMoving()
 //    false), update prints "<Game>: <state> at rest" once, so a test or a
@@ -82,7 +82,7 @@ class SceneGameScreen : public InteractiveEffect {
   void draw() final;
   bool needsDraw() final;
   uint64_t idleWaitMillis() final;
-  static constexpr uint64_t kRestWaitMillis = 11;
+  static constexpr uint64_t kRestWaitMillis = 500;
   bool changedArea(ofRectangle& area) final;
   bool changedAreas(std::vector<ofRectangle>& areas) final;
   void windowResized(int width, int height) final;
@@ -171,6 +171,12 @@ class SceneGameScreen : public InteractiveEffect {
   // While the picture is held: how many milliseconds of the loop clock until
   // the animation's next step is due (0: cannot tell, update every frame).
   virtual uint64_t heldPictureWaitMillis() const { return 0; }
+  // While the screen stands at rest: how many milliseconds of the loop clock
+  // until something the game steps in its updates could change the picture
+  // (WanderingPoint::millisUntilShownMoves for points that move by whole
+  // pixels; motions stepped by elapsed time keep their speed over the
+  // sleep). By default nothing does (ofBaseApp::kWaitForInput).
+  virtual uint64_t restWaitMillis() const;
   // Whether something that takes input still moves, which holds the at-rest
   // line back. By default everything the game draws beside the scene.
   virtual bool controlsMoving() const { return gameMoving(); }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <set>
@@ -192,4 +193,88 @@ TEST(WanderingPoint, TakesANewTargetWhenWithinTwoPixels) {
   EXPECT_LE(p.targetX, 514);
   EXPECT_GE(p.targetY, 286);
   EXPECT_LE(p.targetY, 314);
+}
+
+namespace {
+// A point heading for (targetX, targetY) from (x, y), centred at the origin.
+WanderingPoint headingPoint(float x, float y, float targetX, float targetY, float speed) {
+  WanderingPoint p;
+  p.halfWidth = p.halfHeight = 100;
+  p.speed = speed;
+  p.x = x;
+  p.y = y;
+  p.targetX = targetX;
+  p.targetY = targetY;
+  return p;
+}
+}  // namespace
+
+// A loop that sleeps between updates (a screen at rest) must not slow the
+// drift: an update after n frames' time takes the n steps the frames would
+// have taken, new targets included (drawn in the same order).
+TEST(WanderingPoint, AnUpdateAfterASleepTakesTheStepsOfTheFramesItSlept) {
+  ofManualClock clock;
+  clock.fixFrameRate(90);
+  struct Case {
+    int slept;
+    float speed;
+  };
+  for (Case c : {Case{2, 0.1f}, Case{9, 0.1f}, Case{40, 2.0f}}) {
+    ofSeedRandom(11);
+    WanderingPoint everyFrame = WanderingPoint::around(ofVec2f(300, 200), 14, c.speed);
+    WanderingPoint sleeper = everyFrame;
+    everyFrame.update();
+    sleeper.update();
+    ofSeedRandom(12);
+    for (int i = 0; i < c.slept; ++i) {
+      clock.stepFrame(90);
+      everyFrame.update();
+    }
+    ofSeedRandom(12);
+    sleeper.update();
+    EXPECT_FLOAT_EQ(sleeper.x, everyFrame.x) << c.slept << " frames";
+    EXPECT_FLOAT_EQ(sleeper.y, everyFrame.y) << c.slept << " frames";
+    EXPECT_EQ(sleeper.targetX, everyFrame.targetX) << c.slept << " frames";
+    EXPECT_EQ(sleeper.targetY, everyFrame.targetY) << c.slept << " frames";
+  }
+}
+
+// The wait a resting screen takes: as long as the frames until the shown
+// place (whole pixels) changes or a new target is due, found by updating a
+// copy frame by frame; after a sleep that long, one update shows the move.
+TEST(WanderingPoint, TheWaitEndsAtTheUpdateThatMovesTheShownPlace) {
+  ofManualClock clock;
+  clock.fixFrameRate(60);
+  struct Case {
+    WanderingPoint point;
+    const char* what;
+  };
+  const Case cases[] = {
+      {headingPoint(0, 0, 10, 0, 0.1f), "a tenth a frame along x"},
+      {headingPoint(0.3f, -0.2f, 0.3f, -9, 0.25f), "a quarter a frame, up"},
+      {headingPoint(-0.45f, 0.45f, -8, 6, 0.01f), "slowly, both axes near a boundary"},
+      {headingPoint(0, 0, 0, 3, 0.1f), "until the target is near"},
+  };
+  for (const Case& c : cases) {
+    WanderingPoint stepped = c.point;
+    stepped.update();
+    const uint64_t wait = stepped.millisUntilShownMoves();
+    WanderingPoint frameByFrame = stepped;
+    int frames = 0;
+    while (frameByFrame.shown() == stepped.shown() && std::hypot(frameByFrame.targetX - frameByFrame.x,
+                                                                 frameByFrame.targetY - frameByFrame.y) >= 2) {
+      ASSERT_LT(frames, WanderingPoint::kMostCatchUpSteps) << c.what;
+      clock.stepFrame(60);
+      frameByFrame.update();
+      ++frames;
+    }
+    EXPECT_EQ(wait, uint64_t(frames * 1000 / 60)) << c.what;
+    // Woken that long after the update (and the frame's own end): the move.
+    WanderingPoint sleeper = stepped;
+    sleeper.updatedAtMicros = ofGetElapsedTimeMicros() - wait * 1000 - 500;
+    sleeper.update();
+    EXPECT_EQ(sleeper.shown(), frameByFrame.shown()) << c.what;
+  }
+  WanderingPoint still = headingPoint(0, 0, 10, 0, 0);
+  EXPECT_EQ(still.millisUntilShownMoves(), UINT64_MAX);
 }

@@ -278,3 +278,27 @@ TEST(SoundButtonsTest, OneInstancePlaysByNameAndAtRandom) {
 }
 
 }  // namespace
+
+// A game resting under the panel sleeps until a button it shows next moves
+// by a pixel: the soonest of the seen wobbling buttons, hidden ones and the
+// categories (which stay put) left out.
+TEST_F(PanelTest, TheWaitIsTheSoonestMoveOfAButtonThatCanBeSeen) {
+  open("GuessSound");
+  frame();
+  uint64_t soonest = UINT64_MAX;
+  ofxInteractiveObject* soonestButton = nullptr;
+  for (size_t j = 0; j < panel->buttons.size(); ++j) {
+    ofxInteractiveObject* b = panel->buttons[j];
+    if (b->getName().find("category") != std::string::npos || b->getColor().a == 0) continue;
+    if (panel->wander[j].millisUntilShownMoves() < soonest) {
+      soonest = panel->wander[j].millisUntilShownMoves();
+      soonestButton = b;
+    }
+  }
+  ASSERT_NE(soonestButton, nullptr);
+  EXPECT_EQ(panel->millisUntilShownMoves(), soonest);
+  soonestButton->jumpAlpha(0);
+  EXPECT_GE(panel->millisUntilShownMoves(), soonest) << "hidden, it is left out";
+  for (ofxInteractiveObject* b : panel->buttons) b->jumpAlpha(0);
+  EXPECT_EQ(panel->millisUntilShownMoves(), UINT64_MAX);
+}

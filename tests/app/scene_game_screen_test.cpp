@@ -14,6 +14,7 @@
 
 #include "app/input/blobTracker.h"
 #include "app/screens/SceneGameScreen.h"
+#include "ofBaseApp.h"
 #include "ofDataPath.h"
 #include "ofEvent.h"
 #include "ofLoopClock.h"
@@ -50,6 +51,7 @@ class TestScreen : public tesmira::SceneGameScreen {
   void onNotified(int& value) { notified += value; }
   bool refitLoading = true;
   int resized = 0;
+  uint64_t restWait = ofBaseApp::kWaitForInput;
   // The pointers handed over in each frame's whilePointersHeld.
   std::vector<std::vector<ScreenPointer>> heldFrames;
 
@@ -65,6 +67,7 @@ class TestScreen : public tesmira::SceneGameScreen {
   void onHover(const ScreenPointer& p) override { seen.push_back({"hover", p}); }
   void whilePointersHeld(const std::vector<ScreenPointer>& held) override { heldFrames.push_back(held); }
   bool refitsWhileLoading() const override { return refitLoading; }
+  uint64_t restWaitMillis() const override { return restWait; }
   void onResized() override { ++resized; }
 };
 
@@ -314,6 +317,35 @@ TEST_F(SceneGameScreenTest, DrawsOnlyWhatChanged) {
   EXPECT_TRUE(screen.needsDraw());
   screen.draw();
   EXPECT_FALSE(screen.needsDraw());
+}
+
+// At rest the loop may sleep until the game's next change of its own, but
+// no longer than the bound for timers the game keeps to itself; while
+// anything moves or no rest was reported, not at all.
+TEST_F(SceneGameScreenTest, AtRestTheSleepLastsUntilTheGamesNextChangeWithinTheBound) {
+  TestScreen screen;
+  screen.useNativeSize(1920, 1080);
+  screen.state = "menu";
+  step(screen);
+  screen.draw();
+  step(screen);
+  ASSERT_EQ(screen.reportedRest(), "menu");
+  struct Case {
+    uint64_t gameSays;
+    uint64_t slept;
+  };
+  for (Case c : {Case{ofBaseApp::kWaitForInput, tesmira::SceneGameScreen::kRestWaitMillis}, Case{37, 37},
+                 Case{0, 0}, Case{tesmira::SceneGameScreen::kRestWaitMillis + 1, tesmira::SceneGameScreen::kRestWaitMillis}}) {
+    screen.restWait = c.gameSays;
+    EXPECT_EQ(screen.idleWaitMillis(), c.slept) << c.gameSays;
+  }
+  screen.restWait = 37;
+  screen.moving = true;
+  EXPECT_EQ(screen.idleWaitMillis(), 0u) << "moving";
+  screen.moving = false;
+  screen.state = "";
+  step(screen);
+  EXPECT_EQ(screen.idleWaitMillis(), 0u) << "no rest reported";
 }
 
 TEST_F(SceneGameScreenTest, ScenesLoadBehindTheLoadingSceneAndGiveTheNativeFrame) {

@@ -51,6 +51,7 @@ class GuessSoundGame : public tesmira::SceneGameScreen {
   bool gameMoving() const override { return core_.moving(); }
   bool changedBesideScene(ofRectangle& native) const override;
   bool controlsMoving() const override { return core_.controlsMoving(); }
+  uint64_t restWaitMillis() const override { return core_.options().millisUntilShownMoves(); }
   std::string restingState() const override { return core_.restingState(); }
   void onPress(const tesmira::ScreenPointer& p) override { core_.press(p.x(), p.y(), p.isTouch(), p.id); }
   void onDrag(const tesmira::ScreenPointer& p) override { core_.drag(p.x(), p.y(), p.isTouch(), p.id); }

@@ -58,6 +58,7 @@ class ColoringGame : public tesmira::SceneGameScreen {
   bool changedInGame(ofRectangle& native) const override;
   bool changedPartsInGame(std::vector<ofRectangle>& native) const override;
   bool controlsMoving() const override { return !play_.atRest(); }
+  uint64_t restWaitMillis() const override { return play_.options().millisUntilShownMoves(); }
   std::string restingState() const override;
   bool sceneAtRest() const override;
   void onPress(const tesmira::ScreenPointer& p) override { play_.press(p.x(), p.y(), p.isTouch()); }
