@@ -96,12 +96,13 @@ TEST_F(SeasonsEffectsTest, TheMouseRipplesTheWaterInEverySeasonButWinter) {
 // level, and in spring the trail keeps an object at the finger, keyed by
 // its touch.
 TEST_F(SeasonsEffectsTest, AHeldFingerStrokesTheWaterAndLeadsTheSpringTrail) {
-  ASSERT_TRUE(game->water().isReady());
-  const float level = game->water().getSettings().interactPower;
-  ASSERT_GT(level, 0.0f);
   choose(SeasonsMenu::Spring);
   SeasonGameSpring& spring = *game->spring();
   ASSERT_TRUE(until([&] { return spring.getState() == SpringState::Playing; }));
+  // The water is made with the first season's steps, not at the menu.
+  ASSERT_TRUE(game->water().isReady());
+  const float level = game->water().getSettings().interactPower;
+  ASSERT_GT(level, 0.0f);
   const ofVec2f p = kLakeCentre + ofVec2f(-500, -300);
   EXPECT_FLOAT_EQ(heightAt(p.x, p.y), 0.0f);
   tracker.touchDown(2000, p.x, p.y);
