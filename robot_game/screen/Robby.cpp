@@ -10,9 +10,61 @@
 #include "robot_game/carousel/RobbyCarouselManager.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
+#include "scene/StateTable.h"
 #include "scene/ofxInteractiveObject.h"
 
 namespace robot_game {
+
+namespace {
+
+using State = Robby::ScreenState;
+using Step = Robby::ScreenStep;
+
+// The shown menus' ends move the screen from wherever it is; the
+// instructions open over the game or the main menu and close back to it;
+// closing the map information leads back to the main menu (through the
+// transition while it shows) or into the game.
+const scene::StateTable<State, Step>& screenSteps() {
+  static const scene::StateTable<State, Step> table{
+      {{Robby::STATE_TRANSITION, Step::InfoShown, Robby::STATE_INFO},
+       {Robby::STATE_MAIN_MENU, Step::InfoShown, Robby::STATE_INFO},
+       {Robby::STATE_INFO, Step::InfoShown, Robby::STATE_INFO},
+       {Robby::STATE_INSTRUCTION, Step::InfoShown, Robby::STATE_INFO},
+       {Robby::STATE_GAME, Step::InfoShown, Robby::STATE_INFO},
+       {Robby::STATE_TRANSITION, Step::MainMenuShown, Robby::STATE_MAIN_MENU},
+       {Robby::STATE_MAIN_MENU, Step::MainMenuShown, Robby::STATE_MAIN_MENU},
+       {Robby::STATE_INFO, Step::MainMenuShown, Robby::STATE_MAIN_MENU},
+       {Robby::STATE_INSTRUCTION, Step::MainMenuShown, Robby::STATE_MAIN_MENU},
+       {Robby::STATE_GAME, Step::MainMenuShown, Robby::STATE_MAIN_MENU},
+       {Robby::STATE_GAME, Step::InstructionOpened, Robby::STATE_INSTRUCTION},
+       {Robby::STATE_MAIN_MENU, Step::InstructionOpened, Robby::STATE_INSTRUCTION},
+       {Robby::STATE_INSTRUCTION, Step::InstructionClosedToGame, Robby::STATE_GAME},
+       {Robby::STATE_INSTRUCTION, Step::InstructionClosedToMainMenu, Robby::STATE_MAIN_MENU},
+       {Robby::STATE_TRANSITION, Step::BackToMainMenu, Robby::STATE_TRANSITION},
+       {Robby::STATE_MAIN_MENU, Step::BackToMainMenu, Robby::STATE_TRANSITION},
+       {Robby::STATE_INFO, Step::BackToMainMenu, Robby::STATE_TRANSITION},
+       {Robby::STATE_GAME, Step::BackToMainMenu, Robby::STATE_TRANSITION},
+       {Robby::STATE_TRANSITION, Step::BackToGame, Robby::STATE_GAME},
+       {Robby::STATE_MAIN_MENU, Step::BackToGame, Robby::STATE_GAME},
+       {Robby::STATE_INFO, Step::BackToGame, Robby::STATE_GAME},
+       {Robby::STATE_GAME, Step::BackToGame, Robby::STATE_GAME},
+       {Robby::STATE_TRANSITION, Step::MapStarted, Robby::STATE_GAME},
+       {Robby::STATE_MAIN_MENU, Step::MapStarted, Robby::STATE_GAME},
+       {Robby::STATE_INFO, Step::MapStarted, Robby::STATE_GAME},
+       {Robby::STATE_INSTRUCTION, Step::MapStarted, Robby::STATE_GAME},
+       {Robby::STATE_GAME, Step::MapStarted, Robby::STATE_GAME}},
+      {{Robby::STATE_TRANSITION, ""},
+       {Robby::STATE_MAIN_MENU, "main menu"},
+       {Robby::STATE_INFO, "map information"},
+       {Robby::STATE_INSTRUCTION, "instructions"},
+       {Robby::STATE_GAME, "game"}}};
+  return table;
+}
+
+}  // namespace
+
+void Robby::take(ScreenStep step) { state_ = screenSteps().next(state_, step); }
+
 
 const ofRectangle Robby::kNumberDisplayRect(1671, 637, 75, 59);
 
@@ -140,18 +192,8 @@ bool Robby::controlsMoving() const {
 }
 
 std::string Robby::restingState() const {
-  switch (state_) {
-    case STATE_MAIN_MENU:
-      return "main menu";
-    case STATE_INFO:
-      return "map information";
-    case STATE_INSTRUCTION:
-      return "instructions";
-    case STATE_GAME:
-      return gameMenu_.open ? "in-game menu" : "game";
-    default:
-      return "";
-  }
+  if (state_ == STATE_GAME && gameMenu_.open) return "in-game menu";
+  return screenSteps().name(state_);
 }
 
 std::string Robby::restingScreen() const {
@@ -289,9 +331,9 @@ void Robby::routeGame(Touch phase, int x, int y, int id) {
 
 void Robby::onShowComplete(std::string& name) {
   if (name == "infoMenuShowComplete") {
-    state_ = STATE_INFO;
+    take(ScreenStep::InfoShown);
   } else if (name == "mainMenuShowComplete") {
-    state_ = STATE_MAIN_MENU;
+    take(ScreenStep::MainMenuShown);
     fleet_.removeAll();
   }
 }
@@ -316,10 +358,11 @@ void Robby::onMenuEvent(std::string& name) {
     fromMainMenu_ = false;
     infoMapMenu_.show(false);
   } else if (name.find("instruction") != std::string::npos) {
-    const bool allowed = state_ == STATE_GAME || (state_ == STATE_MAIN_MENU && !mainMenu_.mapChosen);
+    const bool allowed = screenSteps().allows(state_, ScreenStep::InstructionOpened) &&
+                         !(state_ == STATE_MAIN_MENU && mainMenu_.mapChosen);
     if (allowed && !instructionMenu_.open) {
       previousState_ = state_;
-      state_ = STATE_INSTRUCTION;
+      take(ScreenStep::InstructionOpened);
       instructionMenu_.show();
     }
   }
@@ -327,21 +370,21 @@ void Robby::onMenuEvent(std::string& name) {
 
 void Robby::onMenuClosed() {
   if (state_ == STATE_INSTRUCTION) {
-    state_ = previousState_;
+    take(previousState_ == STATE_GAME ? ScreenStep::InstructionClosedToGame : ScreenStep::InstructionClosedToMainMenu);
     instructionMenu_.hide();
     return;
   }
   infoMapMenu_.hide();
   if (fromMainMenu_) {
     mainMenu_.show();
-    state_ = STATE_TRANSITION;
+    take(ScreenStep::BackToMainMenu);
   } else {
-    state_ = STATE_GAME;
+    take(ScreenStep::BackToGame);
   }
 }
 
 void Robby::startMap(std::wstring& path) {
-  state_ = STATE_GAME;
+  take(ScreenStep::MapStarted);
   map_.load(path, gameScene());
   mapMarkers_.setMap(&map_);
   std::string kind = map_.defaultRobot;

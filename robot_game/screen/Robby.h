@@ -42,6 +42,17 @@ namespace robot_game {
 class Robby : public tesmira::SceneGameScreen {
  public:
   enum ScreenState { STATE_TRANSITION = 0, STATE_MAIN_MENU = 1, STATE_INFO = 2, STATE_INSTRUCTION = 3, STATE_GAME = 4 };
+  // What moves the screen from one state to the next (the table in Robby.cpp).
+  enum class ScreenStep {
+    InfoShown,
+    MainMenuShown,
+    InstructionOpened,
+    InstructionClosedToGame,
+    InstructionClosedToMainMenu,
+    BackToMainMenu,
+    BackToGame,
+    MapStarted
+  };
 
   static const ofRectangle kNumberDisplayRect;  // (1671, 637, 75, 59)
 
@@ -117,8 +128,11 @@ class Robby : public tesmira::SceneGameScreen {
   bool layerSettled(const std::string& name) const;
   bool drawnLayersChanged() const;
 
-  int state_ = STATE_TRANSITION;
-  int previousState_ = STATE_TRANSITION;
+  // Moves the state through the screen's table of steps.
+  void take(ScreenStep step);
+
+  ScreenState state_ = STATE_TRANSITION;
+  ScreenState previousState_ = STATE_TRANSITION;
   bool fromMainMenu_ = false;
   bool movedBefore_ = false;  // something moved in the update before
   RobbyMap map_;
