@@ -1,4 +1,4 @@
-#include "games/action/shared/ShownObjects.h"
+#include "scene/ShownObjects.h"
 
 #include "ofGraphics.h"
 #include "scene/SceneBounds.h"
@@ -6,7 +6,7 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace action {
+namespace scene {
 
 namespace {
 
@@ -55,4 +55,4 @@ bool changedShownBoxes(ofxInteractiveLayer* layer, std::vector<ofRectangle>& box
   return true;
 }
 
-}  // namespace action
+}  // namespace scene

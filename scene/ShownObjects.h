@@ -11,7 +11,7 @@
 
 class ofxInteractiveLayer;
 
-namespace action {
+namespace scene {
 
 // Draws the layer (its position, pivot, rotation and depth test as the
 // layer's own drawing applies them) with only the objects that can show.
@@ -27,4 +27,4 @@ void drawShownObjects(ofxInteractiveLayer* layer);
 // there at the last draw too). True with nothing added for a null layer.
 bool changedShownBoxes(ofxInteractiveLayer* layer, std::vector<ofRectangle>& boxes);
 
-}  // namespace action
+}  // namespace scene

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "games/action/shared/ShownObjects.h"
+#include "scene/ShownObjects.h"
 #include "ofGraphics.h"
 #include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
@@ -106,7 +106,7 @@ bool FunnyBalloonsGame::changedPartsInGame(std::vector<ofRectangle>& native) con
   if (drawnBackAlpha_ != 0 || backAlphaNow() != 0) return false;
   native.clear();
   for (ofxInteractiveLayer* layer : gameScene()->getLayers()) {
-    if (!changedShownBoxes(layer, native)) return false;
+    if (!scene::changedShownBoxes(layer, native)) return false;
   }
   const std::vector<Count> now = countsNow();
   for (std::size_t i = 0; i < std::max(now.size(), drawnCounts_.size()); ++i) {

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "games/action/microbes/MicrobesSession.h"
-#include "games/action/shared/ShownObjects.h"
+#include "scene/ShownObjects.h"
 #include "ofGraphics.h"
 #include "ofTrueTypeFont.h"
 #include "scene/SceneBounds.h"
@@ -103,7 +103,7 @@ bool MicrobesPicture::walk(MicrobesSession& session, ofxInteractive& scene, List
     ofClear(255, 255, 255, 255);
     ofSetColor(255);
     for (ofxInteractiveLayer* layer : scene.getLayers()) {
-      if (!drawnBeside(layer->getName())) drawShownObjects(layer);
+      if (!drawnBeside(layer->getName())) scene::drawShownObjects(layer);
     }
   }
   for (const BackgroundBall& b : session.balls().balls()) {
@@ -123,7 +123,7 @@ bool MicrobesPicture::walk(MicrobesSession& session, ofxInteractive& scene, List
     ofSetColor(255);
     if (ofxInteractiveLayer* menu = scene.getLayer("menu")) {
       for (ofxInteractiveObject* o : menu->getObjects()) o->jumpAlpha(255);
-      drawShownObjects(menu);
+      scene::drawShownObjects(menu);
       for (ofxInteractiveObject* o : menu->getObjects()) o->jumpAlpha(0);
     }
   }
@@ -156,7 +156,7 @@ void MicrobesPicture::draw(MicrobesSession& session, ofxInteractive& scene) {
 bool MicrobesPicture::changedBoxes(MicrobesSession& session, ofxInteractive& scene,
                                    std::vector<ofRectangle>& boxes) const {
   for (ofxInteractiveLayer* layer : scene.getLayers()) {
-    if (!drawnBeside(layer->getName()) && !changedShownBoxes(layer, boxes)) return false;
+    if (!drawnBeside(layer->getName()) && !scene::changedShownBoxes(layer, boxes)) return false;
   }
   List now;
   if (!drawnKnown_ || !walk(session, scene, now, false)) return false;
