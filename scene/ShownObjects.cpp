@@ -1,6 +1,5 @@
 #include "scene/ShownObjects.h"
 
-#include "ofGraphics.h"
 #include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
@@ -20,21 +19,7 @@ bool canShow(const ofxInteractiveObject* o) {
 }  // namespace
 
 void drawShownObjects(ofxInteractiveLayer* layer) {
-  if (layer == nullptr || !layer->isValid()) return;
-  const ofVec3f position = layer->getPosition(), pivot = layer->getPivot(), rotation = layer->getRotation();
-  if (layer->getDepthTest()) ofEnableDepthTest();
-  ofPushMatrix();
-  ofTranslate(position.x, position.y, position.z);
-  ofTranslate(pivot.x, pivot.y, pivot.z);
-  ofRotateX(rotation.x);
-  ofRotateY(rotation.y);
-  ofRotateZ(rotation.z);
-  ofTranslate(-pivot.x, -pivot.y, -pivot.z);
-  for (ofxInteractiveObject* o : layer->getObjects()) {
-    if (canShow(o)) o->draw();
-  }
-  ofPopMatrix();
-  if (layer->getDepthTest()) ofDisableDepthTest();
+  if (layer != nullptr) layer->drawObjects(canShow);
 }
 
 bool changedShownBoxes(ofxInteractiveLayer* layer, std::vector<ofRectangle>& boxes) {

@@ -49,6 +49,15 @@ class StateTable {
 
   bool allows(State from, Event event) const { return find(from, event).has_value(); }
 
+  // Moves `state` where the table has the move and says whether it did.
+  // `Held` is the state type or the plain number a class keeps it in.
+  template <class Held>
+  bool take(Held& state, Event event) const {
+    const std::optional<State> to = find(static_cast<State>(state), event);
+    if (to) state = static_cast<Held>(*to);
+    return to.has_value();
+  }
+
   // The state's name as the console prints it; "?" for a state left unnamed.
   const char* name(State state) const {
     for (const Name& n : names_) {

@@ -119,6 +119,11 @@ void ofxInteractiveLayer::draw() {
   drawnPosition = position;
   drawnPivot = pivot;
   drawnRotation = rotation;
+  drawObjects(nullptr);
+}
+
+void ofxInteractiveLayer::drawObjects(bool (*keep)(const ofxInteractiveObject*)) {
+  if (!valid) return;
   if (depthTest) ofEnableDepthTest();
   ofPushMatrix();
   ofTranslate(position.x, position.y, position.z);
@@ -129,7 +134,9 @@ void ofxInteractiveLayer::draw() {
   ofTranslate(-pivot.x, -pivot.y, -pivot.z);
   // Drawing a part, clipped: objects wholly outside it are left out.
   const scene::DrawClip clip = scene::DrawClip::current();
-  for (int i = 0; i < objectCount; ++i) objects[i]->draw(clip);
+  for (int i = 0; i < objectCount; ++i) {
+    if (keep == nullptr || keep(objects[i])) objects[i]->draw(clip);
+  }
   ofPopMatrix();
   if (depthTest) ofDisableDepthTest();
 }

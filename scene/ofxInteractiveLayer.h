@@ -40,6 +40,10 @@ class ofxInteractiveLayer {
   // clip box are left out (ofxInteractiveObject::draw), so a layer outside
   // it costs little more than its transform.
   void draw();
+  // The same drawing with only the objects `keep` accepts (every object for
+  // none), leaving the record of the last draw() as it is: for a caller that
+  // leaves out objects and keeps its own record of what it drew.
+  void drawObjects(bool (*keep)(const ofxInteractiveObject*));
   // Whether drawing now would differ from the last draw(): the layer's own
   // position, pivot or rotation moved, or an object changed (see
   // ofxInteractiveObject::changedSinceDrawn).

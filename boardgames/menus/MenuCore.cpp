@@ -109,11 +109,7 @@ const scene::StateTable<MenuState, MenuStep>& menuSteps() {
   return table;
 }
 
-bool MenuCore::take(MenuStep step) {
-  const std::optional<MenuState> to = menuSteps().find(static_cast<MenuState>(state), step);
-  if (to) state = *to;
-  return to.has_value();
-}
+bool MenuCore::take(MenuStep step) { return menuSteps().take(state, step); }
 
 void MenuCore::raiseWord() {
   std::string word = actionWord;

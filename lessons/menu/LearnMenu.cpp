@@ -49,9 +49,7 @@ LessonChooser<Lesson>::steps() {
 
 template <class Lesson>
 bool LessonChooser<Lesson>::take(Step step) {
-  const std::optional<State> to = steps().find(static_cast<State>(state), step);
-  if (to) state = *to;
-  return to.has_value();
+  return steps().take(state, step);
 }
 
 template <class Lesson>

@@ -38,6 +38,10 @@ TEST(StateTable, EachRowLeadsWhereItSaysAndAMissingPairKeepsTheState) {
     EXPECT_EQ(lights().find(c.from, c.event), c.found);
     EXPECT_EQ(lights().allows(c.from, c.event), c.found.has_value());
     EXPECT_EQ(lights().next(c.from, c.event), c.found.value_or(c.from));
+    // take() moves a held state (here kept as a plain number) the same way.
+    int held = static_cast<int>(c.from);
+    EXPECT_EQ(lights().take(held, c.event), c.found.has_value());
+    EXPECT_EQ(held, static_cast<int>(c.found.value_or(c.from)));
   }
 }
 
