@@ -32,7 +32,7 @@ class PieceLessonFixture : public SceneFixture {
   }
   // A tap on the cell; the answer: "element", "wrong" or "" (no sound).
   std::string tap(float column, float row) {
-    stopAllSounds();
+    stopSounds();
     ofVec2f p = cellPoint(column, row);
     lesson->mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
     lesson->mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
@@ -40,7 +40,7 @@ class PieceLessonFixture : public SceneFixture {
   }
   // Press on one cell, drag to another, release there.
   std::string drag(float fromColumn, float fromRow, float toColumn, float toRow) {
-    stopAllSounds();
+    stopSounds();
     ofVec2f from = cellPoint(fromColumn, fromRow), to = cellPoint(toColumn, toRow);
     lesson->mousePressed(static_cast<int>(from.x), static_cast<int>(from.y), 0);
     ofVec2f mid = (from + to) / 2;

@@ -203,7 +203,7 @@ TEST_F(PieceOnContent, FadesInOnlyOnceShownAtTheFrameRateFactor) {
 TEST_F(PieceOnContent, ATimedMoveEndsOnItsCellWithOneMoveSound) {
   LessonPiece piece(object("learn", "blackKnight"), scene.get(), lessons::kKindBlackKnight);
   piece.setCell(1, 0);
-  stopAllSounds();
+  stopSounds();
   piece.startMove(2, 2, 500);
   perFrame = [&] { piece.update(); };
   frames(15);  // 250 ms: half way

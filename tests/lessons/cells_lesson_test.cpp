@@ -111,7 +111,7 @@ TYPED_TEST(CellsLessonTest, StageTwoCollectsBatteriesThenTapsToysOnLightAndOnDar
   const char* first[] = {"take_battery_oh_0", "take_battery_good_", "take_battery_fine_", "take_battery_good_",
                          "take_battery_almost_"};
   for (int i = 0; i < 6; ++i) {
-    this->stopAllSounds();
+    this->stopSounds();
     this->tapCell(8, 3);  // beside the board: nothing
     LessonPiece* battery = lesson.pieces[static_cast<size_t>(i)];
     this->tapPiece(battery);
@@ -132,7 +132,7 @@ TYPED_TEST(CellsLessonTest, StageTwoCollectsBatteriesThenTapsToysOnLightAndOnDar
 
   ASSERT_TRUE(this->until([&] { return lesson.subTask == 2 && this->presentPieces() == 6; }));
   for (LessonPiece* dark : this->present(false)) {
-    this->stopAllSounds();
+    this->stopSounds();
     this->tapPiece(dark);
     EXPECT_TRUE(this->soundPlaying("wrong"));
     EXPECT_FALSE(dark->isHidden());
@@ -143,7 +143,7 @@ TYPED_TEST(CellsLessonTest, StageTwoCollectsBatteriesThenTapsToysOnLightAndOnDar
   EXPECT_TRUE(lesson.scriptPlayer.isPlaying("toysWhiteCellsDone"));
 
   ASSERT_TRUE(this->until([&] { return lesson.subTask == 3 && this->presentPieces() == 6; }));
-  this->stopAllSounds();
+  this->stopSounds();
   this->tapPiece(this->present(true).front());
   EXPECT_TRUE(this->soundPlaying("wrong"));
   for (LessonPiece* dark : this->present(false)) this->tapPiece(dark);
@@ -164,7 +164,7 @@ TYPED_TEST(CellsLessonTest, StageThreePlacesBugsOnDarkAndButterfliesOnLightCells
   // A bug on a light cell, and a bug off the board (below the tutor, clear
   // of the controls), jump back with "rebound".
   for (ofVec2f target : {this->cellPoint(0, 0), ofVec2f(460, 1040)}) {
-    this->stopAllSounds();
+    this->stopSounds();
     this->dragTo(bug->column, bug->row, target);
     EXPECT_TRUE(this->soundPlaying("rebound"));
     EXPECT_EQ(bug->column, 10);

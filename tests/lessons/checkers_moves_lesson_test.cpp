@@ -38,7 +38,7 @@ class MovesLesson : public lesson_test::ScriptedLessonFixture<CheckersTask_3> {
   // "element", "rebound" or "" (no sound); `said` gets the console output
   // of press, drag and release.
   std::string dragTo(const ofVec2f& fromCell, const ofVec2f& toPoint, std::string* said = nullptr) {
-    stopAllSounds();
+    stopSounds();
     ::testing::internal::CaptureStdout();
     pressDragRelease(cellPoint(fromCell.x, fromCell.y), toPoint);
     const std::string pressed = ::testing::internal::GetCapturedStdout();

@@ -163,7 +163,7 @@ TEST_F(ChessChooser, ACardStartsTheLessonOfItsWholeNameWithoutThatRelease) {
   addStub("task10");
   setUpChooser();
   showChooser();
-  stopAllSounds();
+  stopSounds();
   tapAt(cardCentre(9));
   ASSERT_NE(running(), nullptr);
   EXPECT_EQ(running()->lessonName, "task10");

@@ -112,7 +112,7 @@ TEST_F(LearnTask3Test, StageTwoAsksForEveryTypeInTurn) {
   for (const Turn& turn : turns) {
     ASSERT_TRUE(until([&] { return lesson->step == turn.step && presentPieces() == 32; })) << turn.step;
     // A wrong piece sounds "wrong" and stays (at the white pawns' step: a black pawn).
-    stopAllSounds();
+    stopSounds();
     tapCell(0, turn.step == 4 ? 1 : 6);
     EXPECT_TRUE(soundPlaying("wrong")) << turn.step;
     EXPECT_EQ(presentPieces(), 32u);
@@ -132,7 +132,7 @@ TEST_F(LearnTask3Test, StageThreeDragsBothArmiesOntoTheirStartSquares) {
   LessonPiece* knight = inTray(8);
   // Outside the board, and the black knight's square: back to the tray.
   for (ofVec2f target : {ofVec2f(200, 200), cellPoint(1, 0)}) {
-    stopAllSounds();
+    stopSounds();
     dragTo(knight->column, knight->row, target);
     EXPECT_TRUE(soundPlaying("rebound"));
     EXPECT_EQ(knight->column, 10);
@@ -146,7 +146,7 @@ TEST_F(LearnTask3Test, StageThreeDragsBothArmiesOntoTheirStartSquares) {
   EXPECT_EQ(markedCells(), 16u);
   // A second knight on the square the first one took rebounds to the tray.
   LessonPiece* second = inTray(8);
-  stopAllSounds();
+  stopSounds();
   dropOn(second, 1, 7);
   EXPECT_TRUE(soundPlaying("rebound"));
   EXPECT_EQ(second->column, 10);
@@ -166,7 +166,7 @@ TEST_F(LearnTask3Test, StageThreeDragsBothArmiesOntoTheirStartSquares) {
   ASSERT_TRUE(until([&] { return lesson->step == 5 && lesson->pieces.size() == 32; }));
   EXPECT_EQ(markedCells(), 16u);
   // A white piece during the black step rebounds.
-  stopAllSounds();
+  stopSounds();
   dropOn(pieceOn(3, 7), 3, 0);
   EXPECT_TRUE(soundPlaying("rebound"));
   EXPECT_NE(pieceOn(3, 7), nullptr);

@@ -175,7 +175,7 @@ TEST_F(Lesson10, WrongDropsSendThePieceHomeAndKeepTheTask) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ASSERT_NE(c.piece, nullptr);
-    stopAllSounds();
+    stopSounds();
     const ofVec2f to = c.to.x < 0 ? offBoard : cellPoint(c.to.x, c.to.y);
     dragTo(cellPoint(c.from.x, c.from.y), to);
     EXPECT_EQ(ofVec2f(c.piece->column, c.piece->row), c.from);
@@ -193,7 +193,7 @@ TEST_F(Lesson10, ARightDropTakesTheEnemyAndEndsThePracticeOnce) {
   LessonPiece* knight = pieceOn("f2");
   LessonPiece* rook = pieceOn("d1");
   ASSERT_NE(rook, nullptr);
-  stopAllSounds();
+  stopSounds();
   EXPECT_FALSE(lesson->basePlayer.isPlaying("showRight"));
   move("f2", "d1");
   EXPECT_EQ(ofVec2f(knight->column, knight->row), lessons::cellOfSquare("d1"));

@@ -137,7 +137,7 @@ TEST_F(ChessBase, HiddenButtonsGiveNoClickAndTheHitRuleNeedsScaleAndAlpha) {
   EXPECT_TRUE(soundPlaying("click"));
   settle();
 
-  stopAllSounds();
+  stopSounds();
   tapControl("exit_learn_task_btn");
   EXPECT_TRUE(soundPlaying("menu_back"));
 }

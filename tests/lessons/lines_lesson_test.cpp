@@ -83,7 +83,7 @@ TYPED_TEST(LinesLessonTest, StageTwoTapsAVerticalAHorizontalAndADiagonal) {
   const float column = lesson.pieces[0]->column;
   for (LessonPiece* p : lesson.pieces) EXPECT_EQ(p->column, column);
   for (int i = 0; i < 8; ++i) {
-    this->stopAllSounds();
+    this->stopSounds();
     LessonPiece* p = lesson.pieces[static_cast<size_t>(i)];
     this->tapCell(p->column, p->row);
     EXPECT_EQ(lesson.counter, 7 - i);
@@ -127,7 +127,7 @@ TYPED_TEST(LinesLessonTest, ADiagonalTaskOfThreeCellsStartsAtGood) {
     lesson.board->placePiece(toy, j, 2 - j);
     toy->show();
   }
-  this->stopAllSounds();
+  this->stopSounds();
   this->tapCell(0, 2);
   EXPECT_TRUE(this->soundPlaying("take_battery_good_0") || this->soundPlaying("take_battery_good_1"));
   this->tapCell(1, 1);
@@ -143,12 +143,12 @@ TYPED_TEST(LinesLessonTest, StageThreeBuildsAVerticalAHorizontalAndADiagonal) {
   this->goToStage(2);
   this->waitForBuilding(1);
   // Off the board, and onto a taken cell: back home with "rebound".
-  this->stopAllSounds();
+  this->stopSounds();
   this->dragTo(10, 0, ofVec2f(200, 500));
   EXPECT_TRUE(this->soundPlaying("rebound"));
   EXPECT_EQ(lesson.pieces[0]->column, 10);
   this->place(0, 2, 0);
-  this->stopAllSounds();
+  this->stopSounds();
   this->place(1, 2, 0);
   EXPECT_TRUE(this->soundPlaying("rebound"));
   EXPECT_EQ(lesson.pieces[1]->column, 11);

@@ -163,11 +163,11 @@ TEST_F(PawnLesson, StageTwoDemonstrationMovesByTheScriptValuesThenFourDrops) {
   // Wrong drops: another column's toy, an empty square and the start square, each "rebound" and home.
   LessonPiece* first = lesson->pieces[1];
   LessonPiece* otherToy = lesson->pieces[2];
-  stopAllSounds();
+  stopSounds();
   drag(first->column, first->row, otherToy->column, otherToy->row);
   EXPECT_TRUE(soundPlaying("rebound"));
   EXPECT_EQ(first->row, 1);
-  stopAllSounds();
+  stopSounds();
   drag(first->column, first->row, first->column, 6);
   EXPECT_TRUE(soundPlaying("rebound"));
   EXPECT_EQ(first->row, 1);

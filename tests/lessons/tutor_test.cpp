@@ -171,7 +171,7 @@ TEST_F(Tutor, TapsClickPartsExceptWhileSpeaking) {
   tap("repeat_task_btn");
   EXPECT_EQ(running("repeat_task_btn_click"), 0);
   tutor->stopTalking();
-  stopAllSounds();
+  stopSounds();
   tap("repeat_task_btn");
   tap("repeat_task_btn");  // twice quickly: one click
   EXPECT_EQ(running("repeat_task_btn_click"), 1);
