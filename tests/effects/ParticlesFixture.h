@@ -5,36 +5,11 @@
 #include <sstream>
 #include <string>
 
-#include "ofDataPath.h"
-#include "ofImage.h"
-#include "ofPixels.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/DataFolder.h"
 
 namespace particles_test {
 
-// A data folder for one test; the previous data root comes back afterwards.
-class DataFolder {
- public:
-  DataFolder() : previous_(ofGetDataPathRoot()) { ofSetDataPathRoot(folder_.path() + "/"); }
-  ~DataFolder() { ofSetDataPathRoot(previous_); }
-  DataFolder(const DataFolder&) = delete;
-  DataFolder& operator=(const DataFolder&) = delete;
-
-  std::string write(const std::string& name, const std::string& text) const { return folder_.write(name, text); }
-  // A w x h PNG of one colour.
-  void image(const std::string& name, int w, int h, ofColor colour) const {
-    folder_.write(name, "");
-    ofPixels pixels;
-    pixels.allocate(w, h, 4);
-    pixels.setColor(colour);
-    ofSaveImage(pixels, folder_.file(name));
-  }
-  std::string path(const std::string& name) const { return folder_.file(name); }
-
- private:
-  TempFolder folder_;
-  std::string previous_;
-};
+using DataFolder = test_support::DataFolder;
 
 // One particle type; every curve constant unless given.
 struct Type {

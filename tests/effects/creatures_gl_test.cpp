@@ -13,7 +13,7 @@
 #include "ofLoopClock.h"
 #include "ofOffscreenContext.h"
 #include "ofRandom.h"
-#include "tests/effects/CreaturesFixture.h"
+#include "tests/support/DataFolder.h"
 
 #include <functional>
 
@@ -42,7 +42,7 @@ class CreaturesGLTest : public ::testing::Test {
     return pixels;
   }
   ofManualClock clock{1000};
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
   ofFbo fbo;
 };
 

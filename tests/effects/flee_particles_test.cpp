@@ -15,7 +15,7 @@
 #include "ofLoopClock.h"
 #include "ofTexture.h"
 #include "ofRandom.h"
-#include "tests/effects/CreaturesFixture.h"
+#include "tests/support/DataFolder.h"
 
 using namespace effects;
 
@@ -48,7 +48,7 @@ TEST(ImageSetOrder, PassesOfTheNamingRule) {
 }
 
 TEST(ImageSetLoad, FoldersFilesAndRadius) {
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
   data.image("pics/b.png", 100, 60, ofColor(255, 0, 0));
   data.image("pics/a.png", 10, 10, ofColor(0, 255, 0));
   data.write("pics/notes.txt", "hello");
@@ -95,7 +95,7 @@ class FleeTest : public ::testing::Test {
     data.image("dots/dot.png", 20, 20, ofColor(255));
   }
   ofManualClock clock{10000};
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
 };
 
 TEST_F(FleeTest, ExitPoints) {

@@ -15,7 +15,7 @@
 #include "effects/boids/BoidFlock.h"
 #include "effects/boids/ifxAnimatedPng.h"
 #include "ofRandom.h"
-#include "tests/effects/CreaturesFixture.h"
+#include "tests/support/DataFolder.h"
 #include "tests/support/LogRecorder.h"
 #include "tests/toolkit/media/video_clip_writer.h"
 
@@ -39,7 +39,7 @@ TEST(AnimatedSprite, ArchiveNames) {
 }
 
 TEST(AnimatedSprite, FolderFramesInByteOrderAndTheLastReadableSize) {
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
   data.image("seq/f2.png", 10, 10, ofColor(0, 0, 255));
   data.image("seq/f10.png", 20, 20, ofColor(255, 0, 0, 128));
   data.write("seq/zz_notes.txt", "not a picture");
@@ -56,7 +56,7 @@ TEST(AnimatedSprite, FolderFramesInByteOrderAndTheLastReadableSize) {
 }
 
 TEST(AnimatedSprite, OneEntryFoldersOneImageAndAMovie) {
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
   data.image("outer/inner/a.png", 8, 6, ofColor(1, 2, 3), 3);
   data.image("outer/inner/b.png", 8, 6, ofColor(4, 5, 6), 3);
   data.image("single.png", 5, 4, ofColor(9, 9, 9), 3);
@@ -81,7 +81,7 @@ TEST(AnimatedSprite, OneEntryFoldersOneImageAndAMovie) {
 // A movie leaves no archive behind, so every start loads it alike: the same
 // notice lines as the first time and no warning.
 TEST(AnimatedSprite, AMovieLeavesNoArchiveAndLoadsAlikeEveryTime) {
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
   std::filesystem::create_directories(data.path("movie"));
   ASSERT_TRUE(clip::write(data.path("movie/clip.mov"), 32, 24, 25, 13));  // 0.52 s
   for (const char* path : {"movie", "movie/clip.mov"}) {
@@ -107,7 +107,7 @@ TEST(AnimatedSprite, AMovieLeavesNoArchiveAndLoadsAlikeEveryTime) {
 }
 
 TEST(AnimatedSprite, Stepping) {
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
   for (int i = 0; i < 4; ++i) data.image("four/f" + std::to_string(i) + ".png", 4, 4, ofColor(i * 50));
   ifxAnimatedPng sprite;
   ASSERT_TRUE(sprite.load("four", 25));
@@ -151,7 +151,7 @@ TEST(AnimatedSprite, BlendModeNames) {
 }
 
 TEST(AnimatedSprite, CacheCycle) {
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
   data.image("fish/fish1/a.png", 6, 6, ofColor(255, 0, 0));
   data.image("fish/fish1/b.png", 6, 6, ofColor(0, 255, 0));
   const std::string zip = data.path("fish/fish1.zip");
@@ -191,7 +191,7 @@ TEST(AnimatedSprite, CacheCycle) {
 }
 
 TEST(AnimatedSprite, ReadOnlyFolderStillLoads) {
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
   data.image("ro/seq/a.png", 6, 6, ofColor(255, 0, 0));
   data.image("ro/seq/b.png", 6, 6, ofColor(0, 255, 0));
   // The cache would be "ro/seq.zip": a folder of that name cannot be written
@@ -218,7 +218,7 @@ TEST(BoidFlockSetup, SpeedsAndForces) {
   } cases[] = {{3, 0.03f}, {1, 0.0045f}, {7, 0.01f}, {2, 0.015f}, {4, 0.3f}};
   for (const Case& c : cases) EXPECT_NEAR(BoidFlock::forceFor(3, c.velFree), c.force, 1e-6f) << c.velFree;
 
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
   data.image("tex/fish.png", 40, 20, ofColor(255));
   data.write("flock.xml", flockXml(12, 3, 97, "<textures>tex/fish.png</textures>", 50));
   ofSeedRandom(29);
@@ -237,7 +237,7 @@ TEST(BoidFlockSetup, SpeedsAndForces) {
 }
 
 TEST(BoidFlockSetup, SizeRandomOutOfRangeGivesOneScale) {
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
   data.image("tex/fish.png", 40, 20, ofColor(255));
   for (const char* spread : {"0", "1.5"}) {
     data.write("flock.xml",
@@ -252,7 +252,7 @@ TEST(BoidFlockSetup, SizeRandomOutOfRangeGivesOneScale) {
 }
 
 TEST(BoidFlockSetup, NoTexturesMovesButDrawsNothing) {
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
   data.write("flock.xml", flockXml(12, 3, 97, ""));
   BoidFlock flock;
   flock.setup("flock.xml", 400, 300);
@@ -263,7 +263,7 @@ TEST(BoidFlockSetup, NoTexturesMovesButDrawsNothing) {
 }
 
 TEST(BoidFlockPath, TwoTouchesModeAMakeOneLoopOfEightPoints) {
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
   data.write("flock.xml", flockXml(12, 3, 97, ""));
   BoidFlock flock;
   flock.setup("flock.xml", 400, 300);
@@ -279,7 +279,7 @@ TEST(BoidFlockPath, TwoTouchesModeAMakeOneLoopOfEightPoints) {
 }
 
 TEST(BoidFlockPath, FleeCornerAndTheFreeLoop) {
-  creatures_test::DataFolder data;
+  test_support::DataFolder data;
   data.write("flock.xml", flockXml(12, 3, 102, ""));
   BoidFlock flock;
   flock.setup("flock.xml", 400, 300);

@@ -1,15 +1,17 @@
 #pragma once
-// Test helpers for the sprites, boids and flee particles: small pictures
-// written into a data folder of the test's own.
+// A data folder of the test's own: the toolkit's data root points into a
+// fresh temporary folder for the object's life and comes back afterwards.
+// Files and small one-colour pictures are written into it by name.
 
 #include <string>
 
+#include "ofColor.h"
 #include "ofDataPath.h"
 #include "ofImage.h"
 #include "ofPixels.h"
 #include "tests/support/TempFolder.h"
 
-namespace creatures_test {
+namespace test_support {
 
 class DataFolder {
  public:
@@ -35,4 +37,4 @@ class DataFolder {
   std::string previous_;
 };
 
-}  // namespace creatures_test
+}  // namespace test_support
