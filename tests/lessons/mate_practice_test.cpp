@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -25,28 +26,13 @@ class MatePracticeOracle : public ::testing::Test {
 
   // FEN of a practice position with the task piece's side to move.
   static std::string fenOf(const lessons::MatePracticePosition& position) {
-    char board[8][8] = {};
+    std::vector<lesson_test::OraclePiece> pieces;
     bool whiteToMove = true;
     for (const auto& piece : position.pieces) {
-      board[8 - (piece.square[1] - '0')][piece.square[0] - 'a'] = lesson_test::fenLetter(piece.kind);
+      pieces.push_back({piece.square[0] - 'a', 8 - (piece.square[1] - '0'), piece.kind});
       if (piece.task) whiteToMove = whiteKind(piece.kind);
     }
-    std::string fen;
-    for (int row = 0; row < 8; ++row) {
-      int empty = 0;
-      for (int column = 0; column < 8; ++column) {
-        if (board[row][column] == 0) {
-          ++empty;
-          continue;
-        }
-        if (empty) fen += std::to_string(empty);
-        empty = 0;
-        fen += board[row][column];
-      }
-      if (empty) fen += std::to_string(empty);
-      if (row < 7) fen += '/';
-    }
-    return fen + (whiteToMove ? " w - - 0 1" : " b - - 0 1");
+    return lesson_test::fenOf(pieces, whiteToMove);
   }
 
   static int squareOf(const char* square) { return (square[1] - '1') * 16 + (square[0] - 'a'); }
