@@ -30,7 +30,9 @@ std::string fileDialogEnvironment(const char* name) {
   return value ? value : "";
 }
 
-bool fileDialogDisplayPresent() { return !fileDialogEnvironment("DISPLAY").empty() || !fileDialogEnvironment("WAYLAND_DISPLAY").empty(); }
+bool fileDialogDisplayPresent() {
+  return !fileDialogEnvironment("DISPLAY").empty() || !fileDialogEnvironment("WAYLAND_DISPLAY").empty();
+}
 
 // Runs zenity with `arguments`, collecting what it prints; its exit code, or
 // kFileDialogNotShown when it could not be started.

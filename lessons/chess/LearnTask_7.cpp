@@ -11,8 +11,8 @@ bool isCorner(const ofVec2f& cell) { return (cell.x == 0 || cell.x == 7) && (cel
 const DemonstratedPiece kBishop{"bishop", "whiteBishop", kKindWhiteBishop, lessons::diagonalCells};
 
 // One own pawn blocks the bishop's long diagonal towards the top left.
-const CaptureDemonstration kBishopDemonstration{kBishop, "figureC5",       {{2, 3}}, {{2, 3}, {1, 2}, {0, 1}}, false, "C5",
-                                          {2, 3},  {{{2, 3}, true}}, 1000};
+const CaptureDemonstration kBishopDemonstration{
+    kBishop, "figureC5", {{2, 3}}, {{2, 3}, {1, 2}, {0, 1}}, false, "C5", {2, 3}, {{{2, 3}, true}}, 1000};
 
 // A bishop near the middle and one piece on each of his four rays, anywhere
 // along it; his diagonals stay free of the others (at least ten cells of the

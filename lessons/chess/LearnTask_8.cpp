@@ -42,12 +42,12 @@ CaptureBoardCells queenCaptureCells() {
 
 // A drop on a collected toy leaves the queen where it was let go.
 const PieceLessonData kQueenLesson{"Chess/learns/tasks/animations_task8.xml",
-                              "LearnTask_8",
-                              {"queen", "whiteQueen", "blackQueen", kKindWhiteQueen, kKindBlackQueen, {3}, true},
-                              1,
-                              [] { return kQueenOtherWords[rnd15(0, 5)]; },
-                              queenCaptureCells,
-                              ToyDropRules{false, true}};
+                                   "LearnTask_8",
+                                   {"queen", "whiteQueen", "blackQueen", kKindWhiteQueen, kKindBlackQueen, {3}, true},
+                                   1,
+                                   [] { return kQueenOtherWords[rnd15(0, 5)]; },
+                                   queenCaptureCells,
+                                   ToyDropRules{false, true}};
 
 }  // namespace
 

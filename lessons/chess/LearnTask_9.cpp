@@ -11,8 +11,8 @@ const char* const kKingOtherWords[] = {"Rook", "Knight", "Queen", "Pawn", "Bisho
 const DemonstratedPiece kKing{"king", "whiteKing", kKindWhiteKing, kingCells};
 
 // The king's own pawns take two of his cells.
-const CaptureDemonstration kKingDemonstration{kKing, "figureD3F4", {{3, 5}, {5, 4}}, {{3, 5}, {5, 4}}, true, "D4", {3, 4},
-                                          {},    500};
+const CaptureDemonstration kKingDemonstration{
+    kKing, "figureD3F4", {{3, 5}, {5, 4}}, {{3, 5}, {5, 4}}, true, "D4", {3, 4}, {}, 500};
 
 // A king near the middle and four of his eight neighbours taken; his cell and
 // his neighbours stay free of the others (at most nine of the twenty drawn
@@ -36,12 +36,12 @@ CaptureBoardCells kingCaptureCells() {
 
 // A drop on a collected toy leaves the king where it was let go.
 const PieceLessonData kKingLesson{"Chess/learns/tasks/animations_task9.xml",
-                              "LearnTask_9",
-                              {"king", "whiteKing", "blackKing", kKindWhiteKing, kKindBlackKing, {4}, true},
-                              1,
-                              [] { return kKingOtherWords[randomBetween(0, 4)]; },
-                              kingCaptureCells,
-                              ToyDropRules{false, true}};
+                                  "LearnTask_9",
+                                  {"king", "whiteKing", "blackKing", kKindWhiteKing, kKindBlackKing, {4}, true},
+                                  1,
+                                  [] { return kKingOtherWords[randomBetween(0, 4)]; },
+                                  kingCaptureCells,
+                                  ToyDropRules{false, true}};
 
 }  // namespace
 
