@@ -5,7 +5,10 @@
 #   same name as another source of its target (prefer a distinct name for a
 #   source that is edited anyway);
 # - it includes a header that defines macros the others trip over (X11's
-#   Xlibint.h defines min and max).
+#   Xlibint.h defines min and max);
+# - it asks whether a weak symbol is defined, which a unit holding that
+#   symbol's definition answers at compile time (the fuzz replay's main and
+#   LLVMFuzzerInitialize).
 # When sources are added, renamed or split, the batches shift and two helpers
 # of one name may meet anew: the compiler then reports a "redefinition of" in
 # a Unity/unity_N_cxx.cxx unit; give one of them a distinct name or add its
@@ -17,51 +20,7 @@
 # below it. A test program is one unit (see tesmira_test_compile_options), so
 # a test set apart here is a unit beside it.
 set(TESMIRA_UNITY_APART
-  app/menu/KorvaniMenuZR.cpp
-  boardgames/scene3d/BoardRenderer.cpp
-  boardgames/scene3d/BoardScene.cpp
-  boardgames/scene3d/BoardView.cpp
-  effects/particles/ofxParticlesEmitter.cpp
-  launcher/FtpDownloader.cpp
-  lessons/checkers/CheckerCaptures.cpp
-  lessons/chess/LearnTask_3.cpp
-  lessons/chess/LearnTask_5.cpp
-  lessons/chess/LearnTask_7.cpp
-  lessons/chess/LearnTask_8.cpp
-  lessons/chess/LearnTask_9.cpp
-  lessons/chess/LinesLesson.cpp
-  platform/fileDialogs.cpp
-  platform/folders/UserFolders.cpp
-  robot_game/carousel/RobbyCarouselManager.cpp
-  robot_game/carousel/RobbyTile.cpp
-  robot_game/panel/RobbyBotQueueCommandMenu.cpp
-  scene/ofxInteractiveObjectXml.cpp
-  tests/app/korvani_app_test.cpp
-  tests/boardgames/screens/core_weak_schedule_test.cpp
-  tests/boardgames/screens/core_words_and_input_test.cpp
-  tests/boardgames/screens/move_history_text_test.cpp
-  tests/boardgames/screens/saved_game_file_test.cpp
-  tests/effects/flee_particles_test.cpp
-  tests/engines/checkers/moves_test.cpp
-  tests/engines/chess/position_test.cpp
-  tests/engines/chess/protocol_test.cpp
   tests/fuzz/FuzzReplayMain.cpp
-  tests/launcher/ftp_downloader_test.cpp
-  tests/launcher/update_pass_test.cpp
-  tests/launcher/workflow_test.cpp
-  tests/lessons/cells_lesson_test.cpp
-  tests/lessons/checker_boards_test.cpp
-  tests/lessons/checker_captures_test.cpp
-  tests/lessons/checkers_moves_lesson_test.cpp
-  tests/lessons/lesson_layout_test.cpp
-  tests/lessons/mate_practice_test.cpp
-  tests/platform/file_dialogs_test.cpp
-  tests/robot_game/robot_bot_test.cpp
-  tests/robot_game/robot_screen_draw_gl_test.cpp
-  tests/toolkit/core/log_test.cpp
-  tests/tools/content_writers_test.cpp
-  tests/tools/sample_content_test.cpp
-  tests/tools/scene_builder_test.cpp
   toolkit/gl/ofX11Keyboard.cpp
 )
 

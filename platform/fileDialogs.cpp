@@ -19,23 +19,25 @@ extern char** environ;
 namespace platform {
 namespace {
 
-std::atomic<FileDialogSink*> installedSink{nullptr};
+std::atomic<FileDialogSink*> installedFileSink{nullptr};
 
-constexpr int kZenityAccepted = 0;
+constexpr int kZenityFileChosen = 0;
 constexpr int kZenityCancelled = 1;
-constexpr int kNotShown = -1;
+constexpr int kFileDialogNotShown = -1;
 
-std::string environment(const char* name) {
+std::string fileDialogEnvironment(const char* name) {
   const char* value = std::getenv(name);
   return value ? value : "";
 }
 
-bool hasDisplay() { return !environment("DISPLAY").empty() || !environment("WAYLAND_DISPLAY").empty(); }
+bool fileDialogDisplayPresent() {
+  return !fileDialogEnvironment("DISPLAY").empty() || !fileDialogEnvironment("WAYLAND_DISPLAY").empty();
+}
 
 // Runs zenity with `arguments`, collecting what it prints; its exit code, or
-// kNotShown when it could not be started.
+// kFileDialogNotShown when it could not be started.
 int runZenity(const std::vector<std::string>& arguments, std::string& output, FileDialogControl* control) {
-  if (!hasDisplay()) return kNotShown;
+  if (!fileDialogDisplayPresent()) return kFileDialogNotShown;
   std::vector<char*> argv;
   static char program[] = "zenity";
   argv.push_back(program);
@@ -43,7 +45,7 @@ int runZenity(const std::vector<std::string>& arguments, std::string& output, Fi
   argv.push_back(nullptr);
 
   int out[2];
-  if (pipe2(out, O_CLOEXEC) != 0) return kNotShown;
+  if (pipe2(out, O_CLOEXEC) != 0) return kFileDialogNotShown;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
@@ -54,7 +56,7 @@ int runZenity(const std::vector<std::string>& arguments, std::string& output, Fi
   close(out[1]);
   if (failed != 0) {
     close(out[0]);
-    return kNotShown;
+    return kFileDialogNotShown;
   }
   // The child stays unreaped (its id cannot be reused) until the control has
   // let go of it, so end() never signals another process.
@@ -72,10 +74,10 @@ int runZenity(const std::vector<std::string>& arguments, std::string& output, Fi
   if (control != nullptr) control->detach();
   int status = 0;
   while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
-  if (!WIFEXITED(status)) return kNotShown;
+  if (!WIFEXITED(status)) return kFileDialogNotShown;
   // zenity ends with 255 when it cannot start its window at all.
   int code = WEXITSTATUS(status);
-  return code == kZenityAccepted || code == kZenityCancelled ? code : kNotShown;
+  return code == kZenityFileChosen || code == kZenityCancelled ? code : kFileDialogNotShown;
 }
 
 std::string describe(const std::optional<std::string>& answer) { return answer ? *answer : "(cancelled)"; }
@@ -87,7 +89,7 @@ std::map<std::string, std::string>& remembered() {
 }
 
 std::optional<std::string> ask(const FileDialogRequest& request, FileDialogControl* control) {
-  if (FileDialogSink* sink = installedSink.load()) return sink->fileDialog(request);
+  if (FileDialogSink* sink = installedFileSink.load()) return sink->fileDialog(request);
 
   const char* preset = std::getenv("TESMIRA_FILE_DIALOG_ANSWER");
   if (preset != nullptr) {
@@ -99,11 +101,11 @@ std::optional<std::string> ask(const FileDialogRequest& request, FileDialogContr
 
   std::string output;
   int code = runZenity(zenityFileDialogArguments(request), output, control);
-  if (code == kNotShown) {
+  if (code == kFileDialogNotShown) {
     std::cerr << "[file dialog] " << request.title << ": no file dialog could be shown -> (cancelled)" << std::endl;
     return std::nullopt;
   }
-  if (code != kZenityAccepted) return std::nullopt;
+  if (code != kZenityFileChosen) return std::nullopt;
   // One path and a line end.
   while (!output.empty() && (output.back() == '\n' || output.back() == '\r')) output.pop_back();
   if (output.empty()) return std::nullopt;
@@ -199,9 +201,9 @@ std::optional<std::string> showSaveDialog(FileDialogRequest request, FileDialogC
   return showFileDialog(request, control);
 }
 
-ScopedFileDialogSink::ScopedFileDialogSink(FileDialogSink& sink) : previous_(installedSink.exchange(&sink)) {}
+ScopedFileDialogSink::ScopedFileDialogSink(FileDialogSink& sink) : previous_(installedFileSink.exchange(&sink)) {}
 
-ScopedFileDialogSink::~ScopedFileDialogSink() { installedSink.store(previous_); }
+ScopedFileDialogSink::~ScopedFileDialogSink() { installedFileSink.store(previous_); }
 
 std::optional<std::string> FileDialogRecorder::fileDialog(const FileDialogRequest& request) {
   requests.push_back(request);

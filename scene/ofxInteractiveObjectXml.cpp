@@ -24,7 +24,7 @@ ofVec3f readVector(ofxXmlSettings& xml, const std::string& tag, double fallback)
                  static_cast<float>(xml.getAttribute(tag, "z", fallback)));
 }
 
-bool isImageKind(ofxInteractiveResourceType type) {
+bool isImageResourceKind(ofxInteractiveResourceType type) {
   return type == RESOURCE_IMAGE || type == RESOURCE_OPACITY_BUTTON || type == RESOURCE_ROTATION_BUTTON ||
          type == RESOURCE_ANIMATION_SPRITE;
 }
@@ -76,7 +76,7 @@ void ofxInteractiveObject::readXmlValues(ofxXmlSettings& xml) {
     hitRect = ofRectangle(position.x, position.y, static_cast<float>(hitWidth), static_cast<float>(hitHeight));
   }
 
-  if (isImageKind(type) && xml.tagExists("use_compression")) {
+  if (isImageResourceKind(type) && xml.tagExists("use_compression")) {
     useCompression = xml.getValue("use_compression", 0) != 0;
   }
   if (type == RESOURCE_ANIMATION_SPRITE) {

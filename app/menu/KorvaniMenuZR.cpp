@@ -21,7 +21,7 @@
 namespace {
 
 const char* const kSceneFile = "mainMenuZR/game.xml";
-const char* const kAnimationFile = "mainMenuZR/animations.xml";
+const char* const kMenuAnimationFile = "mainMenuZR/animations.xml";
 // Game buttons are named "button_game_" followed by the game's name.
 const std::string kGameButtonPrefix = "button_game_";
 // Buttons react only when more opaque than this, so a faded or still fading
@@ -86,7 +86,7 @@ void KorvaniMenuZR::setup() {
   pressX = 0;
   introStarted = false;
   subState = kIntroLogo;
-  player.load(kAnimationFile);
+  player.load(kMenuAnimationFile);
 }
 
 void KorvaniMenuZR::update() {

@@ -14,7 +14,7 @@ namespace {
 constexpr int kObjectTextureUnit = 3;
 constexpr int kCubeTextureUnit = 5;
 constexpr int kSkyboxVertices = 36;
-constexpr float kPi = 3.14159265358979f;
+constexpr float kRenderPi = 3.14159265358979f;
 // Pixels added around a mesh's projected box against rounding.
 constexpr float kBoxMargin = 2.0f;
 
@@ -88,7 +88,7 @@ Matrix4 BoardRenderer::biasMatrix() {
   return bias;
 }
 
-Matrix4 BoardRenderer::lightProjection() { return perspectiveMatrix(kPi / 3, 1.0f, 10.0f, 10000.0f); }
+Matrix4 BoardRenderer::lightProjection() { return perspectiveMatrix(kRenderPi / 3, 1.0f, 10.0f, 10000.0f); }
 
 void BoardRenderer::setup(BoardScene& scene, int screenWidth, int screenHeight) {
   if (ofIsGLReady()) {

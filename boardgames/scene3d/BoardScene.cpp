@@ -17,8 +17,8 @@ namespace boardgames {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-const ofVec3f kUp(0, 1, 0);
+constexpr float kScenePi = 3.14159265358979f;
+const ofVec3f kSceneUp(0, 1, 0);
 constexpr float kSkyboxHalfSize = 4000.0f;
 constexpr float kNear = 10.0f, kFar = 10000.0f;
 constexpr float kCapturedSpacing = 68.0f;
@@ -81,7 +81,7 @@ void BoardScene::setupLights() {
     light.position = position;
     light.diffuseColour = ofVec3f(0.2f, 0.2f, 0.2f);
     light.specularColour = ofVec3f(0.4f, 0.4f, 0.4f);
-    light.viewMatrix = lookAtMatrix(position, ofVec3f(0, 0, 0), kUp);
+    light.viewMatrix = lookAtMatrix(position, ofVec3f(0, 0, 0), kSceneUp);
     lights_.push_back(light);
   }
 }
@@ -172,14 +172,14 @@ void BoardScene::updateView() {
 }
 
 Matrix4 BoardScene::currentViewMatrix() const {
-  const ofVec3f up = view_.getElevation() >= 0 ? kUp : ofVec3f(0, -1, 0);
+  const ofVec3f up = view_.getElevation() >= 0 ? kSceneUp : ofVec3f(0, -1, 0);
   return lookAtMatrix(view_.getCameraPosition(), ofVec3f(0, 0, 0), up);
 }
 
 void BoardScene::updateViewMatrix() { viewMatrix_ = currentViewMatrix(); }
 
 Matrix4 BoardScene::boardRotationMatrix() const {
-  return rotateMatrix(Matrix4::identity(), boardRotationDegrees_ * kPi / 180.0f, kUp);
+  return rotateMatrix(Matrix4::identity(), boardRotationDegrees_ * kScenePi / 180.0f, kSceneUp);
 }
 
 const Matrix4& BoardScene::normalMatrix(int meshIndex) {

@@ -7,7 +7,7 @@
 namespace boardgames {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
+constexpr float kViewPi = 3.14159265358979f;
 constexpr float kTiltDegrees = 63.0f;
 
 // A turn asked for while the previous one still runs starts its sequence
@@ -55,8 +55,8 @@ void BoardView::update() {
   const float az0 = std::atan2(p.x, p.z);
   const float el0 = std::atan2(std::hypot(p.x, p.z), p.y);
   const float r = p.length();
-  azimuth_ = orbitDegrees_ * kPi / 180.0f * (1 - b) + b * kPi / 2 + az0;
-  elevation_ = tilt_ * (-kTiltDegrees) * kPi / 180.0f * b + el0;
+  azimuth_ = orbitDegrees_ * kViewPi / 180.0f * (1 - b) + b * kViewPi / 2 + az0;
+  elevation_ = tilt_ * (-kTiltDegrees) * kViewPi / 180.0f * b + el0;
   camera_ = ofVec3f(r * std::sin(elevation_) * std::cos(azimuth_), r * std::cos(elevation_),
                     r * std::sin(elevation_) * std::sin(azimuth_));
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kDegree = static_cast<float>(PI) / 180.0f;
 
-ofVec2f unit(const ofVec2f& v) {
+ofVec2f unitDirection(const ofVec2f& v) {
   const float length = v.length();
   return length > 0 ? v / length : v;
 }
@@ -120,15 +120,15 @@ void ofxParticlesEmitter::emitStep(Particles& particles, const ofxParticlesEmitt
     const ofVec2f p(c.x + std::cos(angle * kDegree) * r, c.y + std::sin(angle * kDegree) * r);
     if (s.order != 1) return;
     if (s.outEmission) {
-      const ofVec2f d = unit(p - c);
+      const ofVec2f d = unitDirection(p - c);
       spawnParticle(particles, shared, k, p.x, p.y, d.x, d.y, now, angle);
     }
     if (s.inEmission) {
-      const ofVec2f d = unit(c - p);
+      const ofVec2f d = unitDirection(c - p);
       spawnParticle(particles, shared, k, p.x, p.y, d.x, d.y, now, angle);
     }
   } else if (s.shapeType == "line" && s.throughLine) {
-    const ofVec2f d = unit(b - a);
+    const ofVec2f d = unitDirection(b - a);
     const int angle = static_cast<int>(std::atan2(d.y, d.x) / kDegree);
     if (s.lineLifeTime) {
       spawnLineParticle(particles, shared, k, a.x, a.y, d.x, d.y, now, angle, a, b);
@@ -139,7 +139,7 @@ void ofxParticlesEmitter::emitStep(Particles& particles, const ofxParticlesEmitt
     const ofVec2f p = pointOnSegment(a, b);
     if (s.order != 1) return;
     const int angle = randomAngle();
-    const ofVec2f d = unit(b - a);
+    const ofVec2f d = unitDirection(b - a);
     if (s.outEmission) {
       const ofVec2f out = turnedPlus90(d);
       spawnParticle(particles, shared, k, p.x, p.y, out.x, out.y, now, angle);
@@ -158,7 +158,7 @@ void ofxParticlesEmitter::emitStep(Particles& particles, const ofxParticlesEmitt
     const ofVec2f p = pointOnSegment(pi, pj);
     if (s.order != 1) return;
     const int angle = randomAngle();
-    const ofVec2f d = unit(pj - pi);
+    const ofVec2f d = unitDirection(pj - pi);
     if (s.outEmission) {
       const ofVec2f out = turnedMinus90(d);
       spawnParticle(particles, shared, k, p.x, p.y, out.x, out.y, now, angle);

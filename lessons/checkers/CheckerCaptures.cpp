@@ -6,7 +6,7 @@ namespace lessons {
 
 namespace {
 
-bool onBoard(int column, int row) { return column >= 0 && column < 8 && row >= 0 && row < 8; }
+bool onCaptureBoard(int column, int row) { return column >= 0 && column < 8 && row >= 0 && row < 8; }
 
 }  // namespace
 
@@ -17,7 +17,7 @@ void findCaptures(const LearnBoard& board, int column, int row, int victimKind, 
   for (const auto& direction : kCaptureDirections) {
     const int nc = column + direction[0], nr = row + direction[1];
     const int lc = column + 2 * direction[0], lr = row + 2 * direction[1];
-    if (!onBoard(lc, lr)) continue;
+    if (!onCaptureBoard(lc, lr)) continue;
     LessonPiece* victim = board.pieceAt(nc, nr).piece;
     if (victim == nullptr || victim->kind != victimKind || victim->isHidden()) continue;
     if (board.pieceAt(lc, lr).piece != nullptr) continue;
@@ -33,7 +33,7 @@ void findQueenCaptures(const LearnBoard& board, int column, int row, int victimK
     captured[d] = nullptr;
     for (int k = 1; k <= 7; ++k) {
       const int c = column + k * kCaptureDirections[d][0], r = row + k * kCaptureDirections[d][1];
-      if (!onBoard(c, r)) break;
+      if (!onCaptureBoard(c, r)) break;
       LessonPiece* piece = board.pieceAt(c, r).piece;
       if (captured[d] == nullptr) {
         if (piece == nullptr || piece->isHidden()) continue;

@@ -4,20 +4,20 @@ namespace lessons {
 
 namespace {
 
-const char* const kOtherWords[] = {"Rook", "Knight", "Pawn", "Pawn", "Queen"};
+const char* const kBishopOtherWords[] = {"Rook", "Knight", "Pawn", "Pawn", "Queen"};
 
 bool isCorner(const ofVec2f& cell) { return (cell.x == 0 || cell.x == 7) && (cell.y == 0 || cell.y == 7); }
 
 const DemonstratedPiece kBishop{"bishop", "whiteBishop", kKindWhiteBishop, lessons::diagonalCells};
 
 // One own pawn blocks the bishop's long diagonal towards the top left.
-const CaptureDemonstration kDemonstration{kBishop, "figureC5",       {{2, 3}}, {{2, 3}, {1, 2}, {0, 1}}, false, "C5",
-                                          {2, 3},  {{{2, 3}, true}}, 1000};
+const CaptureDemonstration kBishopDemonstration{
+    kBishop, "figureC5", {{2, 3}}, {{2, 3}, {1, 2}, {0, 1}}, false, "C5", {2, 3}, {{{2, 3}, true}}, 1000};
 
 // A bishop near the middle and one piece on each of his four rays, anywhere
 // along it; his diagonals stay free of the others (at least ten cells of the
 // colour he never reaches are left).
-CaptureBoardCells captureCells() {
+CaptureBoardCells bishopCaptureCells() {
   const int a = rnd15(2, 6);
   const int b = rnd15(2, 6);
   const int rays[4][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
@@ -38,18 +38,18 @@ CaptureBoardCells captureCells() {
 }
 
 // The bishop dropped on a collected toy goes home with "wrong" too.
-const PieceLessonData kLesson{
+const PieceLessonData kBishopLesson{
     "Chess/learns/tasks/animations_task7.xml",
     "LearnTask_7",
     {"bishop", "whiteBishop", "blackBishop", kKindWhiteBishop, kKindBlackBishop, {2, 5}, false},
     2,
-    [] { return kOtherWords[rnd15(0, 5)]; },
-    captureCells,
+    [] { return kBishopOtherWords[rnd15(0, 5)]; },
+    bishopCaptureCells,
     ToyDropRules{true, true}};
 
 }  // namespace
 
-LearnTask_7::LearnTask_7() : PieceLesson(kLesson) {
+LearnTask_7::LearnTask_7() : PieceLesson(kBishopLesson) {
   LessonStage diagonals =
       scriptStage("bishop_2_1_show", "bishop_2_2_start",
                   {"bishop_2_1_show", "bishop_2_1_start", "bishop_2_1_toA3", "bishop_2_1_toC5",
@@ -88,7 +88,7 @@ LearnTask_7::LearnTask_7() : PieceLesson(kLesson) {
                  [] { return toyPath([](int lo, int hi) { return lo == 0 ? rand15Index(hi) : rnd15(lo, hi); }); }),
       {"bishop_2_end", [this] { showEndTask(); }},
   };
-  setStages({introduction(), diagonals, captureBoards(kDemonstration)});
+  setStages({introduction(), diagonals, captureBoards(kBishopDemonstration)});
 }
 
 CellList LearnTask_7::diagonalCells(int column, int row) { return lessons::diagonalCells(column, row); }

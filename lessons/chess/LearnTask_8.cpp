@@ -4,12 +4,12 @@ namespace lessons {
 
 namespace {
 
-const char* const kOtherWords[] = {"Rook", "Knight", "Pawn", "Pawn", "Bishop"};
+const char* const kQueenOtherWords[] = {"Rook", "Knight", "Pawn", "Pawn", "Bishop"};
 
 const DemonstratedPiece kQueen{"queen", "whiteQueen", kKindWhiteQueen, queenCells};
 
 // The queen's own pawns block her diagonal and line towards the left.
-const CaptureDemonstration kDemonstration{
+const CaptureDemonstration kQueenDemonstration{
     kQueen, "figureC5C3", {{2, 3}, {2, 5}}, {{2, 3}, {1, 2}, {0, 1}, {2, 5}, {1, 5}, {0, 5}},
     true,   "C5",         {2, 3},           {{{2, 3}, true}, {{1, 2}, false}, {{0, 1}, false}},
     1000};
@@ -17,7 +17,7 @@ const CaptureDemonstration kDemonstration{
 // A queen near the middle and one piece on each of four of her eight rays,
 // anywhere along it; her lines and her own cell stay free of the others (too
 // few cells off her lines: all 64 in random order instead).
-CaptureBoardCells captureCells() {
+CaptureBoardCells queenCaptureCells() {
   const int a = rnd15(2, 6);
   const int b = rnd15(2, 6);
   const int directions[8][2] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}, {1, 0}, {-1, 0}, {0, -1}, {0, 1}};
@@ -41,21 +41,21 @@ CaptureBoardCells captureCells() {
 }
 
 // A drop on a collected toy leaves the queen where it was let go.
-const PieceLessonData kLesson{"Chess/learns/tasks/animations_task8.xml",
-                              "LearnTask_8",
-                              {"queen", "whiteQueen", "blackQueen", kKindWhiteQueen, kKindBlackQueen, {3}, true},
-                              1,
-                              [] { return kOtherWords[rnd15(0, 5)]; },
-                              captureCells,
-                              ToyDropRules{false, true}};
+const PieceLessonData kQueenLesson{"Chess/learns/tasks/animations_task8.xml",
+                                   "LearnTask_8",
+                                   {"queen", "whiteQueen", "blackQueen", kKindWhiteQueen, kKindBlackQueen, {3}, true},
+                                   1,
+                                   [] { return kQueenOtherWords[rnd15(0, 5)]; },
+                                   queenCaptureCells,
+                                   ToyDropRules{false, true}};
 
 }  // namespace
 
-LearnTask_8::LearnTask_8() : PieceLesson(kLesson) {
+LearnTask_8::LearnTask_8() : PieceLesson(kQueenLesson) {
   setStages({
       introduction(),
       reachStage(*this, kQueen, {4, 5}, targetCells, [] { return toyPath(rnd15); }),
-      captureBoards(kDemonstration),
+      captureBoards(kQueenDemonstration),
   });
 }
 

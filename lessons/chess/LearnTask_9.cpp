@@ -6,18 +6,18 @@ namespace lessons {
 
 namespace {
 
-const char* const kOtherWords[] = {"Rook", "Knight", "Queen", "Pawn", "Bishop"};
+const char* const kKingOtherWords[] = {"Rook", "Knight", "Queen", "Pawn", "Bishop"};
 
 const DemonstratedPiece kKing{"king", "whiteKing", kKindWhiteKing, kingCells};
 
 // The king's own pawns take two of his cells.
-const CaptureDemonstration kDemonstration{kKing, "figureD3F4", {{3, 5}, {5, 4}}, {{3, 5}, {5, 4}}, true, "D4", {3, 4},
-                                          {},    500};
+const CaptureDemonstration kKingDemonstration{
+    kKing, "figureD3F4", {{3, 5}, {5, 4}}, {{3, 5}, {5, 4}}, true, "D4", {3, 4}, {}, 500};
 
 // A king near the middle and four of his eight neighbours taken; his cell and
 // his neighbours stay free of the others (at most nine of the twenty drawn
 // cells are reserved).
-CaptureBoardCells captureCells() {
+CaptureBoardCells kingCaptureCells() {
   const int a = randomBetween(2, 5);
   const int b = randomBetween(2, 5);
   CellList around{{float(a + 1), float(b + 1)}, {float(a + 1), float(b)},    {float(a), float(b + 1)},
@@ -35,23 +35,23 @@ CaptureBoardCells captureCells() {
 }
 
 // A drop on a collected toy leaves the king where it was let go.
-const PieceLessonData kLesson{"Chess/learns/tasks/animations_task9.xml",
-                              "LearnTask_9",
-                              {"king", "whiteKing", "blackKing", kKindWhiteKing, kKindBlackKing, {4}, true},
-                              1,
-                              [] { return kOtherWords[randomBetween(0, 4)]; },
-                              captureCells,
-                              ToyDropRules{false, true}};
+const PieceLessonData kKingLesson{"Chess/learns/tasks/animations_task9.xml",
+                                  "LearnTask_9",
+                                  {"king", "whiteKing", "blackKing", kKindWhiteKing, kKindBlackKing, {4}, true},
+                                  1,
+                                  [] { return kKingOtherWords[randomBetween(0, 4)]; },
+                                  kingCaptureCells,
+                                  ToyDropRules{false, true}};
 
 }  // namespace
 
-LearnTask_9::LearnTask_9() : PieceLesson(kLesson) {
+LearnTask_9::LearnTask_9() : PieceLesson(kKingLesson) {
   setStages({
       introduction(),
       reachStage(
           *this, kKing, {3, 5}, targetCells,
           [] { return toyPath([](int lo, int hi) { return static_cast<int>(ofRandom(float(lo), float(hi))); }); }),
-      captureBoards(kDemonstration),
+      captureBoards(kKingDemonstration),
   });
 }
 

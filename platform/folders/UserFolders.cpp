@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 
-std::string environment(const char* name) {
+std::string userEnvironment(const char* name) {
   const char* value = std::getenv(name);
   return value == nullptr ? std::string() : std::string(value);
 }
@@ -26,7 +26,7 @@ std::string withSlash(std::string path) {
 // XDG_PICTURES_DIR of the user-dirs file, expanded; "" when absent or in a
 // form the file's own rules do not allow.
 std::string recordedPicturesFolder(const std::string& home) {
-  std::string config = environment("XDG_CONFIG_HOME");
+  std::string config = userEnvironment("XDG_CONFIG_HOME");
   if (config.empty() || config.front() != '/') config = home.empty() ? std::string() : home + "/.config";
   if (config.empty()) return "";
   std::ifstream file(config + "/user-dirs.dirs");
@@ -54,7 +54,7 @@ std::string recordedPicturesFolder(const std::string& home) {
 }  // namespace
 
 std::string picturesFolder() {
-  const std::string home = environment("HOME");
+  const std::string home = userEnvironment("HOME");
   const std::string pictures = recordedPicturesFolder(home);
   if (isFolder(pictures)) return withSlash(pictures);
   if (isFolder(home)) return withSlash(home);

@@ -16,7 +16,7 @@ namespace robot_game {
 const char* const RobbyCarouselManager::kFontFile = "Robby/font/a_lcdnovaobl.ttf";
 
 namespace {
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float carouselLerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
 RobbyCarouselManager& RobbyCarouselManager::getInstance() {
@@ -176,7 +176,7 @@ void RobbyCarouselManager::update() {
   for (auto& [id, tile] : tiles) tile->update(state == 0);
   if (tiles.empty()) return;
   if (animatingToTarget) {
-    scroll = lerp(scroll, static_cast<float>(targetScroll), 0.1f);
+    scroll = carouselLerp(scroll, static_cast<float>(targetScroll), 0.1f);
     if (std::fabs(scroll - targetScroll) < 0.25f && state != 2) {
       layoutDirty = true;
       animatingToTarget = false;
@@ -186,10 +186,10 @@ void RobbyCarouselManager::update() {
   } else {
     velocity.x *= 0.95f;
     if (pressed || std::fabs(velocity.x) >= 0.5f) {
-      scroll = lerp(scroll, scroll + velocity.x, 0.2f);
+      scroll = carouselLerp(scroll, scroll + velocity.x, 0.2f);
       if (std::fabs(velocity.x) > 4) setLabelsVisible(false);
     } else {
-      scroll = lerp(scroll, updateVisibleIndex(), 0.2f);
+      scroll = carouselLerp(scroll, updateVisibleIndex(), 0.2f);
       setLabelsVisible(true);
     }
     if (std::fabs(velocity.x) > 15) clearChoice();

@@ -9,7 +9,7 @@
 namespace robot_game {
 
 namespace {
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float tileLerp(float a, float b, float t) { return a + (b - a) * t; }
 }  // namespace
 
 RobbyTile::RobbyTile(ofImage&& picture, ofVec2f at, int tileId, int parent, const std::wstring& name,
@@ -44,12 +44,12 @@ ofVec2f RobbyTile::getPosition() const {
 void RobbyTile::update(bool immediate) {
   if (parentId > 0) {
     const float target = getPosition().x + kStep;
-    position.x = immediate ? target : lerp(position.x, target, 0.2f);
+    position.x = immediate ? target : tileLerp(position.x, target, 0.2f);
   }
-  scale = lerp(scale, scaleTarget, 0.2f);
+  scale = tileLerp(scale, scaleTarget, 0.2f);
   rect.set(position.x + tileOrigin.x + kMargin, position.y + tileOrigin.y, kWidth * scale, kWidth * scale);
-  labelAlpha = lerp(labelAlpha, labelAlphaTarget, 0.2f);
-  opacity = lerp(opacity, opacityTarget, 0.2f);
+  labelAlpha = tileLerp(labelAlpha, labelAlphaTarget, 0.2f);
+  opacity = tileLerp(opacity, opacityTarget, 0.2f);
 }
 
 void RobbyTile::draw() {

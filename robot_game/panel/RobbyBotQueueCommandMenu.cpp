@@ -16,7 +16,7 @@ namespace robot_game {
 
 namespace {
 
-float lerp(float a, float b, float t) { return a + (b - a) * t; }
+float queueMenuLerp(float a, float b, float t) { return a + (b - a) * t; }
 
 const char* const kPictures[] = {"icon_left", "icon_right", "icon_up", "icon_down", "icon_pause"};
 
@@ -144,9 +144,9 @@ void RobbyBotQueueCommandMenu::update() {
       pathAlphaTarget = 255;
     }
   }
-  pathAlpha = lerp(pathAlpha, pathAlphaTarget, 0.2f);
-  panelX = lerp(panelX, panelXTarget, 0.2f);
-  scroll = lerp(scroll, scrollTarget, 0.2f);
+  pathAlpha = queueMenuLerp(pathAlpha, pathAlphaTarget, 0.2f);
+  panelX = queueMenuLerp(panelX, panelXTarget, 0.2f);
+  scroll = queueMenuLerp(scroll, scrollTarget, 0.2f);
 
   bool pathFaded = !showPath || (pathAlphaTarget == 0 && std::fabs(pathAlphaTarget - pathAlpha) < 1);
   if (pendingRobot && panelXTarget < 0 && std::fabs(panelXTarget - panelX) < 1 && pathFaded) {
@@ -386,7 +386,7 @@ void RobbyBotQueueCommandMenu::drawPath() {
   for (const PathStep& s : path.steps) {
     for (int i = 0; i <= 7; ++i) {
       const float t = static_cast<float>(i) / 7.0f;
-      ofDrawCircle(lerp(s.from.x, s.to.x, t), lerp(s.from.y, s.to.y, t), 6);
+      ofDrawCircle(queueMenuLerp(s.from.x, s.to.x, t), queueMenuLerp(s.from.y, s.to.y, t), 6);
     }
   }
   if (ofxInteractiveObject* arrow = scene ? scene->getObject("history_icons", "icon_up") : nullptr) {

@@ -59,13 +59,13 @@ struct FakeMenu : MainMenu {
 
 // Records what reaches it, under its type name.
 template <int Kind>
-struct Recorder : InteractiveEffect {
+struct EffectRecorder : InteractiveEffect {
   static const char* kind() {
     const char* names[] = {"fish", "chess", "paint", "demo", "germs", "stay"};
     return names[Kind];
   }
-  Recorder() { g_log->add(std::string("create ") + kind()); }
-  ~Recorder() override { g_log->add(std::string("delete ") + kind()); }
+  EffectRecorder() { g_log->add(std::string("create ") + kind()); }
+  ~EffectRecorder() override { g_log->add(std::string("delete ") + kind()); }
   void loadSettings(std::string s) override { g_log->add(std::string(kind()) + " settings '" + s + "'"); }
   void keyPressed(int key) override { g_log->add(std::string(kind()) + " key " + std::to_string(key)); }
   void mousePressed(int x, int y, int b) override {
@@ -103,13 +103,13 @@ class KorvaniAppTest : public ::testing::Test {
     dir = mkdtemp(pattern);
     std::ofstream(dir / "settings_fx.xml") << kEffects;
     setenv("TESMIRA_PROGRAMDATA", (dir / "programdata").c_str(), 1);
-    factory.registerClass<Recorder<0>>("fish");
-    factory.registerClass<Recorder<1>>("chess");
-    factory.registerClass<Recorder<2>>("paint", EffectFactory::Attachment::SecondOnly);
-    factory.registerClass<Recorder<3>>("particlesDemo", EffectFactory::Attachment::First, true);
-    factory.registerType("germs_game", {[] { return std::unique_ptr<InteractiveEffect>(new Recorder<4>()); },
+    factory.registerClass<EffectRecorder<0>>("fish");
+    factory.registerClass<EffectRecorder<1>>("chess");
+    factory.registerClass<EffectRecorder<2>>("paint", EffectFactory::Attachment::SecondOnly);
+    factory.registerClass<EffectRecorder<3>>("particlesDemo", EffectFactory::Attachment::First, true);
+    factory.registerType("germs_game", {[] { return std::unique_ptr<InteractiveEffect>(new EffectRecorder<4>()); },
                                         EffectFactory::Attachment::First, false, true});
-    factory.registerClass<Recorder<5>>("stay");
+    factory.registerClass<EffectRecorder<5>>("stay");
     app.reset(new KorvaniApp(factory));
     app->effectListPath = (dir / "settings_fx.xml").string();
     app->makeMenu = [] { return std::unique_ptr<MainMenu>(new FakeMenu()); };
@@ -394,7 +394,7 @@ TEST_F(KorvaniAppTest, TheLoopSleepsAsLongAsTheMenuOrTheRunningGameAllows) {
   EXPECT_EQ(app->idleWaitMillis(), 40u);
   startAndCapture("stay");
   EXPECT_EQ(app->idleWaitMillis(), 0u);  // the game cannot tell
-  static_cast<Recorder<5>*>(app->currentEffect.get())->idleWait = ofBaseApp::kWaitForInput;
+  static_cast<EffectRecorder<5>*>(app->currentEffect.get())->idleWait = ofBaseApp::kWaitForInput;
   EXPECT_EQ(app->idleWaitMillis(), ofBaseApp::kWaitForInput);
   app->keyPressed(27);
   EXPECT_EQ(app->idleWaitMillis(), 0u);  // the close waits for the next update

@@ -22,10 +22,10 @@ using namespace effects;
 namespace {
 
 // Captures std::cout for one scope.
-class CoutCapture {
+class FleeCoutCapture {
  public:
-  CoutCapture() : previous_(std::cout.rdbuf(buffer_.rdbuf())) {}
-  ~CoutCapture() { std::cout.rdbuf(previous_); }
+  FleeCoutCapture() : previous_(std::cout.rdbuf(buffer_.rdbuf())) {}
+  ~FleeCoutCapture() { std::cout.rdbuf(previous_); }
   std::string text() const { return buffer_.str(); }
 
  private:
@@ -71,7 +71,7 @@ TEST(ImageSetLoad, FoldersFilesAndRadius) {
   EXPECT_FLOAT_EQ(copy.getTexture()->getWidth(), 100);
 
   ofxIaV none;
-  CoutCapture out;
+  FleeCoutCapture out;
   none.draw(1, 1, 1, 1, 1, 0);
   EXPECT_NE(out.text().find("ofxIaV draw: resource is not loaded. Please use load function first"), std::string::npos);
 }
@@ -266,7 +266,7 @@ TEST_F(FleeTest, ScatterReturnResetUnderReturnBlocked) {
 TEST_F(FleeTest, ConsoleTexts) {
   data.write("flee.xml", fleeXml("nothing_here", 1, 1, 1));
   {
-    CoutCapture out;
+    FleeCoutCapture out;
     ofxFleeParticles system;
     EXPECT_FALSE(system.setup("missing.xml"));
     EXPECT_NE(out.text().find("ofxFleeParticles:load_xml: невозможно открыть указанный файл настроек ( missing.xml )"),
@@ -274,7 +274,7 @@ TEST_F(FleeTest, ConsoleTexts) {
     EXPECT_NE(out.text().find("ofxFleeParticles: сбой при чтении файла настроек"), std::string::npos);
   }
   {
-    CoutCapture out;
+    FleeCoutCapture out;
     ofxFleeParticles system(FleeVariant::GuessSound);
     EXPECT_FALSE(system.setup("flee.xml", ""));
     EXPECT_NE(out.text().find(" SSS nothing_here"), std::string::npos);

@@ -17,6 +17,7 @@
 #include "ofLog.h"
 #include "ofLoopClock.h"
 
+namespace ftp_downloader_test {
 namespace {
 
 const char* const kUser = "quarngames";
@@ -269,3 +270,5 @@ TEST_F(DownloaderTest, AWrongPasswordIsALostConnection) {
   EXPECT_TRUE(events.empty());
   EXPECT_EQ(ftpLog().find("wrong-password"), std::string::npos);
 }
+
+}  // namespace ftp_downloader_test

@@ -22,6 +22,7 @@
 #include "launcher/UpdateListReader.h"
 #include "ofLog.h"
 
+namespace update_pass_test {
 namespace {
 
 const char* const kModulus = "50000270228920243";
@@ -163,3 +164,5 @@ TEST(UpdatePass, DownloadsInstallsAndCleansWithinItsRoots) {
   for (const auto& m : tree.messages()) refused += m.rfind("Entry refused, ", 0) == 0;
   EXPECT_EQ(refused, 5);
 }
+
+}  // namespace update_pass_test

@@ -28,6 +28,7 @@
 #include "ofLoopClock.h"
 #include "platform/dialogs.h"
 
+namespace workflow_test {
 namespace {
 
 const char* const kModulus = "50000270228920243";
@@ -657,3 +658,5 @@ TEST_F(WorkflowTest, AListArrivingInTheFrameOfTheSkipIsNotActedOn) {
   EXPECT_EQ(system.restarts, 0);
   EXPECT_TRUE(downloads.started.empty());
 }
+
+}  // namespace workflow_test

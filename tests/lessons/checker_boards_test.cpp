@@ -16,6 +16,7 @@
 #include <set>
 #include <vector>
 
+namespace checker_boards_test {
 namespace {
 
 using lessons::CellList;
@@ -305,3 +306,5 @@ TEST_F(Boards, QueenCaptureBoardFromEveryCellHasOneOrTwoVictimsWithLandingsAndFi
 }
 
 }  // namespace
+
+}  // namespace checker_boards_test

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+namespace checker_captures_test {
 namespace {
 
 using lessons::CellList;
@@ -107,3 +108,5 @@ TEST_F(Captures, AQueenIsBlockedByOtherPiecesAndVictimsWithoutRoomBehind) {
 }
 
 }  // namespace
+
+}  // namespace checker_captures_test

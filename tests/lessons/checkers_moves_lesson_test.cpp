@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 
+namespace checkers_moves_lesson_test {
 namespace {
 
 using lessons::CellList;
@@ -560,3 +561,5 @@ TEST_F(MovesLesson, ScriptStepsWithoutTheirPieceDoNothing) {
 }
 
 }  // namespace
+
+}  // namespace checkers_moves_lesson_test

@@ -16,7 +16,7 @@ using platform::FileDialogRequest;
 namespace {
 
 // Sets environment variables for one test and puts the old values back.
-class EnvironmentGuard {
+class FileDialogEnvironmentGuard {
  public:
   void set(const char* name, const std::string& value) {
     remember(name);
@@ -26,7 +26,7 @@ class EnvironmentGuard {
     remember(name);
     unsetenv(name);
   }
-  ~EnvironmentGuard() {
+  ~FileDialogEnvironmentGuard() {
     for (const auto& [name, value] : saved_) {
       if (value.first)
         setenv(name.c_str(), value.second.c_str(), 1);
@@ -87,7 +87,7 @@ class FileDialogsTest : public ::testing::Test {
     return request;
   }
 
-  EnvironmentGuard env;
+  FileDialogEnvironmentGuard env;
   fs::path folder;
 };
 

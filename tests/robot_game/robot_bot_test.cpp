@@ -5,6 +5,7 @@
 using namespace robot_game;
 using namespace robot_test;
 
+namespace robot_bot_test {
 namespace {
 
 using Cmd = RobbyBot::RobbyBotCommand;
@@ -484,3 +485,5 @@ TEST_F(RobbyBotTest, ARobotWithoutItsTemplateRunsButIsNeitherDrawnNorHit) {
 }
 
 }  // namespace
+
+}  // namespace robot_bot_test

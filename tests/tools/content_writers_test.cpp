@@ -29,6 +29,7 @@ namespace fs = std::filesystem;
 
 TESMIRA_EMBEDDED_FILES(testFixtureFiles);
 
+namespace content_writers_test {
 namespace {
 
 std::string readAll(const fs::path& p) {
@@ -220,3 +221,5 @@ TEST(ContentWriters, ASingleObjectFileWithItsPicture) {
   EXPECT_STREQ(doc.RootElement()->FirstChildElement("fileName")->GetText(), "Game/img/sticker.png");
   EXPECT_EQ(commandOutput("identify -format '%w %h' '" + folder.path() + "/Game/img/sticker.png'"), "30 40");
 }
+
+}  // namespace content_writers_test

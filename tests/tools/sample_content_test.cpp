@@ -23,6 +23,7 @@
 
 namespace fs = std::filesystem;
 
+namespace sample_content_test {
 namespace {
 
 std::string readAll(const fs::path& p) {
@@ -274,3 +275,5 @@ TEST(SampleContent, TheVersionLabelLiesOnTheMenuBackdropNotOnItsBorder) {
   }
   EXPECT_EQ(off, 0) << "label " << label.x << " " << label.y << " " << label.width << " x " << label.height;
 }
+
+}  // namespace sample_content_test

@@ -17,6 +17,7 @@
 
 namespace fs = std::filesystem;
 
+namespace scene_builder_test {
 namespace {
 
 std::map<std::string, std::string> snapshot(const fs::path& root) {
@@ -99,3 +100,5 @@ TEST(SceneBuilder, RefusesALayerWrittenTwiceAndTwoSizes) {
   EXPECT_EQ(builder.scene("Checkers/game.xml").layers.size(), 1u);
   EXPECT_EQ(builder.scenePaths(), (std::vector<std::string>{"Checkers/game.xml", "Chess/game.xml"}));
 }
+
+}  // namespace scene_builder_test

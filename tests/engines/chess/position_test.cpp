@@ -13,7 +13,7 @@ using chess_test::samePosition;
 
 namespace {
 
-const char* const kKiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+const char* const kKiwipeteFen = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 
 // Sums and keys recomputed from the board alone.
 struct Recomputed {
@@ -172,7 +172,7 @@ TEST_F(ChessEngineTest, PositionsTheEngineCannotPlayAreRefused) {
   for (const auto& mode : modes) {
     theChessEngine.protocol.mode = mode.mode;
     for (const Case& c : refused) {
-      ASSERT_EQ(chessSetFen(kKiwipete), 1);
+      ASSERT_EQ(chessSetFen(kKiwipeteFen), 1);
       const ChessPosition before = position();
       ::testing::internal::CaptureStdout();
       EXPECT_EQ(chessSetFen(c.fen), 0) << c.fen;
@@ -196,7 +196,7 @@ TEST_F(ChessEngineTest, PositionsTheEngineCannotPlayAreRefused) {
 
 TEST_F(ChessEngineTest, MakeAndUnmakeKeepEverySumAndRestoreEveryField) {
   const char* const fens[] = {
-      kKiwipete,
+      kKiwipeteFen,
       "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq - 0 1",
       "rnbqkbnr/ppp1p1pp/8/3pPp2/8/8/PPPP1PPP/RNBQKBNR w KQkq f6 0 1",
       "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - - 0 1",

@@ -158,7 +158,7 @@ class ProtocolTest : public ChessEngineTest {
   }
 };
 
-const char* const kKiwipete = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
+const char* const kKiwipeteStart = "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq - 0 1";
 
 }  // namespace
 
@@ -175,10 +175,10 @@ TEST_F(ProtocolTest, UciDialogue) {
   engine.send("ucinewgame");
 
   const std::string moves = "e1g1 h3g2 f1e1 e8c8";
-  engine.send(std::string("position fen ") + kKiwipete + " moves " + moves);
+  engine.send(std::string("position fen ") + kKiwipeteStart + " moves " + moves);
   engine.send("go movetime 200");
   const std::string best = moveOf(engine.waitFor("bestmove"), "bestmove ");
-  EXPECT_TRUE(legalAfter(kKiwipete, moves, best)) << engine.transcript();
+  EXPECT_TRUE(legalAfter(kKiwipeteStart, moves, best)) << engine.transcript();
   // Progress lines in UCI form came before it.
   EXPECT_NE(engine.transcript().find("info depth 1 score "), std::string::npos);
 
