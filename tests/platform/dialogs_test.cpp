@@ -7,8 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <sstream>
+
+#include "tests/support/EnvironmentGuard.h"
 
 namespace fs = std::filesystem;
 using platform::askYesNo;
@@ -16,34 +17,7 @@ using platform::showMessageBox;
 
 namespace {
 
-// Sets environment variables for one test and puts the old values back.
-class EnvironmentGuard {
- public:
-  void set(const char* name, const std::string& value) {
-    remember(name);
-    setenv(name, value.c_str(), 1);
-  }
-  void unset(const char* name) {
-    remember(name);
-    unsetenv(name);
-  }
-  ~EnvironmentGuard() {
-    for (const auto& [name, value] : saved_) {
-      if (value.first)
-        setenv(name.c_str(), value.second.c_str(), 1);
-      else
-        unsetenv(name.c_str());
-    }
-  }
-
- private:
-  void remember(const char* name) {
-    if (saved_.count(name)) return;
-    const char* old = std::getenv(name);
-    saved_[name] = {old != nullptr, old ? old : ""};
-  }
-  std::map<std::string, std::pair<bool, std::string>> saved_;
-};
+using test_support::EnvironmentGuard;
 
 class DialogsTest : public ::testing::Test {
  protected:

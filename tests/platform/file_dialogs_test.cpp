@@ -7,42 +7,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <thread>
+
+#include "tests/support/EnvironmentGuard.h"
 
 namespace fs = std::filesystem;
 using platform::FileDialogRequest;
 
 namespace {
 
-// Sets environment variables for one test and puts the old values back.
-class FileDialogEnvironmentGuard {
- public:
-  void set(const char* name, const std::string& value) {
-    remember(name);
-    setenv(name, value.c_str(), 1);
-  }
-  void unset(const char* name) {
-    remember(name);
-    unsetenv(name);
-  }
-  ~FileDialogEnvironmentGuard() {
-    for (const auto& [name, value] : saved_) {
-      if (value.first)
-        setenv(name.c_str(), value.second.c_str(), 1);
-      else
-        unsetenv(name.c_str());
-    }
-  }
-
- private:
-  void remember(const char* name) {
-    if (saved_.count(name)) return;
-    const char* old = std::getenv(name);
-    saved_[name] = {old != nullptr, old ? old : ""};
-  }
-  std::map<std::string, std::pair<bool, std::string>> saved_;
-};
+using test_support::EnvironmentGuard;
 
 class FileDialogsTest : public ::testing::Test {
  protected:
@@ -87,7 +61,7 @@ class FileDialogsTest : public ::testing::Test {
     return request;
   }
 
-  FileDialogEnvironmentGuard env;
+  EnvironmentGuard env;
   fs::path folder;
 };
 
