@@ -277,25 +277,12 @@ TEST_P(LessonPartialFrames, ARunningClockDrawsOnlyItsBoxAndShowsWhatWholeFramesS
   // Until the clock's fade-in has settled, whole frames may come.
   ASSERT_TRUE(until([&] { return !session.hudPlayer1().changesWhenDrawn(); }));
   const std::string before = session.hudPlayer1().getClock().text();
-  int drawn = 0, inPart = 0;
-  long largestPart = 0;
-  for (int frame = 0; frame < 40; ++frame) {
-    clock.advanceMicros(250000);
-    const auto step = check().step(clock);
-    if (!step.drawn) continue;
-    ++drawn;
-    EXPECT_EQ(step.differing, 0) << "frame " << frame;
-    if (step.plan.kind != ofFramePlan::kPart) continue;
-    ++inPart;
-    long pixels = 0;
-    for (const ofFramePlan::Box& b : step.plan.parts) pixels += static_cast<long>(b.width) * b.height;
-    largestPart = std::max(largestPart, pixels);
-  }
+  const auto run = check().steps(clock, 600);
   EXPECT_NE(session.hudPlayer1().getClock().text(), before) << "ten seconds went by";
   // A draw for each second turned, each the clock's box.
-  EXPECT_GE(drawn, 8);
-  EXPECT_EQ(inPart, drawn);
-  EXPECT_LT(largestPart, long(kLessonWidth) * kLessonHeight / 40);
+  EXPECT_GE(run.drawn, 9);
+  EXPECT_EQ(run.inPart, run.drawn);
+  EXPECT_LT(run.largestPart, long(kLessonWidth) * kLessonHeight / 40);
 }
 
 }  // namespace
