@@ -93,6 +93,8 @@ int main(int argc, char** argv) {
       fbo.begin();
       ofClear(0, 0, 0, 0);
       if (panels) {
+        first.update();
+        second.update();
         first.draw();
         second.draw();
       }

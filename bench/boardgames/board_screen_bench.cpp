@@ -9,6 +9,11 @@
 //   - a one-player game (white, the medium level) is started, the game view
 //     settles, and the human plays (chess e2-e4, checkers c3-d4) through the
 //     renderer's pick, as a touch would;
+//   - "view into place": the frames of the game start in which the camera
+//     glides from the orbit down to the game view;
+//   - "board turn": the board turned to the second player's side and back,
+//     as a change of player in a two-player game turns it, all of whose
+//     frames change every pixel of the board;
 //   - "answer": from the press that makes the move until the computer's move
 //     has been shown (its piece landed), with the search in between; frames
 //     keep running meanwhile, so the longest frame "while thinking" is the
@@ -16,7 +21,9 @@
 // Prints the median, 90th percentile and longest frame of each phase and the
 // answer's wall time.
 //
-//   board_screen_bench [--frames N]       (default 300)
+//   board_screen_bench [--frames N] [--turns N]   (default 300 frames, 1 turn)
+//
+// --turns repeats the board's turn there and back N times.
 //
 // Needs an X display with GLX; under Xvfb the renderer is Mesa's llvmpipe,
 // so the figures measure the CPU.
@@ -114,7 +121,7 @@ ofVec3f cellCentre(int row, int column) {
                  boardgames::PieceBoard::kOriginZ + boardgames::PieceBoard::kCellSize * row);
 }
 
-void runGame(const char* game, BoardGameScreen& screen, int menuFrames, int fromRow, int fromColumn, int toRow,
+void runGame(const char* game, BoardGameScreen& screen, int menuFrames, int turns, int fromRow, int fromColumn, int toRow,
              int toColumn, float pieceHeight) {
   ofFbo fbo;
   ofFbo::Settings settings;
@@ -125,7 +132,7 @@ void runGame(const char* game, BoardGameScreen& screen, int menuFrames, int from
   Runner run(screen, fbo);
   boardgames::BoardGameSession& session = screen.session();
 
-  Phase loading, menus, starting, thinking;
+  Phase loading, menus, starting, intoPlace, turning, thinking;
   const Clock::time_point loadStart = Clock::now();
   if (!run.runUntil([&] { return session.isReady(); }, &loading)) {
     std::printf("%s: the game scene never loaded\n", game);
@@ -140,7 +147,20 @@ void runGame(const char* game, BoardGameScreen& screen, int menuFrames, int from
   word = "select_play_game";
   session.onMenuEvent(word);
   boardgames::BoardScene& scene = session.boardScene();
-  run.runUntil([&] { return session.canBoardPress() && scene.view().getViewBlend() >= 1.0f; }, &starting);
+  run.runUntil(
+      [&] {
+        const float blend = scene.view().getViewBlend();
+        if (blend > 0.0f && blend < 1.0f && !starting.frames.empty()) intoPlace.frames.push_back(starting.frames.back());
+        return session.canBoardPress() && blend >= 1.0f;
+      },
+      &starting);
+  for (int turn = 0; turn < turns; ++turn) {
+    for (bool toFirstSide : {false, true}) {
+      scene.view().rotateBoard(toFirstSide);
+      run.runUntil([&] { return !scene.view().isTurning(); }, &turning);
+    }
+  }
+  run.runUntil([&] { return session.canBoardPress(); }, nullptr);
 
   // The human's move through the pick, as a touch does it.
   const ofVec3f piece =
@@ -175,6 +195,8 @@ void runGame(const char* game, BoardGameScreen& screen, int menuFrames, int from
               loading.frames.empty() ? 0 : *std::max_element(loading.frames.begin(), loading.frames.end()));
   menus.print(game, "start menu");
   starting.print(game, "game start");
+  intoPlace.print(game, "view into place");
+  turning.print(game, "board turn");
   thinking.print(game, "move and answer");
   if (answered) {
     std::printf(
@@ -189,9 +211,10 @@ void runGame(const char* game, BoardGameScreen& screen, int menuFrames, int from
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 300;
+  int frames = 300, turns = 1;
   for (int i = 1; i + 1 < argc; ++i) {
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(10, std::atoi(argv[i + 1]));
+    if (std::strcmp(argv[i], "--turns") == 0) turns = std::max(1, std::atoi(argv[i + 1]));
   }
   ofSetLogLevel(OF_LOG_WARNING);
   std::string why;
@@ -218,13 +241,13 @@ int main(int argc, char** argv) {
     Clock::time_point start = Clock::now();
     chess::ChessGame chessScreen;
     std::printf("chess    construction (renderer, engine, loading scene): %.0f ms\n", millisSince(start));
-    runGame("chess", chessScreen, frames, 6, 4, 4, 4, 40);
+    runGame("chess", chessScreen, frames, turns, 6, 4, 4, 4, 40);
   }
   {
     Clock::time_point start = Clock::now();
     boardgames::CheckersGame checkersScreen;
     std::printf("checkers construction (renderer, engine, loading scene): %.0f ms\n", millisSince(start));
-    runGame("checkers", checkersScreen, frames, 5, 2, 4, 3, 14);
+    runGame("checkers", checkersScreen, frames, turns, 5, 2, 4, 3, 14);
   }
   fs::remove_all(root);
   return 0;

@@ -30,7 +30,9 @@ void BoardHud::setup(ofxInteractiveLayer* layer, ofxInteractiveObject* backgroun
   objects_.clear();
   statusElement_ = nullptr;
   statusTargetAlpha_ = 0;
-  scale_ = targetScale_ = kSmallScale;
+  scale_ = targetScale_ = drawnScale_ = kSmallScale;
+  statusAlpha_ = drawnStatusAlpha_ = 0;
+  drawnStatusElement_ = nullptr;
   flipped_ = false;
   if (!nameFont_.isLoaded()) nameFont_.loadFont(nameFontPath, kNameFontSize);
   clockEnabled_ = false;
@@ -142,14 +144,35 @@ void BoardHud::drawBoardCell(char c, int cell) {
   icon->drawAt(int(r.x), int(r.y), int(r.width), int(r.height));
 }
 
+void BoardHud::update() {
+  scale_ = ofLerp(scale_, targetScale_, 0.1f);
+  statusAlpha_ = ofLerp(statusAlpha_, statusTargetAlpha_, hudFadeFactor());
+  // Only a clock the panel shows runs: the computer's panel has none.
+  if (human_ && clockEnabled_) clock_.update();
+}
+
 bool BoardHud::changesWhenDrawn() const {
-  if (ofLerp(scale_, targetScale_, 0.1f) != scale_) return true;
-  if (ofLerp(statusAlpha_, statusTargetAlpha_, hudFadeFactor()) != statusAlpha_) return true;
+  if (scale_ != drawnScale_ || statusElement_ != drawnStatusElement_) return true;
+  if (statusElement_ != nullptr && statusAlpha_ != drawnStatusAlpha_) return true;
   return human_ && clockEnabled_ && clock_.changesWhenDrawn();
 }
 
+bool BoardHud::onlyClockTextChanges(ofRectangle& box) const {
+  if (scale_ != drawnScale_ || statusElement_ != drawnStatusElement_) return false;
+  if (statusElement_ != nullptr && statusAlpha_ != drawnStatusAlpha_) return false;
+  if (!human_ || !clockEnabled_ || !clock_.onlyTextChanges()) return false;
+  // Where draw() puts the clock: below the panel, across its width.
+  const ofRectangle text =
+      clock_.changedBox(originX(), float(verticalOffset_) + panelHeight() * scale_ + kClockGap, panelWidth() * scale_);
+  box = flipped_ ? ofRectangle(kFrameWidth - text.getRight(), kFrameHeight - text.getBottom(), text.width, text.height)
+                 : text;
+  return true;
+}
+
 void BoardHud::draw() {
-  scale_ = ofLerp(scale_, targetScale_, 0.1f);
+  drawnScale_ = scale_;
+  drawnStatusAlpha_ = statusAlpha_;
+  drawnStatusElement_ = statusElement_;
   ofPushMatrix();
   if (flipped_) {
     ofPushMatrix();
@@ -160,7 +183,6 @@ void BoardHud::draw() {
   ofTranslate(0, float(verticalOffset_));
   drawName();
 
-  statusAlpha_ = ofLerp(statusAlpha_, statusTargetAlpha_, hudFadeFactor());
   if (statusElement_) {
     ofSetColor(scene::withAlpha(statusElement_->getColor(), statusAlpha_));
     statusElement_->drawAt(int(centredX(statusElement_->getSize().x)), int(kStatusY));

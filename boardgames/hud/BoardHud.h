@@ -79,12 +79,18 @@ class BoardHud {
 
   // Zooms or shrinks the panel when the touch-up point is on it.
   void touch(float x, float y);
-  // Once per frame.
+  // Once per frame: the zoom and the status fade ease, the clock steps.
+  void update();
+  // Draws the state the last update left; changes none of it.
   void draw();
   // Whether the next draw would show something else than the last one: the
-  // zoom or the status fade still eases (both step in draw), or the clock
-  // changes (PlayerClock::changesWhenDrawn).
+  // zoom or the status alpha is not the one drawn, or the clock changes
+  // (PlayerClock::changesWhenDrawn).
   bool changesWhenDrawn() const;
+  // Whether all that the next draw would change is the clock's text: then
+  // `box` is where that text stands and stood, in the design frame (turned
+  // with a turned panel).
+  bool onlyClockTextChanges(ofRectangle& box) const;
 
   // The name as drawn: shortened from its end with "..." to fit the panel.
   std::wstring shownName();
@@ -108,6 +114,9 @@ class BoardHud {
   ofxInteractiveObject* statusElement_ = nullptr;
   float statusAlpha_ = 0, statusTargetAlpha_ = 0;
   float scale_ = kSmallScale, targetScale_ = kSmallScale;
+  // What the last draw showed.
+  float drawnScale_ = kSmallScale, drawnStatusAlpha_ = 0;
+  ofxInteractiveObject* drawnStatusElement_ = nullptr;
   ofxInteractiveLayer* layer_ = nullptr;
   ofxInteractiveObject* background_ = nullptr;
   std::string boardText_;

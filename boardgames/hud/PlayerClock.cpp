@@ -25,7 +25,7 @@ void PlayerClock::toggle() {
   if (running_) lastUpdateMicros_ = ofGetElapsedTimeMicros();
 }
 
-void PlayerClock::step() {
+void PlayerClock::update() {
   if (running_) {
     const uint64_t now = ofGetElapsedTimeMicros();
     remainingMicros_ -= int64_t(now - lastUpdateMicros_);
@@ -39,22 +39,35 @@ void PlayerClock::step() {
 }
 
 bool PlayerClock::changesWhenDrawn() const {
-  const float target = running_ ? 255.0f : 0.0f;
-  if (ofLerp(alpha_, target, hudFadeFactor()) != alpha_) return true;
-  if (!running_) return false;
-  const int64_t next = remainingMicros_ - int64_t(ofGetElapsedTimeMicros() - lastUpdateMicros_);
-  return next / 1000000 < 0 || formatTime(next) != text();
+  return shownAlpha() != drawnAlpha_ || (shownAlpha() > 0 && text() != drawnText_);
 }
 
+bool PlayerClock::onlyTextChanges() const { return shownAlpha() == drawnAlpha_; }
+
 void PlayerClock::draw(float x, float y, float width) {
-  step();
-  ofSetColor(45, 200, 10, int(alpha_));
-  const std::string shown = text();
+  drawnAlpha_ = shownAlpha();
+  drawnText_ = text();
+  ofSetColor(45, 200, 10, drawnAlpha_);
   if (font_.isLoaded()) {
-    const float textWidth = font_.stringWidth(shown);
-    font_.drawString(shown, width * 0.5f + x - textWidth * 0.5f, y);
+    const float textWidth = font_.stringWidth(drawnText_);
+    font_.drawString(drawnText_, width * 0.5f + x - textWidth * 0.5f, y);
   }
   ofSetColor(255);
+}
+
+ofRectangle PlayerClock::textBox(const std::string& shown, float x, float y, float width) const {
+  if (!font_.isLoaded() || shown.empty()) return ofRectangle(x + width * 0.5f, y, 0, 0);
+  // The font's own box may miss a glyph's overhang by a little: a line's
+  // height above and below the baseline, the text's width and a size more.
+  const float textWidth = font_.stringWidth(shown);
+  const float size = kFontSize * 2;
+  return ofRectangle(width * 0.5f + x - textWidth * 0.5f - size, y - size * 2, textWidth + size * 2, size * 3);
+}
+
+ofRectangle PlayerClock::changedBox(float x, float y, float width) const {
+  ofRectangle box = textBox(text(), x, y, width);
+  box.growToInclude(textBox(drawnText_, x, y, width));
+  return box;
 }
 
 std::string PlayerClock::formatTime(int64_t micros) {

@@ -61,9 +61,13 @@ void DialogWindow::close() {
 
 void DialogWindow::draw() {
   if (rotated) pushTurned();
-  ofEnableAlphaBlending();
-  ofSetColor(0, 0, 0, static_cast<int>(ofClamp(backgroundAlpha, 0, 255)));
-  ofDrawRectangle(backgroundRect);
+  // Closed, the box's black is fully transparent and changes no pixel.
+  const int alpha = static_cast<int>(ofClamp(backgroundAlpha, 0, 255));
+  if (alpha > 0) {
+    ofEnableAlphaBlending();
+    ofSetColor(0, 0, 0, alpha);
+    ofDrawRectangle(backgroundRect);
+  }
   ofDisableAlphaBlending();
   // The caption fades with its box, 220 counting as full.
   if (ofxInteractiveObject* text = optionalObject("caption")) {

@@ -152,14 +152,18 @@ void HistoryMenu::update() {
 void HistoryMenu::draw() {
   beginTurn();
   drawPanel();
-  ofEnableAlphaBlending();
-  ofSetColor(255, 255, 255, fadedAlpha(backgroundAlpha));
-  const float x0 = panelX();
-  if (scene != nullptr) {
-    if (ofxInteractiveObject* w = scene->getObject("small_board", "wpp")) w->drawAt(static_cast<int>(x0 + 150), 70);
-    if (ofxInteractiveObject* b = scene->getObject("small_board", "bpp")) b->drawAt(static_cast<int>(x0 + 430), 70);
+  // The icons and the moves fade with the panel's black; at alpha 0 they
+  // would change no pixel.
+  if (fadedAlpha(backgroundAlpha) > 0) {
+    ofEnableAlphaBlending();
+    ofSetColor(255, 255, 255, fadedAlpha(backgroundAlpha));
+    const float x0 = panelX();
+    if (scene != nullptr) {
+      if (ofxInteractiveObject* w = scene->getObject("small_board", "wpp")) w->drawAt(static_cast<int>(x0 + 150), 70);
+      if (ofxInteractiveObject* b = scene->getObject("small_board", "bpp")) b->drawAt(static_cast<int>(x0 + 430), 70);
+    }
+    if (list != nullptr) list->draw(static_cast<int>(x0), backgroundAlpha, left && rotated);
   }
-  if (list != nullptr) list->draw(static_cast<int>(x0), backgroundAlpha, left && rotated);
   ofSetColor(255);
   ofDisableAlphaBlending();
   endTurn();

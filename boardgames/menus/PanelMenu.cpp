@@ -79,9 +79,14 @@ void PanelMenu::endTurn() const {
 }
 
 void PanelMenu::drawPanel() {
-  ofEnableAlphaBlending();
-  ofSetColor(0, 0, 0, static_cast<int>(ofClamp(backgroundAlpha, 0, 255)));
-  ofDrawRectangle(panelX(), -1, 675, 1081);
+  // A closed panel's black is fully transparent: blended, it would leave
+  // every one of its pixels as it was, at the price of most of a screen.
+  const int alpha = static_cast<int>(ofClamp(backgroundAlpha, 0, 255));
+  if (alpha > 0) {
+    ofEnableAlphaBlending();
+    ofSetColor(0, 0, 0, alpha);
+    ofDrawRectangle(panelX(), -1, 675, 1081);
+  }
   ofSetColor(255);
   ofDisableAlphaBlending();
   if (ofxInteractiveObject* button = optionalObject("menu")) {

@@ -52,6 +52,8 @@ void BoardGameOverlays::setup(ofxInteractive& scene, std::function<void(std::str
 }
 
 void BoardGameOverlays::update(bool twoPlayers) {
+  hudPlayer1_.update();
+  hudPlayer2_.update();
   paramsMenu_.update();
   if (learnChess_) learnChess_->update();
   if (learnCheckers_) learnCheckers_->update();
@@ -108,6 +110,18 @@ bool BoardGameOverlays::moving(bool inMenus, bool twoPlayers) const {
   if (controlsMoving(twoPlayers)) return true;
   if (inMenus) return paramsMenu_.cursorBlinks();
   return hudPlayer1_.changesWhenDrawn() || hudPlayer2_.changesWhenDrawn();
+}
+
+bool BoardGameOverlays::clocksAloneChange(bool twoPlayers, std::vector<ofRectangle>& boxes) const {
+  boxes.clear();
+  if (controlsMoving(twoPlayers)) return false;
+  for (const BoardHud* hud : {&hudPlayer1_, &hudPlayer2_}) {
+    if (!hud->changesWhenDrawn()) continue;
+    ofRectangle box;
+    if (!hud->onlyClockTextChanges(box)) return false;
+    boxes.push_back(box);
+  }
+  return true;
 }
 
 bool BoardGameOverlays::tutorAloneMoves(bool twoPlayers, ofRectangle& bounds,

@@ -56,6 +56,10 @@ class BoardGameOverlays {
   // chooser's animations, a running lesson, in the menus a name box's
   // cursor, in a game a panel's zoom, status fade or clock.
   bool moving(bool inMenus, bool twoPlayers) const;
+  // In a game: whether nothing of them changes but the clocks' texts, and
+  // where those stand and stood, in the game scene's frame (none: nothing
+  // changes).
+  bool clocksAloneChange(bool twoPlayers, std::vector<ofRectangle>& boxes) const;
   // The part of that which takes touches: a menu's, the dialog's or the
   // lesson chooser's animations, a running lesson (not a name box's cursor
   // nor a panel).

@@ -90,11 +90,14 @@ bool BoardGameScreen::changedPartsInGame(std::vector<ofRectangle>& native) const
 // box in the buffer is its box in the frame.
 bool BoardGameScreen::boardChangedParts(std::vector<ofRectangle>& native) const {
   native.clear();
-  if (!session_.meshesAloneMove()) return false;
+  std::vector<ofRectangle> clocks;
+  if (!session_.meshesAloneMove(clocks)) return false;
   currentValues_.clear();
   session_.pictureValues(currentValues_);
   if (currentValues_ != drawnValues_) return false;
-  return drawnMeshes_.changedBoxes(renderer_, session_.boardScene(), native);
+  if (!drawnMeshes_.changedBoxes(renderer_, session_.boardScene(), native)) return false;
+  native.insert(native.end(), clocks.begin(), clocks.end());
+  return true;
 }
 
 bool BoardGameScreen::holdsPicture() const {

@@ -35,7 +35,9 @@
 // BoardGameSession::meshesAloneMove, with every other value of the picture
 // as at the last draw), only the boxes of the meshes that changed
 // (DrawnMeshes) are drawn again, and the render pass leaves out the meshes
-// outside the part it draws. Everything else draws whole frames.
+// outside the part it draws. A running clock whose text alone turns adds
+// the box of its old and new text (with meshes moving or without).
+// Everything else draws whole frames.
 //
 // The 3D board is drawn as for the whole window: its projection takes the
 // window's aspect, and its window-sized viewport is placed in the frame

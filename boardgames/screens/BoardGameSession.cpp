@@ -282,9 +282,11 @@ const ofxInteractiveLayer* BoardGameSession::tutorLayer() const {
   return impl_->ready ? impl_->overlays.tutorLayer() : nullptr;
 }
 
-bool BoardGameSession::meshesAloneMove() const {
+bool BoardGameSession::meshesAloneMove(std::vector<ofRectangle>& clockBoxes) const {
   const Impl& s = *impl_;
-  if (!s.ready || s.flow.is(BoardGameState::Menus) || s.overlays.moving(false, s.twoPlayers())) return false;
+  clockBoxes.clear();
+  if (!s.ready || s.flow.is(BoardGameState::Menus)) return false;
+  if (!s.overlays.clocksAloneChange(s.twoPlayers(), clockBoxes)) return false;
   return !s.scene.view().isTurning() && !(!s.isChess() && s.animBlackout.isPlaying);
 }
 

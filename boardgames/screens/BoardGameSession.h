@@ -186,12 +186,14 @@ class BoardGameSession {
   bool tutorAloneMoves(ofRectangle& inScene, const ofxInteractiveLayer*& tutorLayer) const;
   // The running lesson's tutor layer, or null.
   const ofxInteractiveLayer* tutorLayer() const;
-  // In a game, while nothing but the board's meshes may change the
-  // picture: no menu, dialog, lesson or panel moves (a panel's clock fades
-  // and steps as it is drawn), the view does not turn and the black overlay
-  // does not play. Which meshes changed, and whether the other values of
-  // the picture stand (pictureValues), is the caller's to tell.
-  bool meshesAloneMove() const;
+  // In a game, while nothing but the board's meshes and the clocks' texts
+  // may change the picture: no menu, dialog or lesson moves, no panel zooms
+  // or fades (a clock's text alone may turn: `clockBoxes` are where it
+  // stands and stood, in the game scene's frame), the view does not turn
+  // and the black overlay does not play. Which meshes changed, and whether
+  // the other values of the picture stand (pictureValues), is the caller's
+  // to tell.
+  bool meshesAloneMove(std::vector<ofRectangle>& clockBoxes) const;
   // Whether the start menu's opaque black covers the whole board (in the
   // menus, where the lessons run too): drawing the board changes no pixel.
   bool boardCovered() const;

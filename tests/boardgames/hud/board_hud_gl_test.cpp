@@ -99,6 +99,7 @@ TEST(BoardHudDrawing, TwoPanelsShowTheirPiecesNamesAndClock) {
   // Let the clock fade in; the panels stay at scale 0.5.
   for (int i = 0; i < 60; ++i) {
     clock.stepFrame(90);
+    white.update();
     ofRenderToPixels(8, 8, [&] { white.draw(); });
   }
 

@@ -27,11 +27,16 @@ class BoardHudTest : public ::testing::Test {
   void setupPanel(BoardHud& hud, bool right = false, bool black = false, const std::string& background = "board1") {
     hud.setup(ChessScene::layer(), ChessScene::object(background), hud_test::smallBoardRect(), right, 400, black);
   }
+  // Frames as the loop runs them: update, then draw.
   void drawFrames(BoardHud& hud, int frames) {
     for (int i = 0; i < frames; ++i) {
       clock.stepFrame(90);
-      hud.draw();
+      frame(hud);
     }
+  }
+  static void frame(BoardHud& hud) {
+    hud.update();
+    hud.draw();
   }
   ofManualClock clock{1000};
 };
@@ -122,12 +127,12 @@ TEST_F(BoardHudTest, FadesNeverOvershootOnSlowFrames) {
   hud.setStatus(5);
   hud.setClock(60);
   hud.toggleClock();
-  hud.draw();
+  frame(hud);
   EXPECT_EQ(hud.getStatusAlpha(), 255);
   EXPECT_EQ(hud.getClock().alpha(), 255);
 }
 
-TEST_F(BoardHudTest, AClockRunsDownOnlyWhileRunningAndDrawn) {
+TEST_F(BoardHudTest, AClockRunsDownOnlyWhileRunningAndUpdated) {
   BoardHud hud;
   setupPanel(hud);
   hud.setClock(300);
@@ -139,13 +144,13 @@ TEST_F(BoardHudTest, AClockRunsDownOnlyWhileRunningAndDrawn) {
 
   hud.toggleClock();
   clock.advanceSeconds(10);
-  EXPECT_EQ(hud.getRemainingTime(), 300000000) << "not drawn yet";
-  hud.draw();
+  EXPECT_EQ(hud.getRemainingTime(), 300000000) << "not updated yet";
+  frame(hud);
   EXPECT_EQ(hud.getRemainingTime(), 290000000);
   EXPECT_EQ(hud.getClock().text(), "00:04,50");
   EXPECT_GT(hud.getClock().alpha(), 0);
   clock.advanceMillis(1500);
-  hud.draw();
+  frame(hud);
   EXPECT_EQ(hud.getClock().text(), "00:04,48");
 
   hud.stopClock();
@@ -158,9 +163,69 @@ TEST_F(BoardHudTest, AClockRunsDownOnlyWhileRunningAndDrawn) {
   clock.advanceSeconds(7);
   hud.toggleClock();
   clock.advanceMillis(500);
-  hud.draw();
+  frame(hud);
   EXPECT_EQ(hud.getRemainingTime(), 288000000);
   EXPECT_FALSE(hud.isTimeUp());
+}
+
+// Drawing shows what the last update left and moves nothing: drawn twice
+// with time gone by, the clock, the zoom and the status fade stand; and the
+// panel asks for a draw only while what it shows differs from the last one.
+TEST_F(BoardHudTest, DrawingMovesNothingAndTheNextDrawIsAskedForOnlyOnAChange) {
+  BoardHud hud;
+  setupPanel(hud);
+  EXPECT_FALSE(hud.changesWhenDrawn()) << "a new panel shows what nothing drew";
+  hud.setClock(60);
+  hud.toggleClock();
+  hud.setStatus(5);
+  hud.touch(10, 410);
+  clock.advanceMillis(500);
+  hud.draw();
+  hud.draw();
+  EXPECT_EQ(hud.getRemainingTime(), 60000000);
+  EXPECT_EQ(hud.getScale(), 0.5f);
+  EXPECT_EQ(hud.getStatusAlpha(), 0);
+  EXPECT_EQ(hud.getClock().alpha(), 0);
+  frame(hud);
+  EXPECT_EQ(hud.getRemainingTime(), 59500000);
+  EXPECT_GT(hud.getScale(), 0.5f);
+  EXPECT_GT(hud.getStatusAlpha(), 0);
+  EXPECT_GT(hud.getClock().alpha(), 0);
+  EXPECT_FALSE(hud.changesWhenDrawn()) << "just drawn";
+  ofRectangle box;
+  clock.stepFrame(90);
+  hud.update();
+  EXPECT_TRUE(hud.changesWhenDrawn());
+  EXPECT_FALSE(hud.onlyClockTextChanges(box)) << "the zoom and the fade still ease";
+  // Until they have eased to their ends.
+  for (int i = 0; i < 1000 && hud.changesWhenDrawn(); ++i) {
+    hud.draw();
+    clock.stepFrame(90);
+    hud.update();
+  }
+  ASSERT_FALSE(hud.changesWhenDrawn());
+  // Settled, a running clock changes once its shown second turns, and then
+  // only its text, in a box below the panel across its width.
+  clock.advanceSeconds(1);
+  hud.update();
+  ASSERT_TRUE(hud.changesWhenDrawn());
+  ASSERT_TRUE(hud.onlyClockTextChanges(box));
+  const ofRectangle panel = hud.panelRect();
+  EXPECT_GT(box.y, panel.y);
+  EXPECT_GT(box.getBottom(), panel.getBottom() + 60) << "around the text's line, 60 below the panel";
+  EXPECT_LT(box.x, panel.getCenter().x);
+  EXPECT_GT(box.getRight(), panel.getCenter().x);
+  EXPECT_LT(box.width * box.height, 1920 * 1080 / 50);
+  hud.draw();
+  EXPECT_FALSE(hud.changesWhenDrawn());
+  // Turned, the box turns with the panel about the frame's centre.
+  hud.setFlipped(true);
+  clock.advanceSeconds(1);
+  hud.update();
+  ofRectangle turnedBox;
+  ASSERT_TRUE(hud.onlyClockTextChanges(turnedBox));
+  EXPECT_FLOAT_EQ(turnedBox.getRight(), 1920 - box.x);
+  EXPECT_FLOAT_EQ(turnedBox.getBottom(), 1080 - box.y);
 }
 
 TEST_F(BoardHudTest, ATimeRunOutShowsZeroAndIsUpAfterTheResetAtMinusOneSecond) {
@@ -169,12 +234,12 @@ TEST_F(BoardHudTest, ATimeRunOutShowsZeroAndIsUpAfterTheResetAtMinusOneSecond) {
   hud.setClock(2);
   hud.toggleClock();
   clock.advanceMillis(2500);
-  hud.draw();
+  frame(hud);
   EXPECT_EQ(hud.getRemainingTime(), -500000);
   EXPECT_EQ(hud.getClock().text(), "00:00,00") << "never a negative time";
   EXPECT_FALSE(hud.isTimeUp()) << "only within a millisecond of zero";
   clock.advanceMillis(600);
-  hud.draw();
+  frame(hud);
   EXPECT_EQ(hud.getRemainingTime(), 0);
   EXPECT_TRUE(hud.isTimeUp());
   EXPECT_EQ(hud.getClock().text(), "00:00,00");
@@ -185,7 +250,7 @@ TEST_F(BoardHudTest, ATimeRunOutShowsZeroAndIsUpAfterTheResetAtMinusOneSecond) {
   exact.setClock(1);
   exact.toggleClock();
   clock.advanceSeconds(1);
-  exact.draw();
+  frame(exact);
   EXPECT_TRUE(exact.isTimeUp());
 
   struct {

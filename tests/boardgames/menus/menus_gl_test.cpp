@@ -1,5 +1,5 @@
 // The menus drawn from the generated content, read back as pixels: each
-// shown menu leaves a picture, the turned in-game menu puts its panel on the
+// shown menu leaves a picture, closed panels rasterise no transparent black, the turned in-game menu puts its panel on the
 // other side, and the move list is clipped to design rows 139 to 784 (turned
 // with its panel, and at another screen size through the scissor box).
 
@@ -122,6 +122,60 @@ TEST_F(MenusDrawn, TurnedGameMenuDrawsItsPanelOnTheOtherSide) {
     const int right = opaqueIn(px, 1245, 0, 1920, 1080), left = opaqueIn(px, 0, 0, 675, 1080);
     EXPECT_GT(turned ? left : right, 675 * 1080 * 9 / 10) << turned;
     EXPECT_EQ(turned ? right : left, 0) << turned;
+  }
+}
+
+// Closed, the game menu, the history panel (with moves in its list) and the
+// dialog leave their fully transparent black out: they rasterise no more
+// than the menu button, far from the panel's 675 x 1081 pixels each frame
+// of a game would otherwise pay for. (Counted by an occlusion query: with
+// the depth test off every rasterised fragment passes.)
+TEST_F(MenusDrawn, ClosedPanelsRasteriseNoTransparentBlack) {
+  boardgames::GameMenu menu;
+  boardgames::HistoryMenu history;
+  boardgames::DialogWindow dialog;
+  boardgames::HistoryList list;
+  list.setFont(std::make_unique<BarFont>());
+  list.setup(ofRectangle(63, 140, 520, 645));
+  std::vector<std::wstring> moves(10, L"e2-e4");
+  list.setMoves(moves, moves);
+  menu.setup(scene.get());
+  history.setup(scene.get());
+  history.list = &list;
+  dialog.setup(scene.get());
+  perFrame = [&] {
+    menu.update();
+    history.update();
+    dialog.update();
+  };
+  menu.showMenuButton();
+  history.showMenuButton();
+  // The dialog once opened and closed again, so its box has a size.
+  dialog.open(boardgames::DIALOG_EXIT, L"\u0412\u042b \u0423\u0412\u0415\u0420\u0415\u041d\u042b?", "");
+  ASSERT_TRUE(until([&] { return dialog.getState() == boardgames::MENU_SHOWN; }));
+  dialog.close();
+  ASSERT_TRUE(until([&] { return dialog.getState() == boardgames::MENU_HIDDEN; }));
+  ASSERT_GT(dialog.backgroundRect.width, 0);
+  settle();
+  ASSERT_EQ(menu.getState(), boardgames::MENU_HIDDEN);
+  ASSERT_EQ(history.getState(), boardgames::MENU_HIDDEN);
+  ASSERT_EQ(dialog.getState(), boardgames::MENU_HIDDEN);
+  const std::pair<const char*, std::function<void()>> panels[] = {
+      {"game menu", [&] { menu.draw(); }}, {"history", [&] { history.draw(); }}, {"dialog", [&] { dialog.draw(); }}};
+  for (const auto& [name, draw] : panels) {
+    SCOPED_TRACE(name);
+    GLuint samples = 0;
+    render([&] {
+      GLuint query = 0;
+      glGenQueries(1, &query);
+      glDisable(GL_DEPTH_TEST);
+      glBeginQuery(GL_SAMPLES_PASSED, query);
+      draw();
+      glEndQuery(GL_SAMPLES_PASSED);
+      glGetQueryObjectuiv(query, GL_QUERY_RESULT, &samples);
+      glDeleteQueries(1, &query);
+    });
+    EXPECT_LT(samples, 675u * 1081u / 20);
   }
 }
 

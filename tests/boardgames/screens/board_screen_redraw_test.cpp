@@ -184,16 +184,17 @@ TEST_P(BoardRedraw, ARunningClockDrawsOnceASecond) {
   ASSERT_TRUE(clockOwner.getClock().isRunning());
   ASSERT_GE(framesUntilRest(), 0);
   const int64_t before = clockOwner.getRemainingTime();
+  const uint64_t start = ofGetElapsedTimeMicros();
   // Ten seconds: each turn of the shown second is one frame, and the loop
   // draws the frame after it too.
   const int drawn = drawnIn(600);
   EXPECT_GE(drawn, 9);
   EXPECT_LE(drawn, 22);
-  // The clock counts the time between draws all the same: ten seconds less,
-  // less the part of a second not drawn yet.
+  // The clock steps in every update, drawn or not: it has counted the whole
+  // time the frames took.
   const int64_t spent = before - clockOwner.getRemainingTime();
   EXPECT_GT(spent, 9000000);
-  EXPECT_LE(spent, 10000100);
+  EXPECT_EQ(spent, int64_t(ofGetElapsedTimeMicros() - start));
 }
 
 TEST_P(BoardRedraw, EachWaitForATouchIsSaidOnceAndARunningClockDoesNotRepeatIt) {

@@ -12,6 +12,7 @@
 // content.
 
 #include "board_screen_support.h"
+#include "boardgames/hud/BoardHud.h"
 #include "boardgames/menus/ParamsMenu.h"
 #include "boardgames/menus/StartMenu.h"
 #include "boardgames/model/PieceBoard.h"
@@ -83,6 +84,31 @@ class LessonPartialFrames : public ::testing::TestWithParam<BoardGameKind> {
   void click(float x, float y) {
     check().window().injectMousePressed(static_cast<int>(x), static_cast<int>(y), 0);
     check().window().injectMouseReleased(static_cast<int>(x), static_cast<int>(y), 0);
+  }
+  // Through the menus as a child taps them, so each leaves the screen:
+  // play, one player, clocks on or off, play; until the board has turned
+  // into place and takes a move.
+  void startOnePlayerGame(bool onTime) {
+    BoardGameSession& session = screen->session();
+    ofxInteractive& scene = session.gameScene();
+    const auto tap = [&](const char* layer, const char* name) {
+      ofxInteractiveObject* button = scene.findObject(layer, name);
+      ASSERT_NE(button, nullptr) << layer << "/" << name;
+      const ofVec3f p = button->getPosition() + scene.getLayer(layer)->getPosition();
+      click(p.x + button->getSize().x / 2, p.y + button->getSize().y / 2);
+    };
+    tap("start_menu", "play");
+    ASSERT_TRUE(until([&] { return session.playerMenu().getState() == MENU_SHOWN; }));
+    tap("player_menu", "one");
+    ASSERT_TRUE(until([&] { return session.paramsMenu().getState() == MENU_SHOWN; }));
+    session.paramsMenu().gameOnTime = onTime;
+    tap("params_menu", "play");
+    BoardScene& board = session.boardScene();
+    // The menus slide away while the board turns into place.
+    ASSERT_TRUE(until([&] {
+      return session.canBoardPress() && board.view().getViewBlend() >= 1.0f && !board.view().isTurning() &&
+             !session.controlsMoving();
+    }));
   }
   bool chess() const { return GetParam() == BoardGameKind::Chess; }
   lessons::LearnMenuTapes& tape() {
@@ -179,27 +205,8 @@ TEST_P(LessonPartialFrames, AWaitingLessonDrawsOnlyItsTutorAndShowsWhatWholeFram
 // frame, in part or whole, shows what the whole frame of that state shows.
 TEST_P(LessonPartialFrames, ASlidingPieceDrawsOnlyItsBoxAndShowsWhatWholeFramesShow) {
   BoardGameSession& session = screen->session();
-  // Through the menus as a child taps them, so each leaves the screen:
-  // play, one player, no clocks, play.
-  ofxInteractive& scene = session.gameScene();
-  const auto tap = [&](const char* layer, const char* name) {
-    ofxInteractiveObject* button = scene.findObject(layer, name);
-    ASSERT_NE(button, nullptr) << layer << "/" << name;
-    const ofVec3f p = button->getPosition() + scene.getLayer(layer)->getPosition();
-    click(p.x + button->getSize().x / 2, p.y + button->getSize().y / 2);
-  };
-  tap("start_menu", "play");
-  ASSERT_TRUE(until([&] { return session.playerMenu().getState() == MENU_SHOWN; }));
-  tap("player_menu", "one");
-  ASSERT_TRUE(until([&] { return session.paramsMenu().getState() == MENU_SHOWN; }));
-  session.paramsMenu().gameOnTime = false;
-  tap("params_menu", "play");
+  ASSERT_NO_FATAL_FAILURE(startOnePlayerGame(false));
   BoardScene& board = session.boardScene();
-  // The menus slide away while the board turns into place.
-  ASSERT_TRUE(until([&] {
-    return session.canBoardPress() && board.view().getViewBlend() >= 1.0f && !board.view().isTurning() &&
-           !session.controlsMoving();
-  }));
   const auto onCell = [&](int row, int column, float height) {
     return board.worldToWindow(ofVec3f(PieceBoard::kOriginX + PieceBoard::kCellSize * column, height,
                                        PieceBoard::kOriginZ + PieceBoard::kCellSize * row),
@@ -254,6 +261,28 @@ TEST_P(LessonPartialFrames, ASlidingPieceDrawsOnlyItsBoxAndShowsWhatWholeFramesS
   EXPECT_GE(answer.inPart, 10);
   // After it, whatever the game does next, frames still agree.
   check().steps(clock, 120);
+}
+
+// A game on time waiting for the child's first move: the child's clock runs
+// and its text turns once a second, all that changes. Each turn is drawn in
+// part, the clock's box alone, and shows what the whole frame shows.
+TEST_P(LessonPartialFrames, ARunningClockDrawsOnlyItsBoxAndShowsWhatWholeFramesShow) {
+  BoardGameSession& session = screen->session();
+  ASSERT_NO_FATAL_FAILURE(startOnePlayerGame(true));
+  ASSERT_TRUE(session.hudPlayer1().isClockEnabled());
+  ASSERT_TRUE(session.hudPlayer1().getClock().isRunning());
+  check().app.quiet = false;
+  check().window().requestRedraw();
+  check().frame(clock);
+  // Until the clock's fade-in has settled, whole frames may come.
+  ASSERT_TRUE(until([&] { return !session.hudPlayer1().changesWhenDrawn(); }));
+  const std::string before = session.hudPlayer1().getClock().text();
+  const auto run = check().steps(clock, 600);
+  EXPECT_NE(session.hudPlayer1().getClock().text(), before) << "ten seconds went by";
+  // A draw for each second turned, each the clock's box.
+  EXPECT_GE(run.drawn, 9);
+  EXPECT_EQ(run.inPart, run.drawn);
+  EXPECT_LT(run.largestPart, long(kLessonWidth) * kLessonHeight / 40);
 }
 
 }  // namespace
