@@ -60,11 +60,13 @@ class KorvaniMenuZR : public MainMenu {
   // The robot's own motion (hover, flicker, blinking fires, eyes, speech)
   // is shown this many times a second of the loop clock, in steps of
   // 1000 / kMascotFrameRate ms: its keyframes change it a little every frame,
-  // and a sprite-like figure needs no more. While only the robot's layer
-  // changed and its step has been drawn, the menu asks for no frame and
-  // answers an empty changed area. Anything else that changes is drawn at
+  // a sprite-like figure needs no more, and each step costs a frame's fixed
+  // share (clears, the copy to the window, the renderer's flush) however
+  // small its part. While only the robot's layer changed and its step has
+  // been drawn, the menu asks for no frame and answers an empty changed
+  // area. Anything else that changes is drawn at
   // once, the robot's latest state with it.
-  static constexpr int kMascotFrameRate = 25;
+  static constexpr int kMascotFrameRate = 12;
 
   // Shown again after a game or the laboratory, the menu takes input at
   // once and says so ("takes input"); hidden, it says "hidden". Tests and

@@ -77,8 +77,9 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   BoardRenderer& renderer() { return renderer_; }
 
   // A tutor that alone moves is drawn this many times a second: its hover
-  // changes it a little every frame, far below what the eye follows.
-  static constexpr int kTutorFrameRate = 25;
+  // is slow, and each step costs a frame's fixed share (clears, the copy to
+  // the window, the renderer's flush) however small its part.
+  static constexpr int kTutorFrameRate = 12;
 
  protected:
   explicit BoardGameScreen(BoardGameKind kind);
