@@ -69,6 +69,21 @@ function(tesmira_test_compile_options name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
 endfunction()
 
+# The source tree and build folder that test programs fall back on
+# (tests/support/BuildFolders.h), in a unit of their own: the test sources
+# then hold no path of this checkout and compile to the same text in every
+# checkout, which the shared compiler cache serves to a fresh clone.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tests/BuildFolders.cpp CONTENT [==[
+#include "tests/support/BuildFolders.h"
+
+namespace test_support {
+const char kSourceFolderOfBuild[] = "@CMAKE_SOURCE_DIR@";
+const char kBuildFolderOfBuild[] = "@CMAKE_BINARY_DIR@";
+}  // namespace test_support
+]==] @ONLY)
+add_library(tesmira_build_folders STATIC ${CMAKE_BINARY_DIR}/tests/BuildFolders.cpp)
+target_include_directories(tesmira_build_folders PUBLIC ${CMAKE_SOURCE_DIR})
+
 # tesmira_test_program(NAME SOURCES src... [LIBS lib...])
 # The GoogleTest executable itself, in build/tests, not yet registered.
 function(tesmira_test_program name)
@@ -76,9 +91,8 @@ function(tesmira_test_program name)
   add_executable(${name} ${ARG_SOURCES})
   tesmira_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
-  target_compile_definitions(${name} PRIVATE
-    TESMIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TESMIRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tesmira_build_folders
+    GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
 endfunction()
 
 # tesmira_test_cases(NAME PREFIX prefix SOURCES src... [LIBS lib...] [LABELS label...] [TIMEOUT s])
@@ -228,7 +242,8 @@ endfunction()
 # A test program that starts a whole program (the main program, the launcher,
 # the lesson host) or an X server of its own and drives it. It is built after
 # Tesmira, make-sample-content and the DEPENDS targets, gets the label "gl",
-# TESMIRA_SOURCE_DIR and TESMIRA_BINARY_DIR (defined and in its environment)
+# TESMIRA_SOURCE_DIR and TESMIRA_BINARY_DIR (in its environment, and
+# as tests/support/BuildFolders.h names them)
 # and a time limit per ctest entry (default 300 s). With SCENARIOS each name
 # becomes its own ctest entry NAME_<name> running the tests whose names
 # start with it (--gtest_filter=*.<name>*), so they run side by side and each
@@ -258,9 +273,7 @@ function(tesmira_e2e_test name)
   add_executable(${name} ${ARG_SOURCES})
   tesmira_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
-  target_compile_definitions(${name} PRIVATE
-    TESMIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TESMIRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tesmira_build_folders GTest::gtest GTest::gtest_main Threads::Threads)
   foreach(dependency Tesmira make-sample-content ${ARG_DEPENDS})
     add_dependencies(${name} ${dependency})
   endforeach()
