@@ -228,10 +228,15 @@ function(tesmira_embed_files target)
   set_source_files_properties(${output} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
-# tesmira_bench(NAME SOURCES src... [LIBS lib...]): a benchmark program in build/bench.
+# tesmira_bench(NAME SOURCES src... [LIBS lib...]): a benchmark program in
+# build/bench. Benchmarks are built by the target "benches" (scripts/build
+# builds it with everything else), not by "all": no test runs them, so
+# ./test, which builds "all", does not wait for them.
+add_custom_target(benches)
 function(tesmira_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  add_dependencies(benches ${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Threads::Threads)
 endfunction()
