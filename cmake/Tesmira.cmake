@@ -95,17 +95,27 @@ function(tesmira_test_program name)
     GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
 endfunction()
 
-# tesmira_test_cases(NAME PREFIX prefix SOURCES src... [LIBS lib...] [LABELS label...] [TIMEOUT s])
+# What a test is likely to take, in seconds on two busy cores (ctest's COST):
+# ctest starts the costliest first, so that a run does not end on one long
+# test while the other cores idle. It goes by these only until it has timed
+# the tests itself (build/Testing/Temporary/CTestCostData.txt), i.e. in the
+# first run of a fresh clone. A case on GL draws with the software driver.
+set(TESMIRA_TEST_COST 1)
+set(TESMIRA_GL_TEST_COST 3)
+set(TESMIRA_E2E_TEST_COST 30)
+
+# tesmira_test_cases(NAME PREFIX prefix SOURCES src... [LIBS lib...] [LABELS label...] [TIMEOUT s] [COST s])
 # One GoogleTest executable for many test files, whose cases ctest lists one
 # by one as "<prefix>.<Suite>.<Case>" (a typed case as
 # "<prefix>.<Suite>.<Case><N>"), so `ctest -R` picks single cases and
 # parallel runs spread them. Each case runs in a process of its own, with the
 # TIMEOUT (default 300 s), labels and environment of tesmira_test. The list
 # is read from the program when ctest starts (never while building: the GL
-# tests' programs may need a display).
+# tests' programs may need a display). COST is what a case is likely to take
+# (default TESMIRA_TEST_COST, or TESMIRA_GL_TEST_COST with the label "gl").
 include(GoogleTest)
 function(tesmira_test_cases name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;PREFIX" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;PREFIX;COST" "SOURCES;LIBS;LABELS" ${ARGN})
   tesmira_test_program(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
@@ -113,7 +123,13 @@ function(tesmira_test_cases name)
   if(NOT ARG_PREFIX)
     set(ARG_PREFIX ${name})
   endif()
-  set(properties TIMEOUT ${ARG_TIMEOUT})
+  if(NOT ARG_COST)
+    set(ARG_COST ${TESMIRA_TEST_COST})
+    if("gl" IN_LIST ARG_LABELS)
+      set(ARG_COST ${TESMIRA_GL_TEST_COST})
+    endif()
+  endif()
+  set(properties TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST})
   if(ARG_LABELS)
     list(APPEND properties LABELS ${ARG_LABELS})
   endif()
@@ -243,13 +259,14 @@ endfunction()
 
 # ---- End-to-end tests ----------------------------------------------------
 # tesmira_e2e_test(NAME SOURCES src... [LIBS lib...] [DEPENDS target...]
-#                  [SCENARIOS name... | SHARDS n] [TIMEOUT s] [ENVIRONMENT var=value...])
+#                  [SCENARIOS name... | SHARDS n] [TIMEOUT s] [COST s] [ENVIRONMENT var=value...])
 # A test program that starts a whole program (the main program, the launcher,
 # the lesson host) or an X server of its own and drives it. It is built after
 # Tesmira, make-sample-content and the DEPENDS targets, gets the label "gl",
 # TESMIRA_SOURCE_DIR and TESMIRA_BINARY_DIR (in its environment, and
 # as tests/support/BuildFolders.h names them)
-# and a time limit per ctest entry (default 300 s). With SCENARIOS each name
+# and a time limit per ctest entry (default 300 s), and its likely time as
+# COST (default TESMIRA_E2E_TEST_COST). With SCENARIOS each name
 # becomes its own ctest entry NAME_<name> running the tests whose names
 # start with it (--gtest_filter=*.<name>*), so they run side by side and each
 # has its own limit; every test of the program must belong to a scenario.
@@ -274,7 +291,7 @@ file(WRITE ${TESMIRA_E2E_RESOURCES}
 unset(e2e_slots)
 
 function(tesmira_e2e_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;LIBS;DEPENDS;SCENARIOS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS;COST" "SOURCES;LIBS;DEPENDS;SCENARIOS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   tesmira_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -286,7 +303,10 @@ function(tesmira_e2e_test name)
     set(ARG_TIMEOUT 300)
   endif()
   set(environment "TESMIRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "TESMIRA_BINARY_DIR=${CMAKE_BINARY_DIR}" ${ARG_ENVIRONMENT})
-  set(properties TIMEOUT ${ARG_TIMEOUT} LABELS gl RESOURCE_GROUPS "e2e:1")
+  if(NOT ARG_COST)
+    set(ARG_COST ${TESMIRA_E2E_TEST_COST})
+  endif()
+  set(properties TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST} LABELS gl RESOURCE_GROUPS "e2e:1")
   if(ARG_SCENARIOS)
     foreach(scenario ${ARG_SCENARIOS})
       add_test(NAME ${name}_${scenario} COMMAND ${name} --gtest_filter=*.${scenario}*
