@@ -69,6 +69,21 @@ function(tesmira_test_compile_options name)
   set_target_properties(${name} PROPERTIES UNITY_BUILD_BATCH_SIZE 0)
 endfunction()
 
+# The source tree and build folder that test programs fall back on
+# (tests/support/BuildFolders.h), in a unit of their own: the test sources
+# then hold no path of this checkout and compile to the same text in every
+# checkout, which the shared compiler cache serves to a fresh clone.
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/tests/BuildFolders.cpp CONTENT [==[
+#include "tests/support/BuildFolders.h"
+
+namespace test_support {
+const char kSourceFolderOfBuild[] = "@CMAKE_SOURCE_DIR@";
+const char kBuildFolderOfBuild[] = "@CMAKE_BINARY_DIR@";
+}  // namespace test_support
+]==] @ONLY)
+add_library(tesmira_build_folders STATIC ${CMAKE_BINARY_DIR}/tests/BuildFolders.cpp)
+target_include_directories(tesmira_build_folders PUBLIC ${CMAKE_SOURCE_DIR})
+
 # tesmira_test_program(NAME SOURCES src... [LIBS lib...])
 # The GoogleTest executable itself, in build/tests, not yet registered.
 function(tesmira_test_program name)
@@ -76,22 +91,31 @@ function(tesmira_test_program name)
   add_executable(${name} ${ARG_SOURCES})
   tesmira_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
-  target_compile_definitions(${name} PRIVATE
-    TESMIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TESMIRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tesmira_build_folders
+    GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
 endfunction()
 
-# tesmira_test_cases(NAME PREFIX prefix SOURCES src... [LIBS lib...] [LABELS label...] [TIMEOUT s])
+# What a test is likely to take, in seconds on two busy cores (ctest's COST):
+# ctest starts the costliest first, so that a run does not end on one long
+# test while the other cores idle. It goes by these only until it has timed
+# the tests itself (build/Testing/Temporary/CTestCostData.txt), i.e. in the
+# first run of a fresh clone. A case on GL draws with the software driver.
+set(TESMIRA_TEST_COST 1)
+set(TESMIRA_GL_TEST_COST 3)
+set(TESMIRA_E2E_TEST_COST 30)
+
+# tesmira_test_cases(NAME PREFIX prefix SOURCES src... [LIBS lib...] [LABELS label...] [TIMEOUT s] [COST s])
 # One GoogleTest executable for many test files, whose cases ctest lists one
 # by one as "<prefix>.<Suite>.<Case>" (a typed case as
 # "<prefix>.<Suite>.<Case><N>"), so `ctest -R` picks single cases and
 # parallel runs spread them. Each case runs in a process of its own, with the
 # TIMEOUT (default 300 s), labels and environment of tesmira_test. The list
 # is read from the program when ctest starts (never while building: the GL
-# tests' programs may need a display).
+# tests' programs may need a display). COST is what a case is likely to take
+# (default TESMIRA_TEST_COST, or TESMIRA_GL_TEST_COST with the label "gl").
 include(GoogleTest)
 function(tesmira_test_cases name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;PREFIX" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;PREFIX;COST" "SOURCES;LIBS;LABELS" ${ARGN})
   tesmira_test_program(${name} SOURCES ${ARG_SOURCES} LIBS ${ARG_LIBS})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 300)
@@ -99,7 +123,13 @@ function(tesmira_test_cases name)
   if(NOT ARG_PREFIX)
     set(ARG_PREFIX ${name})
   endif()
-  set(properties TIMEOUT ${ARG_TIMEOUT})
+  if(NOT ARG_COST)
+    set(ARG_COST ${TESMIRA_TEST_COST})
+    if("gl" IN_LIST ARG_LABELS)
+      set(ARG_COST ${TESMIRA_GL_TEST_COST})
+    endif()
+  endif()
+  set(properties TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST})
   if(ARG_LABELS)
     list(APPEND properties LABELS ${ARG_LABELS})
   endif()
@@ -214,22 +244,29 @@ function(tesmira_embed_files target)
   set_source_files_properties(${output} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
-# tesmira_bench(NAME SOURCES src... [LIBS lib...]): a benchmark program in build/bench.
+# tesmira_bench(NAME SOURCES src... [LIBS lib...]): a benchmark program in
+# build/bench. Benchmarks are built by the target "benches" (scripts/build
+# builds it with everything else), not by "all": no test runs them, so
+# ./test, which builds "all", does not wait for them.
+add_custom_target(benches)
 function(tesmira_bench name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES})
+  add_executable(${name} EXCLUDE_FROM_ALL ${ARG_SOURCES})
+  add_dependencies(benches ${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} Threads::Threads)
 endfunction()
 
 # ---- End-to-end tests ----------------------------------------------------
 # tesmira_e2e_test(NAME SOURCES src... [LIBS lib...] [DEPENDS target...]
-#                  [SCENARIOS name... | SHARDS n] [TIMEOUT s] [ENVIRONMENT var=value...])
+#                  [SCENARIOS name... | SHARDS n] [TIMEOUT s] [COST s] [ENVIRONMENT var=value...])
 # A test program that starts a whole program (the main program, the launcher,
 # the lesson host) or an X server of its own and drives it. It is built after
 # Tesmira, make-sample-content and the DEPENDS targets, gets the label "gl",
-# TESMIRA_SOURCE_DIR and TESMIRA_BINARY_DIR (defined and in its environment)
-# and a time limit per ctest entry (default 300 s). With SCENARIOS each name
+# TESMIRA_SOURCE_DIR and TESMIRA_BINARY_DIR (in its environment, and
+# as tests/support/BuildFolders.h names them)
+# and a time limit per ctest entry (default 300 s), and its likely time as
+# COST (default TESMIRA_E2E_TEST_COST). With SCENARIOS each name
 # becomes its own ctest entry NAME_<name> running the tests whose names
 # start with it (--gtest_filter=*.<name>*), so they run side by side and each
 # has its own limit; every test of the program must belong to a scenario.
@@ -254,13 +291,11 @@ file(WRITE ${TESMIRA_E2E_RESOURCES}
 unset(e2e_slots)
 
 function(tesmira_e2e_test name)
-  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS" "SOURCES;LIBS;DEPENDS;SCENARIOS;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(ARG "" "TIMEOUT;SHARDS;COST" "SOURCES;LIBS;DEPENDS;SCENARIOS;ENVIRONMENT" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   tesmira_test_compile_options(${name})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main Threads::Threads)
-  target_compile_definitions(${name} PRIVATE
-    TESMIRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}" TESMIRA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} tesmira_build_folders GTest::gtest GTest::gtest_main Threads::Threads)
   foreach(dependency Tesmira make-sample-content ${ARG_DEPENDS})
     add_dependencies(${name} ${dependency})
   endforeach()
@@ -268,7 +303,10 @@ function(tesmira_e2e_test name)
     set(ARG_TIMEOUT 300)
   endif()
   set(environment "TESMIRA_SOURCE_DIR=${CMAKE_SOURCE_DIR}" "TESMIRA_BINARY_DIR=${CMAKE_BINARY_DIR}" ${ARG_ENVIRONMENT})
-  set(properties TIMEOUT ${ARG_TIMEOUT} LABELS gl RESOURCE_GROUPS "e2e:1")
+  if(NOT ARG_COST)
+    set(ARG_COST ${TESMIRA_E2E_TEST_COST})
+  endif()
+  set(properties TIMEOUT ${ARG_TIMEOUT} COST ${ARG_COST} LABELS gl RESOURCE_GROUPS "e2e:1")
   if(ARG_SCENARIOS)
     foreach(scenario ${ARG_SCENARIOS})
       add_test(NAME ${name}_${scenario} COMMAND ${name} --gtest_filter=*.${scenario}*

@@ -11,6 +11,7 @@
 #include "ofDataPath.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
+#include "tests/support/BuildFolders.h"
 #include "tests/support/TempFolder.h"
 
 using namespace effects;

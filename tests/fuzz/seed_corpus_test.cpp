@@ -19,6 +19,7 @@
 #include "ofxXmlSettings.h"
 #include "scene/ResourceArchive.h"
 #include "tests/fuzz/GameSeeds.h"
+#include "tests/support/BuildFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #pragma once
-// Runs a loopback test peer (a Python script under peers/) as a child process.
-// The peer binds port 0, writes "PORT <n>" as its first line and serves until
-// it is stopped; the test reads the port from that line.
+// Runs a loopback test peer (a Python script under tests/launcher/peers/) as
+// a child process. The peer binds port 0, writes "PORT <n>" as its first line
+// and serves until it is stopped; the test reads the port from that line.
 
 #include <signal.h>
 #include <spawn.h>
@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+#include "tests/support/BuildFolders.h"
 
 extern char** environ;
 
@@ -25,7 +27,7 @@ class PeerProcess {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::vector<std::string> words = {"/usr/bin/python3", std::string(LAUNCHER_TEST_PEERS) + "/" + script};
+    std::vector<std::string> words = {"/usr/bin/python3", std::string(TESMIRA_SOURCE_DIR) + "/tests/launcher/peers/" + script};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& w : words) argv.push_back(w.data());

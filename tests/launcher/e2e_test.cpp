@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "PeerProcess.h"
+#include "tests/support/BuildFolders.h"
 #include "tests/support/TempFolder.h"
 #include "platform/x11/ProcessWindow.h"
 #include "tools/launcher/LauncherContent.h"
@@ -38,6 +39,10 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
+
+// The launcher and the stub game as this build made them.
+const std::string kLauncherProgram = std::string(TESMIRA_BINARY_DIR) + "/" + LAUNCHER_PROGRAM_IN_BUILD;
+const std::string kStubGame = std::string(TESMIRA_BINARY_DIR) + "/" + STUB_GAME_IN_BUILD;
 
 const char* const kModulus = "50000270228920243";
 const char* const kPrivateExponent = "33333513187803627";
@@ -196,8 +201,8 @@ class LauncherEndToEnd : public ::testing::Test {
     fs::create_directories(root.file("ftp"));
     fs::create_directories(root.file("server"));
     fs::create_directories(root.file("locks"));
-    fs::copy_file(LAUNCHER_PROGRAM, exePath);
-    fs::copy_file(STUB_GAME, launcherDir + "/" + gameName);
+    fs::copy_file(kLauncherProgram, exePath);
+    fs::copy_file(kStubGame, launcherDir + "/" + gameName);
     writeLauncherContent(ContentFolder(launcherDir + "/data"));
     // What is installed: a listed picture, an unlisted one beside it, a
     // deeper unlisted folder and a first-level folder no list reaches.
@@ -528,7 +533,7 @@ TEST_F(LauncherEndToEnd, AFreshSavedListIsUsedAndAStaleOneIsReplacedByAsking) {
 
 TEST_F(LauncherEndToEnd, ANewLauncherAndItsLibrariesComeFirstThenTheRestAfterTheRestart) {
   // The new launcher is the same program with a few bytes more.
-  const std::string newLauncher = readWholeFile(LAUNCHER_PROGRAM) + "\n# second edition\n";
+  const std::string newLauncher = readWholeFile(kLauncherProgram) + "\n# second edition\n";
   startPeers(
       listOf({offer("/pub/libfirst.so", "lib/libfirst.so", "library one"),
               offer("/pub/a.png", "data/pics/a.png", "new picture A"), offer("/pub/launcher", "launcher", newLauncher),

@@ -7,6 +7,8 @@
 #include <map>
 #include <string>
 
+#include "tests/support/BuildFolders.h"
+
 TEST(PolkitActionTest, NamesTheInstalledLauncherAndAllowsItsWindow) {
   const std::string path =
       std::string(TESMIRA_BINARY_DIR) + "/programs/launcher/com.quarngames.tesmira.launcher.policy";

@@ -79,7 +79,7 @@ class LessonHost : public ::testing::Test {
   }
   void start(const std::string& game) {
     // exec keeps the process id, so the window carries the id we know.
-    ASSERT_TRUE(host.start("/bin/sh", {"-c", "exec '" + std::string(LESSON_HOST) + "' '" + (root / "data").string() +
+    ASSERT_TRUE(host.start("/bin/sh", {"-c", "exec '" + (test_support::buildFolder() / LESSON_HOST_IN_BUILD).string() + "' '" + (root / "data").string() +
                                                  "' " + game + " > '" + (root / "out.txt").string() + "' 2>&1"}));
     // xdotool, not the platform's lookup, which stays with the first display it used.
     const std::string search = "xdotool search --pid " + std::to_string(host.pid()) + " >/dev/null 2>&1";

@@ -13,6 +13,7 @@
 
 #include "ofDataPath.h"
 #include "scene/ofxInteractive.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 

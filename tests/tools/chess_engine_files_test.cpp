@@ -7,6 +7,7 @@
 #include "engines/chess/ChessEngine.h"
 #include "engines/chess/ChessEngineState.h"
 #include "tests/engines/chess/ChessTestSupport.h"
+#include "tests/support/BuildFolders.h"
 #include "tests/support/TempFolder.h"
 #include "tools/boardgames/ChessEngineContent.h"
 

@@ -7,6 +7,7 @@
 #include "scene/AnimationFile.h"
 #include "scene/ofxInteractiveCamera.h"
 #include "scene/ofxInteractiveCameraManager.h"
+#include "tests/support/BuildFolders.h"
 #include "tests/support/TempFolder.h"
 #include "tools/content/EmbeddedFile.h"
 #include "tools/content/ModelContent.h"

@@ -3,6 +3,7 @@
 // table of games.
 
 #include "ContentTable.h"
+#include "tests/support/BuildFolders.h"
 #include "tests/support/SampleContent.h"
 #include "tests/support/TempFolder.h"
 #include "tools/content/Backdrop.h"

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/support/BuildFolders.h"
+
 namespace {
 
 namespace fs = std::filesystem;

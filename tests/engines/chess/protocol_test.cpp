@@ -2,6 +2,7 @@
 // and a console user drive it.
 
 #include "ChessTestSupport.h"
+#include "tests/support/BuildFolders.h"
 
 #include <cerrno>
 #include <csignal>

@@ -1,6 +1,7 @@
 #include "ofLog.h"
 
 #include "ofDataPath.h"
+#include "tests/support/BuildFolders.h"
 
 #include <gtest/gtest.h>
 
