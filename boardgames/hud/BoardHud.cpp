@@ -151,15 +151,17 @@ void BoardHud::update() {
   if (human_ && clockEnabled_) clock_.update();
 }
 
-bool BoardHud::changesWhenDrawn() const {
+bool BoardHud::panelChangesWhenDrawn() const {
   if (scale_ != drawnScale_ || statusElement_ != drawnStatusElement_) return true;
-  if (statusElement_ != nullptr && statusAlpha_ != drawnStatusAlpha_) return true;
-  return human_ && clockEnabled_ && clock_.changesWhenDrawn();
+  return statusElement_ != nullptr && statusAlpha_ != drawnStatusAlpha_;
+}
+
+bool BoardHud::changesWhenDrawn() const {
+  return panelChangesWhenDrawn() || (human_ && clockEnabled_ && clock_.changesWhenDrawn());
 }
 
 bool BoardHud::onlyClockTextChanges(ofRectangle& box) const {
-  if (scale_ != drawnScale_ || statusElement_ != drawnStatusElement_) return false;
-  if (statusElement_ != nullptr && statusAlpha_ != drawnStatusAlpha_) return false;
+  if (panelChangesWhenDrawn()) return false;
   if (!human_ || !clockEnabled_ || !clock_.onlyTextChanges()) return false;
   // Where draw() puts the clock: below the panel, across its width.
   const ofRectangle text =

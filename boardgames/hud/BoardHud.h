@@ -114,6 +114,8 @@ class BoardHud {
   ofxInteractiveObject* statusElement_ = nullptr;
   float statusAlpha_ = 0, statusTargetAlpha_ = 0;
   float scale_ = kSmallScale, targetScale_ = kSmallScale;
+  // Whether the zoom, the status shown or its alpha differ from the last draw.
+  bool panelChangesWhenDrawn() const;
   // What the last draw showed.
   float drawnScale_ = kSmallScale, drawnStatusAlpha_ = 0;
   ofxInteractiveObject* drawnStatusElement_ = nullptr;
