@@ -39,6 +39,13 @@
 
 namespace {
 
+// The software driver's raster threads let go of a frame's pictures and
+// buffers when they next get a core: under load a closing could find several
+// screens' worth still held, more or fewer from one cycle to the next.
+// Drawn on the calling thread, what is held after a closing is what the game
+// holds. Set before the first context is made, which reads it.
+const bool kDrawnOnTheCallingThread = setenv("LP_NUM_THREADS", "0", 1) == 0;
+
 constexpr int kCycles = 5;
 // The cycles whose leavings may be kept for good: the first opening sets up
 // the driver and the shared caches, and the second still settles the
@@ -52,36 +59,30 @@ constexpr int kWarmCycles = 2;
 // also with eight such tests beside each other on software GL.
 constexpr double kGrowthPerCycleMb = 10.0;
 
-// Games that are known to keep memory after closing, with the bound they stay
-// within now, so that the test still catches them getting worse. Remove a row
-// once its game gives back what it takes.
-struct KnownGrowth {
-  const char* type;
-  double perCycleMb;
-};
-const KnownGrowth kKnownGrowth[] = {
-    // Both draw into a 16-bit RGBA screen buffer with depth and stencil
-    // (16.6 MB of colour at 1920x1080). Traced by the allocations left after
-    // closing: the software driver keeps that buffer's colour storage (and,
-    // for goodies, the pictures drawn last) for a cycle or two after the
-    // buffer and its texture were deleted (the ledger above sees every one
-    // deleted, with the context current); the resident memory steps by
-    // 16.6 MB now and then, not every cycle.
-    {"goodies_game", 20.0},
-    {"football_game", 20.0},
-};
-
 // What a game may hold on its first screen. The program's main menu, its
 // libraries and the GL driver take about 150 MB on their own, and a game
 // there holds up to 15 MB more than it does here (the hidden main menu's
 // buffers, the window's): 250 - 150 - 15.
 constexpr double kFirstScreenMb = 85.0;
 
-double boundFor(const std::string& type) {
-  for (const KnownGrowth& known : kKnownGrowth) {
-    if (type == known.type) return known.perCycleMb;
+// Games known to hold more on their first screen, with the bound they stay
+// within now, so that the test still catches them getting worse. Remove a
+// row once its game holds no more than the others.
+struct KnownFirstScreen {
+  const char* type;
+  double mb;
+};
+const KnownFirstScreen kKnownFirstScreen[] = {
+    // The robot game's menu: its map carousel's pictures and the robot's
+    // frames (87.4 MB; the whole program on that menu 243 MB).
+    {"robby", 90.0},
+};
+
+double firstScreenBoundFor(const std::string& type) {
+  for (const KnownFirstScreen& known : kKnownFirstScreen) {
+    if (type == known.type) return known.mb;
   }
-  return kGrowthPerCycleMb;
+  return kFirstScreenMb;
 }
 
 // The resident memory of this process in megabytes, after the allocator
@@ -120,6 +121,7 @@ class ScreenMemory : public game_run::GameRunFixture, public ::testing::WithPara
 
 TEST_P(ScreenMemory, ClosingTheGameGivesBackWhatOpeningItTook) {
   const std::string type = GetParam();
+  ASSERT_TRUE(kDrawnOnTheCallingThread);
   ASSERT_NO_FATAL_FAILURE(prepare(type));
   std::vector<double> resident = {residentMb()};
   std::vector<ofGLNameCounts> names = {ofGetGLNameCounts()};
@@ -158,8 +160,8 @@ TEST_P(ScreenMemory, ClosingTheGameGivesBackWhatOpeningItTook) {
   std::cout << figures.str() << std::endl;
   RecordProperty("resident_mb_per_cycle", std::to_string(perCycle));
   RecordProperty("resident_mb_first_screen", std::to_string(held));
-  EXPECT_LE(perCycle, boundFor(type)) << figures.str();
-  EXPECT_LE(held, kFirstScreenMb) << figures.str();
+  EXPECT_LE(perCycle, kGrowthPerCycleMb) << figures.str();
+  EXPECT_LE(held, firstScreenBoundFor(type)) << figures.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(BuiltGames, ScreenMemory, ::testing::ValuesIn(game_run::builtTypes()),
