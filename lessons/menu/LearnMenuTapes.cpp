@@ -193,7 +193,8 @@ void LearnMenuTapes::draw() {
     if (font && font->isLoaded() && !captions[i].empty()) {
       ofRectangle box = font->getStringBoundingBox(captions[i], 0, 0);
       const float textX = r.getCenter().x - box.width / 2, textY = r.getBottom() + box.height + 20;
-      if (!clip.outside(font->getStringBoundingBox(captions[i], textX, textY))) {
+      // The box measured at the origin, moved to where the caption goes.
+      if (!clip.outside(ofRectangle(box.x + textX, box.y + textY, box.width, box.height))) {
         font->drawString(captions[i], textX, textY);
       }
     }
