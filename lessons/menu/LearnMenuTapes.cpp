@@ -176,8 +176,10 @@ void LearnMenuTapes::draw() {
   // A step drawn in part draws the cards and captions that reach into it;
   // each card left out saves the renderer its triangles, each caption its
   // text texture.
+  // Faded out (a lesson runs in front of it), the tape changes no pixel
+  // under the alpha blend: nothing of it is drawn.
   const scene::DrawClip clip = scene::DrawClip::current();
-  for (size_t i = 0; i < cards.size(); ++i) {
+  for (size_t i = 0; alpha > 0 && i < cards.size(); ++i) {
     const ofRectangle& r = cardRects[i];
     int x = static_cast<int>(r.x + cardOffsets[i].x), y = static_cast<int>(r.y + cardOffsets[i].y);
     int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
