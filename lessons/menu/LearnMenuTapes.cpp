@@ -173,11 +173,10 @@ void LearnMenuTapes::draw() {
   ofSetColor(255, 255, 255, alpha);
   ofPushMatrix();
   ofTranslate(offset, 0, 0);
-  // A step drawn in part draws the cards and captions that reach into it;
-  // each card left out saves the renderer its triangles, each caption its
-  // text texture.
-  // Faded out (a lesson runs in front of it), the tape changes no pixel
-  // under the alpha blend: nothing of it is drawn.
+  // A step drawn in part draws the cards and captions that reach into it
+  // (each card left out saves the renderer its triangles, each caption its
+  // text texture); faded out (a lesson runs in front of it), the tape would
+  // change no pixel under the alpha blend, and nothing of it is drawn.
   const scene::DrawClip clip = scene::DrawClip::current();
   for (size_t i = 0; alpha > 0 && i < cards.size(); ++i) {
     const ofRectangle& r = cardRects[i];
