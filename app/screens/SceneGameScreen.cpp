@@ -242,6 +242,7 @@ void SceneGameScreen::drawIntoBuffer(float w, float h) {
   drawRequested_ = false;
   if (inParts && parts.empty()) return;
   frameBuffer_->begin();
+  const bool colourOnly = inParts && !partsUseDepth();
   const size_t passes = inParts ? parts.size() : 1;
   for (size_t i = 0; i < passes; ++i) {
     // The buffer's rows run with y (ofRenderTarget.h).
@@ -251,7 +252,12 @@ void SceneGameScreen::drawIntoBuffer(float w, float h) {
       glScissor(static_cast<GLint>(part.x), static_cast<GLint>(part.y), static_cast<GLsizei>(part.width),
                 static_cast<GLsizei>(part.height));
     }
-    ofClear(0, 0, 0, 255);
+    if (colourOnly) {
+      glClearColor(0, 0, 0, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+      ofClear(0, 0, 0, 255);
+    }
     ofSetColor(255);
     if (ready_) {
       drewSceneAlone_ = false;

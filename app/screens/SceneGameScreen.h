@@ -162,6 +162,10 @@ class SceneGameScreen : public InteractiveEffect {
   // is drawn on its own, clipped, so boxes far apart cost only their pixels.
   // The default answers changedInGame's one box.
   virtual bool changedPartsInGame(std::vector<ofRectangle>& native) const;
+  // Whether what a part draws again tests or writes the buffer's depth or
+  // stencil. Where it does not, the part clears only the buffer's colour: a
+  // software renderer writes every cleared value of every pixel.
+  virtual bool partsUseDepth() const { return true; }
   // Whether the game keeps showing its last picture this frame although it
   // changes: an animation drawn at its own, lower rate, between two of its
   // steps. Asked while the buffer holds a whole picture of the ready game

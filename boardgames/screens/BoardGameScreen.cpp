@@ -9,6 +9,7 @@
 #include "ofRenderTarget.h"
 #include "scene/ofxInteractive.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace boardgames {
@@ -74,6 +75,13 @@ bool BoardGameScreen::changedInGame(ofRectangle& native) const {
   PictureValues besideTutor;
   session_.pictureValues(besideTutor, tutor);
   return besideTutor == drawnBesideTutor_;
+}
+
+bool BoardGameScreen::partsUseDepth() const {
+  if (!session_.boardCovered()) return true;
+  const std::vector<ofxInteractiveLayer*>& layers = session_.gameScene().getLayers();
+  return std::any_of(layers.begin(), layers.end(),
+                     [](const ofxInteractiveLayer* layer) { return layer != nullptr && layer->getDepthTest(); });
 }
 
 bool BoardGameScreen::changedPartsInGame(std::vector<ofRectangle>& native) const {

@@ -101,6 +101,9 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   // The parts of a game in which only meshes change (see Partial frames
   // above).
   bool boardChangedParts(std::vector<ofRectangle>& native) const;
+  // Under the start menu's opaque black the board is not drawn: only flat
+  // layers are, with depth only where a layer asks for it.
+  bool partsUseDepth() const override;
   bool holdsPicture() const override;
   uint64_t heldPictureWaitMillis() const override;
   static uint64_t tutorStep();

@@ -360,6 +360,7 @@ void BoardGameSession::onMoveSelected(int& index) { impl_->replayTo(index); }
 void BoardGameSession::onDialogPath(std::wstring& path) { impl_->pathSlot.put(path); }
 
 ofxInteractive& BoardGameSession::gameScene() { return impl_->gameScene; }
+const ofxInteractive& BoardGameSession::gameScene() const { return impl_->gameScene; }
 ofxInteractive& BoardGameSession::loadingScene() { return impl_->loadingScene; }
 StartMenu& BoardGameSession::startMenu() { return impl_->overlays.startMenu(); }
 PlayerMenu& BoardGameSession::playerMenu() { return impl_->overlays.playerMenu(); }

@@ -239,6 +239,7 @@ class BoardGameSession {
 
   // --- What the screen and the tests read ---------------------------------------
   ofxInteractive& gameScene();
+  const ofxInteractive& gameScene() const;
   ofxInteractive& loadingScene();
   StartMenu& startMenu();
   PlayerMenu& playerMenu();

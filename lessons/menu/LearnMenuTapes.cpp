@@ -5,6 +5,7 @@
 #include "ofGraphics.h"
 #include "ofMath.h"
 #include "ofxFTGLFont.h"
+#include "scene/DrawClip.h"
 #include "scene/SceneEasing.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
@@ -26,6 +27,16 @@ constexpr float kEasing = 0.1f;
 // easing would otherwise go on for a thousand frames in fractions of a
 // pixel nobody sees, and the tape would never stand.
 constexpr float kStandDistance = 0.25f;
+
+// Where a card drawn at (x, y, w, h) lands once the pulse scales it about
+// its middle (drawn from its whole-pixel half size, as draw() does).
+ofRectangle pulsedCardBox(int x, int y, int w, int h, float pulse) {
+  const float cx = x + w / 2.0f, cy = y + h / 2.0f;
+  const float left = static_cast<float>(-w / 2), top = static_cast<float>(-h / 2);
+  ofRectangle box(cx + left * pulse, cy + top * pulse, w * pulse, h * pulse);
+  box.standardize();
+  return box;
+}
 
 }  // namespace
 
@@ -162,20 +173,31 @@ void LearnMenuTapes::draw() {
   ofSetColor(255, 255, 255, alpha);
   ofPushMatrix();
   ofTranslate(offset, 0, 0);
-  for (size_t i = 0; i < cards.size(); ++i) {
+  // A step drawn in part draws the cards and captions that reach into it
+  // (each card left out saves the renderer its triangles, each caption its
+  // text texture); faded out (a lesson runs in front of it), the tape would
+  // change no pixel under the alpha blend, and nothing of it is drawn.
+  const scene::DrawClip clip = scene::DrawClip::current();
+  for (size_t i = 0; alpha > 0 && i < cards.size(); ++i) {
     const ofRectangle& r = cardRects[i];
     int x = static_cast<int>(r.x + cardOffsets[i].x), y = static_cast<int>(r.y + cardOffsets[i].y);
     int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
     // The click pulse scales the card about its middle.
     float pulse = cards[i]->getScale().x;
-    ofPushMatrix();
-    ofTranslate(x + w / 2.0f, y + h / 2.0f);
-    ofScale(pulse, pulse);
-    cards[i]->drawAt(-w / 2, -h / 2, w, h);
-    ofPopMatrix();
+    if (!clip.outside(pulsedCardBox(x, y, w, h, pulse))) {
+      ofPushMatrix();
+      ofTranslate(x + w / 2.0f, y + h / 2.0f);
+      ofScale(pulse, pulse);
+      cards[i]->drawAt(-w / 2, -h / 2, w, h);
+      ofPopMatrix();
+    }
     if (font && font->isLoaded() && !captions[i].empty()) {
       ofRectangle box = font->getStringBoundingBox(captions[i], 0, 0);
-      font->drawString(captions[i], r.getCenter().x - box.width / 2, r.getBottom() + box.height + 20);
+      const float textX = r.getCenter().x - box.width / 2, textY = r.getBottom() + box.height + 20;
+      // The box measured at the origin, moved to where the caption goes.
+      if (!clip.outside(ofRectangle(box.x + textX, box.y + textY, box.width, box.height))) {
+        font->drawString(captions[i], textX, textY);
+      }
     }
   }
   ofPopMatrix();
