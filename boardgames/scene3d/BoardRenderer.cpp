@@ -171,17 +171,24 @@ void BoardRenderer::drawScene(BoardScene& scene, const BoardFrameInputs& inputs)
     return;
   }
   glEnable(GL_DEPTH_TEST);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   skyWasCopied_ = useKeptSky(scene, inputs);
   if (skyWasCopied_) {
     // The sky writes no depth: its copy first leaves the main pass the
-    // cleared depth it would have found.
-    keptSky_.copyInto();
+    // cleared depth it would have found. Where the copy reaches every pixel
+    // the colour needs no clear of its own.
+    if (keptSky_.coversTarget()) {
+      keptSky_.copyInto();
+      glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      keptSky_.copyInto();
+    }
     drawMainPass(scene, inputs);
   } else {
     // The sky goes behind everything and writes no depth, so it may as well
     // come last, at the far plane: the depth test then spares the renderer
     // its pixels wherever the table, the board or a piece stands.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawMainPass(scene, inputs);
     drawSkyboxPass(scene, inputs, true);
   }

@@ -16,11 +16,11 @@ bool SkyFrameKey::operator==(const SkyFrameKey& other) const {
 
 KeptSky::~KeptSky() { release(); }
 
-bool KeptSky::targetTakesCopy() {
-  if (!ofIsGLReady()) return false;
-  GLint sampleBuffers = 0, framebuffer = 0, drawBuffer = GL_NONE;
-  glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
-  if (sampleBuffers != 0) return false;
+namespace {
+
+// The attachment the bound draw target draws into; GL_NONE when none.
+GLenum drawnAttachment() {
+  GLint framebuffer = 0, drawBuffer = GL_NONE;
   glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer);
   glGetIntegerv(GL_DRAW_BUFFER, &drawBuffer);
   GLenum attachment = GLenum(drawBuffer);
@@ -28,6 +28,40 @@ bool KeptSky::targetTakesCopy() {
     if (attachment == GL_BACK) attachment = GL_BACK_LEFT;
     if (attachment == GL_FRONT) attachment = GL_FRONT_LEFT;
   }
+  return attachment;
+}
+
+}  // namespace
+
+bool KeptSky::coversTarget() const {
+  if (!kept_) return false;
+  const GLenum attachment = drawnAttachment();
+  GLint type = GL_NONE, name = 0, level = 0, width = 0, height = 0;
+  glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE,
+                                        &type);
+  if (type != GL_RENDERBUFFER && type != GL_TEXTURE) return false;  // the window's own buffer
+  glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME,
+                                        &name);
+  if (type == GL_RENDERBUFFER) {
+    if (glGetNamedRenderbufferParameteriv == nullptr) return false;
+    glGetNamedRenderbufferParameteriv(GLuint(name), GL_RENDERBUFFER_WIDTH, &width);
+    glGetNamedRenderbufferParameteriv(GLuint(name), GL_RENDERBUFFER_HEIGHT, &height);
+  } else {
+    if (glGetTextureLevelParameteriv == nullptr) return false;
+    glGetFramebufferAttachmentParameteriv(GL_DRAW_FRAMEBUFFER, attachment, GL_FRAMEBUFFER_ATTACHMENT_TEXTURE_LEVEL,
+                                          &level);
+    glGetTextureLevelParameteriv(GLuint(name), level, GL_TEXTURE_WIDTH, &width);
+    glGetTextureLevelParameteriv(GLuint(name), level, GL_TEXTURE_HEIGHT, &height);
+  }
+  return width > 0 && height > 0 && width <= width_ && height <= height_;
+}
+
+bool KeptSky::targetTakesCopy() {
+  if (!ofIsGLReady()) return false;
+  GLint sampleBuffers = 0;
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+  if (sampleBuffers != 0) return false;
+  const GLenum attachment = drawnAttachment();
   if (attachment == GL_NONE) return false;
   GLint type = GL_NONE, bits[3] = {0, 0, 0};
   const GLenum sizes[3] = {GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE, GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE,

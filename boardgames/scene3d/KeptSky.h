@@ -53,6 +53,11 @@ class KeptSky {
   // Copies the kept sky into the bound draw target (within the scissor box
   // when the scissor test is on).
   void copyInto() const;
+  // Whether the copy reaches every pixel of the bound draw target, so that
+  // it may stand for the colour clear too (a clear the copy then overwrites
+  // costs a software renderer a pass over the whole target). False where
+  // the target's size cannot be told.
+  bool coversTarget() const;
   // Drops the kept picture (new content, a new scene).
   void forget();
 

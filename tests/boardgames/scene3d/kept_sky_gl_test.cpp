@@ -77,8 +77,12 @@ class KeptSkyGlTest : public ::testing::Test {
     }
   }
   // The frame as the renderer draws it, read back.
+  // The target first holds an old picture, which the frame must cover.
   Picture frame(const BoardFrameInputs& inputs) {
     buffer->begin();
+    glClearColor(0, 1, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
     place();
     renderer->drawScene(*scene, inputs);
     Picture pixels = readTarget(target.width, target.height);
@@ -113,6 +117,7 @@ const KeptSkyTarget kKeptSkyTargets[] = {
     {"whole window", 480, 270, 480, 270, 0, 0},
     {"fitted part, sides cut off", 400, 180, 320, 180, 40, 0},
     {"fitted part, top and bottom cut off", 320, 240, 320, 180, 0, 30},
+    {"a target larger than the window", 400, 200, 480, 270, 0, 0},
 };
 
 }  // namespace
