@@ -102,6 +102,7 @@ void BoardRenderer::setup(BoardScene& scene, int screenWidth, int screenHeight) 
   shadowMapProgramme_.setupProgrammeShadowMap();
   selectionProgramme_.setupProgrammeSelection();
   skyboxProgramme_.setupProgrammeSkybox();
+  keptSky_.forget();
   scene.setup(screenWidth, screenHeight);
   resize(scene, screenWidth, screenHeight);
   programme_.use();
@@ -170,13 +171,42 @@ void BoardRenderer::drawScene(BoardScene& scene, const BoardFrameInputs& inputs)
     return;
   }
   glEnable(GL_DEPTH_TEST);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // The sky goes behind everything and writes no depth, so it may as well
-  // come last, at the far plane: the depth test then spares the renderer
-  // its pixels wherever the table, the board or a piece stands.
-  drawMainPass(scene, inputs);
-  drawSkyboxPass(scene, inputs, true);
+  skyWasCopied_ = useKeptSky(scene, inputs);
+  if (skyWasCopied_) {
+    // The sky writes no depth: its copy first leaves the main pass the
+    // cleared depth it would have found. Where the copy reaches every pixel
+    // the colour needs no clear of its own.
+    if (keptSky_.coversTarget()) {
+      keptSky_.copyInto();
+      glClear(GL_DEPTH_BUFFER_BIT);
+    } else {
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      keptSky_.copyInto();
+    }
+    drawMainPass(scene, inputs);
+  } else {
+    // The sky goes behind everything and writes no depth, so it may as well
+    // come last, at the far plane: the depth test then spares the renderer
+    // its pixels wherever the table, the board or a piece stands.
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drawMainPass(scene, inputs);
+    drawSkyboxPass(scene, inputs, true);
+  }
   finishFrame();
+}
+
+bool BoardRenderer::useKeptSky(BoardScene& scene, const BoardFrameInputs& inputs) {
+  if (!skyboxProgramme_.isLinked() || !KeptSky::targetTakesCopy()) return false;
+  scene.updateViewMatrix();
+  SkyFrameKey key;
+  key.projectionView = projection(scene) * scene.viewMatrix();
+  key.viewport = {placement_.x, placement_.y, placement_.width, placement_.height};
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, key.clearColour.data());
+  key.powerR = inputs.skyBoxPowerR;
+  key.powerG = inputs.skyBoxPowerG;
+  key.texture = scene.skyboxTexture();
+  key.vertexArray = scene.skyboxVertexArray();
+  return keptSky_.prepare(key, [&] { drawSkyboxPass(scene, inputs); });
 }
 
 void BoardRenderer::drawSkyboxPass(BoardScene& scene, const BoardFrameInputs& inputs, bool behindDrawn) {

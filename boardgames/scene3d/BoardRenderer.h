@@ -36,6 +36,7 @@
 
 #include "boardgames/scene3d/BoardPick.h"
 #include "boardgames/scene3d/BoardScene.h"
+#include "boardgames/scene3d/KeptSky.h"
 #include "boardgames/scene3d/ShaderProgram.h"
 
 #include "ofRectangle.h"
@@ -81,6 +82,9 @@ class BoardRenderer {
 
   // Depth test on, clear colour and depth, main pass, skybox pass behind
   // it, finishFrame. Without a GL context only the main pass's motions advance.
+  // While the camera and the sky's inputs stand still (a board turn), the
+  // sky is copied from the kept picture before the main pass instead
+  // (KeptSky.h), giving the same pixels.
   void drawScene(BoardScene& scene, const BoardFrameInputs& inputs);
   // The sky, writing no depth: first into a cleared target, or, with
   // `behindDrawn`, after the main pass, showing only where it drew nothing
@@ -128,6 +132,8 @@ class BoardRenderer {
                  float lift, ofRectangle& box) const;
 
   bool piecesMoving() const { return piecesMoving_; }
+  // Whether the last drawScene copied the kept sky rather than drawing it.
+  bool skyWasCopied() const { return skyWasCopied_; }
   int viewportWidth() const { return viewportWidth_; }
   int viewportHeight() const { return viewportHeight_; }
   const ShaderProgram& programme() const { return programme_; }
@@ -146,6 +152,8 @@ class BoardRenderer {
   void applyViewport() const;
   Matrix4 projection(const BoardScene& scene) const;
   static void setImpulseUniforms(const ShaderProgram& programme, const BoardFrameInputs& inputs);
+  // Whether this frame may copy the kept sky (keeping it first if need be).
+  bool useKeptSky(BoardScene& scene, const BoardFrameInputs& inputs);
 
   ShaderProgram programme_, shadowMapProgramme_, selectionProgramme_, skyboxProgramme_;
   int viewportWidth_ = 0, viewportHeight_ = 0;
@@ -154,6 +162,8 @@ class BoardRenderer {
     bool rowsDown = false;
   } placement_;
   bool piecesMoving_ = false;
+  KeptSky keptSky_;
+  bool skyWasCopied_ = false;
 };
 
 }  // namespace boardgames
