@@ -8,6 +8,7 @@
 #include "ofLoopClock.h"
 #include "ofRenderTarget.h"
 #include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
 
 #include <algorithm>
 #include <cmath>
