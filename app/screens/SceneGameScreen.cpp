@@ -228,8 +228,16 @@ void SceneGameScreen::draw() {
   ofAppGlutWindow* window = ofGetWindowPtr();
   if (!frameBuffer_ || window == nullptr || window->getPartBeingDrawn() == 0) drawIntoBuffer(w, h);
   ofSetColor(255);
+  // The copy is a flat quad over the window, whatever depth or stencil test
+  // the game's drawing left on: the window's parts need not clear them.
+  const bool gl = ofIsGLReady();
+  const bool depthTest = gl && glIsEnabled(GL_DEPTH_TEST), stencilTest = gl && glIsEnabled(GL_STENCIL_TEST);
+  if (depthTest) glDisable(GL_DEPTH_TEST);
+  if (stencilTest) glDisable(GL_STENCIL_TEST);
   const ofRectangle& r = frame_.getFitted();
   frameBuffer_->draw(r.x, r.y, r.width, r.height);
+  if (depthTest) glEnable(GL_DEPTH_TEST);
+  if (stencilTest) glEnable(GL_STENCIL_TEST);
   ofPopStyle();
 }
 

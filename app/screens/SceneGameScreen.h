@@ -85,6 +85,9 @@ class SceneGameScreen : public InteractiveEffect {
   static constexpr uint64_t kRestWaitMillis = 500;
   bool changedArea(ofRectangle& area) final;
   bool changedAreas(std::vector<ofRectangle>& areas) final;
+  // draw() only copies the buffer onto the window, a flat quad with no
+  // depth or stencil test (the game's own depth lives in the buffer): false.
+  bool windowPartsUseDepth() final { return false; }
   void windowResized(int width, int height) final;
   void blobAdded(ofxCvBlob& blob) final;
   void blobMoved(ofxCvBlob& blob) final;
