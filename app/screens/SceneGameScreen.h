@@ -67,6 +67,7 @@
 #include "app/effects/InteractiveEffect.h"
 #include "app/screens/ScreenPointer.h"
 #include "ofEvent.h"
+#include "ofGLConstants.h"
 #include "scene/FittedFrame.h"
 
 class ofFbo;
@@ -280,6 +281,8 @@ class SceneGameScreen : public InteractiveEffect {
   bool bufferHoldsGame_ = false;
   // The last drawGame was the base's (the scene alone).
   bool drewSceneAlone_ = false;
+  // The blending the buffer is copied onto the window with in this frame.
+  ofBlendMode copyBlending_ = OF_BLENDMODE_DISABLED;
   bool drawingPart_ = false;
   bool refitWhenReady_ = false;
   std::vector<ScreenPointer> held_;
