@@ -169,6 +169,11 @@ bool KorvaniApp::changedAreas(std::vector<ofRectangle>& areas) {
   return ofBaseApp::changedAreas(areas);
 }
 
+bool KorvaniApp::windowPartsUseDepth() {
+  if (currentEffect != nullptr) return currentEffect->windowPartsUseDepth();
+  return !menu || menu->windowPartsUseDepth();
+}
+
 bool KorvaniApp::shownAsDrawn() const {
   if (!setupDone || labProcess.started() || !drawnOnce_) return false;
   const bool effect = currentEffect != nullptr;

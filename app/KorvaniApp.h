@@ -42,6 +42,9 @@ class KorvaniApp : public ofBaseApp {
   uint64_t idleWaitMillis() override;
   bool changedArea(ofRectangle& area) override;
   bool changedAreas(std::vector<ofRectangle>& areas) override;
+  // The running effect's answer, else the menu's (the version text beside
+  // the menu is flat).
+  bool windowPartsUseDepth() override;
   void windowResized(int w, int h) override;
   void keyPressed(int key) override;
   void keyReleased(int key) override;

@@ -75,6 +75,10 @@ class InteractiveEffect {
     areas.assign(1, area);
     return true;
   }
+  // Whether draw(), in a frame drawn in parts, tests or writes the window's
+  // depth or stencil; where it does not, the program clears only the colour
+  // of each part. The default, true, keeps all three cleared.
+  virtual bool windowPartsUseDepth() { return true; }
 
   // Attaches a tracker: its added, removed and moved events reach blobAdded,
   // blobRemoved and blobMoved. Each call replaces the tracker attached by

@@ -56,6 +56,8 @@ class KorvaniMenuZR : public MainMenu {
   // keeps the rest of the picture from the frames before (unless the
   // window's partial frames are switched off: then all of it).
   bool changedArea(ofRectangle& area) override;
+  // draw() only copies the frame buffer onto the window, a flat quad: false.
+  bool windowPartsUseDepth() override { return false; }
   static constexpr float kWindowMargin = 2.0f;
   // The robot's own motion (hover, flicker, blinking fires, eyes, speech)
   // is shown this many times a second of the loop clock, in steps of

@@ -224,12 +224,27 @@ void SceneGameScreen::draw() {
   if (w < 1 || h < 1) return;
   ofPushStyle();
   // A later part of a window frame drawn in parts: the buffer holds the
-  // frame's picture already.
+  // frame's picture already. The buffer is copied with the blending its
+  // drawing left (blended over the window's background where the game ended
+  // with alpha blending on), in every part as in a whole frame.
   ofAppGlutWindow* window = ofGetWindowPtr();
-  if (!frameBuffer_ || window == nullptr || window->getPartBeingDrawn() == 0) drawIntoBuffer(w, h);
+  if (!frameBuffer_ || window == nullptr || window->getPartBeingDrawn() == 0) {
+    drawIntoBuffer(w, h);
+    copyBlending_ = ofGetStyle().blendingMode;
+  } else {
+    ofEnableBlendMode(copyBlending_);
+  }
   ofSetColor(255);
+  // The copy is a flat quad over the window, whatever depth or stencil test
+  // the game's drawing left on: the window's parts need not clear them.
+  const bool gl = ofIsGLReady();
+  const bool depthTest = gl && glIsEnabled(GL_DEPTH_TEST), stencilTest = gl && glIsEnabled(GL_STENCIL_TEST);
+  if (depthTest) glDisable(GL_DEPTH_TEST);
+  if (stencilTest) glDisable(GL_STENCIL_TEST);
   const ofRectangle& r = frame_.getFitted();
   frameBuffer_->draw(r.x, r.y, r.width, r.height);
+  if (depthTest) glEnable(GL_DEPTH_TEST);
+  if (stencilTest) glEnable(GL_STENCIL_TEST);
   ofPopStyle();
 }
 

@@ -67,6 +67,7 @@
 #include "app/effects/InteractiveEffect.h"
 #include "app/screens/ScreenPointer.h"
 #include "ofEvent.h"
+#include "ofGLConstants.h"
 #include "scene/FittedFrame.h"
 
 class ofFbo;
@@ -85,6 +86,9 @@ class SceneGameScreen : public InteractiveEffect {
   static constexpr uint64_t kRestWaitMillis = 500;
   bool changedArea(ofRectangle& area) final;
   bool changedAreas(std::vector<ofRectangle>& areas) final;
+  // draw() only copies the buffer onto the window, a flat quad with no
+  // depth or stencil test (the game's own depth lives in the buffer): false.
+  bool windowPartsUseDepth() final { return false; }
   void windowResized(int width, int height) final;
   void blobAdded(ofxCvBlob& blob) final;
   void blobMoved(ofxCvBlob& blob) final;
@@ -277,6 +281,8 @@ class SceneGameScreen : public InteractiveEffect {
   bool bufferHoldsGame_ = false;
   // The last drawGame was the base's (the scene alone).
   bool drewSceneAlone_ = false;
+  // The blending the buffer is copied onto the window with in this frame.
+  ofBlendMode copyBlending_ = OF_BLENDMODE_DISABLED;
   bool drawingPart_ = false;
   bool refitWhenReady_ = false;
   std::vector<ScreenPointer> held_;

@@ -5,7 +5,8 @@
 // what the whole frame of the same state shows, pixel for pixel, as the X
 // server shows the window (tests/support/PartialFrameCheck.h); the small
 // changes are drawn in part, and a frame where nothing moves draws nothing.
-// Then two squares drifting in opposite corners, drawn as two parts.
+// Then two squares drifting in opposite corners, drawn as two parts, and
+// the same under a translucent veil over a coloured window background.
 // Headless on the stepped clock, on the generated sample content (the main
 // menu's scene).
 
@@ -48,7 +49,9 @@ test_support::PartialFrameCheck<tesmira::SceneGameScreen>& check() {
 
 // The scene at rest and two squares drawn beside it that drift in opposite
 // corners, in half-pixel steps; each tells the box it was drawn in and the
-// one it would draw in now.
+// one it would draw in now. A veil with some alpha may be blended over all
+// of it last, leaving alpha blending on, as the checkers blackout does: the
+// buffer is then copied onto the window blended.
 class TwoDrifting : public tesmira::SceneGameScreen {
  public:
   TwoDrifting() : SceneGameScreen("TwoDrifting") { loadScenes("", "mainMenuZR/game.xml"); }
@@ -56,6 +59,7 @@ class TwoDrifting : public tesmira::SceneGameScreen {
   ofVec2f squares[2] = {{100, 120}, {1700, 880}};
   ofVec2f drawn[2] = {};
   static constexpr float kSide = 60;
+  ofColor veil = ofColor(0, 0, 0, 0);
 
  private:
   void drawGame() override {
@@ -65,6 +69,11 @@ class TwoDrifting : public tesmira::SceneGameScreen {
       ofSetColor(colours[i]);
       ofDrawRectangle(squares[i].x, squares[i].y, kSide, kSide);
       drawn[i] = squares[i];
+    }
+    if (veil.a > 0) {
+      ofEnableAlphaBlending();
+      ofSetColor(veil);
+      ofDrawRectangle(0, 0, 1920, 1080);
     }
     ofSetColor(255);
   }
@@ -158,39 +167,73 @@ TEST(SceneGamePartialFrames, PartsShowWhatWholeFramesShow) {
   EXPECT_EQ(std::string(text, n), "0");
 }
 
-// Two squares drifting in opposite corners: each frame is drawn in two
-// parts, each clipped to its own square's box, and shows what the whole
-// frame shows.
-TEST(SceneGamePartialFrames, PartsApartAreDrawnEachAndShowWhatWholeFramesShow) {
-  ASSERT_TRUE(check().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
+// What the squares' drift showed: each drawn frame compared with the whole
+// frame of the same state.
+struct DriftSeen {
+  int drawn = 0, inTwoParts = 0;
+  long largest = 0;  // window pixels of the largest part
+};
+
+// Shows the game, lets its first frames settle, then drifts the squares
+// towards each other half a pixel a frame for `frames` frames.
+DriftSeen drift(TwoDrifting& game, int frames) {
+  DriftSeen seen;
   ofManualClock clock(1000);
   clock.fixFrameRate(60);
-  TwoDrifting game;
-  ASSERT_TRUE(check().show(game, clock));
-  // Settle: the first frames are whole.
+  if (!check().show(game, clock)) {
+    ADD_FAILURE() << "the game did not load";
+    return seen;
+  }
   check().frames(clock, 10, [] { return false; });
-
-  int inTwoParts = 0, drawn = 0;
-  long largest = 0;
-  for (int frame = 0; frame < 40; ++frame) {
+  for (int frame = 0; frame < frames; ++frame) {
     game.squares[0] += ofVec2f(0.5f, 0.5f);
     game.squares[1] -= ofVec2f(0.5f, 0.5f);
     const auto step = check().step(clock);
     if (!step.drawn) continue;
-    ++drawn;
+    ++seen.drawn;
     if (step.plan.kind == ofFramePlan::kPart && step.plan.parts.size() == 2) {
-      ++inTwoParts;
-      for (const ofFramePlan::Box& b : step.plan.parts) largest = std::max(largest, static_cast<long>(b.width) * b.height);
+      ++seen.inTwoParts;
+      for (const ofFramePlan::Box& b : step.plan.parts) {
+        seen.largest = std::max(seen.largest, static_cast<long>(b.width) * b.height);
+      }
     }
     EXPECT_EQ(step.differing, 0) << "frame " << frame << " ("
                                  << (step.plan.kind == ofFramePlan::kPart ? step.plan.parts.size() : 0)
                                  << " parts)";
   }
   check().app.screen = nullptr;
-  EXPECT_EQ(inTwoParts, drawn) << "frames drawn in two parts";
-  EXPECT_GT(drawn, 30);
+  return seen;
+}
+
+// Two squares drifting in opposite corners: each frame is drawn in two
+// parts, each clipped to its own square's box, and shows what the whole
+// frame shows.
+TEST(SceneGamePartialFrames, PartsApartAreDrawnEachAndShowWhatWholeFramesShow) {
+  ASSERT_TRUE(check().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
+  TwoDrifting game;
+  const DriftSeen seen = drift(game, 40);
+  EXPECT_EQ(seen.inTwoParts, seen.drawn) << "frames drawn in two parts";
+  EXPECT_GT(seen.drawn, 30);
   // Each part holds its square alone (scaled by 2/3, with margins).
-  EXPECT_LT(largest, 60L * 60L);
+  EXPECT_LT(seen.largest, 60L * 60L);
+}
+
+// The two squares drifting under the veil. Where a translucent layer was
+// blended into the screen's buffer its alpha is below 255, and the buffer is
+// blended onto the window: the window's background shows through there, so
+// each part must start from that colour again (the window clears only
+// colour here, the screen drawing no depth into the window).
+TEST(SceneGamePartialFrames, PartsUnderATranslucentVeilShowTheWindowBackgroundAsWholeFramesDo) {
+  ASSERT_TRUE(check().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
+  TwoDrifting game;
+  game.veil = ofColor(0, 0, 0, 64);
+  EXPECT_FALSE(game.windowPartsUseDepth());
+  const ofColor background = ofGetBackgroundColor();
+  ofSetBackgroundColor(ofColor(40, 90, 160));
+  const DriftSeen seen = drift(game, 30);
+  ofSetBackgroundColor(background);
+  EXPECT_EQ(seen.inTwoParts, seen.drawn) << "frames drawn in two parts";
+  EXPECT_GT(seen.drawn, 20);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ class PartialFrameApp : public ofBaseApp {
     if (asked) asked();
     return screen->changedAreas(areas);
   }
+  bool windowPartsUseDepth() override { return screen == nullptr || screen->windowPartsUseDepth(); }
   void mousePressed(int x, int y, int button) override {
     if (screen != nullptr) screen->mousePressed(x, y, button);
   }

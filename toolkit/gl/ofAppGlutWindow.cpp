@@ -375,6 +375,16 @@ void ofAppGlutWindow::runWindowCall(std::function<void()> call) {
   });
 }
 
+void ofAppGlutWindow::clearBackground(bool colourOnly) {
+  const ofColor background = ofGetBackgroundColor();
+  if (!colourOnly) {
+    ofClear(background);
+    return;
+  }
+  glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void ofAppGlutWindow::draw(const ofFramePlan& plan) {
   if (glutWindow_ != 0) ofMakeGlutWindowCurrent(glutWindow_);
   ofViewport();
@@ -383,6 +393,7 @@ void ofAppGlutWindow::draw(const ofFramePlan& plan) {
   // (only parts were drawn into it since; they are copied out as drawn).
   const bool part = plan.kind == ofFramePlan::kPart && ofIsGLReady();
   const size_t passes = part ? plan.parts.size() : 1;
+  const bool colourOnly = part && app_ != nullptr && !app_->windowPartsUseDepth();
   for (size_t i = 0; i < passes; ++i) {
     partBeingDrawn_ = static_cast<int>(i);
     if (part) {
@@ -390,7 +401,7 @@ void ofAppGlutWindow::draw(const ofFramePlan& plan) {
       glEnable(GL_SCISSOR_TEST);
       glScissor(box.x, box.y, box.width, box.height);
     }
-    if (ofGetBackgroundAuto()) ofClear(ofGetBackgroundColor());
+    if (ofGetBackgroundAuto()) clearBackground(colourOnly);
     if (app_) app_->draw();
     ofEventArgs args;
     ofNotifyEvent(ofEvents().draw, args);

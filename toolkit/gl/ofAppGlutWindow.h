@@ -39,7 +39,9 @@
 // see ofFramePlan.h for when each is chosen. The first frame, a resize, an
 // expose, a call posted from another thread and requestRedraw() bring a
 // whole frame. In a partial frame the background clear, the app's draw and
-// ofEvents().draw all run once per part, clipped to it.
+// ofEvents().draw all run once per part, clipped to it; the clear leaves the
+// depth and stencil alone where the app says its parts use neither
+// (ofBaseApp::windowPartsUseDepth).
 // Each input goes to the app's slot first, then to the ofEvents() event, and
 // updates the state behind ofGetMouseX/ofGetKeyPressed (ofInputState.h).
 // ESC ends the app through ofExit(0) unless ofSetEscapeQuitsApp(false).
@@ -171,6 +173,9 @@ class ofAppGlutWindow {
   // Marks window work that GLUT carries out in its event step.
   void runWindowCall(std::function<void()> call);
   void draw(const ofFramePlan& plan);
+  // The background clear of a frame or of one of its parts: colour only
+  // where the app said its parts use neither depth nor stencil.
+  void clearBackground(bool colourOnly);
   void present(const ofFramePlan& plan);
   [[noreturn]] void finishExit();
 

@@ -69,6 +69,13 @@ class ofBaseApp {
     return true;
   }
 
+  // Asked once for each frame drawn in parts: whether what is drawn into the
+  // window in a part (draw() and the draw event's listeners) tests or
+  // writes the window's depth or stencil. Where nothing does, the window
+  // clears only the colour of each part: a software renderer writes every
+  // cleared value of every pixel. The default, true, clears all three.
+  virtual bool windowPartsUseDepth() { return true; }
+
   virtual void windowResized(int w, int h) {
     (void)w;
     (void)h;

@@ -21,6 +21,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -33,6 +34,10 @@ class RecordingApp : public ofBaseApp {
   std::vector<int> keysDown, keysUp;
   std::vector<std::string> messages;
   int lastWidth = 0, lastHeight = 0;
+  // While set, the picture changes only there (window pixels), and the
+  // app's parts use depth or not as partsUseDepth says.
+  std::optional<ofRectangle> changesOnlyIn;
+  bool partsUseDepth = true;
 
   void setup() override { calls.push_back("setup"); }
   void update() override { calls.push_back("update"); }
@@ -42,6 +47,11 @@ class RecordingApp : public ofBaseApp {
     ofDrawRectangle(0, 0, 20, 10);
   }
   void exit() override { std::fprintf(stderr, "app exit called\n"); }
+  bool changedArea(ofRectangle& area) override {
+    if (changesOnlyIn) area = *changesOnlyIn;
+    return changesOnlyIn.has_value();
+  }
+  bool windowPartsUseDepth() override { return partsUseDepth; }
   void windowResized(int w, int h) override {
     lastWidth = w;
     lastHeight = h;
@@ -213,6 +223,44 @@ TEST_F(WindowTest, EachFrameStartsFromTheBackgroundColour) {
   EXPECT_EQ(seen.getColor(5, 5), ofColor(255, 0, 0));   // the app's rectangle, top left
   EXPECT_EQ(seen.getColor(50, 50), ofColor(0, 0, 80));  // cleared background
   ofSetBackgroundColor(ofColor(60));
+}
+
+// A frame drawn in part starts its part from the background colour, and
+// from cleared depth and stencil unless the app says its parts use neither.
+// A square drawn with the depth test at the same place every frame shows
+// again in the part after a whole frame only where depth was cleared.
+TEST_F(WindowTest, APartClearsDepthUnlessTheAppSaysItsPartsUseNone) {
+  ASSERT_TRUE(window()->getFramePlanner().isPartialPresentAvailable()) << "the GL offers no partial copy";
+  RecordingApp& a = app();
+  ofPixels seen;
+  auto onDraw = ofEvents().draw.newListener([&](ofEventArgs&) {
+    ofEnableDepthTest();
+    ofSetColor(0, 200, 0);
+    ofDrawRectangle(40, 40, 40, 40);
+    ofDisableDepthTest();
+    seen = ofReadCurrentTargetPixels();
+  });
+  ofSetBackgroundColor(ofColor(0, 0, 80));
+  a.changesOnlyIn = ofRectangle(30, 30, 60, 60);
+  const struct {
+    bool usesDepth;
+    ofColor square;  // the square's middle in the part
+  } cases[] = {{true, ofColor(0, 200, 0)}, {false, ofColor(0, 0, 80)}};
+  for (const auto& c : cases) {
+    a.partsUseDepth = c.usesDepth;
+    window()->requestRedraw();
+    runFrames(1);
+    ASSERT_EQ(window()->getLastFramePlan().kind, ofFramePlan::kWhole);
+    EXPECT_EQ(seen.getColor(60, 60), ofColor(0, 200, 0));
+    runFrames(1);
+    ASSERT_EQ(window()->getLastFramePlan().kind, ofFramePlan::kPart);
+    EXPECT_EQ(seen.getColor(60, 60), c.square) << "parts use depth: " << c.usesDepth;
+    EXPECT_EQ(seen.getColor(35, 35), ofColor(0, 0, 80)) << "parts use depth: " << c.usesDepth;
+  }
+  a.changesOnlyIn.reset();
+  a.partsUseDepth = true;
+  ofSetBackgroundColor(ofColor(60));
+  window()->requestRedraw();
 }
 
 TEST_F(WindowTest, MouseThroughGlutReachesTheAppTheEventsAndTheState) {
