@@ -268,8 +268,7 @@ void SceneGameScreen::drawIntoBuffer(float w, float h) {
                 static_cast<GLsizei>(part.height));
     }
     if (colourOnly) {
-      glClearColor(0, 0, 0, 1);
-      glClear(GL_COLOR_BUFFER_BIT);
+      ofClearColour(ofColor(0, 0, 0, 255));
     } else {
       ofClear(0, 0, 0, 255);
     }

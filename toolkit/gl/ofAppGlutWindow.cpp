@@ -376,13 +376,11 @@ void ofAppGlutWindow::runWindowCall(std::function<void()> call) {
 }
 
 void ofAppGlutWindow::clearBackground(bool colourOnly) {
-  const ofColor background = ofGetBackgroundColor();
-  if (!colourOnly) {
-    ofClear(background);
-    return;
+  if (colourOnly) {
+    ofClearColour(ofGetBackgroundColor());
+  } else {
+    ofClear(ofGetBackgroundColor());
   }
-  glClearColor(background.r / 255.0f, background.g / 255.0f, background.b / 255.0f, background.a / 255.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
 }
 
 void ofAppGlutWindow::draw(const ofFramePlan& plan) {

@@ -183,6 +183,12 @@ void ofClear(float r, float g, float b, float a) {
 void ofClear(float gray, float alpha) { ofClear(gray, gray, gray, alpha); }
 void ofClear(const ofColor& color) { ofClear(color.r, color.g, color.b, color.a); }
 
+void ofClearColour(const ofColor& color) {
+  if (!ofIsGLReady()) return;
+  glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void ofClearAlpha() {
   if (!ofIsGLReady()) return;
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);

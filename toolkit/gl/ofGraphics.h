@@ -71,6 +71,8 @@ void ofClear(float r, float g, float b, float a = 0);
 void ofClear(float gray, float alpha = 0);
 void ofClear(const ofColor& color);
 void ofClearAlpha();
+// Clears only the colour of the current target: its depth and stencil stay.
+void ofClearColour(const ofColor& color);
 
 // ---- depth, culling, scissor ------------------------------------------------
 void ofEnableDepthTest();
