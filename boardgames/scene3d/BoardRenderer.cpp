@@ -99,21 +99,24 @@ void BoardRenderer::setup(BoardScene& scene, int screenWidth, int screenHeight) 
     glClearColor(0, 0, 0, 1);
   }
   programme_.setupProgramme();
+  piecesProgramme_.setupProgrammePieces();
   shadowMapProgramme_.setupProgrammeShadowMap();
   selectionProgramme_.setupProgrammeSelection();
   skyboxProgramme_.setupProgrammeSkybox();
   keptSky_.forget();
   scene.setup(screenWidth, screenHeight);
   resize(scene, screenWidth, screenHeight);
-  programme_.use();
-  setLightUniforms(scene);
+  for (const ShaderProgram* lit : {&programme_, &piecesProgramme_}) {
+    lit->use();
+    setLightUniforms(*lit, scene);
+  }
   // Both samplers get their own units now: two sampler types left on one
   // unit would make every draw of the programme invalid.
-  programme_.setUniform("object_texture", kObjectTextureUnit);
-  programme_.setUniform("cube_texture", kCubeTextureUnit);
-  skyboxProgramme_.use();
-  skyboxProgramme_.setUniform("object_texture", kObjectTextureUnit);
-  skyboxProgramme_.setUniform("cube_texture", kCubeTextureUnit);
+  for (const ShaderProgram* drawing : {&programme_, &piecesProgramme_, &skyboxProgramme_}) {
+    drawing->use();
+    drawing->setUniform("object_texture", kObjectTextureUnit);
+    drawing->setUniform("cube_texture", kCubeTextureUnit);
+  }
   ShaderProgram::useNone();
 }
 
@@ -124,8 +127,10 @@ void BoardRenderer::resize(BoardScene& scene, int width, int height) {
     viewportHeight_ = height;
   }
   placement_ = Placement{0, 0, viewportWidth_, viewportHeight_, false};
-  programme_.use();
-  programme_.setUniform("projection_matrix", scene.projectionMatrix());
+  for (const ShaderProgram* lit : {&programme_, &piecesProgramme_}) {
+    lit->use();
+    lit->setUniform("projection_matrix", scene.projectionMatrix());
+  }
   ShaderProgram::useNone();
 }
 
@@ -147,13 +152,27 @@ Matrix4 BoardRenderer::projection(const BoardScene& scene) const {
   return turn * scene.projectionMatrix();
 }
 
-void BoardRenderer::setLightUniforms(const BoardScene& scene) {
+void BoardRenderer::setLightUniforms(const ShaderProgram& programme, const BoardScene& scene) {
   for (int i = 0; i < int(scene.lights().size()); ++i) {
     const SceneLight& light = scene.lights()[i];
-    programme_.setUniform(indexed("lights[", i, "].position"), light.position);
-    programme_.setUniform(indexed("lights[", i, "].diffuse_color"), light.diffuseColour);
-    programme_.setUniform(indexed("lights[", i, "].specular_color"), light.specularColour);
+    programme.setUniform(indexed("lights[", i, "].position"), light.position);
+    programme.setUniform(indexed("lights[", i, "].diffuse_color"), light.diffuseColour);
+    programme.setUniform(indexed("lights[", i, "].specular_color"), light.specularColour);
   }
+}
+
+void BoardRenderer::setFrameUniforms(const ShaderProgram& programme, const BoardScene& scene,
+                                     const BoardFrameInputs& inputs) {
+  programme.use();
+  programme.setUniform("view_matrix", scene.viewMatrix());
+  programme.setUniform("inv_view_matrix", inverseMatrix(scene.viewMatrix()));
+  programme.setUniform("shadow_enabled", inputs.shadowEnabled ? 1 : 0);
+  programme.setUniform("reflection_enabled", inputs.reflectionEnabled ? 1 : 0);
+  for (int i = 0; i < int(scene.lights().size()) && i < int(inputs.lightEnabled.size()); ++i) {
+    programme.setUniform(indexed("light_enabled[", i), inputs.lightEnabled[i] ? 1 : 0);
+  }
+  programme.setUniform("skybox_enabled", 0);
+  setImpulseUniforms(programme, inputs);
 }
 
 void BoardRenderer::setImpulseUniforms(const ShaderProgram& programme, const BoardFrameInputs& inputs) {
@@ -250,21 +269,16 @@ void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inpu
   scene.updateViewMatrix();
   std::vector<BoardMesh>& meshes = scene.meshes();
   const bool drawing = ofIsGLReady() && programme_.isLinked();
+  // Pieces take the programme without the texture and the move help when
+  // it was built; the uniforms of a frame go to both.
+  const ShaderProgram& pieces = piecesProgramme_.isLinked() ? piecesProgramme_ : programme_;
   if (drawing) {
-    programme_.use();
-    programme_.setUniform("view_matrix", scene.viewMatrix());
-    programme_.setUniform("inv_view_matrix", inverseMatrix(scene.viewMatrix()));
-    programme_.setUniform("shadow_enabled", inputs.shadowEnabled ? 1 : 0);
-    programme_.setUniform("reflection_enabled", inputs.reflectionEnabled ? 1 : 0);
-    for (int i = 0; i < int(scene.lights().size()) && i < int(inputs.lightEnabled.size()); ++i) {
-      programme_.setUniform(indexed("light_enabled[", i), inputs.lightEnabled[i] ? 1 : 0);
-    }
+    if (&pieces != &programme_) setFrameUniforms(pieces, scene, inputs);
+    setFrameUniforms(programme_, scene, inputs);
     applyViewport();
-    programme_.setUniform("skybox_enabled", 0);
     for (int cell = 0; cell < 64; ++cell) {
       programme_.setUniform(indexed("boardActive[", cell), inputs.boardActive[cell] ? 1 : 0);
     }
-    setImpulseUniforms(programme_, inputs);
     glActiveTexture(GL_TEXTURE0 + kCubeTextureUnit);
     glBindTexture(GL_TEXTURE_CUBE_MAP, scene.skyboxTexture());
   }
@@ -280,6 +294,7 @@ void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inpu
   // top, so no pixel of the two ties in depth and the order decides none.)
   // The pieces follow.
   const int count = int(meshes.size());
+  const ShaderProgram* current = &programme_;
   for (int step = 0; step < count; ++step) {
     const int index = step <= BoardScene::kPlaneMesh && count > BoardScene::kPlaneMesh
                           ? BoardScene::kPlaneMesh - step
@@ -293,20 +308,25 @@ void BoardRenderer::drawMainPass(BoardScene& scene, const BoardFrameInputs& inpu
     const Matrix4& model = mesh.model;
     ofRectangle box;
     if (clipped && targetBox(scene, mesh, model, ofVec3f(0, 0, 0), 0, box) && !overlaps(box, clip)) continue;
+    const ShaderProgram& programme = mesh.textured ? programme_ : pieces;
+    if (&programme != current) {
+      programme.use();
+      current = &programme;
+    }
     const bool selected = scene.hasSelection() && scene.selectedMesh() == index;
-    programme_.setUniform("diffuse_color", selected ? scene.highlightColour() : mesh.colour);
+    programme.setUniform("diffuse_color", selected ? scene.highlightColour() : mesh.colour);
     for (int j = 0; j < int(scene.lights().size()); ++j) {
-      programme_.setUniform(indexed("bias_matrix[", j), bias * lightProj * scene.lights()[j].viewMatrix * model);
+      programme.setUniform(indexed("bias_matrix[", j), bias * lightProj * scene.lights()[j].viewMatrix * model);
     }
     const Matrix4 viewModel = scene.viewMatrix() * rotation * model;
-    programme_.setUniform("proj_view_model", projection(scene) * viewModel);
-    programme_.setUniform("view_model", viewModel);
-    programme_.setUniform("texture_enabled", mesh.textured ? 1 : 0);
-    programme_.setUniform("normal_matrix", scene.normalMatrix(index));
+    programme.setUniform("proj_view_model", projection(scene) * viewModel);
+    programme.setUniform("view_model", viewModel);
+    programme.setUniform("texture_enabled", mesh.textured ? 1 : 0);
+    programme.setUniform("normal_matrix", scene.normalMatrix(index));
     if (mesh.textured) {
       glActiveTexture(GL_TEXTURE0 + kObjectTextureUnit);
       glBindTexture(GL_TEXTURE_2D, mesh.texture);
-      programme_.setUniform("object_texture", kObjectTextureUnit);
+      programme.setUniform("object_texture", kObjectTextureUnit);
     }
     drawMeshArrays(mesh);
   }

@@ -30,9 +30,10 @@
 // the previous state back.
 //
 // The renderer owns the programmes and deletes them once with itself: the
-// three of the board scene, and "ProgrammeSkybox", the sky's twin of
-// "Programme" built from the same files (ShaderProgram.h), which the skybox
-// pass draws with.
+// three of the board scene, and two twins of "Programme" built from the same
+// files (ShaderProgram.h): "ProgrammeSkybox", which the skybox pass draws
+// with, and "ProgrammePieces", which the main pass draws the meshes without
+// a texture with (falling back to "Programme" when it did not link).
 
 #include "boardgames/scene3d/BoardPick.h"
 #include "boardgames/scene3d/BoardScene.h"
@@ -140,6 +141,7 @@ class BoardRenderer {
   const ShaderProgram& shadowMapProgramme() const { return shadowMapProgramme_; }
   const ShaderProgram& selectionProgramme() const { return selectionProgramme_; }
   const ShaderProgram& skyboxProgramme() const { return skyboxProgramme_; }
+  const ShaderProgram& piecesProgramme() const { return piecesProgramme_; }
 
   // What the (unused) shadow uniforms hold: the usual bias from clip space
   // to texture space, and a light projection covering the board.
@@ -147,7 +149,11 @@ class BoardRenderer {
   static Matrix4 lightProjection();
 
  private:
-  void setLightUniforms(const BoardScene& scene);
+  static void setLightUniforms(const ShaderProgram& programme, const BoardScene& scene);
+  // Makes `programme` current and gives it what every mesh of a main pass
+  // shares: view, switches, lights on or off, the warning glow.
+  static void setFrameUniforms(const ShaderProgram& programme, const BoardScene& scene,
+                               const BoardFrameInputs& inputs);
   // The viewport placed for the passes, and the projection they draw with.
   void applyViewport() const;
   Matrix4 projection(const BoardScene& scene) const;
@@ -155,7 +161,7 @@ class BoardRenderer {
   // Whether this frame may copy the kept sky (keeping it first if need be).
   bool useKeptSky(BoardScene& scene, const BoardFrameInputs& inputs);
 
-  ShaderProgram programme_, shadowMapProgramme_, selectionProgramme_, skyboxProgramme_;
+  ShaderProgram programme_, shadowMapProgramme_, selectionProgramme_, skyboxProgramme_, piecesProgramme_;
   int viewportWidth_ = 0, viewportHeight_ = 0;
   struct Placement {
     int x = 0, y = 0, width = 0, height = 0;

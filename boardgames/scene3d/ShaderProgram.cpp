@@ -120,12 +120,17 @@ void ShaderProgram::release() {
 
 void ShaderProgram::setupProgramme() {
   build("Programme", "shaders/shader.vert", "shaders/shader.frag", {{"vertex", 0}, {"normal", 1}, {"texture", 2}},
-        "BOARD_MAIN_PASS");
+        {"BOARD_MAIN_PASS"});
+}
+
+void ShaderProgram::setupProgrammePieces() {
+  build("ProgrammePieces", "shaders/shader.vert", "shaders/shader.frag", {{"vertex", 0}, {"normal", 1}, {"texture", 2}},
+        {"BOARD_MAIN_PASS", "BOARD_UNTEXTURED"});
 }
 
 void ShaderProgram::setupProgrammeSkybox() {
   build("ProgrammeSkybox", "shaders/shader.vert", "shaders/shader.frag", {{"vertex", 0}, {"normal", 1}, {"texture", 2}},
-        "BOARD_SKYBOX_PASS");
+        {"BOARD_SKYBOX_PASS"});
 }
 
 void ShaderProgram::setupProgrammeShadowMap() {
@@ -139,7 +144,7 @@ void ShaderProgram::setupProgrammeSelection() {
 
 void ShaderProgram::build(const std::string& name, const std::string& vertexPath, const std::string& fragmentPath,
                           const std::vector<std::pair<std::string, uint32_t>>& attributes,
-                          const std::string& defined) {
+                          const std::vector<std::string>& defined) {
   release();
   name_ = name;
   if (!ofIsGLReady()) return;
@@ -147,7 +152,9 @@ void ShaderProgram::build(const std::string& name, const std::string& vertexPath
   const std::pair<std::string, GLenum> stages[2] = {{vertexPath, GL_VERTEX_SHADER}, {fragmentPath, GL_FRAGMENT_SHADER}};
   for (const auto& stage : stages) {
     Shader shader(name + (stage.second == GL_VERTEX_SHADER ? " Vertex Shader" : " Fragment Shader"), stage.second);
-    if (shader.loadSource(ofToDataPath(stage.first, true)) && !defined.empty()) shader.define(defined);
+    if (shader.loadSource(ofToDataPath(stage.first, true))) {
+      for (const std::string& name : defined) shader.define(name);
+    }
     shader.compile();
     glAttachShader(id_, shader.id());
     shaders_.push_back(shader);

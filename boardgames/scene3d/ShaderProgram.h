@@ -16,7 +16,10 @@
 // "#define BOARD_SKYBOX_PASS", each defined right after the files' "#version"
 // line. The files leave out the other pass's code under these names; files
 // that do not know them build two whole programmes, which draw the same
-// picture since the uniforms still choose the branch.
+// picture since the uniforms still choose the branch. For the same reason
+// the meshes of the main pass without a texture (the pieces) have a third
+// build, "ProgrammePieces", with "BOARD_MAIN_PASS" and "BOARD_UNTEXTURED"
+// defined, which leaves the texture lookup and the move help out.
 //
 // Failures are logged and the screen goes on: an unreadable file logs "Error
 // loading shader source file", a shader that does not compile "Error: shader
@@ -80,14 +83,16 @@ class ShaderProgram {
 
   // Build one of the programmes from the current data folder.
   void setupProgramme();
+  void setupProgrammePieces();
   void setupProgrammeSkybox();
   void setupProgrammeShadowMap();
   void setupProgrammeSelection();
   // The general form: name, data-folder paths of the two sources and the
-  // attribute bindings (name, slot) made before linking, and a preprocessor
-  // name both sources get defined (none when empty).
+  // attribute bindings (name, slot) made before linking, and the
+  // preprocessor names both sources get defined.
   void build(const std::string& name, const std::string& vertexPath, const std::string& fragmentPath,
-             const std::vector<std::pair<std::string, uint32_t>>& attributes, const std::string& defined = "");
+             const std::vector<std::pair<std::string, uint32_t>>& attributes,
+             const std::vector<std::string>& defined = {});
 
   // Links and checks; false, with the log line, when it fails.
   bool link();

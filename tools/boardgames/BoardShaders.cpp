@@ -9,7 +9,9 @@ const char* const kShaderVert = R"(#version 120
 // out per vertex (the models carry one flat normal per triangle), which keeps
 // the fragment stage cheap on software renderers. Built once per pass:
 // BOARD_MAIN_PASS leaves the sky out, BOARD_SKYBOX_PASS the objects; with
-// neither, skybox_enabled chooses.
+// neither, skybox_enabled chooses. The main pass's meshes without a texture
+// (the pieces) are drawn with a third build that also defines
+// BOARD_UNTEXTURED, leaving the texture, board-cell and move-help code out.
 struct Light {
   vec3 position;
   vec3 diffuse_color;
@@ -109,6 +111,7 @@ void main() {
   }
 #endif
 #ifndef BOARD_SKYBOX_PASS
+#ifndef BOARD_UNTEXTURED
   if (texture_enabled == 1) {
     vec3 colour = texture2D(object_texture, uv).rgb * (ambient + diffuseLight) + specularLight;
     int cell = boardCell(uv);
@@ -116,7 +119,9 @@ void main() {
       colour = mix(colour, vec3(0.2, 1.0, 0.3), 0.3 + 0.4 * impulseSelectionLight);
     }
     gl_FragColor = vec4(colour, 1.0);
-  } else {
+  } else
+#endif
+  {
     gl_FragColor = vec4(diffuse_color * (ambient + diffuseLight) + specularLight + reflection, 1.0);
   }
 #endif

@@ -116,6 +116,7 @@ TEST_F(BoardRenderGlTest, TheThreeProgrammesLink) {
   EXPECT_TRUE(renderer->shadowMapProgramme().isLinked());
   EXPECT_TRUE(renderer->selectionProgramme().isLinked());
   EXPECT_TRUE(renderer->skyboxProgramme().isLinked());
+  EXPECT_TRUE(renderer->piecesProgramme().isLinked());
   EXPECT_EQ(renderer->programme().shaders().size(), 2u);
   EXPECT_EQ(renderer->programme().shaders()[0].name(), "Programme Vertex Shader");
   EXPECT_EQ(renderer->selectionProgramme().shaders()[1].name(), "ProgrammeSelection Fragment Shader");
@@ -144,12 +145,13 @@ TEST_F(BoardRenderGlTest, ABrokenShaderFileIsLoggedAndDrawsNothing) {
   }
   LogRecorder log;
   setUpScene(256, 256);
-  // "Programme" and its sky twin both read the missing file.
-  EXPECT_EQ(log.count("Error loading shader source file"), 2);
+  // "Programme" and its sky and pieces twins all read the missing file.
+  EXPECT_EQ(log.count("Error loading shader source file"), 3);
   EXPECT_EQ(log.count("Error: shader not compiled. Programme Fragment Shader"), 1);
   EXPECT_EQ(log.count("Error: shader not compiled. ProgrammeSkybox Fragment Shader"), 1);
+  EXPECT_EQ(log.count("Error: shader not compiled. ProgrammePieces Fragment Shader"), 1);
   EXPECT_EQ(log.count("Error: shader not compiled. ProgrammeSelection Vertex Shader"), 1);
-  EXPECT_EQ(log.count("Shaders not linked"), 3);
+  EXPECT_EQ(log.count("Shaders not linked"), 4);
   EXPECT_FALSE(renderer->programme().isLinked());
   EXPECT_TRUE(renderer->shadowMapProgramme().isLinked());
   const PieceLayout layout = chessStartLayout();
@@ -364,9 +366,9 @@ TEST_F(BoardRenderGlTest, AWholeFrameEqualsTheSkyAndTheMeshesDrawnInListOrder) {
 }
 
 // Each pass's programme leaves the other pass's code out (the linker drops
-// the uniforms only that code reads), and the frame they draw equals, pixel
-// for pixel, the one drawn when both are built whole from files that do not
-// know the pass names.
+// the uniforms only that code reads), the pieces' programme the texture and
+// move-help code too, and the frame they draw equals, pixel for pixel, the
+// one drawn when all are built whole from files that do not know the names.
 TEST_F(BoardRenderGlTest, EachPassLeavesTheOtherOutAndTheFrameEqualsTheWholeProgrammes) {
   constexpr int kW = 960, kH = 540;
   PlainFramebuffer target(kW, kH);
@@ -400,11 +402,14 @@ TEST_F(BoardRenderGlTest, EachPassLeavesTheOtherOutAndTheFrameEqualsTheWholeProg
   EXPECT_TRUE(active(renderer->skyboxProgramme(), "skyBoxPowerR"));
   EXPECT_FALSE(active(renderer->skyboxProgramme(), "boardActive[0]"));
   EXPECT_FALSE(active(renderer->skyboxProgramme(), "diffuse_color"));
+  EXPECT_TRUE(active(renderer->piecesProgramme(), "diffuse_color"));
+  EXPECT_FALSE(active(renderer->piecesProgramme(), "boardActive[0]"));
+  EXPECT_FALSE(active(renderer->piecesProgramme(), "skyBoxPowerR"));
 
   for (const char* file : {"shaders/shader.vert", "shaders/shader.frag"}) {
     std::ifstream in(content.file(file));
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const std::string name : {"BOARD_MAIN_PASS", "BOARD_SKYBOX_PASS"}) {
+    for (const std::string name : {"BOARD_MAIN_PASS", "BOARD_SKYBOX_PASS", "BOARD_UNTEXTURED"}) {
       for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 3 + name.size())) {
         text.replace(at, name.size(), "NO_" + name);
       }
