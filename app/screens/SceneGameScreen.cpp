@@ -241,8 +241,13 @@ void SceneGameScreen::draw() {
   const bool depthTest = gl && glIsEnabled(GL_DEPTH_TEST), stencilTest = gl && glIsEnabled(GL_STENCIL_TEST);
   if (depthTest) glDisable(GL_DEPTH_TEST);
   if (stencilTest) glDisable(GL_STENCIL_TEST);
+  // Unscaled (the window the game's own size), the copy is one of pixels.
   const ofRectangle& r = frame_.getFitted();
-  frameBuffer_->draw(r.x, r.y, r.width, r.height);
+  if (r.width == frameBuffer_->getWidth() && r.height == frameBuffer_->getHeight()) {
+    frameBuffer_->drawCopied(r.x, r.y);
+  } else {
+    frameBuffer_->draw(r.x, r.y, r.width, r.height);
+  }
   if (depthTest) glEnable(GL_DEPTH_TEST);
   if (stencilTest) glEnable(GL_STENCIL_TEST);
   ofPopStyle();

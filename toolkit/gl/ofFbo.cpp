@@ -7,6 +7,8 @@
 #include "ofLog.h"
 #include "ofRenderTarget.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 ofFbo::ofFbo() = default;
@@ -197,6 +199,90 @@ void ofFbo::draw(float x, float y) const { draw(x, y, getWidth(), getHeight()); 
 void ofFbo::draw(float x, float y, float width, float height) const {
   if (!allocated_) return;
   colorTexture_.draw(x, y, width, height);
+}
+
+namespace {
+
+// Where a drawing point lands in the current target, in GL's pixel
+// coordinates (window coordinates of the viewport); false when it lies
+// outside the near and far planes or behind the eye.
+bool targetPixel(const GLfloat* projection, const GLfloat* modelview, const GLint* viewport, float x, float y,
+                 float& px, float& py) {
+  float eye[4], clip[4];
+  for (int row = 0; row < 4; ++row) eye[row] = modelview[row] * x + modelview[4 + row] * y + modelview[12 + row];
+  for (int row = 0; row < 4; ++row) {
+    clip[row] = projection[row] * eye[0] + projection[4 + row] * eye[1] + projection[8 + row] * eye[2] +
+                projection[12 + row] * eye[3];
+  }
+  if (!(clip[3] > 0) || clip[2] < -clip[3] || clip[2] > clip[3]) return false;
+  px = float(viewport[0]) + (clip[0] / clip[3] + 1) * 0.5f * float(viewport[2]);
+  py = float(viewport[1]) + (clip[1] / clip[3] + 1) * 0.5f * float(viewport[3]);
+  return true;
+}
+
+bool wholePixel(float v, int& out) {
+  out = static_cast<int>(std::lround(v));
+  return std::fabs(v - float(out)) < 1e-3f;
+}
+
+// Whether the textured quad of draw() would write the texture's own values
+// with the current state, so that copying them gives the same pixels.
+bool quadWritesTexels() {
+  for (GLenum test : {GL_BLEND, GL_DEPTH_TEST, GL_STENCIL_TEST, GL_ALPHA_TEST, GL_LIGHTING, GL_COLOR_LOGIC_OP}) {
+    if (glIsEnabled(test)) return false;
+  }
+  GLint programme = 0, sampleBuffers = 0, mode = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &programme);
+  glGetIntegerv(GL_SAMPLE_BUFFERS, &sampleBuffers);
+  glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &mode);
+  if (programme != 0 || sampleBuffers != 0 || (mode != GL_MODULATE && mode != GL_REPLACE)) return false;
+  GLfloat colour[4];
+  glGetFloatv(GL_CURRENT_COLOR, colour);
+  GLboolean written[4];
+  glGetBooleanv(GL_COLOR_WRITEMASK, written);
+  for (int i = 0; i < 4; ++i) {
+    if (colour[i] != 1.0f || !written[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ofFbo::drawCopied(float x, float y) const {
+  if (!allocated_) return false;
+  if (!ofIsGLReady() || !quadWritesTexels()) {
+    draw(x, y);
+    return false;
+  }
+  GLfloat projection[16], modelview[16];
+  GLint viewport[4];
+  glGetFloatv(GL_PROJECTION_MATRIX, projection);
+  glGetFloatv(GL_MODELVIEW_MATRIX, modelview);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  // The picture's top left, its top right and bottom left corners: upright
+  // and unscaled when the three land on whole pixels a picture's width apart
+  // along one row and its height apart along one column.
+  const float w = getWidth(), h = getHeight();
+  float tlx, tly, trx, try_, blx, bly;
+  int left, top, right, bottom, rowOfRight, columnOfBottom;
+  if (!targetPixel(projection, modelview, viewport, x, y, tlx, tly) ||
+      !targetPixel(projection, modelview, viewport, x + w, y, trx, try_) ||
+      !targetPixel(projection, modelview, viewport, x, y + h, blx, bly) || !wholePixel(tlx, left) ||
+      !wholePixel(tly, top) || !wholePixel(trx, right) || !wholePixel(try_, rowOfRight) ||
+      !wholePixel(blx, columnOfBottom) || !wholePixel(bly, bottom) || rowOfRight != top || columnOfBottom != left ||
+      right - left != settings_.width || std::abs(bottom - top) != settings_.height) {
+    draw(x, y);
+    return false;
+  }
+  // The buffer's row 0 is the picture's top: it goes to the target's row
+  // at the top edge, whichever way the target's rows run.
+  GLint previousRead = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBlitFramebuffer(0, 0, settings_.width, settings_.height, left, top, right, bottom, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
+  return true;
 }
 
 void ofFbo::readToRGBA(std::vector<unsigned char>& rgba) const {

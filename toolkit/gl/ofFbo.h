@@ -74,6 +74,15 @@ class ofFbo {
 
   void draw(float x, float y) const;
   void draw(float x, float y, float width, float height) const;
+  // The same pixels as draw(x, y), copied (glBlitFramebuffer) rather than
+  // drawn as a textured quad wherever a copy gives them: the view places the
+  // picture unscaled and upright on whole pixels of the current target, and
+  // nothing the quad would pass through changes them (no blending, depth,
+  // stencil or alpha test, programme, lighting or logic op; a white colour;
+  // every channel written; a target without multisampling). A software
+  // renderer copies rows for a fraction of what shading every pixel costs.
+  // Elsewhere it is draw(x, y). True when the pixels were copied.
+  bool drawCopied(float x, float y) const;
 
   ofTexture& getTexture() { return colorTexture_; }
   const ofTexture& getTexture() const { return colorTexture_; }

@@ -323,6 +323,105 @@ TEST_F(FboTest, DrawnIntoTheWindowTheRightWayUp) {
   EXPECT_EQ(at(window, 1, h - 2), (Rgba{0, 255, 0, 255}));  // scissor: bottom-left
 }
 
+// drawCopied copies the buffer's pixels where the view places it unscaled
+// and upright on whole pixels and the state would not change them, and the
+// result is what draw shows, pixel for pixel: in the window (whose rows run
+// the other way) and in a frame buffer, clipped by the scissor and the
+// target's edges alike. A fraction of a pixel, a scale, a tint, blending or
+// a colour mask leave it to drawing.
+TEST_F(FboTest, DrawnCopiedShowsWhatDrawingShows) {
+  constexpr int kW = 40, kH = 24;
+  const ofPixels src = pattern(kW, kH, 4);
+  ofTexture texture;
+  texture.allocate(src, false);
+  ofFbo picture;
+  picture.allocate(kW, kH, GL_RGBA);
+  picture.begin();
+  ofClear(0, 0, 0, 0);
+  ofDisableAlphaBlending();
+  ofSetColor(255);
+  texture.draw(0, 0);
+  picture.end();
+
+  struct Case {
+    const char* name;
+    bool intoWindow;
+    float x, y;
+    std::function<void()> state;
+    bool copied;
+  };
+  const std::function<void()> none = [] {};
+  const Case cases[] = {
+      {"window, at the origin", true, 0, 0, none, true},
+      {"window, moved", true, 17, 9, none, true},
+      {"frame buffer, moved", false, 7, 2, none, true},
+      {"window, translated", true, 0, 0, [] { ofTranslate(3, 4); }, true},
+      {"window, scissored", true, 5, 5, [] {
+         glEnable(GL_SCISSOR_TEST);
+         glScissor(12, 200, 20, 50);
+       }, true},
+      {"frame buffer, scissored", false, 5, 5, [] {
+         glEnable(GL_SCISSOR_TEST);
+         glScissor(12, 8, 20, 9);
+       }, true},
+      {"window, over the left and bottom edges", true, -7, 240, none, true},
+      {"frame buffer, over the right edge", false, 50, 3, none, true},
+      {"window, half a pixel", true, 2.5f, 1, none, false},
+      {"window, scaled", true, 0, 0, [] { ofScale(2, 2); }, false},
+      {"window, tinted", true, 3, 3, [] { ofSetColor(255, 128, 0); }, false},
+      {"window, blended", true, 3, 3, [] { ofEnableAlphaBlending(); }, false},
+      {"frame buffer, blended", false, 3, 3, [] { ofEnableAlphaBlending(); }, false},
+      {"window, alpha masked", true, 3, 3, [] { glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE); }, false},
+  };
+  ofFbo target;
+  target.allocate(64, 48, GL_RGBA);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ofPixels shown[2];
+    bool copied = false;
+    for (int copying = 0; copying < 2; ++copying) {
+      if (c.intoWindow) {
+        ofViewport();
+        ofSetupScreen();
+      } else {
+        target.begin();
+      }
+      ofClear(20, 40, 60, 255);
+      ofSetColor(255);
+      ofDisableAlphaBlending();
+      ofPushMatrix();
+      c.state();
+      if (copying) {
+        copied = picture.drawCopied(c.x, c.y);
+      } else {
+        picture.draw(c.x, c.y);
+      }
+      ofPopMatrix();
+      glDisable(GL_SCISSOR_TEST);
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+      ofDisableAlphaBlending();
+      ofSetColor(255);
+      if (c.intoWindow) {
+        shown[copying] = ofReadCurrentTargetPixels();
+      } else {
+        target.end();
+        target.readToPixels(shown[copying]);
+      }
+    }
+    EXPECT_EQ(copied, c.copied);
+    ASSERT_EQ(shown[0].size(), shown[1].size());
+    std::size_t differing = 0, pictured = 0;
+    for (int y = 0; y < int(shown[0].getHeight()); ++y) {
+      for (int x = 0; x < int(shown[0].getWidth()); ++x) {
+        differing += !(at(shown[0], x, y) == at(shown[1], x, y));
+        pictured += !(at(shown[0], x, y) == (Rgba{20, 40, 60, 255}));
+      }
+    }
+    EXPECT_EQ(differing, 0u);
+    EXPECT_GT(pictured, 100u) << "the picture shows";
+  }
+}
+
 TEST_F(FboTest, BeginDoesNotClearAndNestedBuffersRestoreTheirParent) {
   ofFbo outer, inner;
   outer.allocate(64, 48, GL_RGBA);
