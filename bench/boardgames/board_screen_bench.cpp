@@ -3,7 +3,11 @@
 //
 // The sample content of both games is generated into a temporary folder and
 // each screen runs in this process as in the program, drawing every frame
-// into a 1920 x 1080 frame buffer (update + draw + glFinish timed together).
+// into the back buffer of a 1920 x 1080 window, which it clears first as the
+// window loop does for a whole frame (clear + update + draw + glFinish timed
+// together; nothing is presented). The window's rows run the other way from
+// the screen's own buffer, as in the program, so its copy costs what it
+// costs there.
 // Per game:
 //   - "menus": the start menu over the orbiting board, for --frames frames;
 //   - a one-player game (white, the medium level) is started, the game view
@@ -36,10 +40,10 @@
 #include "boardgames/model/PieceBoard.h"
 #include "boardgames/scene3d/BoardPick.h"
 #include "ofDataPath.h"
-#include "ofFbo.h"
 #include "ofGLHeaders.h"
 #include "ofLog.h"
-#include "ofOffscreenContext.h"
+#include "ofAppRunner.h"
+#include "ofGraphics.h"
 #include "tools/boardgames/BoardGameContent.h"
 #include "tools/content/ContentBuild.h"
 #include "tools/lessons/LessonContent.h"
@@ -54,6 +58,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <X11/Xlib.h>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -81,15 +87,16 @@ struct Phase {
 
 class Runner {
  public:
-  Runner(BoardGameScreen& screen, ofFbo& fbo) : screen_(screen), fbo_(fbo) {}
+  explicit Runner(BoardGameScreen& screen) : screen_(screen) {}
 
-  // One frame as the loop runs it, into the frame buffer; its time.
+  // One whole frame as the loop runs it, into the window; its time.
   double frame() {
     const Clock::time_point start = Clock::now();
-    fbo_.begin();
+    ofViewport();
+    ofSetupScreen();
+    ofClear(ofGetBackgroundColor());
     screen_.update();
     screen_.draw();
-    fbo_.end();
     glFinish();
     return millisSince(start);
   }
@@ -105,15 +112,12 @@ class Runner {
   }
   // A touch at a window pixel, as the program passes it: press, release.
   void touch(const ofVec3f& p) {
-    fbo_.begin();
     screen_.mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    fbo_.end();
     screen_.mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
   }
 
  private:
   BoardGameScreen& screen_;
-  ofFbo& fbo_;
 };
 
 ofVec3f cellCentre(int row, int column) {
@@ -123,13 +127,7 @@ ofVec3f cellCentre(int row, int column) {
 
 void runGame(const char* game, BoardGameScreen& screen, int menuFrames, int turns, int fromRow, int fromColumn, int toRow,
              int toColumn, float pieceHeight) {
-  ofFbo fbo;
-  ofFbo::Settings settings;
-  settings.width = kWidth;
-  settings.height = kHeight;
-  settings.useDepth = true;
-  fbo.allocate(settings);
-  Runner run(screen, fbo);
+  Runner run(screen);
   boardgames::BoardGameSession& session = screen.session();
 
   Phase loading, menus, starting, intoPlace, turning, thinking;
@@ -217,11 +215,13 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--turns") == 0) turns = std::max(1, std::atoi(argv[i + 1]));
   }
   ofSetLogLevel(OF_LOG_WARNING);
-  std::string why;
-  if (!std::getenv("DISPLAY") || !ofOffscreenContext::make(&why)) {
-    std::printf("board_screen_bench needs an X display with GLX (%s)\n", why.c_str());
+  Display* display = std::getenv("DISPLAY") ? XOpenDisplay(nullptr) : nullptr;
+  if (display == nullptr) {
+    std::printf("board_screen_bench needs an X display with GLX\n");
     return 1;
   }
+  XCloseDisplay(display);
+  ofSetupOpenGL(kWidth, kHeight, OF_WINDOW);
   char pattern[] = "/tmp/tesmira-board-screen-bench-XXXXXX";
   if (!mkdtemp(pattern)) return 1;
   const fs::path root = pattern;
