@@ -55,6 +55,7 @@ bool ofTrueTypeFont::load(const std::string& filename, int fontSize, bool antial
     FT_Done_Face(asFace(face_));
     face_ = nullptr;
   }
+  fileBytes_.reset();
   FT_Library lib = library();
   if (lib == nullptr) {
     ofLogError("ofTrueTypeFont") << "FreeType cannot start";
@@ -62,10 +63,12 @@ bool ofTrueTypeFont::load(const std::string& filename, int fontSize, bool antial
   }
   const std::string path = ofToDataPath(filename);
   FT_Face face = nullptr;
-  if (FT_New_Face(lib, path.c_str(), 0, &face) != 0) {
+  std::shared_ptr<const ofFontFileBytes> bytes = ofReadFontFile(path);
+  if (!bytes || FT_New_Memory_Face(lib, bytes->data(), static_cast<FT_Long>(bytes->size()), 0, &face) != 0) {
     ofLogError("ofTrueTypeFont") << "cannot load font \"" << filename << "\"";
     return false;
   }
+  fileBytes_ = std::move(bytes);
   if (dpi <= 0) dpi = 96;
   if (fontSize <= 0) fontSize = 1;
   FT_Set_Char_Size(face, fontSize * 64, fontSize * 64, static_cast<FT_UInt>(dpi), static_cast<FT_UInt>(dpi));

@@ -17,6 +17,7 @@
 // not offered.
 
 #include "ofGlyphAtlas.h"
+#include "ofFontFile.h"
 #include "ofRectangle.h"
 
 #include <cstdint>
@@ -75,6 +76,8 @@ class ofTrueTypeFont {
   template <class Visit>
   void layout(const std::u32string& text, float x, float y, Visit visit);
 
+  // The face reads the file's shared bytes, which outlive it (ofFontFile.h).
+  std::shared_ptr<const ofFontFileBytes> fileBytes_;
   void* face_ = nullptr;  // FT_Face
   int size_ = 0;
   bool antialiased_ = true;

@@ -24,6 +24,7 @@ ofxFTGLFont::~ofxFTGLFont() = default;
 void ofxFTGLFont::unload() {
   metrics_.reset();
   render_.reset();
+  fileBytes_.reset();
   renderFailed_ = false;
 }
 
@@ -36,11 +37,14 @@ bool ofxFTGLFont::loadFont(const std::string& filename, float fontSize, bool /*a
   // Measuring uses a font whose glyphs are made on the CPU only, so it
   // works headless and on loader threads; FTGL lays glyphs out the same way
   // for every font kind, so its boxes match what the drawing font draws.
-  auto metrics = std::make_unique<FTPixmapFont>(path_.c_str());
-  if (metrics->Error() != 0) {
+  std::shared_ptr<const ofFontFileBytes> bytes = ofReadFontFile(path_);
+  std::unique_ptr<FTFont> metrics;
+  if (bytes) metrics = std::make_unique<FTPixmapFont>(bytes->data(), bytes->size());
+  if (!metrics || metrics->Error() != 0) {
     ofLogError("ofxFTGLFont") << "cannot load font \"" << filename << "\"";
     return false;
   }
+  fileBytes_ = std::move(bytes);
   metrics->CharMap(ft_encoding_unicode);
   applySize(metrics.get());
   metrics_ = std::move(metrics);
@@ -75,7 +79,7 @@ ofRectangle ofxFTGLFont::toDrawing(const FTBBox& box, float x, float y) const {
 
 FTFont* ofxFTGLFont::renderFont() {
   if (render_ || renderFailed_ || !metrics_ || !ofIsGLReady()) return render_.get();
-  auto font = std::make_unique<FTBufferFont>(path_.c_str());
+  auto font = std::make_unique<FTBufferFont>(fileBytes_->data(), fileBytes_->size());
   if (font->Error() != 0) {
     renderFailed_ = true;
     ofLogError("ofxFTGLFont") << "cannot make a drawing font from \"" << path_ << "\"";

@@ -21,6 +21,7 @@
 // buffers). fullCharacterSet, makeContours and simplifyAmt are accepted for
 // compatibility; glyphs are made on demand for any character.
 
+#include "ofFontFile.h"
 #include "ofRectangle.h"
 
 #include <functional>
@@ -86,6 +87,8 @@ class ofxFTGLFont {
   float size_ = 0;
   int dpi_ = 72;
   float scale_ = 1;
+  // Both fonts read the file's shared bytes, which outlive them (ofFontFile.h).
+  std::shared_ptr<const ofFontFileBytes> fileBytes_;
   std::unique_ptr<FTFont> metrics_;
   std::unique_ptr<FTFont> render_;
   bool renderFailed_ = false;

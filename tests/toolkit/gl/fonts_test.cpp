@@ -4,14 +4,22 @@
 
 #include "gl_test_support.h"
 
+#include "ofFontFile.h"
 #include "ofImage.h"
 #include "ofTrueTypeFont.h"
 #include "ofxFTGLFont.h"
 #include "ofxFTGLSimpleLayout.h"
+#include "tests/support/LogRecorder.h"
+
+#include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -294,3 +302,69 @@ TEST_F(FontTest, BitmapStringIsUprightInFrameBuffers) {
 }
 
 }  // namespace
+
+namespace {
+
+// How many maps of the process name `path` (/proc/self/maps).
+int mapsOf(const std::string& path) {
+  std::ifstream maps("/proc/self/maps");
+  int count = 0;
+  for (std::string line; std::getline(maps, line);) count += line.find(path) != std::string::npos;
+  return count;
+}
+
+}  // namespace
+
+// Fonts of one file share its bytes, read once, instead of each face
+// mapping the whole file (a screen of thirty texts held thirty maps of it).
+// The bytes go with the last font; a file changed on disk is read afresh,
+// and a font keeps drawing what it was made from.
+TEST_F(FontTest, FontsOfOneFileShareItsBytesAndMapNothing) {
+  const std::string copy = std::filesystem::temp_directory_path() / ("tesmira-font-" + std::to_string(getpid()) + ".ttf");
+  std::filesystem::copy_file(kSans, copy, std::filesystem::copy_options::overwrite_existing);
+  {
+    std::vector<std::unique_ptr<ofxFTGLFont>> ftgl;
+    std::vector<std::unique_ptr<ofTrueTypeFont>> trueType;
+    for (int size : {12, 18, 24, 30, 36}) {
+      ftgl.push_back(std::make_unique<ofxFTGLFont>());
+      ASSERT_TRUE(ftgl.back()->loadFont(copy, float(size)));
+      trueType.push_back(std::make_unique<ofTrueTypeFont>());
+      ASSERT_TRUE(trueType.back()->load(copy, size));
+    }
+    // Drawing makes the FTGL fonts' drawing faces too.
+    ofRenderToPixels(200, 60, [&] {
+      for (auto& font : ftgl) font->drawString("Ab", 10, 40);
+      for (auto& font : trueType) font->drawString("Ab", 10, 40);
+    });
+    EXPECT_EQ(mapsOf(copy), 0);
+    const std::shared_ptr<const ofFontFileBytes> held = ofReadFontFile(copy);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held, ofReadFontFile(copy)) << "one read while fonts hold it";
+    EXPECT_EQ(held.use_count(), 1 + 5 + 5) << "this one and the ten fonts'";
+
+    // Rewritten on disk (another size): read again; the fonts made before
+    // keep theirs and still draw letters.
+    {
+      std::ofstream grown(copy, std::ios::app | std::ios::binary);
+      grown << std::string(64, '\0');
+    }
+    const std::shared_ptr<const ofFontFileBytes> reread = ofReadFontFile(copy);
+    ASSERT_TRUE(reread);
+    EXPECT_NE(reread, held);
+    EXPECT_EQ(reread->size(), held->size() + 64);
+    ofPixels px = ofRenderToPixels(200, 60, [&] {
+      ofSetColor(255);
+      ftgl[2]->drawString("Ab", 10, 40);
+    });
+    EXPECT_GT(inkBox(px).width, 10);
+  }
+  // Every font gone: nothing holds the bytes any more.
+  const std::weak_ptr<const ofFontFileBytes> last = ofReadFontFile(copy);
+  EXPECT_TRUE(last.expired());
+  std::filesystem::remove(copy);
+  EXPECT_FALSE(ofReadFontFile(copy));
+  ofxFTGLFont missing;
+  LogRecorder log;
+  EXPECT_FALSE(missing.loadFont(copy, 12));
+  EXPECT_EQ(log.count("cannot load font"), 1);
+}
