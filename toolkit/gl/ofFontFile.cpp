@@ -38,10 +38,11 @@ std::shared_ptr<const ofFontFileBytes> ofReadFontFile(const std::string& path) {
   if (std::shared_ptr<const ofFontFileBytes> shared = known.bytes.lock()) {
     if (known.size == size && known.written == written) return shared;
   }
+  // One block of the file's size: a font is read whole and kept.
   std::ifstream in(path, std::ios::binary);
-  auto bytes = std::make_shared<ofFontFileBytes>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) return nullptr;
-  if (bytes->empty()) return nullptr;
+  auto bytes = std::make_shared<ofFontFileBytes>(static_cast<std::size_t>(size));
+  in.read(reinterpret_cast<char*>(bytes->data()), static_cast<std::streamsize>(size));
+  if (!in || in.gcount() != static_cast<std::streamsize>(size)) return nullptr;
   known.size = size;
   known.written = written;
   known.bytes = bytes;
