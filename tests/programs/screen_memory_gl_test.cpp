@@ -74,8 +74,11 @@ struct KnownFirstScreen {
 };
 const KnownFirstScreen kKnownFirstScreen[] = {
     // The robot game's menu: its map carousel's pictures and the robot's
-    // frames (87.4 MB; the whole program on that menu 243 MB).
-    {"robby", 90.0},
+    // frames (87.4 MB), and since its picture is copied into the window by a
+    // blit, 9 MB more the driver holds while the game is open (96.4-97.5 MB;
+    // it gives 7 MB more back at the closing; the whole program on that menu
+    // 242 MB).
+    {"robby", 100.0},
 };
 
 double firstScreenBoundFor(const std::string& type) {
