@@ -25,7 +25,7 @@ std::map<std::string, KnownFile>& knownFiles() {
 std::shared_ptr<const ofFontFileBytes> ofReadFontFile(const std::string& path) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size == 0) return nullptr;
+  if (error || size == 0 || size > kOfFontFileMaxBytes) return nullptr;
   const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
   if (error) return nullptr;
   std::lock_guard<std::mutex> lock(filesMutex);

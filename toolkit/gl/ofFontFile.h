@@ -14,12 +14,17 @@
 // A file changed on disk (another size or time) is read again; fonts made
 // before keep the bytes they were made from. Safe to call from any thread.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 using ofFontFileBytes = std::vector<unsigned char>;
 
+// Files larger than this are not taken for fonts: a damaged or wrong file
+// must not take the process's memory (the largest fonts are a few tens of MB).
+constexpr std::uintmax_t kOfFontFileMaxBytes = 64u << 20;
+
 // The file's bytes, shared while anyone holds them; null when the file
-// cannot be read or is empty.
+// cannot be read, is empty or is larger than kOfFontFileMaxBytes.
 std::shared_ptr<const ofFontFileBytes> ofReadFontFile(const std::string& path);

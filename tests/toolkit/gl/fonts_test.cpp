@@ -361,6 +361,9 @@ TEST_F(FontTest, FontsOfOneFileShareItsBytesAndMapNothing) {
   // Every font gone: nothing holds the bytes any more.
   const std::weak_ptr<const ofFontFileBytes> last = ofReadFontFile(copy);
   EXPECT_TRUE(last.expired());
+  // A file far larger than any font is not read in.
+  std::filesystem::resize_file(copy, kOfFontFileMaxBytes + 1);
+  EXPECT_FALSE(ofReadFontFile(copy));
   std::filesystem::remove(copy);
   EXPECT_FALSE(ofReadFontFile(copy));
   ofxFTGLFont missing;
