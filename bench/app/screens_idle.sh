@@ -36,6 +36,13 @@
 #                   prints "Microbes: game at rest" (its swarm drifts)
 #   balloons-race   the balloon race in play, two players, every pump
 #                   waiting for its child ("Balloons: race at rest")
+#   frogs-play      the frogs' match in play, nothing touched, once it prints
+#                   "Frogs: match at rest"
+#   goodies-play    the goodies game in play, nothing touched, once it prints
+#                   "Goodies: play at rest"
+#   particles       the particle presets demo (its first preset, a light in
+#                   the middle, burns by design), once it has started
+#   color-paint     the particle painting with nothing painted yet
 #   cycles:TYPE:N   the main menu after the game of effect type TYPE was
 #                   opened (to its first rest line) and closed with ESC N
 #                   times: what closing a game leaves behind
@@ -262,10 +269,13 @@ reach() {
         wait_line "$log" 'menu: takes input' $((i + 1))
       done
       ;;
-    fish | coloring | coloring-painting | game:* | seasons:* | germs-play | balloons-race)
+    fish | coloring | coloring-painting | game:* | seasons:* | germs-play | balloons-race | frogs-play | goodies-play | particles | color-paint)
       local type=${scenario#game:}
       type=${type%-painting}
-      case "$scenario" in seasons:*) type=seasons_game ;; germs-play) type=germs_game ;; balloons-race) type=funny_balloons_game ;; esac
+      case "$scenario" in
+        seasons:*) type=seasons_game ;; germs-play) type=germs_game ;; balloons-race) type=funny_balloons_game ;;
+        frogs-play) type=frogs ;; goodies-play) type=goodies_game ;; particles) type=particlesDemo ;; color-paint) type=color_paint ;;
+      esac
       wait_line "$log" 'menu: takes input'
       open_game "$type" "$log" 1
       case "$scenario" in
@@ -280,6 +290,16 @@ reach() {
           wait_line "$log" 'Microbes: menu at rest'
           click 960 570 # the play button, in the middle of the menu
           wait_line "$log" 'Microbes: game at rest'
+          ;;
+        frogs-play)
+          wait_line "$log" 'Frogs: menu at rest'
+          click 960 530 # play
+          wait_line "$log" 'Frogs: match at rest'
+          ;;
+        goodies-play)
+          wait_line "$log" 'Goodies: menu at rest'
+          click 960 540 # play
+          wait_line "$log" 'Goodies: play at rest'
           ;;
         balloons-race)
           wait_line "$log" 'Balloons: menu at rest'
