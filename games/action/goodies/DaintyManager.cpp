@@ -245,11 +245,14 @@ void DaintyManager::drawModels(bool withOpacity) {
     if (pill->state == DaintyState::Eaten) continue;
     ofPushStyle();
     if (withOpacity) ofSetColor(255, 255, 255, static_cast<int>(pill->opacity * 255));
+    // Placed at the shown place itself, not moved there from the model's
+    // own: the same shown place then gives the same pixels.
+    const ofVec3f at = pill->model.getPosition(), shown = shownPlace(*pill);
+    pill->model.setPosition(shown.x, shown.y, shown.z);
     pill->model.update();
-    ofPushMatrix();
-    ofTranslate(shownPlace(*pill) - pill->model.getPosition());
     pill->model.drawFaces();
-    ofPopMatrix();
+    pill->model.setPosition(at.x, at.y, at.z);
+    pill->model.update();
     ofPopStyle();
   }
 }
