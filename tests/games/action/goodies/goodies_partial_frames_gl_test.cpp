@@ -78,9 +78,10 @@ TEST_F(GoodiesPartialFrames, PlayAtRestDrawsTheTimerAndSlidingPillsInPartsThatSh
   ASSERT_NO_FATAL_FAILURE(openInPlay());
   const auto& pills = game->match().pills()->pills();
   ASSERT_FALSE(pills.empty());
-  // Every pill still but one sliding slowly, near the timer.
+  // Every pill still but one sliding slowly, away from the timer: the
+  // timer's text is drawn in its own part.
   for (const auto& pill : pills) pill->body.setVelocity(0, 0);
-  pills[0]->body.setPosition(1000, 960);
+  pills[0]->body.setPosition(600, 300);
   pills[0]->body.setVelocity(2.0f / 30, -1.0f / 30);  // pixels a second, in world units
   goodiesParts().frames(clock, 2, [] { return false; });
 
