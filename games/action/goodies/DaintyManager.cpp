@@ -214,6 +214,16 @@ const AnimationSeq& DaintyManager::fallSequence(std::size_t i, int which) const 
   return which == 0 ? z_.at(i) : which == 1 ? scale_.at(i) : alpha_.at(i);
 }
 
+ofVec3f DaintyManager::shownPlace(const Dainty& pill) {
+  const ofVec3f p = pill.model.getPosition();
+  return ofVec3f(std::round(p.x), std::round(p.y), p.z);
+}
+
+ofVec2f DaintyManager::shadowCorner(const ofVec3f& place) {
+  const float x = place.x - 96, y = place.y - 96;
+  return ofVec2f(x - (960 - x) / 40, y - (540 - y) / 40);
+}
+
 void DaintyManager::drawShadows(bool withOpacity) {
   ofxInteractiveObject* shadow = scene_ != nullptr ? scene_->getObject("shadow", "daintyShadow") : nullptr;
   if (shadow == nullptr) return;
@@ -223,8 +233,8 @@ void DaintyManager::drawShadows(bool withOpacity) {
     if (withOpacity) shadow->setTargetColor(ofColor(255, 255, 255, pill->opacity * 255), true);
     const ofVec3f s = pill->model.getScale() / Dainty::kBaseScale;
     shadow->setTargetScale(s.x, s.y, s.z, true);
-    const float x = pill->model.getPosition().x - 96, y = pill->model.getPosition().y - 96;
-    shadow->setTargetPosition(ofVec3f(x - (960 - x) / 40, y - (540 - y) / 40, 0), true);
+    const ofVec2f corner = shadowCorner(shownPlace(*pill));
+    shadow->setTargetPosition(ofVec3f(corner.x, corner.y, 0), true);
     shadow->draw();
     ofPopStyle();
   }
@@ -235,8 +245,14 @@ void DaintyManager::drawModels(bool withOpacity) {
     if (pill->state == DaintyState::Eaten) continue;
     ofPushStyle();
     if (withOpacity) ofSetColor(255, 255, 255, static_cast<int>(pill->opacity * 255));
+    // Placed at the shown place itself, not moved there from the model's
+    // own: the same shown place then gives the same pixels.
+    const ofVec3f at = pill->model.getPosition(), shown = shownPlace(*pill);
+    pill->model.setPosition(shown.x, shown.y, shown.z);
     pill->model.update();
     pill->model.drawFaces();
+    pill->model.setPosition(at.x, at.y, at.z);
+    pill->model.update();
     ofPopStyle();
   }
 }

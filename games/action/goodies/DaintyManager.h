@@ -66,8 +66,16 @@ class DaintyManager {
   // The point of the first touch with that id, or `fallback`.
   ofVec2f touchPosition(int touchId, ofVec2f fallback) const;
 
+  // Pills and shadows are drawn at whole pixels of the table (shownPlace):
+  // a pill sliding slowly changes the picture only when it reaches the next
+  // pixel.
   void drawShadows(bool withOpacity);
   void drawModels(bool withOpacity);
+  // Where a pill is drawn: its model's place with x and y rounded to whole
+  // pixels (z as it is).
+  static ofVec3f shownPlace(const Dainty& pill);
+  // The corner of the shadow picture of a pill drawn at `place`.
+  static ofVec2f shadowCorner(const ofVec3f& place);
 
   DaintySetState state() const { return state_; }
   void setState(DaintySetState state) { state_ = state; }

@@ -1,7 +1,9 @@
 #include "games/action/goodies/GluttonManager.h"
 
+#include "ofBaseApp.h"
 #include "ofGraphics.h"
 #include "ofLoopClock.h"
+#include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -11,6 +13,8 @@ namespace action::goodies {
 namespace {
 
 const char* const kFont = "goodies\\content\\BeeskneesCTT.ttf";
+// Where the timer's text starts, on its base line.
+constexpr float kTimerX = 880, kTimerY = 1060;
 
 void drawPart(ofxInteractiveLayer* layer, const std::string& name) {
   if (ofxInteractiveObject* o = layer->getObject(name)) o->draw();
@@ -103,6 +107,20 @@ void GluttonManager::updateTimer() {
   matchTime_ = static_cast<int>(t);
 }
 
+std::string GluttonManager::shownTimerText() const {
+  return state_ == GluttonSetState::Created || state_ == GluttonSetState::AllGone ? std::string() : matchText_;
+}
+
+ofRectangle GluttonManager::timerBox(const std::string& text) {
+  if (text.empty()) return scene::emptyBox();
+  return font_.getStringBoundingBox(text, kTimerX, kTimerY);
+}
+
+uint64_t GluttonManager::millisUntilTimerTicks() const {
+  if (state_ != GluttonSetState::AllShown) return ofBaseApp::kWaitForInput;
+  return 1000 - (ofGetElapsedTimeMillis() - timerStart_) % 1000;
+}
+
 void GluttonManager::drawBack() {
   if (scene_ == nullptr) return;
   for (auto& glutton : gluttons_) {
@@ -133,7 +151,7 @@ void GluttonManager::drawFront() {
   }
   ofPushStyle();
   ofSetColor(182, 169, 19, 255);
-  if (state_ != GluttonSetState::AllGone) font_.drawString(matchText_, 880, 1060);
+  font_.drawString(shownTimerText(), kTimerX, kTimerY);
   ofPopStyle();
 }
 

@@ -18,6 +18,7 @@
 #include "games/action/goodies/Glutton.h"
 #include "games/action/goodies/GoodiesSettings.h"
 #include "games/action/goodies/GoodiesSounds.h"
+#include "ofRectangle.h"
 #include "ofTrueTypeFont.h"
 
 class ofxBox2d;
@@ -50,6 +51,13 @@ class GluttonManager {
   void updateTimer();
   // Text of a match time: minutes and seconds without leading zeros.
   static std::string timeText(uint64_t millis);
+  // The timer's text as drawFront draws it now (empty while none shows),
+  // the native box a text of the timer covers (empty for no text), and the
+  // milliseconds until the running timer's text next changes (none while
+  // it does not run).
+  std::string shownTimerText() const;
+  ofRectangle timerBox(const std::string& text);
+  uint64_t millisUntilTimerTicks() const;
 
   GluttonSetState state() const { return state_; }
   void setState(GluttonSetState state) { state_ = state; }

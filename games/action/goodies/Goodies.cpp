@@ -97,6 +97,7 @@ void Goodies::drawGame() {
   ofPopMatrix();
   camera->end();
   shownAtDraw_ = shownObjects(nullptr);
+  picture_.drawn(*match_);
   light_.disable();
   ofDisableLighting();
   ofDisableSeparateSpecularLight();
@@ -110,9 +111,30 @@ bool Goodies::gameMoving() const {
       return false;
     case GoodiesState::Menu:
       return match_->menu().busy();
+    case GoodiesState::Play:
+      // The gluttons are objects of the scene (sceneAtRest sees them move).
+      return picture_.pillsChanged(*match_) || picture_.timerChanged(*match_);
     default:
-      return true;  // the pills, the gluttons, the running timer, the result
+      return true;  // the fall, the gluttons showing and hiding, the result
   }
+}
+
+// In play, with the scene's objects as last drawn, only the pills and the
+// timer's text can differ: their boxes.
+bool Goodies::changedPartsInGame(std::vector<ofRectangle>& native) const {
+  if (match_->state() != GoodiesState::Play || !sceneAtRest()) return false;
+  ofxInteractive* scene = gameScene();
+  ofxInteractiveObject* shadow = scene->getObject("shadow", "daintyShadow");
+  const ofVec2f shadowSize = shadow != nullptr ? shadow->getSize() : ofVec2f();
+  return picture_.changes(*match_, *cameras_->getCurrentCamera(), static_cast<float>(scene->getNativeWidth()),
+                          static_cast<float>(scene->getNativeHeight()), shadowSize, native);
+}
+
+// At rest in play the timer's next text is the next change the game makes
+// by itself.
+uint64_t Goodies::restWaitMillis() const {
+  if (match_->state() != GoodiesState::Play) return SceneGameScreen::restWaitMillis();
+  return match_->gluttons()->millisUntilTimerTicks();
 }
 
 bool Goodies::controlsMoving() const {

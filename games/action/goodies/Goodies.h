@@ -21,12 +21,21 @@
 // at-rest lines "Goodies: menu at rest" and "Goodies: play at rest" (every
 // pill still, no glutton swallowing or spitting), with where the pills lie
 // once they have landed ("Goodies: pills at x,y ...").
+//
+// In play the screen draws only what changed: nothing while the pills lie
+// still, the gluttons idle and the timer shows the same text; only the
+// timer's box when its text changes (once a second) and the boxes of the
+// pills that moved (drawn at whole pixels, a pill sliding slowly shows a
+// change only at the next pixel); the whole picture when a glutton moves.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/screens/SceneGameScreen.h"
 #include "games/action/goodies/GoodiesMatch.h"
+#include "games/action/goodies/GoodiesPicture.h"
 #include "ofLight.h"
 #include "scene/ofxInteractiveCameraManager.h"
 
@@ -47,6 +56,8 @@ class Goodies : public tesmira::SceneGameScreen {
   void updateGame() override;
   void drawGame() override;
   bool gameMoving() const override;
+  bool changedPartsInGame(std::vector<ofRectangle>& native) const override;
+  uint64_t restWaitMillis() const override;
   bool controlsMoving() const override;
   std::string restingState() const override;
   bool sceneAtRest() const override;
@@ -63,6 +74,7 @@ class Goodies : public tesmira::SceneGameScreen {
   std::unique_ptr<ofxInteractiveCameraManager> cameras_;
   ofLight light_;
   int shownAtDraw_ = -1;
+  GoodiesPicture picture_;
 };
 
 }  // namespace action::goodies
