@@ -15,9 +15,10 @@ FloatingItem::FloatingItem(float x, float y, ofxInteractiveObject* image_, const
 void FloatingItem::placeAt(const ofVec2f& point, float halfExtent, float speed) {
   position = point;
   drift = WanderingPoint::around(point, halfExtent, speed);
+  shownOffset_ = ofVec2f(0, 0);
 }
 
-void FloatingItem::update() {
+void FloatingItem::update(bool drifted) {
   if (image == nullptr) {
     state = FloatingItemState::Shown;
     return;
@@ -29,8 +30,9 @@ void FloatingItem::update() {
   const float v = state == FloatingItemState::Appearing ? show.getValue() : hide.getValue();
   alpha_ = scene::whiteWithAlpha(v * 255.0f).a;
   scale_ = pulse.getValue() * v;
-  heading_ = drift.update();
-  at_ = drift.update();
+  drift.update();  // where the image heads
+  drift.update();  // where it stands
+  if (drifted) showDrift();
 
   if (state == FloatingItemState::Appearing && alpha_ == 255 && !show.isPlaying) {
     state = FloatingItemState::Shown;
@@ -41,19 +43,22 @@ void FloatingItem::update() {
 }
 
 bool FloatingItem::moving() const {
+  // Without an image nothing of the item shows (its sequences never run).
+  if (image == nullptr) return false;
   if (show.isPlaying || hide.isPlaying || pulse.isPlaying) return true;
   return shows() && drift.speed > 0;
 }
 
-void FloatingItem::draw() {
+void FloatingItem::draw(FrogsPicture& picture) const {
   // A transparent or vanished item would change no pixel.
   if (!shows()) return;
   image->setTargetColor(scene::whiteWithAlpha(static_cast<float>(alpha_)), true);
   image->setTargetScale(scale_, scale_, 1, true);
   image->setTargetRotation(0, 0, angle, true);
-  image->setTargetPosition(heading_.x, heading_.y, 0, false);
-  image->setPosition(at_.x, at_.y, 0);
-  image->draw();
+  const ofVec2f at = position + shownOffset_;
+  image->setTargetPosition(at.x, at.y, 0, false);
+  image->setPosition(at.x, at.y, 0);
+  picture.object(*image);
 }
 
 }  // namespace action::frogs

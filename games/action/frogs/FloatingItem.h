@@ -14,11 +14,18 @@
 // Shown at once and is never Gone. draw() shows the item as the last update
 // left it and changes nothing of it, so a frame not drawn loses no motion.
 //
+// The drift moves a few hundredths of a pixel a step. The item is shown
+// moved by its drift in whole pixels (shownOffset), renewed only in the
+// updates told to show the drift (the match's drift steps, a few a second):
+// drawn where it floats to the fraction, it would change on screen, and be
+// drawn again, in every frame.
+//
 // Every use of the drifting point advances it one step. Fields are the
 // record the zone builds and reads; the zone keeps items by value, copies
 // included.
 
 #include "app/helpers/WanderingPoint.h"
+#include "games/action/frogs/FrogsPicture.h"
 #include "ofVec2f.h"
 #include "scene/AnimationSeq.h"
 
@@ -42,14 +49,18 @@ class FloatingItem {
   // Puts the item (its top-left corner) at `point`, drifting around it
   // within `halfExtent` at `speed`, toward a new random target.
   void placeAt(const ofVec2f& point, float halfExtent = kDriftHalfExtent, float speed = kDriftSpeed);
-  void update();
-  void draw();
+  // `showDrift`: the shown place follows the drift now.
+  void update(bool showDrift = true);
+  void draw(FrogsPicture& picture) const;
   // Whether the item changes on screen by itself: it shows and drifts, or
-  // one of its sequences plays.
+  // one of its sequences plays; never for an item without an image.
   bool moving() const;
   // The image's opacity (0..255) and scale as the last update left them.
   int alpha() const { return alpha_; }
   float scale() const { return scale_; }
+  // The drift from `position` as shown: whole pixels, as of the last update
+  // that showed the drift.
+  const ofVec2f& shownOffset() const { return shownOffset_; }
 
   ofVec2f position;
   WanderingPoint drift;
@@ -58,14 +69,16 @@ class FloatingItem {
   AnimationSeq show, hide, pulse;
   FloatingItemState state = FloatingItemState::Appearing;
 
+ protected:
+  // The shown place follows the drift point as it stands.
+  void showDrift() { shownOffset_ = drift.shown() - ofVec2f(drift.centerX, drift.centerY); }
+
  private:
   bool shows() const { return image != nullptr && state != FloatingItemState::Gone && alpha_ > 0 && scale_ != 0; }
 
   int alpha_ = 0;
   float scale_ = 0;
-  // The drift's two steps of the last update: where the image heads and
-  // where it stands.
-  ofVec2f heading_, at_;
+  ofVec2f shownOffset_;
 };
 
 }  // namespace action::frogs

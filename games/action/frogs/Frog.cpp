@@ -84,13 +84,13 @@ void Frog::faceTowards(float x, float y) {
   if (phase_ != nullptr) phase_->setTargetRotation(0, 0, turn_, true);
 }
 
-void Frog::draw() {
+void Frog::draw(const ofVec2f& at, FrogsPicture& picture) const {
   if (phase_ == nullptr) return;
   phase_->setTargetRotation(0, 0, turn_, true);
   const ofVec3f pivot = phase_->getPivot();
-  phase_->setTargetPosition(point_.x - pivot.x, point_.y - pivot.y, 0, false);
-  phase_->setPosition(point_.x - pivot.x, point_.y - pivot.y, 0);
-  phase_->draw();
+  phase_->setTargetPosition(at.x - pivot.x, at.y - pivot.y, 0, false);
+  phase_->setPosition(at.x - pivot.x, at.y - pivot.y, 0);
+  picture.object(*phase_);
 }
 
 }  // namespace action::frogs

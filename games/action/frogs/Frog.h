@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/action/frogs/FrogsPicture.h"
 #include "ofVec2f.h"
 
 class ofxInteractiveLayer;
@@ -37,7 +38,8 @@ class Frog {
   // Each frame: moves a jumping frog and lands it when its time is over.
   void update();
   void faceTowards(float x, float y);
-  void draw();
+  // The sprite with its pivot at `at` (the zone's shown place of the frog).
+  void draw(const ofVec2f& at, FrogsPicture& picture) const;
 
   // The length in seconds of a jump of `distance` units.
   static float jumpDuration(float distance);

@@ -1,5 +1,8 @@
 #include "games/action/frogs/FrogAim.h"
 
+#include "scene/SceneBounds.h"
+#include "scene/ofxInteractive.h"
+
 #include <cmath>
 
 #include "ofGraphics.h"
@@ -50,7 +53,7 @@ std::vector<ofVec2f> FrogAim::layout() {
   return dots();
 }
 
-std::vector<ofVec2f> FrogAim::dots() {
+std::vector<ofVec2f> FrogAim::dots() const {
   std::vector<ofVec2f> out;
 
   // The ring, from the point facing away from the frog both ways round.
@@ -77,8 +80,17 @@ std::vector<ofVec2f> FrogAim::dots() {
   return out;
 }
 
-void FrogAim::draw() {
+void FrogAim::draw(FrogsPicture& picture) const {
   const std::vector<ofVec2f> centres = dots();
+  if (centres.empty()) return;
+  // The dots' box, with a margin for their antialiased edges.
+  ofRectangle box(centres[0], 0, 0);
+  for (const ofVec2f& c : centres) box.growToInclude(c);
+  box = scene::growBox(box, kDotRadius + ofxInteractive::kEdgeMargin);
+  picture.shape(this, box,
+                {start.x, start.y, end.x, end.y, delta.x, delta.y, radius, static_cast<float>(ringDots),
+                 static_cast<float>(centres.size())});
+  if (!picture.drawing()) return;
   ofFill();
   for (std::size_t i = 0; i < centres.size(); ++i) {
     if (i == ringDots) ofSetColor(255, 255, 255, 255);

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "games/action/frogs/FrogsPicture.h"
 #include "ofVec2f.h"
 
 namespace action::frogs {
@@ -27,12 +28,12 @@ class FrogAim {
   // keeps end - start as it was before the step.
   void ease();
   // The centres of the dots to draw now: ring first, then the line.
-  std::vector<ofVec2f> dots();
+  std::vector<ofVec2f> dots() const;
   // ease(), then dots().
   std::vector<ofVec2f> layout();
   // dots(), drawn as filled circles (the ring in the colour set before, the
-  // line in white).
-  void draw();
+  // line in white); nothing listed or drawn without dots.
+  void draw(FrogsPicture& picture) const;
 
   ofVec2f start, end;
   FrogAimMode mode = FrogAimMode::None;
@@ -42,7 +43,7 @@ class FrogAim {
   // unit of its goal; back on the frog when not aiming).
   bool settled() const;
   // How many of the last dots() belong to the ring.
-  std::size_t ringDots = 0;
+  mutable std::size_t ringDots = 0;
 };
 
 }  // namespace action::frogs

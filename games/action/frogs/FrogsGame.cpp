@@ -67,7 +67,10 @@ void FrogsGame::drawGame() {
   ofClear(255, 255, 255, 255);
   ofSetColor(255);
   drawLayer(0);
-  if (core_.matchShown()) core_.session().draw();
+  FrogsPicture match(true);
+  if (core_.matchShown()) core_.session().draw(match);
+  drawn_ = match;
+  drawnKnown_ = match.known();
   ofSetColor(255);
   drawLayer(1);
   drawLayer(2);
@@ -88,6 +91,34 @@ bool FrogsGame::sceneAtRest() const {
     if (shows != layerShown_[i] || (shows && layer->changedSinceDrawn())) return false;
   }
   return true;
+}
+
+// In a match the picture tells where it changes; elsewhere whatever moves
+// is drawn.
+bool FrogsGame::gameMoving() const {
+  if (!core_.moving()) return false;
+  if (core_.state() != FrogsGameState::Playing) return true;
+  std::vector<ofRectangle> boxes;
+  return !changedPartsInGame(boxes) || !boxes.empty();
+}
+
+// The layers drawn whole must stand as they were drawn; the match is listed
+// as a draw now would show it and compared with the last one drawn.
+bool FrogsGame::changedPartsInGame(std::vector<ofRectangle>& native) const {
+  native.clear();
+  if (!drawnKnown_ || !sceneAtRest()) return false;
+  FrogsPicture now(false);
+  if (core_.matchShown()) core_.session().draw(now);
+  if (!now.known()) return false;
+  now.differences(drawn_, native);
+  return true;
+}
+
+// The drift takes its steps frame by frame (so many per frame): the loop
+// keeps its frame rate while a match shows drifting leaves.
+uint64_t FrogsGame::restWaitMillis() const {
+  if (core_.matchShown() && core_.session().moving()) return 0;
+  return SceneGameScreen::restWaitMillis();
 }
 
 }  // namespace action::frogs

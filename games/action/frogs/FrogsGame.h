@@ -14,18 +14,27 @@
 // keeps its touch id and the mouse is touch id 10.
 //
 // The screen asks to be drawn while something moves: the menu's animations,
-// a match that shows, the last match's leaves and flowers drifting (and
-// finishing any fade) while the menu comes back over them. Once the menu
-// stands over the whole pond they drift on unseen, and nothing is drawn.
+// the last match's leaves and flowers drifting (and finishing any fade)
+// while the menu comes back over them. Once the menu stands over the whole
+// pond they drift on unseen, and nothing is drawn. In a match it asks only
+// where the picture changes: the zones are listed as they are drawn
+// (FrogsPicture), and a frame is drawn in the boxes where the listing now
+// differs from the last one drawn; the leaves and flowers show their drift
+// in whole pixels a few times a second, so a match nobody touches is drawn
+// only then, and only where something moved. The updates still run every
+// frame while the drift shows: it takes its steps frame by frame.
 //
 // At-rest lines: "Frogs: menu at rest" once the menu stands still,
 // "Frogs: match at rest" each time every frog waits for its child, "Frogs:
 // aim at rest" once the guide of a frog being aimed has settled.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/screens/SceneGameScreen.h"
 #include "games/action/frogs/FrogsCore.h"
+#include "games/action/frogs/FrogsPicture.h"
 
 namespace action::frogs {
 
@@ -53,7 +62,9 @@ class FrogsGame : public tesmira::SceneGameScreen {
   void updateGame() override { core_.update(); }
   void drawLoading() override;
   void drawGame() override;
-  bool gameMoving() const override { return core_.moving(); }
+  bool gameMoving() const override;
+  bool changedPartsInGame(std::vector<ofRectangle>& native) const override;
+  uint64_t restWaitMillis() const override;
   bool controlsMoving() const override { return core_.controlsMoving(); }
   std::string restingState() const override { return core_.restingState(); }
   bool sceneAtRest() const override;
@@ -69,6 +80,9 @@ class FrogsGame : public tesmira::SceneGameScreen {
   static int touchId(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(kMouseId); }
 
   FrogsCore core_;
+  // The match as the last frame drew it, when every box of it was known.
+  FrogsPicture drawn_{false};
+  bool drawnKnown_ = false;
   // Whether each of kDrawnLayers showed anything in the last frame drawn.
   bool layerShown_[kDrawnLayerCount] = {false, false, false};
 };

@@ -193,7 +193,10 @@ void FrogsGameSession::updatePlaces() {
 }
 
 void FrogsGameSession::animate() {
-  for (auto& zone : zones_) zone->animate();
+  const uint64_t now = ofGetElapsedTimeMillis();
+  const bool showDrift = now >= driftShownAt_;
+  if (showDrift) driftShownAt_ = now + kDriftShownMillis;
+  for (auto& zone : zones_) zone->animate(showDrift);
 }
 
 bool FrogsGameSession::moving() const {
@@ -203,8 +206,13 @@ bool FrogsGameSession::moving() const {
   return false;
 }
 
-void FrogsGameSession::draw() {
-  for (auto& zone : zones_) zone->draw();
+void FrogsGameSession::draw(FrogsPicture& picture) const {
+  for (const auto& zone : zones_) zone->draw(picture);
+}
+
+void FrogsGameSession::draw() const {
+  FrogsPicture picture(true);
+  draw(picture);
 }
 
 void FrogsGameSession::touchDown(int id, int x, int y) {

@@ -18,6 +18,7 @@
 //
 // A task that is missing builds no zones and leaves the state as it was.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -49,9 +50,14 @@ class FrogsGameSession {
   // Deletes the previous match's zones and builds the new ones.
   void setup(int players, int taskNumber, ofxInteractive& scene);
   void update(const FrogsTouches& touches);
+  // How often the leaves and flowers are shown where their drift took them
+  // (in whole pixels): a few times a second, all in the same frame.
+  static constexpr uint64_t kDriftShownMillis = 250;
+
   // The zones' own motion (FrogsZone::animate), each frame they show.
   void animate();
-  void draw();
+  void draw(FrogsPicture& picture) const;
+  void draw() const;
   // Whether animate() changes what the zones show.
   bool moving() const;
   void touchDown(int id, int x, int y);
@@ -85,6 +91,8 @@ class FrogsGameSession {
   bool fontMissing_ = false;
   AnimationSeq winScreen_;
   Nenuphar::Sequences templates_;
+  // When the drift is next shown, in milliseconds of the loop clock.
+  uint64_t driftShownAt_ = 0;
 };
 
 }  // namespace action::frogs

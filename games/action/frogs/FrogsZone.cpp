@@ -249,9 +249,9 @@ void FrogsZone::jumpToNext() {
   leaves_[0].hide.play();
 }
 
-void FrogsZone::animate() {
-  for (FloatingItem& item : decor_) item.update();
-  for (Nenuphar& leaf : leaves_) leaf.update();
+void FrogsZone::animate(bool showDrift) {
+  for (FloatingItem& item : decor_) item.update(showDrift);
+  for (Nenuphar& leaf : leaves_) leaf.update(showDrift);
   if (state_ == FrogsZoneState::Playing) aim_.ease();
 }
 
@@ -266,11 +266,24 @@ bool FrogsZone::moving() const {
   return false;
 }
 
-void FrogsZone::draw() {
-  for (FloatingItem& item : decor_) item.draw();
-  for (Nenuphar& leaf : leaves_) leaf.draw(colour_);
-  if (state_ == FrogsZoneState::Playing) aim_.draw();
-  frog_->draw();
+ofVec2f FrogsZone::shownFrogPoint() const {
+  if (frog_->state() == FrogState::Jumping || currentLeaf_ < 0 || currentLeaf_ >= static_cast<int>(leaves_.size())) {
+    return frog_->point();
+  }
+  const Nenuphar& leaf = leaves_[static_cast<std::size_t>(currentLeaf_)];
+  return leaf.home + leaf.shownOffset();
+}
+
+void FrogsZone::draw(FrogsPicture& picture) const {
+  for (const FloatingItem& item : decor_) item.draw(picture);
+  for (const Nenuphar& leaf : leaves_) leaf.draw(colour_, picture);
+  if (state_ == FrogsZoneState::Playing) aim_.draw(picture);
+  frog_->draw(shownFrogPoint(), picture);
+}
+
+void FrogsZone::draw() const {
+  FrogsPicture picture(true);
+  draw(picture);
 }
 
 }  // namespace action::frogs

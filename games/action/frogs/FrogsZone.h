@@ -23,7 +23,9 @@
 // ripples and drift, and the guide's easing while the zone plays. The match
 // runs it every frame, also after the match has ended (the zones stay
 // behind the menu), so the pond moves whether or not a frame is drawn;
-// draw() only shows it.
+// draw() only shows it. The drift is shown in whole pixels, renewed in the
+// frames the match names (FloatingItem::shownOffset); the frog on its leaf
+// is shown riding the leaf's shown drift.
 //
 // Times are 64-bit milliseconds of the loop clock.
 
@@ -56,8 +58,12 @@ class FrogsZone {
   static std::string kindName(FrogsZoneKind kind) { return zoneKindName(kind); }
 
   void update(const FrogsTouches& touches);
-  void animate();
-  void draw();
+  // `showDrift`: the leaves and flowers are shown where their drift took
+  // them.
+  void animate(bool showDrift = true);
+  // Lists what the zone shows into `picture` (drawing it when it draws).
+  void draw(FrogsPicture& picture) const;
+  void draw() const;
   // Whether animate() changes what the zone shows.
   bool moving() const;
   void touchDown(int x, int y, int id);
@@ -75,6 +81,8 @@ class FrogsZone {
   const std::vector<Nenuphar>& leaves() const { return leaves_; }
   std::vector<FloatingItem>& decor() { return decor_; }
   const FrogAim& aim() const { return aim_; }
+  // Where the frog shows: riding its leaf's shown drift, else its point.
+  ofVec2f shownFrogPoint() const;
   int touchId() const { return touchId_; }
   int currentLeaf() const { return currentLeaf_; }
   bool jumped() const { return jumped_; }

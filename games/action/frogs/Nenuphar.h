@@ -5,9 +5,10 @@
 // The label fades in and grows with "label show"; while "label hide" runs
 // toward 0 it fades out and grows further. The ripple's scale follows the
 // wave sequence and its opacity the wave-hide sequence. Ripple and label are
-// centred on the leaf's home moved by the leaf's drift; a leaf's update
-// advances the drift six times (ripple 2, image 2, label 2), and its draw
-// shows what the update left. Labels of the
+// centred on the leaf's home moved by the leaf's drift as shown (whole
+// pixels, FloatingItem::shownOffset); a leaf's update advances the drift six
+// times (ripple 2, image 2, label 2), and its draw shows what the update
+// left. Labels of the
 // zones at the far side of the table are turned by 180 degrees about their
 // centre; the image and ripple are not. An empty label, or a font that did
 // not load, draws no label.
@@ -34,13 +35,15 @@ class Nenuphar : public FloatingItem {
   Nenuphar(const std::wstring& label, ofxInteractiveObject* image, const Sequences& sequences,
            ofxInteractiveObject* waveObject, ofxFTGLFont* font, bool upsideDown, float x, float y);
 
-  void update();
-  void draw(const ofColor& colour);
+  void update(bool showDrift = true);
+  void draw(const ofColor& colour, FrogsPicture& picture) const;
   bool moving() const;
   // Alpha of the label now (0..255) and its scale, from the two label
   // sequences' current values.
   int labelAlpha() const;
   float labelScale() const;
+  // Where the label paints, in the native frame (empty for none).
+  ofRectangle labelBox() const;
 
   std::wstring label;
   ofxFTGLFont* font = nullptr;  // the match's, not owned
@@ -51,8 +54,7 @@ class Nenuphar : public FloatingItem {
   bool upsideDown = false;
 
  private:
-  // Where the last update put the ripple (heading, standing) and the label.
-  ofVec2f rippleHeading_, rippleAt_, labelAt_;
+  bool labelDrawn() const;
 };
 
 }  // namespace action::frogs

@@ -7,8 +7,10 @@
 //    are drawn (the screen draws only what changes, so none).
 // 2. A yardstick (an empty frame buffer cleared and drawn onto the window)
 //    and the menu frame drawn anyway.
-// 3. A four-player match of task 11, every zone past its intro with a finger
-//    aiming its frog, as it plays and with every leaf's ripple showing:
+// 3. A four-player match of task 11 nobody touches under the window loop:
+//    how many of N loop frames are drawn (only those that show the drift).
+// 4. The same match, every zone with a finger aiming its frog, as it plays
+//    and with every leaf's ripple showing:
 //    update + draw of the screen into its 1920 x 1080 frame buffer and onto
 //    the window, timed per frame (waiting for GL to finish each frame). The
 //    game runs at 90 frames per second, so a frame has 11.1 ms.
@@ -93,6 +95,10 @@ int main(int argc, char** argv) {
       std::printf("no four-player match\n");
       return 1;
     }
+    // The match nobody touches: drawn only in the frames that show the
+    // leaves' drift (in parts where partial frames are on).
+    std::printf("match nobody touches: %llu of %d loop frames drawn\n", bench::loopFramesDrawn(app, frames), frames);
+
     // A finger on every frog, aiming at its zone's next leaf.
     int id = 1100;
     for (const auto& zone : game.session().zones()) {

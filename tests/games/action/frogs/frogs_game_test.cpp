@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ofImage.h"
@@ -31,6 +32,21 @@ class FrogsGameTest : public test_support::GameScreenFixture<FrogsGame> {
     drag(centre(slider.flower()), slider.stops()[stop]);
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   }
+  // Frames of the loop, each drawn when the game asks for it: how many were.
+  int drawnIn(int n) {
+    int drawn = 0;
+    for (int i = 0; i < n; ++i) {
+      clock.stepFrame(60);
+      game->update();
+      if (game->needsDraw()) {
+        game->draw();
+        ++drawn;
+      }
+    }
+    return drawn;
+  }
+  static constexpr int kFramesPerDriftShown = static_cast<int>(FrogsGameSession::kDriftShownMillis * 60 / 1000);
+
   void play() {
     tap(centre(object("menu", "play")));
     ASSERT_TRUE(until([&] { return game->state() == FrogsGameState::Playing; }));
@@ -250,21 +266,10 @@ TEST_F(FrogsGameTest, TheSoundButtonSwitchesTheSoundWhenItsClickEnds) {
 }
 
 // The screen draws only what changes: nothing while the menu rests, every
-// frame while a flower is held or a match runs, nothing once back at rest,
-// although the last match's leaves drift on under the menu.
+// frame while a flower is held, in a match nobody touches only the frames
+// that show the drift, nothing once back at rest, although the last match's
+// leaves drift on under the menu.
 TEST_F(FrogsGameTest, ThePondDrawsOnlyWhileSomethingMoves) {
-  auto drawnIn = [&](int n) {
-    int drawn = 0;
-    for (int i = 0; i < n; ++i) {
-      clock.stepFrame(60);
-      game->update();
-      if (game->needsDraw()) {
-        game->draw();
-        ++drawn;
-      }
-    }
-    return drawn;
-  };
   EXPECT_EQ(drawnIn(30), 0);
   const ofVec2f flower = centre(object("menu", "nenupharFlower_sequence"));
   tracker.touchDown(1000, flower.x, flower.y);
@@ -274,7 +279,9 @@ TEST_F(FrogsGameTest, ThePondDrawsOnlyWhileSomethingMoves) {
   EXPECT_EQ(drawnIn(30), 0);
   play();
   ASSERT_TRUE(until([&] { return game->reportedRest() == "match"; }));
-  EXPECT_EQ(drawnIn(10), 10) << "the leaves drift";
+  const int drawn = drawnIn(60);
+  EXPECT_GE(drawn, 1) << "the leaves drift";
+  EXPECT_LE(drawn, 60 / kFramesPerDriftShown + 1) << "drawn only in the frames that show the drift";
   game->handlesExit();
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   EXPECT_EQ(drawnIn(30), 0) << "the last match's leaves drift on unseen under the menu's backdrop";
@@ -309,6 +316,29 @@ TEST_F(FrogsGameTest, TheLastMatchFloatsOnBehindTheMenuInFramesNotDrawn) {
   undrawn([] { return false; }, 30);
   EXPECT_NE(ofVec2f(flower.drift.x, flower.drift.y), before[0]) << "the flower stood still";
   EXPECT_NE(ofVec2f(next.drift.x, next.drift.y), before[1]) << "the leaf stood still";
+}
+
+// A match whose leaves and flowers stand still (no drift) and whose frog
+// waits asks for no frame and lets the loop sleep; set drifting again, it
+// asks for the frames that show the drift.
+TEST_F(FrogsGameTest, AStillMatchAsksForNoFrame) {
+  play();
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "match"; }));
+  std::vector<float> speeds;
+  for (auto& zone : game->session().zones()) {
+    for (FloatingItem& flower : zone->decor()) speeds.push_back(std::exchange(flower.drift.speed, 0.0f));
+    for (Nenuphar& leaf : zone->leaves()) speeds.push_back(std::exchange(leaf.drift.speed, 0.0f));
+  }
+  drawnIn(kFramesPerDriftShown);  // the last drift shown
+  EXPECT_EQ(drawnIn(120), 0) << "nothing moves";
+  EXPECT_GT(game->idleWaitMillis(), 0u) << "the loop may sleep";
+  auto speed = speeds.begin();
+  for (auto& zone : game->session().zones()) {
+    for (FloatingItem& flower : zone->decor()) flower.drift.speed = *speed++;
+    for (Nenuphar& leaf : zone->leaves()) leaf.drift.speed = *speed++;
+  }
+  EXPECT_GE(drawnIn(120), 1) << "the leaves drift again";
+  EXPECT_EQ(game->idleWaitMillis(), 0u) << "the drift steps frame by frame";
 }
 
 }  // namespace

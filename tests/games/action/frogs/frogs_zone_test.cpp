@@ -2,6 +2,7 @@
 // leaves and decor from the content, the intro, aiming, releasing, the
 // wrong-leaf sound, the finish, drift and the mended faults.
 
+#include <cmath>
 #include <algorithm>
 #include <set>
 
@@ -302,6 +303,37 @@ TEST_F(FrogsZoneTest, DriftAdvancesTwoStepsPerFlowerSixPerLeafSevenUnderTheFrog)
   EXPECT_FLOAT_EQ(flower.drift.x - before[0], 2);
   EXPECT_FLOAT_EQ(under.drift.x - before[1], 7);
   EXPECT_FLOAT_EQ(other.drift.x - before[2], 6);
+}
+
+// The leaves and flowers show their drift in whole pixels, renewed only in
+// the frames that show it; the frog shows riding its leaf's shown drift.
+TEST_F(FrogsZoneTest, DriftShowsInWholePixelsOnlyInTheFramesThatShowIt) {
+  auto z = ready(3, 8);
+  ASSERT_FALSE(z->decor().empty());
+  FloatingItem& flower = z->decor()[0];
+  Nenuphar& under = z->leaves()[0];
+  for (WanderingPoint* d : {&flower.drift, &under.drift}) d->speed = 0.3f;
+  const ofVec2f shown[] = {flower.shownOffset(), under.shownOffset()};
+  const ofVec2f frogShown = z->shownFrogPoint();
+  const ofVec2f at[] = {{flower.drift.x, flower.drift.y}, {under.drift.x, under.drift.y}};
+  for (int i = 0; i < 10; ++i) {
+    clock.stepFrame(60);
+    scene().update();
+    z->update(touches);
+    z->animate(false);
+  }
+  EXPECT_GT(distance({flower.drift.x, flower.drift.y}, at[0]), 2) << "the flower drifts";
+  EXPECT_GT(distance({under.drift.x, under.drift.y}, at[1]), 2) << "the leaf drifts";
+  EXPECT_EQ(flower.shownOffset(), shown[0]);
+  EXPECT_EQ(under.shownOffset(), shown[1]);
+  EXPECT_EQ(z->shownFrogPoint(), frogShown);
+  z->animate(true);
+  for (const FloatingItem* item : {&flower, static_cast<FloatingItem*>(&under)}) {
+    const WanderingPoint& d = item->drift;
+    EXPECT_EQ(item->shownOffset(), ofVec2f(std::round(d.x - d.centerX), std::round(d.y - d.centerY)));
+  }
+  EXPECT_NE(under.shownOffset(), shown[1]);
+  EXPECT_EQ(z->shownFrogPoint(), under.home + under.shownOffset());
 }
 
 }  // namespace
