@@ -5,16 +5,37 @@
 
 #include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
+#include "ofGLContext.h"
+#include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofInputState.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofPixels.h"
+#include "ofRenderTarget.h"
 #include "platform/dialogs.h"
 #include "platform/fileDialogs.h"
 #include "platform/folders/UserFolders.h"
 
 namespace effects {
+
+namespace {
+
+// The box that drawing is clipped to now (the part of a window frame drawn
+// in parts), in drawing coordinates; false when nothing clips.
+bool drawingClip(ofRectangle& box) {
+  if (!ofIsGLReady() || !glIsEnabled(GL_SCISSOR_TEST)) return false;
+  GLint scissor[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_SCISSOR_BOX, scissor);
+  // The window's rows count from the bottom, a frame buffer's from the top.
+  const ofRenderTarget& target = ofGetCurrentRenderTarget();
+  const int top = target.isFbo ? scissor[1] : target.height - scissor[1] - scissor[3];
+  box.set(static_cast<float>(scissor[0]), static_cast<float>(top), static_cast<float>(scissor[2]),
+          static_cast<float>(scissor[3]));
+  return true;
+}
+
+}  // namespace
 
 void ParticlesDemo::loadSettings(std::string path) {
   windowWidth = ofGetWindowWidth();
@@ -136,7 +157,17 @@ void ParticlesDemo::draw() {
     }
     ofEnableAlphaBlending();
     ofSetColor(255, 255, 255, 255);
-    canvas.draw(0, 0);
+    // In a part of the window only the canvas under it: the software
+    // renderer pays for every pixel a quad covers, clipped or not.
+    ofRectangle part;
+    if (drawingClip(part)) {
+      part = part.getIntersection(ofRectangle(0, 0, kCanvasWidth, kCanvasHeight));
+      if (part.width > 0 && part.height > 0) {
+        canvas.getTexture().drawSubsection(part.x, part.y, part.width, part.height, part.x, part.y);
+      }
+    } else {
+      canvas.draw(0, 0);
+    }
     ofSetColor(255);
     if (liveLayerShown) {
       ofEnableAlphaBlending();
