@@ -144,8 +144,12 @@ TEST_F(ParticlesDemoFramesGLTest, DrawModeWithNothingPaintedDrawsOnlyWhatChanges
   expectWindowShowsTheWholeFrame("at rest");
 
   // The fixture's colours run from red to blue: the first preset's button
-  // and the draw mode button, lit, change; nothing else does.
+  // and the draw mode button, lit, change; nothing else does. The buttons
+  // are see-through here, so their parts show the canvas under them.
   particles_test::writeDemoFolder(data, 1);
+  for (const char* name : {"button", "button_active", "button_drawmode"}) {
+    data.image(std::string("particles/") + name + ".png", 90, 90, ofColor(200, 200, 200, 120));
+  }
   load(1);
   frame(true);
   for (int i = 0; i < 120; ++i) frame();
