@@ -54,6 +54,15 @@ class ParticlesDemoFramesGLTest : public ::testing::Test {
     ASSERT_EQ(demo->isDrawMode(), drawMode != 0);
   }
 
+  // Draw mode with colours that end, 4 s on: the buttons have settled.
+  void loadSettledPainting() {
+    particles_test::writeDemoFolder(data, 1);
+    writeStillColours(data);
+    load(1);
+    frame(true);
+    for (int i = 0; i < 240; ++i) frame();
+    step();
+  }
   // An update without a frame.
   void step() {
     clock.advanceMillis(17);
@@ -129,12 +138,7 @@ class ParticlesDemoFramesGLTest : public ::testing::Test {
 // nothing changes, so the demo asks for no frame and waits for input; a
 // running button colour is redrawn in the two lit buttons alone.
 TEST_F(ParticlesDemoFramesGLTest, DrawModeWithNothingPaintedDrawsOnlyWhatChanges) {
-  particles_test::writeDemoFolder(data, 1);
-  writeStillColours(data);
-  load(1);
-  frame(true);
-  for (int i = 0; i < 240; ++i) frame();
-  step();
+  loadSettledPainting();
   ASSERT_TRUE(demo->getParticles().empty());
   EXPECT_FALSE(demo->needsDraw());
   EXPECT_EQ(demo->idleWaitMillis(), ofBaseApp::kWaitForInput);
@@ -167,12 +171,7 @@ TEST_F(ParticlesDemoFramesGLTest, DrawModeWithNothingPaintedDrawsOnlyWhatChanges
 // A stroke in draw mode asks for frames until its last particle is gone,
 // then for none; its stamp stays in the canvas and on the window.
 TEST_F(ParticlesDemoFramesGLTest, AStrokeAsksForFramesUntilItsParticlesAreGoneAndItsStampStays) {
-  particles_test::writeDemoFolder(data, 1);
-  writeStillColours(data);
-  load(1);
-  frame(true);
-  for (int i = 0; i < 240; ++i) frame();
-  step();
+  loadSettledPainting();
   ASSERT_FALSE(demo->needsDraw());
 
   const int y = 700;
