@@ -1,9 +1,11 @@
 #include "effects/particles/ofxParticlesSystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
+#include "ofBaseApp.h"
 #include "ofGLContext.h"
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
@@ -17,6 +19,7 @@ namespace effects {
 void ofxParticlesSystem::setup(const std::string& path, int frameWidth, int frameHeight) {
   // Particles refer to the settings entries: they go first.
   particles.clear();
+  outlinesChanged();
   emitters.clear();
   deflectors.clear();
   emitterSettings.clear();
@@ -134,7 +137,64 @@ void ofxParticlesSystem::updateParticles(int64_t now) {
                   particles.end());
 }
 
+void ofxParticlesSystem::noteDrawn() {
+  outlinesChanged_ = false;
+  drawnBounds_ = particleBounds();
+}
+
+bool ofxParticlesSystem::needsDraw() { return outlinesChanged_ || !particles.empty() || !drawnBounds_.isEmpty(); }
+
+uint64_t ofxParticlesSystem::idleWaitMillis() {
+  return emitters.empty() && particles.empty() ? ofBaseApp::kWaitForInput : 0;
+}
+
+bool ofxParticlesSystem::changedAreas(std::vector<ofRectangle>& areas) {
+  areas.clear();
+  if (outlinesChanged_) return false;
+  for (const ofRectangle& box : {drawnBounds_, particleBounds()}) {
+    if (!box.isEmpty()) areas.push_back(box);
+  }
+  return true;
+}
+
+bool ofxParticlesSystem::drawsNothing() const {
+  if (!particles.empty()) return false;
+  for (const ofxParticlesEmitter& emitter : emitters) {
+    if (emitter.emitting && emitter.settings.debugShape) return false;
+  }
+  for (const auto& deflector : deflectors) {
+    if (deflector->settings.active && !deflector->settings.polygon.empty()) return false;
+  }
+  return true;
+}
+
+ofRectangle ofxParticlesSystem::particleBounds() const {
+  // Two pixels more on every side for the filtered edges of the pictures.
+  constexpr float kEdge = 2;
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool any = false;
+  for (const ofxParticle& particle : particles) {
+    if (!particle.alive) continue;
+    const ofxParticle::Quad q = particle.quad(samples);
+    for (const ofVec2f& corner : q.corners) {
+      if (!std::isfinite(corner.x) || !std::isfinite(corner.y)) continue;
+      if (!any) {
+        left = right = corner.x;
+        top = bottom = corner.y;
+        any = true;
+      }
+      left = std::min(left, corner.x);
+      right = std::max(right, corner.x);
+      top = std::min(top, corner.y);
+      bottom = std::max(bottom, corner.y);
+    }
+  }
+  if (!any) return ofRectangle();
+  return ofRectangle(left - kEdge, top - kEdge, right - left + 2 * kEdge, bottom - top + 2 * kEdge);
+}
+
 void ofxParticlesSystem::draw() {
+  noteDrawn();
   for (const ofxParticlesEmitter& emitter : emitters) emitter.draw();
   for (const auto& deflector : deflectors) deflector->draw();
   if (ofIsGLReady()) {
@@ -221,22 +281,28 @@ void ofxParticlesSystem::addEmitter(int, int, int settingsIndex, const std::stri
   emitters.emplace_back();
   emitters.back().setup(emitterSettings[static_cast<std::size_t>(settingsIndex)], id);
   emitters.back().settingsIndex = settingsIndex;
+  if (emitters.back().settings.debugShape) outlinesChanged();
 }
 
 void ofxParticlesSystem::moveEmitter(int x, int y, const std::string& id) {
   for (ofxParticlesEmitter& emitter : emitters) {
-    if (emitter.id == id) emitter.moveTo(static_cast<float>(x), static_cast<float>(y));
+    if (emitter.id != id) continue;
+    emitter.moveTo(static_cast<float>(x), static_cast<float>(y));
+    if (emitter.settings.debugShape) outlinesChanged();
   }
 }
 
 void ofxParticlesSystem::stopEmitter(const std::string& id) {
   for (ofxParticlesEmitter& emitter : emitters) {
-    if (emitter.id == id) emitter.stop();
+    if (emitter.id != id) continue;
+    emitter.stop();
+    if (emitter.settings.debugShape) outlinesChanged();
   }
 }
 
 void ofxParticlesSystem::removeEmitter(const std::string& id) {
   emitters.remove_if([&](const ofxParticlesEmitter& e) { return e.id == id && !e.emitting; });
+  // A stopped emitter draws no shape: its removal changes nothing on screen.
 }
 
 void ofxParticlesSystem::addDeflector(int x, int y, int settingsIndex, const std::string& name) {
@@ -264,27 +330,38 @@ void ofxParticlesSystem::addDeflector(int x, int y, int settingsIndex, const std
     for (ofVec2f& p : s.polygon) p += shift;
   }
   deflectors.push_back(std::move(deflector));
+  outlinesChanged();
 }
 
 void ofxParticlesSystem::moveDeflector(int x, int y, const std::string& name) {
   for (const auto& deflector : deflectors) {
-    if (deflector->settings.name == name) deflector->moveTo(static_cast<float>(x), static_cast<float>(y));
+    if (deflector->settings.name != name) continue;
+    deflector->moveTo(static_cast<float>(x), static_cast<float>(y));
+    outlinesChanged();
   }
 }
 
 void ofxParticlesSystem::removeDeflector(const std::string& name) {
-  deflectors.remove_if([&](const std::unique_ptr<ofxParticleDeflector>& d) { return d->settings.name == name; });
+  deflectors.remove_if([&](const std::unique_ptr<ofxParticleDeflector>& d) {
+    if (d->settings.name != name) return false;
+    outlinesChanged();
+    return true;
+  });
 }
 
 void ofxParticlesSystem::setEmitterContour(const std::string& id, const std::vector<ofVec2f>& outline) {
   for (ofxParticlesEmitter& emitter : emitters) {
-    if (emitter.id == id) emitter.setContour(outline);
+    if (emitter.id != id) continue;
+    emitter.setContour(outline);
+    if (emitter.settings.debugShape) outlinesChanged();
   }
 }
 
 void ofxParticlesSystem::setDeflectorContour(const std::string& name, const std::vector<ofVec2f>& outline) {
   for (const auto& deflector : deflectors) {
-    if (deflector->settings.name == name) deflector->setContour(outline);
+    if (deflector->settings.name != name) continue;
+    deflector->setContour(outline);
+    outlinesChanged();
   }
 }
 

@@ -26,6 +26,13 @@
 // drops every emitter, deflector and particle. Each load sets the program's
 // frame rate to the file's "fps" (default 90).
 //
+// Drawn frames: draw() paints the particles, the debug shapes of emitters
+// that ask for one and the deflectors' outlines. needsDraw() is false once
+// the last drawn picture had no particle and no such shape or outline was
+// added, moved or removed since; with neither an emitter nor a particle the
+// picture waits for input. changedAreas() answers the particles' box as
+// drawn last and as it is now (window pixels: the frame is drawn unscaled).
+//
 // Main thread only; not reentrant.
 
 #include <list>
@@ -73,6 +80,15 @@ class ofxParticlesSystem : public InteractiveEffect {
   void mousePressed(int x, int y, int button) override;
   void mouseReleased(int x, int y, int button) override;
   void mouseDragged(int x, int y, int button) override;
+  bool needsDraw() override;
+  uint64_t idleWaitMillis() override;
+  bool changedAreas(std::vector<ofRectangle>& areas) override;
+  bool windowPartsUseDepth() override { return false; }
+  // Whether draw() would paint nothing at all: no particle, no emitter's
+  // debug shape, no deflector's outline.
+  bool drawsNothing() const;
+  // The box around every live particle's picture (empty without one).
+  ofRectangle particleBounds() const;
 
   void addEmitter(int x, int y, int settingsIndex, const std::string& id);
   void moveEmitter(int x, int y, const std::string& id);
@@ -101,10 +117,18 @@ class ofxParticlesSystem : public InteractiveEffect {
  protected:
   // Live particles in creation order; a subclass may empty it.
   std::vector<ofxParticle> particles;
+  // For a subclass that leaves draw() out because drawsNothing(): the
+  // picture it stands for is recorded as shown.
+  void noteDrawn();
 
  private:
   void endBlobObject(int blobId);
   void drawParticles();
+  // An emitter's debug shape or a deflector's outline changed on screen.
+  void outlinesChanged() { outlinesChanged_ = true; }
+
+  bool outlinesChanged_ = true;
+  ofRectangle drawnBounds_;  // the particles' box in the last draw
 
   std::vector<ofxParticlesEmitterSettings> emitterSettings;
   std::list<ofxParticlesEmitter> emitters;

@@ -1,6 +1,7 @@
 #include "effects/particles_demo/DemoButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ofGraphics.h"
 #include "ofImage.h"
@@ -49,6 +50,7 @@ void DemoButton::update(int width, int height, float dt) {
   areaWidth = width;
   areaHeight = height;
   alpha = ofLerp(alpha, targetAlpha, 0.07f * dt);
+  if (std::fabs(alpha - targetAlpha) < 1.0f / 1024) alpha = targetAlpha;
   const int64_t now = static_cast<int64_t>(ofGetElapsedTimeMillis());
   if (delay > 0 && now - activatedAt > delay) {
     active = false;
@@ -58,18 +60,43 @@ void DemoButton::update(int width, int height, float dt) {
   }
 }
 
-void DemoButton::draw() const {
+DemoButton::Look DemoButton::look() const {
+  const float lit = std::clamp(alpha, 0.0f, 1.0f);
+  auto channel = [](float v) { return std::clamp(static_cast<int>(v), 0, 255); };
+  Look l;
+  l.plainAlpha = static_cast<int>(255 - lit * 255);
+  if (color != nullptr && activeImage != nullptr) {
+    l.litAlpha = static_cast<int>(lit * 255);
+    if (l.litAlpha > 0) {
+      l.red = channel(color->x.getValue());
+      l.green = channel(color->y.getValue());
+      l.blue = channel(color->z.getValue());
+    }
+  }
+  return l;
+}
+
+bool DemoButton::changesByItself() const {
+  if (image == nullptr) return false;
+  if (alpha != targetAlpha || delay > 0) return true;
+  return color != nullptr && look().litAlpha > 0 && (color->x.isPlaying || color->y.isPlaying || color->z.isPlaying);
+}
+
+ofRectangle DemoButton::bounds() const {
+  if (image == nullptr) return ofRectangle();
+  return ofRectangle(posX * areaWidth, posY * areaHeight, image->getWidth(), image->getHeight());
+}
+
+void DemoButton::draw() {
   if (image == nullptr) return;
   const float x = posX * areaWidth;
   const float y = posY * areaHeight;
-  const float shown = std::clamp(alpha, 0.0f, 1.0f);
-  auto channel = [](float v) { return std::clamp(static_cast<int>(v), 0, 255); };
+  shown = look();
   ofEnableAlphaBlending();
-  ofSetColor(255, 255, 255, static_cast<int>(255 - shown * 255));
+  ofSetColor(255, 255, 255, shown.plainAlpha);
   image->draw(x, y);
   if (color != nullptr && activeImage != nullptr) {
-    ofSetColor(channel(color->x.getValue()), channel(color->y.getValue()), channel(color->z.getValue()),
-               static_cast<int>(shown * 255));
+    ofSetColor(shown.red, shown.green, shown.blue, shown.litAlpha);
     activeImage->draw(x, y);
   }
   ofSetColor(255);

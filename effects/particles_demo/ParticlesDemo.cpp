@@ -5,22 +5,44 @@
 
 #include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
+#include "ofGLContext.h"
+#include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofInputState.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofPixels.h"
+#include "ofRenderTarget.h"
 #include "platform/dialogs.h"
 #include "platform/fileDialogs.h"
 #include "platform/folders/UserFolders.h"
 
 namespace effects {
 
+namespace {
+
+// The box that drawing is clipped to now (the part of a window frame drawn
+// in parts), in drawing coordinates; false when nothing clips.
+bool drawingClip(ofRectangle& box) {
+  if (!ofIsGLReady() || !glIsEnabled(GL_SCISSOR_TEST)) return false;
+  GLint scissor[4] = {0, 0, 0, 0};
+  glGetIntegerv(GL_SCISSOR_BOX, scissor);
+  // The window's rows count from the bottom, a frame buffer's from the top.
+  const ofRenderTarget& target = ofGetCurrentRenderTarget();
+  const int top = target.isFbo ? scissor[1] : target.height - scissor[1] - scissor[3];
+  box.set(static_cast<float>(scissor[0]), static_cast<float>(top), static_cast<float>(scissor[2]),
+          static_cast<float>(scissor[3]));
+  return true;
+}
+
+}  // namespace
+
 void ParticlesDemo::loadSettings(std::string path) {
   windowWidth = ofGetWindowWidth();
   windowHeight = ofGetWindowHeight();
   drawMode = false;
   buttons.clear();
+  wholeFrameDue = true;
 
   if (settings.loadFile(path) && settings.pushTag("particlesDemo")) {
     buttonImage.load("particles/button.png");
@@ -95,6 +117,7 @@ DemoButton* ParticlesDemo::startButton() {
 
 void ParticlesDemo::loadPreset(const std::string& name) {
   preset = name;
+  wholeFrameDue = true;
   ofxParticlesSystem::loadSettings(kPresetFolder + name);
 }
 
@@ -116,28 +139,78 @@ void ParticlesDemo::update() {
 }
 
 void ParticlesDemo::draw() {
+  // The stroke being drawn paints into the canvas as it goes, so the whole
+  // stroke stays, not only the particles alive when it ends.
+  if (drawMode && stroking) stampStroke();
+  wholeFrameDue = false;
   ofEnableAlphaBlending();
   if (drawMode) {
-    // The stroke being drawn paints into the canvas as it goes, so the
-    // whole stroke stays, not only the particles alive when it ends.
-    if (stroking) stampStroke();
-    liveLayer.begin();
-    ofClear(0, 0, 0, 0);
-    ofxParticlesSystem::draw();
-    liveLayer.end();
+    liveLayerShown = !drawsNothing();
+    if (liveLayerShown) {
+      liveLayer.begin();
+      ofClear(0, 0, 0, 0);
+      ofxParticlesSystem::draw();
+      liveLayer.end();
+    } else {
+      // An empty live layer would leave the canvas as it is.
+      noteDrawn();
+    }
     ofEnableAlphaBlending();
     ofSetColor(255, 255, 255, 255);
-    canvas.draw(0, 0);
+    // In a part of the window only the canvas under it: the software
+    // renderer pays for every pixel a quad covers, clipped or not.
+    ofRectangle part;
+    if (drawingClip(part)) {
+      part = part.getIntersection(ofRectangle(0, 0, kCanvasWidth, kCanvasHeight));
+      if (part.width > 0 && part.height > 0) {
+        canvas.getTexture().drawSubsection(part.x, part.y, part.width, part.height, part.x, part.y);
+      }
+    } else {
+      canvas.draw(0, 0);
+    }
     ofSetColor(255);
-    ofEnableAlphaBlending();
-    liveLayer.draw(0, 0);
+    if (liveLayerShown) {
+      ofEnableAlphaBlending();
+      liveLayer.draw(0, 0);
+    }
   } else {
+    liveLayerShown = false;
     ofxParticlesSystem::draw();
   }
-  for (const DemoButton& button : buttons) {
-    if (drawMode && blockedInDrawMode(button.name)) continue;
-    button.draw();
+  for (DemoButton& button : buttons) {
+    if (shows(button)) button.draw();
   }
+}
+
+bool ParticlesDemo::needsDraw() {
+  if (wholeFrameDue || liveLayerShown || ofxParticlesSystem::needsDraw()) return true;
+  for (const DemoButton& button : buttons) {
+    if (shows(button) && button.lookChanged()) return true;
+  }
+  return false;
+}
+
+uint64_t ParticlesDemo::idleWaitMillis() {
+  // A fading or lit button changes from one update to the next.
+  for (const DemoButton& button : buttons) {
+    if (shows(button) && button.changesByItself()) return 0;
+  }
+  return ofxParticlesSystem::idleWaitMillis();
+}
+
+bool ParticlesDemo::changedAreas(std::vector<ofRectangle>& areas) {
+  areas.clear();
+  if (wholeFrameDue) return false;
+  if (drawMode) {
+    // The live layer and the stroke's stamps cover the whole canvas.
+    if (stroking || liveLayerShown || !drawsNothing()) return false;
+  } else if (!ofxParticlesSystem::changedAreas(areas)) {
+    return false;
+  }
+  for (const DemoButton& button : buttons) {
+    if (shows(button) && button.lookChanged()) areas.push_back(button.bounds());
+  }
+  return true;
 }
 
 void ParticlesDemo::keyPressed(int key) { std::cout << "key = " << key << std::endl; }
@@ -160,6 +233,7 @@ void ParticlesDemo::mouseReleased(int x, int y, int button) {
 }
 
 void ParticlesDemo::stampStroke() {
+  wholeFrameDue = true;
   canvas.begin();
   ofEnableAlphaBlending();
   ofxParticlesSystem::draw();
@@ -177,6 +251,7 @@ std::string ParticlesDemo::photoPath(const std::string& chosen) {
 }
 
 void ParticlesDemo::clearCanvas() {
+  wholeFrameDue = true;
   canvas.begin();
   ofSetColor(0, 0, 0, 255);
   ofDrawRectangle(0, 0, kCanvasWidth, kCanvasHeight);
@@ -193,6 +268,7 @@ void ParticlesDemo::pressButton(int x, int y) {
     }
   }
   if (hit == nullptr) return;
+  wholeFrameDue = true;
 
   if (hit->isEffect()) {
     if (drawMode && blockedInDrawMode(hit->name)) return;

@@ -20,6 +20,13 @@
 // "particlesDemo" and "color_paint" both create this class with their own
 // panel files.
 //
+// Frames: only what changes is drawn. A lit button whose colour runs, a
+// fading button, and outside draw mode the live particles are drawn in parts
+// (changedAreas); a change of preset, mode or canvas, and in draw mode the
+// live particles over the canvas, redraw the whole window. In draw mode the
+// live layer is left out while the particle system draws nothing, so a
+// canvas at rest with still buttons draws no frame and waits for input.
+//
 // Photo: the program's window is minimised around a modal save dialog
 // (platform/fileDialogs.h, filter "*.jpg") that starts in the user's
 // pictures folder (platform/folders/UserFolders.h); the canvas is saved as a
@@ -53,6 +60,9 @@ class ParticlesDemo : public ofxParticlesSystem {
   void mousePressed(int x, int y, int button) override;
   void mouseReleased(int x, int y, int button) override;
   void mouseDragged(int x, int y, int button) override;
+  bool needsDraw() override;
+  uint64_t idleWaitMillis() override;
+  bool changedAreas(std::vector<ofRectangle>& areas) override;
 
   void pressButton(int x, int y);
   static bool blockedInDrawMode(const std::string& name);
@@ -78,6 +88,8 @@ class ParticlesDemo : public ofxParticlesSystem {
   void loadPreset(const std::string& name);
   void takePhoto(DemoButton& button);
   void stampStroke();
+  // Whether the button is drawn in the current mode.
+  bool shows(const DemoButton& button) const { return !(drawMode && blockedInDrawMode(button.name)); }
 
   bool overButton = false;
   int windowWidth = 0, windowHeight = 0;
@@ -90,6 +102,11 @@ class ParticlesDemo : public ofxParticlesSystem {
   bool drawMode = false;
   bool stroking = false;  // a mouse stroke off the panel is held
   std::string preset;
+  // The whole window changes at the next draw (a preset, mode or canvas
+  // change); cleared by draw().
+  bool wholeFrameDue = true;
+  // The last draw showed the live layer with something on it.
+  bool liveLayerShown = false;
 };
 
 }  // namespace effects
