@@ -115,10 +115,7 @@ void ColoringCore::update() {
       resultsTime_ = 0;
       player_.play("moveProgressDown", "moveProgressDown");
     }
-    for (Firefly& f : fireflies_) {
-      f.drawn = f.step();
-      if (f.object != nullptr) f.object->setTargetPosition(std::round(f.drawn.x), std::round(f.drawn.y), 0, true);
-    }
+    stepFireflies();
     if (!pendingSound_.empty()) {
       if (scene::soundFinished(scene::findObject(sounds_, pendingSound_))) {
         pendingSound_.clear();
@@ -348,8 +345,12 @@ ofxInteractiveLayer* ColoringCore::pictureLayer() const {
 
 ofxInteractiveObject* ColoringCore::background3() const { return object(background_, "background_3"); }
 
+bool ColoringCore::animating() const {
+  return !player_.getAnimations().empty() || !options_.player.getAnimations().empty();
+}
+
 bool ColoringCore::moving() const {
-  if (!player_.getAnimations().empty() || !options_.player.getAnimations().empty()) return true;
+  if (animating()) return true;
   if (state_ == ColoringState::Choosing && tape_.moving()) return true;
   if (state_ == ColoringState::Painting && introDone_) return true;  // pots drift, fireflies rise
   return false;

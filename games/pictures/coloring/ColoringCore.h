@@ -137,8 +137,13 @@ class ColoringCore {
   // panel's too), the strip, and the pots and fireflies of a picture. The
   // panel's drifting buttons are the screen's to see where it draws them.
   bool moving() const;
+  // Whether a named animation runs (the game's or the options panel's).
+  bool animating() const;
   // Whether the screen stands still for the child's next tap.
   bool atRest() const;
+  // Milliseconds of the loop clock until an update next wakes fireflies or
+  // flashes the hint (UINT64_MAX: neither falls due).
+  uint64_t millisUntilTimers() const;
 
   // ---- steps, public for tests ----
   void setPaint(int n);
@@ -191,6 +196,10 @@ class ColoringCore {
   void startDrift();
   void drift();
   void updateFireflies(int64_t now);
+  // The fireflies' steps: one for each frame at the loop clock's frame rate
+  // since the last update (at least one), so that they keep their pace in
+  // time when the loop sleeps between updates.
+  void stepFireflies();
 
   ofxInteractive* scene_ = nullptr;
   ofxInteractiveLayer* background_ = nullptr;
@@ -243,6 +252,8 @@ class ColoringCore {
   std::vector<WanderingPoint> wobblePoints_;
   std::array<bool, 6> potPlaced_{};
   int64_t fireflyTimer_ = 0;
+  bool firefliesStepped_ = false;
+  uint64_t firefliesSteppedAtMicros_ = 0;
 
   std::vector<std::string> soundsPlayed_;
   std::vector<std::string> messagesSent_;

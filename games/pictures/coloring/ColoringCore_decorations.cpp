@@ -3,8 +3,10 @@
 // and the fireflies rising along both sides. None of them takes input.
 #include "games/pictures/coloring/ColoringCore.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "ofLoopClock.h"
 #include "ofRandom.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -54,6 +56,35 @@ void ColoringCore::updateFireflies(int64_t t) {
     setAlpha(f.object, 255, true);
     ++woken;
   }
+}
+
+void ColoringCore::stepFireflies() {
+  const uint64_t t = ofGetElapsedTimeMicros();
+  int steps = 1;
+  if (firefliesStepped_ && t > firefliesSteppedAtMicros_) {
+    const double frames = double(t - firefliesSteppedAtMicros_) * 1e-6 * ofGetFrameRate();
+    steps = static_cast<int>(std::clamp(std::lround(frames), 1L, long(WanderingPoint::kMostCatchUpSteps)));
+  }
+  firefliesStepped_ = true;
+  firefliesSteppedAtMicros_ = t;
+  for (Firefly& f : fireflies_) {
+    for (int i = 0; i < steps; ++i) f.drawn = f.step();
+    if (f.object != nullptr) f.object->setTargetPosition(std::round(f.drawn.x), std::round(f.drawn.y), 0, true);
+  }
+}
+
+uint64_t ColoringCore::millisUntilTimers() const {
+  if (!ready_) return UINT64_MAX;
+  const int64_t t = now();
+  // Each timer acts in the first update more than its period after it was set.
+  const auto until = [t](int64_t since, int64_t period) {
+    return static_cast<uint64_t>(std::max<int64_t>(0, since + period + 1 - t));
+  };
+  uint64_t wait = UINT64_MAX;
+  const bool asleep = std::any_of(fireflies_.begin(), fireflies_.end(), [](const Firefly& f) { return !f.active; });
+  if (asleep) wait = until(fireflyTimer_, 2000);
+  if (mode_ == ColoringMode::Easy && progress_ != 1) wait = std::min(wait, until(hintTimer_, 3000));
+  return wait;
 }
 
 void ColoringCore::resetPainters(bool keep) {
@@ -127,10 +158,16 @@ void ColoringCore::drift() {
     const WobbleItem& item = wobbleItems_[i];
     // Whole pixels: a tenth of a pixel's step would draw each pot anew every
     // frame, each time a little differently filtered.
-    const ofVec2f p = wobblePoints_[i].update();
+    WanderingPoint& point = wobblePoints_[i];
+    const bool once = point.updatedOnce;
+    const uint64_t then = point.updatedAtMicros;
+    const ofVec2f p = point.update();
     item.object->setTargetPosition(std::round(p.x), std::round(p.y), 0, true);
     if (item.companion == nullptr) continue;
-    const ofVec2f p2 = wobblePoints_[i].update();
+    // The second advance of the frame takes as many steps as the first.
+    point.updatedOnce = once;
+    point.updatedAtMicros = then;
+    const ofVec2f p2 = point.update();
     const ofVec2f so = item.object->getSize(), sc = item.companion->getSize();
     const int dx = (static_cast<int>(so.x) - static_cast<int>(sc.x)) / 2;
     const int dy = (static_cast<int>(so.y) - static_cast<int>(sc.y)) / 2;

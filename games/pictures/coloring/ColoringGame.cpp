@@ -1,10 +1,15 @@
 #include "games/pictures/coloring/ColoringGame.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "games/pictures/coloring/ColoringScore.h"
 #include "ofGLContext.h"
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
+#include "ofLoopClock.h"
 #include "ofxFTGLFont.h"
+#include "scene/DrawClip.h"
 #include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
@@ -47,6 +52,7 @@ void ColoringGame::drawGame() {
   shown_.clear();
   drawnLayers_ = layersToDraw();
   drawnBeside_ = besideLayers();
+  drawnDecorationStep_ = decorationStep();
   // Only what shows is drawn: the scene holds 23 pictures, full-frame
   // curtains and a win screen that stay transparent most of the time.
   for (ofxInteractiveLayer* layer : scene->getLayers()) {
@@ -83,6 +89,9 @@ void ColoringGame::drawSuccess() {
 void ColoringGame::drawProgressBar() {
   ofxInteractiveObject* bar = play_.progressBar();
   if (bar == nullptr || play_.mode() == ColoringMode::Free) return;
+  // Drawn in part, the bar is left out where it lies wholly outside the part.
+  ofRectangle box;
+  if (drawingPart() && bar->boxNow(box) && scene::DrawClip::current().outside(box)) return;
   const ofVec2f size = bar->getSize();
   bar->drawSubsection(0, 0, 0, 0, static_cast<int>(play_.progress() * size.x), static_cast<int>(size.y));
 }
@@ -102,6 +111,33 @@ bool showsNow(const ofxInteractiveObject& o) {
   if (type == RESOURCE_SOUND || type == RESOURCE_MUSIC) return false;
   const ofVec3f scale = o.getScale();
   return o.isValid() && o.getColor().a > 0 && scale.x != 0 && scale.y != 0;
+}
+
+// Within `slack` on every axis: an eased value comes ever closer to its
+// target without reaching it.
+bool nearTarget(const ofVec3f& a, const ofVec3f& b, float slack) {
+  return std::fabs(a.x - b.x) <= slack && std::fabs(a.y - b.y) <= slack && std::fabs(a.z - b.z) <= slack;
+}
+
+// Two parts whose box around both adds at most this many pixels to theirs
+// are drawn as one: each part costs a pass through the scene, a copy to the
+// window and a present of its own, more than that many pixels (measured on
+// the software renderer with the pots and fireflies of a picture).
+constexpr float kMergeSlackPixels = 30000;
+
+void mergeNearParts(std::vector<ofRectangle>& parts) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < parts.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < parts.size() && !merged; ++j) {
+        const ofRectangle both = scene::uniteBoxes(parts[i], parts[j]);
+        if (both.getArea() > parts[i].getArea() + parts[j].getArea() + kMergeSlackPixels) continue;
+        parts[i] = both;
+        parts.erase(parts.begin() + static_cast<long>(j));
+        merged = true;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -245,6 +281,7 @@ bool ColoringGame::changedPartsInGame(std::vector<ofRectangle>& native) const {
     }
   }
   for (ofRectangle& part : native) part = scene::growBox(part, ofxInteractive::kEdgeMargin);
+  mergeNearParts(native);
   return true;
 }
 
@@ -259,13 +296,54 @@ bool ColoringGame::sceneAtRest() const {
   const ofxInteractiveLayer* picture = painting ? play_.pictureLayer() : nullptr;
   for (ofxInteractiveLayer* layer : scene->getLayers()) {
     if (!drawnLayer(*layer)) continue;
-    const std::string name = layer->getName();
-    if (painting && (name == "painters" || name == "numbers" || name == "firefly" || name == "swimming_firefly")) {
-      continue;
-    }
+    if (painting && isDecorationLayer(*layer)) continue;
     if (!layerAtRest(*layer, layer == picture)) return false;
   }
   return true;
+}
+
+bool ColoringGame::isDecorationLayer(const ofxInteractiveLayer& layer) {
+  const std::string name = layer.getName();
+  return name == "painters" || name == "numbers" || name == "firefly" || name == "swimming_firefly";
+}
+
+bool ColoringGame::decorationSettled(ofxInteractiveLayer& layer) const {
+  const auto place = layerPlaces_.find(&layer);
+  if (place == layerPlaces_.end() || !(place->second == placeOf(layer))) return false;
+  for (const ofxInteractiveObject* o : layer.getObjects()) {
+    const bool shows = showsNow(*o), showed = shown_.count(o) != 0;
+    if (shows == showed && !(shows && o->changedSinceDrawn())) continue;
+    if (!nearTarget(o->getPosition(), o->getTargetPosition(), 0.5f) || !nearTarget(o->getScale(), o->getTargetScale(), 0.005f) ||
+        o->getColor() != o->getTargetColor()) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool ColoringGame::decorationsAloneMove() const {
+  if (play_.state() != ColoringState::Painting || !play_.atRest() || play_.animating()) return false;
+  if (!(besideLayers() == drawnBeside_) || layersToDraw() != drawnLayers_) return false;
+  for (ofxInteractiveLayer* layer : drawnLayers_) {
+    if (!(isDecorationLayer(*layer) ? decorationSettled(*layer) : layerAtRest(*layer))) return false;
+  }
+  for (const PaintGroup& group : play_.paintGroups()) {
+    for (const auto& label : group.labels) {
+      if (label->changedSinceDrawn()) return false;
+    }
+  }
+  return true;
+}
+
+uint64_t ColoringGame::heldPictureWaitMillis() const {
+  const uint64_t step = 1000 / kDecorationFrameRate;
+  return std::min(step - ofGetElapsedTimeMillis() % step, play_.millisUntilTimers());
+}
+
+uint64_t ColoringGame::decorationStep() { return ofGetElapsedTimeMillis() / (1000 / kDecorationFrameRate); }
+
+bool ColoringGame::holdsPicture() const {
+  return decorationStep() == drawnDecorationStep_ && decorationsAloneMove();
 }
 
 // The panel's buttons drift about their places by whole pixels while it is

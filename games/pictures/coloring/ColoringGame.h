@@ -17,6 +17,14 @@
 // showed, and only that part is drawn again: the panel's buttons drifting
 // on the menu cost their own few pixels, not a whole frame.
 //
+// While the child paints, the pots drift and the fireflies rise in every
+// update, but when they alone change the picture (each settled at what it
+// was set to: no fade, no growth, no entrance), it is drawn again only
+// kDecorationFrameRate times a second; anything else that changes (a tap
+// painting a region, the brush, the hint, a button, the results) is drawn
+// in the frame it changes, the decorations' moves since the last draw with
+// it.
+//
 // "exit" from the application: on the menu the game closes; from the strip
 // it returns to the menu; while painting it ends the series with the results
 // (free mode: back to the strip). At rest the screen prints "ColoringGame:
@@ -46,6 +54,12 @@ class ColoringGame : public tesmira::SceneGameScreen {
 
   bool handlesExit() override { return play_.handlesExit(); }
 
+  // The drifting pots and rising fireflies, when they alone move, are drawn
+  // this many times a second: each step costs a frame's fixed share (the
+  // clears, the copy to the window, the renderer's flush, a present per
+  // part), and their motion is slow.
+  static constexpr int kDecorationFrameRate = 12;
+
   ColoringCore& play() { return play_; }
   const ColoringCore& play() const { return play_; }
 
@@ -61,6 +75,13 @@ class ColoringGame : public tesmira::SceneGameScreen {
   uint64_t restWaitMillis() const override { return play_.options().millisUntilShownMoves(); }
   std::string restingState() const override;
   bool sceneAtRest() const override;
+  // Between two steps of kDecorationFrameRate while only the decorations
+  // moved since the last draw and the game stands still for a tap. The
+  // loop may sleep until the next step or the game's next timer (input
+  // wakes it); the decorations' motion is stepped from the clock, so it
+  // keeps its pace in time.
+  bool holdsPicture() const override;
+  uint64_t heldPictureWaitMillis() const override;
   void onPress(const tesmira::ScreenPointer& p) override { play_.press(p.x(), p.y(), p.isTouch()); }
   void onDrag(const tesmira::ScreenPointer& p) override { play_.drag(p.x(), p.y()); }
   void onRelease(const tesmira::ScreenPointer& p) override { play_.release(p.x(), p.y()); }
@@ -76,6 +97,16 @@ class ColoringGame : public tesmira::SceneGameScreen {
   // Whether the layer stands as drawn last; with `skipUnpainted` a region
   // still to paint does not count (only the easy hint changes it).
   bool layerAtRest(ofxInteractiveLayer& layer, bool skipUnpainted = false) const;
+  // The layers of the pots, their badges and the fireflies, which move on
+  // their own while the child paints.
+  static bool isDecorationLayer(const ofxInteractiveLayer& layer);
+  // Whether the decoration layer changed since its last draw only by
+  // objects moved, shown or hidden at once (nothing easing toward a target).
+  bool decorationSettled(ofxInteractiveLayer& layer) const;
+  // Whether only the decorations changed since the last draw.
+  bool decorationsAloneMove() const;
+  // The step of kDecorationFrameRate the loop clock is in.
+  static uint64_t decorationStep();
   // Where the layer's picture differs from its last draw, in the native
   // frame: a box for each object that changed, added to `native`; false
   // when that cannot be told.
@@ -115,6 +146,7 @@ class ColoringGame : public tesmira::SceneGameScreen {
   std::map<const ofxInteractiveLayer*, LayerPlace> layerPlaces_;   // layers' transforms then
   std::vector<ofxInteractiveLayer*> drawnLayers_;                 // the layers the last frame drew
   BesideLayers drawnBeside_;                                       // and what it drew beside them
+  uint64_t drawnDecorationStep_ = UINT64_MAX;                      // decorationStep() then
 };
 
 }  // namespace pictures::coloring

@@ -5,8 +5,11 @@
 // (tests/support/PartialFrameCheck.h). On the menu the options panel's
 // buttons drift a pixel at a time, and those steps are drawn in small parts;
 // then a level is chosen, and the way to the picture and the picture with
-// its drifting pots and rising fireflies must match too. Headless on the
-// stepped clock, on the generated sample content.
+// its drifting pots and rising fireflies must match too. There the pots and
+// fireflies, when they alone move, are drawn at their own lower rate while
+// their motion keeps its pace in time, and a tap that paints shows in the
+// next frame. Headless on the stepped clock, on the generated sample
+// content.
 
 #include <gtest/gtest.h>
 
@@ -63,16 +66,118 @@ TEST_F(ColoringPartialFrames, TheMenuDrawsThePanelsDriftInSmallParts) {
   EXPECT_LT(seen.largestPart, kWindowWidth * kWindowHeight / 8) << "a step of the drift";
 }
 
-TEST_F(ColoringPartialFrames, TheWayToAPictureAndThePictureShowWhatWholeFramesShow) {
-  // "Hard", a tap as the window system sends it: a move, a press, a release.
-  const int x = 1210 * kWindowWidth / 1920, y = 580 * kWindowHeight / 1080;
-  game->mouseMoved(x, y);
-  game->mousePressed(x, y, 0);
-  game->mouseReleased(x, y, 0);
-  compare(1200, [&] { return game->reportedRest() == "painting"; });
-  ASSERT_EQ(game->reportedRest(), "painting");
-  const Run picture = compare(120);
-  EXPECT_GT(picture.drawn, 60) << "the pots drift and the fireflies rise";
+// A tap as the window system sends it (a move, a press, a release), at a
+// point of the 1920 x 1080 layout.
+void tapAt(ColoringGame& game, float layoutX, float layoutY) {
+  const int x = static_cast<int>(layoutX * kWindowWidth / 1920), y = static_cast<int>(layoutY * kWindowHeight / 1080);
+  game.mouseMoved(x, y);
+  game.mousePressed(x, y, 0);
+  game.mouseReleased(x, y, 0);
+}
+
+class ColoringPaintingFrames : public ColoringPartialFrames {
+ protected:
+  void SetUp() override {
+    ColoringPartialFrames::SetUp();
+    if (HasFatalFailure()) return;
+    start("btn_hard");
+  }
+  void start(const std::string& level) {
+    const ofxInteractiveObject* button = game->gameScene()->getObject("buttons", level);
+    ASSERT_NE(button, nullptr);
+    const ofVec2f centre = ofVec2f(button->getPosition().x, button->getPosition().y) + button->getSize() / 2;
+    tapAt(*game, centre.x, centre.y);
+    compare(1200, [&] { return game->reportedRest() == "painting"; });
+    ASSERT_EQ(game->reportedRest(), "painting");
+  }
+  // As compare, with the program loop's sleeps, which the stepped clock's
+  // loop leaves out: after a frame that drew nothing, the clock runs on by
+  // the time the screen says the loop may sleep.
+  Run compareSleeping(int limit, const std::function<bool()>& done = [] { return false; }) {
+    Run run;
+    for (int frame = 0; frame < limit && !done(); ++frame) {
+      const auto s = check().step(clock);
+      if (s.drawn) {
+        ++run.drawn;
+        EXPECT_EQ(s.differing, 0) << "frame " << frame;
+        continue;
+      }
+      const uint64_t wait = game->idleWaitMillis();
+      if (wait < 1000) clock.advanceMicros(wait * 1000);
+    }
+    return run;
+  }
+};
+
+class ColoringEasyFrames : public ColoringPaintingFrames {
+ protected:
+  void SetUp() override {
+    ColoringPartialFrames::SetUp();
+    if (HasFatalFailure()) return;
+    start("btn_easy");
+  }
+};
+
+// The loop sleeps between the decorations' steps, but not past the hint's
+// time: the flash starts in the frame its three seconds run out.
+TEST_F(ColoringEasyFrames, TheHintFlashesOnTimeBetweenTheDecorationsSteps) {
+  for (int flash = 0; flash < 2; ++flash) {
+    const int64_t set = game->play().hintTimer();
+    compareSleeping(600, [&] { return game->play().hintTimer() != set; });
+    ASSERT_NE(game->play().hintTimer(), set) << "the hint flashed";
+    EXPECT_GT(game->play().hintTimer() - set, 3000);
+    EXPECT_LE(game->play().hintTimer() - set, 3000 + 18) << "within a frame of its time";
+    compareSleeping(600, [&] { return game->play().atRest() && !game->play().animating(); });
+  }
+}
+
+TEST_F(ColoringPaintingFrames, TheDecorationsAreDrawnAtTheirOwnRateAndKeepTheirPace) {
+  // The fireflies wake two at a time, two seconds after the picture is ready.
+  const Firefly* riser = nullptr;
+  const auto rising = [&] {
+    for (const Firefly& f : game->play().fireflies()) {
+      if (f.active && f.current.y > 600) riser = &f;
+    }
+    return riser != nullptr;
+  };
+  compare(600, rising);
+  ASSERT_NE(riser, nullptr) << "a firefly rises low on its side";
+  const float y0 = riser->current.y;
+  const uint64_t start = ofGetElapsedTimeMillis();
+  const Run picture = compareSleeping(120);
+  const double seconds = double(ofGetElapsedTimeMillis() - start) / 1000;
+  ASSERT_GT(seconds, 1.5);
+  const double steps = seconds * ColoringGame::kDecorationFrameRate;
+  EXPECT_GE(picture.drawn, steps * 0.8) << "the pots drift and the fireflies rise";
+  EXPECT_LE(picture.drawn, steps + 2) << "drawn at their own rate, not in every frame";
+  // Half a pixel up for every frame at the frame rate (60 here), the frames
+  // the loop slept through too.
+  EXPECT_NEAR(y0 - riser->current.y, seconds * 60 * 0.5, 1.0) << "the firefly climbs at its pace";
+}
+
+TEST_F(ColoringPaintingFrames, ATapThatPaintsShowsInTheNextFrame) {
+  ofxInteractiveObject* region = nullptr;
+  for (ofxInteractiveObject* o : game->play().pictureLayer()->getObjects()) {
+    if (o->getName().find("background") != std::string::npos) break;
+    if (o->getName().find("static") == std::string::npos && game->play().isUnpainted(o)) region = o;
+  }
+  ASSERT_NE(region, nullptr) << "a region to paint";
+  int paint = 0;
+  for (int n = 1; n <= kPaintCount && paint == 0; ++n) {
+    if (sameRgb(paintColour(paintName(n)), region->getPaintingColor())) paint = n;
+  }
+  ASSERT_NE(paint, 0);
+  // Right after a frame that drew the decorations, inside their step.
+  bool drew = false;
+  for (int i = 0; i < 60 && !drew; ++i) drew = check().step(clock).drawn;
+  ASSERT_TRUE(drew);
+  game->play().setPaint(paint);
+  const ofVec2f centre = ofVec2f(region->getPosition().x, region->getPosition().y) + region->getSize() / 2;
+  tapAt(*game, centre.x, centre.y);
+  const auto next = check().step(clock);
+  EXPECT_FALSE(game->play().isUnpainted(region)) << "the tap painted the region";
+  EXPECT_TRUE(next.drawn) << "the painted region shows at once";
+  EXPECT_EQ(next.differing, 0);
 }
 
 }  // namespace
