@@ -67,6 +67,7 @@ void ofxWaterSimulation::setup(const std::string& path, int width, int height) {
   }
   current = 0, previous = 1, next = 2;
   borderMapBuffer.allocate(s.gridWidth, s.gridHeight, GL_RGBA);
+  borderMapBuffer.getTexture().setTextureMinMagFilter(GL_NEAREST, GL_NEAREST);
   colorMapBuffer.allocate(s.surfaceWidth, s.surfaceHeight, GL_RGBA);
   // The surface copy of the heights is made only when asked for.
   physicalMapBuffer = ofFbo();
@@ -174,6 +175,9 @@ void ofxWaterSimulation::update() {
   ofSetColor(255);
   const float gw = static_cast<float>(settings.gridWidth), gh = static_cast<float>(settings.gridHeight);
   if (simulateShader.isLoaded()) {
+    // The simulation reads whole texels; a linear filter would blend four
+    // of them each time to the same value.
+    for (ofFbo& field : fields) field.getTexture().setTextureMinMagFilter(GL_NEAREST, GL_NEAREST);
     for (int step = 0; step < settings.iterationStep; ++step) {
       fields[next].begin();
       simulateShader.begin();
@@ -209,6 +213,7 @@ ofFbo& ofxWaterSimulation::getPhysicalMap() {
   ofDisableAlphaBlending();
   ofSetColor(255);
   physicalMapBuffer.begin();
+  getCurrentField().getTexture().setTextureMinMagFilter(GL_LINEAR, GL_LINEAR);
   getCurrentField().draw(0, 0, static_cast<float>(settings.surfaceWidth), static_cast<float>(settings.surfaceHeight));
   physicalMapBuffer.end();
   ofPopStyle();
@@ -236,6 +241,7 @@ void ofxWaterSimulation::render(bool useFlipVertical) {
   renderShader.begin();
   // The heights are read from the grid itself, stretched by the texture's
   // linear filter: no surface-size copy is made for the picture.
+  getCurrentField().getTexture().setTextureMinMagFilter(GL_LINEAR, GL_LINEAR);
   renderShader.setUniformTexture("physicalMap", getCurrentField().getTexture(), 0);
   renderShader.setUniform2f("gridPerSurface",
                             static_cast<float>(settings.gridWidth) / static_cast<float>(settings.surfaceWidth),
@@ -248,7 +254,10 @@ void ofxWaterSimulation::render(bool useFlipVertical) {
   renderShader.setUniform1f("reflectPower", settings.reflectPower);
   renderShader.setUniform1i("surfaceHeight", settings.surfaceHeight);
   renderShader.setUniform1i("useFlipVertical", useFlipVertical ? 1 : 0);
-  gridMesh.draw();
+  // The mesh is flat and the shader only passes its positions on: one quad
+  // over the surface shows the same picture without thousands of triangles
+  // to set up.
+  surfaceQuad.draw(static_cast<float>(settings.surfaceWidth), static_cast<float>(settings.surfaceHeight));
   renderShader.end();
   ofPopStyle();
 }

@@ -120,7 +120,8 @@ class ofxWaterSimulation : public InteractiveEffect {
   ofFbo& getColorMap() { return colorMapBuffer; }
 
   // The mesh: gridGeomW x gridGeomH quads over the surface, two triangles
-  // each, normal (0, 0, 1), texture coordinates = positions.
+  // each, normal (0, 0, 1), texture coordinates = positions. Flat, it shows
+  // what one quad over the surface shows, which the render draws instead.
   static void buildGrid(ofMesh& mesh, int gridGeomW, int gridGeomH, int surfaceWidth, int surfaceHeight);
   // A surface pixel's position on the grid.
   static ofVec2f toGrid(int x, int y, int surfaceWidth, int surfaceHeight, int gridWidth, int gridHeight);
@@ -142,7 +143,8 @@ class ofxWaterSimulation : public InteractiveEffect {
   ofShader simulateShader;
   ofShader renderShader;
   ofVboMesh gridMesh;
-  PixelQuad quad;
+  PixelQuad quad;         // the grid, for the simulation
+  PixelQuad surfaceQuad;  // the surface, for the render
   bool ready = false;
 };
 

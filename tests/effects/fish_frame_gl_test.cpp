@@ -116,9 +116,10 @@ TEST_F(FishFrameGLTest, ColourMapHoldsTheWholeBackgroundAndTheFishEveryFrame) {
   EXPECT_GT(farthest, 20.0f);
 }
 
-TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
-  ofSetDataPathRoot(paint_test::PaintContent::folder());
-  TempFolder folder;
+// A 320x180 surface over a 64x36 grid with two impulses spread for nine
+// updates, under a colour map of stripes across and down, so every shift of
+// the picture shows.
+void rippleOverStripes(ofxWaterSimulation& water, TempFolder& folder) {
   const std::string settings = folder.write(
       "water.xml",
       "<ofxWaterSimulation><gridWidth>64</gridWidth><gridHeight>36</gridHeight><gridGeomW>16</gridGeomW>"
@@ -126,13 +127,11 @@ TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
       "<viscosity>0.01</viscosity><modeSimulation>1</modeSimulation><waveHeightScale>40</waveHeightScale>"
       "<reflectPower>35</reflectPower><interactPower>60</interactPower><borderBlock>1</borderBlock>"
       "<iterationStep>2</iterationStep><borderDistortion>1</borderDistortion></ofxWaterSimulation>");
-  ofxWaterSimulation water;
   water.setup(settings, 0, 0);
   ASSERT_TRUE(water.isReady());
   water.addImpulse(100, 60, 3);
   water.addImpulse(230, 130, 2);
   for (int i = 0; i < 9; ++i) water.update();
-  // Stripes across and down, so every shift of the picture shows.
   water.beginColorMap();
   ofClear(30, 90, 160, 255);
   for (int i = 0; i < 320; i += 16) {
@@ -143,24 +142,19 @@ TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
   }
   water.endColorMap();
   ofSetColor(255);
+}
 
-  ofFbo rendered, copied;
-  rendered.allocate(320, 180, GL_RGBA);
-  copied.allocate(320, 180, GL_RGBA);
-  rendered.begin();
-  water.render(true);
-  rendered.end();
-
-  // The same shader fed a surface-size copy of the heights, one texel per pixel.
+// The render shader with the water's settings of rippleOverStripes, fed
+// `heights` (gridPerSurface texels a pixel), drawn through the water's mesh.
+void renderThroughMesh(ofxWaterSimulation& water, ofTexture& heights, float gridPerSurface, ofFbo& into) {
   ofShader shader;
   ASSERT_TRUE(shader.load("shaders/waterRender.vert", "shaders/waterRender.frag"));
-  ofFbo& surfaceCopy = water.getPhysicalMap();
-  copied.begin();
+  into.begin();
   ofClear(0, 0, 0, 0);
   shader.begin();
-  shader.setUniformTexture("physicalMap", surfaceCopy.getTexture(), 0);
+  shader.setUniformTexture("physicalMap", heights, 0);
   shader.setUniformTexture("colorMap", water.getColorMap().getTexture(), 1);
-  shader.setUniform2f("gridPerSurface", 1, 1);
+  shader.setUniform2f("gridPerSurface", gridPerSurface, gridPerSurface);
   shader.setUniform1i("maxHeight", 40);
   shader.setUniform1i("surfaceSizeX", 160);
   shader.setUniform1i("surfaceSizeY", 90);
@@ -170,7 +164,23 @@ TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
   shader.setUniform1i("useFlipVertical", 1);
   water.getMesh().draw();
   shader.end();
-  copied.end();
+  into.end();
+}
+
+TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
+  ofSetDataPathRoot(paint_test::PaintContent::folder());
+  TempFolder folder;
+  ofxWaterSimulation water;
+  rippleOverStripes(water, folder);
+
+  ofFbo rendered, copied;
+  rendered.allocate(320, 180, GL_RGBA);
+  copied.allocate(320, 180, GL_RGBA);
+  rendered.begin();
+  water.render(true);
+  rendered.end();
+  // The same shader fed a surface-size copy of the heights, one texel per pixel.
+  renderThroughMesh(water, water.getPhysicalMap().getTexture(), 1, copied);
 
   // The water moved the picture...
   EXPECT_GT(compareFrames(rendered, water.getColorMap()).pixels, 2000);
@@ -179,4 +189,26 @@ TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
   // a few levels across a hard edge of the stripes.
   const PictureDifference d = compareFrames(rendered, copied);
   EXPECT_LE(d.largest, 8) << d.pixels << " pixels differ";
+}
+
+// The render draws one quad over the surface instead of the flat mesh, and
+// the simulation reads the heights through a nearest filter: the picture
+// is the mesh's, with the heights stretched by a linear filter.
+TEST_F(FishFrameGLTest, WaterRenderShowsTheMeshsPictureWithStretchedHeights) {
+  ofSetDataPathRoot(paint_test::PaintContent::folder());
+  TempFolder folder;
+  ofxWaterSimulation water;
+  rippleOverStripes(water, folder);
+  ofFbo rendered, meshed;
+  rendered.allocate(320, 180, GL_RGBA);
+  meshed.allocate(320, 180, GL_RGBA);
+  rendered.begin();
+  water.render(true);
+  rendered.end();
+  ofTexture& grid = water.getCurrentField().getTexture();
+  grid.setTextureMinMagFilter(GL_LINEAR, GL_LINEAR);
+  renderThroughMesh(water, grid, 0.2f, meshed);
+  EXPECT_GT(compareFrames(rendered, water.getColorMap()).pixels, 2000);
+  const PictureDifference d = compareFrames(rendered, meshed);
+  EXPECT_LE(d.largest, 1) << d.pixels << " pixels differ";
 }
