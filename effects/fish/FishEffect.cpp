@@ -89,6 +89,9 @@ bool FishEffect::finishLoading() {
   flock = std::make_unique<BoidFlock>();
   flock->setup(fishPath, nativeWidth * 3 / 4, nativeHeight * 3 / 4);
   if (tracker != nullptr) water->setTracker(tracker);
+  // The first update of the game runs one step.
+  stepsDone = stepsDueAt(ofLoopClock::get().getElapsedNanos());
+  if (stepsDone > 0) --stepsDone;
   ofSendMessage("show_pause");
   return true;
 }
@@ -111,7 +114,11 @@ void FishEffect::updateGame() {
   }
   idle = touches.empty() && !mousePoint;
   if (!touches.empty()) touchSeen = true;
-  flock->updateWithPoints(tracker != nullptr ? &touches : nullptr, mousePoint);
+  const uint64_t due = stepsDueAt(ofLoopClock::get().getElapsedNanos());
+  const int steps = due > stepsDone ? static_cast<int>(std::min<uint64_t>(due - stepsDone, kMostStepsPerUpdate)) : 0;
+  stepsDone = std::max(stepsDone, due);
+  stepsRun += static_cast<uint64_t>(steps);
+  for (int i = 0; i < steps; ++i) flock->updateWithPoints(tracker != nullptr ? &touches : nullptr, mousePoint);
 
   if (idle) {
     const uint64_t now = ofGetElapsedTimeMillis();
@@ -134,8 +141,24 @@ void FishEffect::updateGame() {
       playWaterSound();
     }
   }
-  water->updateInteraction();
-  water->update();
+  for (int i = 0; i < steps; ++i) {
+    water->updateInteraction();
+    water->update();
+  }
+}
+
+uint64_t FishEffect::stepsDueAt(uint64_t nanos) {
+  constexpr uint64_t kSecond = 1000000000;
+  return (nanos * kStepRate + kSecond / 2) / kSecond;
+}
+
+uint64_t FishEffect::pondFrameNow() { return ofGetElapsedTimeMillis() / (1000 / kPondFrameRate); }
+
+bool FishEffect::holdsPicture() const { return pondFrameNow() == drawnPondFrame; }
+
+uint64_t FishEffect::heldPictureWaitMillis() const {
+  const uint64_t frame = 1000 / kPondFrameRate;
+  return frame - ofGetElapsedTimeMillis() % frame;
 }
 
 void FishEffect::drawLoading() {
@@ -145,6 +168,7 @@ void FishEffect::drawLoading() {
 }
 
 void FishEffect::drawGame() {
+  drawnPondFrame = pondFrameNow();
   water->beginColorMap();
   ofSetColor(255);
   drawBackground();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "effects/water/ofxWaterSimulation.h"
 #include "ofDataPath.h"
 #include "ofFbo.h"
+#include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
 #include "ofLoopClock.h"
@@ -211,4 +213,87 @@ TEST_F(FishFrameGLTest, WaterRenderShowsTheMeshsPictureWithStretchedHeights) {
   EXPECT_GT(compareFrames(rendered, water.getColorMap()).pixels, 2000);
   const PictureDifference d = compareFrames(rendered, meshed);
   EXPECT_LE(d.largest, 1) << d.pixels << " pixels differ";
+}
+
+namespace {
+
+// The pond on the sample content, its loop stepped `rate` times a second:
+// each frame updates, and draws when the screen asks for it.
+class SteppedPond {
+ public:
+  explicit SteppedPond(float rate) : rate_(rate) {
+    fish.loadSettings("Fish/settings.xml");
+    window.allocate(1920, 1080, GL_RGBA);
+  }
+  void frame() {
+    clock_.stepFrame(rate_);
+    fish.updateInteraction();
+    fish.update();
+    if (fish.needsDraw()) {
+      window.begin();
+      fish.draw();
+      window.end();
+      ++draws;
+    }
+  }
+  // Frames until the pond has run `steps` steps of the fish and the water.
+  void runTo(uint64_t steps) {
+    while (fish.getStepsRun() < steps) frame();
+  }
+
+  ofManualClock clock_{1000};
+  float rate_;
+  FishEffect fish;
+  ofFbo window;
+  int draws = 0;
+};
+
+}  // namespace
+
+// Fish and waves keep their speed in time however often the loop updates,
+// and the pond is drawn at its own rate, not at every update.
+TEST_F(FishFrameGLTest, PondStepsInTimeAndDrawsAtItsOwnRate) {
+  const std::string content = test_support::sharedSampleContent("fish").string();
+  ASSERT_FALSE(content.empty());
+  ofSetDataPathRoot(content + "/");
+  std::vector<std::vector<float>> fields;
+  std::vector<std::vector<ofVec2f>> places;
+  for (float rate : {90.0f, 18.0f, 30.0f}) {
+    ofSeedRandom(7);
+    SteppedPond pond(rate);
+    pond.frame();
+    pond.frame();  // the flock loads and takes its first step
+    ASSERT_EQ(pond.fish.getStepsRun(), 1u);
+    pond.fish.mousePressed(960, 540, 0);
+    pond.fish.mouseReleased(960, 540, 0);
+    // Two seconds of the loop clock: 180 steps at any rate.
+    const uint64_t start = pond.fish.getStepsRun();
+    const int drawsBefore = pond.draws;
+    const int frames = static_cast<int>(2 * rate);
+    for (int i = 0; i < frames; ++i) pond.frame();
+    EXPECT_NEAR(static_cast<double>(pond.fish.getStepsRun() - start), 180.0, 1.0) << "at " << rate << " updates/s";
+    const int drawn = pond.draws - drawsBefore;
+    EXPECT_NEAR(drawn, std::min(2.0f * FishEffect::kPondFrameRate, 2 * rate), 2) << "at " << rate << " updates/s";
+    // The same steps give the same fish and the same waves.
+    pond.runTo(226);
+    ASSERT_EQ(pond.fish.getStepsRun(), 226u) << "at " << rate << " updates/s";
+    std::vector<ofVec2f> here;
+    for (const Boid& b : pond.fish.getFlock()->boids) here.push_back(b.location);
+    places.push_back(here);
+    ofFbo& field = pond.fish.getWater()->getCurrentField();
+    std::vector<float> heights(static_cast<std::size_t>(field.getWidth() * field.getHeight()));
+    field.begin();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, static_cast<int>(field.getWidth()), static_cast<int>(field.getHeight()), GL_RED, GL_FLOAT,
+                 heights.data());
+    field.end();
+    fields.push_back(heights);
+  }
+  float waves = 0;
+  for (float h : fields[0]) waves = std::max(waves, std::fabs(h));
+  EXPECT_GT(waves, 1e-3f);
+  for (std::size_t r = 1; r < fields.size(); ++r) {
+    EXPECT_EQ(places[r], places[0]) << "run " << r;
+    EXPECT_EQ(fields[r], fields[0]) << "run " << r;
+  }
 }
