@@ -27,6 +27,12 @@
 // each update runs the steps that fell due since the last one, so the fish
 // swim and the waves spread at the same speed at any update rate.
 //
+// Waves die away: once the water is calm (no height left that moves the
+// picture) it settles and is not stepped until a touch or a ripple stirs it
+// again, and a calm pond's picture changes only where the fish were and are
+// (getFishBoxes, and the boxes they cover now): only those parts are drawn
+// again.
+//
 // The background under the water is drawn whole once; after that only the
 // boxes the fish covered in the previous frame are drawn again (the colour
 // map keeps the rest). The water's render replaces the frame without blending
@@ -95,6 +101,8 @@ class FishEffect : public tesmira::SceneGameScreen {
   bool controlsMoving() const override { return false; }
   std::string restingState() const override { return "pond"; }
   bool holdsPicture() const override;
+  bool changedPartsInGame(std::vector<ofRectangle>& native) const override;
+  bool partsUseDepth() const override { return false; }
   uint64_t heldPictureWaitMillis() const override;
   void onPress(const tesmira::ScreenPointer& pointer) override;
   void onDrag(const tesmira::ScreenPointer& pointer) override;
@@ -106,7 +114,10 @@ class FishEffect : public tesmira::SceneGameScreen {
   // The background into the colour map: whole the first time, then only
   // where the fish were (an opaque background never changes elsewhere).
   void drawBackground();
-  void measureFishBoxes();
+  // The colour map's background, fish and boxes for this frame.
+  void drawColorMap();
+  // Native-pixel boxes the fish cover now.
+  std::vector<ofRectangle> coveredBoxes() const;
   // Which of the pond's pictures (kPondFrameRate a second) is due now.
   static uint64_t pondFrameNow();
 
@@ -137,6 +148,10 @@ class FishEffect : public tesmira::SceneGameScreen {
   uint64_t stepsRun = 0;
   // The pond picture last drawn (pondFrameNow at the time).
   uint64_t drawnPondFrame = UINT64_MAX;
+  // The picture last drawn showed calm water; the frame (ofGetFrameNum) whose
+  // colour map is drawn, so a frame drawn in parts draws it once.
+  bool drawnCalm = false;
+  uint64_t colorMapFrame = UINT64_MAX;
   ofVec2f lastImpulse;
 };
 

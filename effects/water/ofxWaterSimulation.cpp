@@ -1,7 +1,12 @@
 #include "effects/water/ofxWaterSimulation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
+#include "ofGLContext.h"
+#include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
 #include "ofxXmlSettings.h"
@@ -18,7 +23,26 @@ ofFbo::Settings floatBuffer(int width, int height, GLint format) {
   return s;
 }
 
+// Lets through the grid's texels whose height now or one step earlier
+// reaches calmHeight.
+const char* const kCalmSource = R"(#version 120
+#extension GL_ARB_texture_rectangle : enable
+uniform sampler2DRect fieldN;
+uniform sampler2DRect fieldP;
+uniform float calmHeight;
+void main() {
+  vec2 texel = floor(gl_TexCoord[0].st) + 0.5;
+  float h = max(abs(texture2DRect(fieldN, texel).r), abs(texture2DRect(fieldP, texel).r));
+  if (h < calmHeight) discard;
+  gl_FragColor = vec4(1.0);
+}
+)";
+
 }  // namespace
+
+ofxWaterSimulation::~ofxWaterSimulation() {
+  if (calmQuery != 0 && ofIsGLReady()) glDeleteQueries(1, &calmQuery);
+}
 
 // What a settings file may ask for: float buffers of the grid, the surface
 // buffers, the drawn mesh and simulation passes per frame.
@@ -73,6 +97,10 @@ void ofxWaterSimulation::setup(const std::string& path, int width, int height) {
   physicalMapBuffer = ofFbo();
 
   simulateShader.load("", "shaders/waterSimulate.frag");
+  if (!calmShader.isLoaded() && calmShader.setupShaderFromSource(GL_FRAGMENT_SHADER, kCalmSource)) {
+    calmShader.linkProgram();
+  }
+  waves = false;
   renderShader.load("shaders/waterRender.vert", "shaders/waterRender.frag");
 
   buildGrid(gridMesh, s.gridGeomW, s.gridGeomH, s.surfaceWidth, s.surfaceHeight);
@@ -136,6 +164,7 @@ void ofxWaterSimulation::stroke(const std::vector<TouchShape>& touches) {
   ofSetPolyMode(OF_POLY_WINDING_NONZERO);
   ofFill();
   const float gw = static_cast<float>(settings.gridWidth), gh = static_cast<float>(settings.gridHeight);
+  if (!touches.empty()) waves = true;
   for (const TouchShape& touch : touches) {
     ofBeginShape();
     for (const ofVec2f& p : touch.outline) ofVertex(p.x * gw, p.y * gh);
@@ -155,6 +184,7 @@ void ofxWaterSimulation::addImpulse(int x, int y, int radius) {
   ofSetColor(255, 255, 255, 255);
   ofFill();
   ofDrawCircle(g.x, g.y, static_cast<float>(radius));
+  waves = true;
   blockBorder();
   ofPopStyle();
 }
@@ -220,8 +250,47 @@ ofFbo& ofxWaterSimulation::getPhysicalMap() {
   return physicalMapBuffer;
 }
 
+float ofxWaterSimulation::calmHeight() const {
+  // A slope's x and y are at most (neighbour's height - other neighbour's)
+  // / 2 / |zNormal|; the picture moves by waveHeightScale times that and is
+  // lit by reflectPower times that.
+  if (!ready) return 0;
+  const float flat = std::fabs(zNormal);
+  float height = 0.05f * flat / std::max(1.0f, std::fabs(static_cast<float>(settings.waveHeightScale)));
+  if (settings.reflectPower != 0) height = std::min(height, 0.5f / 255.0f * flat / std::fabs(settings.reflectPower));
+  return height;
+}
+
+bool ofxWaterSimulation::keepWaves() {
+  if (!ready || !waves) return waves;
+  if (!calmShader.isLoaded()) return true;
+  if (calmQuery == 0) glGenQueries(1, &calmQuery);
+  ofPushStyle();
+  ofDisableAlphaBlending();
+  // The next step's target is free until that step: drawn into with no
+  // colour written.
+  fields[next].begin();
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  calmShader.begin();
+  calmShader.setUniformTexture("fieldN", fields[current].getTexture(), 0);
+  calmShader.setUniformTexture("fieldP", fields[previous].getTexture(), 1);
+  calmShader.setUniform1f("calmHeight", calmHeight());
+  glBeginQuery(GL_SAMPLES_PASSED, calmQuery);
+  quad.draw(static_cast<float>(settings.gridWidth), static_cast<float>(settings.gridHeight));
+  glEndQuery(GL_SAMPLES_PASSED);
+  calmShader.end();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  fields[next].end();
+  ofPopStyle();
+  GLuint moving = 0;
+  glGetQueryObjectuiv(calmQuery, GL_QUERY_RESULT, &moving);
+  if (moving == 0) settle();
+  return waves;
+}
+
 void ofxWaterSimulation::settle() {
   if (!ready) return;
+  waves = false;
   for (ofFbo* buffer : {&fields[0], &fields[1], &fields[2], &physicalMapBuffer}) {
     if (!buffer->isAllocated()) continue;  // the surface copy is made only when asked for
     buffer->begin();

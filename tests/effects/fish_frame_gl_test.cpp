@@ -215,6 +215,49 @@ TEST_F(FishFrameGLTest, WaterRenderShowsTheMeshsPictureWithStretchedHeights) {
   EXPECT_LE(d.largest, 1) << d.pixels << " pixels differ";
 }
 
+// Waves die away and the water then settles: at the moment it does, no
+// wave moves the picture by a twentieth of a pixel, so settling changes it
+// by a few levels across a hard edge of the stripes at most (a twentieth of
+// their 200 levels is 10), nothing to see.
+TEST_F(FishFrameGLTest, CalmWaterSettlesWithoutChangingThePicture) {
+  ofSetDataPathRoot(paint_test::PaintContent::folder());
+  TempFolder folder;
+  ofxWaterSimulation water;
+  rippleOverStripes(water, folder);
+  ASSERT_TRUE(water.hasWaves());
+  ofFbo before, after;
+  before.allocate(320, 180, GL_RGBA);
+  after.allocate(320, 180, GL_RGBA);
+  int updates = 0;
+  for (; updates < 5000; ++updates) {
+    before.begin();
+    water.render(true);
+    before.end();
+    if (!water.keepWaves()) break;
+    water.update();
+  }
+  EXPECT_GT(updates, 100) << "the waves went too soon";
+  ASSERT_LT(updates, 5000) << "the water never calmed down";
+  after.begin();
+  water.render(true);
+  after.end();
+  EXPECT_EQ(compareFrames(after, water.getColorMap()).pixels, 0);
+  const PictureDifference d = compareFrames(before, after);
+  EXPECT_LE(d.largest, 8) << d.pixels << " pixels differ";
+
+  // Only a finger or an impulse stirs still water.
+  EXPECT_FALSE(water.keepWaves());
+  water.stroke({});
+  EXPECT_FALSE(water.hasWaves());
+  TouchShape finger;
+  finger.outline = {{0.5f, 0.5f}, {0.6f, 0.5f}, {0.6f, 0.6f}};
+  water.stroke({finger});
+  EXPECT_TRUE(water.hasWaves());
+  EXPECT_TRUE(water.keepWaves());
+  water.settle();
+  EXPECT_FALSE(water.hasWaves());
+}
+
 namespace {
 
 // The pond on the sample content, its loop stepped `rate` times a second:
@@ -229,7 +272,12 @@ class SteppedPond {
     clock_.stepFrame(rate_);
     fish.updateInteraction();
     fish.update();
+    drewParts = false;
+    partsArea = 0;
     if (fish.needsDraw()) {
+      std::vector<ofRectangle> areas;
+      drewParts = fish.changedAreas(areas);
+      for (const ofRectangle& a : areas) partsArea += a.getArea();
       window.begin();
       fish.draw();
       window.end();
@@ -246,7 +294,16 @@ class SteppedPond {
   FishEffect fish;
   ofFbo window;
   int draws = 0;
+  // This frame drew parts only, and their window area.
+  bool drewParts = false;
+  float partsArea = 0;
 };
+
+// The picture in the pond's frame buffer against its colour map, which calm
+// water shows as it is.
+PictureDifference calmPictureOff(FishEffect& fish) {
+  return compareFrames(*fish.frameBuffer(), fish.getWater()->getColorMap());
+}
 
 }  // namespace
 
@@ -296,4 +353,51 @@ TEST_F(FishFrameGLTest, PondStepsInTimeAndDrawsAtItsOwnRate) {
     EXPECT_EQ(places[r], places[0]) << "run " << r;
     EXPECT_EQ(fields[r], fields[0]) << "run " << r;
   }
+}
+
+// A calm pond is drawn again only where the fish were and are; while waves
+// run it is drawn whole, and once they have died away in parts again.
+TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
+  const std::string content = test_support::sharedSampleContent("fish").string();
+  ASSERT_FALSE(content.empty());
+  ofSetDataPathRoot(content + "/");
+  ofSeedRandom(5);
+  SteppedPond pond(90);
+  pond.frame();
+  pond.frame();
+  ASSERT_FALSE(pond.fish.getWater()->hasWaves());  // nothing stirred it yet
+  int partial = 0;
+  for (int i = 0; i < 90; ++i) {
+    pond.frame();
+    if (pond.drewParts) {
+      ++partial;
+      EXPECT_LT(pond.partsArea, 0.2f * 1920 * 1080);
+    }
+  }
+  EXPECT_GE(partial, 15);
+  PictureDifference d = calmPictureOff(pond.fish);
+  EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+
+  pond.fish.mousePressed(960, 540, 0);
+  pond.fish.mouseReleased(960, 540, 0);
+  pond.frame();
+  EXPECT_TRUE(pond.fish.getWater()->hasWaves());
+  EXPECT_FALSE(pond.drewParts);
+  int frames = 0;
+  while (pond.fish.getWater()->hasWaves() && frames < 90 * 20) {
+    pond.frame();
+    ++frames;
+    if (pond.fish.getWater()->hasWaves()) {
+      ASSERT_FALSE(pond.drewParts) << "frame " << frames;
+    }
+  }
+  ASSERT_FALSE(pond.fish.getWater()->hasWaves()) << "the waves never died away";
+  partial = 0;
+  for (int i = 0; i < 45; ++i) {
+    pond.frame();
+    partial += pond.drewParts ? 1 : 0;
+  }
+  EXPECT_GE(partial, 7);
+  d = calmPictureOff(pond.fish);
+  EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
 }
