@@ -146,11 +146,21 @@ void rippleOverStripes(ofxWaterSimulation& water, TempFolder& folder) {
   ofSetColor(255);
 }
 
+// The water's render of rippleOverStripes' surface into `into` (made at
+// the surface's size when it is not yet).
+void renderInto(ofxWaterSimulation& water, ofFbo& into) {
+  if (!into.isAllocated()) into.allocate(320, 180, GL_RGBA);
+  into.begin();
+  water.render(true);
+  into.end();
+}
+
 // The render shader with the water's settings of rippleOverStripes, fed
 // `heights` (gridPerSurface texels a pixel), drawn through the water's mesh.
 void renderThroughMesh(ofxWaterSimulation& water, ofTexture& heights, float gridPerSurface, ofFbo& into) {
   ofShader shader;
   ASSERT_TRUE(shader.load("shaders/waterRender.vert", "shaders/waterRender.frag"));
+  if (!into.isAllocated()) into.allocate(320, 180, GL_RGBA);
   into.begin();
   ofClear(0, 0, 0, 0);
   shader.begin();
@@ -169,18 +179,22 @@ void renderThroughMesh(ofxWaterSimulation& water, ofTexture& heights, float grid
   into.end();
 }
 
-TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
-  ofSetDataPathRoot(paint_test::PaintContent::folder());
+// rippleOverStripes' water, with the shaders of the paint content.
+class RippledWaterGLTest : public FishFrameGLTest {
+ protected:
+  void SetUp() override {
+    FishFrameGLTest::SetUp();
+    ofSetDataPathRoot(paint_test::PaintContent::folder());
+    rippleOverStripes(water, folder);
+  }
   TempFolder folder;
   ofxWaterSimulation water;
-  rippleOverStripes(water, folder);
+};
+
+TEST_F(RippledWaterGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
 
   ofFbo rendered, copied;
-  rendered.allocate(320, 180, GL_RGBA);
-  copied.allocate(320, 180, GL_RGBA);
-  rendered.begin();
-  water.render(true);
-  rendered.end();
+  renderInto(water, rendered);
   // The same shader fed a surface-size copy of the heights, one texel per pixel.
   renderThroughMesh(water, water.getPhysicalMap().getTexture(), 1, copied);
 
@@ -196,17 +210,9 @@ TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
 // The render draws one quad over the surface instead of the flat mesh, and
 // the simulation reads the heights through a nearest filter: the picture
 // is the mesh's, with the heights stretched by a linear filter.
-TEST_F(FishFrameGLTest, WaterRenderShowsTheMeshsPictureWithStretchedHeights) {
-  ofSetDataPathRoot(paint_test::PaintContent::folder());
-  TempFolder folder;
-  ofxWaterSimulation water;
-  rippleOverStripes(water, folder);
+TEST_F(RippledWaterGLTest, WaterRenderShowsTheMeshsPictureWithStretchedHeights) {
   ofFbo rendered, meshed;
-  rendered.allocate(320, 180, GL_RGBA);
-  meshed.allocate(320, 180, GL_RGBA);
-  rendered.begin();
-  water.render(true);
-  rendered.end();
+  renderInto(water, rendered);
   ofTexture& grid = water.getCurrentField().getTexture();
   grid.setTextureMinMagFilter(GL_LINEAR, GL_LINEAR);
   renderThroughMesh(water, grid, 0.2f, meshed);
@@ -219,28 +225,18 @@ TEST_F(FishFrameGLTest, WaterRenderShowsTheMeshsPictureWithStretchedHeights) {
 // wave moves the picture by a twentieth of a pixel, so settling changes it
 // by a few levels across a hard edge of the stripes at most (a twentieth of
 // their 200 levels is 10), nothing to see.
-TEST_F(FishFrameGLTest, CalmWaterSettlesWithoutChangingThePicture) {
-  ofSetDataPathRoot(paint_test::PaintContent::folder());
-  TempFolder folder;
-  ofxWaterSimulation water;
-  rippleOverStripes(water, folder);
+TEST_F(RippledWaterGLTest, CalmWaterSettlesWithoutChangingThePicture) {
   ASSERT_TRUE(water.hasWaves());
   ofFbo before, after;
-  before.allocate(320, 180, GL_RGBA);
-  after.allocate(320, 180, GL_RGBA);
   int updates = 0;
   for (; updates < 5000; ++updates) {
-    before.begin();
-    water.render(true);
-    before.end();
+    renderInto(water, before);
     if (!water.keepWaves()) break;
     water.update();
   }
   EXPECT_GT(updates, 100) << "the waves went too soon";
   ASSERT_LT(updates, 5000) << "the water never calmed down";
-  after.begin();
-  water.render(true);
-  after.end();
+  renderInto(water, after);
   EXPECT_EQ(compareFrames(after, water.getColorMap()).pixels, 0);
   const PictureDifference d = compareFrames(before, after);
   EXPECT_LE(d.largest, 8) << d.pixels << " pixels differ";
