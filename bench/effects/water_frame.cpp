@@ -110,8 +110,14 @@ int main(int argc, char** argv) {
         water.addImpulse(200 + (i * 97) % 1500, 150 + (i * 53) % 800, 2);
         water.update();
       });
-      std::printf("  grid %3dx%-3d  %d iteration%s  %7.2f ms  (update alone %6.2f ms)\n", gw, gh, iterations,
-                  iterations == 1 ? " " : "s", ms, updateMs);
+      // The render alone (the picture through the water into the frame).
+      const double renderMs = timeFrames(frames, [&](int) {
+        screen.begin();
+        water.render(true);
+        screen.end();
+      });
+      std::printf("  grid %3dx%-3d  %d iteration%s  %7.2f ms  (update alone %6.2f ms, render alone %6.2f ms)\n", gw,
+                  gh, iterations, iterations == 1 ? " " : "s", ms, updateMs, renderMs);
       if (ms <= 11.1) largest = std::to_string(gw) + "x" + std::to_string(gh);
     }
     std::printf("  largest grid within 11.1 ms at %d iteration%s: %s\n", iterations, iterations == 1 ? "" : "s",

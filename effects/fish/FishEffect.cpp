@@ -89,6 +89,9 @@ bool FishEffect::finishLoading() {
   flock = std::make_unique<BoidFlock>();
   flock->setup(fishPath, nativeWidth * 3 / 4, nativeHeight * 3 / 4);
   if (tracker != nullptr) water->setTracker(tracker);
+  // The first update of the game runs one step.
+  stepsDone = stepsDueAt(ofLoopClock::get().getElapsedNanos());
+  if (stepsDone > 0) --stepsDone;
   ofSendMessage("show_pause");
   return true;
 }
@@ -111,7 +114,11 @@ void FishEffect::updateGame() {
   }
   idle = touches.empty() && !mousePoint;
   if (!touches.empty()) touchSeen = true;
-  flock->updateWithPoints(tracker != nullptr ? &touches : nullptr, mousePoint);
+  const uint64_t due = stepsDueAt(ofLoopClock::get().getElapsedNanos());
+  const int steps = due > stepsDone ? static_cast<int>(std::min<uint64_t>(due - stepsDone, kMostStepsPerUpdate)) : 0;
+  stepsDone = std::max(stepsDone, due);
+  stepsRun += static_cast<uint64_t>(steps);
+  for (int i = 0; i < steps; ++i) flock->updateWithPoints(tracker != nullptr ? &touches : nullptr, mousePoint);
 
   if (idle) {
     const uint64_t now = ofGetElapsedTimeMillis();
@@ -134,8 +141,33 @@ void FishEffect::updateGame() {
       playWaterSound();
     }
   }
-  water->updateInteraction();
-  water->update();
+  // Still water with no finger in it stays still.
+  for (int i = 0; i < steps && (!touches.empty() || water->hasWaves()); ++i) {
+    water->updateInteraction();
+    water->update();
+  }
+  if (steps > 0) water->keepWaves();
+}
+
+bool FishEffect::changedPartsInGame(std::vector<ofRectangle>& native) const {
+  if (!water || !water->isReady() || water->hasWaves() || !drawnCalm || !colorMapHoldsBackground) return false;
+  native = fishBoxes;
+  for (const ofRectangle& box : coveredBoxes()) native.push_back(box);
+  return true;
+}
+
+uint64_t FishEffect::stepsDueAt(uint64_t nanos) {
+  constexpr uint64_t kSecond = 1000000000;
+  return (nanos * kStepRate + kSecond / 2) / kSecond;
+}
+
+uint64_t FishEffect::pondFrameNow() { return ofGetElapsedTimeMillis() / (1000 / kPondFrameRate); }
+
+bool FishEffect::holdsPicture() const { return pondFrameNow() == drawnPondFrame; }
+
+uint64_t FishEffect::heldPictureWaitMillis() const {
+  const uint64_t frame = 1000 / kPondFrameRate;
+  return frame - ofGetElapsedTimeMillis() % frame;
 }
 
 void FishEffect::drawLoading() {
@@ -145,6 +177,26 @@ void FishEffect::drawLoading() {
 }
 
 void FishEffect::drawGame() {
+  drawnPondFrame = pondFrameNow();
+  // A frame drawn in parts (each clipped) brings the colour map up to date
+  // once, unclipped.
+  if (!drawingPart() || colorMapFrame != ofGetFrameNum()) {
+    const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
+    if (clipped) glDisable(GL_SCISSOR_TEST);
+    drawColorMap();
+    if (clipped) glEnable(GL_SCISSOR_TEST);
+    colorMapFrame = ofGetFrameNum();
+  }
+  drawnCalm = !water->hasWaves();
+  // The colour map is opaque everywhere (cleared opaque or covered by an
+  // opaque background): blending would change nothing.
+  ofPushStyle();
+  ofDisableAlphaBlending();
+  water->render(true);
+  ofPopStyle();
+}
+
+void FishEffect::drawColorMap() {
   water->beginColorMap();
   ofSetColor(255);
   drawBackground();
@@ -152,14 +204,8 @@ void FishEffect::drawGame() {
   ofTranslate(static_cast<float>(nativeWidth / 8), static_cast<float>(nativeHeight / 8), 0);
   if (flock) flock->draw();
   ofPopMatrix();
-  measureFishBoxes();
+  fishBoxes = coveredBoxes();
   water->endColorMap();
-  // The colour map is opaque everywhere (cleared opaque or covered by an
-  // opaque background): blending would change nothing.
-  ofPushStyle();
-  ofDisableAlphaBlending();
-  water->render(true);
-  ofPopStyle();
 }
 
 void FishEffect::drawBackground() {
@@ -198,9 +244,9 @@ void FishEffect::drawBackground() {
 // Each fish is a sprite turned about its centre: it stays inside the circle
 // through its corners. Boxes are whole pixels, two more on every side, cut to
 // the frame.
-void FishEffect::measureFishBoxes() {
-  fishBoxes.clear();
-  if (!flock) return;
+std::vector<ofRectangle> FishEffect::coveredBoxes() const {
+  std::vector<ofRectangle> boxes;
+  if (!flock) return boxes;
   const float left = static_cast<float>(nativeWidth / 8), top = static_cast<float>(nativeHeight / 8);
   const float w = static_cast<float>(nativeWidth), h = static_cast<float>(nativeHeight);
   for (std::size_t i = 0; i < flock->boids.size() && i < flock->sprites.size(); ++i) {
@@ -211,8 +257,9 @@ void FishEffect::measureFishBoxes() {
     const ofVec2f c = flock->boids[i].location + ofVec2f(left, top);
     const float x0 = std::max(0.0f, std::floor(c.x - r)), y0 = std::max(0.0f, std::floor(c.y - r));
     const float x1 = std::min(w, std::ceil(c.x + r)), y1 = std::min(h, std::ceil(c.y + r));
-    if (x1 > x0 && y1 > y0) fishBoxes.emplace_back(x0, y0, x1 - x0, y1 - y0);
+    if (x1 > x0 && y1 > y0) boxes.emplace_back(x0, y0, x1 - x0, y1 - y0);
   }
+  return boxes;
 }
 
 void FishEffect::onPress(const tesmira::ScreenPointer& pointer) {

@@ -21,6 +21,18 @@
 // rest" (nothing that takes input moves), and each ripple of a press or of
 // idleness says "Fish: ripple at <x>, <y>".
 //
+// The pond is drawn kPondFrameRate times a second of the loop clock (the
+// picture is held in between, and the loop may sleep), while the fish and
+// the water step kStepRate times a second however often the loop updates:
+// each update runs the steps that fell due since the last one, so the fish
+// swim and the waves spread at the same speed at any update rate.
+//
+// Waves die away: once the water is calm (no height left that moves the
+// picture) it settles and is not stepped until a touch or a ripple stirs it
+// again, and a calm pond's picture changes only where the fish were and are
+// (getFishBoxes, and the boxes they cover now): only those parts are drawn
+// again.
+//
 // The background under the water is drawn whole once; after that only the
 // boxes the fish covered in the previous frame are drawn again (the colour
 // map keeps the rest). The water's render replaces the frame without blending
@@ -50,6 +62,18 @@ class FishEffect : public tesmira::SceneGameScreen {
   void playWaterSound();
   // Which water sound a random number in [0, 1) picks: 0 below 0.55, else 1.
   static int waterSoundFor(float random) { return random < 0.55f ? 0 : 1; }
+  // Pictures a second, and flock and water steps a second (the loop rate the
+  // pond's settings were made for: one flock update and one water update a
+  // step).
+  static constexpr int kPondFrameRate = 18;
+  static constexpr int kStepRate = 90;
+  // The most steps one update runs: after a longer stall the pond goes on
+  // from where it was rather than racing through the time it missed.
+  static constexpr int kMostStepsPerUpdate = kStepRate / 3;
+  // How many steps of kStepRate a second have fallen due by `nanos` of the
+  // loop clock (counted from the nearest step, so a clock stepped in whole
+  // frames of 1/kStepRate s, nanoseconds cut off, gives one step a frame).
+  static uint64_t stepsDueAt(uint64_t nanos);
 
   // For tests.
   int getFramesSeen() const { return framesSeen; }
@@ -62,6 +86,8 @@ class FishEffect : public tesmira::SceneGameScreen {
   const ofRectangle& getFrameRect() const { return frame().getFitted(); }
   int getWaterSoundsStarted(int i) const { return waterSoundStarts[static_cast<std::size_t>(i)]; }
   int getImpulseCount() const { return impulseCount; }
+  // Flock and water steps run since loading.
+  uint64_t getStepsRun() const { return stepsRun; }
   const ofVec2f& getLastImpulse() const { return lastImpulse; }
   // Native-pixel boxes the fish covered in the colour map in the last frame.
   const std::vector<ofRectangle>& getFishBoxes() const { return fishBoxes; }
@@ -74,6 +100,10 @@ class FishEffect : public tesmira::SceneGameScreen {
   bool gameMoving() const override { return true; }
   bool controlsMoving() const override { return false; }
   std::string restingState() const override { return "pond"; }
+  bool holdsPicture() const override;
+  bool changedPartsInGame(std::vector<ofRectangle>& native) const override;
+  bool partsUseDepth() const override { return false; }
+  uint64_t heldPictureWaitMillis() const override;
   void onPress(const tesmira::ScreenPointer& pointer) override;
   void onDrag(const tesmira::ScreenPointer& pointer) override;
   void onRelease(const tesmira::ScreenPointer& pointer) override;
@@ -84,7 +114,12 @@ class FishEffect : public tesmira::SceneGameScreen {
   // The background into the colour map: whole the first time, then only
   // where the fish were (an opaque background never changes elsewhere).
   void drawBackground();
-  void measureFishBoxes();
+  // The colour map's background, fish and boxes for this frame.
+  void drawColorMap();
+  // Native-pixel boxes the fish cover now.
+  std::vector<ofRectangle> coveredBoxes() const;
+  // Which of the pond's pictures (kPondFrameRate a second) is due now.
+  static uint64_t pondFrameNow();
 
   // Where the colour map needs the background again; meaningful only while
   // `colorMapHoldsBackground`.
@@ -108,6 +143,15 @@ class FishEffect : public tesmira::SceneGameScreen {
   bool touchSeen = false;
   int waterSoundStarts[2] = {0, 0};
   int impulseCount = 0;
+  // Steps of the loop clock accounted for (run or skipped), and run.
+  uint64_t stepsDone = 0;
+  uint64_t stepsRun = 0;
+  // The pond picture last drawn (pondFrameNow at the time).
+  uint64_t drawnPondFrame = UINT64_MAX;
+  // The picture last drawn showed calm water; the frame (ofGetFrameNum) whose
+  // colour map is drawn, so a frame drawn in parts draws it once.
+  bool drawnCalm = false;
+  uint64_t colorMapFrame = UINT64_MAX;
   ofVec2f lastImpulse;
 };
 

@@ -1,7 +1,12 @@
 #include "effects/water/ofxWaterSimulation.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
+#include "ofGLContext.h"
+#include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
 #include "ofxXmlSettings.h"
@@ -18,7 +23,26 @@ ofFbo::Settings floatBuffer(int width, int height, GLint format) {
   return s;
 }
 
+// Lets through the grid's texels whose height now or one step earlier
+// reaches calmHeight.
+const char* const kCalmSource = R"(#version 120
+#extension GL_ARB_texture_rectangle : enable
+uniform sampler2DRect fieldN;
+uniform sampler2DRect fieldP;
+uniform float calmHeight;
+void main() {
+  vec2 texel = floor(gl_TexCoord[0].st) + 0.5;
+  float h = max(abs(texture2DRect(fieldN, texel).r), abs(texture2DRect(fieldP, texel).r));
+  if (h < calmHeight) discard;
+  gl_FragColor = vec4(1.0);
+}
+)";
+
 }  // namespace
+
+ofxWaterSimulation::~ofxWaterSimulation() {
+  if (calmQuery != 0 && ofIsGLReady()) glDeleteQueries(1, &calmQuery);
+}
 
 // What a settings file may ask for: float buffers of the grid, the surface
 // buffers, the drawn mesh and simulation passes per frame.
@@ -67,11 +91,16 @@ void ofxWaterSimulation::setup(const std::string& path, int width, int height) {
   }
   current = 0, previous = 1, next = 2;
   borderMapBuffer.allocate(s.gridWidth, s.gridHeight, GL_RGBA);
+  borderMapBuffer.getTexture().setTextureMinMagFilter(GL_NEAREST, GL_NEAREST);
   colorMapBuffer.allocate(s.surfaceWidth, s.surfaceHeight, GL_RGBA);
   // The surface copy of the heights is made only when asked for.
   physicalMapBuffer = ofFbo();
 
   simulateShader.load("", "shaders/waterSimulate.frag");
+  if (!calmShader.isLoaded() && calmShader.setupShaderFromSource(GL_FRAGMENT_SHADER, kCalmSource)) {
+    calmShader.linkProgram();
+  }
+  waves = false;
   renderShader.load("shaders/waterRender.vert", "shaders/waterRender.frag");
 
   buildGrid(gridMesh, s.gridGeomW, s.gridGeomH, s.surfaceWidth, s.surfaceHeight);
@@ -135,6 +164,7 @@ void ofxWaterSimulation::stroke(const std::vector<TouchShape>& touches) {
   ofSetPolyMode(OF_POLY_WINDING_NONZERO);
   ofFill();
   const float gw = static_cast<float>(settings.gridWidth), gh = static_cast<float>(settings.gridHeight);
+  if (!touches.empty()) waves = true;
   for (const TouchShape& touch : touches) {
     ofBeginShape();
     for (const ofVec2f& p : touch.outline) ofVertex(p.x * gw, p.y * gh);
@@ -154,6 +184,7 @@ void ofxWaterSimulation::addImpulse(int x, int y, int radius) {
   ofSetColor(255, 255, 255, 255);
   ofFill();
   ofDrawCircle(g.x, g.y, static_cast<float>(radius));
+  waves = true;
   blockBorder();
   ofPopStyle();
 }
@@ -174,6 +205,9 @@ void ofxWaterSimulation::update() {
   ofSetColor(255);
   const float gw = static_cast<float>(settings.gridWidth), gh = static_cast<float>(settings.gridHeight);
   if (simulateShader.isLoaded()) {
+    // The simulation reads whole texels; a linear filter would blend four
+    // of them each time to the same value.
+    for (ofFbo& field : fields) field.getTexture().setTextureMinMagFilter(GL_NEAREST, GL_NEAREST);
     for (int step = 0; step < settings.iterationStep; ++step) {
       fields[next].begin();
       simulateShader.begin();
@@ -209,14 +243,54 @@ ofFbo& ofxWaterSimulation::getPhysicalMap() {
   ofDisableAlphaBlending();
   ofSetColor(255);
   physicalMapBuffer.begin();
+  getCurrentField().getTexture().setTextureMinMagFilter(GL_LINEAR, GL_LINEAR);
   getCurrentField().draw(0, 0, static_cast<float>(settings.surfaceWidth), static_cast<float>(settings.surfaceHeight));
   physicalMapBuffer.end();
   ofPopStyle();
   return physicalMapBuffer;
 }
 
+float ofxWaterSimulation::calmHeight() const {
+  // A slope's x and y are at most (neighbour's height - other neighbour's)
+  // / 2 / |zNormal|; the picture moves by waveHeightScale times that and is
+  // lit by reflectPower times that.
+  if (!ready) return 0;
+  const float flat = std::fabs(zNormal);
+  float height = 0.05f * flat / std::max(1.0f, std::fabs(static_cast<float>(settings.waveHeightScale)));
+  if (settings.reflectPower != 0) height = std::min(height, 0.5f / 255.0f * flat / std::fabs(settings.reflectPower));
+  return height;
+}
+
+bool ofxWaterSimulation::keepWaves() {
+  if (!ready || !waves) return waves;
+  if (!calmShader.isLoaded()) return true;
+  if (calmQuery == 0) glGenQueries(1, &calmQuery);
+  ofPushStyle();
+  ofDisableAlphaBlending();
+  // The next step's target is free until that step: drawn into with no
+  // colour written.
+  fields[next].begin();
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  calmShader.begin();
+  calmShader.setUniformTexture("fieldN", fields[current].getTexture(), 0);
+  calmShader.setUniformTexture("fieldP", fields[previous].getTexture(), 1);
+  calmShader.setUniform1f("calmHeight", calmHeight());
+  glBeginQuery(GL_SAMPLES_PASSED, calmQuery);
+  quad.draw(static_cast<float>(settings.gridWidth), static_cast<float>(settings.gridHeight));
+  glEndQuery(GL_SAMPLES_PASSED);
+  calmShader.end();
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  fields[next].end();
+  ofPopStyle();
+  GLuint moving = 0;
+  glGetQueryObjectuiv(calmQuery, GL_QUERY_RESULT, &moving);
+  if (moving == 0) settle();
+  return waves;
+}
+
 void ofxWaterSimulation::settle() {
   if (!ready) return;
+  waves = false;
   for (ofFbo* buffer : {&fields[0], &fields[1], &fields[2], &physicalMapBuffer}) {
     if (!buffer->isAllocated()) continue;  // the surface copy is made only when asked for
     buffer->begin();
@@ -236,6 +310,7 @@ void ofxWaterSimulation::render(bool useFlipVertical) {
   renderShader.begin();
   // The heights are read from the grid itself, stretched by the texture's
   // linear filter: no surface-size copy is made for the picture.
+  getCurrentField().getTexture().setTextureMinMagFilter(GL_LINEAR, GL_LINEAR);
   renderShader.setUniformTexture("physicalMap", getCurrentField().getTexture(), 0);
   renderShader.setUniform2f("gridPerSurface",
                             static_cast<float>(settings.gridWidth) / static_cast<float>(settings.surfaceWidth),
@@ -248,7 +323,10 @@ void ofxWaterSimulation::render(bool useFlipVertical) {
   renderShader.setUniform1f("reflectPower", settings.reflectPower);
   renderShader.setUniform1i("surfaceHeight", settings.surfaceHeight);
   renderShader.setUniform1i("useFlipVertical", useFlipVertical ? 1 : 0);
-  gridMesh.draw();
+  // The mesh is flat and the shader only passes its positions on: one quad
+  // over the surface shows the same picture without thousands of triangles
+  // to set up.
+  surfaceQuad.draw(static_cast<float>(settings.surfaceWidth), static_cast<float>(settings.surfaceHeight));
   renderShader.end();
   ofPopStyle();
 }

@@ -75,7 +75,7 @@ struct WaterSettings {
 class ofxWaterSimulation : public InteractiveEffect {
  public:
   ofxWaterSimulation() = default;
-  ~ofxWaterSimulation() override = default;
+  ~ofxWaterSimulation() override;
 
   // Reads the settings; a non-zero width or height replaces the file's
   // surface size (each on its own); allocates and builds the mesh.
@@ -93,6 +93,17 @@ class ofxWaterSimulation : public InteractiveEffect {
   // the surface copy back to 0 (a calm lake then shows the colour map as it
   // is, so its owner may leave the render out).
   void settle();
+  // Whether the surface may be moving: a stroke with a touch or an impulse
+  // stirs it; setup and settle leave it at rest (every height 0).
+  bool hasWaves() const { return waves; }
+  // While it has waves: whether any texel, now or one step earlier, is still
+  // as high as calmHeight(); if none is, the surface settles (the picture
+  // does not change by it) and has no waves. Counted on the graphics card
+  // (an occlusion query over the grid); no height comes back.
+  bool keepWaves();
+  // The height under which no wave moves the picture by a twentieth of a
+  // pixel or lights it by half a colour level (0 for a file without a grid).
+  float calmHeight() const;
 
   // A disc of height 1 at surface pixel (x, y), `radius` grid texels wide.
   void addImpulse(int x, int y, int radius);
@@ -120,7 +131,8 @@ class ofxWaterSimulation : public InteractiveEffect {
   ofFbo& getColorMap() { return colorMapBuffer; }
 
   // The mesh: gridGeomW x gridGeomH quads over the surface, two triangles
-  // each, normal (0, 0, 1), texture coordinates = positions.
+  // each, normal (0, 0, 1), texture coordinates = positions. Flat, it shows
+  // what one quad over the surface shows, which the render draws instead.
   static void buildGrid(ofMesh& mesh, int gridGeomW, int gridGeomH, int surfaceWidth, int surfaceHeight);
   // A surface pixel's position on the grid.
   static ofVec2f toGrid(int x, int y, int surfaceWidth, int surfaceHeight, int gridWidth, int gridHeight);
@@ -141,8 +153,12 @@ class ofxWaterSimulation : public InteractiveEffect {
   float zNormal = 0;
   ofShader simulateShader;
   ofShader renderShader;
+  ofShader calmShader;  // passes the texels of the grid that are not calm
+  unsigned int calmQuery = 0;
+  bool waves = false;
   ofVboMesh gridMesh;
-  PixelQuad quad;
+  PixelQuad quad;         // the grid, for the simulation
+  PixelQuad surfaceQuad;  // the surface, for the render
   bool ready = false;
 };
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "effects/water/ofxWaterSimulation.h"
 #include "ofDataPath.h"
 #include "ofFbo.h"
+#include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
 #include "ofLoopClock.h"
@@ -116,9 +118,10 @@ TEST_F(FishFrameGLTest, ColourMapHoldsTheWholeBackgroundAndTheFishEveryFrame) {
   EXPECT_GT(farthest, 20.0f);
 }
 
-TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
-  ofSetDataPathRoot(paint_test::PaintContent::folder());
-  TempFolder folder;
+// A 320x180 surface over a 64x36 grid with two impulses spread for nine
+// updates, under a colour map of stripes across and down, so every shift of
+// the picture shows.
+void rippleOverStripes(ofxWaterSimulation& water, TempFolder& folder) {
   const std::string settings = folder.write(
       "water.xml",
       "<ofxWaterSimulation><gridWidth>64</gridWidth><gridHeight>36</gridHeight><gridGeomW>16</gridGeomW>"
@@ -126,13 +129,11 @@ TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
       "<viscosity>0.01</viscosity><modeSimulation>1</modeSimulation><waveHeightScale>40</waveHeightScale>"
       "<reflectPower>35</reflectPower><interactPower>60</interactPower><borderBlock>1</borderBlock>"
       "<iterationStep>2</iterationStep><borderDistortion>1</borderDistortion></ofxWaterSimulation>");
-  ofxWaterSimulation water;
   water.setup(settings, 0, 0);
   ASSERT_TRUE(water.isReady());
   water.addImpulse(100, 60, 3);
   water.addImpulse(230, 130, 2);
   for (int i = 0; i < 9; ++i) water.update();
-  // Stripes across and down, so every shift of the picture shows.
   water.beginColorMap();
   ofClear(30, 90, 160, 255);
   for (int i = 0; i < 320; i += 16) {
@@ -143,24 +144,29 @@ TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
   }
   water.endColorMap();
   ofSetColor(255);
+}
 
-  ofFbo rendered, copied;
-  rendered.allocate(320, 180, GL_RGBA);
-  copied.allocate(320, 180, GL_RGBA);
-  rendered.begin();
+// The water's render of rippleOverStripes' surface into `into` (made at
+// the surface's size when it is not yet).
+void renderInto(ofxWaterSimulation& water, ofFbo& into) {
+  if (!into.isAllocated()) into.allocate(320, 180, GL_RGBA);
+  into.begin();
   water.render(true);
-  rendered.end();
+  into.end();
+}
 
-  // The same shader fed a surface-size copy of the heights, one texel per pixel.
+// The render shader with the water's settings of rippleOverStripes, fed
+// `heights` (gridPerSurface texels a pixel), drawn through the water's mesh.
+void renderThroughMesh(ofxWaterSimulation& water, ofTexture& heights, float gridPerSurface, ofFbo& into) {
   ofShader shader;
   ASSERT_TRUE(shader.load("shaders/waterRender.vert", "shaders/waterRender.frag"));
-  ofFbo& surfaceCopy = water.getPhysicalMap();
-  copied.begin();
+  if (!into.isAllocated()) into.allocate(320, 180, GL_RGBA);
+  into.begin();
   ofClear(0, 0, 0, 0);
   shader.begin();
-  shader.setUniformTexture("physicalMap", surfaceCopy.getTexture(), 0);
+  shader.setUniformTexture("physicalMap", heights, 0);
   shader.setUniformTexture("colorMap", water.getColorMap().getTexture(), 1);
-  shader.setUniform2f("gridPerSurface", 1, 1);
+  shader.setUniform2f("gridPerSurface", gridPerSurface, gridPerSurface);
   shader.setUniform1i("maxHeight", 40);
   shader.setUniform1i("surfaceSizeX", 160);
   shader.setUniform1i("surfaceSizeY", 90);
@@ -170,7 +176,27 @@ TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
   shader.setUniform1i("useFlipVertical", 1);
   water.getMesh().draw();
   shader.end();
-  copied.end();
+  into.end();
+}
+
+// rippleOverStripes' water, with the shaders of the paint content.
+class RippledWaterGLTest : public FishFrameGLTest {
+ protected:
+  void SetUp() override {
+    FishFrameGLTest::SetUp();
+    ofSetDataPathRoot(paint_test::PaintContent::folder());
+    rippleOverStripes(water, folder);
+  }
+  TempFolder folder;
+  ofxWaterSimulation water;
+};
+
+TEST_F(RippledWaterGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
+
+  ofFbo rendered, copied;
+  renderInto(water, rendered);
+  // The same shader fed a surface-size copy of the heights, one texel per pixel.
+  renderThroughMesh(water, water.getPhysicalMap().getTexture(), 1, copied);
 
   // The water moved the picture...
   EXPECT_GT(compareFrames(rendered, water.getColorMap()).pixels, 2000);
@@ -179,4 +205,195 @@ TEST_F(FishFrameGLTest, WaterRenderShowsWhatTheSurfaceCopyShowed) {
   // a few levels across a hard edge of the stripes.
   const PictureDifference d = compareFrames(rendered, copied);
   EXPECT_LE(d.largest, 8) << d.pixels << " pixels differ";
+}
+
+// The render draws one quad over the surface instead of the flat mesh, and
+// the simulation reads the heights through a nearest filter: the picture
+// is the mesh's, with the heights stretched by a linear filter.
+TEST_F(RippledWaterGLTest, WaterRenderShowsTheMeshsPictureWithStretchedHeights) {
+  ofFbo rendered, meshed;
+  renderInto(water, rendered);
+  ofTexture& grid = water.getCurrentField().getTexture();
+  grid.setTextureMinMagFilter(GL_LINEAR, GL_LINEAR);
+  renderThroughMesh(water, grid, 0.2f, meshed);
+  EXPECT_GT(compareFrames(rendered, water.getColorMap()).pixels, 2000);
+  const PictureDifference d = compareFrames(rendered, meshed);
+  EXPECT_LE(d.largest, 1) << d.pixels << " pixels differ";
+}
+
+// Waves die away and the water then settles: at the moment it does, no
+// wave moves the picture by a twentieth of a pixel, so settling changes it
+// by a few levels across a hard edge of the stripes at most (a twentieth of
+// their 200 levels is 10), nothing to see.
+TEST_F(RippledWaterGLTest, CalmWaterSettlesWithoutChangingThePicture) {
+  ASSERT_TRUE(water.hasWaves());
+  ofFbo before, after;
+  int updates = 0;
+  for (; updates < 5000; ++updates) {
+    renderInto(water, before);
+    if (!water.keepWaves()) break;
+    water.update();
+  }
+  EXPECT_GT(updates, 100) << "the waves went too soon";
+  ASSERT_LT(updates, 5000) << "the water never calmed down";
+  renderInto(water, after);
+  EXPECT_EQ(compareFrames(after, water.getColorMap()).pixels, 0);
+  const PictureDifference d = compareFrames(before, after);
+  EXPECT_LE(d.largest, 8) << d.pixels << " pixels differ";
+
+  // Only a finger or an impulse stirs still water.
+  EXPECT_FALSE(water.keepWaves());
+  water.stroke({});
+  EXPECT_FALSE(water.hasWaves());
+  TouchShape finger;
+  finger.outline = {{0.5f, 0.5f}, {0.6f, 0.5f}, {0.6f, 0.6f}};
+  water.stroke({finger});
+  EXPECT_TRUE(water.hasWaves());
+  EXPECT_TRUE(water.keepWaves());
+  water.settle();
+  EXPECT_FALSE(water.hasWaves());
+}
+
+namespace {
+
+// The pond on the sample content, its loop stepped `rate` times a second:
+// each frame updates, and draws when the screen asks for it.
+class SteppedPond {
+ public:
+  explicit SteppedPond(float rate) : rate_(rate) {
+    fish.loadSettings("Fish/settings.xml");
+    window.allocate(1920, 1080, GL_RGBA);
+  }
+  void frame() {
+    clock_.stepFrame(rate_);
+    fish.updateInteraction();
+    fish.update();
+    drewParts = false;
+    partsArea = 0;
+    if (fish.needsDraw()) {
+      std::vector<ofRectangle> areas;
+      drewParts = fish.changedAreas(areas);
+      for (const ofRectangle& a : areas) partsArea += a.getArea();
+      window.begin();
+      fish.draw();
+      window.end();
+      ++draws;
+    }
+  }
+  // Frames until the pond has run `steps` steps of the fish and the water.
+  void runTo(uint64_t steps) {
+    while (fish.getStepsRun() < steps) frame();
+  }
+
+  ofManualClock clock_{1000};
+  float rate_;
+  FishEffect fish;
+  ofFbo window;
+  int draws = 0;
+  // This frame drew parts only, and their window area.
+  bool drewParts = false;
+  float partsArea = 0;
+};
+
+// The picture in the pond's frame buffer against its colour map, which calm
+// water shows as it is.
+PictureDifference calmPictureOff(FishEffect& fish) {
+  return compareFrames(*fish.frameBuffer(), fish.getWater()->getColorMap());
+}
+
+}  // namespace
+
+// Fish and waves keep their speed in time however often the loop updates,
+// and the pond is drawn at its own rate, not at every update.
+TEST_F(FishFrameGLTest, PondStepsInTimeAndDrawsAtItsOwnRate) {
+  const std::string content = test_support::sharedSampleContent("fish").string();
+  ASSERT_FALSE(content.empty());
+  ofSetDataPathRoot(content + "/");
+  std::vector<std::vector<float>> fields;
+  std::vector<std::vector<ofVec2f>> places;
+  for (float rate : {90.0f, 18.0f, 30.0f}) {
+    ofSeedRandom(7);
+    SteppedPond pond(rate);
+    pond.frame();
+    pond.frame();  // the flock loads and takes its first step
+    ASSERT_EQ(pond.fish.getStepsRun(), 1u);
+    pond.fish.mousePressed(960, 540, 0);
+    pond.fish.mouseReleased(960, 540, 0);
+    // Two seconds of the loop clock: 180 steps at any rate.
+    const uint64_t start = pond.fish.getStepsRun();
+    const int drawsBefore = pond.draws;
+    const int frames = static_cast<int>(2 * rate);
+    for (int i = 0; i < frames; ++i) pond.frame();
+    EXPECT_NEAR(static_cast<double>(pond.fish.getStepsRun() - start), 180.0, 1.0) << "at " << rate << " updates/s";
+    const int drawn = pond.draws - drawsBefore;
+    EXPECT_NEAR(drawn, std::min(2.0f * FishEffect::kPondFrameRate, 2 * rate), 2) << "at " << rate << " updates/s";
+    // The same steps give the same fish and the same waves.
+    pond.runTo(226);
+    ASSERT_EQ(pond.fish.getStepsRun(), 226u) << "at " << rate << " updates/s";
+    std::vector<ofVec2f> here;
+    for (const Boid& b : pond.fish.getFlock()->boids) here.push_back(b.location);
+    places.push_back(here);
+    ofFbo& field = pond.fish.getWater()->getCurrentField();
+    std::vector<float> heights(static_cast<std::size_t>(field.getWidth() * field.getHeight()));
+    field.begin();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, static_cast<int>(field.getWidth()), static_cast<int>(field.getHeight()), GL_RED, GL_FLOAT,
+                 heights.data());
+    field.end();
+    fields.push_back(heights);
+  }
+  float waves = 0;
+  for (float h : fields[0]) waves = std::max(waves, std::fabs(h));
+  EXPECT_GT(waves, 1e-3f);
+  for (std::size_t r = 1; r < fields.size(); ++r) {
+    EXPECT_EQ(places[r], places[0]) << "run " << r;
+    EXPECT_EQ(fields[r], fields[0]) << "run " << r;
+  }
+}
+
+// A calm pond is drawn again only where the fish were and are; while waves
+// run it is drawn whole, and once they have died away in parts again.
+TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
+  const std::string content = test_support::sharedSampleContent("fish").string();
+  ASSERT_FALSE(content.empty());
+  ofSetDataPathRoot(content + "/");
+  ofSeedRandom(5);
+  SteppedPond pond(90);
+  pond.frame();
+  pond.frame();
+  ASSERT_FALSE(pond.fish.getWater()->hasWaves());  // nothing stirred it yet
+  int partial = 0;
+  for (int i = 0; i < 90; ++i) {
+    pond.frame();
+    if (pond.drewParts) {
+      ++partial;
+      EXPECT_LT(pond.partsArea, 0.2f * 1920 * 1080);
+    }
+  }
+  EXPECT_GE(partial, 15);
+  PictureDifference d = calmPictureOff(pond.fish);
+  EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+
+  pond.fish.mousePressed(960, 540, 0);
+  pond.fish.mouseReleased(960, 540, 0);
+  pond.frame();
+  EXPECT_TRUE(pond.fish.getWater()->hasWaves());
+  EXPECT_FALSE(pond.drewParts);
+  int frames = 0;
+  while (pond.fish.getWater()->hasWaves() && frames < 90 * 20) {
+    pond.frame();
+    ++frames;
+    if (pond.fish.getWater()->hasWaves()) {
+      ASSERT_FALSE(pond.drewParts) << "frame " << frames;
+    }
+  }
+  ASSERT_FALSE(pond.fish.getWater()->hasWaves()) << "the waves never died away";
+  partial = 0;
+  for (int i = 0; i < 45; ++i) {
+    pond.frame();
+    partial += pond.drewParts ? 1 : 0;
+  }
+  EXPECT_GE(partial, 7);
+  d = calmPictureOff(pond.fish);
+  EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
 }
