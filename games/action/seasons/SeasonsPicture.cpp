@@ -338,7 +338,7 @@ bool SeasonsPicture::snowClosing() const {
 bool SeasonsPicture::leavesMoving() const {
   if (core_.season != Season::Autumn) return false;
   return std::any_of(core_.leaves->particles.begin(), core_.leaves->particles.end(),
-                     [](const effects::FleeParticle& p) { return p.active || p.moving; });
+                     [](const effects::FleeParticle& p) { return p.active && p.moving; });
 }
 
 ofRectangle SeasonsPicture::flockBox() const {
