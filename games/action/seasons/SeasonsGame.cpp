@@ -227,12 +227,15 @@ void SeasonsGame::drawGame() { picture_->draw(spring()); }
 // ---- rest ----------------------------------------------------------------------
 
 // The menu stands still once it has grown; a season while anything but the
-// flock moves, or while the flock shows.
+// flock and the water moves, while the flock shows or the water ripples.
 bool SeasonsGame::gameMoving() const {
   if (core_->state == SeasonsState::Menu) return core_->menu.growing() || exiting_;
   if (core_->state == SeasonsState::Loading) return false;
-  return !onlyFlockMoves() || picture_->flockShows();
+  return !onlyFlockAndWaterMove() || picture_->flockShows() || waterMoves();
 }
+
+// In winter the lake is frozen: waves left from before wait for the thaw.
+bool SeasonsGame::waterMoves() const { return core_->season != Season::Winter && picture_->waterRippling(); }
 
 bool SeasonsGame::controlsMoving() const {
   switch (core_->state) {
@@ -262,18 +265,31 @@ std::string SeasonsGame::restingState() const {
   return "";
 }
 
-bool SeasonsGame::onlyFlockMoves() const {
+bool SeasonsGame::onlyFlockAndWaterMove() const {
   // The scene changing (the menu's buttons shrinking away) is drawn whole.
   if (core_->state != SeasonsState::Collect || core_->pictureAlpha != 255 || controlsMoving() || !sceneAtRest()) {
     return false;
   }
   if (core_->season == Season::Winter) return !picture_->snowClosing() && picture_->snowLookedUnder();
-  return !picture_->waterRippling() && !picture_->leavesMoving();
+  return !picture_->leavesMoving();
 }
 
+// The flock's box where it shows, and the lake's while the water ripples.
 bool SeasonsGame::changedBesideScene(ofRectangle& native) const {
-  if (!onlyFlockMoves()) return false;
-  native = picture_->flockShows() ? picture_->flockBox() : ofRectangle();
+  if (!onlyFlockAndWaterMove()) return false;
+  native = ofRectangle();
+  bool any = false;
+  const auto add = [&](const ofRectangle& box) {
+    if (box.width <= 0 || box.height <= 0) return;
+    if (any) {
+      native.growToInclude(box);
+    } else {
+      native = box;
+    }
+    any = true;
+  };
+  if (picture_->flockShows()) add(picture_->flockBox());
+  if (waterMoves()) add(picture_->waterBox());
   return true;
 }
 

@@ -88,6 +88,8 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   effects::ofxFleeParticles& leaves() const { return *core_->leaves; }
   effects::BoidFlock* flock() const { return picture_->flock(); }
   effects::ofxWaterSimulation& water() const { return picture_->water(); }
+  // The water has waves left from its last disturbance.
+  bool waterRippling() const { return picture_->waterRippling(); }
   effects::ofxBlurMask& snowMask() const { return picture_->snowMask(); }
   ofFbo& snowCopy() const { return picture_->snowCopy(); }
   // The snow as it lies over the picture (W x H): the snow object with what
@@ -133,8 +135,9 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   // The season in play; null in the menu.
   SeasonFlow* flow() const;
   SpringFlow& springFlow() const;
-  // Nothing but the flock moves in the picture.
-  bool onlyFlockMoves() const;
+  // Nothing but the flock and the water moves in the picture.
+  bool onlyFlockAndWaterMove() const;
+  bool waterMoves() const;
 
   std::unique_ptr<SeasonsCore> core_;
   std::unique_ptr<SeasonsPicture> picture_;

@@ -98,13 +98,7 @@ void SeasonsPicture::draw(SeasonGameSpring* spring) {
   }
   prepareSeasons();
   if (core_.season != Season::Winter && water_->isReady() && waterRippling()) {
-    water_->beginColorMap();
-    ofClear(255, 255, 255, 255);
-    ofSetColor(255);
-    drawSeason();
-    water_->endColorMap();
-    ofSetColor(255);
-    water_->render(true);
+    drawThroughWater();
   } else {
     ofClear(255, 255, 255, 255);
     drawSeason();
@@ -118,6 +112,39 @@ void SeasonsPicture::draw(SeasonGameSpring* spring) {
     ofSetColor(255);
     ofDisableAlphaBlending();
   }
+}
+
+// The season is drawn into the water's colour map and seen through the
+// water. While only a part of the frame is drawn (the frame's clip is on),
+// only what that part shows of the colour map is drawn into it.
+void SeasonsPicture::drawThroughWater() {
+  GLint part[4] = {0, 0, 0, 0};
+  const bool inPart = ofIsGLReady() && glIsEnabled(GL_SCISSOR_TEST);
+  if (inPart) glGetIntegerv(GL_SCISSOR_BOX, part);
+  water_->beginColorMap();
+  if (inPart) clipColorMap(part);
+  ofClear(255, 255, 255, 255);
+  ofSetColor(255);
+  drawSeason();
+  water_->endColorMap();  // the frame's clip is back
+  ofSetColor(255);
+  water_->render(true);
+}
+
+// The colour map starts unclipped, as every target does. A pixel of the
+// rendered water shows the colour map at most the water's full-slope shift
+// away from it, so the part needs that much more of the colour map around
+// it; the rest of it is not looked at. Both pictures are of the native size
+// with their rows top first, so the frame's clip box holds for the colour
+// map as well. A colour map of another size is drawn whole.
+void SeasonsPicture::clipColorMap(const int part[4]) {
+  const effects::WaterSettings& s = water_->getSettings();
+  if (s.surfaceWidth != width_ || s.surfaceHeight != height_) return;
+  const int reach = std::abs(s.waveHeightScale) + 1;
+  const int x0 = std::max(0, part[0] - reach), y0 = std::max(0, part[1] - reach);
+  const int x1 = std::min(width_, part[0] + part[2] + reach), y1 = std::min(height_, part[1] + part[3] + reach);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
 }
 
 void SeasonsPicture::drawSeason() {
@@ -264,6 +291,26 @@ void SeasonsPicture::drawWaterBorder() {
   lake->setTargetColor(saved, true);
   border.end();
   water_->setBorderMap(border.getTexture());
+  lakeKnown_ = lake->boxNow(lakeBox_);
+}
+
+ofRectangle SeasonsPicture::waterBox() const {
+  const ofRectangle whole(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+  const effects::WaterSettings& s = water_->getSettings();
+  if (!lakeKnown_ || s.surfaceWidth != width_ || s.surfaceHeight != height_ || s.gridWidth <= 0 ||
+      s.gridHeight <= 0) {
+    return whole;
+  }
+  // The border map is the lake at the grid's size, each cell open or not,
+  // and the picture reads the grid's slopes filtered between neighbouring
+  // cells: a ripple shows up to two cells outside the lake's outline.
+  const float mx = 2.0f * static_cast<float>(width_) / static_cast<float>(s.gridWidth) + 1,
+              my = 2.0f * static_cast<float>(height_) / static_cast<float>(s.gridHeight) + 1;
+  const float x0 = std::max(0.0f, std::floor(lakeBox_.x - mx)), y0 = std::max(0.0f, std::floor(lakeBox_.y - my));
+  const float x1 = std::min(whole.width, std::ceil(lakeBox_.getRight() + mx)),
+              y1 = std::min(whole.height, std::ceil(lakeBox_.getBottom() + my));
+  if (x1 <= x0 || y1 <= y0) return ofRectangle();
+  return ofRectangle(x0, y0, x1 - x0, y1 - y0);
 }
 
 void SeasonsPicture::stirWater() {
@@ -291,7 +338,7 @@ bool SeasonsPicture::snowClosing() const {
 bool SeasonsPicture::leavesMoving() const {
   if (core_.season != Season::Autumn) return false;
   return std::any_of(core_.leaves->particles.begin(), core_.leaves->particles.end(),
-                     [](const effects::FleeParticle& p) { return p.active || p.moving; });
+                     [](const effects::FleeParticle& p) { return p.active && p.moving; });
 }
 
 ofRectangle SeasonsPicture::flockBox() const {

@@ -17,7 +17,9 @@
 //    finger on the picture, a mouse that moves or is held) gives it the
 //    steps its waves need to die away under the viscosity; then the surface
 //    is put at rest exactly, and the picture is drawn without the water pass
-//    (a calm surface shows the picture as it is).
+//    (a calm surface shows the picture as it is). Only the lake ripples:
+//    the rest of the picture is the same through a rippling water, so a
+//    frame where nothing else moves is drawn again only over the lake.
 //  - The snow's mask closes by itself: after as many renders as its decay
 //    needs to bring a full stroke to black, it is black and stays so.
 //  - The leaves rest at home unless a flight runs.
@@ -79,6 +81,10 @@ class SeasonsPicture {
   // (the picture without the water pass is to be drawn whole once more).
   bool stepWater();
   bool waterRippling() const { return waterSteps_ > 0; }
+  // Where a rippling water can change the picture, in the native frame: the
+  // lake with the reach of the water's grid around it (the whole picture
+  // while the lake is not known).
+  ofRectangle waterBox() const;
 
   // ---- the snow ----
   // Once per update in winter: the snow's copy follows the snow as drawn,
@@ -113,6 +119,10 @@ class SeasonsPicture {
   void drawSeason();
   void drawFlock();
   void drawSnow();
+  void drawThroughWater();
+  // Clips the water's colour map to a part of the frame (x, y, width,
+  // height of its clip box) with the water's reach around it.
+  void clipColorMap(const int part[4]);
   void copySnow();
   int readSnowCopy(int x, int y);
   void lookUnderSnow();
@@ -124,6 +134,9 @@ class SeasonsPicture {
   std::unique_ptr<effects::ofxBlurMask> blurMask_;
   std::unique_ptr<ofFbo> seasonPicture_, snowPicture_, snowCopy_, flockPicture_;
   std::function<int(int, int)> snowReader_;
+  // The lake's box in the native frame, known once its border is drawn.
+  ofRectangle lakeBox_;
+  bool lakeKnown_ = false;
   // Water steps (updates) left until the last disturbance has died away.
   int waterSteps_ = 0;
   // Renders of the snow's mask since the last stroke (the mask is black again
