@@ -8,6 +8,7 @@
 #include "ofAppGlutWindow.h"
 #include "ofAppRunner.h"
 #include "ofFilePath.h"
+#include "platform/process/HeapTop.h"
 #include "platform/process/ProcessList.h"
 #include "platform/process/SingleInstance.h"
 #include "platform/touch/MyTouchEngine.h"
@@ -21,6 +22,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+  // What the GL driver frees each frame stays for the next one.
+  keepFrameBlocksInHeap();
   // Content paths and the engines' files are found beside the executable.
   std::string exeDir = ofFilePath::getCurrentExeDir();
   if (!exeDir.empty() && chdir(exeDir.c_str()) != 0) std::perror("chdir");

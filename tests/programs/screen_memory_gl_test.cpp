@@ -23,6 +23,7 @@
 // 250 MB on a 1920 x 1080 screen.
 
 #include "ofGLNames.h"
+#include "platform/process/HeapTop.h"
 #include "tests/programs/GameRunFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ namespace {
 // Drawn on the calling thread, what is held after a closing is what the game
 // holds. Set before the first context is made, which reads it.
 const bool kDrawnOnTheCallingThread = setenv("LP_NUM_THREADS", "0", 1) == 0;
+// Freed memory kept and mapped as the program keeps it.
+const bool kHeapAsTheProgram = keepFrameBlocksInHeap();
 
 constexpr int kCycles = 5;
 // The cycles whose leavings may be kept for good: the first opening sets up
@@ -125,6 +128,7 @@ class ScreenMemory : public game_run::GameRunFixture, public ::testing::WithPara
 TEST_P(ScreenMemory, ClosingTheGameGivesBackWhatOpeningItTook) {
   const std::string type = GetParam();
   ASSERT_TRUE(kDrawnOnTheCallingThread);
+  ASSERT_TRUE(kHeapAsTheProgram);
   ASSERT_NO_FATAL_FAILURE(prepare(type));
   std::vector<double> resident = {residentMb()};
   std::vector<ofGLNameCounts> names = {ofGetGLNameCounts()};
