@@ -155,6 +155,7 @@ bool SeasonsGame::handlesExit() {
 
 // A finger reaches as far as its outline; the mouse reaches 5.
 void SeasonsGame::onPress(const tesmira::ScreenPointer& pointer) {
+  inputToShow_ = true;
   const float x = static_cast<float>(pointer.x()), y = static_cast<float>(pointer.y());
   if (!pointer.isTouch()) {
     hasMouse_ = true;
@@ -175,6 +176,7 @@ void SeasonsGame::onDrag(const tesmira::ScreenPointer& pointer) {
 void SeasonsGame::onHover(const tesmira::ScreenPointer& pointer) { onDrag(pointer); }
 
 void SeasonsGame::onRelease(const tesmira::ScreenPointer& pointer) {
+  inputToShow_ = true;
   if (!pointer.isTouch() && core_->season == Season::Spring) {
     spring()->mouseReleased(pointer.x(), pointer.y(), pointer.id);
   }
@@ -222,7 +224,30 @@ void SeasonsGame::drawLoading() {
   SceneGameScreen::drawLoading();
 }
 
-void SeasonsGame::drawGame() { picture_->draw(spring()); }
+void SeasonsGame::drawGame() {
+  drawnFlockPicture_ = flockPictureNow();
+  inputToShow_ = false;
+  drewFlockAlone_ = flockAloneMoves();
+  picture_->draw(spring());
+}
+
+uint64_t SeasonsGame::flockPictureNow() { return ofGetElapsedTimeMillis() / (1000 / kFlockPictureRate); }
+
+bool SeasonsGame::flockAloneMoves() const {
+  if (inputToShow_ || core_->season == Season::Winter) return false;
+  return onlyFlockAndWaterMove() && !waterMoves();
+}
+
+// The last frame of anything else's motion is drawn before the flock's
+// pictures are paced.
+bool SeasonsGame::holdsPicture() const {
+  return flockPictureNow() == drawnFlockPicture_ && drewFlockAlone_ && flockAloneMoves();
+}
+
+uint64_t SeasonsGame::heldPictureWaitMillis() const {
+  const uint64_t step = 1000 / kFlockPictureRate;
+  return step - ofGetElapsedTimeMillis() % step;
+}
 
 // ---- rest ----------------------------------------------------------------------
 

@@ -1,7 +1,9 @@
 // The seasons game headless on the stepped clock: a winter at rest under
 // snow that covers the flock asks for no frame, a touch asks again, and the
-// rubbed snow closes and lets the screen rest once more.
+// rubbed snow closes and lets the screen rest once more; the flock keeps its
+// pace in time however often the loop updates.
 
+#include "effects/boids/BoidFlock.h"
 #include "tests/games/action/seasons/SeasonsFixture.h"
 
 using namespace action::seasons;
@@ -47,5 +49,26 @@ TEST_F(SeasonsGameTest, AWinterWhoseSnowLetsTheFlockThroughKeepsDrawing) {
   for (int i = 0; i < 300; ++i) {
     frame();
     ASSERT_TRUE(game->needsDraw()) << "the flock flies under thin snow, frame " << i;
+  }
+}
+
+// The loop sleeps between the flock's pictures while nothing else moves, so
+// it updates less often than it draws at full rate: the birds fly the same
+// number of steps a second all the same.
+TEST_F(SeasonsGameTest, TheFlockKeepsItsPaceHoweverOftenTheLoopUpdates) {
+  choose(SeasonsMenu::Summer);
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "summer"; }));
+  ASSERT_FALSE(game->flock()->boids.empty());
+  for (const int updatesPerSecond : {90, 30, 10}) {
+    SCOPED_TRACE(updatesPerSecond);
+    const uint64_t before = game->flockSteps();
+    const ofVec2f from = game->flock()->boids[0].location;
+    for (int i = 0; i < 2 * updatesPerSecond; ++i) {
+      clock.stepFrame(static_cast<float>(updatesPerSecond));
+      game->updateInteraction();
+      game->update();
+    }
+    EXPECT_NEAR(static_cast<double>(game->flockSteps() - before), 2.0 * SeasonsPicture::kFlockStepRate, 1.0);
+    EXPECT_NE(game->flock()->boids[0].location, from) << "the birds flew";
   }
 }
