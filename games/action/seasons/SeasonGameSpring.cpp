@@ -133,10 +133,21 @@ void SeasonGameSpring::updateState() {
   }
 }
 
+// The duck swims where the first boid of its flock is (the flock's 200 x 200
+// area centred in the frame), heading its way and swaying while touched.
 void SeasonGameSpring::updateDuck() {
   if (springState_ == SpringState::Playing && scene::soundFinished(object("duck_sound2")))
     ducks_->update(nullptr, std::nullopt);
   duckSway_.update();
+  ofxInteractiveObject* duck = object("duck");
+  if (duck == nullptr || ducks_->boids.empty()) return;
+  const ofVec2f size = duck->getSize();
+  const effects::Boid& first = ducks_->boids[0];
+  const float w = static_cast<float>(scene_.getNativeWidth() / 2), h = static_cast<float>(scene_.getNativeHeight() / 2);
+  const ofVec3f at(first.location.x + w - 100 - size.x / 2, first.location.y + h - 100 - size.y / 2, 0);
+  duck->setTargetRotation(0, 0, first.getHeading() + duckSway_.getValue() + 90, true);
+  duck->setTargetPosition(at);
+  duck->setPosition(at);
 }
 
 void SeasonGameSpring::draw() {
@@ -152,13 +163,6 @@ void SeasonGameSpring::draw() {
 void SeasonGameSpring::drawDuck() {
   ofxInteractiveObject* duck = object("duck");
   if (duck == nullptr || ducks_->boids.empty()) return;
-  const ofVec2f size = duck->getSize();
-  const effects::Boid& first = ducks_->boids[0];
-  const float w = static_cast<float>(scene_.getNativeWidth() / 2), h = static_cast<float>(scene_.getNativeHeight() / 2);
-  const ofVec3f at(first.location.x + w - 100 - size.x / 2, first.location.y + h - 100 - size.y / 2, 0);
-  duck->setTargetRotation(0, 0, first.getHeading() + duckSway_.getValue() + 90, true);
-  duck->setTargetPosition(at);
-  duck->setPosition(at);
   duck->draw();
   ofSetColor(255);
 }

@@ -80,6 +80,8 @@ class SeasonGameSpring : public InteractiveEffect {
   static bool inLake(float x, float y);
   // The duck's centre in the native frame.
   ofVec2f duckCentre() const;
+  // The duck's object in the scene (null without one); it swims all the time.
+  ofxInteractiveObject* duck() const { return object("duck"); }
 
  private:
   void apply(SpringEvent event) { springState_ = springStates().next(springState_, event); }

@@ -277,10 +277,29 @@ bool SeasonsGame::controlsMoving() const {
 
 // The menu draws only its own layer; a season draws the whole scene.
 bool SeasonsGame::sceneAtRest() const {
+  if (core_->state == SeasonsState::Spring) return springSceneAtRest();
   if (core_->state != SeasonsState::Menu) return SceneGameScreen::sceneAtRest();
   ofxInteractive* scene = gameScene();
   ofxInteractiveLayer* menu = scene == nullptr ? nullptr : scene->findLayer("menu");
   return menu == nullptr || !menu->changedSinceDrawn();
+}
+
+// The duck swims all the time, as the flock flies: the spring rests once
+// everything else in the scene does.
+bool SeasonsGame::springSceneAtRest() const {
+  if (SceneGameScreen::sceneAtRest()) return true;
+  ofxInteractive* scene = gameScene();
+  const ofxInteractiveObject* duck = spring() == nullptr ? nullptr : spring()->duck();
+  if (scene == nullptr || duck == nullptr || !duck->changedSinceDrawn()) return false;
+  for (ofxInteractiveLayer* layer : scene->getLayers()) {
+    if (!layer->changedSinceDrawn()) continue;
+    const auto& objects = layer->getObjects();
+    if (std::find(objects.begin(), objects.end(), duck) == objects.end()) return false;
+    for (const ofxInteractiveObject* o : objects) {
+      if (o != duck && o->changedSinceDrawn()) return false;
+    }
+  }
+  return true;
 }
 
 std::string SeasonsGame::restingState() const {

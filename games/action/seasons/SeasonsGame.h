@@ -93,7 +93,6 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   SeasonGameSpring* spring() const;
   effects::ofxFleeParticles& leaves() const { return *core_->leaves; }
   effects::BoidFlock* flock() const { return picture_->flock(); }
-  uint64_t flockSteps() const { return picture_->flockSteps(); }
   effects::ofxWaterSimulation& water() const { return picture_->water(); }
   // The water has waves left from its last disturbance.
   bool waterRippling() const { return picture_->waterRippling(); }
@@ -149,6 +148,8 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   // Nothing but the flock and the water moves in the picture.
   bool onlyFlockAndWaterMove() const;
   bool waterMoves() const;
+  // The scene at rest but for the duck.
+  bool springSceneAtRest() const;
   // Nothing but the flock moves, and nothing the child did waits to be shown.
   bool flockAloneMoves() const;
   // The step of kFlockPictureRate the loop clock is in.

@@ -96,7 +96,6 @@ void SeasonsPicture::updateFlock() {
   const uint64_t steps = due > flockStepsDue_ ? std::min<uint64_t>(due - flockStepsDue_, kMostFlockSteps) : 0;
   flockStepsDue_ = std::max(flockStepsDue_, due);
   for (uint64_t i = 0; i < steps; ++i) flock_->update(nullptr, std::nullopt);
-  flockSteps_ += steps;
 }
 
 // The season is drawn straight into the water's colour map while the water

@@ -76,8 +76,6 @@ class SeasonsPicture {
   void startFlock();
   // The steps due since the last update.
   void updateFlock();
-  // Steps the flock has taken since it started.
-  uint64_t flockSteps() const { return flockSteps_; }
   // The lake in opaque white on transparent black: the water moves only there.
   // Nothing before prepareSeasons(), which draws it.
   void drawWaterBorder();
@@ -159,8 +157,8 @@ class SeasonsPicture {
   // looked at since the snow last changed.
   int flockUnderSnow_ = -1;
   bool prepared_ = false;
-  // Flock steps due by the loop clock when it last stepped, and taken.
-  uint64_t flockStepsDue_ = 0, flockSteps_ = 0;
+  // Flock steps due by the loop clock when it last stepped.
+  uint64_t flockStepsDue_ = 0;
 };
 
 }  // namespace action::seasons

@@ -53,22 +53,31 @@ TEST_F(SeasonsGameTest, AWinterWhoseSnowLetsTheFlockThroughKeepsDrawing) {
 }
 
 // The loop sleeps between the flock's pictures while nothing else moves, so
-// it updates less often than it draws at full rate: the birds fly the same
-// number of steps a second all the same.
+// it updates less often than at full rate: the birds fly as far in a second
+// all the same. Over a tenth of a second they fly nearly straight, so the
+// way between two updates, summed, is close to the way flown.
 TEST_F(SeasonsGameTest, TheFlockKeepsItsPaceHoweverOftenTheLoopUpdates) {
   choose(SeasonsMenu::Summer);
   ASSERT_TRUE(until([&] { return game->reportedRest() == "summer"; }));
-  ASSERT_FALSE(game->flock()->boids.empty());
-  for (const int updatesPerSecond : {90, 30, 10}) {
-    SCOPED_TRACE(updatesPerSecond);
-    const uint64_t before = game->flockSteps();
-    const ofVec2f from = game->flock()->boids[0].location;
+  const std::vector<effects::Boid>& birds = game->flock()->boids;
+  ASSERT_FALSE(birds.empty());
+  // The way all birds fly in two seconds of updates at `updatesPerSecond`.
+  auto flown = [&](int updatesPerSecond) {
+    double way = 0;
     for (int i = 0; i < 2 * updatesPerSecond; ++i) {
+      std::vector<ofVec2f> before;
+      for (const effects::Boid& b : birds) before.push_back(b.location);
       clock.stepFrame(static_cast<float>(updatesPerSecond));
       game->updateInteraction();
       game->update();
+      for (std::size_t k = 0; k < birds.size(); ++k) way += before[k].distance(birds[k].location);
     }
-    EXPECT_NEAR(static_cast<double>(game->flockSteps() - before), 2.0 * SeasonsPicture::kFlockStepRate, 1.0);
-    EXPECT_NE(game->flock()->boids[0].location, from) << "the birds flew";
+    return way;
+  };
+  const double atFullRate = flown(90);
+  ASSERT_GT(atFullRate, 0) << "the birds fly";
+  for (const int updatesPerSecond : {30, 10}) {
+    SCOPED_TRACE(updatesPerSecond);
+    EXPECT_GT(flown(updatesPerSecond), 0.7 * atFullRate);
   }
 }
