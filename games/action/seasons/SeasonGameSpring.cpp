@@ -70,6 +70,15 @@ int SeasonGameSpring::countGrownFlowers() const {
   return grown;
 }
 
+bool SeasonGameSpring::onlyDuckSwims() const {
+  if (springState_ != SpringState::Playing || getBackgroundAlpha() != 255 || duckSway_.isPlaying) return false;
+  if (!particles_->drawsNothing()) return false;
+  for (const SpringFlower& f : flowers_) {
+    if (f.animating()) return false;
+  }
+  return true;
+}
+
 bool SeasonGameSpring::inLake(float x, float y) { return lakeRect().inside(x, y); }
 
 void SeasonGameSpring::update() {

@@ -234,8 +234,11 @@ void SeasonsGame::drawGame() {
 uint64_t SeasonsGame::flockPictureNow() { return ofGetElapsedTimeMillis() / (1000 / kFlockPictureRate); }
 
 bool SeasonsGame::flockAloneMoves() const {
-  if (inputToShow_ || core_->season == Season::Winter) return false;
-  return onlyFlockAndWaterMove() && !waterMoves();
+  if (inputToShow_ || core_->season == Season::Winter || waterMoves()) return false;
+  if (core_->state == SeasonsState::Spring) {
+    return core_->pictureAlpha == 255 && spring() != nullptr && spring()->onlyDuckSwims() && springSceneAtRest();
+  }
+  return onlyFlockAndWaterMove();
 }
 
 // The last frame of anything else's motion is drawn before the flock's

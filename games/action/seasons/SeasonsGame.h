@@ -31,9 +31,9 @@
 // comes back, "exit" when the menu's exit button's timer ends. "exit"
 // during a season is consumed: the picture fades and the menu comes back.
 //
-// While nothing but the flock moves (a summer or autumn at rest), its
-// picture is drawn kFlockPictureRate times a second and held between; the
-// flock flies on in time (SeasonsPicture::kFlockStepRate steps a second).
+// While nothing but the flock moves (a summer or autumn at rest, a spring
+// where only the duck swims), the picture is drawn kFlockPictureRate times a
+// second and held between; the flock flies on in time (SeasonsPicture::kFlockStepRate steps a second).
 // Anything else (a tap, a ripple, a walker, a leaf in flight) shows in its
 // own frame.
 //
@@ -150,7 +150,8 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   bool waterMoves() const;
   // The scene at rest but for the duck.
   bool springSceneAtRest() const;
-  // Nothing but the flock moves, and nothing the child did waits to be shown.
+  // Nothing but the flock (and in spring the duck) moves, and nothing the
+  // child did waits to be shown.
   bool flockAloneMoves() const;
   // The step of kFlockPictureRate the loop clock is in.
   static uint64_t flockPictureNow();

@@ -167,4 +167,17 @@ TEST_F(SeasonsPartialFrames, ATapInASummerAtRestShowsInItsOwnFrame) {
   EXPECT_LE(after.drawn, SeasonsGame::kFlockPictureRate / 2 + 1);
 }
 
+// In a spring at rest only the duck swims (and the flock under the spring's
+// picture flies): its pictures come at the flock's rate, each the whole
+// picture of its moment.
+TEST_F(SeasonsPartialFrames, ASpringAtRestIsDrawnAtTheFlocksRate) {
+  choose(SeasonsMenu::Spring);
+  ASSERT_TRUE(restsIn("spring"));
+  ASSERT_TRUE(game->spring()->onlyDuckSwims());
+  const auto swimming = steps(60);  // 1 s
+  ASSERT_EQ(game->reportedRest(), "spring");
+  EXPECT_GE(swimming.drawn, SeasonsGame::kFlockPictureRate - 1) << "the duck swims";
+  EXPECT_LE(swimming.drawn, SeasonsGame::kFlockPictureRate + 1) << "frames between hold";
+}
+
 }  // namespace
