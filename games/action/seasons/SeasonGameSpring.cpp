@@ -70,6 +70,15 @@ int SeasonGameSpring::countGrownFlowers() const {
   return grown;
 }
 
+bool SeasonGameSpring::onlyDuckSwims() const {
+  if (springState_ != SpringState::Playing || getBackgroundAlpha() != 255 || duckSway_.isPlaying) return false;
+  if (!particles_->drawsNothing()) return false;
+  for (const SpringFlower& f : flowers_) {
+    if (f.animating()) return false;
+  }
+  return true;
+}
+
 bool SeasonGameSpring::inLake(float x, float y) { return lakeRect().inside(x, y); }
 
 void SeasonGameSpring::update() {
@@ -133,10 +142,21 @@ void SeasonGameSpring::updateState() {
   }
 }
 
+// The duck swims where the first boid of its flock is (the flock's 200 x 200
+// area centred in the frame), heading its way and swaying while touched.
 void SeasonGameSpring::updateDuck() {
   if (springState_ == SpringState::Playing && scene::soundFinished(object("duck_sound2")))
     ducks_->update(nullptr, std::nullopt);
   duckSway_.update();
+  ofxInteractiveObject* duck = object("duck");
+  if (duck == nullptr || ducks_->boids.empty()) return;
+  const ofVec2f size = duck->getSize();
+  const effects::Boid& first = ducks_->boids[0];
+  const float w = static_cast<float>(scene_.getNativeWidth() / 2), h = static_cast<float>(scene_.getNativeHeight() / 2);
+  const ofVec3f at(first.location.x + w - 100 - size.x / 2, first.location.y + h - 100 - size.y / 2, 0);
+  duck->setTargetRotation(0, 0, first.getHeading() + duckSway_.getValue() + 90, true);
+  duck->setTargetPosition(at);
+  duck->setPosition(at);
 }
 
 void SeasonGameSpring::draw() {
@@ -152,13 +172,6 @@ void SeasonGameSpring::draw() {
 void SeasonGameSpring::drawDuck() {
   ofxInteractiveObject* duck = object("duck");
   if (duck == nullptr || ducks_->boids.empty()) return;
-  const ofVec2f size = duck->getSize();
-  const effects::Boid& first = ducks_->boids[0];
-  const float w = static_cast<float>(scene_.getNativeWidth() / 2), h = static_cast<float>(scene_.getNativeHeight() / 2);
-  const ofVec3f at(first.location.x + w - 100 - size.x / 2, first.location.y + h - 100 - size.y / 2, 0);
-  duck->setTargetRotation(0, 0, first.getHeading() + duckSway_.getValue() + 90, true);
-  duck->setTargetPosition(at);
-  duck->setPosition(at);
   duck->draw();
   ofSetColor(255);
 }

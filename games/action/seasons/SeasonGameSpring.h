@@ -80,6 +80,11 @@ class SeasonGameSpring : public InteractiveEffect {
   static bool inLake(float x, float y);
   // The duck's centre in the native frame.
   ofVec2f duckCentre() const;
+  // The spring plays at full opacity and nothing but the duck moves: no
+  // heap melts, no flower grows or turns, no trail shows, the duck sways not.
+  bool onlyDuckSwims() const;
+  // The duck's object in the scene (null without one); it swims all the time.
+  ofxInteractiveObject* duck() const { return object("duck"); }
 
  private:
   void apply(SpringEvent event) { springState_ = springStates().next(springState_, event); }

@@ -155,6 +155,7 @@ bool SeasonsGame::handlesExit() {
 
 // A finger reaches as far as its outline; the mouse reaches 5.
 void SeasonsGame::onPress(const tesmira::ScreenPointer& pointer) {
+  inputToShow_ = true;
   const float x = static_cast<float>(pointer.x()), y = static_cast<float>(pointer.y());
   if (!pointer.isTouch()) {
     hasMouse_ = true;
@@ -175,6 +176,7 @@ void SeasonsGame::onDrag(const tesmira::ScreenPointer& pointer) {
 void SeasonsGame::onHover(const tesmira::ScreenPointer& pointer) { onDrag(pointer); }
 
 void SeasonsGame::onRelease(const tesmira::ScreenPointer& pointer) {
+  inputToShow_ = true;
   if (!pointer.isTouch() && core_->season == Season::Spring) {
     spring()->mouseReleased(pointer.x(), pointer.y(), pointer.id);
   }
@@ -222,7 +224,33 @@ void SeasonsGame::drawLoading() {
   SceneGameScreen::drawLoading();
 }
 
-void SeasonsGame::drawGame() { picture_->draw(spring()); }
+void SeasonsGame::drawGame() {
+  drawnFlockPicture_ = flockPictureNow();
+  inputToShow_ = false;
+  drewFlockAlone_ = flockAloneMoves();
+  picture_->draw(spring());
+}
+
+uint64_t SeasonsGame::flockPictureNow() { return ofGetElapsedTimeMillis() / (1000 / kFlockPictureRate); }
+
+bool SeasonsGame::flockAloneMoves() const {
+  if (inputToShow_ || core_->season == Season::Winter || waterMoves()) return false;
+  if (core_->state == SeasonsState::Spring) {
+    return core_->pictureAlpha == 255 && spring() != nullptr && spring()->onlyDuckSwims() && springSceneAtRest();
+  }
+  return onlyFlockAndWaterMove();
+}
+
+// The last frame of anything else's motion is drawn before the flock's
+// pictures are paced.
+bool SeasonsGame::holdsPicture() const {
+  return flockPictureNow() == drawnFlockPicture_ && drewFlockAlone_ && flockAloneMoves();
+}
+
+uint64_t SeasonsGame::heldPictureWaitMillis() const {
+  const uint64_t step = 1000 / kFlockPictureRate;
+  return step - ofGetElapsedTimeMillis() % step;
+}
 
 // ---- rest ----------------------------------------------------------------------
 
@@ -252,10 +280,29 @@ bool SeasonsGame::controlsMoving() const {
 
 // The menu draws only its own layer; a season draws the whole scene.
 bool SeasonsGame::sceneAtRest() const {
+  if (core_->state == SeasonsState::Spring) return springSceneAtRest();
   if (core_->state != SeasonsState::Menu) return SceneGameScreen::sceneAtRest();
   ofxInteractive* scene = gameScene();
   ofxInteractiveLayer* menu = scene == nullptr ? nullptr : scene->findLayer("menu");
   return menu == nullptr || !menu->changedSinceDrawn();
+}
+
+// The duck swims all the time, as the flock flies: the spring rests once
+// everything else in the scene does.
+bool SeasonsGame::springSceneAtRest() const {
+  if (SceneGameScreen::sceneAtRest()) return true;
+  ofxInteractive* scene = gameScene();
+  const ofxInteractiveObject* duck = spring() == nullptr ? nullptr : spring()->duck();
+  if (scene == nullptr || duck == nullptr || !duck->changedSinceDrawn()) return false;
+  for (ofxInteractiveLayer* layer : scene->getLayers()) {
+    if (!layer->changedSinceDrawn()) continue;
+    const auto& objects = layer->getObjects();
+    if (std::find(objects.begin(), objects.end(), duck) == objects.end()) return false;
+    for (const ofxInteractiveObject* o : objects) {
+      if (o != duck && o->changedSinceDrawn()) return false;
+    }
+  }
+  return true;
 }
 
 std::string SeasonsGame::restingState() const {

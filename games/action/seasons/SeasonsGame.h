@@ -31,6 +31,12 @@
 // comes back, "exit" when the menu's exit button's timer ends. "exit"
 // during a season is consumed: the picture fades and the menu comes back.
 //
+// While nothing but the flock moves (a summer or autumn at rest, a spring
+// where only the duck swims), the picture is drawn kFlockPictureRate times a
+// second and held between; the flock flies on in time (SeasonsPicture::kFlockStepRate steps a second).
+// Anything else (a tap, a ripple, a walker, a leaf in flight) shows in its
+// own frame.
+//
 // At-rest lines: "Seasons: menu at rest" once the menu has grown, "Seasons:
 // <season> at rest" in play each time nothing flies and no walker walks,
 // "Seasons: spring at rest" while the spring game plays.
@@ -109,6 +115,8 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   int snowAlphaAt(float x, float y) { return picture_->snowAlphaAt(x, y); }
   static constexpr float kFlockTurn = SeasonsPicture::kFlockTurn;
   static constexpr int kFlockAlpha = SeasonsPicture::kFlockAlpha;
+  // Pictures a second of a flock flying alone.
+  static constexpr int kFlockPictureRate = 30;
 
  private:
   // ---- screen hooks ----
@@ -119,6 +127,8 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   bool gameMoving() const override;
   bool controlsMoving() const override;
   bool changedBesideScene(ofRectangle& native) const override;
+  bool holdsPicture() const override;
+  uint64_t heldPictureWaitMillis() const override;
   std::string restingState() const override;
   bool sceneAtRest() const override;
   void onPress(const tesmira::ScreenPointer& pointer) override;
@@ -138,6 +148,13 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   // Nothing but the flock and the water moves in the picture.
   bool onlyFlockAndWaterMove() const;
   bool waterMoves() const;
+  // The scene at rest but for the duck.
+  bool springSceneAtRest() const;
+  // Nothing but the flock (and in spring the duck) moves, and nothing the
+  // child did waits to be shown.
+  bool flockAloneMoves() const;
+  // The step of kFlockPictureRate the loop clock is in.
+  static uint64_t flockPictureNow();
 
   std::unique_ptr<SeasonsCore> core_;
   std::unique_ptr<SeasonsPicture> picture_;
@@ -148,6 +165,12 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   ofVec2f mouse_;
   // Where the mouse last stirred the water; a mouse that rests stirs no more.
   ofVec2f stirredAt_{-1, -1};
+  // The flock picture last drawn (flockPictureNow then).
+  uint64_t drawnFlockPicture_ = UINT64_MAX;
+  // The last picture drawn was one of the flock flying alone.
+  bool drewFlockAlone_ = false;
+  // A press or release came since the last drawing.
+  bool inputToShow_ = false;
 };
 
 }  // namespace action::seasons

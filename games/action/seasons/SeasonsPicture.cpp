@@ -13,6 +13,7 @@
 #include "ofGLContext.h"
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
+#include "ofLoopClock.h"
 #include "ofPixels.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
@@ -33,6 +34,12 @@ constexpr double kCalmHeight = 1e-6;
 // The most steps one disturbance keeps the water moving (water without
 // viscosity would never calm down).
 constexpr int kMostWaterSteps = 20000;
+
+// The flock's steps due by the loop clock now.
+uint64_t flockStepsDueNow() {
+  constexpr uint64_t kSecond = 1000000000;
+  return (ofLoopClock::get().getElapsedNanos() * SeasonsPicture::kFlockStepRate + kSecond / 2) / kSecond;
+}
 
 int stepsToCalm(const effects::WaterSettings& s) {
   const int perUpdate = std::max(1, s.iterationStep);
@@ -79,9 +86,17 @@ void SeasonsPicture::prepareSeasons() {
 void SeasonsPicture::startFlock() {
   flock_ = std::make_unique<effects::BoidFlock>();
   flock_->setup("SeasonsGame\\boids.xml", 460, 380);
+  // Its first step comes with the first update.
+  flockStepsDue_ = flockStepsDueNow();
+  if (flockStepsDue_ > 0) --flockStepsDue_;
 }
 
-void SeasonsPicture::updateFlock() { flock_->update(nullptr, std::nullopt); }
+void SeasonsPicture::updateFlock() {
+  const uint64_t due = flockStepsDueNow();
+  const uint64_t steps = due > flockStepsDue_ ? std::min<uint64_t>(due - flockStepsDue_, kMostFlockSteps) : 0;
+  flockStepsDue_ = std::max(flockStepsDue_, due);
+  for (uint64_t i = 0; i < steps; ++i) flock_->update(nullptr, std::nullopt);
+}
 
 // The season is drawn straight into the water's colour map while the water
 // has waves (the rendered water covers the whole frame with it), and

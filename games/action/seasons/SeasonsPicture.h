@@ -26,6 +26,7 @@
 //  - The flock flies all the time under the scene's layers; where they cover
 //    it, and in winter where the resting snow covers it, it shows nowhere.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -64,8 +65,16 @@ class SeasonsPicture {
   void prepareSeasons();
   bool seasonsPrepared() const { return prepared_; }
 
-  // The flock starts with the loaded scene and flies every frame.
+  // The flock takes kFlockStepRate steps a second of the loop clock however
+  // often the loop updates (at most kMostFlockSteps in one update), so it
+  // keeps its pace while the picture is held between two of its pictures
+  // and the loop sleeps.
+  static constexpr int kFlockStepRate = 90;
+  static constexpr int kMostFlockSteps = kFlockStepRate / 3;
+
+  // The flock starts with the loaded scene and flies all the time.
   void startFlock();
+  // The steps due since the last update.
   void updateFlock();
   // The lake in opaque white on transparent black: the water moves only there.
   // Nothing before prepareSeasons(), which draws it.
@@ -148,6 +157,8 @@ class SeasonsPicture {
   // looked at since the snow last changed.
   int flockUnderSnow_ = -1;
   bool prepared_ = false;
+  // Flock steps due by the loop clock when it last stepped.
+  uint64_t flockStepsDue_ = 0;
 };
 
 }  // namespace action::seasons

@@ -38,6 +38,8 @@ class SpringFlower {
   bool waiting() const { return waiting_; }
   bool melting() const { return melting_; }
   float grown() const { return grow_.getValue(); }
+  // The heap melts or the flower grows or turns.
+  bool animating() const { return melting_ || grow_.isPlaying || turn_.isPlaying || melt_.isPlaying; }
   const ofRectangle& hitRect() const { return hitRect_; }
 
  private:

@@ -4,7 +4,8 @@
 // the water ripples there until its waves have died away. Only the lake
 // ripples, so those frames are drawn over the lake (and the flock) alone,
 // the water's colour map too. In an autumn at rest the leaves lie still
-// and only the flock is drawn again. Each frame drawn in part must show what the
+// and only the flock is drawn again, at the flock's own picture rate: the
+// frames between show the picture held. Each frame drawn in part must show what the
 // whole frame of the same state shows, pixel for pixel, as the X server
 // shows the window (tests/support/PartialFrameCheck.h). On the stepped
 // clock, on the generated sample content.
@@ -115,12 +116,68 @@ TEST_F(SeasonsPartialFrames, AnAutumnAtRestDrawsOnlyTheFlock) {
   choose(SeasonsMenu::Autumn);
   ASSERT_TRUE(restsIn("autumn"));
   ASSERT_FALSE(game->waterRippling());
-  const auto flying = steps(30);
+  const auto flying = steps(60);  // 1 s
   ASSERT_EQ(game->reportedRest(), "autumn") << "nothing but the flock moved";
-  EXPECT_GE(flying.drawn, 25) << "the flock flies";
+  // The flock's pictures alone, give or take the one the loop's first frame
+  // starts in.
+  EXPECT_GE(flying.drawn, SeasonsGame::kFlockPictureRate - 1) << "the flock flies";
+  EXPECT_LE(flying.drawn, SeasonsGame::kFlockPictureRate + 1) << "frames between the flock's pictures hold";
   EXPECT_GE(flying.inPart, flying.drawn - 1);
   // The flock's turned picture, about 605 x 595 of the frame's pixels.
   EXPECT_LT(flying.largestPart, kPartsWindowWidth * kPartsWindowHeight / 4);
+}
+
+// A summer at rest shows the flock's pictures alone; a tap on a thing sends
+// it to a hedgehog, and from the tap's own frame on every frame shows it
+// until the walkers are home again.
+TEST_F(SeasonsPartialFrames, ATapInASummerAtRestShowsInItsOwnFrame) {
+  choose(SeasonsMenu::Summer);
+  ASSERT_TRUE(restsIn("summer"));
+  const auto paced = steps(60);
+  ASSERT_EQ(game->reportedRest(), "summer");
+  EXPECT_LE(paced.drawn, SeasonsGame::kFlockPictureRate + 1);
+  // A frame held between two of the flock's pictures.
+  bool held = false;
+  for (int i = 0; i < 4 && !held; ++i) held = !seasonsCheck().step(clock).drawn;
+  ASSERT_TRUE(held);
+
+  const action::seasons::SeasonItem* thing = nullptr;
+  for (const auto& item : game->pickedItems()) {
+    if (item->itemState == 0 && item->getType() != "bad") thing = item.get();
+  }
+  ASSERT_NE(thing, nullptr);
+  int x = 0, y = 0;
+  toWindow(ofVec2f(thing->centre().x, thing->centre().y), x, y);
+  seasonsCheck().app.mousePressed(x, y, 0);
+  seasonsCheck().app.mouseReleased(x, y, 0);
+  // Every frame of the thing's way is drawn, the first being the tap's,
+  // until the walkers are home; from then on the flock is paced again, and
+  // what the frames in part show is the whole picture.
+  int frame = 0;
+  for (; frame < 600; ++frame) {
+    const auto s = seasonsCheck().step(clock);
+    if (game->reportedRest() == "summer") break;
+    ASSERT_TRUE(s.drawn) << "frame " << frame << " after the tap";
+    EXPECT_EQ(s.differing, 0) << "frame " << frame << " after the tap";
+  }
+  EXPECT_NE(thing->itemState, 0) << "the tap took the thing";
+  EXPECT_GT(frame, 10) << "the thing's way to the hedgehog takes frames";
+  ASSERT_EQ(game->reportedRest(), "summer");
+  const auto after = steps(30);
+  EXPECT_LE(after.drawn, SeasonsGame::kFlockPictureRate / 2 + 1);
+}
+
+// In a spring at rest only the duck swims (and the flock under the spring's
+// picture flies): its pictures come at the flock's rate, each the whole
+// picture of its moment.
+TEST_F(SeasonsPartialFrames, ASpringAtRestIsDrawnAtTheFlocksRate) {
+  choose(SeasonsMenu::Spring);
+  ASSERT_TRUE(restsIn("spring"));
+  ASSERT_TRUE(game->spring()->onlyDuckSwims());
+  const auto swimming = steps(60);  // 1 s
+  ASSERT_EQ(game->reportedRest(), "spring");
+  EXPECT_GE(swimming.drawn, SeasonsGame::kFlockPictureRate - 1) << "the duck swims";
+  EXPECT_LE(swimming.drawn, SeasonsGame::kFlockPictureRate + 1) << "frames between hold";
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Spring inside the seasons game, headless: presses before the spring plays
 // spare the flowers, a heap melts once and its flower grows below 10, ten
 // grown flowers end the spring, the trail's "mouse" emitter lives only
-// outside the lake while the spring plays, and the duck stands still while
-// it quacks.
+// outside the lake while the spring plays, the duck stands still while it
+// quacks and swims where its boid is with no frame drawn.
 
 #include "effects/boids/BoidFlock.h"
 #include "effects/particles/ofxParticlesSystem.h"
@@ -117,6 +117,22 @@ TEST_F(SpringTest, TheDuckStandsStillWhileItQuacks) {
   quack->stop();
   spring->pressAt(centre.x + 500, centre.y);
   EXPECT_TRUE(quack->isFinished()) << "far from the duck: no quack";
+}
+
+// The duck's place is the first boid's, in the boids' 200 x 200 area centred
+// in the 1920 x 1080 frame: the updates alone put it there, so a frame drawn
+// in part knows where it swims before drawing it.
+TEST_F(SpringTest, TheDuckSwimsWhereItsBoidIsWithNoFrameDrawn) {
+  ASSERT_TRUE(until([&] { return spring->getState() == SpringState::Playing; }));
+  const effects::Boid& boid = spring->ducks().boids.at(0);
+  const ofVec2f start = boid.location;
+  for (int i = 0; i < 30; ++i) {
+    undrawnFrame();
+    const ofVec2f centre = spring->duckCentre();
+    ASSERT_NEAR(centre.x, boid.location.x + 860, 0.01f) << "frame " << i;
+    ASSERT_NEAR(centre.y, boid.location.y + 440, 0.01f) << "frame " << i;
+  }
+  EXPECT_NE(boid.location, start) << "the duck swam";
 }
 
 }  // namespace
