@@ -381,6 +381,14 @@ run_once() {
   c1=$(cpu_ticks $pid)
   p1=$(presents "$dir/swaps")
   t1=$(date +%s.%N)
+  if ! kill -0 $pid 2>/dev/null; then
+    # The program ended on the screen: say so, with the end of its output.
+    wait $pid 2>/dev/null
+    echo "the program ended during the measurement (exit $?); the end of its output:" >&2
+    tail -n 15 "$dir/out.log" >&2
+    echo "nan nan nan nan nan"
+    return
+  fi
   rss=$(awk '/^VmRSS/{print $2}' "/proc/$pid/status")
   hwm=$(awk '/^VmHWM/{print $2}' "/proc/$pid/status")
   kill $pid 2>/dev/null || true
