@@ -165,6 +165,17 @@ class PartialFrameCheck {
     return done();
   }
 
+  // Loop frames, not compared, until the screen prints its at-rest line for
+  // `state` (its sequences and sounds run in real time: the bound is against
+  // a hang).
+  bool restsIn(Screen& screen, ofManualClock& clock, const std::string& state) {
+    for (int i = 0; i < 20000; ++i) {
+      if (frames(clock, 1, [&] { return screen.reportedRest() == state; })) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  }
+
   // What a run of steps saw.
   struct Run {
     int drawn = 0, inPart = 0;

@@ -32,11 +32,7 @@ test_support::PartialFrameCheck<action::balloons::FunnyBalloonsGame>& partsCheck
 // Loop frames until the game names `state` at rest. Sounds the game waits
 // for (the clown's, the number's) play in real time beside the stepped clock.
 bool restsIn(action::balloons::FunnyBalloonsGame& game, ofManualClock& clock, const std::string& state) {
-  for (int i = 0; i < 20000; ++i) {
-    if (partsCheck().frames(clock, 1, [&] { return game.reportedRest() == state; })) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
-  return false;
+  return partsCheck().restsIn(game, clock, state);
 }
 
 // A mouse click at a point of the native frame (the window shows it at 2/3).

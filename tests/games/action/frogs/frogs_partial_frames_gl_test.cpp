@@ -46,16 +46,7 @@ class FrogsPartialFrames : public ::testing::Test {
   }
   void TearDown() override { frogsCheck().app.screen = nullptr; }
 
-  // Loop frames until the game prints its at-rest line for `state` (its
-  // sequences and sounds run in real time: the bound is against a hang).
-  bool restsIn(const std::string& state) {
-    bool there = false;
-    for (int i = 0; i < 20000 && !there; ++i) {
-      there = frogsCheck().frames(clock, 1, [&] { return game->reportedRest() == state; });
-      if (!there) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return there;
-  }
+  bool restsIn(const std::string& state) { return frogsCheck().restsIn(*game, clock, state); }
   static ofVec2f inWindow(ofVec2f native) { return native * kFrogsWindowScale; }
   // A mouse press at a point of the native frame, held for a frame.
   void press(ofVec2f at) {

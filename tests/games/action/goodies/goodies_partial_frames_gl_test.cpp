@@ -44,13 +44,7 @@ class GoodiesPartialFrames : public ::testing::Test {
 
   // Loop frames until the game names `state` at rest. The scene's sounds
   // play in real time beside the stepped clock.
-  bool restsIn(const std::string& state) {
-    for (int i = 0; i < 20000; ++i) {
-      if (goodiesParts().frames(clock, 1, [&] { return game->reportedRest() == state; })) return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return false;
-  }
+  bool restsIn(const std::string& state) { return goodiesParts().restsIn(*game, clock, state); }
   // A mouse press and release at a point of the native frame.
   void clickAt(ofVec2f native) {
     const int x = static_cast<int>(native.x * kGoodiesWindowWidth / 1920),

@@ -46,16 +46,7 @@ class MicrobesPartialFrames : public ::testing::Test {
   }
   void TearDown() override { microbesCheck().app.screen = nullptr; }
 
-  // Loop frames until the game prints its at-rest line for `state` (its
-  // sequences and sounds run in real time: the bound is against a hang).
-  bool restsIn(const std::string& state) {
-    bool there = false;
-    for (int i = 0; i < 20000 && !there; ++i) {
-      there = microbesCheck().frames(clock, 1, [&] { return game->reportedRest() == state; });
-      if (!there) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return there;
-  }
+  bool restsIn(const std::string& state) { return microbesCheck().restsIn(*game, clock, state); }
   // A press at a point of the native frame, through the window.
   void press(ofVec2f at) {
     const int x = static_cast<int>(at.x * kWindowScale), y = static_cast<int>(at.y * kWindowScale);

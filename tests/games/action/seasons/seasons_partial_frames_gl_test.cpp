@@ -58,14 +58,7 @@ class SeasonsPartialFrames : public ::testing::Test {
   // Frames until the game prints its at-rest line for `state`. The scene
   // loads on threads of its own, in real time beside the stepped clock: the
   // bound is against a hang.
-  bool restsIn(const std::string& state) {
-    bool there = false;
-    for (int i = 0; i < 20000 && !there; ++i) {
-      there = seasonsCheck().frames(clock, 1, [&] { return game->reportedRest() == state; });
-      if (!there) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return there;
-  }
+  bool restsIn(const std::string& state) { return seasonsCheck().restsIn(*game, clock, state); }
   // A click on a season's button of the menu, through the window.
   void choose(SeasonsMenu::Button button) {
     ofxInteractiveObject* b = game->menu().button(button);
