@@ -28,26 +28,10 @@ std::unique_ptr<ofFbo> picture(int w, int h) {
   return fbo;
 }
 
-// A wave's height falls by (1 - viscosity) each step; it counts as gone below
-// this (far below what moves the picture by a pixel).
-constexpr double kCalmHeight = 1e-6;
-// The most steps one disturbance keeps the water moving (water without
-// viscosity would never calm down).
-constexpr int kMostWaterSteps = 20000;
-
 // The flock's steps due by the loop clock now.
 uint64_t flockStepsDueNow() {
   constexpr uint64_t kSecond = 1000000000;
   return (ofLoopClock::get().getElapsedNanos() * SeasonsPicture::kFlockStepRate + kSecond / 2) / kSecond;
-}
-
-int stepsToCalm(const effects::WaterSettings& s) {
-  const int perUpdate = std::max(1, s.iterationStep);
-  const double keep = 1.0 - static_cast<double>(s.viscosity);
-  if (keep <= 0) return 1;
-  if (keep >= 1) return kMostWaterSteps / perUpdate;
-  const double steps = std::ceil(std::log(kCalmHeight) / std::log(keep));
-  return static_cast<int>(std::min<double>(kMostWaterSteps, steps)) / perUpdate + 1;
 }
 
 }  // namespace
@@ -120,10 +104,15 @@ void SeasonsPicture::draw(SeasonGameSpring* spring) {
   }
   if (core_.season == Season::Spring && spring != nullptr) {
     spring->draw();
-    ofEnableAlphaBlending();
-    ofSetColor(255, 255, 255, 255 - core_.pictureAlpha);
-    ofFill();
-    ofDrawRectangle(0, 0, w, h);
+    // The white veil over the spring as its picture fades; none while the
+    // spring shows whole.
+    const int veil = 255 - core_.pictureAlpha;
+    if (veil > 0) {
+      ofEnableAlphaBlending();
+      ofSetColor(255, 255, 255, veil);
+      ofFill();
+      ofDrawRectangle(0, 0, w, h);
+    }
     ofSetColor(255);
     ofDisableAlphaBlending();
   }
@@ -328,19 +317,18 @@ ofRectangle SeasonsPicture::waterBox() const {
   return ofRectangle(x0, y0, x1 - x0, y1 - y0);
 }
 
-void SeasonsPicture::stirWater() {
-  prepareSeasons();
-  if (water_->isReady()) waterSteps_ = stepsToCalm(water_->getSettings());
-}
+void SeasonsPicture::stirWater() { prepareSeasons(); }
 
+bool SeasonsPicture::waterRippling() const { return water_->hasWaves(); }
+
+// The water's own measure of its waves decides: once no height, after the
+// step or one before it, could move the picture by a twentieth of a pixel or
+// light it by half a colour level, the surface is put at rest.
 bool SeasonsPicture::stepWater() {
   prepareSeasons();
-  if (waterSteps_ <= 0) return false;
+  if (!water_->hasWaves()) return false;
   water_->update();
-  if (--waterSteps_ > 0) return false;
-  // The last of the waves goes at once.
-  water_->settle();
-  return true;
+  return !water_->keepWaves();
 }
 
 bool SeasonsPicture::snowClosing() const {
