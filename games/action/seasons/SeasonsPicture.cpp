@@ -96,7 +96,8 @@ void SeasonsPicture::draw(SeasonGameSpring* spring) {
     return;
   }
   prepareSeasons();
-  if (core_.season != Season::Winter && water_->isReady() && waterRippling()) {
+  drewThroughWater_ = core_.season != Season::Winter && water_->isReady() && waterRippling();
+  if (drewThroughWater_) {
     drawThroughWater();
   } else {
     ofClear(255, 255, 255, 255);
@@ -293,6 +294,20 @@ void SeasonsPicture::drawWaterBorder() {
   lake->setTargetColor(ofColor(255, 255, 255, 255), true);
   lake->draw();
   lake->setTargetColor(saved, true);
+  // The water moves where the border is white and opaque enough, whatever
+  // the lake's own colours and opacity (a translucent lake blended onto the
+  // empty border keeps the square of its opacity): its colour is made white
+  // and its opacity raised eightfold, so that all the lake but its faint
+  // filtered rim is open.
+  if (ofIsGLReady()) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_DST_ALPHA, GL_ONE);
+    ofSetColor(255);
+    ofFill();
+    for (int i = 0; i < 3; ++i) ofDrawRectangle(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ofDisableAlphaBlending();
+  }
   border.end();
   water_->setBorderMap(border.getTexture());
   lakeKnown_ = lake->boxNow(lakeBox_);
@@ -323,12 +338,14 @@ bool SeasonsPicture::waterRippling() const { return water_->hasWaves(); }
 
 // The water's own measure of its waves decides: once no height, after the
 // step or one before it, could move the picture by a twentieth of a pixel or
-// light it by half a colour level, the surface is put at rest.
+// light it by half a colour level, the surface is put at rest. Waves that
+// went before they were ever drawn (a stroke outside the lake, where the
+// water is held at rest) leave nothing to draw again.
 bool SeasonsPicture::stepWater() {
   prepareSeasons();
   if (!water_->hasWaves()) return false;
   water_->update();
-  return !water_->keepWaves();
+  return !water_->keepWaves() && drewThroughWater_;
 }
 
 bool SeasonsPicture::snowClosing() const {

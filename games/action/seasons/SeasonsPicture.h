@@ -88,7 +88,8 @@ class SeasonsPicture {
   // until its waves have died away.
   void stirWater();
   // One step of a rippling water; true when its last waves went this step
-  // (the picture without the water pass is to be drawn whole once more).
+  // and the last picture was drawn through them (the picture without the
+  // water pass is to be drawn whole once more).
   bool stepWater();
   bool waterRippling() const;
   // Where a rippling water can change the picture, in the native frame: the
@@ -156,6 +157,8 @@ class SeasonsPicture {
   // looked at since the snow last changed.
   int flockUnderSnow_ = -1;
   bool prepared_ = false;
+  // The last picture was drawn through the rippling water.
+  bool drewThroughWater_ = false;
   // Flock steps due by the loop clock when it last stepped.
   uint64_t flockStepsDue_ = 0;
 };

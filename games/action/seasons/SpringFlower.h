@@ -47,8 +47,9 @@ class SpringFlower {
   bool waiting() const { return waiting_; }
   bool melting() const { return melting_; }
   float grown() const { return grow_.getValue(); }
-  // The heap melts or the flower grows or turns.
-  bool animating() const { return melting_ || grow_.isPlaying || turn_.isPlaying || melt_.isPlaying; }
+  // The heap melts or the flower grows or turns (a heap that has melted and
+  // a flower that has grown stand still again).
+  bool animating() const { return grow_.isPlaying || turn_.isPlaying || melt_.isPlaying; }
   const ofRectangle& hitRect() const { return hitRect_; }
 
  private:
