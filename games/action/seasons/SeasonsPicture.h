@@ -17,9 +17,10 @@
 //    on the picture, a mouse that moves or is held) stirs it, and once the
 //    water finds no height left that could show (ofxWaterSimulation::
 //    keepWaves) the surface is put at rest exactly, and the picture is drawn
-//    without the water pass (a calm surface shows the picture as it is). Only the lake ripples:
-//    the rest of the picture is the same through a rippling water, so a
-//    frame where nothing else moves is drawn again only over the lake.
+//    without the water pass (a calm surface shows the picture as it is).
+//    Only the lake ripples: the rest of the picture is the same through a
+//    rippling water, so a frame where nothing else moves is drawn again
+//    only over the lake.
 //  - The snow's mask closes by itself: after as many renders as its decay
 //    needs to bring a full stroke to black, it is black and stays so.
 //  - The leaves rest at home unless a flight runs.
