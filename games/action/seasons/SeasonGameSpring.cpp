@@ -4,6 +4,7 @@
 #include "effects/particles/ofxParticlesSystem.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
+#include "scene/SceneBounds.h"
 #include "scene/SceneSound.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
@@ -76,6 +77,35 @@ bool SeasonGameSpring::onlyDuckSwims() const {
   for (const SpringFlower& f : flowers_) {
     if (f.animating()) return false;
   }
+  return true;
+}
+
+bool SeasonGameSpring::changedParts(std::vector<ofRectangle>& boxes) const {
+  boxes.clear();
+  ofxInteractiveObject* back = object("background");
+  if (!scene_.isLoaded() || springState_ != SpringState::Playing || getBackgroundAlpha() != 255 ||
+      (back != nullptr && back->changedSinceDrawn())) {
+    return false;
+  }
+  const auto add = [&](const ofRectangle& box) {
+    if (!scene::isEmptyBox(box)) boxes.push_back(box);
+  };
+  for (const SpringFlower& f : flowers_) {
+    ofRectangle box;
+    if (!f.changedBox(1, box)) return false;
+    add(box);
+  }
+  // The duck is drawn over the picture as its object stands in the scene.
+  ofxInteractiveObject* duck = object("duck");
+  if (duck != nullptr && duck->changedSinceDrawn()) {
+    ofRectangle then, now;
+    if (!duck->drawnBox(then) || !duck->boxNow(now)) return false;
+    add(scene::growBox(then, 2));
+    add(scene::growBox(now, 2));
+  }
+  std::vector<ofRectangle> trail;
+  if (!particles_->changedAreas(trail)) return false;
+  for (const ofRectangle& box : trail) add(box);
   return true;
 }
 

@@ -83,6 +83,11 @@ class SeasonGameSpring : public InteractiveEffect {
   // The spring plays at full opacity and nothing but the duck moves: no
   // heap melts, no flower grows or turns, no trail shows, the duck sways not.
   bool onlyDuckSwims() const;
+  // Where the spring's own drawing (the flowers, their heaps, the duck and
+  // the trail) changed since it was last drawn, in the native frame (none:
+  // nowhere); false when that cannot be told, and while the spring does not
+  // play at full opacity.
+  bool changedParts(std::vector<ofRectangle>& boxes) const;
   // The duck's object in the scene (null without one); it swims all the time.
   ofxInteractiveObject* duck() const { return object("duck"); }
 

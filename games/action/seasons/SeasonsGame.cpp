@@ -13,6 +13,7 @@
 #include "ofEvents.h"
 #include "ofGraphics.h"
 #include "ofLoopClock.h"
+#include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 
@@ -319,6 +320,33 @@ bool SeasonsGame::onlyFlockAndWaterMove() const {
   }
   if (core_->season == Season::Winter) return !picture_->snowClosing() && picture_->snowLookedUnder();
   return !picture_->leavesMoving();
+}
+
+// The spring is drawn in parts where it changed; the other seasons answer
+// what changed beside the scene.
+bool SeasonsGame::changedPartsInGame(std::vector<ofRectangle>& native) const {
+  if (core_->state == SeasonsState::Spring) return springChangedParts(native);
+  return SceneGameScreen::changedPartsInGame(native);
+}
+
+bool SeasonsGame::springChangedParts(std::vector<ofRectangle>& native) const {
+  native.clear();
+  SeasonGameSpring* game = spring();
+  ofxInteractive* scene = gameScene();
+  if (game == nullptr || scene == nullptr || core_->pictureAlpha != 255 || core_->leavesAlpha > 0) return false;
+  const auto moving = [](const SeasonItems& items) {
+    return std::any_of(items.begin(), items.end(),
+                       [](const std::unique_ptr<SeasonItem>& i) { return i->appearing() || i->flying(); });
+  };
+  if (moving(core_->pickedItems) || moving(core_->lyingItems)) return false;
+  std::vector<ofRectangle> own;
+  ofRectangle inScene;
+  if (!game->changedParts(own) || !scene->changedBounds(inScene)) return false;
+  native = std::move(own);
+  if (!scene::isEmptyBox(inScene)) native.push_back(inScene);
+  if (picture_->flockShows()) native.push_back(picture_->flockBox());
+  if (waterMoves()) native.push_back(picture_->waterBox());
+  return true;
 }
 
 // The flock's box where it shows, and the lake's while the water ripples.

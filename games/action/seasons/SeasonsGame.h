@@ -33,7 +33,8 @@
 //
 // While nothing but the flock moves (a summer or autumn at rest, a spring
 // where only the duck swims), the picture is drawn kFlockPictureRate times a
-// second and held between; the flock flies on in time (SeasonsPicture::kFlockStepRate steps a second).
+// second and held between, each time only where the flock (and the duck)
+// moved; the flock flies on in time (SeasonsPicture::kFlockStepRate steps a second).
 // Anything else (a tap, a ripple, a walker, a leaf in flight) shows in its
 // own frame.
 //
@@ -127,6 +128,7 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   bool gameMoving() const override;
   bool controlsMoving() const override;
   bool changedBesideScene(ofRectangle& native) const override;
+  bool changedPartsInGame(std::vector<ofRectangle>& native) const override;
   bool holdsPicture() const override;
   uint64_t heldPictureWaitMillis() const override;
   std::string restingState() const override;
@@ -150,6 +152,9 @@ class SeasonsGame : public tesmira::SceneGameScreen {
   bool waterMoves() const;
   // The scene at rest but for the duck.
   bool springSceneAtRest() const;
+  // changedPartsInGame while the spring plays at full opacity: the scene's
+  // changed bounds, the flock, the rippling lake and the spring's own parts.
+  bool springChangedParts(std::vector<ofRectangle>& native) const;
   // Nothing but the flock (and in spring the duck) moves, and nothing the
   // child did waits to be shown.
   bool flockAloneMoves() const;

@@ -28,26 +28,10 @@ std::unique_ptr<ofFbo> picture(int w, int h) {
   return fbo;
 }
 
-// A wave's height falls by (1 - viscosity) each step; it counts as gone below
-// this (far below what moves the picture by a pixel).
-constexpr double kCalmHeight = 1e-6;
-// The most steps one disturbance keeps the water moving (water without
-// viscosity would never calm down).
-constexpr int kMostWaterSteps = 20000;
-
 // The flock's steps due by the loop clock now.
 uint64_t flockStepsDueNow() {
   constexpr uint64_t kSecond = 1000000000;
   return (ofLoopClock::get().getElapsedNanos() * SeasonsPicture::kFlockStepRate + kSecond / 2) / kSecond;
-}
-
-int stepsToCalm(const effects::WaterSettings& s) {
-  const int perUpdate = std::max(1, s.iterationStep);
-  const double keep = 1.0 - static_cast<double>(s.viscosity);
-  if (keep <= 0) return 1;
-  if (keep >= 1) return kMostWaterSteps / perUpdate;
-  const double steps = std::ceil(std::log(kCalmHeight) / std::log(keep));
-  return static_cast<int>(std::min<double>(kMostWaterSteps, steps)) / perUpdate + 1;
 }
 
 }  // namespace
@@ -112,7 +96,8 @@ void SeasonsPicture::draw(SeasonGameSpring* spring) {
     return;
   }
   prepareSeasons();
-  if (core_.season != Season::Winter && water_->isReady() && waterRippling()) {
+  drewThroughWater_ = core_.season != Season::Winter && water_->isReady() && waterRippling();
+  if (drewThroughWater_) {
     drawThroughWater();
   } else {
     ofClear(255, 255, 255, 255);
@@ -120,10 +105,15 @@ void SeasonsPicture::draw(SeasonGameSpring* spring) {
   }
   if (core_.season == Season::Spring && spring != nullptr) {
     spring->draw();
-    ofEnableAlphaBlending();
-    ofSetColor(255, 255, 255, 255 - core_.pictureAlpha);
-    ofFill();
-    ofDrawRectangle(0, 0, w, h);
+    // The white veil over the spring as its picture fades; none while the
+    // spring shows whole.
+    const int veil = 255 - core_.pictureAlpha;
+    if (veil > 0) {
+      ofEnableAlphaBlending();
+      ofSetColor(255, 255, 255, veil);
+      ofFill();
+      ofDrawRectangle(0, 0, w, h);
+    }
     ofSetColor(255);
     ofDisableAlphaBlending();
   }
@@ -304,6 +294,20 @@ void SeasonsPicture::drawWaterBorder() {
   lake->setTargetColor(ofColor(255, 255, 255, 255), true);
   lake->draw();
   lake->setTargetColor(saved, true);
+  // The water moves where the border is white and opaque enough, whatever
+  // the lake's own colours and opacity (a translucent lake blended onto the
+  // empty border keeps the square of its opacity): its colour is made white
+  // and its opacity raised eightfold, so that all the lake but its faint
+  // filtered rim is open.
+  if (ofIsGLReady()) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_DST_ALPHA, GL_ONE);
+    ofSetColor(255);
+    ofFill();
+    for (int i = 0; i < 3; ++i) ofDrawRectangle(0, 0, static_cast<float>(width_), static_cast<float>(height_));
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ofDisableAlphaBlending();
+  }
   border.end();
   water_->setBorderMap(border.getTexture());
   lakeKnown_ = lake->boxNow(lakeBox_);
@@ -328,19 +332,20 @@ ofRectangle SeasonsPicture::waterBox() const {
   return ofRectangle(x0, y0, x1 - x0, y1 - y0);
 }
 
-void SeasonsPicture::stirWater() {
-  prepareSeasons();
-  if (water_->isReady()) waterSteps_ = stepsToCalm(water_->getSettings());
-}
+void SeasonsPicture::stirWater() { prepareSeasons(); }
 
+bool SeasonsPicture::waterRippling() const { return water_->hasWaves(); }
+
+// The water's own measure of its waves decides: once no height, after the
+// step or one before it, could move the picture by a twentieth of a pixel or
+// light it by half a colour level, the surface is put at rest. Waves that
+// went before they were ever drawn (a stroke outside the lake, where the
+// water is held at rest) leave nothing to draw again.
 bool SeasonsPicture::stepWater() {
   prepareSeasons();
-  if (waterSteps_ <= 0) return false;
+  if (!water_->hasWaves()) return false;
   water_->update();
-  if (--waterSteps_ > 0) return false;
-  // The last of the waves goes at once.
-  water_->settle();
-  return true;
+  return !water_->keepWaves() && drewThroughWater_;
 }
 
 bool SeasonsPicture::snowClosing() const {

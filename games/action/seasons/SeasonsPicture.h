@@ -13,13 +13,14 @@
 // and winter (the lake is frozen) the picture is seen through the water; in
 // spring the spring game follows, with a white veil as its picture fades.
 //
-//  - The water is stepped only while it has waves: each disturbance (a
-//    finger on the picture, a mouse that moves or is held) gives it the
-//    steps its waves need to die away under the viscosity; then the surface
-//    is put at rest exactly, and the picture is drawn without the water pass
-//    (a calm surface shows the picture as it is). Only the lake ripples:
-//    the rest of the picture is the same through a rippling water, so a
-//    frame where nothing else moves is drawn again only over the lake.
+//  - The water is stepped only while it has waves: a disturbance (a finger
+//    on the picture, a mouse that moves or is held) stirs it, and once the
+//    water finds no height left that could show (ofxWaterSimulation::
+//    keepWaves) the surface is put at rest exactly, and the picture is drawn
+//    without the water pass (a calm surface shows the picture as it is).
+//    Only the lake ripples: the rest of the picture is the same through a
+//    rippling water, so a frame where nothing else moves is drawn again
+//    only over the lake.
 //  - The snow's mask closes by itself: after as many renders as its decay
 //    needs to bring a full stroke to black, it is black and stays so.
 //  - The leaves rest at home unless a flight runs.
@@ -84,12 +85,14 @@ class SeasonsPicture {
   void draw(SeasonGameSpring* spring);
 
   // ---- the water ----
-  // A disturbance of the water: it is stepped until its waves have died away.
+  // A disturbance of the water (after its impulse or stroke): it is stepped
+  // until its waves have died away.
   void stirWater();
   // One step of a rippling water; true when its last waves went this step
-  // (the picture without the water pass is to be drawn whole once more).
+  // and the last picture was drawn through them (the picture without the
+  // water pass is to be drawn whole once more).
   bool stepWater();
-  bool waterRippling() const { return waterSteps_ > 0; }
+  bool waterRippling() const;
   // Where a rippling water can change the picture, in the native frame: the
   // lake with the reach of the water's grid around it (the whole picture
   // while the lake is not known).
@@ -146,8 +149,6 @@ class SeasonsPicture {
   // The lake's box in the native frame, known once its border is drawn.
   ofRectangle lakeBox_;
   bool lakeKnown_ = false;
-  // Water steps (updates) left until the last disturbance has died away.
-  int waterSteps_ = 0;
   // Renders of the snow's mask since the last stroke (the mask is black again
   // after enough of them); starts closed.
   int maskRenders_ = 1 << 20;
@@ -157,6 +158,8 @@ class SeasonsPicture {
   // looked at since the snow last changed.
   int flockUnderSnow_ = -1;
   bool prepared_ = false;
+  // The last picture was drawn through the rippling water.
+  bool drewThroughWater_ = false;
   // Flock steps due by the loop clock when it last stepped.
   uint64_t flockStepsDue_ = 0;
 };

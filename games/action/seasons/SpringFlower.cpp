@@ -1,8 +1,12 @@
 #include "games/action/seasons/SpringFlower.h"
 
+#include <utility>
+
 #include "app/helpers/randomInt.h"
 #include "ofGraphics.h"
 #include "ofMath.h"
+#include "scene/DrawClip.h"
+#include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -17,6 +21,61 @@ constexpr float kZones[SpringFlower::kZoneCount][4] = {
 };
 
 const char* const kLayer = "layer_spring_background";
+
+// Pixels around a picture's box for its filtered edges.
+constexpr float kEdge = 2;
+
+// An opacity as a colour keeps it (0..255).
+int opacity(float value) { return ofColor(255, 255, 255, value).a; }
+
+// Whether the object so drawn covers no pixel: scaled to nothing, or fully
+// transparent under a blend that then keeps every pixel.
+bool unseen(const ofxInteractiveObject& o, float scale, int alpha) {
+  if (scale == 0) return true;
+  const int blend = o.getBlendMode();
+  return alpha == 0 && (blend == OF_BLENDMODE_ALPHA || blend == OF_BLENDMODE_ADD);
+}
+
+// Where the object's picture lands at `at`, scaled and turned about the
+// object's own pivot (empty when it is unseen); false when that cannot be
+// told.
+bool pictureBox(const ofxInteractiveObject* o, const ofVec3f& at, float scale, const ofVec3f& turn, int alpha,
+                ofRectangle& box) {
+  box = scene::emptyBox();
+  if (o == nullptr || unseen(*o, scale, alpha)) return true;
+  const ofVec2f size = o->getSize();
+  if (!scene::objectToLayer(ofRectangle(0, 0, size.x, size.y), at, o->getPivot(), ofVec3f(scale, scale, scale), turn,
+                            box)) {
+    return false;
+  }
+  box = scene::growBox(box, kEdge);
+  return true;
+}
+
+// The object's picture drawn as the object draws itself (its blend mode,
+// scaled and turned about its pivot) at this flower's place, scale, turn and
+// opacity; the object itself is left as it is. Left out where the frame's
+// clip cannot show it.
+void drawPicture(ofxInteractiveObject& o, const ofVec3f& at, float scale, const ofVec3f& turn, int alpha) {
+  ofRectangle box;
+  if (unseen(o, scale, alpha)) return;
+  const scene::DrawClip clip = scene::DrawClip::current();
+  if (clip.clips() && pictureBox(&o, at, scale, turn, alpha, box) && clip.outside(box)) return;
+  const ofVec3f pivot = o.getPivot();
+  ofEnableBlendMode(o.getBlendMode());
+  ofSetColor(255, 255, 255, alpha);
+  ofPushMatrix();
+  ofTranslate(at.x + pivot.x, at.y + pivot.y, at.z + pivot.z);
+  ofScale(scale, scale, scale);
+  ofRotateX(turn.x);
+  ofRotateY(turn.y);
+  ofRotateZ(turn.z);
+  ofTranslate(-pivot.x, -pivot.y, -pivot.z);
+  o.drawAt(0, 0);
+  ofPopMatrix();
+  ofSetColor(255);
+  ofDisableAlphaBlending();
+}
 
 }  // namespace
 
@@ -51,6 +110,34 @@ void SpringFlower::place(int index) {
     s->pause();
     s->restart();
   }
+  pose();
+}
+
+void SpringFlower::pose() {
+  if (flowerObject_ != nullptr) {
+    const ofVec2f size = flowerObject_->getSize();
+    flower_.at = ofVec3f(x_ - size.x / 2, y_ - size.y / 2, 0);
+    flower_.scale = grow_.getValue();
+    flower_.turn = ofVec3f(0, 0, turn_.getValue());
+  }
+  if (snowObject_ != nullptr) {
+    const ofVec2f size = snowObject_->getSize();
+    heap_.at = ofVec3f(x_ - size.x / 2 + 5, y_ - size.y / 2 + 5, 0);
+    heap_.scale = snowScale_;
+    heap_.turn = snowObject_->getRotation();
+  }
+}
+
+SpringFlower::Look SpringFlower::flowerLook(float a) const {
+  Look look = flower_;
+  look.alpha = opacity(255 * a);
+  return look;
+}
+
+SpringFlower::Look SpringFlower::heapLook(float a) const {
+  Look look = heap_;
+  look.alpha = opacity(a * ofMap(snow_, 0, 100, 0, 255));
+  return look;
 }
 
 void SpringFlower::update() {
@@ -66,6 +153,7 @@ void SpringFlower::update() {
     waiting_ = false;
     if (appearSound_ != nullptr) appearSound_->play();
   }
+  pose();
 }
 
 void SpringFlower::touch(float x, float y) {
@@ -78,33 +166,30 @@ void SpringFlower::touch(float x, float y) {
 }
 
 void SpringFlower::draw(float a) {
-  ofEnableAlphaBlending();
+  drawnFlower_ = flowerLook(a);
+  drawnHeap_ = heapLook(a);
+  drawn_ = true;
+  const Look& f = drawnFlower_;
+  const Look& h = drawnHeap_;
+  if (flowerObject_ != nullptr) drawPicture(*flowerObject_, f.at, f.scale, f.turn, f.alpha);
+  if (snowObject_ != nullptr) drawPicture(*snowObject_, h.at, h.scale, h.turn, h.alpha);
   ofSetColor(255);
-  if (flowerObject_ != nullptr) {
-    const ofVec2f size = flowerObject_->getSize();
-    const ofVec3f at(x_ - size.x / 2, y_ - size.y / 2, 0);
-    flowerObject_->setPosition(at);
-    flowerObject_->setTargetPosition(at);
-    const float g = grow_.getValue();
-    flowerObject_->setTargetScale(g, g, g, true);
-    flowerObject_->setTargetRotation(0, 0, turn_.getValue(), true);
+}
+
+bool SpringFlower::changedBox(float a, ofRectangle& box) const {
+  box = scene::emptyBox();
+  const Look f = flowerLook(a), h = heapLook(a);
+  if (drawn_ && f == drawnFlower_ && h == drawnHeap_) return true;
+  const std::pair<const ofxInteractiveObject*, const Look*> pictures[] = {
+      {flowerObject_, &f}, {snowObject_, &h}, {flowerObject_, &drawnFlower_}, {snowObject_, &drawnHeap_}};
+  const int count = drawn_ ? 4 : 2;
+  for (int i = 0; i < count; ++i) {
+    const Look& l = *pictures[i].second;
+    ofRectangle one;
+    if (!pictureBox(pictures[i].first, l.at, l.scale, l.turn, l.alpha, one)) return false;
+    box = scene::uniteBoxes(box, one);
   }
-  if (snowObject_ != nullptr) {
-    const ofVec2f size = snowObject_->getSize();
-    const ofVec3f at(x_ - size.x / 2 + 5, y_ - size.y / 2 + 5, 0);
-    snowObject_->setPosition(at);
-    snowObject_->setTargetPosition(at);
-    snowObject_->setTargetScale(snowScale_, snowScale_, snowScale_, true);
-  }
-  if (flowerObject_ != nullptr) {
-    flowerObject_->setTargetColor(ofColor(255, 255, 255, 255 * a), true);
-    flowerObject_->draw();
-  }
-  if (snowObject_ != nullptr) {
-    snowObject_->setTargetColor(ofColor(255, 255, 255, a * ofMap(snow_, 0, 100, 0, 255)), true);
-    snowObject_->draw();
-  }
-  ofSetColor(255);
+  return true;
 }
 
 }  // namespace action::seasons

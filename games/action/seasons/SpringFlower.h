@@ -6,8 +6,13 @@
 //
 // Every flower draws the two shared objects "layer_spring_background"/"flower"
 // and "snow" at its own point; either may be missing (then it is skipped).
+// The objects are only read: each flower keeps its own place, scale, turn
+// and opacity for them, set in update, and draws their pictures with those,
+// so the scene never sees them change. It also remembers how it was last
+// drawn, and so can tell where a draw now would differ.
 
 #include "ofRectangle.h"
+#include "ofVec3f.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
@@ -28,8 +33,12 @@ class SpringFlower {
   // A touch at (x, y): melts the heap when it lies strictly inside the hit
   // rectangle and the heap is not melting yet.
   void touch(float x, float y);
-  // a: the spring picture's opacity, 0..1.
+  // a: the spring picture's opacity, 0..1. Draws what update placed.
   void draw(float a);
+  // Where a draw with opacity `a` now would differ from the last draw, in
+  // the native frame: the boxes of both draws united, or an empty box when
+  // they look the same. False when that cannot be told.
+  bool changedBox(float a, ofRectangle& box) const;
 
   float x() const { return x_; }
   float y() const { return y_; }
@@ -38,11 +47,29 @@ class SpringFlower {
   bool waiting() const { return waiting_; }
   bool melting() const { return melting_; }
   float grown() const { return grow_.getValue(); }
-  // The heap melts or the flower grows or turns.
-  bool animating() const { return melting_ || grow_.isPlaying || turn_.isPlaying || melt_.isPlaying; }
+  // The heap melts or the flower grows or turns (a heap that has melted and
+  // a flower that has grown stand still again).
+  bool animating() const { return grow_.isPlaying || turn_.isPlaying || melt_.isPlaying; }
   const ofRectangle& hitRect() const { return hitRect_; }
 
  private:
+  // How one of the shared objects is drawn for this flower: its top-left
+  // corner, its scale (all axes), its turn and its opacity (0..255).
+  struct Look {
+    ofVec3f at;
+    float scale = 0;
+    ofVec3f turn;
+    int alpha = 0;
+    bool operator==(const Look& o) const {
+      return at == o.at && scale == o.scale && turn == o.turn && alpha == o.alpha;
+    }
+  };
+  // The flower's and the heap's places, scales and turns from the flower's
+  // point and sequences.
+  void pose();
+  Look flowerLook(float a) const;
+  Look heapLook(float a) const;
+
   ofxInteractive* scene_ = nullptr;
   ofxInteractiveObject* flowerObject_ = nullptr;
   ofxInteractiveObject* snowObject_ = nullptr;
@@ -54,6 +81,11 @@ class SpringFlower {
   float snowScale_ = 1;
   AnimationSeq grow_, turn_, melt_;
   bool waiting_ = true, melting_ = false;
+  // Set by pose(); the opacity comes with the draw.
+  Look flower_, heap_;
+  // As last drawn (drawn_ false before the first draw).
+  Look drawnFlower_, drawnHeap_;
+  bool drawn_ = false;
 };
 
 }  // namespace action::seasons

@@ -7,18 +7,27 @@
 // and only the flock is drawn again, at the flock's own picture rate: the
 // frames between show the picture held. Each frame drawn in part must show what the
 // whole frame of the same state shows, pixel for pixel, as the X server
-// shows the window (tests/support/PartialFrameCheck.h). On the stepped
-// clock, on the generated sample content.
+// shows the window (tests/support/PartialFrameCheck.h). In spring the
+// duck, a melting heap with its growing flower, the trail and the rippling
+// lake are drawn where they changed, the same way. On the stepped clock, on
+// the generated sample content.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "effects/water/ofxWaterSimulation.h"
+#include "games/action/seasons/SeasonGameSpring.h"
 #include "games/action/seasons/SeasonsGame.h"
+#include "ofFbo.h"
+#include "ofGLHeaders.h"
 #include "ofLoopClock.h"
 #include "ofRandom.h"
 #include "tests/games/action/seasons/SeasonsGLFixture.h"
@@ -72,12 +81,60 @@ class SeasonsPartialFrames : public ::testing::Test {
     return game->reportedRest() + (game->waterRippling() ? ", the water ripples" : ", the water is calm");
   }
   test_support::PartialFrameCheck<SeasonsGame>::Run steps(int count) {
-    return seasonsCheck().steps(clock, count, [] { return false; }, [this] { return describe(); });
+    return steps(count, [] { return false; });
+  }
+  // Steps until `done` holds, at most `count`.
+  test_support::PartialFrameCheck<SeasonsGame>::Run steps(int count, const std::function<bool()>& done) {
+    return seasonsCheck().steps(clock, count, done, [this] { return describe(); });
+  }
+
+  // The largest height of the water's grid, read from the graphics card.
+  float largestHeight() {
+    effects::ofxWaterSimulation& water = game->water();
+    const effects::WaterSettings& s = water.getSettings();
+    std::vector<float> heights(static_cast<std::size_t>(s.gridWidth) * static_cast<std::size_t>(s.gridHeight));
+    ofFbo& field = water.getCurrentField();
+    field.begin();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, s.gridWidth, s.gridHeight, GL_RED, GL_FLOAT, heights.data());
+    field.end();
+    float largest = 0;
+    for (float h : heights) largest = std::max(largest, std::fabs(h));
+    return largest;
   }
 
   ofManualClock clock{1000};
   std::unique_ptr<SeasonsGame> game;
 };
+
+// The mouse that came to rest over the lake leaves waves that run on after
+// it; the water is put at rest only once no height left could show. A
+// frame's update takes the simulation two steps, each of which leaves a
+// wave at sqrt(1 - viscosity) of its height (about 0.99 here): in the last
+// frame that still ripples, the water stands well under twice the height
+// that shows (ofxWaterSimulation::calmHeight). A rest taken too early
+// leaves heights many times that.
+TEST_F(SeasonsPartialFrames, TheWaterIsPutAtRestOnlyOnceItsWavesCannotShow) {
+  choose(SeasonsMenu::Summer);
+  ASSERT_TRUE(restsIn("summer"));
+  ASSERT_FALSE(game->waterRippling());
+  const float calm = game->water().calmHeight();
+  ASSERT_GT(calm, 0.0f);
+  int x = 0, y = 0;
+  toWindow(ofVec2f(940, 577), x, y);
+  game->mouseMoved(x, y);
+  game->updateInteraction();
+  ASSERT_TRUE(game->waterRippling());
+  float last = largestHeight();
+  int frames = 0;
+  for (; frames < 5000 && game->waterRippling(); ++frames) {
+    last = largestHeight();
+    seasonsCheck().frame(clock);
+  }
+  ASSERT_FALSE(game->waterRippling()) << "the waves die away";
+  EXPECT_LT(last, 2 * calm) << "the water was put at rest while its waves still showed";
+  EXPECT_EQ(largestHeight(), 0.0f) << "at rest exactly";
+}
 
 TEST_F(SeasonsPartialFrames, ARipplingLakeIsDrawnOverTheLakeAlone) {
   choose(SeasonsMenu::Summer);
@@ -171,6 +228,93 @@ TEST_F(SeasonsPartialFrames, ASpringAtRestIsDrawnAtTheFlocksRate) {
   ASSERT_EQ(game->reportedRest(), "spring");
   EXPECT_GE(swimming.drawn, SeasonsGame::kFlockPictureRate - 1) << "the duck swims";
   EXPECT_LE(swimming.drawn, SeasonsGame::kFlockPictureRate + 1) << "frames between hold";
+}
+
+// Between the flock's pictures of a spring at rest, each picture is drawn
+// only where the flock and the duck moved: the meadow, the flowers and their
+// heaps stay as they are.
+TEST_F(SeasonsPartialFrames, ASpringAtRestIsDrawnWhereTheFlockAndTheDuckMove) {
+  choose(SeasonsMenu::Spring);
+  ASSERT_TRUE(restsIn("spring"));
+  ASSERT_TRUE(game->spring()->onlyDuckSwims());
+  ASSERT_FALSE(game->waterRippling());
+  // The frame the rest was reported in may still be the fade's last.
+  seasonsCheck().step(clock);
+  const auto swimming = steps(60);  // 1 s
+  ASSERT_EQ(game->reportedRest(), "spring") << "nothing but the flock and the duck moved";
+  EXPECT_GE(swimming.drawn, SeasonsGame::kFlockPictureRate - 1) << "the duck swims";
+  EXPECT_EQ(swimming.inPart, swimming.drawn) << "no frame of a spring at rest is drawn whole";
+  // The flock's turned picture with the duck inside it, about 605 x 595 of
+  // the frame's pixels.
+  EXPECT_LT(swimming.largestPart, kPartsWindowWidth * kPartsWindowHeight / 4);
+}
+
+// A tap on a heap melts it and its flower grows and turns: every frame of
+// that is drawn where the heap, the flower, the duck, the flock and the
+// water the mouse stirred changed, and shows what the whole frame shows.
+TEST_F(SeasonsPartialFrames, AMeltingHeapAndItsGrowingFlowerAreDrawnInParts) {
+  choose(SeasonsMenu::Spring);
+  ASSERT_TRUE(restsIn("spring"));
+  seasonsCheck().step(clock);
+  action::seasons::SpringFlower& flower = game->spring()->flowers()[0];
+  ASSERT_FALSE(flower.animating());
+  int x = 0, y = 0;
+  toWindow(ofVec2f(flower.x(), flower.y()), x, y);
+  seasonsCheck().app.mousePressed(x, y, 0);
+  seasonsCheck().app.mouseReleased(x, y, 0);
+  ASSERT_TRUE(flower.melting());
+  const auto melting = steps(600, [&] { return !flower.animating() && !game->waterRippling(); });
+  EXPECT_FALSE(flower.animating()) << "the heap has melted and the flower grown";
+  EXPECT_GT(flower.grown(), 0.9f);
+  EXPECT_GT(melting.drawn, 30) << "the heap melts and the flower grows over many frames";
+  // Only the frame after the water's last waves went is drawn whole.
+  EXPECT_GE(melting.inPart, melting.drawn - 1);
+  // The flower's corner apart from the lake, the flock and the duck.
+  EXPECT_LT(melting.largestPart, kPartsWindowWidth * kPartsWindowHeight / 2);
+  // The grown flower stands still: the spring is at rest again, and only
+  // the flock's pictures are drawn.
+  ASSERT_TRUE(game->spring()->onlyDuckSwims());
+  const auto after = steps(60);
+  EXPECT_LE(after.drawn, SeasonsGame::kFlockPictureRate + 1);
+  EXPECT_EQ(after.inPart, after.drawn);
+}
+
+// The mouse held on the meadow leaves a trail: the petals are drawn where
+// they fly, frame by frame, and where they were.
+TEST_F(SeasonsPartialFrames, TheSpringTrailIsDrawnWhereItsPetalsFly) {
+  choose(SeasonsMenu::Spring);
+  ASSERT_TRUE(restsIn("spring"));
+  seasonsCheck().step(clock);
+  // A point of the meadow away from the lake and every flower.
+  ofVec2f point(-1, -1);
+  for (int py = 80; py < 1000 && point.x < 0; py += 20) {
+    for (int px = 80; px < 1840 && point.x < 0; px += 20) {
+      const ofVec2f p(static_cast<float>(px), static_cast<float>(py));
+      bool clear = !action::seasons::SeasonGameSpring::inLake(p.x, p.y) && p.distance(ofVec2f(940, 577)) > 400;
+      for (const auto& f : game->spring()->flowers()) clear = clear && p.distance(ofVec2f(f.x(), f.y())) > 250;
+      if (clear) point = p;
+    }
+  }
+  ASSERT_GE(point.x, 0);
+  int x = 0, y = 0;
+  toWindow(point, x, y);
+  // The loop hands the held pointers to the game before each update, as
+  // the application does: the trail's emitter follows the mouse.
+  const auto handPointers = [this] {
+    game->updateInteraction();
+    return false;
+  };
+  game->mouseMoved(x, y);
+  seasonsCheck().app.mousePressed(x, y, 0);
+  const auto trail = steps(30, handPointers);
+  const ofRectangle petals = game->spring()->particles().particleBounds();
+  ASSERT_FALSE(petals.isEmpty()) << "the trail flies";
+  EXPECT_LT(ofVec2f(petals.getCenter().x, petals.getCenter().y).distance(point), 150) << "behind the mouse";
+  seasonsCheck().app.mouseReleased(x, y, 0);
+  const auto fading = steps(240, [&] { return handPointers() || game->spring()->particles().drawsNothing(); });
+  EXPECT_TRUE(game->spring()->particles().drawsNothing()) << "the petals are gone";
+  EXPECT_GT(trail.drawn, 20);
+  EXPECT_EQ(trail.inPart + fading.inPart, trail.drawn + fading.drawn);
 }
 
 }  // namespace
