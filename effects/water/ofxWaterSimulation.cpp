@@ -5,6 +5,7 @@
 
 #include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
+#include "ofBuffer.h"
 #include "ofGLContext.h"
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
@@ -37,6 +38,23 @@ void main() {
   gl_FragColor = vec4(1.0);
 }
 )";
+
+// The fragment shader `path` with OPEN_EVERYWHERE defined (after its #version
+// line, which must come first).
+void loadOpenVariant(ofShader& shader, const std::string& path) {
+  shader.unload();
+  if (!ofIsGLReady()) return;
+  std::string source = ofBufferFromFile(path).getText();
+  if (source.empty()) return;
+  const std::size_t version = source.find("#version");
+  const std::size_t lineEnd = version == std::string::npos ? std::string::npos : source.find('\n', version);
+  source.insert(lineEnd == std::string::npos ? 0 : lineEnd + 1, "#define OPEN_EVERYWHERE\n");
+  if (shader.setupShaderFromSource(GL_FRAGMENT_SHADER, source)) {
+    shader.linkProgram();
+  } else {
+    shader.unload();
+  }
+}
 
 }  // namespace
 
@@ -97,6 +115,8 @@ void ofxWaterSimulation::setup(const std::string& path, int width, int height) {
   physicalMapBuffer = ofFbo();
 
   simulateShader.load("", "shaders/waterSimulate.frag");
+  loadOpenVariant(openSimulateShader, "shaders/waterSimulate.frag");
+  borderMapOpen = true;
   if (!calmShader.isLoaded() && calmShader.setupShaderFromSource(GL_FRAGMENT_SHADER, kCalmSource)) {
     calmShader.linkProgram();
   }
@@ -204,24 +224,25 @@ void ofxWaterSimulation::update() {
   ofDisableAlphaBlending();
   ofSetColor(255);
   const float gw = static_cast<float>(settings.gridWidth), gh = static_cast<float>(settings.gridHeight);
-  if (simulateShader.isLoaded()) {
+  ofShader& shader = borderMapOpen && openSimulateShader.isLoaded() ? openSimulateShader : simulateShader;
+  if (shader.isLoaded()) {
     // The simulation reads whole texels; a linear filter would blend four
     // of them each time to the same value.
     for (ofFbo& field : fields) field.getTexture().setTextureMinMagFilter(GL_NEAREST, GL_NEAREST);
     for (int step = 0; step < settings.iterationStep; ++step) {
       fields[next].begin();
-      simulateShader.begin();
-      simulateShader.setUniformTexture("fieldN", fields[current].getTexture(), 0);
-      simulateShader.setUniformTexture("fieldP", fields[previous].getTexture(), 1);
-      simulateShader.setUniformTexture("borderMap", borderMapBuffer.getTexture(), 2);
-      simulateShader.setUniform1f("viscosity", settings.viscosity);
-      simulateShader.setUniform1i("modeSimulation", settings.modeSimulation);
-      simulateShader.setUniform1f("zNormal", zNormal);
-      simulateShader.setUniform1i("borderDistortion", settings.borderDistortion ? 1 : 0);
-      simulateShader.setUniform1i("gridW", settings.gridWidth - 1);
-      simulateShader.setUniform1i("gridH", settings.gridHeight - 1);
+      shader.begin();
+      shader.setUniformTexture("fieldN", fields[current].getTexture(), 0);
+      shader.setUniformTexture("fieldP", fields[previous].getTexture(), 1);
+      shader.setUniformTexture("borderMap", borderMapBuffer.getTexture(), 2);
+      shader.setUniform1f("viscosity", settings.viscosity);
+      shader.setUniform1i("modeSimulation", settings.modeSimulation);
+      shader.setUniform1f("zNormal", zNormal);
+      shader.setUniform1i("borderDistortion", settings.borderDistortion ? 1 : 0);
+      shader.setUniform1i("gridW", settings.gridWidth - 1);
+      shader.setUniform1i("gridH", settings.gridHeight - 1);
       quad.draw(gw, gh);
-      simulateShader.end();
+      shader.end();
       fields[next].end();
       // now -> one step earlier, next -> now; the oldest becomes the next target.
       const int oldest = previous;
@@ -341,6 +362,7 @@ void ofxWaterSimulation::endColorMap() {
 
 void ofxWaterSimulation::setBorderMap(ofImage& picture) {
   if (!ready) return;
+  borderMapOpen = false;
   borderMapBuffer.begin();
   ofPushStyle();
   ofDisableAlphaBlending();
@@ -352,6 +374,7 @@ void ofxWaterSimulation::setBorderMap(ofImage& picture) {
 
 void ofxWaterSimulation::setBorderMap(const ofTexture& picture) {
   if (!ready) return;
+  borderMapOpen = false;
   borderMapBuffer.begin();
   ofPushStyle();
   ofDisableAlphaBlending();

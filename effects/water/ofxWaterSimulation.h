@@ -152,6 +152,10 @@ class ofxWaterSimulation : public InteractiveEffect {
   int current = 0, previous = 1, next = 2;
   float zNormal = 0;
   ofShader simulateShader;
+  // The simulation for a border map still white all over (as setup leaves
+  // it): the same steps without reading the map, nine fetches a texel fewer.
+  ofShader openSimulateShader;
+  bool borderMapOpen = true;
   ofShader renderShader;
   ofShader calmShader;  // passes the texels of the grid that are not calm
   unsigned int calmQuery = 0;
