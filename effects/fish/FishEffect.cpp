@@ -161,12 +161,16 @@ uint64_t FishEffect::stepsDueAt(uint64_t nanos) {
   return (nanos * kStepRate + kSecond / 2) / kSecond;
 }
 
-uint64_t FishEffect::pondFrameNow() { return ofGetElapsedTimeMillis() / (1000 / kPondFrameRate); }
+int FishEffect::pictureRate() const { return water && water->hasWaves() ? kWavePondFrameRate : kPondFrameRate; }
 
-bool FishEffect::holdsPicture() const { return pondFrameNow() == drawnPondFrame; }
+uint64_t FishEffect::pondFrameNow(int rate) {
+  return ofGetElapsedTimeMillis() / static_cast<uint64_t>(1000 / std::max(1, rate));
+}
+
+bool FishEffect::holdsPicture() const { return pondFrameNow(drawnPictureRate) == drawnPondFrame; }
 
 uint64_t FishEffect::heldPictureWaitMillis() const {
-  const uint64_t frame = 1000 / kPondFrameRate;
+  const uint64_t frame = static_cast<uint64_t>(1000 / std::max(1, drawnPictureRate));
   return frame - ofGetElapsedTimeMillis() % frame;
 }
 
@@ -177,7 +181,8 @@ void FishEffect::drawLoading() {
 }
 
 void FishEffect::drawGame() {
-  drawnPondFrame = pondFrameNow();
+  drawnPictureRate = pictureRate();
+  drawnPondFrame = pondFrameNow(drawnPictureRate);
   // A frame drawn in parts (each clipped) brings the colour map up to date
   // once, unclipped.
   if (!drawingPart() || colorMapFrame != ofGetFrameNum()) {

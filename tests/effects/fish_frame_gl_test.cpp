@@ -304,7 +304,8 @@ PictureDifference calmPictureOff(FishEffect& fish) {
 }  // namespace
 
 // Fish and waves keep their speed in time however often the loop updates,
-// and the pond is drawn at its own rate, not at every update.
+// and the pond is drawn at its own rate, not at every update: while waves
+// run, at the rate of the wave pictures.
 TEST_F(FishFrameGLTest, PondStepsInTimeAndDrawsAtItsOwnRate) {
   const std::string content = test_support::sharedSampleContent("fish").string();
   ASSERT_FALSE(content.empty());
@@ -326,7 +327,8 @@ TEST_F(FishFrameGLTest, PondStepsInTimeAndDrawsAtItsOwnRate) {
     for (int i = 0; i < frames; ++i) pond.frame();
     EXPECT_NEAR(static_cast<double>(pond.fish.getStepsRun() - start), 180.0, 1.0) << "at " << rate << " updates/s";
     const int drawn = pond.draws - drawsBefore;
-    EXPECT_NEAR(drawn, std::min(2.0f * FishEffect::kPondFrameRate, 2 * rate), 2) << "at " << rate << " updates/s";
+    ASSERT_TRUE(pond.fish.getWater()->hasWaves());
+    EXPECT_NEAR(drawn, std::min(2.0f * FishEffect::kWavePondFrameRate, 2 * rate), 2) << "at " << rate << " updates/s";
     // The same steps give the same fish and the same waves.
     pond.runTo(226);
     ASSERT_EQ(pond.fish.getStepsRun(), 226u) << "at " << rate << " updates/s";
@@ -363,6 +365,7 @@ TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
   pond.frame();
   ASSERT_FALSE(pond.fish.getWater()->hasWaves());  // nothing stirred it yet
   int partial = 0;
+  const int drawsBefore = pond.draws;
   for (int i = 0; i < 90; ++i) {
     pond.frame();
     if (pond.drewParts) {
@@ -371,6 +374,8 @@ TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
     }
   }
   EXPECT_GE(partial, 15);
+  // Calm, it is drawn at the pond's own rate.
+  EXPECT_NEAR(pond.draws - drawsBefore, FishEffect::kPondFrameRate, 2);
   PictureDifference d = calmPictureOff(pond.fish);
   EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
 
