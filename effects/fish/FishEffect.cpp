@@ -150,9 +150,25 @@ void FishEffect::updateGame() {
 }
 
 bool FishEffect::changedPartsInGame(std::vector<ofRectangle>& native) const {
-  if (!water || !water->isReady() || water->hasWaves() || !drawnCalm || !colorMapHoldsBackground) return false;
-  native = fishBoxes;
-  for (const ofRectangle& box : coveredBoxes()) native.push_back(box);
+  if (!water || !water->isReady() || !colorMapHoldsBackground) return false;
+  if (!water->hasWaves()) {
+    if (!drawnCalm) return false;
+    native = fishBoxes;
+    for (const ofRectangle& box : coveredBoxes()) native.push_back(box);
+    return true;
+  }
+  // Waves: where the water moved, and where the fish were and are as far
+  // around as the water may carry their picture.
+  if (!water->movedSinceRendered(native)) return false;
+  const float reach = water->displacementReach();
+  const float w = static_cast<float>(nativeWidth), h = static_cast<float>(nativeHeight);
+  auto around = [&](const ofRectangle& box) {
+    const float x0 = std::max(0.0f, box.x - reach), y0 = std::max(0.0f, box.y - reach);
+    const float x1 = std::min(w, box.getRight() + reach), y1 = std::min(h, box.getBottom() + reach);
+    if (x1 > x0 && y1 > y0) native.emplace_back(x0, y0, x1 - x0, y1 - y0);
+  };
+  for (const ofRectangle& box : fishBoxes) around(box);
+  for (const ofRectangle& box : coveredBoxes()) around(box);
   return true;
 }
 
@@ -189,6 +205,7 @@ void FishEffect::drawGame() {
     const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
     if (clipped) glDisable(GL_SCISSOR_TEST);
     drawColorMap();
+    water->markRendered();
     if (clipped) glEnable(GL_SCISSOR_TEST);
     colorMapFrame = ofGetFrameNum();
   }

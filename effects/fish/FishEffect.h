@@ -22,18 +22,20 @@
 // idleness says "Fish: ripple at <x>, <y>".
 //
 // The pond is drawn kPondFrameRate times a second of the loop clock, and
-// kWavePondFrameRate times while waves run (each of those pictures is drawn
-// whole, the dearest part of the pond); the picture is held in between, and
-// the loop may sleep; while the fish and
-// the water step kStepRate times a second however often the loop updates:
-// each update runs the steps that fell due since the last one, so the fish
-// swim and the waves spread at the same speed at any update rate.
+// kWavePondFrameRate times while waves run (their pictures cover much of
+// the pond, the dearest thing it draws); the picture is held in between,
+// and the loop may sleep. The fish and the water step kStepRate times a
+// second however often the loop updates: each update runs the steps that
+// fell due since the last one, so the fish swim and the waves spread at the
+// same speed at any update rate.
 //
 // Waves die away: once the water is calm (no height left that moves the
 // picture) it settles and is not stepped until a touch or a ripple stirs it
 // again, and a calm pond's picture changes only where the fish were and are
 // (getFishBoxes, and the boxes they cover now): only those parts are drawn
-// again.
+// again. While waves run, the parts drawn again are where the water's slopes
+// changed since the picture before (ofxWaterSimulation::movedSinceRendered)
+// and the fish boxes grown by as far as the water may carry their picture.
 //
 // The background under the water is drawn whole once; after that only the
 // boxes the fish covered in the previous frame are drawn again (the colour

@@ -108,6 +108,8 @@ void ofxWaterSimulation::setup(const std::string& path, int width, int height) {
     field.end();
   }
   current = 0, previous = 1, next = 2;
+  ++fieldVersion;
+  rendered = false;
   borderMapBuffer.allocate(s.gridWidth, s.gridHeight, GL_RGBA);
   borderMapBuffer.getTexture().setTextureMinMagFilter(GL_NEAREST, GL_NEAREST);
   colorMapBuffer.allocate(s.surfaceWidth, s.surfaceHeight, GL_RGBA);
@@ -210,6 +212,7 @@ void ofxWaterSimulation::addImpulse(int x, int y, int radius) {
 }
 
 void ofxWaterSimulation::blockBorder() {
+  ++fieldVersion;
   ofSetColor(0, 0, 0, 255);
   for (const ofRectangle& r : borderRects(settings.gridWidth, settings.gridHeight, settings.borderBlock)) {
     if (r.width > 0 && r.height > 0) ofDrawRectangle(r);
@@ -249,6 +252,7 @@ void ofxWaterSimulation::update() {
       previous = current;
       current = next;
       next = oldest;
+      ++fieldVersion;
     }
   }
   ofPopStyle();
@@ -312,6 +316,7 @@ bool ofxWaterSimulation::keepWaves() {
 void ofxWaterSimulation::settle() {
   if (!ready) return;
   waves = false;
+  ++fieldVersion;
   for (ofFbo* buffer : {&fields[0], &fields[1], &fields[2], &physicalMapBuffer}) {
     if (!buffer->isAllocated()) continue;  // the surface copy is made only when asked for
     buffer->begin();
@@ -350,6 +355,79 @@ void ofxWaterSimulation::render(bool useFlipVertical) {
   surfaceQuad.draw(static_cast<float>(settings.surfaceWidth), static_cast<float>(settings.surfaceHeight));
   renderShader.end();
   ofPopStyle();
+}
+
+const std::vector<float>& ofxWaterSimulation::slopesNow() {
+  if (slopesVersion == fieldVersion) return slopes;
+  const std::size_t texels = static_cast<std::size_t>(settings.gridWidth) * static_cast<std::size_t>(settings.gridHeight);
+  slopesVersion = fieldVersion;
+  if (!waves) {
+    slopes.assign(texels * 2, 0.0f);
+    return slopes;
+  }
+  std::vector<float> rgb(texels * 3);
+  ofFbo& field = getCurrentField();
+  field.begin();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, settings.gridWidth, settings.gridHeight, GL_RGB, GL_FLOAT, rgb.data());
+  field.end();
+  slopes.resize(texels * 2);
+  for (std::size_t i = 0; i < texels; ++i) {
+    slopes[2 * i] = rgb[3 * i + 1];
+    slopes[2 * i + 1] = rgb[3 * i + 2];
+  }
+  return slopes;
+}
+
+void ofxWaterSimulation::markRendered() {
+  if (!ready) return;
+  renderedSlopes = slopesNow();
+  rendered = true;
+}
+
+bool ofxWaterSimulation::movedSinceRendered(std::vector<ofRectangle>& boxes) {
+  boxes.clear();
+  if (!ready || !rendered) return false;
+  const std::vector<float>& now = slopesNow();
+  if (now.size() != renderedSlopes.size()) return false;
+  const int gw = settings.gridWidth, gh = settings.gridHeight;
+  const float w = static_cast<float>(settings.surfaceWidth), h = static_cast<float>(settings.surfaceHeight);
+  const float perX = static_cast<float>(gw) / w, perY = static_cast<float>(gh) / h;
+  // Texels [from, to) reach the pixels whose centre samples one of them:
+  // centres (x + 0.5) * per within half a texel beyond their centres, and
+  // a pixel more on each side for the rounding.
+  auto reach = [](int from, int to, float per, float size, float& lo, float& hi) {
+    lo = std::max(0.0f, std::floor((static_cast<float>(from) - 0.5f) / per - 0.5f) - 1.0f);
+    hi = std::min(size, std::ceil((static_cast<float>(to) + 0.5f) / per - 0.5f) + 1.0f);
+  };
+  constexpr int kBlock = 8;
+  for (int by = 0; by < gh; by += kBlock) {
+    const int yEnd = std::min(gh, by + kBlock);
+    int runFrom = -1;
+    for (int bx = 0;; bx += kBlock) {
+      bool moved = false;
+      for (int y = by; y < yEnd && bx < gw && !moved; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(gw);
+        for (int x = bx; x < std::min(gw, bx + kBlock); ++x) {
+          const std::size_t i = 2 * (row + static_cast<std::size_t>(x));
+          if (now[i] != renderedSlopes[i] || now[i + 1] != renderedSlopes[i + 1]) {
+            moved = true;
+            break;
+          }
+        }
+      }
+      if (moved && runFrom < 0) runFrom = bx;
+      if (!moved && runFrom >= 0) {
+        float x0, x1, y0, y1;
+        reach(runFrom, std::min(gw, bx), perX, w, x0, x1);
+        reach(by, yEnd, perY, h, y0, y1);
+        if (x1 > x0 && y1 > y0) boxes.emplace_back(x0, y0, x1 - x0, y1 - y0);
+        runFrom = -1;
+      }
+      if (bx >= gw) break;
+    }
+  }
+  return true;
 }
 
 void ofxWaterSimulation::beginColorMap() {

@@ -354,7 +354,8 @@ TEST_F(FishFrameGLTest, PondStepsInTimeAndDrawsAtItsOwnRate) {
 }
 
 // A calm pond is drawn again only where the fish were and are; while waves
-// run it is drawn whole, and once they have died away in parts again.
+// run, where the water moved and around the fish, and once they have died
+// away where the fish were and are again.
 TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
   const std::string content = test_support::sharedSampleContent("fish").string();
   ASSERT_FALSE(content.empty());
@@ -384,15 +385,14 @@ TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
   pond.frame();
   EXPECT_TRUE(pond.fish.getWater()->hasWaves());
   EXPECT_FALSE(pond.drewParts);
-  int frames = 0;
+  int frames = 0, partialWhileWaves = 0;
   while (pond.fish.getWater()->hasWaves() && frames < 90 * 20) {
     pond.frame();
     ++frames;
-    if (pond.fish.getWater()->hasWaves()) {
-      ASSERT_FALSE(pond.drewParts) << "frame " << frames;
-    }
+    if (pond.fish.getWater()->hasWaves() && pond.drewParts) ++partialWhileWaves;
   }
   ASSERT_FALSE(pond.fish.getWater()->hasWaves()) << "the waves never died away";
+  EXPECT_GE(partialWhileWaves, 1) << "a young ripple moves a part of the pond";
   partial = 0;
   for (int i = 0; i < 45; ++i) {
     pond.frame();
