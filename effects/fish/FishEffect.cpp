@@ -22,6 +22,29 @@ int randomInterval(int from, int to) {
   return static_cast<int>(ofRandom(static_cast<float>(from), static_cast<float>(to)));
 }
 
+// Each part drawn costs a pass of its own (clear, render, copy), dearer than
+// a few thousand pixels more: boxes whose common box adds at most this many
+// pixels to theirs are drawn as that one box.
+constexpr float kPartSlack = 40000.0f;
+
+void mergeNearBoxes(std::vector<ofRectangle>& boxes) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const float x0 = std::min(boxes[i].x, boxes[j].x), y0 = std::min(boxes[i].y, boxes[j].y);
+        const float x1 = std::max(boxes[i].getRight(), boxes[j].getRight());
+        const float y1 = std::max(boxes[i].getBottom(), boxes[j].getBottom());
+        if ((x1 - x0) * (y1 - y0) - boxes[i].getArea() - boxes[j].getArea() > kPartSlack) continue;
+        boxes[i] = ofRectangle(x0, y0, x1 - x0, y1 - y0);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 FishEffect::FishEffect() : SceneGameScreen("Fish") {}
@@ -155,6 +178,7 @@ bool FishEffect::changedPartsInGame(std::vector<ofRectangle>& native) const {
     if (!drawnCalm) return false;
     native = fishBoxes;
     for (const ofRectangle& box : coveredBoxes()) native.push_back(box);
+    mergeNearBoxes(native);
     return true;
   }
   // Waves: where the water moved, and where the fish were and are as far
@@ -169,6 +193,7 @@ bool FishEffect::changedPartsInGame(std::vector<ofRectangle>& native) const {
   };
   for (const ofRectangle& box : fishBoxes) around(box);
   for (const ofRectangle& box : coveredBoxes()) around(box);
+  mergeNearBoxes(native);
   return true;
 }
 
@@ -227,6 +252,7 @@ void FishEffect::drawColorMap() {
   if (flock) flock->draw();
   ofPopMatrix();
   fishBoxes = coveredBoxes();
+  mergeNearBoxes(fishBoxes);
   water->endColorMap();
 }
 
