@@ -102,7 +102,9 @@ void ofxWaterSimulation::setup(const std::string& path, int width, int height) {
   if (!ready) return;
 
   for (ofFbo& field : fields) {
-    field.allocate(floatBuffer(s.gridWidth, s.gridHeight, GL_RGB32F));
+    // Four channels (alpha unused): the software renderer fetches texels of
+    // sixteen bytes faster than of twelve, in every step and every render.
+    field.allocate(floatBuffer(s.gridWidth, s.gridHeight, GL_RGBA32F));
     field.begin();
     ofClear(0, 0, 0, 0);
     field.end();
