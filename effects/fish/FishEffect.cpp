@@ -22,6 +22,29 @@ int randomInterval(int from, int to) {
   return static_cast<int>(ofRandom(static_cast<float>(from), static_cast<float>(to)));
 }
 
+// Each part drawn costs a pass of its own (clear, render, copy), dearer than
+// a few thousand pixels more: boxes whose common box adds at most this many
+// pixels to theirs are drawn as that one box.
+constexpr float kPartSlack = 40000.0f;
+
+void mergeNearBoxes(std::vector<ofRectangle>& boxes) {
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const float x0 = std::min(boxes[i].x, boxes[j].x), y0 = std::min(boxes[i].y, boxes[j].y);
+        const float x1 = std::max(boxes[i].getRight(), boxes[j].getRight());
+        const float y1 = std::max(boxes[i].getBottom(), boxes[j].getBottom());
+        if ((x1 - x0) * (y1 - y0) - boxes[i].getArea() - boxes[j].getArea() > kPartSlack) continue;
+        boxes[i] = ofRectangle(x0, y0, x1 - x0, y1 - y0);
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+        merged = true;
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 FishEffect::FishEffect() : SceneGameScreen("Fish") {}
@@ -150,9 +173,27 @@ void FishEffect::updateGame() {
 }
 
 bool FishEffect::changedPartsInGame(std::vector<ofRectangle>& native) const {
-  if (!water || !water->isReady() || water->hasWaves() || !drawnCalm || !colorMapHoldsBackground) return false;
-  native = fishBoxes;
-  for (const ofRectangle& box : coveredBoxes()) native.push_back(box);
+  if (!water || !water->isReady() || !colorMapHoldsBackground) return false;
+  if (!water->hasWaves()) {
+    if (!drawnCalm) return false;
+    native = fishBoxes;
+    for (const ofRectangle& box : coveredBoxes()) native.push_back(box);
+    mergeNearBoxes(native);
+    return true;
+  }
+  // Waves: where the water moved, and where the fish were and are as far
+  // around as the water may carry their picture.
+  if (!water->movedSinceRendered(native)) return false;
+  const float reach = water->displacementReach();
+  const float w = static_cast<float>(nativeWidth), h = static_cast<float>(nativeHeight);
+  auto around = [&](const ofRectangle& box) {
+    const float x0 = std::max(0.0f, box.x - reach), y0 = std::max(0.0f, box.y - reach);
+    const float x1 = std::min(w, box.getRight() + reach), y1 = std::min(h, box.getBottom() + reach);
+    if (x1 > x0 && y1 > y0) native.emplace_back(x0, y0, x1 - x0, y1 - y0);
+  };
+  for (const ofRectangle& box : fishBoxes) around(box);
+  for (const ofRectangle& box : coveredBoxes()) around(box);
+  mergeNearBoxes(native);
   return true;
 }
 
@@ -161,12 +202,16 @@ uint64_t FishEffect::stepsDueAt(uint64_t nanos) {
   return (nanos * kStepRate + kSecond / 2) / kSecond;
 }
 
-uint64_t FishEffect::pondFrameNow() { return ofGetElapsedTimeMillis() / (1000 / kPondFrameRate); }
+int FishEffect::pictureRate() const { return water && water->hasWaves() ? kWavePondFrameRate : kPondFrameRate; }
 
-bool FishEffect::holdsPicture() const { return pondFrameNow() == drawnPondFrame; }
+uint64_t FishEffect::pondFrameNow(int rate) {
+  return ofGetElapsedTimeMillis() / static_cast<uint64_t>(1000 / std::max(1, rate));
+}
+
+bool FishEffect::holdsPicture() const { return pondFrameNow(drawnPictureRate) == drawnPondFrame; }
 
 uint64_t FishEffect::heldPictureWaitMillis() const {
-  const uint64_t frame = 1000 / kPondFrameRate;
+  const uint64_t frame = static_cast<uint64_t>(1000 / std::max(1, drawnPictureRate));
   return frame - ofGetElapsedTimeMillis() % frame;
 }
 
@@ -177,13 +222,15 @@ void FishEffect::drawLoading() {
 }
 
 void FishEffect::drawGame() {
-  drawnPondFrame = pondFrameNow();
+  drawnPictureRate = pictureRate();
+  drawnPondFrame = pondFrameNow(drawnPictureRate);
   // A frame drawn in parts (each clipped) brings the colour map up to date
   // once, unclipped.
   if (!drawingPart() || colorMapFrame != ofGetFrameNum()) {
     const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
     if (clipped) glDisable(GL_SCISSOR_TEST);
     drawColorMap();
+    water->markRendered();
     if (clipped) glEnable(GL_SCISSOR_TEST);
     colorMapFrame = ofGetFrameNum();
   }
@@ -205,6 +252,7 @@ void FishEffect::drawColorMap() {
   if (flock) flock->draw();
   ofPopMatrix();
   fishBoxes = coveredBoxes();
+  mergeNearBoxes(fishBoxes);
   water->endColorMap();
 }
 

@@ -21,17 +21,21 @@
 // rest" (nothing that takes input moves), and each ripple of a press or of
 // idleness says "Fish: ripple at <x>, <y>".
 //
-// The pond is drawn kPondFrameRate times a second of the loop clock (the
-// picture is held in between, and the loop may sleep), while the fish and
-// the water step kStepRate times a second however often the loop updates:
-// each update runs the steps that fell due since the last one, so the fish
-// swim and the waves spread at the same speed at any update rate.
+// The pond is drawn kPondFrameRate times a second of the loop clock, and
+// kWavePondFrameRate times while waves run (their pictures cover much of
+// the pond, the dearest thing it draws); the picture is held in between,
+// and the loop may sleep. The fish and the water step kStepRate times a
+// second however often the loop updates: each update runs the steps that
+// fell due since the last one, so the fish swim and the waves spread at the
+// same speed at any update rate.
 //
 // Waves die away: once the water is calm (no height left that moves the
 // picture) it settles and is not stepped until a touch or a ripple stirs it
 // again, and a calm pond's picture changes only where the fish were and are
 // (getFishBoxes, and the boxes they cover now): only those parts are drawn
-// again.
+// again. While waves run, the parts drawn again are where the water's slopes
+// changed since the picture before (ofxWaterSimulation::movedSinceRendered)
+// and the fish boxes grown by as far as the water may carry their picture.
 //
 // The background under the water is drawn whole once; after that only the
 // boxes the fish covered in the previous frame are drawn again (the colour
@@ -66,6 +70,7 @@ class FishEffect : public tesmira::SceneGameScreen {
   // pond's settings were made for: one flock update and one water update a
   // step).
   static constexpr int kPondFrameRate = 18;
+  static constexpr int kWavePondFrameRate = 12;
   static constexpr int kStepRate = 90;
   // The most steps one update runs: after a longer stall the pond goes on
   // from where it was rather than racing through the time it missed.
@@ -118,8 +123,10 @@ class FishEffect : public tesmira::SceneGameScreen {
   void drawColorMap();
   // Native-pixel boxes the fish cover now.
   std::vector<ofRectangle> coveredBoxes() const;
-  // Which of the pond's pictures (kPondFrameRate a second) is due now.
-  static uint64_t pondFrameNow();
+  // Pictures a second now: kWavePondFrameRate while waves run.
+  int pictureRate() const;
+  // Which of the pond's pictures (`rate` a second) is due now.
+  static uint64_t pondFrameNow(int rate);
 
   // Where the colour map needs the background again; meaningful only while
   // `colorMapHoldsBackground`.
@@ -146,8 +153,9 @@ class FishEffect : public tesmira::SceneGameScreen {
   // Steps of the loop clock accounted for (run or skipped), and run.
   uint64_t stepsDone = 0;
   uint64_t stepsRun = 0;
-  // The pond picture last drawn (pondFrameNow at the time).
+  // The pond picture last drawn (pondFrameNow at the time) and its rate.
   uint64_t drawnPondFrame = UINT64_MAX;
+  int drawnPictureRate = kPondFrameRate;
   // The picture last drawn showed calm water; the frame (ofGetFrameNum) whose
   // colour map is drawn, so a frame drawn in parts draws it once.
   bool drawnCalm = false;

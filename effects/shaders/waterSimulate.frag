@@ -10,6 +10,8 @@
 // borderDistortion  1: the grid's outer edge mirrors the heights (a free edge);
 //                   0: the water outside the grid counts as at rest (a fixed edge)
 // gridW, gridH      the last texel index across and down
+// OPEN_EVERYWHERE   defined (a compile-time variant) when the border map is white all
+//                   over: every texel is open and the map is not read
 //
 // Writes red = the next height of the damped wave equation
 //   next = (2 h - previous + k (Laplacian of h)) (1 - viscosity),  k = 1/2,
@@ -28,8 +30,12 @@ uniform int gridW;
 uniform int gridH;
 
 bool isOpen(vec2 texel) {
+#ifdef OPEN_EVERYWHERE
+  return true;
+#else
   vec4 b = texture2DRect(borderMap, texel + 0.5);
   return b.a * max(b.r, max(b.g, b.b)) > 0.5;
+#endif
 }
 
 float heightAt(vec2 texel) {

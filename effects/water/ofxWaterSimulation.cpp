@@ -5,6 +5,7 @@
 
 #include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
+#include "ofBuffer.h"
 #include "ofGLContext.h"
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
@@ -37,6 +38,23 @@ void main() {
   gl_FragColor = vec4(1.0);
 }
 )";
+
+// The fragment shader `path` with OPEN_EVERYWHERE defined (after its #version
+// line, which must come first).
+void loadOpenVariant(ofShader& shader, const std::string& path) {
+  shader.unload();
+  if (!ofIsGLReady()) return;
+  std::string source = ofBufferFromFile(path).getText();
+  if (source.empty()) return;
+  const std::size_t version = source.find("#version");
+  const std::size_t lineEnd = version == std::string::npos ? std::string::npos : source.find('\n', version);
+  source.insert(lineEnd == std::string::npos ? 0 : lineEnd + 1, "#define OPEN_EVERYWHERE\n");
+  if (shader.setupShaderFromSource(GL_FRAGMENT_SHADER, source)) {
+    shader.linkProgram();
+  } else {
+    shader.unload();
+  }
+}
 
 }  // namespace
 
@@ -84,12 +102,16 @@ void ofxWaterSimulation::setup(const std::string& path, int width, int height) {
   if (!ready) return;
 
   for (ofFbo& field : fields) {
-    field.allocate(floatBuffer(s.gridWidth, s.gridHeight, GL_RGB32F));
+    // Four channels (alpha unused): the software renderer fetches texels of
+    // sixteen bytes faster than of twelve, in every step and every render.
+    field.allocate(floatBuffer(s.gridWidth, s.gridHeight, GL_RGBA32F));
     field.begin();
     ofClear(0, 0, 0, 0);
     field.end();
   }
   current = 0, previous = 1, next = 2;
+  ++fieldVersion;
+  rendered = false;
   borderMapBuffer.allocate(s.gridWidth, s.gridHeight, GL_RGBA);
   borderMapBuffer.getTexture().setTextureMinMagFilter(GL_NEAREST, GL_NEAREST);
   colorMapBuffer.allocate(s.surfaceWidth, s.surfaceHeight, GL_RGBA);
@@ -97,6 +119,8 @@ void ofxWaterSimulation::setup(const std::string& path, int width, int height) {
   physicalMapBuffer = ofFbo();
 
   simulateShader.load("", "shaders/waterSimulate.frag");
+  loadOpenVariant(openSimulateShader, "shaders/waterSimulate.frag");
+  borderMapOpen = true;
   if (!calmShader.isLoaded() && calmShader.setupShaderFromSource(GL_FRAGMENT_SHADER, kCalmSource)) {
     calmShader.linkProgram();
   }
@@ -190,6 +214,7 @@ void ofxWaterSimulation::addImpulse(int x, int y, int radius) {
 }
 
 void ofxWaterSimulation::blockBorder() {
+  ++fieldVersion;
   ofSetColor(0, 0, 0, 255);
   for (const ofRectangle& r : borderRects(settings.gridWidth, settings.gridHeight, settings.borderBlock)) {
     if (r.width > 0 && r.height > 0) ofDrawRectangle(r);
@@ -204,30 +229,32 @@ void ofxWaterSimulation::update() {
   ofDisableAlphaBlending();
   ofSetColor(255);
   const float gw = static_cast<float>(settings.gridWidth), gh = static_cast<float>(settings.gridHeight);
-  if (simulateShader.isLoaded()) {
+  ofShader& shader = borderMapOpen && openSimulateShader.isLoaded() ? openSimulateShader : simulateShader;
+  if (shader.isLoaded()) {
     // The simulation reads whole texels; a linear filter would blend four
     // of them each time to the same value.
     for (ofFbo& field : fields) field.getTexture().setTextureMinMagFilter(GL_NEAREST, GL_NEAREST);
     for (int step = 0; step < settings.iterationStep; ++step) {
       fields[next].begin();
-      simulateShader.begin();
-      simulateShader.setUniformTexture("fieldN", fields[current].getTexture(), 0);
-      simulateShader.setUniformTexture("fieldP", fields[previous].getTexture(), 1);
-      simulateShader.setUniformTexture("borderMap", borderMapBuffer.getTexture(), 2);
-      simulateShader.setUniform1f("viscosity", settings.viscosity);
-      simulateShader.setUniform1i("modeSimulation", settings.modeSimulation);
-      simulateShader.setUniform1f("zNormal", zNormal);
-      simulateShader.setUniform1i("borderDistortion", settings.borderDistortion ? 1 : 0);
-      simulateShader.setUniform1i("gridW", settings.gridWidth - 1);
-      simulateShader.setUniform1i("gridH", settings.gridHeight - 1);
+      shader.begin();
+      shader.setUniformTexture("fieldN", fields[current].getTexture(), 0);
+      shader.setUniformTexture("fieldP", fields[previous].getTexture(), 1);
+      shader.setUniformTexture("borderMap", borderMapBuffer.getTexture(), 2);
+      shader.setUniform1f("viscosity", settings.viscosity);
+      shader.setUniform1i("modeSimulation", settings.modeSimulation);
+      shader.setUniform1f("zNormal", zNormal);
+      shader.setUniform1i("borderDistortion", settings.borderDistortion ? 1 : 0);
+      shader.setUniform1i("gridW", settings.gridWidth - 1);
+      shader.setUniform1i("gridH", settings.gridHeight - 1);
       quad.draw(gw, gh);
-      simulateShader.end();
+      shader.end();
       fields[next].end();
       // now -> one step earlier, next -> now; the oldest becomes the next target.
       const int oldest = previous;
       previous = current;
       current = next;
       next = oldest;
+      ++fieldVersion;
     }
   }
   ofPopStyle();
@@ -291,6 +318,7 @@ bool ofxWaterSimulation::keepWaves() {
 void ofxWaterSimulation::settle() {
   if (!ready) return;
   waves = false;
+  ++fieldVersion;
   for (ofFbo* buffer : {&fields[0], &fields[1], &fields[2], &physicalMapBuffer}) {
     if (!buffer->isAllocated()) continue;  // the surface copy is made only when asked for
     buffer->begin();
@@ -331,6 +359,79 @@ void ofxWaterSimulation::render(bool useFlipVertical) {
   ofPopStyle();
 }
 
+const std::vector<float>& ofxWaterSimulation::slopesNow() {
+  if (slopesVersion == fieldVersion) return slopes;
+  const std::size_t texels = static_cast<std::size_t>(settings.gridWidth) * static_cast<std::size_t>(settings.gridHeight);
+  slopesVersion = fieldVersion;
+  if (!waves) {
+    slopes.assign(texels * 2, 0.0f);
+    return slopes;
+  }
+  std::vector<float> rgb(texels * 3);
+  ofFbo& field = getCurrentField();
+  field.begin();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, settings.gridWidth, settings.gridHeight, GL_RGB, GL_FLOAT, rgb.data());
+  field.end();
+  slopes.resize(texels * 2);
+  for (std::size_t i = 0; i < texels; ++i) {
+    slopes[2 * i] = rgb[3 * i + 1];
+    slopes[2 * i + 1] = rgb[3 * i + 2];
+  }
+  return slopes;
+}
+
+void ofxWaterSimulation::markRendered() {
+  if (!ready) return;
+  renderedSlopes = slopesNow();
+  rendered = true;
+}
+
+bool ofxWaterSimulation::movedSinceRendered(std::vector<ofRectangle>& boxes) {
+  boxes.clear();
+  if (!ready || !rendered) return false;
+  const std::vector<float>& now = slopesNow();
+  if (now.size() != renderedSlopes.size()) return false;
+  const int gw = settings.gridWidth, gh = settings.gridHeight;
+  const float w = static_cast<float>(settings.surfaceWidth), h = static_cast<float>(settings.surfaceHeight);
+  const float perX = static_cast<float>(gw) / w, perY = static_cast<float>(gh) / h;
+  // Texels [from, to) reach the pixels whose centre samples one of them:
+  // centres (x + 0.5) * per within half a texel beyond their centres, and
+  // a pixel more on each side for the rounding.
+  auto reach = [](int from, int to, float per, float size, float& lo, float& hi) {
+    lo = std::max(0.0f, std::floor((static_cast<float>(from) - 0.5f) / per - 0.5f) - 1.0f);
+    hi = std::min(size, std::ceil((static_cast<float>(to) + 0.5f) / per - 0.5f) + 1.0f);
+  };
+  constexpr int kBlock = 8;
+  for (int by = 0; by < gh; by += kBlock) {
+    const int yEnd = std::min(gh, by + kBlock);
+    int runFrom = -1;
+    for (int bx = 0;; bx += kBlock) {
+      bool moved = false;
+      for (int y = by; y < yEnd && bx < gw && !moved; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(gw);
+        for (int x = bx; x < std::min(gw, bx + kBlock); ++x) {
+          const std::size_t i = 2 * (row + static_cast<std::size_t>(x));
+          if (now[i] != renderedSlopes[i] || now[i + 1] != renderedSlopes[i + 1]) {
+            moved = true;
+            break;
+          }
+        }
+      }
+      if (moved && runFrom < 0) runFrom = bx;
+      if (!moved && runFrom >= 0) {
+        float x0, x1, y0, y1;
+        reach(runFrom, std::min(gw, bx), perX, w, x0, x1);
+        reach(by, yEnd, perY, h, y0, y1);
+        if (x1 > x0 && y1 > y0) boxes.emplace_back(x0, y0, x1 - x0, y1 - y0);
+        runFrom = -1;
+      }
+      if (bx >= gw) break;
+    }
+  }
+  return true;
+}
+
 void ofxWaterSimulation::beginColorMap() {
   if (ready) colorMapBuffer.begin();
 }
@@ -341,6 +442,7 @@ void ofxWaterSimulation::endColorMap() {
 
 void ofxWaterSimulation::setBorderMap(ofImage& picture) {
   if (!ready) return;
+  borderMapOpen = false;
   borderMapBuffer.begin();
   ofPushStyle();
   ofDisableAlphaBlending();
@@ -352,6 +454,7 @@ void ofxWaterSimulation::setBorderMap(ofImage& picture) {
 
 void ofxWaterSimulation::setBorderMap(const ofTexture& picture) {
   if (!ready) return;
+  borderMapOpen = false;
   borderMapBuffer.begin();
   ofPushStyle();
   ofDisableAlphaBlending();

@@ -39,6 +39,8 @@
 // Where the border map (setBorderMap; white at first) is black or
 // transparent the water stays at rest and waves reflect off it.
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -112,6 +114,22 @@ class ofxWaterSimulation : public InteractiveEffect {
   // (top row on top), without it is mirrored top to bottom.
   void render(bool useFlipVertical);
 
+  // Drawing again only where the water moved: markRendered, once per
+  // picture rendered, keeps the slopes that picture shows; movedSinceRendered
+  // gives the surface-pixel boxes around the grid texels whose slope differs
+  // from those now (each grown by the reach of the render's linear filter,
+  // neighbouring texels taken together in blocks), so that a render into
+  // just those boxes makes the picture a whole render makes. False while no
+  // picture was marked. While the water has waves the slopes are read back
+  // from the graphics card (once per change of the heights); calm water's
+  // are all 0.
+  void markRendered();
+  bool movedSinceRendered(std::vector<ofRectangle>& surfaceBoxes);
+  // How far (surface pixels, with the linear filter) the render may move
+  // the colour map's picture: a change of the colour map shows within this
+  // reach of it while the water has waves.
+  float displacementReach() const { return std::fabs(static_cast<float>(settings.waveHeightScale)) + 2.0f; }
+
   void beginColorMap();
   void endColorMap();
   // Draws the picture stretched over the border map (grid size).
@@ -141,6 +159,9 @@ class ofxWaterSimulation : public InteractiveEffect {
 
  private:
   void blockBorder();  // ends the stroke or impulse that bound the current field
+  // The slopes (x and y of each texel, rows as in the texture) of the
+  // heights now.
+  const std::vector<float>& slopesNow();
 
   WaterSettings settings;
   ofFbo physicalMapBuffer;
@@ -152,6 +173,10 @@ class ofxWaterSimulation : public InteractiveEffect {
   int current = 0, previous = 1, next = 2;
   float zNormal = 0;
   ofShader simulateShader;
+  // The simulation for a border map still white all over (as setup leaves
+  // it): the same steps without reading the map, nine fetches a texel fewer.
+  ofShader openSimulateShader;
+  bool borderMapOpen = true;
   ofShader renderShader;
   ofShader calmShader;  // passes the texels of the grid that are not calm
   unsigned int calmQuery = 0;
@@ -160,6 +185,13 @@ class ofxWaterSimulation : public InteractiveEffect {
   PixelQuad quad;         // the grid, for the simulation
   PixelQuad surfaceQuad;  // the surface, for the render
   bool ready = false;
+  // Counts the changes of the heights; the slopes read back at one count,
+  // and those the last marked picture showed.
+  uint64_t fieldVersion = 0;
+  uint64_t slopesVersion = UINT64_MAX;
+  std::vector<float> slopes;
+  std::vector<float> renderedSlopes;
+  bool rendered = false;
 };
 
 }  // namespace effects

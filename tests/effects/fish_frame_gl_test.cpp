@@ -304,7 +304,8 @@ PictureDifference calmPictureOff(FishEffect& fish) {
 }  // namespace
 
 // Fish and waves keep their speed in time however often the loop updates,
-// and the pond is drawn at its own rate, not at every update.
+// and the pond is drawn at its own rate, not at every update: while waves
+// run, at the rate of the wave pictures.
 TEST_F(FishFrameGLTest, PondStepsInTimeAndDrawsAtItsOwnRate) {
   const std::string content = test_support::sharedSampleContent("fish").string();
   ASSERT_FALSE(content.empty());
@@ -326,7 +327,8 @@ TEST_F(FishFrameGLTest, PondStepsInTimeAndDrawsAtItsOwnRate) {
     for (int i = 0; i < frames; ++i) pond.frame();
     EXPECT_NEAR(static_cast<double>(pond.fish.getStepsRun() - start), 180.0, 1.0) << "at " << rate << " updates/s";
     const int drawn = pond.draws - drawsBefore;
-    EXPECT_NEAR(drawn, std::min(2.0f * FishEffect::kPondFrameRate, 2 * rate), 2) << "at " << rate << " updates/s";
+    ASSERT_TRUE(pond.fish.getWater()->hasWaves());
+    EXPECT_NEAR(drawn, std::min(2.0f * FishEffect::kWavePondFrameRate, 2 * rate), 2) << "at " << rate << " updates/s";
     // The same steps give the same fish and the same waves.
     pond.runTo(226);
     ASSERT_EQ(pond.fish.getStepsRun(), 226u) << "at " << rate << " updates/s";
@@ -352,7 +354,8 @@ TEST_F(FishFrameGLTest, PondStepsInTimeAndDrawsAtItsOwnRate) {
 }
 
 // A calm pond is drawn again only where the fish were and are; while waves
-// run it is drawn whole, and once they have died away in parts again.
+// run, where the water moved and around the fish, and once they have died
+// away where the fish were and are again.
 TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
   const std::string content = test_support::sharedSampleContent("fish").string();
   ASSERT_FALSE(content.empty());
@@ -363,6 +366,7 @@ TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
   pond.frame();
   ASSERT_FALSE(pond.fish.getWater()->hasWaves());  // nothing stirred it yet
   int partial = 0;
+  const int drawsBefore = pond.draws;
   for (int i = 0; i < 90; ++i) {
     pond.frame();
     if (pond.drewParts) {
@@ -371,6 +375,8 @@ TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
     }
   }
   EXPECT_GE(partial, 15);
+  // Calm, it is drawn at the pond's own rate.
+  EXPECT_NEAR(pond.draws - drawsBefore, FishEffect::kPondFrameRate, 2);
   PictureDifference d = calmPictureOff(pond.fish);
   EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
 
@@ -379,15 +385,14 @@ TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
   pond.frame();
   EXPECT_TRUE(pond.fish.getWater()->hasWaves());
   EXPECT_FALSE(pond.drewParts);
-  int frames = 0;
+  int frames = 0, partialWhileWaves = 0;
   while (pond.fish.getWater()->hasWaves() && frames < 90 * 20) {
     pond.frame();
     ++frames;
-    if (pond.fish.getWater()->hasWaves()) {
-      ASSERT_FALSE(pond.drewParts) << "frame " << frames;
-    }
+    if (pond.fish.getWater()->hasWaves() && pond.drewParts) ++partialWhileWaves;
   }
   ASSERT_FALSE(pond.fish.getWater()->hasWaves()) << "the waves never died away";
+  EXPECT_GE(partialWhileWaves, 1) << "a young ripple moves a part of the pond";
   partial = 0;
   for (int i = 0; i < 45; ++i) {
     pond.frame();

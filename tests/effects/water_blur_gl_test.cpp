@@ -270,3 +270,39 @@ TEST_F(EffectsGLTest, WaterAtRestShowsThePictureUnchanged) {
     }
   }
 }
+
+// A border map left white all over is not read in the steps: the water
+// moves exactly as under a white map drawn in, to the last bit of every
+// height and slope, out to the mirrored outer edge.
+TEST_F(EffectsGLTest, UntouchedBorderMapStepsAsAWhiteOne) {
+  ofFbo white;
+  white.allocate(64, 64, GL_RGBA);
+  white.begin();
+  ofClear(255, 255, 255, 255);
+  white.end();
+  for (int mode : {0, 1}) {
+    std::string xml = waterXml(2, 0, 0.01f);
+    xml.replace(xml.find("<modeSimulation>0"), 17, "<modeSimulation>" + std::to_string(mode));
+    ofxWaterSimulation untouched, drawnWhite;
+    untouched.setup(write("open.xml", xml), 0, 0);
+    drawnWhite.setup(write("open.xml", xml), 0, 0);
+    drawnWhite.setBorderMap(white.getTexture());
+    std::vector<float> a, b;
+    for (ofxWaterSimulation* water : {&untouched, &drawnWhite}) {
+      water->addImpulse(12, 50, 3);
+      water->addImpulse(45, 20, 2);
+      for (int i = 0; i < 60; ++i) water->update();
+      ofFbo& field = water->getCurrentField();
+      std::vector<float>& out = water == &untouched ? a : b;
+      out.resize(64 * 64 * 3);
+      field.begin();
+      glPixelStorei(GL_PACK_ALIGNMENT, 1);
+      glReadPixels(0, 0, 64, 64, GL_RGB, GL_FLOAT, out.data());
+      field.end();
+    }
+    float edge = 0;
+    for (int y = 0; y < 64; ++y) edge = std::max(edge, std::fabs(a[std::size_t(y * 64) * 3]));
+    EXPECT_GT(edge, 1e-4f) << "mode " << mode << ": the waves did not reach the edge";
+    EXPECT_EQ(a, b) << "mode " << mode;
+  }
+}
