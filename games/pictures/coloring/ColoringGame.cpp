@@ -120,10 +120,13 @@ bool nearTarget(const ofVec3f& a, const ofVec3f& b, float slack) {
 }
 
 // Two parts whose box around both adds at most this many pixels to theirs
-// are drawn as one: each part costs a pass through the scene, a copy to the
-// window and a present of its own, more than that many pixels (measured on
-// the software renderer with the pots and fireflies of a picture).
-constexpr float kMergeSlackPixels = 30000;
+// are drawn as one. On the software renderer the pixels are what a part
+// costs: its pass through the scene (objects outside it are left out), its
+// clear and its copy to the window are paid per pixel, and a pass's own
+// share is worth a few thousand pixels at most. A pot drawn together with a
+// firefly passing by, or with its neighbour in the column, cost a third
+// more of a core than drawing each alone.
+constexpr float kMergeSlackPixels = 2000;
 
 void mergeNearParts(std::vector<ofRectangle>& parts) {
   for (bool merged = true; merged;) {

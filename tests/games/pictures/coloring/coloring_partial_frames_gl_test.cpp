@@ -16,9 +16,14 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "games/pictures/coloring/ColoringGame.h"
 #include "ofLoopClock.h"
+#include "scene/SceneBounds.h"
+#include "scene/ofxInteractive.h"
+#include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
 #include "tests/games/pictures/coloring/ColoringFixture.h"
 #include "tests/support/PartialFrameCheck.h"
 
@@ -153,6 +158,42 @@ TEST_F(ColoringPaintingFrames, TheDecorationsAreDrawnAtTheirOwnRateAndKeepTheirP
   // Half a pixel up for every frame at the frame rate (60 here), the frames
   // the loop slept through too.
   EXPECT_NEAR(y0 - riser->current.y, seconds * 60 * 0.5, 1.0) << "the firefly climbs at its pace";
+}
+
+// The pots, their badges and the fireflies drift apart: each step draws
+// again about the boxes of those that moved, not the ground between them
+// (a pot and a firefly passing by, two pots of a column in one box).
+TEST_F(ColoringPaintingFrames, TheDecorationsStepsDrawLittleMoreThanWhatMoved) {
+  const float scale = float(kWindowWidth) / 1920;
+  // Window pixels of the parts the screen names, and of the boxes of the
+  // decorations that changed, each as a part of its own would be drawn
+  // (the edge margins in the frame and in the window).
+  double named = 0, moved = 0;
+  int steps = 0;
+  check().app.asked = [&] {
+    std::vector<ofRectangle> areas;
+    ASSERT_TRUE(game->changedAreas(areas)) << "the screen tells where the decorations changed";
+    if (areas.empty()) return;
+    ++steps;
+    for (const ofRectangle& a : areas) named += double(a.width) * a.height;
+    for (ofxInteractiveLayer* layer : game->gameScene()->getLayers()) {
+      const std::string name = layer->getName();
+      if (name != "painters" && name != "numbers" && name != "firefly" && name != "swimming_firefly") continue;
+      for (const ofxInteractiveObject* o : layer->getObjects()) {
+        ofRectangle then, now;
+        if (!o->changedSinceDrawn() || !o->drawnBox(then) || !o->boxNow(now)) continue;
+        const ofRectangle both = scene::uniteBoxes(then, now);
+        const float grow = 2 * ofxInteractive::kEdgeMargin;
+        moved += double((both.width + grow) * scale + 4) * ((both.height + grow) * scale + 4);
+      }
+    }
+  };
+  const Run run = compareSleeping(240);
+  check().app.asked = nullptr;
+  ASSERT_GT(run.drawn, 20);
+  ASSERT_GT(steps, 20);
+  // A badge lies on its pot: both are drawn in one part, counted once.
+  EXPECT_LT(named, 1.1 * moved) << "parts drawn as one box cover ground that did not change";
 }
 
 TEST_F(ColoringPaintingFrames, ATapThatPaintsShowsInTheNextFrame) {
