@@ -239,7 +239,15 @@ void FishEffect::drawGame() {
   // opaque background): blending would change nothing.
   ofPushStyle();
   ofDisableAlphaBlending();
-  water->render(true);
+  if (drawnCalm && calmCopied) {
+    // Settled water (every height 0) neither moves nor lights the picture:
+    // its render shows the colour map as it is, which a copy of its pixels
+    // gives for a fraction of the render's cost.
+    ofSetColor(255);
+    water->getColorMap().drawCopied(0, 0);
+  } else {
+    water->render(true);
+  }
   ofPopStyle();
 }
 

@@ -40,7 +40,8 @@
 // The background under the water is drawn whole once; after that only the
 // boxes the fish covered in the previous frame are drawn again (the colour
 // map keeps the rest). The water's render replaces the frame without blending
-// (the colour map is opaque everywhere).
+// (the colour map is opaque everywhere); over calm water, whose render shows
+// the colour map as it is, the colour map's pixels are copied instead.
 //
 // Settings (top-level keys): "native_width", "native_height", "background",
 // "load", "fish_path" (flock settings), "water_path" (water settings).
@@ -96,6 +97,9 @@ class FishEffect : public tesmira::SceneGameScreen {
   const ofVec2f& getLastImpulse() const { return lastImpulse; }
   // Native-pixel boxes the fish covered in the colour map in the last frame.
   const std::vector<ofRectangle>& getFishBoxes() const { return fishBoxes; }
+  // Calm water's picture is the colour map copied (true, as set up) or the
+  // water's render of it (false): the two give the same pixels.
+  void setCalmCopied(bool copied) { calmCopied = copied; }
 
  private:
   bool finishLoading() override;
@@ -160,6 +164,7 @@ class FishEffect : public tesmira::SceneGameScreen {
   // colour map is drawn, so a frame drawn in parts draws it once.
   bool drawnCalm = false;
   uint64_t colorMapFrame = UINT64_MAX;
+  bool calmCopied = true;
   ofVec2f lastImpulse;
 };
 

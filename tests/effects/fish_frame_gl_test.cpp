@@ -402,3 +402,45 @@ TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
   d = calmPictureOff(pond.fish);
   EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
 }
+
+// Settled water shows the colour map as it is: copying its pixels into the
+// frame gives, frame after frame, whole or in parts, the picture the water's
+// render of the same pond gives.
+TEST_F(FishFrameGLTest, CalmPondCopiedShowsWhatTheWaterRenderShows) {
+  const std::string content = test_support::sharedSampleContent("fish").string();
+  ASSERT_FALSE(content.empty());
+  ofSetDataPathRoot(content + "/");
+  std::vector<std::vector<unsigned char>> pictures[2];
+  for (bool copied : {true, false}) {
+    ofSeedRandom(13);
+    SteppedPond pond(90);
+    pond.fish.setCalmCopied(copied);
+    int partial = 0;
+    for (int i = 0; i < 72; ++i) {
+      pond.frame();
+      if (pond.drewParts) ++partial;
+      if (i % 12 != 11) continue;
+      ASSERT_FALSE(pond.fish.getWater()->hasWaves()) << "nothing stirs the water this early";
+      pictures[copied ? 0 : 1].emplace_back();
+      pond.fish.frameBuffer()->readToRGBA(pictures[copied ? 0 : 1].back());
+    }
+    EXPECT_GE(partial, 10) << "the fish swim in parts of the frame";
+    // The last picture against the water's own render of the colour map now.
+    ofFbo rendered;
+    rendered.allocate(1920, 1080, GL_RGBA);
+    rendered.begin();
+    ofPushStyle();
+    ofDisableAlphaBlending();
+    pond.fish.getWater()->render(true);
+    ofPopStyle();
+    rendered.end();
+    const PictureDifference d = compareFrames(*pond.fish.frameBuffer(), rendered);
+    EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+  }
+  ASSERT_EQ(pictures[0].size(), 6u);
+  ASSERT_EQ(pictures[1].size(), pictures[0].size());
+  for (std::size_t i = 0; i < pictures[0].size(); ++i) {
+    EXPECT_TRUE(pictures[0][i] == pictures[1][i]) << "picture " << i;
+  }
+  EXPECT_FALSE(pictures[0].front() == pictures[0].back()) << "the fish swam";
+}
