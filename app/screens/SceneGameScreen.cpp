@@ -53,6 +53,12 @@ void SceneGameScreen::useNativeSize(float width, float height) {
 }
 
 void SceneGameScreen::fitInto(float width, float height) {
+  const float nativeW = frame_.getNativeWidth(), nativeH = frame_.getNativeHeight();
+  const bool aPixelLarger = width >= nativeW && height >= nativeH && width - nativeW <= 1 && height - nativeH <= 1;
+  if (aPixelLarger) {
+    width = nativeW;
+    height = nativeH;
+  }
   frame_.fitInto(width, height);
   if (gameScene_) gameScene_->resize(static_cast<int>(width), static_cast<int>(height));
   area = frame_.getFitted();

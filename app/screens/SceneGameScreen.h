@@ -4,7 +4,11 @@
 // A game screen shows a loading picture and then its game, drawn into a
 // frame buffer of the game's native size (1920 x 1080 for the scene games)
 // that is shown fitted into the window: aspect kept, centred, bars on the long
-// side (scene::FittedFrame). The base owns
+// side (scene::FittedFrame). A window at most one pixel wider and taller than
+// the native frame (the program's window reaches a pixel past the screen on
+// the right and at the bottom) shows the frame at its own size in its top
+// left corner, pixel for pixel, rather than scaled up by that pixel. The base
+// owns
 //  - the loading scene and the game scene (loadScenes): the loading scene is
 //    read at once, the game scene loads behind it, and the switch happens in
 //    the update that finds it loaded; once the game is ready the loading

@@ -140,6 +140,45 @@ TEST_F(SceneGameScreenTest, AWindowOfAnotherSizeMapsTouchesByTheScreenAndFitsThe
   EXPECT_EQ(screen.frame().getFitted(), ofRectangle(0, 0, 960, 540));
 }
 
+TEST_F(SceneGameScreenTest, AWindowAPixelLargerThanTheFrameShowsItAtItsOwnSize) {
+  // The program's window reaches one pixel past a 1920 x 1080 screen on the
+  // right and at the bottom: the frame is not scaled up by that pixel, and a
+  // touch lands on the native pixel drawn under it. Two pixels more, or a
+  // window larger on one side only by more than that, fit as ever.
+  struct Case {
+    float windowW, windowH;
+    ofRectangle fitted;
+  } cases[] = {
+      {1921, 1081, ofRectangle(0, 0, 1920, 1080)},
+      {1921, 1080, ofRectangle(0, 0, 1920, 1080)},
+      {1920, 1081, ofRectangle(0, 0, 1920, 1080)},
+      {1922, 1082, ofRectangle(0, 0.4375f, 1922, 1081.125f)},
+      {1921, 1079, ofRectangle(1.389f, 0, 1918.222f, 1079)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.windowW)) + "x" + std::to_string(int(c.windowH)));
+    blobTracker tracker;
+    tracker.setScreenSize(1920, 1080);
+    TestScreen screen;
+    screen.useNativeSize(1920, 1080);
+    step(screen);
+    screen.windowResized(static_cast<int>(c.windowW), static_cast<int>(c.windowH));
+    EXPECT_NEAR(screen.frame().getFitted().x, c.fitted.x, 0.01f);
+    EXPECT_NEAR(screen.frame().getFitted().y, c.fitted.y, 0.01f);
+    EXPECT_NEAR(screen.frame().getFitted().width, c.fitted.width, 0.01f);
+    EXPECT_NEAR(screen.frame().getFitted().height, c.fitted.height, 0.01f);
+    EXPECT_EQ(screen.area, screen.frame().getFitted());
+  }
+  TestScreen screen;
+  screen.useNativeSize(1920, 1080);
+  step(screen);
+  screen.windowResized(1921, 1081);
+  screen.mousePressed(1919, 1079, 0);
+  step(screen);
+  ASSERT_EQ(screen.seen.size(), 1u);
+  EXPECT_EQ(screen.seen[0].pointer.position, ofVec2f(1919, 1079));
+}
+
 TEST_F(SceneGameScreenTest, ATouchActsOnceTheMouseEventsMadeOfItAreDropped) {
   blobTracker tracker;
   tracker.setScreenSize(1920, 1080);
