@@ -49,25 +49,14 @@ void ColoringGame::drawGame() {
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, static_cast<GLsizei>(frame().getNativeWidth()), static_cast<GLsizei>(frame().getNativeHeight()));
   }
-  // A part of a picture whose layers under the decorations stand still
-  // starts as a copy of them: the full-screen background and the picture
-  // cost a copy of the part's pixels rather than a blended pass of each.
-  // (Asked before this frame's record of what shows replaces the last.)
-  const std::size_t under = drawingPart() && ofIsGLReady() && stillUnderDecorations() ? layersUnderDecorations() : 0;
-  if (under == 0) {
-    under_.reset();
-    underHolds_ = false;
-  }
   shown_.clear();
   drawnLayers_ = layersToDraw();
   drawnBeside_ = besideLayers();
   drawnDecorationStep_ = decorationStep();
-  if (under > 0) copyLayersUnder(under);
   // Only what shows is drawn: the scene holds 23 pictures, full-frame
   // curtains and a win screen that stay transparent most of the time.
-  const std::vector<ofxInteractiveLayer*>& layers = scene->getLayers();
-  for (std::size_t i = under; i < layers.size(); ++i) {
-    if (drawnLayer(*layers[i])) drawLayer(*layers[i]);
+  for (ofxInteractiveLayer* layer : scene->getLayers()) {
+    if (drawnLayer(*layer)) drawLayer(*layer);
   }
   ofDisableAlphaBlending();
   ofSetColor(255);
@@ -199,71 +188,6 @@ void ColoringGame::drawLayer(ofxInteractiveLayer& layer) {
     shown_.insert(o);
   }
   ofPopMatrix();
-}
-
-std::size_t ColoringGame::layersUnderDecorations() const {
-  const ofxInteractive* scene = gameScene();
-  if (scene == nullptr) return 0;
-  const std::vector<ofxInteractiveLayer*>& layers = scene->getLayers();
-  for (std::size_t i = 0; i < layers.size(); ++i) {
-    if (isDecorationLayer(*layers[i])) return i;
-  }
-  return 0;
-}
-
-bool ColoringGame::stillUnderDecorations() const {
-  if (play_.state() != ColoringState::Painting || layersToDraw() != drawnLayers_) return false;
-  const std::size_t count = layersUnderDecorations();
-  const std::vector<ofxInteractiveLayer*>& layers = gameScene()->getLayers();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (drawnLayer(*layers[i]) && !layerAtRest(*layers[i])) return false;
-  }
-  return count > 0;
-}
-
-void ColoringGame::recordLayer(ofxInteractiveLayer& layer) {
-  if (!layer.isValid()) return;
-  layerPlaces_[&layer] = placeOf(layer);
-  for (ofxInteractiveObject* o : layer.getObjects()) {
-    if (showsNow(*o)) shown_.insert(o);
-  }
-}
-
-void ColoringGame::copyLayersUnder(std::size_t count) {
-  const std::vector<ofxInteractiveLayer*>& layers = gameScene()->getLayers();
-  const ofFbo& buffer = *frameBuffer();
-  if (!underHolds_) {
-    // Drawn whole, as a whole frame draws them into the cleared buffer (the
-    // part's scissor is off meanwhile: nothing is left out).
-    if (!under_ || under_->getWidth() != buffer.getWidth() || under_->getHeight() != buffer.getHeight()) {
-      under_ = std::make_unique<ofFbo>();
-      under_->allocate(buffer.getSettings());
-    }
-    const bool scissor = glIsEnabled(GL_SCISSOR_TEST);
-    GLint box[4];
-    glGetIntegerv(GL_SCISSOR_BOX, box);
-    glDisable(GL_SCISSOR_TEST);
-    under_->begin();
-    ofClear(0, 0, 0, 255);
-    ofSetColor(255);
-    for (std::size_t i = 0; i < count; ++i) {
-      if (drawnLayer(*layers[i])) drawLayer(*layers[i]);
-    }
-    under_->end();
-    if (scissor) {
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(box[0], box[1], box[2], box[3]);
-    }
-    underHolds_ = true;
-  } else {
-    for (std::size_t i = 0; i < count; ++i) {
-      if (drawnLayer(*layers[i])) recordLayer(*layers[i]);
-    }
-  }
-  // What drawing the layers leaves: no blending, white.
-  ofDisableAlphaBlending();
-  ofSetColor(255);
-  under_->drawCopied(0, 0);
 }
 
 bool ColoringGame::layerAtRest(ofxInteractiveLayer& layer, bool skipUnpainted) const {

@@ -23,9 +23,7 @@
 // kDecorationFrameRate times a second; anything else that changes (a tap
 // painting a region, the brush, the hint, a button, the results) is drawn
 // in the frame it changes, the decorations' moves since the last draw with
-// it. The layers under the decorations (the backdrop and the picture) are
-// kept drawn in a buffer of their own while they stand still, and each part
-// of the decorations starts as a copy of them.
+// it.
 //
 // "exit" from the application: on the menu the game closes; from the strip
 // it returns to the menu; while painting it ends the series with the results
@@ -43,7 +41,6 @@
 #include "app/screens/SceneGameScreen.h"
 #include "games/pictures/coloring/ColoringCore.h"
 #include "ofColor.h"
-#include "ofFbo.h"
 #include "ofVec3f.h"
 
 class ofxFTGLFont;
@@ -116,18 +113,6 @@ class ColoringGame : public tesmira::SceneGameScreen {
   bool layerChanges(ofxInteractiveLayer& layer, std::vector<ofRectangle>& native) const;
   // The layers drawn: every layer but the pictures not being painted.
   bool drawnLayer(ofxInteractiveLayer& layer) const;
-  // How many of the scene's layers lie under the decorations (those before
-  // the first decoration layer); 0 when none do.
-  std::size_t layersUnderDecorations() const;
-  // Whether, while painting, the layers under the decorations stand as drawn
-  // last (the decorations and what lies above them may have changed).
-  bool stillUnderDecorations() const;
-  // The first `count` layers of the scene in the part being drawn: copied
-  // from the picture of them kept in under_, drawn into it first where it
-  // holds nothing. Their objects count as drawn as with drawLayer.
-  void copyLayersUnder(std::size_t count);
-  // drawLayer's record of a layer at rest, without drawing it.
-  void recordLayer(ofxInteractiveLayer& layer);
   // Every layer drawGame draws, in order.
   std::vector<ofxInteractiveLayer*> layersToDraw() const;
 
@@ -162,11 +147,6 @@ class ColoringGame : public tesmira::SceneGameScreen {
   std::vector<ofxInteractiveLayer*> drawnLayers_;                 // the layers the last frame drew
   BesideLayers drawnBeside_;                                       // and what it drew beside them
   uint64_t drawnDecorationStep_ = UINT64_MAX;                      // decorationStep() then
-  // The layers under the decorations as last drawn, on the buffer's cleared
-  // background, while they stand still and the decorations are drawn in
-  // parts; empty (and nothing held) otherwise.
-  std::unique_ptr<ofFbo> under_;
-  bool underHolds_ = false;
 };
 
 }  // namespace pictures::coloring

@@ -196,8 +196,8 @@ TEST_F(ColoringPaintingFrames, TheDecorationsStepsDrawLittleMoreThanWhatMoved) {
   EXPECT_LT(named, 1.1 * moved) << "parts drawn as one box cover ground that did not change";
 }
 
-// What lies under the pots and fireflies is kept drawn while it stands
-// still; a change to it shows in the parts of the decorations drawn after.
+// A change under the pots and fireflies between their steps (the backdrop
+// tinted and back) shows, and so do their parts drawn over it afterwards.
 TEST_F(ColoringPaintingFrames, AChangeUnderTheDecorationsShowsInTheirLaterParts) {
   ofxInteractiveObject* backdrop = game->gameScene()->getObject("background", "backdrop");
   ASSERT_NE(backdrop, nullptr);
