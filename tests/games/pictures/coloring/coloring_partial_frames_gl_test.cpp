@@ -196,6 +196,23 @@ TEST_F(ColoringPaintingFrames, TheDecorationsStepsDrawLittleMoreThanWhatMoved) {
   EXPECT_LT(named, 1.1 * moved) << "parts drawn as one box cover ground that did not change";
 }
 
+// A change under the pots and fireflies between their steps (the backdrop
+// tinted and back) shows, and so do their parts drawn over it afterwards.
+TEST_F(ColoringPaintingFrames, AChangeUnderTheDecorationsShowsInTheirLaterParts) {
+  ofxInteractiveObject* backdrop = game->gameScene()->getObject("background", "backdrop");
+  ASSERT_NE(backdrop, nullptr);
+  const Run before = compareSleeping(60);
+  ASSERT_GT(before.drawn, 2) << "the decorations were drawn in their steps";
+  const ofColor original = backdrop->getTargetColor();
+  backdrop->setTargetColor(ofColor(170, 200, 120, 255), true);
+  const Run after = compareSleeping(120);
+  EXPECT_GT(after.drawn, 4) << "the backdrop and then the decorations' steps";
+  // And back: the kept picture follows again.
+  backdrop->setTargetColor(original, true);
+  const Run back = compareSleeping(120);
+  EXPECT_GT(back.drawn, 4);
+}
+
 TEST_F(ColoringPaintingFrames, ATapThatPaintsShowsInTheNextFrame) {
   ofxInteractiveObject* region = nullptr;
   for (ofxInteractiveObject* o : game->play().pictureLayer()->getObjects()) {
