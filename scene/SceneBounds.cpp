@@ -45,6 +45,21 @@ ofRectangle growBox(const ofRectangle& box, float margin) {
   return ofRectangle(box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin);
 }
 
+void joinNearBoxes(std::vector<ofRectangle>& boxes, float slackPixels) {
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < boxes.size() && !joined; ++i) {
+      for (std::size_t j = i + 1; j < boxes.size() && !joined; ++j) {
+        const ofRectangle both = uniteBoxes(boxes[i], boxes[j]);
+        if (both.getArea() > boxes[i].getArea() + boxes[j].getArea() + slackPixels) continue;
+        boxes[i] = both;
+        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+      }
+    }
+  }
+}
+
 bool objectToLayer(const ofRectangle& own, const ofVec3f& position, const ofVec3f& pivot, const ofVec3f& scale,
                    const ofVec3f& rotation, ofRectangle& box) {
   // Scaling about a pivot with a depth moves the plane unless z keeps scale 1.

@@ -9,6 +9,8 @@
 // plane out of itself (a turn about the x or y axis, a depth of its own)
 // has no box: the functions answer false, and the caller draws everything.
 
+#include <vector>
+
 #include "ofRectangle.h"
 #include "ofVec3f.h"
 
@@ -21,6 +23,10 @@ inline bool isEmptyBox(const ofRectangle& box) { return !(box.width > 0 && box.h
 ofRectangle uniteBoxes(const ofRectangle& a, const ofRectangle& b);
 // The box grown by `margin` on every side (an empty one stays empty).
 ofRectangle growBox(const ofRectangle& box, float margin);
+// Joins boxes two at a time wherever the box around both adds at most
+// `slackPixels` to their own areas, until no two can be joined: a part
+// drawn costs a pass of its own, worth that many pixels.
+void joinNearBoxes(std::vector<ofRectangle>& boxes, float slackPixels);
 
 // An object's own box (its resource at the origin) through the object's
 // transform: translate by position, scale about the pivot, turn about the

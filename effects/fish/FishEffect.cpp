@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "effects/SettingsNumbers.h"
+#include "scene/SceneBounds.h"
 #include "ofAppRunner.h"
 #include "ofEvents.h"
 #include "ofGLHeaders.h"
@@ -26,24 +27,6 @@ int randomInterval(int from, int to) {
 // a few thousand pixels more: boxes whose common box adds at most this many
 // pixels to theirs are drawn as that one box.
 constexpr float kPartSlack = 40000.0f;
-
-void mergeNearBoxes(std::vector<ofRectangle>& boxes) {
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < boxes.size() && !merged; ++i) {
-      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-        const float x0 = std::min(boxes[i].x, boxes[j].x), y0 = std::min(boxes[i].y, boxes[j].y);
-        const float x1 = std::max(boxes[i].getRight(), boxes[j].getRight());
-        const float y1 = std::max(boxes[i].getBottom(), boxes[j].getBottom());
-        if ((x1 - x0) * (y1 - y0) - boxes[i].getArea() - boxes[j].getArea() > kPartSlack) continue;
-        boxes[i] = ofRectangle(x0, y0, x1 - x0, y1 - y0);
-        boxes.erase(boxes.begin() + static_cast<std::ptrdiff_t>(j));
-        merged = true;
-        break;
-      }
-    }
-  }
-}
 
 }  // namespace
 
@@ -178,7 +161,7 @@ bool FishEffect::changedPartsInGame(std::vector<ofRectangle>& native) const {
     if (!drawnCalm) return false;
     native = fishBoxes;
     for (const ofRectangle& box : coveredBoxes()) native.push_back(box);
-    mergeNearBoxes(native);
+    scene::joinNearBoxes(native, kPartSlack);
     return true;
   }
   // Waves: where the water moved, and where the fish were and are as far
@@ -193,7 +176,7 @@ bool FishEffect::changedPartsInGame(std::vector<ofRectangle>& native) const {
   };
   for (const ofRectangle& box : fishBoxes) around(box);
   for (const ofRectangle& box : coveredBoxes()) around(box);
-  mergeNearBoxes(native);
+  scene::joinNearBoxes(native, kPartSlack);
   return true;
 }
 
@@ -260,7 +243,7 @@ void FishEffect::drawColorMap() {
   if (flock) flock->draw();
   ofPopMatrix();
   fishBoxes = coveredBoxes();
-  mergeNearBoxes(fishBoxes);
+  scene::joinNearBoxes(fishBoxes, kPartSlack);
   water->endColorMap();
 }
 

@@ -38,6 +38,32 @@ struct ObjectCase {
   ofRectangle box;
 };
 
+TEST(SceneBoundsTest, NearBoxesAreJoinedWhereTheJoinAddsAtMostTheSlack) {
+  struct Case {
+    const char* what;
+    std::vector<ofRectangle> boxes;
+    float slack;
+    std::vector<ofRectangle> joined;
+  };
+  const std::vector<Case> cases = {
+      // Two 10x10 boxes side by side with a 10 px gap: their box adds 100.
+      {"a gap worth the slack", {{0, 0, 10, 10}, {20, 0, 10, 10}}, 100, {{0, 0, 30, 10}}},
+      {"a gap worth more", {{0, 0, 10, 10}, {20, 0, 10, 10}}, 99, {{0, 0, 10, 10}, {20, 0, 10, 10}}},
+      // Diagonal neighbours: their box adds two 10x10 corners.
+      {"corners", {{0, 0, 10, 10}, {10, 10, 10, 10}}, 200, {{0, 0, 20, 20}}},
+      // A chain: the first join makes the third near enough.
+      {"a chain", {{0, 0, 10, 10}, {10, 0, 10, 10}, {20, 0, 10, 10}}, 0, {{0, 0, 30, 10}}},
+      {"one inside another", {{0, 0, 100, 100}, {10, 10, 5, 5}}, 0, {{0, 0, 100, 100}}},
+      {"none", {}, 1000, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<ofRectangle> boxes = c.boxes;
+    scene::joinNearBoxes(boxes, c.slack);
+    EXPECT_EQ(boxes, c.joined);
+  }
+}
+
 TEST(SceneBoundsTest, ObjectBoxesThroughMoveScaleAndTurn) {
   const ofVec3f one(1, 1, 1), none(0, 0, 0);
   const std::vector<ObjectCase> cases = {

@@ -128,21 +128,6 @@ bool nearTarget(const ofVec3f& a, const ofVec3f& b, float slack) {
 // more of a core than drawing each alone.
 constexpr float kMergeSlackPixels = 2000;
 
-void mergeNearParts(std::vector<ofRectangle>& parts) {
-  for (bool merged = true; merged;) {
-    merged = false;
-    for (std::size_t i = 0; i < parts.size() && !merged; ++i) {
-      for (std::size_t j = i + 1; j < parts.size() && !merged; ++j) {
-        const ofRectangle both = scene::uniteBoxes(parts[i], parts[j]);
-        if (both.getArea() > parts[i].getArea() + parts[j].getArea() + kMergeSlackPixels) continue;
-        parts[i] = both;
-        parts.erase(parts.begin() + static_cast<long>(j));
-        merged = true;
-      }
-    }
-  }
-}
-
 }  // namespace
 
 bool ColoringGame::drawnLayer(ofxInteractiveLayer& layer) const {
@@ -284,7 +269,7 @@ bool ColoringGame::changedPartsInGame(std::vector<ofRectangle>& native) const {
     }
   }
   for (ofRectangle& part : native) part = scene::growBox(part, ofxInteractive::kEdgeMargin);
-  mergeNearParts(native);
+  scene::joinNearBoxes(native, kMergeSlackPixels);
   return true;
 }
 
