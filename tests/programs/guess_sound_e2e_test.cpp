@@ -35,11 +35,15 @@ class GuessSoundProgram : public ProgramUnderTest {
     const std::size_t mark = outputMark();
     return openGame("guess_sound") && waitForOutput("GuessSound: panel at rest", patience, mark);
   }
-  // The mouse held down and swept row by row over the picture.
-  void sweep() {
-    pressScene({10, 60});
-    for (float y = 60; y < 1080; y += 160) {
-      for (float x = 10; x <= 1910; x += 150) moveScene({x, y});
+  // The mouse held down and swept row by row over the picture. The game
+  // sees the pointer where it is at each update, so on a busy machine a
+  // sweep skips some of its points; an odd sweep goes between the rows and
+  // columns of the even ones.
+  void sweep(int attempt) {
+    const float shift = attempt % 2 == 0 ? 0.0f : 0.5f;
+    pressScene({10 + 150 * shift, 60 + 160 * shift});
+    for (float y = 60 + 160 * shift; y < 1080; y += 160) {
+      for (float x = 10 + 150 * shift; x <= 1910; x += 150) moveScene({x, y});
     }
     releaseScene();
   }
@@ -61,9 +65,9 @@ TEST_F(GuessSoundProgram, ChaseTheParticlesOffAPictureEscapeThenTheCloseButton) 
   // Particles that flew off stay away; a sweep that left too many in place
   // ends with the turn at rest again, and the next sweep goes on.
   bool revealed = false;
-  for (int attempt = 0; attempt < 4 && !revealed; ++attempt) {
+  for (int attempt = 0; attempt < 12 && !revealed; ++attempt) {
     mark = outputMark();
-    sweep();
+    sweep(attempt);
     test_support::waitUntil(
         [&] {
           const std::string out = output();
