@@ -269,6 +269,7 @@ void SceneGameScreen::drawIntoBuffer(float w, float h) {
   if (inParts && parts.empty()) return;
   frameBuffer_->begin();
   const bool colourOnly = inParts && !partsUseDepth();
+  const bool covered = ready_ && gameCoversFrame();
   const size_t passes = inParts ? parts.size() : 1;
   for (size_t i = 0; i < passes; ++i) {
     // The buffer's rows run with y (ofRenderTarget.h).
@@ -278,7 +279,9 @@ void SceneGameScreen::drawIntoBuffer(float w, float h) {
       glScissor(static_cast<GLint>(part.x), static_cast<GLint>(part.y), static_cast<GLsizei>(part.width),
                 static_cast<GLsizei>(part.height));
     }
-    if (colourOnly) {
+    if (covered) {
+      // Nothing to clear: the game's picture replaces every pixel.
+    } else if (colourOnly) {
       ofClearColour(ofColor(0, 0, 0, 255));
     } else {
       ofClear(0, 0, 0, 255);

@@ -174,6 +174,12 @@ class SceneGameScreen : public InteractiveEffect {
   // stencil. Where it does not, the part clears only the buffer's colour: a
   // software renderer writes every cleared value of every pixel.
   virtual bool partsUseDepth() const { return true; }
+  // Whether drawGame, as things stand, replaces every pixel of the frame (or
+  // of the part drawn) with opaque ones and reads nothing the buffer held:
+  // then the buffer is not cleared before it (a software renderer pays a
+  // pass over every pixel for a clear). Asked before each draw of the ready
+  // game; the loading picture is always drawn over a cleared buffer.
+  virtual bool gameCoversFrame() const { return false; }
   // Whether the game keeps showing its last picture this frame although it
   // changes: an animation drawn at its own, lower rate, between two of its
   // steps. Asked while the buffer holds a whole picture of the ready game

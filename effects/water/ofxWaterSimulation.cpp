@@ -330,7 +330,11 @@ void ofxWaterSimulation::settle() {
 void ofxWaterSimulation::render(bool useFlipVertical) {
   if (!ready) return;
   ofClear(0, 0, 0, 0);
-  if (!renderShader.isLoaded()) return;
+  renderOver(useFlipVertical);
+}
+
+bool ofxWaterSimulation::renderOver(bool useFlipVertical) {
+  if (!canRender()) return false;
   ofPushStyle();
   ofSetColor(255);
   ofFill();
@@ -357,6 +361,7 @@ void ofxWaterSimulation::render(bool useFlipVertical) {
   surfaceQuad.draw(static_cast<float>(settings.surfaceWidth), static_cast<float>(settings.surfaceHeight));
   renderShader.end();
   ofPopStyle();
+  return true;
 }
 
 const std::vector<float>& ofxWaterSimulation::slopesNow() {

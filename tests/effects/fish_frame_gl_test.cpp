@@ -221,6 +221,28 @@ TEST_F(RippledWaterGLTest, WaterRenderShowsTheMeshsPictureWithStretchedHeights) 
   EXPECT_LE(d.largest, 1) << d.pixels << " pixels differ";
 }
 
+// Drawn over a target of the surface's size without blending, the render
+// with no clear before it replaces every pixel the way render does over the
+// cleared target, whatever the target held.
+TEST_F(RippledWaterGLTest, RenderOverReplacesEveryPixelAsTheRenderDoes) {
+  ofFbo rendered, over;
+  renderInto(water, rendered);
+  over.allocate(320, 180, GL_RGBA);
+  ofPushStyle();
+  ofDisableAlphaBlending();
+  over.begin();
+  ofClear(255, 0, 255, 0);
+  ofSetColor(10, 250, 20, 255);
+  ofDrawRectangle(0, 0, 320, 180);
+  ofSetColor(255);
+  ASSERT_TRUE(water.renderOver(true));
+  over.end();
+  ofPopStyle();
+  EXPECT_GT(compareFrames(rendered, water.getColorMap()).pixels, 2000) << "the water moved the picture";
+  const PictureDifference d = compareFrames(over, rendered);
+  EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+}
+
 // Waves die away and the water then settles: at the moment it does, no
 // wave moves the picture by a twentieth of a pixel, so settling changes it
 // by a few levels across a hard edge of the stripes at most (a twentieth of
@@ -401,6 +423,50 @@ TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
   EXPECT_GE(partial, 7);
   d = calmPictureOff(pond.fish);
   EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+}
+
+// The pond's frame is not cleared before its picture: whole, while waves
+// run and once they have died away, it is the water's render of the colour
+// map or the colour map copied, whatever the frame held before.
+TEST_F(FishFrameGLTest, PondPictureReplacesWhatItsFrameHeld) {
+  const std::string content = test_support::sharedSampleContent("fish").string();
+  ASSERT_FALSE(content.empty());
+  ofSetDataPathRoot(content + "/");
+  ofSeedRandom(17);
+  SteppedPond pond(90);
+  for (int i = 0; i < 4; ++i) pond.frame();
+  ofFbo rendered;
+  rendered.allocate(1920, 1080, GL_RGBA);
+  // The frame filled with a colour the pond never shows, then drawn whole.
+  auto drawnOverMagenta = [&] {
+    pond.fish.frameBuffer()->begin();
+    ofClear(255, 0, 255, 0);
+    pond.fish.frameBuffer()->end();
+    pond.fish.windowResized(1920, 1080);
+    const int draws = pond.draws;
+    pond.frame();
+    ASSERT_EQ(pond.draws, draws + 1);
+    ASSERT_FALSE(pond.drewParts);
+  };
+  drawnOverMagenta();
+  ASSERT_FALSE(pond.fish.getWater()->hasWaves());
+  PictureDifference d = calmPictureOff(pond.fish);
+  EXPECT_EQ(d.pixels, 0) << "calm: largest difference " << d.largest;
+
+  pond.fish.mousePressed(960, 540, 0);
+  pond.fish.mouseReleased(960, 540, 0);
+  for (int i = 0; i < 45; ++i) pond.frame();
+  drawnOverMagenta();
+  ASSERT_TRUE(pond.fish.getWater()->hasWaves());
+  rendered.begin();
+  ofPushStyle();
+  ofDisableAlphaBlending();
+  pond.fish.getWater()->render(true);
+  ofPopStyle();
+  rendered.end();
+  EXPECT_GT(compareFrames(rendered, pond.fish.getWater()->getColorMap()).pixels, 10000) << "the waves show";
+  d = compareFrames(*pond.fish.frameBuffer(), rendered);
+  EXPECT_EQ(d.pixels, 0) << "waves: largest difference " << d.largest;
 }
 
 // Settled water shows the colour map as it is: copying its pixels into the
