@@ -237,6 +237,12 @@ void SceneGameScreen::draw() {
   if (!frameBuffer_ || window == nullptr || window->getPartBeingDrawn() == 0) {
     drawIntoBuffer(w, h);
     copyBlending_ = ofGetStyle().blendingMode;
+    if (ready_ && gameCoversFrame()) {
+      // An opaque picture comes out the same blended or not: copied
+      // unblended, a copy of pixels where the sizes allow.
+      copyBlending_ = OF_BLENDMODE_DISABLED;
+      ofEnableBlendMode(copyBlending_);
+    }
   } else {
     ofEnableBlendMode(copyBlending_);
   }
@@ -257,6 +263,13 @@ void SceneGameScreen::draw() {
   if (depthTest) glEnable(GL_DEPTH_TEST);
   if (stencilTest) glEnable(GL_STENCIL_TEST);
   ofPopStyle();
+}
+
+bool SceneGameScreen::windowCoveredByDraw() {
+  if (!ready_ || !gameCoversFrame() || frame_.getNativeWidth() < 1 || frame_.getNativeHeight() < 1) return false;
+  const ofRectangle& r = frame_.getFitted();
+  return r.x <= 0 && r.y <= 0 && r.getRight() >= static_cast<float>(ofGetWidth()) &&
+         r.getBottom() >= static_cast<float>(ofGetHeight());
 }
 
 void SceneGameScreen::drawIntoBuffer(float w, float h) {

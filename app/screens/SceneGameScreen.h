@@ -93,6 +93,10 @@ class SceneGameScreen : public InteractiveEffect {
   // draw() only copies the buffer onto the window, a flat quad with no
   // depth or stencil test (the game's own depth lives in the buffer): false.
   bool windowPartsUseDepth() final { return false; }
+  // True where the game's picture is opaque everywhere (gameCoversFrame)
+  // and the fitted frame covers the whole window: the copy, made without
+  // blending, then replaces every pixel of the window.
+  bool windowCoveredByDraw() final;
   void windowResized(int width, int height) final;
   void blobAdded(ofxCvBlob& blob) final;
   void blobMoved(ofxCvBlob& blob) final;

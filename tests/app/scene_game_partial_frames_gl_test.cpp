@@ -236,4 +236,67 @@ TEST(SceneGamePartialFrames, PartsUnderATranslucentVeilShowTheWindowBackgroundAs
   EXPECT_GT(seen.drawn, 20);
 }
 
+// A frame of one opaque colour, of the given native size, that says
+// whether it covers its frame.
+class OpaqueFill : public tesmira::SceneGameScreen {
+ public:
+  OpaqueFill(float width, float height, bool covers) : SceneGameScreen("OpaqueFill"), covers_(covers) {
+    useNativeSize(width, height);
+  }
+
+ private:
+  void drawGame() override {
+    ofPushStyle();
+    ofDisableAlphaBlending();
+    ofSetColor(20, 140, 60);
+    ofDrawRectangle(0, 0, frame().getNativeWidth(), frame().getNativeHeight());
+    ofPopStyle();
+  }
+  bool gameCoversFrame() const override { return covers_; }
+  bool covers_;
+};
+
+// The window is left uncleared under a game only where the game's opaque
+// frame covers all of it: not where the fitted frame leaves bars beside it,
+// nor for a game that does not cover its frame. Covered, the window shows
+// the game's colour everywhere, the background colour nowhere.
+TEST(SceneGamePartialFrames, OnlyAnOpaqueFrameOverTheWholeWindowLeavesItUncleared) {
+  ASSERT_TRUE(check().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
+  ofManualClock clock(1000);
+  clock.fixFrameRate(60);
+  OpaqueFill full(1920, 1080, true), narrow(1000, 1080, true), uncovered(1920, 1080, false);
+  for (OpaqueFill* game : {&full, &narrow, &uncovered}) {
+    test_support::stepUntilReady([&] { return game->isReady(); }, [&](int) { game->update(); });
+    ASSERT_TRUE(game->isReady());
+    game->windowResized(kWindowWidth, kWindowHeight);
+  }
+  EXPECT_TRUE(full.windowCoveredByDraw());
+  EXPECT_FALSE(narrow.windowCoveredByDraw()) << "bars beside the frame";
+  EXPECT_FALSE(uncovered.windowCoveredByDraw());
+
+  const ofColor background = ofGetBackgroundColor();
+  ofSetBackgroundColor(ofColor(255, 0, 255));
+  int narrowBackground = 0, fullBackground = 0, fullFill = 0;
+  for (OpaqueFill* game : {&narrow, &full}) {
+    check().app.screen = game;
+    check().window().requestRedraw();
+    const auto step = check().step(clock);
+    EXPECT_TRUE(step.drawn);
+    EXPECT_EQ(step.differing, 0);
+    std::vector<uint8_t> rgb;
+    check().grabWindow(rgb);
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
+      const bool magenta = rgb[i] == 255 && rgb[i + 1] == 0 && rgb[i + 2] == 255;
+      const bool fill = rgb[i] == 20 && rgb[i + 1] == 140 && rgb[i + 2] == 60;
+      if (game == &narrow) narrowBackground += magenta ? 1 : 0;
+      if (game == &full) fullBackground += magenta ? 1 : 0, fullFill += fill ? 1 : 0;
+    }
+  }
+  check().app.screen = nullptr;
+  ofSetBackgroundColor(background);
+  EXPECT_GT(narrowBackground, 100 * kWindowHeight) << "the bars show the cleared background";
+  EXPECT_EQ(fullBackground, 0);
+  EXPECT_EQ(fullFill, kWindowWidth * kWindowHeight);
+}
+
 }  // namespace
