@@ -94,8 +94,9 @@ class SceneGameScreen : public InteractiveEffect {
   // depth or stencil test (the game's own depth lives in the buffer): false.
   bool windowPartsUseDepth() final { return false; }
   // True where the game's picture is opaque everywhere (gameCoversFrame)
-  // and the fitted frame covers the whole window: the copy, made without
-  // blending, then replaces every pixel of the window.
+  // and the fitted frame lies on whole pixels of the window: the copy, made
+  // without blending, replaces every pixel of the frame, and draw() clears
+  // the bars beside it to the window's background itself.
   bool windowCoveredByDraw() final;
   void windowResized(int width, int height) final;
   void blobAdded(ofxCvBlob& blob) final;
@@ -287,6 +288,9 @@ class SceneGameScreen : public InteractiveEffect {
   std::unique_ptr<ofFbo> frameBuffer_;
   int frameBufferFormat_ = 0x1908;  // GL_RGBA
   bool frameBufferDepth_ = false;
+  // Clears the window's pixels outside the fitted frame (within the part
+  // being drawn) to the background colour.
+  void clearBesideFrame() const;
   scene::FittedFrame frame_;
   bool sceneLoaded_ = false;
   bool ready_ = false;

@@ -256,27 +256,31 @@ class OpaqueFill : public tesmira::SceneGameScreen {
   bool covers_;
 };
 
-// The window is left uncleared under a game only where the game's opaque
-// frame covers all of it: not where the fitted frame leaves bars beside it,
-// nor for a game that does not cover its frame. Covered, the window shows
-// the game's colour everywhere, the background colour nowhere.
-TEST(SceneGamePartialFrames, OnlyAnOpaqueFrameOverTheWholeWindowLeavesItUncleared) {
+// The window is left uncleared under a game whose opaque frame lies on whole
+// pixels of it, the screen clearing the bars beside the frame itself; not
+// under a frame on fractions of pixels, nor under a game that does not cover
+// its frame. The window shows the game's colour over the frame and the
+// background colour in the bars, as when it is cleared.
+TEST(SceneGamePartialFrames, AnOpaqueFrameOnWholePixelsLeavesTheWindowUncleared) {
   ASSERT_TRUE(check().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
   ofManualClock clock(1000);
   clock.fixFrameRate(60);
-  OpaqueFill full(1920, 1080, true), narrow(1000, 1080, true), uncovered(1920, 1080, false);
-  for (OpaqueFill* game : {&full, &narrow, &uncovered}) {
+  // 960 x 1080 fits as 640 x 720 at x = 320; 1000 x 1080 at x = 306.67.
+  OpaqueFill full(1920, 1080, true), narrow(960, 1080, true), fractional(1000, 1080, true),
+      uncovered(1920, 1080, false);
+  for (OpaqueFill* game : {&full, &narrow, &fractional, &uncovered}) {
     test_support::stepUntilReady([&] { return game->isReady(); }, [&](int) { game->update(); });
     ASSERT_TRUE(game->isReady());
     game->windowResized(kWindowWidth, kWindowHeight);
   }
   EXPECT_TRUE(full.windowCoveredByDraw());
-  EXPECT_FALSE(narrow.windowCoveredByDraw()) << "bars beside the frame";
+  EXPECT_TRUE(narrow.windowCoveredByDraw());
+  EXPECT_FALSE(fractional.windowCoveredByDraw()) << "a frame on fractions of pixels";
   EXPECT_FALSE(uncovered.windowCoveredByDraw());
 
   const ofColor background = ofGetBackgroundColor();
   ofSetBackgroundColor(ofColor(255, 0, 255));
-  int narrowBackground = 0, fullBackground = 0, fullFill = 0;
+  int narrowBackground = 0, narrowFill = 0, fullBackground = 0, fullFill = 0;
   for (OpaqueFill* game : {&narrow, &full}) {
     check().app.screen = game;
     check().window().requestRedraw();
@@ -288,13 +292,14 @@ TEST(SceneGamePartialFrames, OnlyAnOpaqueFrameOverTheWholeWindowLeavesItUncleare
     for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
       const bool magenta = rgb[i] == 255 && rgb[i + 1] == 0 && rgb[i + 2] == 255;
       const bool fill = rgb[i] == 20 && rgb[i + 1] == 140 && rgb[i + 2] == 60;
-      if (game == &narrow) narrowBackground += magenta ? 1 : 0;
+      if (game == &narrow) narrowBackground += magenta ? 1 : 0, narrowFill += fill ? 1 : 0;
       if (game == &full) fullBackground += magenta ? 1 : 0, fullFill += fill ? 1 : 0;
     }
   }
   check().app.screen = nullptr;
   ofSetBackgroundColor(background);
-  EXPECT_GT(narrowBackground, 100 * kWindowHeight) << "the bars show the cleared background";
+  EXPECT_EQ(narrowBackground, 2 * 320 * kWindowHeight) << "the bars show the background";
+  EXPECT_EQ(narrowFill, 640 * kWindowHeight);
   EXPECT_EQ(fullBackground, 0);
   EXPECT_EQ(fullFill, kWindowWidth * kWindowHeight);
 }
