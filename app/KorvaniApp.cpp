@@ -174,6 +174,10 @@ bool KorvaniApp::windowPartsUseDepth() {
   return !menu || menu->windowPartsUseDepth();
 }
 
+bool KorvaniApp::windowCoveredByDraw() {
+  return setupDone && currentEffect != nullptr && currentEffect->windowCoveredByDraw();
+}
+
 bool KorvaniApp::shownAsDrawn() const {
   if (!setupDone || labProcess.started() || !drawnOnce_) return false;
   const bool effect = currentEffect != nullptr;

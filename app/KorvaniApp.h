@@ -45,6 +45,8 @@ class KorvaniApp : public ofBaseApp {
   // The running effect's answer, else the menu's (the version text beside
   // the menu is flat).
   bool windowPartsUseDepth() override;
+  // The running effect's answer; false for the menu and before set-up.
+  bool windowCoveredByDraw() override;
   void windowResized(int w, int h) override;
   void keyPressed(int key) override;
   void keyReleased(int key) override;

@@ -237,6 +237,12 @@ void SceneGameScreen::draw() {
   if (!frameBuffer_ || window == nullptr || window->getPartBeingDrawn() == 0) {
     drawIntoBuffer(w, h);
     copyBlending_ = ofGetStyle().blendingMode;
+    if (ready_ && gameCoversFrame()) {
+      // An opaque picture comes out the same blended or not: copied
+      // unblended, a copy of pixels where the sizes allow.
+      copyBlending_ = OF_BLENDMODE_DISABLED;
+      ofEnableBlendMode(copyBlending_);
+    }
   } else {
     ofEnableBlendMode(copyBlending_);
   }
@@ -254,9 +260,49 @@ void SceneGameScreen::draw() {
   } else {
     frameBuffer_->draw(r.x, r.y, r.width, r.height);
   }
+  // The window was not cleared under a game that covers it (the program
+  // asked windowCoveredByDraw): the bars beside the frame are cleared here.
+  if (gl && window != nullptr && windowCoveredByDraw()) clearBesideFrame();
   if (depthTest) glEnable(GL_DEPTH_TEST);
   if (stencilTest) glEnable(GL_STENCIL_TEST);
   ofPopStyle();
+}
+
+bool SceneGameScreen::windowCoveredByDraw() {
+  if (!ready_ || !gameCoversFrame() || frame_.getNativeWidth() < 1 || frame_.getNativeHeight() < 1) return false;
+  // Beside a frame on whole pixels the bars are cleared by draw() itself.
+  const ofRectangle& r = frame_.getFitted();
+  for (float edge : {r.x, r.y, r.getRight(), r.getBottom()}) {
+    if (edge != std::round(edge)) return false;
+  }
+  return true;
+}
+
+void SceneGameScreen::clearBesideFrame() const {
+  const ofRectangle& r = frame_.getFitted();
+  const int ww = ofGetWidth(), wh = ofGetHeight();
+  const int x0 = std::max(0, static_cast<int>(r.x)), x1 = std::min(ww, static_cast<int>(r.getRight()));
+  const int y0 = std::max(0, static_cast<int>(r.y)), y1 = std::min(wh, static_cast<int>(r.getBottom()));
+  if (x0 >= x1 || y0 >= y1) {
+    ofClearColour(ofGetBackgroundColor());
+    return;
+  }
+  // The bars in GL's window pixels (rows from the bottom), each cut to the
+  // part being drawn.
+  const int bars[4][4] = {{0, 0, x0, wh}, {x1, 0, ww - x1, wh}, {x0, wh - y0, x1 - x0, y0}, {x0, 0, x1 - x0, wh - y1}};
+  const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
+  GLint part[4] = {0, 0, ww, wh};
+  if (clipped) glGetIntegerv(GL_SCISSOR_BOX, part);
+  glEnable(GL_SCISSOR_TEST);
+  for (const auto& bar : bars) {
+    const int bx0 = std::max(bar[0], part[0]), bx1 = std::min(bar[0] + bar[2], part[0] + part[2]);
+    const int by0 = std::max(bar[1], part[1]), by1 = std::min(bar[1] + bar[3], part[1] + part[3]);
+    if (bx0 >= bx1 || by0 >= by1) continue;
+    glScissor(bx0, by0, bx1 - bx0, by1 - by0);
+    ofClearColour(ofGetBackgroundColor());
+  }
+  glScissor(part[0], part[1], part[2], part[3]);
+  if (!clipped) glDisable(GL_SCISSOR_TEST);
 }
 
 void SceneGameScreen::drawIntoBuffer(float w, float h) {
@@ -269,6 +315,7 @@ void SceneGameScreen::drawIntoBuffer(float w, float h) {
   if (inParts && parts.empty()) return;
   frameBuffer_->begin();
   const bool colourOnly = inParts && !partsUseDepth();
+  const bool covered = ready_ && gameCoversFrame();
   const size_t passes = inParts ? parts.size() : 1;
   for (size_t i = 0; i < passes; ++i) {
     // The buffer's rows run with y (ofRenderTarget.h).
@@ -278,7 +325,9 @@ void SceneGameScreen::drawIntoBuffer(float w, float h) {
       glScissor(static_cast<GLint>(part.x), static_cast<GLint>(part.y), static_cast<GLsizei>(part.width),
                 static_cast<GLsizei>(part.height));
     }
-    if (colourOnly) {
+    if (covered) {
+      // Nothing to clear: the game's picture replaces every pixel.
+    } else if (colourOnly) {
       ofClearColour(ofColor(0, 0, 0, 255));
     } else {
       ofClear(0, 0, 0, 255);

@@ -93,6 +93,11 @@ class SceneGameScreen : public InteractiveEffect {
   // draw() only copies the buffer onto the window, a flat quad with no
   // depth or stencil test (the game's own depth lives in the buffer): false.
   bool windowPartsUseDepth() final { return false; }
+  // True where the game's picture is opaque everywhere (gameCoversFrame)
+  // and the fitted frame lies on whole pixels of the window: the copy, made
+  // without blending, replaces every pixel of the frame, and draw() clears
+  // the bars beside it to the window's background itself.
+  bool windowCoveredByDraw() final;
   void windowResized(int width, int height) final;
   void blobAdded(ofxCvBlob& blob) final;
   void blobMoved(ofxCvBlob& blob) final;
@@ -174,6 +179,12 @@ class SceneGameScreen : public InteractiveEffect {
   // stencil. Where it does not, the part clears only the buffer's colour: a
   // software renderer writes every cleared value of every pixel.
   virtual bool partsUseDepth() const { return true; }
+  // Whether drawGame, as things stand, replaces every pixel of the frame (or
+  // of the part drawn) with opaque ones and reads nothing the buffer held:
+  // then the buffer is not cleared before it (a software renderer pays a
+  // pass over every pixel for a clear). Asked before each draw of the ready
+  // game; the loading picture is always drawn over a cleared buffer.
+  virtual bool gameCoversFrame() const { return false; }
   // Whether the game keeps showing its last picture this frame although it
   // changes: an animation drawn at its own, lower rate, between two of its
   // steps. Asked while the buffer holds a whole picture of the ready game
@@ -277,6 +288,9 @@ class SceneGameScreen : public InteractiveEffect {
   std::unique_ptr<ofFbo> frameBuffer_;
   int frameBufferFormat_ = 0x1908;  // GL_RGBA
   bool frameBufferDepth_ = false;
+  // Clears the window's pixels outside the fitted frame (within the part
+  // being drawn) to the background colour.
+  void clearBesideFrame() const;
   scene::FittedFrame frame_;
   bool sceneLoaded_ = false;
   bool ready_ = false;

@@ -48,6 +48,7 @@ void FishEffect::loadSettings(std::string path) {
   water = std::make_unique<ofxWaterSimulation>();
   water->setup(waterPath, nativeWidth, nativeHeight);
   colorMapHoldsBackground = false;
+  backgroundPicture = ofFbo();
   fishBoxes.clear();
 
   ofSetFrameRate(90);
@@ -191,6 +192,10 @@ uint64_t FishEffect::pondFrameNow(int rate) {
   return ofGetElapsedTimeMillis() / static_cast<uint64_t>(1000 / std::max(1, rate));
 }
 
+// Both ways drawGame shows the water replace every pixel they reach: the
+// colour map copied, or the water rendered over the frame without blending.
+bool FishEffect::gameCoversFrame() const { return water && water->canRender(); }
+
 bool FishEffect::holdsPicture() const { return pondFrameNow(drawnPictureRate) == drawnPondFrame; }
 
 uint64_t FishEffect::heldPictureWaitMillis() const {
@@ -229,7 +234,7 @@ void FishEffect::drawGame() {
     ofSetColor(255);
     water->getColorMap().drawCopied(0, 0);
   } else {
-    water->render(true);
+    water->renderOver(true);
   }
   ofPopStyle();
 }
@@ -260,11 +265,17 @@ void FishEffect::drawBackground() {
   }
   ofDisableAlphaBlending();
   if (!colorMapHoldsBackground) {
+    const ofFbo& colorMap = water->getColorMap();
+    backgroundPicture.allocate(static_cast<int>(colorMap.getWidth()), static_cast<int>(colorMap.getHeight()),
+                               colorMap.getSettings().internalformat);
+    backgroundPicture.begin();
     background.draw(0, 0, w, h);
+    backgroundPicture.end();
+    backgroundPicture.drawCopied(0, 0);
     colorMapHoldsBackground = true;
   } else if (!fishBoxes.empty()) {
-    // The same whole picture, cut to each box: the pixels come out as a
-    // whole draw makes them. The colour map's rows run with y.
+    // The whole picture copied again, cut to each box: a copy of its pixels
+    // costs a fraction of drawing it. The colour map's rows run with y.
     const GLboolean scissorWasOn = glIsEnabled(GL_SCISSOR_TEST);
     GLint scissorWas[4] = {0, 0, 0, 0};
     glGetIntegerv(GL_SCISSOR_BOX, scissorWas);
@@ -272,7 +283,7 @@ void FishEffect::drawBackground() {
     for (const ofRectangle& box : fishBoxes) {
       glScissor(static_cast<GLint>(box.x), static_cast<GLint>(box.y), static_cast<GLsizei>(box.width),
                 static_cast<GLsizei>(box.height));
-      background.draw(0, 0, w, h);
+      backgroundPicture.drawCopied(0, 0);
     }
     glScissor(scissorWas[0], scissorWas[1], scissorWas[2], scissorWas[3]);
     if (!scissorWasOn) glDisable(GL_SCISSOR_TEST);

@@ -37,11 +37,13 @@
 // changed since the picture before (ofxWaterSimulation::movedSinceRendered)
 // and the fish boxes grown by as far as the water may carry their picture.
 //
-// The background under the water is drawn whole once; after that only the
-// boxes the fish covered in the previous frame are drawn again (the colour
-// map keeps the rest). The water's render replaces the frame without blending
-// (the colour map is opaque everywhere); over calm water, whose render shows
-// the colour map as it is, the colour map's pixels are copied instead.
+// The background under the water is drawn whole once, into a buffer of its
+// own that is copied into the colour map; after that only the boxes the fish
+// covered in the previous frame are copied again from that buffer (the
+// colour map keeps the rest). The water's render replaces the frame without
+// blending (the colour map is opaque everywhere), so the frame is not
+// cleared before it; over calm water, whose render shows the colour map as
+// it is, the colour map's pixels are copied instead.
 //
 // Settings (top-level keys): "native_width", "native_height", "background",
 // "load", "fish_path" (flock settings), "water_path" (water settings).
@@ -112,6 +114,7 @@ class FishEffect : public tesmira::SceneGameScreen {
   bool holdsPicture() const override;
   bool changedPartsInGame(std::vector<ofRectangle>& native) const override;
   bool partsUseDepth() const override { return false; }
+  bool gameCoversFrame() const override;
   uint64_t heldPictureWaitMillis() const override;
   void onPress(const tesmira::ScreenPointer& pointer) override;
   void onDrag(const tesmira::ScreenPointer& pointer) override;
@@ -136,6 +139,8 @@ class FishEffect : public tesmira::SceneGameScreen {
   // `colorMapHoldsBackground`.
   std::vector<ofRectangle> fishBoxes;
   bool colorMapHoldsBackground = false;
+  // The background as drawn whole into a buffer of the colour map's kind.
+  ofFbo backgroundPicture;
 
   bool backgroundSoundPending = true;
   std::unique_ptr<BoidFlock> flock;

@@ -11,7 +11,9 @@
 //                   0: the water outside the grid counts as at rest (a fixed edge)
 // gridW, gridH      the last texel index across and down
 // OPEN_EVERYWHERE   defined (a compile-time variant) when the border map is white all
-//                   over: every texel is open and the map is not read
+//                   over: every texel is open and the map is not read, and fieldN's
+//                   wrap mode gives the grid's edge (clamped to the edge for
+//                   borderDistortion 1, a border of 0 for 0): a neighbour is one fetch
 //
 // Writes red = the next height of the damped wave equation
 //   next = (2 h - previous + k (Laplacian of h)) (1 - viscosity),  k = 1/2,
@@ -39,6 +41,9 @@ bool isOpen(vec2 texel) {
 }
 
 float heightAt(vec2 texel) {
+#ifdef OPEN_EVERYWHERE
+  return texture2DRect(fieldN, texel + 0.5).r;
+#else
   vec2 last = vec2(float(gridW), float(gridH));
   if (any(lessThan(texel, vec2(0.0))) || any(greaterThan(texel, last))) {
     if (borderDistortion == 0) return 0.0;
@@ -46,6 +51,7 @@ float heightAt(vec2 texel) {
   }
   if (!isOpen(texel)) return 0.0;
   return texture2DRect(fieldN, texel + 0.5).r;
+#endif
 }
 
 void main() {

@@ -232,8 +232,14 @@ void ofxWaterSimulation::update() {
   ofShader& shader = borderMapOpen && openSimulateShader.isLoaded() ? openSimulateShader : simulateShader;
   if (shader.isLoaded()) {
     // The simulation reads whole texels; a linear filter would blend four
-    // of them each time to the same value.
-    for (ofFbo& field : fields) field.getTexture().setTextureMinMagFilter(GL_NEAREST, GL_NEAREST);
+    // of them each time to the same value. Without a border map the texture
+    // itself gives the grid's edge: its last texels repeated (a free edge)
+    // or a border of 0 (a fixed one).
+    const GLint edge = settings.borderDistortion ? GL_CLAMP_TO_EDGE : GL_CLAMP_TO_BORDER;
+    for (ofFbo& field : fields) {
+      field.getTexture().setTextureMinMagFilter(GL_NEAREST, GL_NEAREST);
+      field.getTexture().setTextureWrap(edge, edge);
+    }
     for (int step = 0; step < settings.iterationStep; ++step) {
       fields[next].begin();
       shader.begin();
@@ -271,6 +277,7 @@ ofFbo& ofxWaterSimulation::getPhysicalMap() {
   ofSetColor(255);
   physicalMapBuffer.begin();
   getCurrentField().getTexture().setTextureMinMagFilter(GL_LINEAR, GL_LINEAR);
+  getCurrentField().getTexture().setTextureWrap(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
   getCurrentField().draw(0, 0, static_cast<float>(settings.surfaceWidth), static_cast<float>(settings.surfaceHeight));
   physicalMapBuffer.end();
   ofPopStyle();
@@ -330,7 +337,11 @@ void ofxWaterSimulation::settle() {
 void ofxWaterSimulation::render(bool useFlipVertical) {
   if (!ready) return;
   ofClear(0, 0, 0, 0);
-  if (!renderShader.isLoaded()) return;
+  renderOver(useFlipVertical);
+}
+
+bool ofxWaterSimulation::renderOver(bool useFlipVertical) {
+  if (!canRender()) return false;
   ofPushStyle();
   ofSetColor(255);
   ofFill();
@@ -339,6 +350,7 @@ void ofxWaterSimulation::render(bool useFlipVertical) {
   // The heights are read from the grid itself, stretched by the texture's
   // linear filter: no surface-size copy is made for the picture.
   getCurrentField().getTexture().setTextureMinMagFilter(GL_LINEAR, GL_LINEAR);
+  getCurrentField().getTexture().setTextureWrap(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
   renderShader.setUniformTexture("physicalMap", getCurrentField().getTexture(), 0);
   renderShader.setUniform2f("gridPerSurface",
                             static_cast<float>(settings.gridWidth) / static_cast<float>(settings.surfaceWidth),
@@ -357,6 +369,7 @@ void ofxWaterSimulation::render(bool useFlipVertical) {
   surfaceQuad.draw(static_cast<float>(settings.surfaceWidth), static_cast<float>(settings.surfaceHeight));
   renderShader.end();
   ofPopStyle();
+  return true;
 }
 
 const std::vector<float>& ofxWaterSimulation::slopesNow() {

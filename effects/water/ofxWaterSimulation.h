@@ -113,6 +113,12 @@ class ofxWaterSimulation : public InteractiveEffect {
   // useFlipVertical the picture keeps its rows as drawn into the colour map
   // (top row on top), without it is mirrored top to bottom.
   void render(bool useFlipVertical);
+  // The same without clearing the target first: with blending off the
+  // picture replaces every pixel of the surface, so a target of the surface's
+  // size needs no clear (a pass over every pixel saved). Whether it draws at
+  // all: false without a grid or a render shader (then nothing is drawn).
+  bool renderOver(bool useFlipVertical);
+  bool canRender() const { return ready && renderShader.isLoaded(); }
 
   // Drawing again only where the water moved: markRendered, once per
   // picture rendered, keeps the slopes that picture shows; movedSinceRendered

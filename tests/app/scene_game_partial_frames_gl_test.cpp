@@ -236,4 +236,72 @@ TEST(SceneGamePartialFrames, PartsUnderATranslucentVeilShowTheWindowBackgroundAs
   EXPECT_GT(seen.drawn, 20);
 }
 
+// A frame of one opaque colour, of the given native size, that says
+// whether it covers its frame.
+class OpaqueFill : public tesmira::SceneGameScreen {
+ public:
+  OpaqueFill(float width, float height, bool covers) : SceneGameScreen("OpaqueFill"), covers_(covers) {
+    useNativeSize(width, height);
+  }
+
+ private:
+  void drawGame() override {
+    ofPushStyle();
+    ofDisableAlphaBlending();
+    ofSetColor(20, 140, 60);
+    ofDrawRectangle(0, 0, frame().getNativeWidth(), frame().getNativeHeight());
+    ofPopStyle();
+  }
+  bool gameCoversFrame() const override { return covers_; }
+  bool covers_;
+};
+
+// The window is left uncleared under a game whose opaque frame lies on whole
+// pixels of it, the screen clearing the bars beside the frame itself; not
+// under a frame on fractions of pixels, nor under a game that does not cover
+// its frame. The window shows the game's colour over the frame and the
+// background colour in the bars, as when it is cleared.
+TEST(SceneGamePartialFrames, AnOpaqueFrameOnWholePixelsLeavesTheWindowUncleared) {
+  ASSERT_TRUE(check().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
+  ofManualClock clock(1000);
+  clock.fixFrameRate(60);
+  // 960 x 1080 fits as 640 x 720 at x = 320; 1000 x 1080 at x = 306.67.
+  OpaqueFill full(1920, 1080, true), narrow(960, 1080, true), fractional(1000, 1080, true),
+      uncovered(1920, 1080, false);
+  for (OpaqueFill* game : {&full, &narrow, &fractional, &uncovered}) {
+    test_support::stepUntilReady([&] { return game->isReady(); }, [&](int) { game->update(); });
+    ASSERT_TRUE(game->isReady());
+    game->windowResized(kWindowWidth, kWindowHeight);
+  }
+  EXPECT_TRUE(full.windowCoveredByDraw());
+  EXPECT_TRUE(narrow.windowCoveredByDraw());
+  EXPECT_FALSE(fractional.windowCoveredByDraw()) << "a frame on fractions of pixels";
+  EXPECT_FALSE(uncovered.windowCoveredByDraw());
+
+  const ofColor background = ofGetBackgroundColor();
+  ofSetBackgroundColor(ofColor(255, 0, 255));
+  int narrowBackground = 0, narrowFill = 0, fullBackground = 0, fullFill = 0;
+  for (OpaqueFill* game : {&narrow, &full}) {
+    check().app.screen = game;
+    check().window().requestRedraw();
+    const auto step = check().step(clock);
+    EXPECT_TRUE(step.drawn);
+    EXPECT_EQ(step.differing, 0);
+    std::vector<uint8_t> rgb;
+    check().grabWindow(rgb);
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
+      const bool magenta = rgb[i] == 255 && rgb[i + 1] == 0 && rgb[i + 2] == 255;
+      const bool fill = rgb[i] == 20 && rgb[i + 1] == 140 && rgb[i + 2] == 60;
+      if (game == &narrow) narrowBackground += magenta ? 1 : 0, narrowFill += fill ? 1 : 0;
+      if (game == &full) fullBackground += magenta ? 1 : 0, fullFill += fill ? 1 : 0;
+    }
+  }
+  check().app.screen = nullptr;
+  ofSetBackgroundColor(background);
+  EXPECT_EQ(narrowBackground, 2 * 320 * kWindowHeight) << "the bars show the background";
+  EXPECT_EQ(narrowFill, 640 * kWindowHeight);
+  EXPECT_EQ(fullBackground, 0);
+  EXPECT_EQ(fullFill, kWindowWidth * kWindowHeight);
+}
+
 }  // namespace

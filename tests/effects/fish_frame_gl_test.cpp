@@ -221,6 +221,87 @@ TEST_F(RippledWaterGLTest, WaterRenderShowsTheMeshsPictureWithStretchedHeights) 
   EXPECT_LE(d.largest, 1) << d.pixels << " pixels differ";
 }
 
+// The heights and slopes of the water's grid, as floats, rows as in the texture.
+std::vector<float> fieldValues(ofxWaterSimulation& water) {
+  ofFbo& field = water.getCurrentField();
+  std::vector<float> values(static_cast<std::size_t>(field.getWidth() * field.getHeight() * 4));
+  field.begin();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, static_cast<GLint>(field.getWidth()), static_cast<GLint>(field.getHeight()), GL_RGBA, GL_FLOAT,
+               values.data());
+  field.end();
+  return values;
+}
+
+// Water with no border map reads its neighbours at the grid's edge through
+// the texture's own edge; with a border map white all over it reads the map
+// and clamps each neighbour itself. Both step to the same heights and slopes,
+// bit for bit, with the free edge and with the fixed one, for impulses on
+// the edges and in a corner.
+TEST_F(FishFrameGLTest, OpenWaterStepsAsWaterUnderAWhiteBorderMap) {
+  ofSetDataPathRoot(paint_test::PaintContent::folder());
+  TempFolder folder;
+  ofImage white;
+  white.allocate(8, 8, OF_IMAGE_COLOR_ALPHA);
+  for (int y = 0; y < 8; ++y) {
+    for (int x = 0; x < 8; ++x) white.setColor(x, y, ofColor(255, 255, 255, 255));
+  }
+  white.update();
+  for (int freeEdge : {0, 1}) {
+    const std::string settings = folder.write(
+        "water" + std::to_string(freeEdge) + ".xml",
+        "<ofxWaterSimulation><gridWidth>64</gridWidth><gridHeight>36</gridHeight><gridGeomW>16</gridGeomW>"
+        "<gridGeomH>9</gridGeomH><surfaceWidth>320</surfaceWidth><surfaceHeight>180</surfaceHeight>"
+        "<viscosity>0.01</viscosity><modeSimulation>1</modeSimulation><waveHeightScale>40</waveHeightScale>"
+        "<reflectPower>35</reflectPower><interactPower>60</interactPower><borderBlock>0</borderBlock>"
+        "<iterationStep>2</iterationStep><borderDistortion>" +
+            std::to_string(freeEdge) + "</borderDistortion></ofxWaterSimulation>");
+    ofxWaterSimulation open, mapped;
+    open.setup(settings, 0, 0);
+    mapped.setup(settings, 0, 0);
+    ASSERT_TRUE(open.isReady() && mapped.isReady());
+    mapped.setBorderMap(white);
+    for (ofxWaterSimulation* water : {&open, &mapped}) {
+      water->addImpulse(0, 90, 3);
+      water->addImpulse(319, 179, 3);
+      water->addImpulse(160, 0, 2);
+      for (int i = 0; i < 12; ++i) water->update();
+    }
+    const std::vector<float> a = fieldValues(open), b = fieldValues(mapped);
+    // The waves reached the edges (no height is 0 there any more).
+    float edge = 0;
+    for (int y = 0; y < 36; ++y) edge = std::max(edge, std::fabs(a[static_cast<std::size_t>(y * 64 + 63) * 4]));
+    EXPECT_GT(edge, 1e-4f) << "edge " << freeEdge;
+    int differing = 0;
+    for (std::size_t i = 0; i < a.size(); i += 4) {
+      if (a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2]) ++differing;
+    }
+    EXPECT_EQ(differing, 0) << "texels differ with borderDistortion " << freeEdge;
+  }
+}
+
+// Drawn over a target of the surface's size without blending, the render
+// with no clear before it replaces every pixel the way render does over the
+// cleared target, whatever the target held.
+TEST_F(RippledWaterGLTest, RenderOverReplacesEveryPixelAsTheRenderDoes) {
+  ofFbo rendered, over;
+  renderInto(water, rendered);
+  over.allocate(320, 180, GL_RGBA);
+  ofPushStyle();
+  ofDisableAlphaBlending();
+  over.begin();
+  ofClear(255, 0, 255, 0);
+  ofSetColor(10, 250, 20, 255);
+  ofDrawRectangle(0, 0, 320, 180);
+  ofSetColor(255);
+  ASSERT_TRUE(water.renderOver(true));
+  over.end();
+  ofPopStyle();
+  EXPECT_GT(compareFrames(rendered, water.getColorMap()).pixels, 2000) << "the water moved the picture";
+  const PictureDifference d = compareFrames(over, rendered);
+  EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+}
+
 // Waves die away and the water then settles: at the moment it does, no
 // wave moves the picture by a twentieth of a pixel, so settling changes it
 // by a few levels across a hard edge of the stripes at most (a twentieth of
@@ -401,6 +482,50 @@ TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
   EXPECT_GE(partial, 7);
   d = calmPictureOff(pond.fish);
   EXPECT_EQ(d.pixels, 0) << "largest difference " << d.largest;
+}
+
+// The pond's frame is not cleared before its picture: whole, while waves
+// run and once they have died away, it is the water's render of the colour
+// map or the colour map copied, whatever the frame held before.
+TEST_F(FishFrameGLTest, PondPictureReplacesWhatItsFrameHeld) {
+  const std::string content = test_support::sharedSampleContent("fish").string();
+  ASSERT_FALSE(content.empty());
+  ofSetDataPathRoot(content + "/");
+  ofSeedRandom(17);
+  SteppedPond pond(90);
+  for (int i = 0; i < 4; ++i) pond.frame();
+  ofFbo rendered;
+  rendered.allocate(1920, 1080, GL_RGBA);
+  // The frame filled with a colour the pond never shows, then drawn whole.
+  auto drawnOverMagenta = [&] {
+    pond.fish.frameBuffer()->begin();
+    ofClear(255, 0, 255, 0);
+    pond.fish.frameBuffer()->end();
+    pond.fish.windowResized(1920, 1080);
+    const int draws = pond.draws;
+    pond.frame();
+    ASSERT_EQ(pond.draws, draws + 1);
+    ASSERT_FALSE(pond.drewParts);
+  };
+  drawnOverMagenta();
+  ASSERT_FALSE(pond.fish.getWater()->hasWaves());
+  PictureDifference d = calmPictureOff(pond.fish);
+  EXPECT_EQ(d.pixels, 0) << "calm: largest difference " << d.largest;
+
+  pond.fish.mousePressed(960, 540, 0);
+  pond.fish.mouseReleased(960, 540, 0);
+  for (int i = 0; i < 45; ++i) pond.frame();
+  drawnOverMagenta();
+  ASSERT_TRUE(pond.fish.getWater()->hasWaves());
+  rendered.begin();
+  ofPushStyle();
+  ofDisableAlphaBlending();
+  pond.fish.getWater()->render(true);
+  ofPopStyle();
+  rendered.end();
+  EXPECT_GT(compareFrames(rendered, pond.fish.getWater()->getColorMap()).pixels, 10000) << "the waves show";
+  d = compareFrames(*pond.fish.frameBuffer(), rendered);
+  EXPECT_EQ(d.pixels, 0) << "waves: largest difference " << d.largest;
 }
 
 // Settled water shows the colour map as it is: copying its pixels into the

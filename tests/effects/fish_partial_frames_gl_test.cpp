@@ -56,6 +56,9 @@ class FishPartialFrames : public ::testing::Test {
 
 TEST_F(FishPartialFrames, CalmPondAndASpreadingRippleAreDrawnInParts) {
   auto& check = pondCheck();
+  // The pond's opaque frame fills the window: the window is not cleared
+  // under it, and every frame still shows what a whole one shows.
+  EXPECT_TRUE(pond->windowCoveredByDraw());
   const auto calm = check.steps(clock, 60);  // 1 s
   ASSERT_FALSE(pond->getWater()->hasWaves()) << "no idle ripple comes this early";
   EXPECT_GT(calm.inPart, 10) << "the fish swim in parts of the frame";

@@ -74,6 +74,7 @@ class PartialFrameApp : public ofBaseApp {
     return screen->changedAreas(areas);
   }
   bool windowPartsUseDepth() override { return screen == nullptr || screen->windowPartsUseDepth(); }
+  bool windowCoveredByDraw() override { return screen != nullptr && !quiet && screen->windowCoveredByDraw(); }
   void mousePressed(int x, int y, int button) override {
     if (screen != nullptr) screen->mousePressed(x, y, button);
   }
@@ -235,6 +236,9 @@ class PartialFrameCheck {
     }
     return result;
   }
+
+  // What the X server shows of the window now, RGB, rows from the top.
+  void grabWindow(std::vector<uint8_t>& rgb) { grab(rgb); }
 
   PartialFrameApp<Screen> app;
 

@@ -7,6 +7,7 @@
 #include "ofLog.h"
 #include "ofRenderTarget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -276,12 +277,35 @@ bool ofFbo::drawCopied(float x, float y) const {
   }
   // The buffer's row 0 is the picture's top: it goes to the target's row
   // at the top edge, whichever way the target's rows run.
+  int srcX0 = 0, srcY0 = 0, srcX1 = settings_.width, srcY1 = settings_.height;
+  const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
+  if (clipped) {
+    // Only the rows and columns inside the clip, copied with the clip off: a
+    // software renderer copies an unclipped block of pixels as memory, a
+    // clipped one pixel by pixel through its drawing path.
+    GLint box[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    const int x0 = std::max(left, box[0]), x1 = std::min(right, box[0] + box[2]);
+    const bool flipped = top > bottom;
+    const int lo = flipped ? bottom : top, hi = flipped ? top : bottom;
+    const int y0 = std::max(lo, box[1]), y1 = std::min(hi, box[1] + box[3]);
+    if (x0 >= x1 || y0 >= y1) return true;
+    srcX0 = x0 - left;
+    srcX1 = x1 - left;
+    srcY0 = flipped ? top - y1 : y0 - top;
+    srcY1 = flipped ? top - y0 : y1 - top;
+    left = x0;
+    right = x1;
+    top = flipped ? y1 : y0;
+    bottom = flipped ? y0 : y1;
+    glDisable(GL_SCISSOR_TEST);
+  }
   GLint previousRead = 0;
   glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
-  glBlitFramebuffer(0, 0, settings_.width, settings_.height, left, top, right, bottom, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+  glBlitFramebuffer(srcX0, srcY0, srcX1, srcY1, left, top, right, bottom, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
+  if (clipped) glEnable(GL_SCISSOR_TEST);
   return true;
 }
 

@@ -81,7 +81,9 @@ class ofFbo {
   // stencil or alpha test, programme, lighting or logic op; a white colour;
   // every channel written; a target without multisampling). A software
   // renderer copies rows for a fraction of what shading every pixel costs.
-  // Elsewhere it is draw(x, y). True when the pixels were copied.
+  // Under a clip (the scissor test) only the clipped block is copied, with
+  // the clip off for the copy. Elsewhere it is draw(x, y). True when the
+  // pixels were copied.
   bool drawCopied(float x, float y) const;
 
   ofTexture& getTexture() { return colorTexture_; }

@@ -364,6 +364,14 @@ TEST_F(FboTest, DrawnCopiedShowsWhatDrawingShows) {
          glEnable(GL_SCISSOR_TEST);
          glScissor(12, 8, 20, 9);
        }, true},
+      {"window, scissored across its corner", true, 20, 30, [] {
+         glEnable(GL_SCISSOR_TEST);
+         glScissor(0, 0, 31, 700);
+       }, true},
+      {"frame buffer, scissored across its bottom right corner", false, 5, 5, [] {
+         glEnable(GL_SCISSOR_TEST);
+         glScissor(30, 20, 30, 25);
+       }, true},
       {"window, over the left and bottom edges", true, -7, 240, none, true},
       {"frame buffer, over the right edge", false, 50, 3, none, true},
       {"window, half a pixel", true, 2.5f, 1, none, false},
@@ -392,7 +400,14 @@ TEST_F(FboTest, DrawnCopiedShowsWhatDrawingShows) {
       ofPushMatrix();
       c.state();
       if (copying) {
+        const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
+        GLint box[4] = {0, 0, 0, 0}, boxAfter[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_SCISSOR_BOX, box);
         copied = picture.drawCopied(c.x, c.y);
+        // The clip is as it was.
+        glGetIntegerv(GL_SCISSOR_BOX, boxAfter);
+        EXPECT_EQ(bool(glIsEnabled(GL_SCISSOR_TEST)), clipped);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(boxAfter[i], box[i]);
       } else {
         picture.draw(c.x, c.y);
       }
