@@ -59,14 +59,21 @@ void ColoringCore::updateFireflies(int64_t t) {
 }
 
 void ColoringCore::stepFireflies() {
-  const uint64_t t = ofGetElapsedTimeMicros();
+  const double t = double(ofGetElapsedTimeMicros());
+  const double frameMicros = 1e6 / ofGetFrameRate();
   int steps = 1;
-  if (firefliesStepped_ && t > firefliesSteppedAtMicros_) {
-    const double frames = double(t - firefliesSteppedAtMicros_) * 1e-6 * ofGetFrameRate();
-    steps = static_cast<int>(std::clamp(std::lround(frames), 1L, long(WanderingPoint::kMostCatchUpSteps)));
+  double reached = t;
+  if (firefliesStepped_ && t > firefliesReachedMicros_) {
+    const long frames = std::lround((t - firefliesReachedMicros_) / frameMicros);
+    steps = static_cast<int>(std::clamp(frames, 1L, long(WanderingPoint::kMostCatchUpSteps)));
+    // The steps stand for whole frames: what is left of a frame, ahead or
+    // behind, counts in the next update. Rounded afresh in each update, a
+    // loop that sleeps between updates (a few frames and a fraction each
+    // time) would make them gain or lose up to half a step per update.
+    if (frames == steps) reached = firefliesReachedMicros_ + double(steps) * frameMicros;
   }
   firefliesStepped_ = true;
-  firefliesSteppedAtMicros_ = t;
+  firefliesReachedMicros_ = reached;
   for (Firefly& f : fireflies_) {
     for (int i = 0; i < steps; ++i) f.drawn = f.step();
     if (f.object != nullptr) f.object->setTargetPosition(std::round(f.drawn.x), std::round(f.drawn.y), 0, true);

@@ -150,6 +150,10 @@ TEST_F(ColoringPaintingFrames, TheDecorationsAreDrawnAtTheirOwnRateAndKeepTheirP
   const float y0 = riser->current.y;
   const uint64_t start = ofGetElapsedTimeMillis();
   const Run picture = compareSleeping(120);
+  // The run may end asleep, past its last update: one more frame updates
+  // the firefly to the time measured.
+  const auto last = check().step(clock);
+  EXPECT_EQ(last.differing, 0);
   const double seconds = double(ofGetElapsedTimeMillis() - start) / 1000;
   ASSERT_GT(seconds, 1.5);
   const double steps = seconds * ColoringGame::kDecorationFrameRate;

@@ -428,5 +428,32 @@ TEST_F(ColoringFixture, ASceneWithoutTheGamesLayersIsReportedOnceAndNothingBreak
   EXPECT_EQ(log.count("no layer \"sounds\""), 1);
 }
 
+// A loop that sleeps between updates wakes a few frames and a fraction of
+// one later each time (the decorations' steps run on whole milliseconds):
+// the fireflies still climb half a pixel for each frame of the time that
+// passed, the fractions summed rather than rounded away one by one.
+TEST_F(ColoringFixture, TheFirefliesKeepTheirPaceOverUpdatesAFractionOfAFrameApart) {
+  choose(ColoringMode::Hard);
+  const Firefly* riser = nullptr;
+  ASSERT_TRUE(until([&] {
+    for (const Firefly& f : play->fireflies()) {
+      if (f.active && f.current.y > 600) riser = &f;
+    }
+    return riser != nullptr;
+  }));
+  const float y0 = riser->current.y;
+  const uint64_t start = ofGetElapsedTimeMicros();
+  // A frame drawn, one held, then asleep until the next step: 82.33 ms for
+  // every five steps, a little less than five frames.
+  for (int period = 0; period < 60; ++period) {
+    frame();
+    clock.advanceMillis(49);
+    frame();
+  }
+  const double frames = double(ofGetElapsedTimeMicros() - start) * 60 / 1e6;
+  ASSERT_GT(y0 - riser->current.y, 100) << "it climbed all the while";
+  EXPECT_NEAR(y0 - riser->current.y, frames * 0.5, 0.5) << "half a pixel a frame, within a step";
+}
+
 }  // namespace
 }  // namespace coloring_test
