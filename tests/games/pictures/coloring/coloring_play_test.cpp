@@ -455,5 +455,20 @@ TEST_F(ColoringFixture, TheFirefliesKeepTheirPaceOverUpdatesAFractionOfAFrameApa
   EXPECT_NEAR(y0 - riser->current.y, frames * 0.5, 0.5) << "half a pixel a frame, within a step";
 }
 
+// The pots grow in with an eased scale, which would come ever closer to
+// their size without reaching it: within half a pixel of it they take it,
+// and from then on only their drift changes them.
+TEST_F(ColoringFixture, ThePotsTakeTheirFullSizeOnceWithinHalfAPixelOfIt) {
+  choose(ColoringMode::Hard);
+  frames(900);
+  int pots = 0;
+  for (ofxInteractiveObject* pot : scene->getLayer("painters")->getObjects()) {
+    if (pot->getTargetScale().x != 1) continue;
+    ++pots;
+    EXPECT_EQ(pot->getScale(), pot->getTargetScale()) << pot->getName();
+  }
+  EXPECT_EQ(pots, 12) << "every pot came in";
+}
+
 }  // namespace
 }  // namespace coloring_test
