@@ -174,6 +174,8 @@ bool KorvaniApp::windowPartsUseDepth() {
   return !menu || menu->windowPartsUseDepth();
 }
 
+bool KorvaniApp::windowPartsCovered() { return currentEffect != nullptr && currentEffect->windowPartsCovered(); }
+
 bool KorvaniApp::shownAsDrawn() const {
   if (!setupDone || labProcess.started() || !drawnOnce_) return false;
   const bool effect = currentEffect != nullptr;

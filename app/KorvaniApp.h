@@ -45,6 +45,7 @@ class KorvaniApp : public ofBaseApp {
   // The running effect's answer, else the menu's (the version text beside
   // the menu is flat).
   bool windowPartsUseDepth() override;
+  bool windowPartsCovered() override;
   void windowResized(int w, int h) override;
   void keyPressed(int key) override;
   void keyReleased(int key) override;

@@ -79,6 +79,10 @@ class InteractiveEffect {
   // depth or stencil; where it does not, the program clears only the colour
   // of each part. The default, true, keeps all three cleared.
   virtual bool windowPartsUseDepth() { return true; }
+  // Whether draw(), in a frame drawn in parts, writes or clears every pixel
+  // of each part itself (ofBaseApp::windowPartsCovered); the program then
+  // does not clear the parts first. The default, false, has them cleared.
+  virtual bool windowPartsCovered() { return false; }
 
   // Attaches a tracker: its added, removed and moved events reach blobAdded,
   // blobRemoved and blobMoved. Each call replaces the tracker attached by

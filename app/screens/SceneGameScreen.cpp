@@ -225,15 +225,24 @@ void SceneGameScreen::allocateFrameBuffer(float w, float h) {
   }
 }
 
+void SceneGameScreen::clearWindowPart() { ofClearColour(ofGetBackgroundColor()); }
+
 void SceneGameScreen::draw() {
+  ofAppGlutWindow* window = ofGetWindowPtr();
+  // In a frame drawn in parts the window leaves the clear of each part to
+  // this draw (windowPartsCovered).
+  const bool clearLeft =
+      window != nullptr && ofGetBackgroundAuto() && window->getLastFramePlan().kind == ofFramePlan::kPart;
   const float w = frame_.getNativeWidth(), h = frame_.getNativeHeight();
-  if (w < 1 || h < 1) return;
+  if (w < 1 || h < 1) {
+    if (clearLeft) clearWindowPart();
+    return;
+  }
   ofPushStyle();
   // A later part of a window frame drawn in parts: the buffer holds the
   // frame's picture already. The buffer is copied with the blending its
   // drawing left (blended over the window's background where the game ended
   // with alpha blending on), in every part as in a whole frame.
-  ofAppGlutWindow* window = ofGetWindowPtr();
   if (!frameBuffer_ || window == nullptr || window->getPartBeingDrawn() == 0) {
     drawIntoBuffer(w, h);
     copyBlending_ = ofGetStyle().blendingMode;
@@ -248,10 +257,14 @@ void SceneGameScreen::draw() {
   if (depthTest) glDisable(GL_DEPTH_TEST);
   if (stencilTest) glDisable(GL_STENCIL_TEST);
   // Unscaled (the window the game's own size), the copy is one of pixels.
+  // A copy of pixels over all of the part leaves nothing of the part's
+  // earlier picture to clear.
   const ofRectangle& r = frame_.getFitted();
   if (r.width == frameBuffer_->getWidth() && r.height == frameBuffer_->getHeight()) {
+    if (clearLeft && !frameBuffer_->copyCoversScissor(r.x, r.y)) clearWindowPart();
     frameBuffer_->drawCopied(r.x, r.y);
   } else {
+    if (clearLeft) clearWindowPart();
     frameBuffer_->draw(r.x, r.y, r.width, r.height);
   }
   if (depthTest) glEnable(GL_DEPTH_TEST);
@@ -279,7 +292,7 @@ void SceneGameScreen::drawIntoBuffer(float w, float h) {
                 static_cast<GLsizei>(part.height));
     }
     if (colourOnly) {
-      ofClearColour(ofColor(0, 0, 0, 255));
+      if (!partCoveredOpaquely(parts[i])) ofClearColour(ofColor(0, 0, 0, 255));
     } else {
       ofClear(0, 0, 0, 255);
     }

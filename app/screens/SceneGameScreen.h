@@ -93,6 +93,10 @@ class SceneGameScreen : public InteractiveEffect {
   // draw() only copies the buffer onto the window, a flat quad with no
   // depth or stencil test (the game's own depth lives in the buffer): false.
   bool windowPartsUseDepth() final { return false; }
+  // draw() clears what of a window part the copy of the buffer does not
+  // write over (all of it unless the copy is one of pixels covering it):
+  // true.
+  bool windowPartsCovered() final { return true; }
   void windowResized(int width, int height) final;
   void blobAdded(ofxCvBlob& blob) final;
   void blobMoved(ofxCvBlob& blob) final;
@@ -174,6 +178,15 @@ class SceneGameScreen : public InteractiveEffect {
   // stencil. Where it does not, the part clears only the buffer's colour: a
   // software renderer writes every cleared value of every pixel.
   virtual bool partsUseDepth() const { return true; }
+  // Whether drawGame, drawn in `part` (native frame), first writes every
+  // pixel of it with values that do not depend on what was there (an
+  // opaque backdrop under all else). Where parts use no depth, such a part
+  // is not cleared first: the clear would be a pass over its pixels that
+  // nothing shows. By default no part is.
+  virtual bool partCoveredOpaquely(const ofRectangle& part) const {
+    (void)part;
+    return false;
+  }
   // Whether the game keeps showing its last picture this frame although it
   // changes: an animation drawn at its own, lower rate, between two of its
   // steps. Asked while the buffer holds a whole picture of the ready game
@@ -270,6 +283,9 @@ class SceneGameScreen : public InteractiveEffect {
   bool changedParts(std::vector<ofRectangle>& native) const;
   void allocateFrameBuffer(float width, float height);
   void drawIntoBuffer(float width, float height);
+  // The window's part being drawn, cleared to the background colour as the
+  // window would have cleared it.
+  static void clearWindowPart();
 
   std::string gameName_;
   std::unique_ptr<ofxInteractive> loadingScene_;

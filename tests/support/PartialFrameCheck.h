@@ -74,6 +74,7 @@ class PartialFrameApp : public ofBaseApp {
     return screen->changedAreas(areas);
   }
   bool windowPartsUseDepth() override { return screen == nullptr || screen->windowPartsUseDepth(); }
+  bool windowPartsCovered() override { return screen != nullptr && screen->windowPartsCovered(); }
   void mousePressed(int x, int y, int button) override {
     if (screen != nullptr) screen->mousePressed(x, y, button);
   }

@@ -392,6 +392,7 @@ void ofAppGlutWindow::draw(const ofFramePlan& plan) {
   const bool part = plan.kind == ofFramePlan::kPart && ofIsGLReady();
   const size_t passes = part ? plan.parts.size() : 1;
   const bool colourOnly = part && app_ != nullptr && !app_->windowPartsUseDepth();
+  const bool appCovers = part && app_ != nullptr && app_->windowPartsCovered();
   for (size_t i = 0; i < passes; ++i) {
     partBeingDrawn_ = static_cast<int>(i);
     if (part) {
@@ -399,7 +400,7 @@ void ofAppGlutWindow::draw(const ofFramePlan& plan) {
       glEnable(GL_SCISSOR_TEST);
       glScissor(box.x, box.y, box.width, box.height);
     }
-    if (ofGetBackgroundAuto()) clearBackground(colourOnly);
+    if (ofGetBackgroundAuto() && !appCovers) clearBackground(colourOnly);
     if (app_) app_->draw();
     ofEventArgs args;
     ofNotifyEvent(ofEvents().draw, args);

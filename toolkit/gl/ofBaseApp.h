@@ -75,6 +75,13 @@ class ofBaseApp {
   // clears only the colour of each part: a software renderer writes every
   // cleared value of every pixel. The default, true, clears all three.
   virtual bool windowPartsUseDepth() { return true; }
+  // Asked once for each frame drawn in parts: whether draw() itself sees to
+  // every pixel of each part, writing over it what does not depend on what
+  // was there (an opaque copy) or clearing it to the background colour
+  // where it does not. The window then leaves out its own clear of the
+  // parts, a pass over all their pixels. The default, false: the window
+  // clears each part before draw().
+  virtual bool windowPartsCovered() { return false; }
 
   virtual void windowResized(int w, int h) {
     (void)w;

@@ -7,6 +7,7 @@
 #include "ofLog.h"
 #include "ofRenderTarget.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -248,12 +249,8 @@ bool quadWritesTexels() {
 
 }  // namespace
 
-bool ofFbo::drawCopied(float x, float y) const {
-  if (!allocated_) return false;
-  if (!ofIsGLReady() || !quadWritesTexels()) {
-    draw(x, y);
-    return false;
-  }
+bool ofFbo::copyTarget(float x, float y, int& left, int& top, int& right, int& bottom) const {
+  if (!allocated_ || !ofIsGLReady() || !quadWritesTexels()) return false;
   GLfloat projection[16], modelview[16];
   GLint viewport[4];
   glGetFloatv(GL_PROJECTION_MATRIX, projection);
@@ -264,13 +261,28 @@ bool ofFbo::drawCopied(float x, float y) const {
   // along one row and its height apart along one column.
   const float w = getWidth(), h = getHeight();
   float tlx, tly, trx, try_, blx, bly;
-  int left, top, right, bottom, rowOfRight, columnOfBottom;
-  if (!targetPixel(projection, modelview, viewport, x, y, tlx, tly) ||
-      !targetPixel(projection, modelview, viewport, x + w, y, trx, try_) ||
-      !targetPixel(projection, modelview, viewport, x, y + h, blx, bly) || !wholePixel(tlx, left) ||
-      !wholePixel(tly, top) || !wholePixel(trx, right) || !wholePixel(try_, rowOfRight) ||
-      !wholePixel(blx, columnOfBottom) || !wholePixel(bly, bottom) || rowOfRight != top || columnOfBottom != left ||
-      right - left != settings_.width || std::abs(bottom - top) != settings_.height) {
+  int rowOfRight, columnOfBottom;
+  return targetPixel(projection, modelview, viewport, x, y, tlx, tly) &&
+         targetPixel(projection, modelview, viewport, x + w, y, trx, try_) &&
+         targetPixel(projection, modelview, viewport, x, y + h, blx, bly) && wholePixel(tlx, left) &&
+         wholePixel(tly, top) && wholePixel(trx, right) && wholePixel(try_, rowOfRight) &&
+         wholePixel(blx, columnOfBottom) && wholePixel(bly, bottom) && rowOfRight == top && columnOfBottom == left &&
+         right - left == settings_.width && std::abs(bottom - top) == settings_.height;
+}
+
+bool ofFbo::copyCoversScissor(float x, float y) const {
+  int left, top, right, bottom;
+  if (!copyTarget(x, y, left, top, right, bottom) || !glIsEnabled(GL_SCISSOR_TEST)) return false;
+  GLint box[4];
+  glGetIntegerv(GL_SCISSOR_BOX, box);
+  return box[0] >= left && box[0] + box[2] <= right && box[1] >= std::min(top, bottom) &&
+         box[1] + box[3] <= std::max(top, bottom);
+}
+
+bool ofFbo::drawCopied(float x, float y) const {
+  if (!allocated_) return false;
+  int left, top, right, bottom;
+  if (!copyTarget(x, y, left, top, right, bottom)) {
     draw(x, y);
     return false;
   }

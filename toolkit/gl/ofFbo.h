@@ -83,6 +83,10 @@ class ofFbo {
   // renderer copies rows for a fraction of what shading every pixel costs.
   // Elsewhere it is draw(x, y). True when the pixels were copied.
   bool drawCopied(float x, float y) const;
+  // Whether drawCopied(x, y) would copy the pixels now and write every pixel
+  // of the scissor box with them (the scissor test on, its box inside the
+  // picture's place): nothing of what the box held before shows then.
+  bool copyCoversScissor(float x, float y) const;
 
   ofTexture& getTexture() { return colorTexture_; }
   const ofTexture& getTexture() const { return colorTexture_; }
@@ -107,6 +111,10 @@ class ofFbo {
 
  private:
   void release();
+  // Where drawCopied(x, y) copies to in the current target (GL's pixel
+  // coordinates, top and bottom as the picture's top and bottom land); false
+  // when it would draw the quad instead.
+  bool copyTarget(float x, float y, int& left, int& top, int& right, int& bottom) const;
 
   Settings settings_;
   GLuint framebuffer_ = 0;

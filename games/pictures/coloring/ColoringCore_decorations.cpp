@@ -26,15 +26,15 @@ WanderingPoint wanderAround(const ofVec3f& centre, float half) {
 
 // A scale eased toward its target comes ever closer without reaching it: a
 // pot that grew in would change its size by a fraction of a pixel in every
-// step for half a minute, and each such step draws it again. Within half a
-// pixel of its size at the target, it takes the target.
-void endScaleWithinHalfAPixel(ofxInteractiveObject& o) {
+// step for half a minute, and each such step draws it again. Within a pixel
+// of its size at the target, it takes the target.
+void endScaleWithinAPixel(ofxInteractiveObject& o) {
   const ofVec3f scale = o.getScale(), target = o.getTargetScale();
   if (scale == target) return;
   const ofVec2f size = o.getSize();
   const float reach = std::max(std::fabs(scale.x - target.x) * std::fabs(size.x),
                                std::fabs(scale.y - target.y) * std::fabs(size.y));
-  if (reach < 0.5f) o.setTargetScale(target, true);
+  if (reach < 1) o.setTargetScale(target, true);
 }
 
 }  // namespace
@@ -176,7 +176,7 @@ void ColoringCore::startDrift() {
 void ColoringCore::drift() {
   for (std::size_t i = 0; i < wobbleItems_.size() && i < wobblePoints_.size(); ++i) {
     const WobbleItem& item = wobbleItems_[i];
-    endScaleWithinHalfAPixel(*item.object);
+    endScaleWithinAPixel(*item.object);
     // Whole pixels: a tenth of a pixel's step would draw each pot anew every
     // frame, each time a little differently filtered.
     WanderingPoint& point = wobblePoints_[i];

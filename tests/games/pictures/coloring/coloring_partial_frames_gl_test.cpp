@@ -217,6 +217,16 @@ TEST_F(ColoringPaintingFrames, AChangeUnderTheDecorationsShowsInTheirLaterParts)
   EXPECT_GT(back.drawn, 4);
 }
 
+// The backdrop drawn translucent: the parts no longer lie under an opaque
+// picture, and each starts again from the buffer's clear, as whole frames do.
+TEST_F(ColoringPaintingFrames, PartsUnderATranslucentBackdropShowWhatWholeFramesShow) {
+  ofxInteractiveObject* backdrop = game->gameScene()->getObject("background", "backdrop");
+  ASSERT_NE(backdrop, nullptr);
+  backdrop->setTargetColor(ofColor(255, 255, 255, 128), true);
+  const Run run = compareSleeping(120);
+  EXPECT_GT(run.drawn, 4) << "the backdrop and then the decorations' steps";
+}
+
 TEST_F(ColoringPaintingFrames, ATapThatPaintsShowsInTheNextFrame) {
   ofxInteractiveObject* region = nullptr;
   for (ofxInteractiveObject* o : game->play().pictureLayer()->getObjects()) {

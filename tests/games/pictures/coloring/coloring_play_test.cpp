@@ -456,9 +456,9 @@ TEST_F(ColoringFixture, TheFirefliesKeepTheirPaceOverUpdatesAFractionOfAFrameApa
 }
 
 // The pots grow in with an eased scale, which would come ever closer to
-// their size without reaching it: within half a pixel of it they take it,
-// and from then on only their drift changes them.
-TEST_F(ColoringFixture, ThePotsTakeTheirFullSizeOnceWithinHalfAPixelOfIt) {
+// their size without reaching it: within a pixel of it they take it, and
+// from then on only their drift changes them.
+TEST_F(ColoringFixture, ThePotsTakeTheirFullSizeOnceWithinAPixelOfIt) {
   choose(ColoringMode::Hard);
   frames(900);
   int pots = 0;
