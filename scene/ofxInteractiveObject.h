@@ -91,6 +91,11 @@ class ofxInteractiveObject {
   // yet loaded, an SVG picture or a video mask (no size that bounds them),
   // a turn out of the picture's plane or a depth of its own.
   bool boxNow(ofRectangle& box) const;
+  // Whether draw() now writes every pixel of `box` (in the layer's frame)
+  // with values that do not depend on what was there: an upright picture
+  // whose every pixel is opaque, drawn opaque (alpha 255, alpha blending or
+  // none), lying over all of the box.
+  bool coversOpaquely(const ofRectangle& box) const;
   bool drawnBox(ofRectangle& box) const {
     box = drawnBox_;
     return drawnBoxKnown_;
@@ -284,6 +289,8 @@ class ofxInteractiveObject {
   // Opacity buttons and sprites: the alpha of every pixel of the image, row
   // by row, for the hit test (a quarter of the RGBA pixels it replaces).
   std::vector<unsigned char> hitAlpha;
+  // A picture (RESOURCE_IMAGE) without a pixel that is not fully opaque.
+  bool opaquePicture_ = false;
   std::unique_ptr<ofVideoPlayer> videoPlayer;
   std::unique_ptr<ofSoundPlayer> soundPlayer;
   std::unique_ptr<ofxFTGLFont> font;

@@ -150,6 +150,16 @@ bool ofxInteractiveObject::boxNow(ofRectangle& box) const {
   return scene::objectToLayer(own, position + ofVec3f(parallax, 0, 0), pivot, scale, rotation, box);
 }
 
+bool ofxInteractiveObject::coversOpaquely(const ofRectangle& box) const {
+  if (!valid || type != RESOURCE_IMAGE || !opaquePicture_ || color.a != 255) return false;
+  if (blendMode != OF_BLENDMODE_ALPHA && blendMode != OF_BLENDMODE_DISABLED) return false;
+  if (rotation != ofVec3f(0, 0, 0) || position.z != 0 || !(scale.x > 0 && scale.y > 0)) return false;
+  ofRectangle own;
+  if (!boxNow(own) || scene::isEmptyBox(own)) return false;
+  return own.x <= box.x && own.y <= box.y && own.x + own.width >= box.x + box.width &&
+         own.y + own.height >= box.y + box.height;
+}
+
 void ofxInteractiveObject::draw() { draw(scene::DrawClip::current()); }
 
 void ofxInteractiveObject::drawWhole() {

@@ -24,6 +24,20 @@ bool isImageKind(ofxInteractiveResourceType type) {
          type == RESOURCE_ANIMATION_SPRITE;
 }
 
+// Whether every pixel is fully opaque: no alpha channel, or 255 in it.
+bool allOpaque(const ofPixels& pixels) {
+  if (!pixels.isAllocated()) return false;
+  const int channels = pixels.getNumChannels();
+  if (channels == 1 || channels == 3) return true;
+  if (channels != 2 && channels != 4) return false;
+  const std::size_t count = static_cast<std::size_t>(pixels.getWidth()) * static_cast<std::size_t>(pixels.getHeight());
+  const unsigned char* p = pixels.getData();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (p[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channels) - 1] != 255) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void ofxInteractiveObject::loadResource() {
@@ -115,6 +129,7 @@ void ofxInteractiveObject::createKindResource() {
   switch (type) {
     case RESOURCE_IMAGE:
       if (!image) break;
+      opaquePicture_ = allOpaque(image->getPixelsRef());
       uploadImage();
       image->freePixels();  // only the texture is kept
       break;

@@ -79,9 +79,10 @@ class InteractiveEffect {
   // depth or stencil; where it does not, the program clears only the colour
   // of each part. The default, true, keeps all three cleared.
   virtual bool windowPartsUseDepth() { return true; }
-  // Whether draw() replaces every pixel of the window (of each part drawn)
-  // with opaque ones; then the program does not clear the window first. The
-  // default, false, has it cleared.
+  // Whether draw() itself sees to every pixel of the window (of each part
+  // drawn): writes over it or clears it (ofBaseApp::windowCoveredByDraw);
+  // then the program does not clear the window first. The default, false,
+  // has it cleared.
   virtual bool windowCoveredByDraw() { return false; }
 
   // Attaches a tracker: its added, removed and moved events reach blobAdded,

@@ -226,8 +226,14 @@ void SceneGameScreen::allocateFrameBuffer(float w, float h) {
 }
 
 void SceneGameScreen::draw() {
+  // The window leaves its clear to this draw (windowCoveredByDraw).
+  const bool gl = ofIsGLReady();
+  const bool clearHere = gl && ofGetBackgroundAuto();
   const float w = frame_.getNativeWidth(), h = frame_.getNativeHeight();
-  if (w < 1 || h < 1) return;
+  if (w < 1 || h < 1) {
+    if (clearHere) clearWindowPart();
+    return;
+  }
   ofPushStyle();
   // A later part of a window frame drawn in parts: the buffer holds the
   // frame's picture already. The buffer is copied with the blending its
@@ -249,34 +255,30 @@ void SceneGameScreen::draw() {
   ofSetColor(255);
   // The copy is a flat quad over the window, whatever depth or stencil test
   // the game's drawing left on: the window's parts need not clear them.
-  const bool gl = ofIsGLReady();
   const bool depthTest = gl && glIsEnabled(GL_DEPTH_TEST), stencilTest = gl && glIsEnabled(GL_STENCIL_TEST);
   if (depthTest) glDisable(GL_DEPTH_TEST);
   if (stencilTest) glDisable(GL_STENCIL_TEST);
-  // Unscaled (the window the game's own size), the copy is one of pixels.
+  // Unblended, on whole pixels, the copy replaces every pixel of the frame
+  // whatever the window held there: only the bars beside it need a clear.
+  // Otherwise (blended over the background, or edges between pixels) the
+  // part is cleared first.
   const ofRectangle& r = frame_.getFitted();
+  bool replaces = copyBlending_ == OF_BLENDMODE_DISABLED;
+  for (float edge : {r.x, r.y, r.getRight(), r.getBottom()}) replaces = replaces && edge == std::round(edge);
+  if (clearHere && !replaces) clearWindowPart();
+  // Unscaled (the window the game's own size), the copy is one of pixels.
   if (r.width == frameBuffer_->getWidth() && r.height == frameBuffer_->getHeight()) {
     frameBuffer_->drawCopied(r.x, r.y);
   } else {
     frameBuffer_->draw(r.x, r.y, r.width, r.height);
   }
-  // The window was not cleared under a game that covers it (the program
-  // asked windowCoveredByDraw): the bars beside the frame are cleared here.
-  if (gl && window != nullptr && windowCoveredByDraw()) clearBesideFrame();
+  if (clearHere && replaces) clearBesideFrame();
   if (depthTest) glEnable(GL_DEPTH_TEST);
   if (stencilTest) glEnable(GL_STENCIL_TEST);
   ofPopStyle();
 }
 
-bool SceneGameScreen::windowCoveredByDraw() {
-  if (!ready_ || !gameCoversFrame() || frame_.getNativeWidth() < 1 || frame_.getNativeHeight() < 1) return false;
-  // Beside a frame on whole pixels the bars are cleared by draw() itself.
-  const ofRectangle& r = frame_.getFitted();
-  for (float edge : {r.x, r.y, r.getRight(), r.getBottom()}) {
-    if (edge != std::round(edge)) return false;
-  }
-  return true;
-}
+void SceneGameScreen::clearWindowPart() { ofClearColour(ofGetBackgroundColor()); }
 
 void SceneGameScreen::clearBesideFrame() const {
   const ofRectangle& r = frame_.getFitted();
@@ -328,7 +330,7 @@ void SceneGameScreen::drawIntoBuffer(float w, float h) {
     if (covered) {
       // Nothing to clear: the game's picture replaces every pixel.
     } else if (colourOnly) {
-      ofClearColour(ofColor(0, 0, 0, 255));
+      if (!(ready_ && partCoveredOpaquely(parts[i]))) ofClearColour(ofColor(0, 0, 0, 255));
     } else {
       ofClear(0, 0, 0, 255);
     }

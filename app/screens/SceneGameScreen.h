@@ -93,11 +93,11 @@ class SceneGameScreen : public InteractiveEffect {
   // draw() only copies the buffer onto the window, a flat quad with no
   // depth or stencil test (the game's own depth lives in the buffer): false.
   bool windowPartsUseDepth() final { return false; }
-  // True where the game's picture is opaque everywhere (gameCoversFrame)
-  // and the fitted frame lies on whole pixels of the window: the copy, made
-  // without blending, replaces every pixel of the frame, and draw() clears
-  // the bars beside it to the window's background itself.
-  bool windowCoveredByDraw() final;
+  // draw() sees to every pixel of the window itself: where its copy of the
+  // buffer replaces what was there (made without blending, on whole pixels
+  // of the window) it clears only the bars beside the frame, elsewhere the
+  // whole part before the copy: true.
+  bool windowCoveredByDraw() final { return true; }
   void windowResized(int width, int height) final;
   void blobAdded(ofxCvBlob& blob) final;
   void blobMoved(ofxCvBlob& blob) final;
@@ -185,6 +185,15 @@ class SceneGameScreen : public InteractiveEffect {
   // pass over every pixel for a clear). Asked before each draw of the ready
   // game; the loading picture is always drawn over a cleared buffer.
   virtual bool gameCoversFrame() const { return false; }
+  // Whether drawGame, drawn in `part` (native frame), first writes every
+  // pixel of it with values that do not depend on what was there (an
+  // opaque backdrop under all else). Where parts use no depth, such a part
+  // is not cleared first: the clear would be a pass over its pixels that
+  // nothing shows. By default no part is.
+  virtual bool partCoveredOpaquely(const ofRectangle& part) const {
+    (void)part;
+    return false;
+  }
   // Whether the game keeps showing its last picture this frame although it
   // changes: an animation drawn at its own, lower rate, between two of its
   // steps. Asked while the buffer holds a whole picture of the ready game
@@ -291,6 +300,9 @@ class SceneGameScreen : public InteractiveEffect {
   // Clears the window's pixels outside the fitted frame (within the part
   // being drawn) to the background colour.
   void clearBesideFrame() const;
+  // The window's part being drawn (all of it in a whole frame), cleared to
+  // the background colour as the window would have cleared it.
+  static void clearWindowPart();
   scene::FittedFrame frame_;
   bool sceneLoaded_ = false;
   bool ready_ = false;

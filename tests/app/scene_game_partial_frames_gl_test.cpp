@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -256,33 +257,38 @@ class OpaqueFill : public tesmira::SceneGameScreen {
   bool covers_;
 };
 
-// The window is left uncleared under a game whose opaque frame lies on whole
-// pixels of it, the screen clearing the bars beside the frame itself; not
-// under a frame on fractions of pixels, nor under a game that does not cover
-// its frame. The window shows the game's colour over the frame and the
-// background colour in the bars, as when it is cleared.
-TEST(SceneGamePartialFrames, AnOpaqueFrameOnWholePixelsLeavesTheWindowUncleared) {
+// The window leaves its clear to the game screen, which clears only the bars
+// beside a frame its unblended copy covers on whole pixels, and the whole
+// window under a frame on fractions of pixels or a copy blended over the
+// background (a game that does not say it covers its frame). Each way the
+// window shows what a window cleared first shows: the game's colour over
+// the frame and the background colour in the bars.
+TEST(SceneGamePartialFrames, TheScreenClearsWhatItsCopyLeavesOfTheWindow) {
   ASSERT_TRUE(check().ready()) << "the test needs an X server of its own (Xvfb) and a window on it";
   ofManualClock clock(1000);
   clock.fixFrameRate(60);
   // 960 x 1080 fits as 640 x 720 at x = 320; 1000 x 1080 at x = 306.67.
   OpaqueFill full(1920, 1080, true), narrow(960, 1080, true), fractional(1000, 1080, true),
-      uncovered(1920, 1080, false);
-  for (OpaqueFill* game : {&full, &narrow, &fractional, &uncovered}) {
+      uncovered(1920, 1080, false), uncoveredNarrow(960, 1080, false);
+  const std::vector<OpaqueFill*> games{&full, &narrow, &fractional, &uncovered, &uncoveredNarrow};
+  for (OpaqueFill* game : games) {
     test_support::stepUntilReady([&] { return game->isReady(); }, [&](int) { game->update(); });
     ASSERT_TRUE(game->isReady());
     game->windowResized(kWindowWidth, kWindowHeight);
+    EXPECT_TRUE(game->windowCoveredByDraw());
   }
-  EXPECT_TRUE(full.windowCoveredByDraw());
-  EXPECT_TRUE(narrow.windowCoveredByDraw());
-  EXPECT_FALSE(fractional.windowCoveredByDraw()) << "a frame on fractions of pixels";
-  EXPECT_FALSE(uncovered.windowCoveredByDraw());
 
   const ofColor background = ofGetBackgroundColor();
   ofSetBackgroundColor(ofColor(255, 0, 255));
-  int narrowBackground = 0, narrowFill = 0, fullBackground = 0, fullFill = 0;
-  for (OpaqueFill* game : {&narrow, &full}) {
+  std::map<const OpaqueFill*, std::pair<int, int>> seen;  // background, fill pixels
+  for (OpaqueFill* game : games) {
+    // A frame of another colour first, so that nothing the window held
+    // before shows by chance.
+    ofSetBackgroundColor(ofColor(0, 255, 255));
     check().app.screen = game;
+    check().window().requestRedraw();
+    check().frame(clock);
+    ofSetBackgroundColor(ofColor(255, 0, 255));
     check().window().requestRedraw();
     const auto step = check().step(clock);
     EXPECT_TRUE(step.drawn);
@@ -292,16 +298,21 @@ TEST(SceneGamePartialFrames, AnOpaqueFrameOnWholePixelsLeavesTheWindowUncleared)
     for (size_t i = 0; i + 2 < rgb.size(); i += 3) {
       const bool magenta = rgb[i] == 255 && rgb[i + 1] == 0 && rgb[i + 2] == 255;
       const bool fill = rgb[i] == 20 && rgb[i + 1] == 140 && rgb[i + 2] == 60;
-      if (game == &narrow) narrowBackground += magenta ? 1 : 0, narrowFill += fill ? 1 : 0;
-      if (game == &full) fullBackground += magenta ? 1 : 0, fullFill += fill ? 1 : 0;
+      seen[game].first += magenta ? 1 : 0;
+      seen[game].second += fill ? 1 : 0;
     }
   }
   check().app.screen = nullptr;
   ofSetBackgroundColor(background);
-  EXPECT_EQ(narrowBackground, 2 * 320 * kWindowHeight) << "the bars show the background";
-  EXPECT_EQ(narrowFill, 640 * kWindowHeight);
-  EXPECT_EQ(fullBackground, 0);
-  EXPECT_EQ(fullFill, kWindowWidth * kWindowHeight);
+  for (const OpaqueFill* game : {&narrow, &uncoveredNarrow}) {
+    EXPECT_EQ(seen[game].first, 2 * 320 * kWindowHeight) << "the bars show the background";
+    EXPECT_EQ(seen[game].second, 640 * kWindowHeight);
+  }
+  for (const OpaqueFill* game : {&full, &uncovered}) {
+    EXPECT_EQ(seen[game].first, 0);
+    EXPECT_EQ(seen[game].second, kWindowWidth * kWindowHeight);
+  }
+  EXPECT_GT(seen[&fractional].first, 2 * 300 * kWindowHeight) << "the bars beside a frame between pixels";
 }
 
 }  // namespace

@@ -615,3 +615,30 @@ TEST_F(SceneObjectTest, AFullyTransparentObjectChangesNoPixelUntilItShows) {
   covering->setTargetPosition(ofVec3f(7, 9, 0), true);
   EXPECT_TRUE(covering->changedSinceDrawn());
 }
+
+// A picture whose every pixel is opaque, drawn opaque and upright, writes
+// every pixel of a box it lies over whatever was there; a screen need not
+// clear such a box before drawing it.
+TEST_F(SceneObjectTest, AnOpaquePictureDrawnOpaqueCoversTheBoxesItLiesOver) {
+  writePng(data.file("img/opaque.png"), 40, 30, [](int, int) { return 0xFF8040FFu; });
+  writePng(data.file("img/holed.png"), 40, 30, [](int x, int y) { return x == 20 && y == 10 ? 0xFF8040FEu : 0xFF8040FFu; });
+  const std::string place = "<currentPos x=\"100\" y=\"50\"/>";
+  const std::string white = "<color r=\"255\" g=\"255\" b=\"255\" a=\"255\"/>";
+  auto opaque = make(objectXml("o", "image", "img\\opaque.png", place + white + "<blendMode>Alpha</blendMode>"));
+  ASSERT_TRUE(opaque->isLoaded());
+  EXPECT_TRUE(opaque->coversOpaquely(ofRectangle(110, 60, 10, 10)));
+  EXPECT_TRUE(opaque->coversOpaquely(ofRectangle(100, 50, 40, 30))) << "its own box";
+  EXPECT_FALSE(opaque->coversOpaquely(ofRectangle(130, 60, 20, 10))) << "a box reaching past it";
+  EXPECT_FALSE(opaque->coversOpaquely(ofRectangle(99, 50, 10, 10)));
+  opaque->setTargetColor(ofColor(255, 255, 255, 254), true);
+  EXPECT_FALSE(opaque->coversOpaquely(ofRectangle(110, 60, 10, 10))) << "drawn a little translucent";
+  opaque->setTargetColor(ofColor(120, 200, 90, 255), true);
+  EXPECT_TRUE(opaque->coversOpaquely(ofRectangle(110, 60, 10, 10))) << "tinted, still opaque";
+  opaque->setTargetRotation(0, 0, 5, true);
+  EXPECT_FALSE(opaque->coversOpaquely(ofRectangle(110, 60, 10, 10))) << "turned: its box is more than it covers";
+  auto added = make(objectXml("a", "image", "img\\opaque.png", place + white + "<blendMode>Add</blendMode>"));
+  EXPECT_FALSE(added->coversOpaquely(ofRectangle(110, 60, 10, 10))) << "added to what is there";
+  auto holed = make(objectXml("h", "image", "img\\holed.png", place + white + "<blendMode>Alpha</blendMode>"));
+  ASSERT_TRUE(holed->isLoaded());
+  EXPECT_FALSE(holed->coversOpaquely(ofRectangle(110, 60, 10, 10))) << "a pixel not quite opaque";
+}

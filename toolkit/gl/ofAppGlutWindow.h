@@ -41,7 +41,8 @@
 // whole frame. In a partial frame the background clear, the app's draw and
 // ofEvents().draw all run once per part, clipped to it; the clear leaves the
 // depth and stencil alone where the app says its parts use neither
-// (ofBaseApp::windowPartsUseDepth).
+// (ofBaseApp::windowPartsUseDepth), and is left to the app where it says its
+// draw() sees to every pixel itself (ofBaseApp::windowCoveredByDraw).
 // Each input goes to the app's slot first, then to the ofEvents() event, and
 // updates the state behind ofGetMouseX/ofGetKeyPressed (ofInputState.h).
 // ESC ends the app through ofExit(0) unless ofSetEscapeQuitsApp(false).

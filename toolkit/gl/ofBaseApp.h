@@ -75,11 +75,12 @@ class ofBaseApp {
   // clears only the colour of each part: a software renderer writes every
   // cleared value of every pixel. The default, true, clears all three.
   virtual bool windowPartsUseDepth() { return true; }
-  // Asked once for each frame drawn: whether draw() replaces every pixel of
-  // the window (of each part, in a frame drawn in parts) with opaque ones,
-  // whatever the window held. Then the window is not cleared before it (a
-  // software renderer pays a pass over every pixel for a clear). The
-  // default, false, clears.
+  // Asked once for each frame drawn: whether draw() itself sees to every
+  // pixel of the window (of each part, in a frame drawn in parts), writing
+  // over it what does not depend on what the window held, or clearing it to
+  // the background colour where it does not. Then the window is not cleared
+  // before it (a software renderer pays a pass over every pixel for a
+  // clear). The default, false, clears.
   virtual bool windowCoveredByDraw() { return false; }
 
   virtual void windowResized(int w, int h) {

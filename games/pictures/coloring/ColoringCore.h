@@ -198,7 +198,8 @@ class ColoringCore {
   void updateFireflies(int64_t now);
   // The fireflies' steps: one for each frame at the loop clock's frame rate
   // since the last update (at least one), so that they keep their pace in
-  // time when the loop sleeps between updates.
+  // time when the loop sleeps between updates; the time the steps taken so
+  // far stand for is kept, not the time of the last update.
   void stepFireflies();
 
   ofxInteractive* scene_ = nullptr;
@@ -253,7 +254,7 @@ class ColoringCore {
   std::array<bool, 6> potPlaced_{};
   int64_t fireflyTimer_ = 0;
   bool firefliesStepped_ = false;
-  uint64_t firefliesSteppedAtMicros_ = 0;
+  double firefliesReachedMicros_ = 0;
 
   std::vector<std::string> soundsPlayed_;
   std::vector<std::string> messagesSent_;

@@ -24,6 +24,19 @@ WanderingPoint wanderAround(const ofVec3f& centre, float half) {
   return WanderingPoint::around(ofVec2f(centre.x, centre.y), half, 0.1f);
 }
 
+// A scale eased toward its target comes ever closer without reaching it: a
+// pot that grew in would change its size by a fraction of a pixel in every
+// step for half a minute, and each such step draws it again. Within a pixel
+// of its size at the target, it takes the target.
+void endScaleWithinAPixel(ofxInteractiveObject& o) {
+  const ofVec3f scale = o.getScale(), target = o.getTargetScale();
+  if (scale == target) return;
+  const ofVec2f size = o.getSize();
+  const float reach = std::max(std::fabs(scale.x - target.x) * std::fabs(size.x),
+                               std::fabs(scale.y - target.y) * std::fabs(size.y));
+  if (reach < 1) o.setTargetScale(target, true);
+}
+
 }  // namespace
 
 void ColoringCore::buildFireflies() {
@@ -59,14 +72,21 @@ void ColoringCore::updateFireflies(int64_t t) {
 }
 
 void ColoringCore::stepFireflies() {
-  const uint64_t t = ofGetElapsedTimeMicros();
+  const double t = double(ofGetElapsedTimeMicros());
+  const double frameMicros = 1e6 / ofGetFrameRate();
   int steps = 1;
-  if (firefliesStepped_ && t > firefliesSteppedAtMicros_) {
-    const double frames = double(t - firefliesSteppedAtMicros_) * 1e-6 * ofGetFrameRate();
-    steps = static_cast<int>(std::clamp(std::lround(frames), 1L, long(WanderingPoint::kMostCatchUpSteps)));
+  double reached = t;
+  if (firefliesStepped_ && t > firefliesReachedMicros_) {
+    const long frames = std::lround((t - firefliesReachedMicros_) / frameMicros);
+    steps = static_cast<int>(std::clamp(frames, 1L, long(WanderingPoint::kMostCatchUpSteps)));
+    // The steps stand for whole frames: what is left of a frame, ahead or
+    // behind, counts in the next update. Rounded afresh in each update, a
+    // loop that sleeps between updates (a few frames and a fraction each
+    // time) would make them gain or lose up to half a step per update.
+    if (frames == steps) reached = firefliesReachedMicros_ + double(steps) * frameMicros;
   }
   firefliesStepped_ = true;
-  firefliesSteppedAtMicros_ = t;
+  firefliesReachedMicros_ = reached;
   for (Firefly& f : fireflies_) {
     for (int i = 0; i < steps; ++i) f.drawn = f.step();
     if (f.object != nullptr) f.object->setTargetPosition(std::round(f.drawn.x), std::round(f.drawn.y), 0, true);
@@ -156,6 +176,7 @@ void ColoringCore::startDrift() {
 void ColoringCore::drift() {
   for (std::size_t i = 0; i < wobbleItems_.size() && i < wobblePoints_.size(); ++i) {
     const WobbleItem& item = wobbleItems_[i];
+    endScaleWithinAPixel(*item.object);
     // Whole pixels: a tenth of a pixel's step would draw each pot anew every
     // frame, each time a little differently filtered.
     WanderingPoint& point = wobblePoints_[i];

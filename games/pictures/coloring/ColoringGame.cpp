@@ -273,6 +273,23 @@ bool ColoringGame::changedPartsInGame(std::vector<ofRectangle>& native) const {
   return true;
 }
 
+bool ColoringGame::partCoveredOpaquely(const ofRectangle& part) const {
+  ofxInteractive* scene = gameScene();
+  if (scene == nullptr) return false;
+  for (ofxInteractiveLayer* layer : scene->getLayers()) {
+    if (!layer->isValid() || !drawnLayer(*layer)) continue;
+    for (const ofxInteractiveObject* o : layer->getObjects()) {
+      if (!showsNow(*o)) continue;
+      // The first object drawGame draws, moved by its layer (drawLayer).
+      const LayerPlace place = placeOf(*layer);
+      if (place.rotation != ofVec3f(0, 0, 0) || place.position.z != 0) return false;
+      const ofRectangle inLayer(part.x - place.position.x, part.y - place.position.y, part.width, part.height);
+      return o->coversOpaquely(inLayer);
+    }
+  }
+  return false;
+}
+
 // While painting the pots drift and the fireflies rise for ever, and in easy
 // mode the hint flashes the next region to paint now and then: the picture's
 // painted regions, the buttons, the brush and the win screen stand still

@@ -71,6 +71,10 @@ class ColoringGame : public tesmira::SceneGameScreen {
   bool gameMoving() const override;
   bool changedInGame(ofRectangle& native) const override;
   bool changedPartsInGame(std::vector<ofRectangle>& native) const override;
+  // The game draws flat pictures into a buffer without depth or stencil.
+  bool partsUseDepth() const override { return false; }
+  // The first object drawn, the backdrop, covers the part opaquely.
+  bool partCoveredOpaquely(const ofRectangle& part) const override;
   bool controlsMoving() const override { return !play_.atRest(); }
   uint64_t restWaitMillis() const override { return play_.options().millisUntilShownMoves(); }
   std::string restingState() const override;

@@ -150,6 +150,10 @@ TEST_F(ColoringPaintingFrames, TheDecorationsAreDrawnAtTheirOwnRateAndKeepTheirP
   const float y0 = riser->current.y;
   const uint64_t start = ofGetElapsedTimeMillis();
   const Run picture = compareSleeping(120);
+  // The run may end asleep, past its last update: one more frame updates
+  // the firefly to the time measured.
+  const auto last = check().step(clock);
+  EXPECT_EQ(last.differing, 0);
   const double seconds = double(ofGetElapsedTimeMillis() - start) / 1000;
   ASSERT_GT(seconds, 1.5);
   const double steps = seconds * ColoringGame::kDecorationFrameRate;
@@ -211,6 +215,16 @@ TEST_F(ColoringPaintingFrames, AChangeUnderTheDecorationsShowsInTheirLaterParts)
   backdrop->setTargetColor(original, true);
   const Run back = compareSleeping(120);
   EXPECT_GT(back.drawn, 4);
+}
+
+// The backdrop drawn translucent: the parts no longer lie under an opaque
+// picture, and each starts again from the buffer's clear, as whole frames do.
+TEST_F(ColoringPaintingFrames, PartsUnderATranslucentBackdropShowWhatWholeFramesShow) {
+  ofxInteractiveObject* backdrop = game->gameScene()->getObject("background", "backdrop");
+  ASSERT_NE(backdrop, nullptr);
+  backdrop->setTargetColor(ofColor(255, 255, 255, 128), true);
+  const Run run = compareSleeping(120);
+  EXPECT_GT(run.drawn, 4) << "the backdrop and then the decorations' steps";
 }
 
 TEST_F(ColoringPaintingFrames, ATapThatPaintsShowsInTheNextFrame) {

@@ -428,5 +428,47 @@ TEST_F(ColoringFixture, ASceneWithoutTheGamesLayersIsReportedOnceAndNothingBreak
   EXPECT_EQ(log.count("no layer \"sounds\""), 1);
 }
 
+// A loop that sleeps between updates wakes a few frames and a fraction of
+// one later each time (the decorations' steps run on whole milliseconds):
+// the fireflies still climb half a pixel for each frame of the time that
+// passed, the fractions summed rather than rounded away one by one.
+TEST_F(ColoringFixture, TheFirefliesKeepTheirPaceOverUpdatesAFractionOfAFrameApart) {
+  choose(ColoringMode::Hard);
+  const Firefly* riser = nullptr;
+  ASSERT_TRUE(until([&] {
+    for (const Firefly& f : play->fireflies()) {
+      if (f.active && f.current.y > 600) riser = &f;
+    }
+    return riser != nullptr;
+  }));
+  const float y0 = riser->current.y;
+  const uint64_t start = ofGetElapsedTimeMicros();
+  // A frame drawn, one held, then asleep until the next step: 82.33 ms for
+  // every five steps, a little less than five frames.
+  for (int period = 0; period < 60; ++period) {
+    frame();
+    clock.advanceMillis(49);
+    frame();
+  }
+  const double frames = double(ofGetElapsedTimeMicros() - start) * 60 / 1e6;
+  ASSERT_GT(y0 - riser->current.y, 100) << "it climbed all the while";
+  EXPECT_NEAR(y0 - riser->current.y, frames * 0.5, 0.5) << "half a pixel a frame, within a step";
+}
+
+// The pots grow in with an eased scale, which would come ever closer to
+// their size without reaching it: within a pixel of it they take it, and
+// from then on only their drift changes them.
+TEST_F(ColoringFixture, ThePotsTakeTheirFullSizeOnceWithinAPixelOfIt) {
+  choose(ColoringMode::Hard);
+  frames(900);
+  int pots = 0;
+  for (ofxInteractiveObject* pot : scene->getLayer("painters")->getObjects()) {
+    if (pot->getTargetScale().x != 1) continue;
+    ++pots;
+    EXPECT_EQ(pot->getScale(), pot->getTargetScale()) << pot->getName();
+  }
+  EXPECT_EQ(pots, 12) << "every pot came in";
+}
+
 }  // namespace
 }  // namespace coloring_test
