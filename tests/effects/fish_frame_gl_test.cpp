@@ -61,15 +61,20 @@ class FishFrameGLTest : public ::testing::Test {
     previousRoot = ofGetDataPathRoot();
   }
   void TearDown() override { ofSetDataPathRoot(previousRoot); }
+  // The generated sample content made the data folder; false when there is none.
+  static bool useSampleContent() {
+    const std::string content = test_support::sharedSampleContent("fish").string();
+    if (content.empty()) return false;
+    ofSetDataPathRoot(content + "/");
+    return true;
+  }
   std::string previousRoot;
 };
 
 }  // namespace
 
 TEST_F(FishFrameGLTest, ColourMapHoldsTheWholeBackgroundAndTheFishEveryFrame) {
-  const std::string content = test_support::sharedSampleContent("fish").string();
-  ASSERT_FALSE(content.empty());
-  ofSetDataPathRoot(content + "/");
+  ASSERT_TRUE(useSampleContent());
   ofManualClock clock(1000);
   FishEffect fish;
   fish.loadSettings("Fish/settings.xml");
@@ -388,9 +393,7 @@ PictureDifference calmPictureOff(FishEffect& fish) {
 // and the pond is drawn at its own rate, not at every update: while waves
 // run, at the rate of the wave pictures.
 TEST_F(FishFrameGLTest, PondStepsInTimeAndDrawsAtItsOwnRate) {
-  const std::string content = test_support::sharedSampleContent("fish").string();
-  ASSERT_FALSE(content.empty());
-  ofSetDataPathRoot(content + "/");
+  ASSERT_TRUE(useSampleContent());
   std::vector<std::vector<float>> fields;
   std::vector<std::vector<ofVec2f>> places;
   for (float rate : {90.0f, 18.0f, 30.0f}) {
@@ -438,9 +441,7 @@ TEST_F(FishFrameGLTest, PondStepsInTimeAndDrawsAtItsOwnRate) {
 // run, where the water moved and around the fish, and once they have died
 // away where the fish were and are again.
 TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
-  const std::string content = test_support::sharedSampleContent("fish").string();
-  ASSERT_FALSE(content.empty());
-  ofSetDataPathRoot(content + "/");
+  ASSERT_TRUE(useSampleContent());
   ofSeedRandom(5);
   SteppedPond pond(90);
   pond.frame();
@@ -488,9 +489,7 @@ TEST_F(FishFrameGLTest, CalmPondIsDrawnAgainOnlyWhereTheFishSwim) {
 // run and once they have died away, it is the water's render of the colour
 // map or the colour map copied, whatever the frame held before.
 TEST_F(FishFrameGLTest, PondPictureReplacesWhatItsFrameHeld) {
-  const std::string content = test_support::sharedSampleContent("fish").string();
-  ASSERT_FALSE(content.empty());
-  ofSetDataPathRoot(content + "/");
+  ASSERT_TRUE(useSampleContent());
   ofSeedRandom(17);
   SteppedPond pond(90);
   for (int i = 0; i < 4; ++i) pond.frame();
@@ -532,9 +531,7 @@ TEST_F(FishFrameGLTest, PondPictureReplacesWhatItsFrameHeld) {
 // frame gives, frame after frame, whole or in parts, the picture the water's
 // render of the same pond gives.
 TEST_F(FishFrameGLTest, CalmPondCopiedShowsWhatTheWaterRenderShows) {
-  const std::string content = test_support::sharedSampleContent("fish").string();
-  ASSERT_FALSE(content.empty());
-  ofSetDataPathRoot(content + "/");
+  ASSERT_TRUE(useSampleContent());
   std::vector<std::vector<unsigned char>> pictures[2];
   for (bool copied : {true, false}) {
     ofSeedRandom(13);
