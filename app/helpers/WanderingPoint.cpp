@@ -39,13 +39,18 @@ void WanderingPoint::step(float stepPixels) {
 ofVec2f WanderingPoint::update() {
   const float rate = ofGetFrameRate();
   const uint64_t now = ofGetElapsedTimeMicros();
+  const double frameMicros = 1e6 / rate;
   int steps = 1;
+  uint64_t reached = now;
   if (updatedOnce && now > updatedAtMicros) {
-    const double frames = double(now - updatedAtMicros) * 1e-6 * rate;
-    steps = static_cast<int>(std::clamp(std::lround(frames), 1L, long(kMostCatchUpSteps)));
+    const long frames = std::lround(double(now - updatedAtMicros) / frameMicros);
+    steps = static_cast<int>(std::clamp(frames, 1L, long(kMostCatchUpSteps)));
+    // Rounded afresh from each call's own time, calls a few frames and a
+    // fraction apart would gain or lose up to half a step each.
+    if (frames == steps) reached = updatedAtMicros + static_cast<uint64_t>(std::llround(double(steps) * frameMicros));
   }
   updatedOnce = true;
-  updatedAtMicros = now;
+  updatedAtMicros = reached;
   const float stepPixels = 60.f / rate * speed;
   for (int i = 0; i < steps; ++i) {
     if (needsTarget()) {
@@ -77,6 +82,9 @@ uint64_t WanderingPoint::millisUntilShownMoves() const {
     ++steps;
     if (ahead.shown() != shownNow) break;
   }
-  // An update that long after this one takes those steps at once.
-  return static_cast<uint64_t>(double(steps) * 1000.0 / rate);
+  // An update that long after the time the steps so far stand for takes
+  // those steps at once.
+  const double now = double(ofGetElapsedTimeMicros());
+  const double due = (updatedOnce ? double(updatedAtMicros) : now) + double(steps) * 1e6 / rate;
+  return due > now ? static_cast<uint64_t>((due - now) / 1000.0) : 0;
 }

@@ -12,7 +12,9 @@ struct WanderingPoint {
   float targetX = 0, targetY = 0;  // where it is heading
   float halfWidth = 0, halfHeight = 0;
   float speed = 0;  // pixels per frame at 60 frames per second
-  // When update() last ran, in microseconds of the loop clock.
+  // Whether update() ran, and the time on the loop clock, in microseconds,
+  // that the steps taken so far stand for: the last update's time, less or
+  // more the part of a frame its rounding to whole steps left over.
   bool updatedOnce = false;
   uint64_t updatedAtMicros = 0;
 
@@ -30,7 +32,9 @@ struct WanderingPoint {
   // speed x 60 / frame rate; a new target first when within 2 pixels. One
   // step for every frame at the loop clock's frame rate that passed since
   // the last call (so a loop that slept between updates keeps the speed),
-  // and at least one: at the frame rate, every call is one step.
+  // and at least one: at the frame rate, every call is one step. What is
+  // left of a frame, ahead or behind, counts in the next call, so calls a
+  // few frames and a fraction apart keep the pace too.
   ofVec2f update();
   // Where the point is shown: its centre, moved by the point's offset from
   // it rounded to whole pixels (the picture changes only by whole pixels,

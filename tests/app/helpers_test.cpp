@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -236,6 +237,30 @@ TEST(WanderingPoint, AnUpdateAfterASleepTakesTheStepsOfTheFramesItSlept) {
     EXPECT_FLOAT_EQ(sleeper.y, everyFrame.y) << c.slept << " frames";
     EXPECT_EQ(sleeper.targetX, everyFrame.targetX) << c.slept << " frames";
     EXPECT_EQ(sleeper.targetY, everyFrame.targetY) << c.slept << " frames";
+  }
+}
+
+// A loop that sleeps between updates wakes a few frames and a fraction of
+// one later each time: the point still takes a step for every frame of the
+// time that passed, the fractions summed rather than rounded away.
+TEST(WanderingPoint, KeepsItsPaceOverUpdatesAFractionOfAFrameApart) {
+  ofManualClock clock;
+  clock.fixFrameRate(60);
+  struct Case {
+    uint64_t apartMicros;
+    const char* what;
+  };
+  for (Case c : {Case{40000, "2.4 frames apart"}, Case{41667, "two and a half frames apart"},
+                 Case{10000, "less than a frame apart"}, Case{16667, "a frame apart"}}) {
+    WanderingPoint p = headingPoint(0, 0, 1000, 0, 0.1f);
+    p.update();
+    const uint64_t start = ofGetElapsedTimeMicros();
+    for (int i = 0; i < 100; ++i) {
+      clock.advanceMicros(c.apartMicros);
+      p.update();
+    }
+    const double frames = double(ofGetElapsedTimeMicros() - start) * 60 / 1e6;
+    EXPECT_NEAR(p.x, 0.1 + std::max(frames, 100.0) * 0.1, 0.1) << c.what;
   }
 }
 
