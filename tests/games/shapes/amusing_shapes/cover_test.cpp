@@ -22,6 +22,18 @@ class CoverTest : public ShapesFixture {
     }
     return nullptr;
   }
+  // A cover of this level and a box of it that the cover does not belong
+  // to; an empty name when the level has no such pair.
+  std::string coverWithWrongBox(ofxInteractiveObject*& wrongBox) const {
+    wrongBox = nullptr;
+    for (const shapes::amusing_shapes::CoverItem& c : game->covers()) {
+      for (ofxInteractiveObject* box : game->boxes()) {
+        if (c.object->getName().find(box->getName()) == std::string::npos) wrongBox = box;
+      }
+      if (wrongBox != nullptr) return c.object->getName();
+    }
+    return "";
+  }
   std::string firstCover(bool plain) const {
     for (const shapes::amusing_shapes::CoverItem& c : game->covers()) {
       if (c.plain == plain) return c.object->getName();
@@ -132,17 +144,8 @@ TEST_F(CoverTest, DroppedOverNoBoxItStaysAndCanBeTakenAgain) {
 TEST_F(CoverTest, AWrongBoxSendsItHomeAndTheRightOnePlacesAndCountsIt) {
   start();
   // A cover and a box of this level it does not belong to, if the level has one.
-  std::string name;
   ofxInteractiveObject* wrongBox = nullptr;
-  for (const shapes::amusing_shapes::CoverItem& c : game->covers()) {
-    for (ofxInteractiveObject* box : game->boxes()) {
-      if (c.object->getName().find(box->getName()) == std::string::npos) {
-        name = c.object->getName();
-        wrongBox = box;
-      }
-    }
-    if (wrongBox != nullptr) break;
-  }
+  const std::string name = coverWithWrongBox(wrongBox);
   ASSERT_NE(wrongBox, nullptr);
   const ofVec3f home = find(name)->homePos;
   const int wrong = sounds("wrong1") + sounds("wrong2") + sounds("wrong3");
@@ -202,16 +205,8 @@ TEST_F(CoverTest, APressMoveAndReleaseInOneUpdateCarryTheCoverToTheBox) {
 
 TEST_F(CoverTest, AReleaseBeforeTheCoverReachedTheFingerOverAWrongBoxSendsItHome) {
   start();
-  std::string name;
   ofxInteractiveObject* wrongBox = nullptr;
-  for (const shapes::amusing_shapes::CoverItem& c : game->covers()) {
-    for (ofxInteractiveObject* box : game->boxes()) {
-      if (wrongBox == nullptr && c.object->getName().find(box->getName()) == std::string::npos) {
-        name = c.object->getName();
-        wrongBox = box;
-      }
-    }
-  }
+  const std::string name = coverWithWrongBox(wrongBox);
   ASSERT_NE(wrongBox, nullptr);
   const ofVec3f home = find(name)->homePos;
   const ofVec2f from = middleOf(object("covers", name));
