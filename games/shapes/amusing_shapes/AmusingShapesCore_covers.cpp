@@ -49,8 +49,7 @@ void AmusingShapesCore::dragCovers(float x, float y, int id) {
   for (std::size_t i = covers_.size(); i-- > 0;) {
     CoverItem& cover = covers_[i];
     cover.touched = true;
-    if (cover.held() || cover.object == nullptr || !cover.object->hitTest(x, y)) continue;
-    cover.touches[id] = ofVec2f(x, y);
+    if (cover.held() || !cover.touch(x, y, id, false)) continue;
     playPickSound(cover);
     moveToEnd(i);
     return;
@@ -66,14 +65,13 @@ bool AmusingShapesCore::itemsModeAllows(const std::string& boxName, const std::s
   return true;
 }
 
+// The cover is judged where the finger let go: the release carries out the
+// finger's last step first, which an update may not have shown yet.
 void AmusingShapesCore::dropCovers(float x, float y, int id) {
-  (void)x;
-  (void)y;
   for (std::size_t i = covers_.size(); i-- > 0;) {
     if (i >= covers_.size()) continue;
     CoverItem& cover = covers_[i];
-    cover.touched = true;
-    const bool held = cover.touches.erase(id) != 0;
+    const bool held = cover.touch(x, y, id, true);
     if (!held || boxes_.empty() || cover.object == nullptr) continue;
     const ofVec2f half = cover.object->getSize() / 2;
     const ofVec3f at = cover.object->getPosition();

@@ -23,15 +23,33 @@ CoverItem::CoverItem(ofxInteractiveObject* coverObject, ofxInteractiveObject* ey
 
 bool CoverItem::touch(float x, float y, int id, bool released) {
   touched = true;
-  if (released) return touches.erase(id) != 0;
+  if (released) {
+    const auto finger = touches.find(id);
+    if (finger == touches.end()) return false;
+    // The finger's last step is carried out before it lets go, whether or
+    // not an update came between that step and the release.
+    finger->second = ofVec2f(x, y);
+    step();
+    touches.erase(id);
+    return true;
+  }
   if (!touches.empty() && touches.count(id) == 0) return false;
-  if (touches.empty() && (object == nullptr || !object->hitTest(x, y))) return false;
+  if (touches.empty()) {
+    if (object == nullptr || !object->hitTest(x, y)) return false;
+    // Where the finger took the cover: its first step counts from there.
+    previousTouches[id] = ofVec2f(x, y);
+  }
   touches[id] = ofVec2f(x, y);
   return true;
 }
 
 void CoverItem::updateDrag() {
   if (!touched) return;
+  step();
+  touched = false;
+}
+
+void CoverItem::step() {
   if (!touches.empty() && object != nullptr) {
     const auto lowest = touches.begin();
     const auto before = previousTouches.find(lowest->first);
@@ -46,7 +64,6 @@ void CoverItem::updateDrag() {
     }
   }
   previousTouches = touches;
-  touched = false;
 }
 
 bool CoverItem::updateBlink() {

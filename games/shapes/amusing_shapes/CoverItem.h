@@ -4,10 +4,13 @@
 //
 // Touches: each finger holding the cover is kept by touch id with its last
 // point. A cover already held takes no new finger (touch() refuses it);
-// only the lowest id moves it, by its step since the previous drag update,
-// so a hand-over to another finger never jumps (the first update after a
-// finger is taken, or after the lowest finger lifted, moves nothing). The
-// cover's centre stays inside the 1920 x 1080 frame, clamped per axis.
+// only the lowest id moves it, by its step since the previous drag update
+// (the first step of a finger that took the cover counts from where it
+// took it), so a hand-over to another finger never jumps. A finger that
+// lifts first carries out its step to the release point, so the cover
+// lies where the finger let go even when no update ran between its last
+// move, or its press, and the release. The cover's centre stays inside the
+// 1920 x 1080 frame, clamped per axis.
 //
 // Eyes: the eye picture ("<cover name>_eye" of the layer "eyes") is shown
 // for a blink of 100 to 400 ms (tesmira::randomInt) at the offsets of the
@@ -42,7 +45,8 @@ class CoverItem {
   CoverItem(ofxInteractiveObject* object, ofxInteractiveObject* eyes, const EyeOffsets* offsets);
 
   // A press or move (released false) or a release of touch id at (x, y):
-  // whether the touch now holds (on release: held) the cover.
+  // whether the touch now holds (on release: held) the cover. A release
+  // moves the cover by the step still due first.
   bool touch(float x, float y, int id, bool released);
   // Each frame: the move of the lowest finger since the last update.
   void updateDrag();
@@ -75,6 +79,10 @@ class CoverItem {
   bool plain = false;
 
  private:
+  // The lowest finger's move since the last step, within the frame; the
+  // fingers' points become the last step's.
+  void step();
+
   scene::MascotEyes blinks_{scene::MascotEyes::GlanceArea{0, 1920, 0, 1080}};
   int64_t blinkEnd_ = 0;
   bool eyesShown_ = false;

@@ -123,6 +123,44 @@ TEST_F(AmusingShapesScreenTest, AHeldCoverHasARestOfItsOwnSaidOnceHoweverLongThe
   ASSERT_TRUE(rests("game"));
 }
 
+// The mouse carries a cover onto each box in turn, its last move and its
+// release read in one frame (a busy machine): every release is judged on
+// a box and says so, placed or sent back, until one box takes the cover.
+TEST_F(AmusingShapesScreenTest, AMoveAndReleaseReadInOneFrameAreJudgedOnTheBox) {
+  ASSERT_NO_FATAL_FAILURE(open());
+  ASSERT_TRUE(rests("menu"));
+  click(middle("menu", "play"));
+  ASSERT_TRUE(rests("game"));
+  std::string name;
+  for (const shapes::amusing_shapes::CoverItem& c : game->game().covers()) {
+    if (!c.plain && name.empty()) name = c.object->getName();
+  }
+  ASSERT_FALSE(name.empty());
+  const LogRecorder log;
+  const auto linesOf = [&](const std::string& text) {
+    int n = 0;
+    for (const std::string& line : log.lines()) n += line.find("cover " + name + text) != std::string::npos ? 1 : 0;
+    return n;
+  };
+  std::vector<ofxInteractiveObject*> boxes = game->game().boxes();
+  ASSERT_FALSE(boxes.empty());
+  int carried = 0;
+  for (ofxInteractiveObject* box : boxes) {
+    const ofVec2f at = middle("covers", name);
+    const ofVec2f to = centre(box);
+    game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 0);
+    ASSERT_TRUE(rests("cover held"));
+    game->mouseDragged(static_cast<int>(to.x), static_cast<int>(to.y), 0);
+    game->mouseReleased(static_cast<int>(to.x), static_cast<int>(to.y), 0);
+    ++carried;
+    EXPECT_EQ(linesOf(" placed in ") + linesOf(" sent back from "), carried) << box->getName();
+    ASSERT_TRUE(rests("game"));
+    if (linesOf(" placed in ") == 1) break;
+  }
+  EXPECT_EQ(linesOf(" placed in "), 1);
+  EXPECT_EQ(game->game().placedCount(), 1);
+}
+
 TEST_F(AmusingShapesScreenTest, TheMouseLetsGoOfItsCoverWhileAFingerIsDown) {
   ASSERT_NO_FATAL_FAILURE(open());
   ASSERT_TRUE(rests("menu"));

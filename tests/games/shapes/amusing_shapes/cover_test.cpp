@@ -22,6 +22,18 @@ class CoverTest : public ShapesFixture {
     }
     return nullptr;
   }
+  // A cover of this level and a box of it that the cover does not belong
+  // to; an empty name when the level has no such pair.
+  std::string coverWithWrongBox(ofxInteractiveObject*& wrongBox) const {
+    wrongBox = nullptr;
+    for (const shapes::amusing_shapes::CoverItem& c : game->covers()) {
+      for (ofxInteractiveObject* box : game->boxes()) {
+        if (c.object->getName().find(box->getName()) == std::string::npos) wrongBox = box;
+      }
+      if (wrongBox != nullptr) return c.object->getName();
+    }
+    return "";
+  }
   std::string firstCover(bool plain) const {
     for (const shapes::amusing_shapes::CoverItem& c : game->covers()) {
       if (c.plain == plain) return c.object->getName();
@@ -76,6 +88,32 @@ TEST_F(ShapesFixture, TwoFingersOnACoverTheLowerMovesItThenTheOtherWithoutAJump)
   EXPECT_FALSE(cover.touch(0, 0, 4, true)) << "a finger lifted twice held nothing";
 }
 
+// The record alone: a finger that lifts before any update carries the cover
+// from where it took it to where it let go; a finger that is not the
+// lowest moves nothing, lifting or not.
+TEST_F(ShapesFixture, ALiftedFingerCarriesOutItsLastStepUnlessAnotherFingerLeads) {
+  ofxInteractiveObject* object = this->object("covers", "cat1");
+  object->setTargetPosition(ofVec3f(500, 500, 0), true);
+  shapes::amusing_shapes::CoverItem cover(object, nullptr, nullptr);
+  ASSERT_TRUE(cover.touch(520, 520, 9, false));
+  ASSERT_TRUE(cover.touch(560, 540, 9, false));
+  ASSERT_TRUE(cover.touch(570, 545, 9, true));
+  EXPECT_EQ(object->getPosition(), ofVec3f(550, 525, 0));
+  EXPECT_FALSE(cover.held());
+  cover.updateDrag();
+  EXPECT_EQ(object->getPosition(), ofVec3f(550, 525, 0));
+
+  ASSERT_TRUE(cover.touch(570, 545, 9, false));
+  cover.touches[4] = ofVec2f(600, 600);
+  cover.updateDrag();
+  ASSERT_TRUE(cover.touch(640, 645, 9, false));
+  EXPECT_TRUE(cover.touch(650, 650, 9, true));
+  EXPECT_EQ(object->getPosition(), ofVec3f(550, 525, 0)) << "finger 4 leads and has not moved";
+  cover.touches[4] = ofVec2f(610, 600);
+  cover.updateDrag();
+  EXPECT_EQ(object->getPosition(), ofVec3f(560, 525, 0));
+}
+
 TEST_F(CoverTest, ACoverStopsAtTheFrameEdgeOnOneAxisAndFollowsOnTheOther) {
   start();
   const std::string name = firstCover(false);
@@ -106,17 +144,8 @@ TEST_F(CoverTest, DroppedOverNoBoxItStaysAndCanBeTakenAgain) {
 TEST_F(CoverTest, AWrongBoxSendsItHomeAndTheRightOnePlacesAndCountsIt) {
   start();
   // A cover and a box of this level it does not belong to, if the level has one.
-  std::string name;
   ofxInteractiveObject* wrongBox = nullptr;
-  for (const shapes::amusing_shapes::CoverItem& c : game->covers()) {
-    for (ofxInteractiveObject* box : game->boxes()) {
-      if (c.object->getName().find(box->getName()) == std::string::npos) {
-        name = c.object->getName();
-        wrongBox = box;
-      }
-    }
-    if (wrongBox != nullptr) break;
-  }
+  const std::string name = coverWithWrongBox(wrongBox);
   ASSERT_NE(wrongBox, nullptr);
   const ofVec3f home = find(name)->homePos;
   const int wrong = sounds("wrong1") + sounds("wrong2") + sounds("wrong3");
@@ -134,6 +163,79 @@ TEST_F(CoverTest, AWrongBoxSendsItHomeAndTheRightOnePlacesAndCountsIt) {
   const ofVec3f dest = box->getBasePosition() + game->coverOffsets().at(name);
   EXPECT_EQ(object("covers", name)->getTargetPosition(), dest);
   EXPECT_EQ(game->placedCovers().back().homePos, dest);
+}
+
+// A busy machine may run no update between the finger's last move and its
+// release, or even between the press and the release: the drop is judged
+// where the finger let go, not where the last update had left the cover.
+TEST_F(CoverTest, AReleaseInTheUpdateOfTheLastMoveDropsWhereTheFingerLetGo) {
+  start();
+  const std::string name = firstCover(false);
+  ofxInteractiveObject* box = boxFor(name);
+  ASSERT_NE(box, nullptr);
+  ofxInteractiveObject* cover = object("covers", name);
+  const ofVec2f from = middleOf(cover);
+  game->touchDown(from.x, from.y, 3);
+  frame();
+  game->touchMove(from.x + 40, from.y + 60, 3);
+  frame();
+  game->touchMove(middleOf(box).x, middleOf(box).y, 3);
+  game->touchUp(middleOf(box).x, middleOf(box).y, 3);
+  EXPECT_EQ(game->placedCount(), 1);
+  EXPECT_EQ(find(name), nullptr);
+  const ofVec3f dest = box->getBasePosition() + game->coverOffsets().at(name);
+  EXPECT_EQ(cover->getTargetPosition(), dest);
+  frame();
+  EXPECT_FALSE(game->coverHeld());
+}
+
+TEST_F(CoverTest, APressMoveAndReleaseInOneUpdateCarryTheCoverToTheBox) {
+  start();
+  const std::string name = firstCover(false);
+  ofxInteractiveObject* box = boxFor(name);
+  ASSERT_NE(box, nullptr);
+  const ofVec2f from = middleOf(object("covers", name));
+  const ofVec2f to = middleOf(box);
+  game->touchDown(from.x, from.y, 3);
+  game->touchMove(to.x, to.y, 3);
+  game->touchUp(to.x, to.y, 3);
+  EXPECT_EQ(game->placedCount(), 1);
+  EXPECT_EQ(find(name), nullptr);
+}
+
+TEST_F(CoverTest, AReleaseBeforeTheCoverReachedTheFingerOverAWrongBoxSendsItHome) {
+  start();
+  ofxInteractiveObject* wrongBox = nullptr;
+  const std::string name = coverWithWrongBox(wrongBox);
+  ASSERT_NE(wrongBox, nullptr);
+  const ofVec3f home = find(name)->homePos;
+  const ofVec2f from = middleOf(object("covers", name));
+  const int wrong = sounds("wrong1") + sounds("wrong2") + sounds("wrong3");
+  game->touchDown(from.x, from.y, 3);
+  frame();
+  game->touchMove(middleOf(wrongBox).x, middleOf(wrongBox).y, 3);
+  game->touchUp(middleOf(wrongBox).x, middleOf(wrongBox).y, 3);
+  EXPECT_EQ(sounds("wrong1") + sounds("wrong2") + sounds("wrong3"), wrong + 1);
+  EXPECT_EQ(object("covers", name)->getTargetPosition(), home);
+  EXPECT_EQ(game->placedCount(), 0);
+}
+
+// Over no box the cover stays where the finger let go, also when the
+// release came before the update that would have moved it there.
+TEST_F(CoverTest, AReleaseBeforeTheLastMoveWasShownLeavesTheCoverAtTheReleasePoint) {
+  start();
+  const std::string name = firstCover(false);
+  ofxInteractiveObject* cover = object("covers", name);
+  const ofVec2f from = middleOf(cover);
+  game->touchDown(from.x, from.y, 3);
+  frame();
+  game->touchMove(300, 330, 3);
+  game->touchUp(310, 335, 3);
+  EXPECT_EQ(middleOf(cover), ofVec2f(310, 335));
+  frame();
+  EXPECT_EQ(middleOf(cover), ofVec2f(310, 335));
+  ASSERT_NE(find(name), nullptr);
+  EXPECT_TRUE(find(name)->touches.empty());
 }
 
 TEST_F(CoverTest, InItemsModeTheUnderscoredCoverWaitsForThePlainOnesOfItsBox) {
