@@ -219,6 +219,9 @@ void FishEffect::drawGame() {
     const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
     if (clipped) glDisable(GL_SCISSOR_TEST);
     drawColorMap();
+    // Water too flat to move the picture by kWaterStillOffset anywhere
+    // shows the colour map as calm water does: it settles, and its steps stop.
+    water->settleIfStill();
     water->markRendered();
     if (clipped) glEnable(GL_SCISSOR_TEST);
     colorMapFrame = ofGetFrameNum();

@@ -450,6 +450,12 @@ const std::vector<char>& ofxWaterSimulation::stillBlocks() {
   return still;
 }
 
+bool ofxWaterSimulation::settleIfStill() {
+  if (!ready || !waves || stillOffset < 0 || !stillNow()) return false;
+  settle();
+  return true;
+}
+
 bool ofxWaterSimulation::showsColorMap() {
   if (!ready) return false;
   if (!waves) return true;

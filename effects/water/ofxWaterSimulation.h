@@ -122,6 +122,10 @@ class ofxWaterSimulation : public InteractiveEffect {
   // Whether the render shows the colour map as it is everywhere: calm water,
   // or with a still offset every block still.
   bool showsColorMap();
+  // With a still offset: settles the water if every block is still now
+  // (the render shows the colour map as it is, as it does once settled).
+  // Reads the slopes back unless they were for this picture. Whether it did.
+  bool settleIfStill();
   // The blocks (WaterBlocks, row by row) the render leaves out now: 1 still,
   // 0 drawn through the water (empty without a still offset).
   const std::vector<char>& stillBlocks();

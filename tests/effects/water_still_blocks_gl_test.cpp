@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "effects/passes/PixelQuad.h"
 #include "effects/water/ofxWaterSimulation.h"
 #include "ofDataPath.h"
 #include "ofFbo.h"
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofOffscreenContext.h"
+#include "ofShader.h"
 #include "tests/effects/PaintContentFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -153,6 +155,35 @@ bool leftOutAt(ofxWaterSimulation& water, int x, int y) {
   return false;
 }
 
+// The render's fragment shader as it lit the picture before its light took
+// one division: a unit vector towards the light and a normal.
+const char* const kEarlierRender = R"(#version 120
+#extension GL_ARB_texture_rectangle : enable
+uniform sampler2DRect physicalMap;
+uniform sampler2DRect colorMap;
+uniform vec2 gridPerSurface;
+uniform int maxHeight;
+uniform int surfaceSizeX;
+uniform int surfaceSizeY;
+uniform vec3 lightPosition;
+uniform float reflectPower;
+uniform int surfaceHeight;
+uniform int useFlipVertical;
+varying vec2 surfacePosition;
+void main() {
+  vec3 field = texture2DRect(physicalMap, surfacePosition * gridPerSurface).rgb;
+  vec2 slope = field.gb;
+  vec2 size = 2.0 * vec2(float(surfaceSizeX), float(surfaceSizeY));
+  vec2 source = clamp(surfacePosition + slope * float(maxHeight), vec2(0.0), size);
+  if (useFlipVertical == 0) source.y = float(surfaceHeight) - source.y;
+  vec4 colour = texture2DRect(colorMap, source);
+  vec3 normal = vec3(-slope, sqrt(max(1.0 - dot(slope, slope), 0.0)));
+  vec3 toLight = normalize(lightPosition - vec3(surfacePosition, 0.0));
+  float shade = reflectPower * (dot(normal, toLight) - toLight.z);
+  gl_FragColor = vec4(clamp(colour.rgb + vec3(shade), 0.0, 1.0), colour.a);
+}
+)";
+
 int largestDifference(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b, std::size_t pixel) {
   int largest = 0;
   for (std::size_t c = 0; c < 4; ++c) largest = std::max(largest, std::abs(a[4 * pixel + c] - b[4 * pixel + c]));
@@ -240,6 +271,61 @@ TEST_F(WaterStillBlocksGLTest, BlocksLeftOutMoveThePictureByAQuarterOfAPixelAtMo
     }
     EXPECT_EQ(wrong, 0) << "after " << updates << " updates; left out: largest offset " << largestOffset
                         << " px, largest shade " << largestShade << " levels";
+  }
+}
+
+// The render lights the picture as it did with a unit vector towards the
+// light and a normal, up to a level of rounding, over ripples young and old
+// and with the picture mirrored or not.
+TEST_F(WaterStillBlocksGLTest, RenderLightsThePictureAsTheEarlierShaderDid) {
+  ofShader earlier;
+  ASSERT_TRUE(earlier.setupShaderFromFile(GL_VERTEX_SHADER, "shaders/waterRender.vert"));
+  ASSERT_TRUE(earlier.setupShaderFromSource(GL_FRAGMENT_SHADER, kEarlierRender));
+  ASSERT_TRUE(earlier.linkProgram());
+  for (int updates : {3, 40, 300}) {
+    for (bool flip : {true, false}) {
+      ofxWaterSimulation water;
+      ripple(water, updates);
+      ofFbo now, before;
+      now.allocate(kWidth, kHeight, GL_RGBA);
+      before.allocate(kWidth, kHeight, GL_RGBA);
+      ofPushStyle();
+      ofDisableAlphaBlending();
+      now.begin();
+      water.render(flip);
+      now.end();
+      before.begin();
+      ofClear(0, 0, 0, 0);
+      ofTexture& field = water.getCurrentField().getTexture();
+      field.setTextureMinMagFilter(GL_LINEAR, GL_LINEAR);
+      earlier.begin();
+      earlier.setUniformTexture("physicalMap", field, 0);
+      earlier.setUniformTexture("colorMap", water.getColorMap().getTexture(), 1);
+      earlier.setUniform2f("gridPerSurface", static_cast<float>(kGridW) / kWidth, static_cast<float>(kGridH) / kHeight);
+      earlier.setUniform1i("maxHeight", static_cast<int>(kScale));
+      earlier.setUniform1i("surfaceSizeX", kWidth / 2);
+      earlier.setUniform1i("surfaceSizeY", kHeight / 2);
+      earlier.setUniform3f("lightPosition", kWidth / 2, kHeight / 2, 300);
+      earlier.setUniform1f("reflectPower", kReflect);
+      earlier.setUniform1i("surfaceHeight", kHeight);
+      earlier.setUniform1i("useFlipVertical", flip ? 1 : 0);
+      PixelQuad quad;
+      quad.draw(kWidth, kHeight);
+      earlier.end();
+      before.end();
+      ofPopStyle();
+      std::vector<unsigned char> a, b, map;
+      now.readToRGBA(a);
+      before.readToRGBA(b);
+      water.getColorMap().readToRGBA(map);
+      int lit = 0, largest = 0;
+      for (std::size_t i = 0; i < a.size() / 4; ++i) {
+        lit += largestDifference(b, map, i) > 0 ? 1 : 0;
+        largest = std::max(largest, largestDifference(a, b, i));
+      }
+      EXPECT_GT(lit, 2000) << "after " << updates << " updates the waves change the picture";
+      EXPECT_LE(largest, 1) << "after " << updates << " updates, flip " << flip;
+    }
   }
 }
 
