@@ -5,7 +5,9 @@
 // by "shaders/waterSimulate.frag"; touch strokes, mouse strokes and impulses
 // disturb it; "shaders/waterRender.vert/.frag" draw a picture (the colour
 // map) as seen through the moving surface on a mesh that covers the owner's
-// frame (surfaceWidth x surfaceHeight pixels).
+// frame (surfaceWidth x surfaceHeight pixels). With a still offset
+// (setStillOffset) the render leaves out the blocks of the grid too flat to
+// move the picture by it, which show the colour map as it is.
 //
 // Owners, per frame and in this order: updateInteraction (strokes of the
 // first tracker) or stroke (the owner's own touches), update (the
