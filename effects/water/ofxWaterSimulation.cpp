@@ -368,7 +368,7 @@ bool ofxWaterSimulation::renderOver(bool useFlipVertical) {
   ofFill();
   // Calm water is rendered whole: its owner copies the colour map instead
   // where it may.
-  if (stillOffset < 0 || !waves) {
+  if (stillOffset < 0 || !waves || !copyShader.isLoaded()) {
     drawThroughWater(useFlipVertical, nullptr);
   } else {
     stillNow();
@@ -400,8 +400,8 @@ void ofxWaterSimulation::drawThroughWater(bool useFlipVertical, ofMesh* quads) {
   renderShader.setUniform1i("surfaceHeight", settings.surfaceHeight);
   renderShader.setUniform1i("useFlipVertical", useFlipVertical ? 1 : 0);
   // The mesh is flat and the shader only passes its positions on: one quad
-  // over the surface shows the same picture without thousands of triangles
-  // to set up.
+  // over the surface (or one over each run of blocks drawn) shows the same
+  // picture without thousands of triangles to set up.
   if (quads != nullptr) {
     quads->draw();
   } else {
