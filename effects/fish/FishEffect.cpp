@@ -47,6 +47,7 @@ void FishEffect::loadSettings(std::string path) {
 
   water = std::make_unique<ofxWaterSimulation>();
   water->setup(waterPath, nativeWidth, nativeHeight);
+  water->setStillOffset(kWaterStillOffset);
   colorMapHoldsBackground = false;
   backgroundPicture = ofFbo();
   fishBoxes.clear();
@@ -218,6 +219,9 @@ void FishEffect::drawGame() {
     const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
     if (clipped) glDisable(GL_SCISSOR_TEST);
     drawColorMap();
+    // Water too flat to move the picture by kWaterStillOffset anywhere
+    // shows the colour map as calm water does: it settles, and its steps stop.
+    water->settleIfStill();
     water->markRendered();
     if (clipped) glEnable(GL_SCISSOR_TEST);
     colorMapFrame = ofGetFrameNum();
@@ -227,10 +231,11 @@ void FishEffect::drawGame() {
   // opaque background): blending would change nothing.
   ofPushStyle();
   ofDisableAlphaBlending();
-  if (drawnCalm && calmCopied) {
-    // Settled water (every height 0) neither moves nor lights the picture:
-    // its render shows the colour map as it is, which a copy of its pixels
-    // gives for a fraction of the render's cost.
+  if ((drawnCalm || water->showsColorMap()) && calmCopied) {
+    // Settled water (every height 0) neither moves nor lights the picture,
+    // nor does water too flat to move it by kWaterStillOffset: its render
+    // shows the colour map as it is, which a copy of its pixels gives for a
+    // fraction of the render's cost.
     ofSetColor(255);
     water->getColorMap().drawCopied(0, 0);
   } else {

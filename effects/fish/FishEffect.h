@@ -34,7 +34,9 @@
 // again, and a calm pond's picture changes only where the fish were and are
 // (getFishBoxes, and the boxes they cover now): only those parts are drawn
 // again. While waves run, the parts drawn again are where the water's slopes
-// changed since the picture before (ofxWaterSimulation::movedSinceRendered)
+// changed since the picture before (ofxWaterSimulation::movedSinceRendered:
+// the blocks of the water drawn otherwise than before, those too flat to
+// move the picture by kWaterStillOffset shown as the colour map is)
 // and the fish boxes grown by as far as the water may carry their picture.
 //
 // The background under the water is drawn whole once, into a buffer of its
@@ -42,8 +44,9 @@
 // covered in the previous frame are copied again from that buffer (the
 // colour map keeps the rest). The water's render replaces the frame without
 // blending (the colour map is opaque everywhere), so the frame is not
-// cleared before it; over calm water, whose render shows the colour map as
-// it is, the colour map's pixels are copied instead.
+// cleared before it; over calm water, and over water whose waves the render
+// leaves out everywhere, the render shows the colour map as it is: the
+// colour map's pixels are copied instead.
 //
 // Settings (top-level keys): "native_width", "native_height", "background",
 // "load", "fish_path" (flock settings), "water_path" (water settings).
@@ -75,6 +78,11 @@ class FishEffect : public tesmira::SceneGameScreen {
   static constexpr int kPondFrameRate = 18;
   static constexpr int kWavePondFrameRate = 12;
   static constexpr int kStepRate = 90;
+  // How far (native pixels) waves may move the picture where the water's
+  // render leaves them out and shows the background and fish as they are
+  // (ofxWaterSimulation::setStillOffset): a shift nobody sees on moving
+  // water, and the water settles once no wave moves it further.
+  static constexpr float kWaterStillOffset = 0.25f;
   // The most steps one update runs: after a longer stall the pond goes on
   // from where it was rather than racing through the time it missed.
   static constexpr int kMostStepsPerUpdate = kStepRate / 3;

@@ -7,7 +7,7 @@
 //                  top row first)
 // maxHeight        surface pixels the picture moves at full slope
 // surfaceSizeX/Y   half the surface's width and height
-// lightPosition    the light, in surface pixels (z above the water)
+// lightPosition    the light, in surface pixels (z above the water, not 0)
 // reflectPower     how strongly slopes facing the light brighten (and slopes facing
 //                  away darken) the picture
 // surfaceHeight    the surface's height in pixels
@@ -39,8 +39,13 @@ void main() {
   if (useFlipVertical == 0) source.y = float(surfaceHeight) - source.y;
   vec4 colour = texture2DRect(colorMap, source);
 
-  vec3 normal = vec3(-slope, sqrt(max(1.0 - dot(slope, slope), 0.0)));
-  vec3 toLight = normalize(lightPosition - vec3(surfacePosition, 0.0));
-  float shade = reflectPower * (dot(normal, toLight) - toLight.z);
+  // The light on the normal (-slope, z) with z = sqrt(1 - |slope|^2), less
+  // that on a flat surface: the dot products with the unit vector towards
+  // the light, their sum taken before the one division by its length.
+  float z = sqrt(max(1.0 - dot(slope, slope), 0.0));
+  vec2 toLight = lightPosition.xy - surfacePosition;
+  float height = lightPosition.z;
+  float shade = reflectPower * ((z - 1.0) * height - dot(slope, toLight)) *
+                inversesqrt(dot(toLight, toLight) + height * height);
   gl_FragColor = vec4(clamp(colour.rgb + vec3(shade), 0.0, 1.0), colour.a);
 }

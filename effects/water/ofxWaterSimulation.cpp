@@ -39,6 +39,19 @@ void main() {
 }
 )";
 
+// The colour map's texel under each pixel (rows mirrored for a flipHeight
+// above 0): what the render shows where the water is flat.
+const char* const kCopySource = R"(#version 120
+#extension GL_ARB_texture_rectangle : enable
+uniform sampler2DRect colorMap;
+uniform float flipHeight;
+void main() {
+  vec2 p = gl_TexCoord[0].st;
+  if (flipHeight > 0.0) p.y = flipHeight - p.y;
+  gl_FragColor = texture2DRect(colorMap, p);
+}
+)";
+
 // The fragment shader `path` with OPEN_EVERYWHERE defined (after its #version
 // line, which must come first).
 void loadOpenVariant(ofShader& shader, const std::string& path) {
@@ -124,6 +137,12 @@ void ofxWaterSimulation::setup(const std::string& path, int width, int height) {
   if (!calmShader.isLoaded() && calmShader.setupShaderFromSource(GL_FRAGMENT_SHADER, kCalmSource)) {
     calmShader.linkProgram();
   }
+  if (!copyShader.isLoaded() && copyShader.setupShaderFromSource(GL_FRAGMENT_SHADER, kCopySource)) {
+    copyShader.linkProgram();
+  }
+  blocks.setup(s.gridWidth, s.gridHeight, s.surfaceWidth, s.surfaceHeight);
+  stillVersion = UINT64_MAX;
+  renderedStill.clear();
   waves = false;
   renderShader.load("shaders/waterRender.vert", "shaders/waterRender.frag");
 
@@ -292,6 +311,8 @@ float ofxWaterSimulation::calmHeight() const {
   const float flat = std::fabs(zNormal);
   float height = 0.05f * flat / std::max(1.0f, std::fabs(static_cast<float>(settings.waveHeightScale)));
   if (settings.reflectPower != 0) height = std::min(height, 0.5f / 255.0f * flat / std::fabs(settings.reflectPower));
+  // Heights under h give slopes under h / flat: every block is still.
+  if (stillOffset > 0.05f) height = std::max(height, stillSlope() * flat);
   return height;
 }
 
@@ -345,12 +366,27 @@ bool ofxWaterSimulation::renderOver(bool useFlipVertical) {
   ofPushStyle();
   ofSetColor(255);
   ofFill();
+  // Calm water is rendered whole: its owner copies the colour map instead
+  // where it may.
+  if (stillOffset < 0 || !waves || !copyShader.isLoaded()) {
+    drawThroughWater(useFlipVertical, nullptr);
+  } else {
+    stillNow();
+    if (!movingQuads.getVertices().empty()) drawThroughWater(useFlipVertical, &movingQuads);
+    if (!stillQuads.getVertices().empty()) drawColorMapOver(useFlipVertical, stillQuads);
+  }
+  ofPopStyle();
+  return true;
+}
+
+void ofxWaterSimulation::drawThroughWater(bool useFlipVertical, ofMesh* quads) {
   const int halfW = getHalfWidth(), halfH = getHalfHeight();
   renderShader.begin();
   // The heights are read from the grid itself, stretched by the texture's
   // linear filter: no surface-size copy is made for the picture.
   getCurrentField().getTexture().setTextureMinMagFilter(GL_LINEAR, GL_LINEAR);
   getCurrentField().getTexture().setTextureWrap(GL_CLAMP_TO_EDGE, GL_CLAMP_TO_EDGE);
+  colorMapBuffer.getTexture().setTextureMinMagFilter(GL_LINEAR, GL_LINEAR);
   renderShader.setUniformTexture("physicalMap", getCurrentField().getTexture(), 0);
   renderShader.setUniform2f("gridPerSurface",
                             static_cast<float>(settings.gridWidth) / static_cast<float>(settings.surfaceWidth),
@@ -364,12 +400,66 @@ bool ofxWaterSimulation::renderOver(bool useFlipVertical) {
   renderShader.setUniform1i("surfaceHeight", settings.surfaceHeight);
   renderShader.setUniform1i("useFlipVertical", useFlipVertical ? 1 : 0);
   // The mesh is flat and the shader only passes its positions on: one quad
-  // over the surface shows the same picture without thousands of triangles
-  // to set up.
-  surfaceQuad.draw(static_cast<float>(settings.surfaceWidth), static_cast<float>(settings.surfaceHeight));
+  // over the surface (or one over each run of blocks drawn) shows the same
+  // picture without thousands of triangles to set up.
+  if (quads != nullptr) {
+    quads->draw();
+  } else {
+    surfaceQuad.draw(static_cast<float>(settings.surfaceWidth), static_cast<float>(settings.surfaceHeight));
+  }
   renderShader.end();
-  ofPopStyle();
+}
+
+void ofxWaterSimulation::drawColorMapOver(bool useFlipVertical, ofMesh& quads) {
+  if (!copyShader.isLoaded()) return;
+  // Texel centres only: the nearest texel is the one the linear filter gives there.
+  colorMapBuffer.getTexture().setTextureMinMagFilter(GL_NEAREST, GL_NEAREST);
+  copyShader.begin();
+  copyShader.setUniformTexture("colorMap", colorMapBuffer.getTexture(), 0);
+  copyShader.setUniform1f("flipHeight", useFlipVertical ? 0.0f : static_cast<float>(settings.surfaceHeight));
+  quads.draw();
+  copyShader.end();
+  colorMapBuffer.getTexture().setTextureMinMagFilter(GL_LINEAR, GL_LINEAR);
+}
+
+void ofxWaterSimulation::setStillOffset(float pixels) {
+  if (pixels == stillOffset) return;
+  stillOffset = pixels;
+  stillVersion = UINT64_MAX;
+  renderedStill.clear();
+}
+
+float ofxWaterSimulation::stillSlope() const {
+  return WaterBlocks::stillSlope(stillOffset, static_cast<float>(settings.waveHeightScale), settings.reflectPower);
+}
+
+bool ofxWaterSimulation::stillNow() {
+  if (stillVersion == fieldVersion) return allStill;
+  const std::vector<float>& now = slopesNow();
+  stillVersion = fieldVersion;
+  allStill = blocks.findStill(now, stillSlope(), still);
+  blocks.buildQuads(still, 0, movingQuads);
+  blocks.buildQuads(still, 1, stillQuads);
+  return allStill;
+}
+
+const std::vector<char>& ofxWaterSimulation::stillBlocks() {
+  static const std::vector<char> none;
+  if (!ready || stillOffset < 0) return none;
+  stillNow();
+  return still;
+}
+
+bool ofxWaterSimulation::settleIfStill() {
+  if (!ready || !waves || stillOffset < 0 || !stillNow()) return false;
+  settle();
   return true;
+}
+
+bool ofxWaterSimulation::showsColorMap() {
+  if (!ready) return false;
+  if (!waves) return true;
+  return stillOffset >= 0 && stillNow();
 }
 
 const std::vector<float>& ofxWaterSimulation::slopesNow() {
@@ -397,6 +487,10 @@ const std::vector<float>& ofxWaterSimulation::slopesNow() {
 void ofxWaterSimulation::markRendered() {
   if (!ready) return;
   renderedSlopes = slopesNow();
+  if (stillOffset >= 0) {
+    stillNow();
+    renderedStill = still;
+  }
   rendered = true;
 }
 
@@ -405,43 +499,13 @@ bool ofxWaterSimulation::movedSinceRendered(std::vector<ofRectangle>& boxes) {
   if (!ready || !rendered) return false;
   const std::vector<float>& now = slopesNow();
   if (now.size() != renderedSlopes.size()) return false;
-  const int gw = settings.gridWidth, gh = settings.gridHeight;
-  const float w = static_cast<float>(settings.surfaceWidth), h = static_cast<float>(settings.surfaceHeight);
-  const float perX = static_cast<float>(gw) / w, perY = static_cast<float>(gh) / h;
-  // Texels [from, to) reach the pixels whose centre samples one of them:
-  // centres (x + 0.5) * per within half a texel beyond their centres, and
-  // a pixel more on each side for the rounding.
-  auto reach = [](int from, int to, float per, float size, float& lo, float& hi) {
-    lo = std::max(0.0f, std::floor((static_cast<float>(from) - 0.5f) / per - 0.5f) - 1.0f);
-    hi = std::min(size, std::ceil((static_cast<float>(to) + 0.5f) / per - 0.5f) + 1.0f);
-  };
-  constexpr int kBlock = 8;
-  for (int by = 0; by < gh; by += kBlock) {
-    const int yEnd = std::min(gh, by + kBlock);
-    int runFrom = -1;
-    for (int bx = 0;; bx += kBlock) {
-      bool moved = false;
-      for (int y = by; y < yEnd && bx < gw && !moved; ++y) {
-        const std::size_t row = static_cast<std::size_t>(y) * static_cast<std::size_t>(gw);
-        for (int x = bx; x < std::min(gw, bx + kBlock); ++x) {
-          const std::size_t i = 2 * (row + static_cast<std::size_t>(x));
-          if (now[i] != renderedSlopes[i] || now[i + 1] != renderedSlopes[i + 1]) {
-            moved = true;
-            break;
-          }
-        }
-      }
-      if (moved && runFrom < 0) runFrom = bx;
-      if (!moved && runFrom >= 0) {
-        float x0, x1, y0, y1;
-        reach(runFrom, std::min(gw, bx), perX, w, x0, x1);
-        reach(by, yEnd, perY, h, y0, y1);
-        if (x1 > x0 && y1 > y0) boxes.emplace_back(x0, y0, x1 - x0, y1 - y0);
-        runFrom = -1;
-      }
-      if (bx >= gw) break;
-    }
+  if (stillOffset >= 0) {
+    if (renderedStill.empty()) return false;
+    stillNow();
+    blocks.changedBoxes(now, renderedSlopes, still, renderedStill, boxes);
+    return true;
   }
+  blocks.changedTexelBoxes(now, renderedSlopes, boxes);
   return true;
 }
 

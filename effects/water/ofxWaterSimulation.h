@@ -5,7 +5,9 @@
 // by "shaders/waterSimulate.frag"; touch strokes, mouse strokes and impulses
 // disturb it; "shaders/waterRender.vert/.frag" draw a picture (the colour
 // map) as seen through the moving surface on a mesh that covers the owner's
-// frame (surfaceWidth x surfaceHeight pixels).
+// frame (surfaceWidth x surfaceHeight pixels). With a still offset
+// (setStillOffset) the render leaves out the blocks of the grid too flat to
+// move the picture by it, which show the colour map as it is.
 //
 // Owners, per frame and in this order: updateInteraction (strokes of the
 // first tracker) or stroke (the owner's own touches), update (the
@@ -46,6 +48,7 @@
 
 #include "app/effects/InteractiveEffect.h"
 #include "effects/TouchShape.h"
+#include "effects/water/WaterBlocks.h"
 #include "effects/passes/PixelQuad.h"
 #include "ofFbo.h"
 #include "ofRectangle.h"
@@ -104,8 +107,30 @@ class ofxWaterSimulation : public InteractiveEffect {
   // (an occlusion query over the grid); no height comes back.
   bool keepWaves();
   // The height under which no wave moves the picture by a twentieth of a
-  // pixel or lights it by half a colour level (0 for a file without a grid).
+  // pixel or lights it by half a colour level (0 for a file without a grid);
+  // with a still offset above a twentieth of a pixel, the height under which
+  // every block of the grid is still (see setStillOffset).
   float calmHeight() const;
+
+  // Leaving out what nobody sees: over a block of the grid (WaterBlocks)
+  // where no wave moves the picture by more than `pixels` (surface pixels)
+  // nor lights it by more than 1.5 colour levels, the render shows the
+  // colour map as it is (a copy of its pixels costs a fraction of the
+  // render), and the water settles once that holds everywhere. 0 leaves out
+  // only blocks whose slopes are all exactly 0 (their pixels are the
+  // render's); negative, as setup leaves it, renders every pixel.
+  void setStillOffset(float pixels);
+  float getStillOffset() const { return stillOffset; }
+  // Whether the render shows the colour map as it is everywhere: calm water,
+  // or with a still offset every block still.
+  bool showsColorMap();
+  // With a still offset: settles the water if every block is still now
+  // (the render shows the colour map as it is, as it does once settled).
+  // Reads the slopes back unless they were for this picture. Whether it did.
+  bool settleIfStill();
+  // The blocks (WaterBlocks, row by row) the render leaves out now: 1 still,
+  // 0 drawn through the water (empty without a still offset).
+  const std::vector<char>& stillBlocks();
 
   // A disc of height 1 at surface pixel (x, y), `radius` grid texels wide.
   void addImpulse(int x, int y, int radius);
@@ -128,7 +153,8 @@ class ofxWaterSimulation : public InteractiveEffect {
   // just those boxes makes the picture a whole render makes. False while no
   // picture was marked. While the water has waves the slopes are read back
   // from the graphics card (once per change of the heights); calm water's
-  // are all 0.
+  // are all 0. With a still offset the boxes are those of the blocks whose
+  // pixels the render now draws otherwise (WaterBlocks::changedBoxes).
   void markRendered();
   bool movedSinceRendered(std::vector<ofRectangle>& surfaceBoxes);
   // How far (surface pixels, with the linear filter) the render may move
@@ -168,6 +194,15 @@ class ofxWaterSimulation : public InteractiveEffect {
   // The slopes (x and y of each texel, rows as in the texture) of the
   // heights now.
   const std::vector<float>& slopesNow();
+  // The blocks still now and the quads over them and over the others (with
+  // a still offset); whether every block is still.
+  bool stillNow();
+  // The largest slope component of a still block.
+  float stillSlope() const;
+  // The render's shader pass over `quads` (null: the whole surface).
+  void drawThroughWater(bool useFlipVertical, ofMesh* quads);
+  // The colour map's pixels as they are over `quads`.
+  void drawColorMapOver(bool useFlipVertical, ofMesh& quads);
 
   WaterSettings settings;
   ofFbo physicalMapBuffer;
@@ -198,6 +233,16 @@ class ofxWaterSimulation : public InteractiveEffect {
   std::vector<float> slopes;
   std::vector<float> renderedSlopes;
   bool rendered = false;
+  // Blocks left out of the render (see setStillOffset), found at one count
+  // of the heights, and those of the last marked picture.
+  float stillOffset = -1;
+  WaterBlocks blocks;
+  uint64_t stillVersion = UINT64_MAX;
+  std::vector<char> still;
+  std::vector<char> renderedStill;
+  bool allStill = false;
+  ofMesh movingQuads, stillQuads;
+  ofShader copyShader;
 };
 
 }  // namespace effects
