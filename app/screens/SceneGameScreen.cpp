@@ -211,18 +211,19 @@ bool SceneGameScreen::changedAreas(std::vector<ofRectangle>& areas) {
 void SceneGameScreen::allocateFrameBuffer(float w, float h) {
   frameBuffer_ = std::make_unique<ofFbo>();
   bufferHoldsGame_ = false;
+  ofFbo::Settings settings;
+  settings.width = static_cast<int>(w);
+  settings.height = static_cast<int>(h);
+  settings.internalformat = frameBufferFormat_;
+  // Stored as the window stores its pixels (as buffers are by default), so
+  // that the unscaled copy into the window (drawCopied) is one of memory.
+  settings.windowPixelOrder = true;
   if (frameBufferDepth_) {
-    ofFbo::Settings settings;
-    settings.width = static_cast<int>(w);
-    settings.height = static_cast<int>(h);
-    settings.internalformat = frameBufferFormat_;
     settings.useDepth = true;
     settings.useStencil = true;
     settings.depthStencilInternalFormat = GL_DEPTH_COMPONENT24;
-    frameBuffer_->allocate(settings);
-  } else {
-    frameBuffer_->allocate(static_cast<int>(w), static_cast<int>(h), frameBufferFormat_);
   }
+  frameBuffer_->allocate(settings);
 }
 
 void SceneGameScreen::draw() {

@@ -15,7 +15,9 @@
 //    scene is let go (it is not drawn again). A screen without scenes gives
 //    its native size instead (useNativeSize);
 //  - the fitted frame of the window, refitted when the window changes, and
-//    the frame buffer, made at the first draw (where a GL context exists);
+//    the frame buffer, made at the first draw (where a GL context exists),
+//    an 8-bit one stored in the window's pixel order so that its unscaled
+//    copy into the window is one of memory (ofFbo::Settings::windowPixelOrder);
 //  - input: every touch (blob), every mouse press, drag, release and move
 //    reaches the game once, already mapped into the native frame on both
 //    axes. A blob's window position is its normalised centroid times the

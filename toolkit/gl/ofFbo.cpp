@@ -90,6 +90,7 @@ void ofFbo::allocate(const Settings& settings) {
   colorData.wrapModeVertical = settings.wrapModeVertical;
   colorData.minFilter = settings.minFilter;
   colorData.magFilter = settings.maxFilter;
+  colorData.bgraStorage = settings.windowPixelOrder;
   colorTexture_.allocate(colorData);
   if (!checkGLSupport()) return;
 

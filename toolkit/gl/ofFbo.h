@@ -50,6 +50,14 @@ class ofFbo {
     GLint wrapModeVertical = GL_CLAMP_TO_EDGE;
     GLint minFilter = GL_LINEAR;
     GLint maxFilter = GL_LINEAR;
+    // Colour storage in the window's pixel order (ofTextureData::bgraStorage)
+    // for an 8-bit RGBA buffer. A software renderer copies pixels as memory
+    // only between storages of one order and converts them one by one
+    // otherwise, so every such buffer is stored alike by default: drawCopied
+    // between two of them or into the window is then a copy of memory.
+    // Everything drawn and read is the same either way; reading back as RGBA
+    // converts.
+    bool windowPixelOrder = true;
     // Multisampling is not offered; a request for it is logged and drawn
     // without.
     int numSamples = 0;
@@ -80,7 +88,9 @@ class ofFbo {
   // nothing the quad would pass through changes them (no blending, depth,
   // stencil or alpha test, programme, lighting or logic op; a white colour;
   // every channel written; a target without multisampling). A software
-  // renderer copies rows for a fraction of what shading every pixel costs.
+  // renderer copies rows for a fraction of what shading every pixel costs,
+  // and copies them as plain memory when the buffer's storage has the
+  // target's pixel order (Settings::windowPixelOrder for the window).
   // Under a clip (the scissor test) only the clipped block is copied, with
   // the clip off for the copy. Elsewhere it is draw(x, y). True when the
   // pixels were copied.

@@ -119,7 +119,14 @@ void ofTexture::allocate(const ofTextureData& settings) {
   glBindTexture(data_.textureTarget, id);
   GLenum format = ofGetGLFormatFromInternal(data_.glInternalFormat);
   GLenum type = ofGetGLTypeFromInternal(data_.glInternalFormat);
-  glTexImage2D(data_.textureTarget, 0, data_.glInternalFormat, w, h, 0, format, type, nullptr);
+  GLint storage = data_.glInternalFormat;
+  if (data_.bgraStorage && storage == GL_RGBA8) {
+    // Unsized, so that the renderer may match the storage to the data's
+    // order; still 8 bits a channel.
+    storage = GL_RGBA;
+    format = GL_BGRA;
+  }
+  glTexImage2D(data_.textureTarget, 0, storage, w, h, 0, format, type, nullptr);
   glBindTexture(data_.textureTarget, 0);
   // Rectangle textures accept no mipmaps and no repeat: keep them legal.
   if (rect) {

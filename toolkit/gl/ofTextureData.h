@@ -22,6 +22,17 @@ struct ofTextureData {
   GLint minFilter = GL_LINEAR;
   GLint magFilter = GL_LINEAR;
 
+  // 8-bit RGBA storage (GL_RGBA8) laid out in memory as blue, green, red,
+  // alpha: the order of the usual window's pixels (an X visual whose red mask
+  // is 0xff0000). The texture reads, draws and is drawn into exactly as one
+  // stored in RGBA order; only copies between it and such a window get
+  // cheaper (a software renderer copies a block between storages of one
+  // layout as memory, and converts pixel by pixel otherwise). A renderer that picks
+  // the layout of an unsized GL_RGBA texture from the format of its first
+  // data is asked through that; one that does not keeps its own layout.
+  // Ignored for other formats.
+  bool bgraStorage = false;
+
   // True once GL storage exists; stays false in null mode while the sizes
   // above are still kept.
   bool bAllocated = false;

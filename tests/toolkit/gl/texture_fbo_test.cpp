@@ -328,20 +328,28 @@ TEST_F(FboTest, DrawnIntoTheWindowTheRightWayUp) {
 // result is what draw shows, pixel for pixel: in the window (whose rows run
 // the other way) and in a frame buffer, clipped by the scissor and the
 // target's edges alike. A fraction of a pixel, a scale, a tint, blending or
-// a colour mask leave it to drawing.
+// a colour mask leave it to drawing. The same holds for a buffer stored in
+// the window's pixel order.
 TEST_F(FboTest, DrawnCopiedShowsWhatDrawingShows) {
   constexpr int kW = 40, kH = 24;
   const ofPixels src = pattern(kW, kH, 4);
   ofTexture texture;
   texture.allocate(src, false);
-  ofFbo picture;
-  picture.allocate(kW, kH, GL_RGBA);
-  picture.begin();
-  ofClear(0, 0, 0, 0);
-  ofDisableAlphaBlending();
-  ofSetColor(255);
-  texture.draw(0, 0);
-  picture.end();
+  ofFbo pictures[2];
+  for (int windowOrder = 0; windowOrder < 2; ++windowOrder) {
+    ofFbo::Settings settings;
+    settings.width = kW;
+    settings.height = kH;
+    settings.windowPixelOrder = windowOrder == 1;
+    ofFbo& picture = pictures[windowOrder];
+    picture.allocate(settings);
+    picture.begin();
+    ofClear(0, 0, 0, 0);
+    ofDisableAlphaBlending();
+    ofSetColor(255);
+    texture.draw(0, 0);
+    picture.end();
+  }
 
   struct Case {
     const char* name;
@@ -383,57 +391,61 @@ TEST_F(FboTest, DrawnCopiedShowsWhatDrawingShows) {
   };
   ofFbo target;
   target.allocate(64, 48, GL_RGBA);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ofPixels shown[2];
-    bool copied = false;
-    for (int copying = 0; copying < 2; ++copying) {
-      if (c.intoWindow) {
-        ofViewport();
-        ofSetupScreen();
-      } else {
-        target.begin();
+  for (int windowOrder = 0; windowOrder < 2; ++windowOrder) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      SCOPED_TRACE(windowOrder ? "stored in the window's order" : "stored as RGBA");
+      const ofFbo& picture = pictures[windowOrder];
+      ofPixels shown[2];
+      bool copied = false;
+      for (int copying = 0; copying < 2; ++copying) {
+        if (c.intoWindow) {
+          ofViewport();
+          ofSetupScreen();
+        } else {
+          target.begin();
+        }
+        ofClear(20, 40, 60, 255);
+        ofSetColor(255);
+        ofDisableAlphaBlending();
+        ofPushMatrix();
+        c.state();
+        if (copying) {
+          const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
+          GLint box[4] = {0, 0, 0, 0}, boxAfter[4] = {0, 0, 0, 0};
+          glGetIntegerv(GL_SCISSOR_BOX, box);
+          copied = picture.drawCopied(c.x, c.y);
+          // The clip is as it was.
+          glGetIntegerv(GL_SCISSOR_BOX, boxAfter);
+          EXPECT_EQ(bool(glIsEnabled(GL_SCISSOR_TEST)), clipped);
+          for (int i = 0; i < 4; ++i) EXPECT_EQ(boxAfter[i], box[i]);
+        } else {
+          picture.draw(c.x, c.y);
+        }
+        ofPopMatrix();
+        glDisable(GL_SCISSOR_TEST);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        ofDisableAlphaBlending();
+        ofSetColor(255);
+        if (c.intoWindow) {
+          shown[copying] = ofReadCurrentTargetPixels();
+        } else {
+          target.end();
+          target.readToPixels(shown[copying]);
+        }
       }
-      ofClear(20, 40, 60, 255);
-      ofSetColor(255);
-      ofDisableAlphaBlending();
-      ofPushMatrix();
-      c.state();
-      if (copying) {
-        const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
-        GLint box[4] = {0, 0, 0, 0}, boxAfter[4] = {0, 0, 0, 0};
-        glGetIntegerv(GL_SCISSOR_BOX, box);
-        copied = picture.drawCopied(c.x, c.y);
-        // The clip is as it was.
-        glGetIntegerv(GL_SCISSOR_BOX, boxAfter);
-        EXPECT_EQ(bool(glIsEnabled(GL_SCISSOR_TEST)), clipped);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(boxAfter[i], box[i]);
-      } else {
-        picture.draw(c.x, c.y);
+      EXPECT_EQ(copied, c.copied);
+      ASSERT_EQ(shown[0].size(), shown[1].size());
+      std::size_t differing = 0, pictured = 0;
+      for (int y = 0; y < int(shown[0].getHeight()); ++y) {
+        for (int x = 0; x < int(shown[0].getWidth()); ++x) {
+          differing += !(at(shown[0], x, y) == at(shown[1], x, y));
+          pictured += !(at(shown[0], x, y) == (Rgba{20, 40, 60, 255}));
+        }
       }
-      ofPopMatrix();
-      glDisable(GL_SCISSOR_TEST);
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-      ofDisableAlphaBlending();
-      ofSetColor(255);
-      if (c.intoWindow) {
-        shown[copying] = ofReadCurrentTargetPixels();
-      } else {
-        target.end();
-        target.readToPixels(shown[copying]);
-      }
+      EXPECT_EQ(differing, 0u);
+      EXPECT_GT(pictured, 100u) << "the picture shows";
     }
-    EXPECT_EQ(copied, c.copied);
-    ASSERT_EQ(shown[0].size(), shown[1].size());
-    std::size_t differing = 0, pictured = 0;
-    for (int y = 0; y < int(shown[0].getHeight()); ++y) {
-      for (int x = 0; x < int(shown[0].getWidth()); ++x) {
-        differing += !(at(shown[0], x, y) == at(shown[1], x, y));
-        pictured += !(at(shown[0], x, y) == (Rgba{20, 40, 60, 255}));
-      }
-    }
-    EXPECT_EQ(differing, 0u);
-    EXPECT_GT(pictured, 100u) << "the picture shows";
   }
 }
 
