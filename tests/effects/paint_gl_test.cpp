@@ -12,27 +12,24 @@
 #include "ofInputState.h"
 #include "ofLoopClock.h"
 #include "ofOffscreenContext.h"
-#include "tests/effects/PaintContentFixture.h"
+#include "tests/effects/PaintContentGLTest.h"
 #include "tests/support/TempFolder.h"
 
 using namespace effects;
 
 namespace {
 
-class PaintGLTest : public ::testing::Test {
+class PaintGLTest : public paint_test::PaintContentGLTest {
  protected:
   void SetUp() override {
-    std::string why;
-    ASSERT_TRUE(ofOffscreenContext::make(&why)) << "GL tests need an X display with GLX: " << why;
-    ofSetStyle(ofStyle());
-    previousRoot = ofGetDataPathRoot();
-    ofSetDataPathRoot(paint_test::PaintContent::folder());
+    PaintContentGLTest::SetUp();
+    if (HasFatalFailure()) return;
     clock.fixFrameRate(60);
     tracker.setScreenSize(1920, 1080);
   }
   void TearDown() override {
     ofInputState::get().releaseAll();
-    ofSetDataPathRoot(previousRoot);
+    PaintContentGLTest::TearDown();
   }
   std::unique_ptr<PaintEffect> make(int nativeW = 1920, int nativeH = 1080) {
     const std::string xml =
@@ -68,7 +65,6 @@ class PaintGLTest : public ::testing::Test {
   ofManualClock clock{1000};
   blobTracker tracker;
   TempFolder folder;
-  std::string previousRoot;
 };
 
 }  // namespace

@@ -15,27 +15,18 @@
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofOffscreenContext.h"
-#include "tests/effects/PaintContentFixture.h"
+#include "tests/effects/PaintContentGLTest.h"
 #include "tests/support/TempFolder.h"
 
 using namespace effects;
 
 namespace {
 
-class EffectsGLTest : public ::testing::Test {
+class EffectsGLTest : public paint_test::PaintContentGLTest {
  protected:
-  void SetUp() override {
-    std::string why;
-    ASSERT_TRUE(ofOffscreenContext::make(&why)) << "GL tests need an X display with GLX: " << why;
-    ofSetStyle(ofStyle());
-    previousRoot = ofGetDataPathRoot();
-    ofSetDataPathRoot(paint_test::PaintContent::folder());
-  }
-  void TearDown() override { ofSetDataPathRoot(previousRoot); }
   std::string write(const std::string& name, const std::string& text) { return folder.write(name, text); }
 
   TempFolder folder;
-  std::string previousRoot;
 };
 
 std::vector<unsigned char> rgba(const ofFbo& fbo) {

@@ -22,7 +22,7 @@
 #include "ofGraphics.h"
 #include "ofOffscreenContext.h"
 #include "ofShader.h"
-#include "tests/effects/PaintContentFixture.h"
+#include "tests/effects/PaintContentGLTest.h"
 #include "tests/support/TempFolder.h"
 
 using namespace effects;
@@ -34,14 +34,11 @@ namespace {
 constexpr int kWidth = 500, kHeight = 270, kGridW = 64, kGridH = 36;
 constexpr float kScale = 40.0f, kReflect = 0.35f;
 
-class WaterStillBlocksGLTest : public ::testing::Test {
+class WaterStillBlocksGLTest : public paint_test::PaintContentGLTest {
  protected:
   void SetUp() override {
-    std::string why;
-    ASSERT_TRUE(ofOffscreenContext::make(&why)) << "GL tests need an X display with GLX: " << why;
-    ofSetStyle(ofStyle());
-    previousRoot = ofGetDataPathRoot();
-    ofSetDataPathRoot(paint_test::PaintContent::folder());
+    PaintContentGLTest::SetUp();
+    if (HasFatalFailure()) return;
     settings = folder.write(
         "water.xml",
         "<ofxWaterSimulation><gridWidth>64</gridWidth><gridHeight>36</gridHeight><gridGeomW>16</gridGeomW>"
@@ -50,7 +47,6 @@ class WaterStillBlocksGLTest : public ::testing::Test {
         "<reflectPower>35</reflectPower><interactPower>60</interactPower><borderBlock>1</borderBlock>"
         "<iterationStep>2</iterationStep><borderDistortion>1</borderDistortion></ofxWaterSimulation>");
   }
-  void TearDown() override { ofSetDataPathRoot(previousRoot); }
 
   // Water with one ripple spread for `updates` updates, under hard stripes
   // across and down, where every shift of the picture shows.
@@ -88,7 +84,6 @@ class WaterStillBlocksGLTest : public ::testing::Test {
 
   TempFolder folder;
   std::string settings;
-  std::string previousRoot;
 };
 
 // The slopes of the water's grid (x and y of each texel, rows as in the texture).
