@@ -320,9 +320,18 @@ void ofFbo::readToRGBA(std::vector<unsigned char>& rgba) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glReadBuffer(GL_COLOR_ATTACHMENT0);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  // Rows come out from row 0 up, and row 0 is the picture's top.
-  glReadPixels(0, 0, settings_.width, settings_.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  // Rows come out from row 0 up, and row 0 is the picture's top. A buffer
+  // stored in the window's order is read in that order, which the software
+  // renderer copies as memory, and its red and blue are swapped here: a
+  // fraction of what converting each pixel on the way out costs.
+  const bool blueFirst =
+      settings_.windowPixelOrder && ofGetGLInternalFormat(settings_.internalformat) == GL_RGBA8;
+  glReadPixels(0, 0, settings_.width, settings_.height, blueFirst ? GL_BGRA : GL_RGBA, GL_UNSIGNED_BYTE,
+               rgba.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+  if (blueFirst) {
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) std::swap(rgba[i], rgba[i + 2]);
+  }
 }
 
 void ofFbo::readToPixels(ofPixels& pixels) const {

@@ -26,6 +26,15 @@ struct Pixel {
   int r, g, b;
 };
 
+// The game's frame buffer read once, for many pixels of one frame.
+struct Frame {
+  std::vector<unsigned char> rgba;
+  Pixel at(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * 1920 + static_cast<std::size_t>(x)) * 4;
+    return Pixel{rgba[i], rgba[i + 1], rgba[i + 2]};
+  }
+};
+
 class ColoringScreenGL : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -51,12 +60,12 @@ class ColoringScreenGL : public ::testing::Test {
     }
     return done();
   }
-  Pixel at(int x, int y) {
-    std::vector<unsigned char> rgba;
-    screen->frameBuffer()->readToRGBA(rgba);
-    const std::size_t i = (static_cast<std::size_t>(y) * 1920 + static_cast<std::size_t>(x)) * 4;
-    return Pixel{rgba[i], rgba[i + 1], rgba[i + 2]};
+  Frame shot() {
+    Frame frame;
+    screen->frameBuffer()->readToRGBA(frame.rgba);
+    return frame;
   }
+  Pixel at(int x, int y) { return shot().at(x, y); }
   static bool near(const Pixel& p, Rgba c, int tolerance = 6) {
     return std::abs(p.r - c.r) <= tolerance && std::abs(p.g - c.g) <= tolerance && std::abs(p.b - c.b) <= tolerance;
   }
@@ -113,20 +122,21 @@ TEST_F(ColoringScreenGL, TheResultsLineReadsWhiteOnADarkGround) {
   ASSERT_TRUE(until([&] { return screen->reportedRest() == "results"; }));
   ASSERT_FLOAT_EQ(screen->play().successTextCentre().y, 600);
   screen->draw();
+  const Frame frame = shot();
   auto luminance = [](const Pixel& p) { return 0.299 * p.r + 0.587 * p.g + 0.114 * p.b; };
   int glyphs = 0;
   for (int y = 575; y < 635; ++y) {
     for (int x = 760; x < 1160; ++x) {
-      const Pixel p = at(x, y);
+      const Pixel p = frame.at(x, y);
       if (p.r >= 230 && p.g >= 230 && p.b >= 230) ++glyphs;
     }
   }
   EXPECT_GT(glyphs, 150) << "the line is drawn";
   for (int x = 740; x <= 1180; x += 4) {
-    for (int y : {565, 645}) EXPECT_LE(luminance(at(x, y)), 110) << x << "," << y;
+    for (int y : {565, 645}) EXPECT_LE(luminance(frame.at(x, y)), 110) << x << "," << y;
   }
   for (int y = 565; y <= 645; y += 4) {
-    for (int x : {740, 1180}) EXPECT_LE(luminance(at(x, y)), 110) << x << "," << y;
+    for (int x : {740, 1180}) EXPECT_LE(luminance(frame.at(x, y)), 110) << x << "," << y;
   }
 }
 
