@@ -13,17 +13,24 @@
 //
 // - With --fish: the whole pond per frame (update and draw) at 1920 x 1080
 //   with the generated content; needs an X display (llvmpipe under Xvfb).
+// - With --ripple: one ripple's life in that pond, half a second a line: CPU
+//   of the updates and of the pictures, and how far the water moves the
+//   picture (needs an X display too).
 //
-// Usage: effects_creatures_frame [--fish]
+// Usage: effects_creatures_frame [--fish | --ripple]
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
-#include <optional>
 #include <fstream>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/input/blobTracker.h"
 #include "effects/boids/BoidFlock.h"
@@ -65,25 +72,33 @@ double flockUpdateMs(const std::string& root, int boids) {
   return msSince(start) / n;
 }
 
+// A GL context and the generated sample content of the pond as the data
+// folder; false (said why) without an X display or the generator.
+bool samplePond(const char* self, const char* what, std::string& data) {
+  std::string why;
+  if (!ofOffscreenContext::make(&why)) {
+    std::printf("%s: no GL context (%s)\n", what, why.c_str());
+    return false;
+  }
+  const std::filesystem::path generator =
+      std::filesystem::path(self).parent_path().parent_path() / "bin" / "make-sample-content";
+  data = (std::filesystem::temp_directory_path() / "tesmira-fish-bench").string() + "/";
+  std::filesystem::remove_all(data);
+  const std::string command = "'" + generator.string() + "' '" + data + "' --games fish >/dev/null";
+  if (std::system(command.c_str()) != 0) {
+    std::printf("%s: cannot run %s\n", what, generator.string().c_str());
+    return false;
+  }
+  ofSetDataPathRoot(data);
+  return true;
+}
+
 // The whole pond per frame at 1920 x 1080 (update, then draw into the window's
 // frame buffer, glFinish), with the generated sample content, mean of 60
 // frames after 30 to settle. Needs an X display with GLX.
 void fishFrames(const char* self) {
-  std::string why;
-  if (!ofOffscreenContext::make(&why)) {
-    std::printf("fish frame: no GL context (%s)\n", why.c_str());
-    return;
-  }
-  const std::filesystem::path generator =
-      std::filesystem::path(self).parent_path().parent_path() / "bin" / "make-sample-content";
-  const std::string data = (std::filesystem::temp_directory_path() / "tesmira-fish-bench").string() + "/";
-  std::filesystem::remove_all(data);
-  const std::string command = "'" + generator.string() + "' '" + data + "' --games fish >/dev/null";
-  if (std::system(command.c_str()) != 0) {
-    std::printf("fish frame: cannot run %s\n", generator.string().c_str());
-    return;
-  }
-  ofSetDataPathRoot(data);
+  std::string data;
+  if (!samplePond(self, "fish frame", data)) return;
   ofManualClock clock(1000);
   ofFbo window;
   window.allocate(1920, 1080, GL_RGBA);
@@ -104,6 +119,95 @@ void fishFrames(const char* self) {
   for (int i = 0; i < n; ++i) frame();
   std::printf("fish frame, 1920x1080, %zu fish, water 256x144: %.1f ms\n", fish.getFlock()->boids.size(),
               msSince(start) / n);
+  std::filesystem::remove_all(data);
+}
+
+// CPU time of the whole process (the renderer's threads too), milliseconds.
+double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// How far (native pixels) the water moves the picture at most, and at the
+// median texel: its slopes read back, times the render's scale.
+std::pair<float, float> pictureShift(ofxWaterSimulation& water) {
+  ofFbo& field = water.getCurrentField();
+  std::vector<float> rgb(static_cast<std::size_t>(field.getWidth() * field.getHeight()) * 3);
+  field.begin();
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, static_cast<GLsizei>(field.getWidth()), static_cast<GLsizei>(field.getHeight()), GL_RGB,
+               GL_FLOAT, rgb.data());
+  field.end();
+  std::vector<float> shifts;
+  for (std::size_t i = 0; i < rgb.size(); i += 3) shifts.push_back(std::max(std::fabs(rgb[i + 1]), std::fabs(rgb[i + 2])));
+  std::sort(shifts.begin(), shifts.end());
+  const auto scale = static_cast<float>(water.getSettings().waveHeightScale);
+  return {shifts.back() * scale, shifts[shifts.size() / 2] * scale};
+}
+
+// One ripple's life in the pond, as the program's loop runs it: 90 updates
+// a second of the loop clock, a picture whenever the pond asks for one (drawn
+// whole), from an impulse in the middle until the water settles (the pond's
+// own idle ripples held off by a press of the mouse). Each half second: CPU
+// of the whole process in the updates (the flock's and the water's steps)
+// and in the pictures, and how far the water moves the picture.
+void rippleLife(const char* self) {
+  std::string data;
+  if (!samplePond(self, "ripple", data)) return;
+  ofManualClock clock(1000);
+  ofFbo window;
+  window.allocate(1920, 1080, GL_RGBA);
+  FishEffect fish;
+  fish.loadSettings("Fish/settings.xml");
+  double updateMs = 0, drawMs = 0;
+  int pictures = 0;
+  auto frame = [&] {
+    clock.stepFrame(90);
+    const double t0 = processCpuMs();
+    fish.updateInteraction();
+    fish.update();
+    const double t1 = processCpuMs();
+    updateMs += t1 - t0;
+    if (fish.needsDraw()) {
+      window.begin();
+      fish.draw();
+      window.end();
+      glFinish();
+      drawMs += processCpuMs() - t1;
+      ++pictures;
+    }
+  };
+  for (int i = 0; i < 90; ++i) frame();
+  updateMs = drawMs = 0;
+  pictures = 0;
+  for (int i = 0; i < 90; ++i) frame();
+  std::printf("calm pond, 1 s: updates %.0f ms, pictures %.0f ms (%d)\n", updateMs, drawMs, pictures);
+  // A held mouse button keeps the pond from idling (and its own ripples
+  // away); the press makes the ripple.
+  fish.mousePressed(960, 540, 0);
+  updateMs = drawMs = 0;
+  pictures = 0;
+  int frames = 0;
+  double shownUpdates = 0, shownDraws = 0;
+  int shownPictures = 0;
+  std::printf("ripple in the middle (CPU of the whole process, half a second a line):\n");
+  while (frames == 0 || (fish.getWater()->hasWaves() && frames < 90 * 30)) {
+    frame();
+    ++frames;
+    if (frames % 45 == 0 || !fish.getWater()->hasWaves()) {
+      const auto [most, median] = pictureShift(*fish.getWater());
+      std::printf("  %4.1f s  updates %4.0f ms  pictures %4.0f ms (%2d, %3.0f ms each)  shift at most %5.2f px, median %4.2f px\n",
+                  frames / 90.0, updateMs - shownUpdates, drawMs - shownDraws, pictures - shownPictures,
+                  pictures > shownPictures ? (drawMs - shownDraws) / (pictures - shownPictures) : 0.0, most, median);
+      shownUpdates = updateMs;
+      shownDraws = drawMs;
+      shownPictures = pictures;
+    }
+  }
+  fish.mouseReleased(960, 540, 0);
+  std::printf("ripple: %.2f s of waves; updates %.0f ms, pictures %.0f ms (%d): %.0f %% of a core while waves run\n",
+              frames / 90.0, updateMs, drawMs, pictures, (updateMs + drawMs) / (frames / 90.0) / 10.0);
   std::filesystem::remove_all(data);
 }
 
@@ -173,5 +277,6 @@ int main(int argc, char** argv) {
   std::printf("flee update, 500 particles, 10 touches: %.3f ms\n", msSince(start) / n);
   std::filesystem::remove_all(root);
   if (argc > 1 && std::string(argv[1]) == "--fish") fishFrames(argv[0]);
+  if (argc > 1 && std::string(argv[1]) == "--ripple") rippleLife(argv[0]);
   return 0;
 }

@@ -154,7 +154,12 @@ void FishEffect::updateGame() {
     water->updateInteraction();
     water->update();
   }
-  if (steps > 0) water->keepWaves();
+  // Whether the waves still move anything is asked only when a picture
+  // falls due: each question is a pass over the grid of its own, and the
+  // steps between two pictures show nowhere. Water too flat to move the
+  // picture by kWaterStillOffset anywhere shows the colour map as calm water
+  // does: it settles, and its steps stop.
+  if (steps > 0 && !holdsPicture() && water->keepWaves()) water->settleIfStill();
 }
 
 bool FishEffect::changedPartsInGame(std::vector<ofRectangle>& native) const {
@@ -219,9 +224,6 @@ void FishEffect::drawGame() {
     const bool clipped = glIsEnabled(GL_SCISSOR_TEST);
     if (clipped) glDisable(GL_SCISSOR_TEST);
     drawColorMap();
-    // Water too flat to move the picture by kWaterStillOffset anywhere
-    // shows the colour map as calm water does: it settles, and its steps stop.
-    water->settleIfStill();
     water->markRendered();
     if (clipped) glEnable(GL_SCISSOR_TEST);
     colorMapFrame = ofGetFrameNum();

@@ -30,8 +30,8 @@
 // same speed at any update rate.
 //
 // Waves die away: once the water is calm (no height left that moves the
-// picture) it settles and is not stepped until a touch or a ripple stirs it
-// again, and a calm pond's picture changes only where the fish were and are
+// picture; asked in the update before each picture) it settles and is not
+// stepped until a touch or a ripple stirs it again, and a calm pond's picture changes only where the fish were and are
 // (getFishBoxes, and the boxes they cover now): only those parts are drawn
 // again. While waves run, the parts drawn again are where the water's slopes
 // changed since the picture before (ofxWaterSimulation::movedSinceRendered:
