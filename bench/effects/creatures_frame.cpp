@@ -93,25 +93,42 @@ bool samplePond(const char* self, const char* what, std::string& data) {
   return true;
 }
 
+// The pond on that content, its loop clock stepped by hand, drawn into a
+// frame buffer the window's size.
+struct BenchPond {
+  BenchPond() {
+    window.allocate(1920, 1080, GL_RGBA);
+    fish.loadSettings("Fish/settings.xml");
+  }
+  // A loop update at 90 a second.
+  void update() {
+    clock.stepFrame(90);
+    fish.updateInteraction();
+    fish.update();
+  }
+  // The picture into the frame buffer, finished.
+  void draw() {
+    window.begin();
+    fish.draw();
+    window.end();
+    glFinish();
+  }
+  ofManualClock clock{1000};
+  ofFbo window;
+  FishEffect fish;
+};
+
 // The whole pond per frame at 1920 x 1080 (update, then draw into the window's
 // frame buffer, glFinish), with the generated sample content, mean of 60
 // frames after 30 to settle. Needs an X display with GLX.
 void fishFrames(const char* self) {
   std::string data;
   if (!samplePond(self, "fish frame", data)) return;
-  ofManualClock clock(1000);
-  ofFbo window;
-  window.allocate(1920, 1080, GL_RGBA);
-  FishEffect fish;
-  fish.loadSettings("Fish/settings.xml");
+  BenchPond pond;
+  FishEffect& fish = pond.fish;
   auto frame = [&] {
-    clock.stepFrame(90);
-    fish.updateInteraction();
-    fish.update();
-    window.begin();
-    fish.draw();
-    window.end();
-    glFinish();
+    pond.update();
+    pond.draw();
   };
   for (int i = 0; i < 30; ++i) frame();
   const int n = 60;
@@ -155,25 +172,17 @@ std::pair<float, float> pictureShift(ofxWaterSimulation& water) {
 void rippleLife(const char* self) {
   std::string data;
   if (!samplePond(self, "ripple", data)) return;
-  ofManualClock clock(1000);
-  ofFbo window;
-  window.allocate(1920, 1080, GL_RGBA);
-  FishEffect fish;
-  fish.loadSettings("Fish/settings.xml");
+  BenchPond pond;
+  FishEffect& fish = pond.fish;
   double updateMs = 0, drawMs = 0;
   int pictures = 0;
   auto frame = [&] {
-    clock.stepFrame(90);
     const double t0 = processCpuMs();
-    fish.updateInteraction();
-    fish.update();
+    pond.update();
     const double t1 = processCpuMs();
     updateMs += t1 - t0;
     if (fish.needsDraw()) {
-      window.begin();
-      fish.draw();
-      window.end();
-      glFinish();
+      pond.draw();
       drawMs += processCpuMs() - t1;
       ++pictures;
     }
