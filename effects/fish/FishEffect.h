@@ -31,13 +31,14 @@
 //
 // Waves die away: once the water is calm (no height left that moves the
 // picture; asked in the update before each picture) it settles and is not
-// stepped until a touch or a ripple stirs it again, and a calm pond's picture changes only where the fish were and are
-// (getFishBoxes, and the boxes they cover now): only those parts are drawn
-// again. While waves run, the parts drawn again are where the water's slopes
-// changed since the picture before (ofxWaterSimulation::movedSinceRendered:
-// the blocks of the water drawn otherwise than before, those too flat to
-// move the picture by kWaterStillOffset shown as the colour map is)
-// and the fish boxes grown by as far as the water may carry their picture.
+// stepped until a touch or a ripple stirs it again, and a calm pond's
+// picture changes only where the fish were and are (getFishBoxes, and the
+// boxes they cover now): only those parts are drawn again. While waves
+// run, the parts drawn again are where the water's slopes changed since the
+// picture before (ofxWaterSimulation::movedSinceRendered: the blocks of the
+// water drawn otherwise than before, those too flat to move the picture by
+// kWaterStillOffset shown as the colour map is) and the fish boxes grown by
+// as far as the water may carry their picture.
 //
 // The background under the water is drawn whole once, into a buffer of its
 // own that is copied into the colour map; after that only the boxes the fish
