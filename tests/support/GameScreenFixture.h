@@ -57,8 +57,12 @@ class GameScreenFixture : public ::testing::Test {
   // A new screen in place of the last one: `prepare` runs on it first, then
   // it is put on the tracker and stepped until it is ready. The scene's
   // files are read by its loader thread in real time, which on a loaded
-  // machine may take long: the bound is generous.
-  void openScreen(const std::function<void(Screen&)>& prepare = nullptr) {
+  // machine may take long: the bound is generous. `whileLoading` runs on the
+  // loading screen before its first update and after each update that
+  // leaves it loading (at least once: its load has begun in its
+  // constructor, and only an update can find it done).
+  void openScreen(const std::function<void(Screen&)>& prepare = nullptr,
+                  const std::function<void(Screen&)>& whileLoading = nullptr) {
     game.reset();
     game = std::make_unique<Screen>();
     if (prepare) prepare(*game);
@@ -66,9 +70,29 @@ class GameScreenFixture : public ::testing::Test {
     // The loading advances in update; the loading screen is drawn one
     // frame in kLoadingDrawEvery, since a whole frame on software GL costs
     // more than the update and takes the cores the loader threads need.
-    stepUntilReady([&] { return game->isReady(); }, [&](int i) { step(i % kLoadingDrawEvery == 0); },
+    if (whileLoading) whileLoading(*game);
+    stepUntilReady([&] { return game->isReady(); },
+                   [&](int i) {
+                     step(i % kLoadingDrawEvery == 0);
+                     if (whileLoading && !game->isReady()) whileLoading(*game);
+                   },
                    std::chrono::microseconds(250));
     ASSERT_TRUE(game->isReady());
+  }
+
+  // A new screen opened as openScreen does, with the application's "exit"
+  // tried on it while it loads (before each of its loading updates): each
+  // try must leave the closing to the application (handlesExit false) and
+  // send no message. Answers how many tries there were.
+  int openTryingExitWhileLoading() {
+    int tries = 0;
+    openScreen(nullptr, [&](Screen& loading) {
+      ++tries;
+      const std::size_t messages = sent.size();
+      EXPECT_FALSE(loading.handlesExit()) << "try " << tries << " while loading";
+      EXPECT_EQ(sent.size(), messages) << "try " << tries << " while loading";
+    });
+    return tries;
   }
 
   void frame() { step(true); }

@@ -47,6 +47,7 @@ void FrogsCore::update() {
 
 bool FrogsCore::exit() {
   if (!frogsStates().allows(state_, FrogsGameEvent::Exit)) return false;
+  if (state_ == FrogsGameState::MenuAppear) menu_.finishAppear();
   menu_.startHide();
   apply(FrogsGameEvent::Exit);
   for (const char* name : {"place1", "place2", "place3", "place4", "win_rays", "win"}) {

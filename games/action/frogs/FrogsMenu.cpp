@@ -72,6 +72,14 @@ bool FrogsMenu::updateAppear() {
          !seq_[kShowPlay].isPlaying && !seq_[kShowExit].isPlaying;
 }
 
+void FrogsMenu::finishAppear() {
+  for (int i = kShowLogo; i <= kShowSequence; ++i) {
+    seq_[i].jumpToEnd();
+    seq_[i].isPlaying = false;
+  }
+  updateAppear();
+}
+
 FrogsMenu::Action FrogsMenu::updateMenu(const FrogsTouches& touches) {
   const bool playWas = seq_[kClickPlay].isPlaying;
   const bool soundWas = seq_[kClickSound].isPlaying;

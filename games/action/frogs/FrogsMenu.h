@@ -42,6 +42,10 @@ class FrogsMenu {
 
   void startAppear();
   bool updateAppear();
+  // The appear cut short ("exit" while the menu appears): each appear
+  // sequence at its end and its object at its last scale, so nothing of the
+  // menu stays half grown or counts as moving.
+  void finishAppear();
   Action updateMenu(const FrogsTouches& touches);
   void press(int x, int y, int id);
   void startHide();

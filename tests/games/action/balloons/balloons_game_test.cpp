@@ -107,11 +107,22 @@ TEST_F(BalloonsGameTest, TenRacesShowEachNumberOnce) {
   EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
 }
 
+// "exit" in each state a race passes through, reached by playing one with
+// two players.
 TEST_F(BalloonsGameTest, ExitInTheMenuClosesTheGameInARaceItFadesBackToTheMenu) {
   EXPECT_FALSE(game->handlesExit());
   EXPECT_EQ(game->state(), S::Menu);
-  for (S stopAt : {S::MenuLeaving, S::Attention, S::Race}) {
+  choosePlayers(2);
+  for (S stopAt : {S::MenuLeaving, S::PumpsComing, S::GetReady, S::Attention, S::AttentionLeaving, S::NumberShown,
+                   S::Race, S::WellDone, S::Places, S::PumpsLeaving}) {
+    SCOPED_TRACE(balloonsStateName(stopAt));
     tap(centre(object("menu", "play")));
+    if (stopAt == S::WellDone || stopAt == S::Places || stopAt == S::PumpsLeaving) {
+      ASSERT_TRUE(until([&] { return game->state() == S::Race; }));
+      const int n = game->race().numberToPump();
+      pump(1, n);
+      pump(0, n);
+    }
     ASSERT_TRUE(until([&] { return game->state() == stopAt; }));
     EXPECT_TRUE(game->handlesExit()) << balloonsStateName(stopAt);
     EXPECT_EQ(game->state(), S::BackToMenu);
@@ -125,6 +136,8 @@ TEST_F(BalloonsGameTest, ExitInTheMenuClosesTheGameInARaceItFadesBackToTheMenu) 
     sent.clear();
     ASSERT_TRUE(until([&] { return game->state() == S::Intro; }));
     EXPECT_NE(std::find(sent.begin(), sent.end(), "hide_pause"), sent.end());
+    EXPECT_FALSE(game->handlesExit()) << "in the intro the application closes the game";
+    EXPECT_EQ(game->state(), S::Intro);
     ASSERT_TRUE(toMenu());
     EXPECT_FALSE(game->handlesExit());
   }

@@ -91,24 +91,3 @@ TEST(BalloonOffsetsTest, AMissingFileGivesNothingAndHugeValuesAreClamped) {
   EXPECT_EQ(offsets["pump_blue"], -10000);
 }
 
-TEST(BalloonsGameStateTest, TheTableMovesOnlyAlongItsPairsAndExitAsTheGameSays) {
-  using S = BalloonsGameState;
-  using E = BalloonsGameEvent;
-  const S race[] = {S::Intro,           S::Menu,        S::MenuLeaving, S::PumpsComing, S::GetReady, S::Attention,
-                    S::AttentionLeaving, S::NumberShown, S::Race,        S::WellDone};
-  const E steps[] = {E::IntroDone,     E::PlayPressed,  E::MenuHidden,   E::PumpsArrived, E::GetReadyShown,
-                     E::AttentionShown, E::AttentionGone, E::NumberSpoken, E::AllPlaced};
-  for (std::size_t i = 0; i < std::size(steps); ++i) EXPECT_EQ(nextBalloonsState(race[i], steps[i]), race[i + 1]) << i;
-  EXPECT_EQ(nextBalloonsState(S::WellDone, E::WellDoneOne), S::PumpsLeaving);
-  EXPECT_EQ(nextBalloonsState(S::WellDone, E::WellDoneSeveral), S::Places);
-  EXPECT_EQ(nextBalloonsState(S::Places, E::PlacesAnnounced), S::PumpsLeaving);
-  EXPECT_EQ(nextBalloonsState(S::PumpsLeaving, E::PumpsGone), S::Intro);
-  EXPECT_EQ(nextBalloonsState(S::BackToMenu, E::Faded), S::Intro);
-  // "exit": the application's in the menu, a fade back from anywhere else.
-  EXPECT_EQ(nextBalloonsState(S::Intro, E::Exit), S::Intro);
-  EXPECT_EQ(nextBalloonsState(S::Menu, E::Exit), S::Menu);
-  for (int s = 2; s <= 12; ++s) EXPECT_EQ(nextBalloonsState(static_cast<S>(s), E::Exit), S::BackToMenu) << s;
-  // Events not meant for a state change nothing.
-  EXPECT_EQ(nextBalloonsState(S::Menu, E::AllPlaced), S::Menu);
-  EXPECT_EQ(nextBalloonsState(S::Race, E::PlayPressed), S::Race);
-}

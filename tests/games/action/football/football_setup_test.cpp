@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "games/action/football/FootBallSettings.h"
 #include <fstream>
@@ -11,6 +13,7 @@
 #include "ofDataPath.h"
 #include "scene/ofxInteractiveCameraManager.h"
 #include "tests/games/action/football/FootBallFixture.h"
+#include "tests/support/LogRecorder.h"
 
 using namespace action::football;
 using football_test::FootBallTest;
@@ -20,6 +23,29 @@ namespace {
 void writeFile(const std::string& path, const std::string& text) {
   std::ofstream file(ofToDataPath(path));
   file << text;
+}
+
+// The error lines a step leaves: the game's own console line on standard
+// output ("load players error") and every log line at error level or worse,
+// which the console channel writes to standard error.
+template <class Step>
+std::vector<std::string> errorsOf(Step step) {
+  LogRecorder log;
+  testing::internal::CaptureStdout();
+  step();
+  const std::string out = testing::internal::GetCapturedStdout();
+  std::vector<std::string> errors;
+  if (out.find("error") != std::string::npos) errors.push_back(out);
+  for (const LogRecorder::Entry& e : log.entries()) {
+    if (e.level >= OF_LOG_ERROR) errors.push_back(e.module + ": " + e.message);
+  }
+  return errors;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\n";
+  return text;
 }
 
 }  // namespace
@@ -78,10 +104,8 @@ TEST(FootBallContent, TheMasterCameraShowsThePitchUpright) {
 }
 
 TEST_F(FootBallTest, PlayersFromTheFileWithTheirFiguresBodiesAndFacing) {
-  testing::internal::CaptureStdout();
-  open();
-  const std::string out = testing::internal::GetCapturedStdout();
-  EXPECT_EQ(out.find("load players error"), std::string::npos) << "the sample's teams are 0 and 1";
+  const std::vector<std::string> errors = errorsOf([&] { open(); });
+  EXPECT_TRUE(errors.empty()) << "the sample's players load cleanly:\n" << joined(errors);
   const auto& players = match().players();
   ASSERT_EQ(players.size(), 10u) << "every entry makes a player";
   for (const auto& p : players) {
@@ -136,11 +160,9 @@ TEST_F(FootBallTest, APlayerOfAnUnknownTeamIsSkippedWithAConsoleLine) {
 // touch grabs nobody.
 TEST_F(FootBallTest, WithoutAPlayersFileTheBallPlaysAlone) {
   football_test::ContentSwap removed("FootBall/players.xml");
-  testing::internal::CaptureStdout();
-  openToPlay();
-  const std::string out = testing::internal::GetCapturedStdout();
+  const std::vector<std::string> errors = errorsOf([&] { openToPlay(); });
   EXPECT_TRUE(match().players().empty());
-  EXPECT_EQ(out.find("error"), std::string::npos) << out;
+  EXPECT_TRUE(errors.empty()) << "no players file is no error:\n" << joined(errors);
   match().touchAdded(600, ofVec2f(460, 340));
   EXPECT_EQ(match().touches().size(), 1u);
   match().touchRemoved(600);
@@ -184,16 +206,6 @@ TEST_F(FootBallTest, LoadingThenCameraFlightThenKickOffThenPlay) {
   EXPECT_FLOAT_EQ(match().ball().position.z, 70);
   EXPECT_TRUE(until([&] { return game->reportedRest() == "play"; }));
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "show_pause"), 1);
-}
-
-TEST(FootBallStates, TheTableMovesOnlyAlongTheCycle) {
-  using S = FootBallState;
-  using E = FootBallEvent;
-  EXPECT_EQ(footBallStates().next(S::Loading, E::Loaded), S::CameraFlight);
-  EXPECT_EQ(footBallStates().next(S::Score, E::ScoreShown), S::KickOff);
-  EXPECT_EQ(footBallStates().next(S::Play, E::Landed), S::Play);
-  EXPECT_EQ(footBallStates().next(S::KickOff, E::GoalCounted), S::KickOff);
-  EXPECT_EQ(footBallStates().next(S::Goal, E::ScoreShown), S::Goal);
 }
 
 // The ball thrown against each wall and into each goal, as far as the

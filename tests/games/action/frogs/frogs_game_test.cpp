@@ -200,6 +200,51 @@ TEST_F(FrogsGameTest, ExitDuringAMatchReturnsToTheMenuWithTheWinScreenHidden) {
   EXPECT_EQ(game->session().state(), FrogsGameSessionState::Playing);
 }
 
+// "exit" in every state of the screen, reached by playing: while it loads
+// and in the waiting menu the application closes the game; while the menu
+// appears, hides or returns, and during a match, the menu comes back (with
+// "hide_pause") and then waits as ever.
+TEST_F(FrogsGameTest, ExitInEachStateBringsTheMenuBackOrLeavesTheClosingToTheApplication) {
+  EXPECT_GE(openTryingExitWhileLoading(), 1);
+  struct Case {
+    const char* name;
+    FrogsGameState state;
+    std::function<void()> reach;
+    bool handled;
+  };
+  const Case cases[] = {
+      {"menu appearing", FrogsGameState::MenuAppear, [&] { openScreen(); }, true},
+      {"menu", FrogsGameState::Menu, [] {}, false},
+      {"menu hiding", FrogsGameState::MenuHide, [&] {
+         tap(centre(object("menu", "play")));
+         ASSERT_TRUE(until([&] { return game->state() != FrogsGameState::Menu; }));
+       },
+       true},
+      {"match", FrogsGameState::Playing, [&] { play(); }, true},
+      {"menu returning", FrogsGameState::MenuReturn, [&] {
+         play();
+         ASSERT_TRUE(game->handlesExit());
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+    c.reach();
+    ASSERT_EQ(game->state(), c.state);
+    const int hides = count("hide_pause");
+    EXPECT_EQ(game->handlesExit(), c.handled);
+    EXPECT_EQ(count("hide_pause"), hides + (c.handled ? 1 : 0));
+    EXPECT_EQ(game->state(), c.handled ? FrogsGameState::MenuReturn : c.state);
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+    EXPECT_EQ(game->state(), FrogsGameState::Menu);
+    for (const char* name : {"logo", "play", "exit", "sound", "nenupharFlower", "nenupharFlower_sequence",
+                             "nenupharFlower_parity"}) {
+      EXPECT_EQ(object("menu", name)->getScale(), ofVec3f(1, 1, 1)) << name << " whole again";
+    }
+  }
+}
+
 // Back in the menu after a match, everything the match left on the pond
 // (frogs, leaves, labels, flowers, place badges) lies under the menu's
 // backdrop where that is nearly opaque: nothing of it shows beside the

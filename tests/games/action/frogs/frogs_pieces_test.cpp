@@ -79,32 +79,6 @@ TEST(FrogsLabels, StepBytesReadThroughTheRussianCodePage) {
   EXPECT_EQ(widenLabel("\xC0\xE1\xE2"), L"Абв");
 }
 
-TEST(FrogsGameStates, TheTableMovesOnlyAlongItsTransitions) {
-  using S = FrogsGameState;
-  using E = FrogsGameEvent;
-  struct Case {
-    S from;
-    E event;
-    S to;
-  } cases[] = {
-      {S::Loading, E::Loaded, S::MenuAppear},
-      {S::MenuAppear, E::Appeared, S::Menu},
-      {S::Menu, E::PlayPressed, S::MenuHide},
-      {S::MenuHide, E::Hidden, S::Playing},
-      {S::Playing, E::MatchDone, S::MenuReturn},
-      {S::MenuReturn, E::Returned, S::Menu},
-      {S::Playing, E::Exit, S::MenuReturn},
-      {S::MenuHide, E::Exit, S::MenuReturn},
-      {S::Menu, E::Exit, S::Menu},
-      {S::Loading, E::Exit, S::Loading},
-      {S::Menu, E::MatchDone, S::Menu},
-      {S::Playing, E::PlayPressed, S::Playing},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(nextFrogsState(c.from, c.event), c.to) << frogsStateName(c.from) << " " << static_cast<int>(c.event);
-  }
-}
-
 TEST(FrogsSliderStops, AFlowerSettlesOnTheNearestStopTheUpperOnATie) {
   const FrogsSlider slider(nullptr, {{100.5f, 535.5f}, {100.5f, 628.5f}, {100.5f, 721.5f}, {100.5f, 814.5f}});
   struct Case {

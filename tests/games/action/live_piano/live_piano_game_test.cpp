@@ -27,11 +27,14 @@ TEST_F(PianoTest, TheIntroZoomsThenTheCowAndThePigSingDuringTheSongAndNothingAns
   float lastP = 0;
   bool cowSeen = false, pigSeen = false;
   std::vector<float> zooms;
+  // The stages in the order they came, each once.
+  std::vector<PianoState> stages = {play().state()};
   for (int i = 0; i < 5000 && !play().introDone(); ++i) {
     // A tap every few frames: nothing answers during the intro.
     if (i % 7 == 0) hold({{1, key("la")}, {2, pad("pig")}});
     if (i % 7 == 3) hold({});
     if (i % 7 != 0 && i % 7 != 3) frame();
+    if (play().state() != stages.back()) stages.push_back(play().state());
     if (play().introDone()) break;
     EXPECT_TRUE(play().heldNow().empty());
     EXPECT_EQ(alpha("piano_body", "la"), 255);
@@ -70,6 +73,8 @@ TEST_F(PianoTest, TheIntroZoomsThenTheCowAndThePigSingDuringTheSongAndNothingAns
   EXPECT_TRUE(pressLines(log).empty());
   hold({});
   ASSERT_TRUE(toPlay());
+  if (play().state() != stages.back()) stages.push_back(play().state());
+  EXPECT_EQ(stages, (std::vector<PianoState>{PianoState::Zoom, PianoState::Song, PianoState::Play}));
   EXPECT_EQ(std::count(sent.begin(), sent.end(), "show_pause"), 1);
 }
 

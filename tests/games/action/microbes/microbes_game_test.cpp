@@ -197,6 +197,23 @@ TEST_F(MicrobesGameTest, ExitWhileTheWinPanelShowsHidesItAtOnce) {
   EXPECT_EQ(object("menu", "like_logo")->getScale().x, 1.0f);
 }
 
+// "exit" while the menu leaves for a game brings it back at once; while it
+// comes in, as in the waiting menu, the application closes the game.
+TEST_F(MicrobesGameTest, ExitWhileTheMenuLeavesBringsItBackWhileItComesInClosesTheGame) {
+  tap(centre(object("menu", "button_play")));
+  ASSERT_EQ(game->state(), MicrobesGameState::MenuOut);
+  sent.clear();
+  EXPECT_TRUE(game->handlesExit());
+  EXPECT_EQ(game->state(), MicrobesGameState::MenuIn);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "hide_pause"), 1);
+  EXPECT_FALSE(game->handlesExit()) << "the menu coming in";
+  EXPECT_EQ(game->state(), MicrobesGameState::MenuIn);
+  EXPECT_EQ(std::count(sent.begin(), sent.end(), "hide_pause"), 1);
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  EXPECT_EQ(game->state(), MicrobesGameState::Menu);
+  EXPECT_TRUE(game->session().swarm().microbes().empty()) << "no game began";
+}
+
 TEST_F(MicrobesGameTest, TheExitButtonPulsesThenSendsExit) {
   tap(centre(object("menu", "button_exit")));
   EXPECT_TRUE(game->session().menu().exitPressed());

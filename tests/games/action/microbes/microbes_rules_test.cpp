@@ -99,25 +99,3 @@ TEST(MicrobeClockTest, MinutesAndSecondsWithoutLeadingZeros) {
   for (const auto& [ms, text] : cases) EXPECT_EQ(microbeClockText(ms), text) << ms;
 }
 
-TEST(MicrobesGameStateTest, TheTableMovesOnlyAlongItsPairs) {
-  using S = MicrobesGameState;
-  using E = MicrobesGameEvent;
-  struct Case {
-    S from;
-    E event;
-    S to;
-  };
-  const Case cases[] = {
-      {S::MenuIn, E::LogoShown, S::Menu},     {S::Menu, E::PlayPressed, S::MenuOut},
-      {S::MenuOut, E::LogoHidden, S::Playing}, {S::Playing, E::AllBurst, S::Won},
-      {S::Won, E::WinHidden, S::MenuIn},       {S::MenuOut, E::Exit, S::MenuIn},
-      {S::Playing, E::Exit, S::MenuIn},        {S::Won, E::Exit, S::MenuIn},
-      // Not consumed or not meant for the state: nothing changes.
-      {S::Menu, E::Exit, S::Menu},             {S::MenuIn, E::Exit, S::MenuIn},
-      {S::Menu, E::AllBurst, S::Menu},         {S::Playing, E::PlayPressed, S::Playing},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(nextMicrobesState(c.from, c.event), c.to)
-        << microbesStateName(c.from) << " + event " << static_cast<int>(c.event);
-  }
-}

@@ -181,16 +181,9 @@ TEST(ColoringScore, RanksAndText) {
   }
 }
 
-TEST(ColoringState, TransitionTable) {
-  using S = ColoringState;
-  using E = ColoringEvent;
-  EXPECT_EQ(nextColoringState(S::Menu, E::ToPainting), S::Painting);
-  EXPECT_EQ(nextColoringState(S::Menu, E::ToChoosing), S::Choosing);
-  EXPECT_EQ(nextColoringState(S::Menu, E::ToMenu), S::Menu);
-  EXPECT_EQ(nextColoringState(S::Choosing, E::ToPainting), S::Painting);
-  EXPECT_EQ(nextColoringState(S::Choosing, E::ToMenu), S::Menu);
-  EXPECT_EQ(nextColoringState(S::Painting, E::ToChoosing), S::Choosing);
-  EXPECT_EQ(nextColoringState(S::Painting, E::ToMenu), S::Menu);
+// The screen's moves between menu, strip and painting are played through in
+// coloring_play_test.cpp and coloring_controls_test.cpp.
+TEST(ColoringSeries, PicturesInASeries) {
   EXPECT_EQ(seriesLength(ColoringMode::Easy), 9);
   EXPECT_EQ(seriesLength(ColoringMode::Hard), 7);
 }

@@ -5,6 +5,7 @@
 #include "tests/games/shapes/amusing_shapes/ShapesFixture.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace shapes_test {
 namespace {
@@ -56,14 +57,23 @@ TEST_F(ShapesFixture, TheWinScreenStaysUntilItsJingleHasEndedAndItsRaysTurn) {
   EXPECT_GT(rays->getRotation().z, turned);
   // 0.5 degree x 60 / 90 per frame at 90 frames per second.
   EXPECT_NEAR(rays->getRotation().z - turned, 3 * 0.5f * 60 / 90, 1e-3);
-  while (game->winShown()) {
-    const bool finishedBefore = jingle->isFinished();
-    frame();
-    if (game->winShown()) {
-      EXPECT_FALSE(finishedBefore) << "the win screen outlived its jingle";
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
+  // The jingle plays in real time: frames, each letting a little real time
+  // pass, until the win screen goes (the bound only stops a hang, far above
+  // the jingle's length). No frame that began with the jingle ended may
+  // leave the win screen shown.
+  std::optional<bool> finishedBeforeFrame;
+  const bool gone = until(
+      [&] {
+        if (!game->winShown()) return true;
+        if (finishedBeforeFrame) {
+          EXPECT_FALSE(*finishedBeforeFrame) << "the win screen outlived its jingle";
+        }
+        finishedBeforeFrame = jingle->isFinished();
+        return false;
+      },
+      20000, true);
+  ASSERT_TRUE(gone) << "the win screen stays";
+  EXPECT_TRUE(finishedBeforeFrame.has_value());
   EXPECT_FALSE(game->inputEnabled());
   EXPECT_EQ(game->placedCount(), 0);
   EXPECT_TRUE(game->isAnimationRunning("win_hide_scale", false));

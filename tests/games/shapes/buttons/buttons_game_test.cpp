@@ -170,9 +170,12 @@ TEST_F(ButtonsScreen, ExitInEachPhaseBringsTheMenuBack) {
   }
 }
 
+// "exit" tried on a screen whose load has begun and not ended: the
+// application closes the game, and the screen, left open, still comes up at
+// its menu.
 TEST_F(ButtonsScreen, WhileLoadingExitClosesTheGame) {
-  shapes::buttons::Buttons loading;
-  EXPECT_FALSE(loading.handlesExit());
+  EXPECT_GE(openTryingExitWhileLoading(), 1);
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
 }
 
 TEST_F(ButtonsScreen, DistractorsNeverHoldTheWinAndShrinkAwayAfterIt) {

@@ -170,6 +170,7 @@ TEST_F(ButtonsPieces, TokensAreScatteredInTheBandAndLaidNearThePlateCentre) {
   ButtonsStage stage;
   for (int i = 0; i < 40; ++i) stage.entries.push_back({i % 2 ? "blue_big" : "red_little", false});
   game->createTokens(stage);
+  ASSERT_EQ(game->tokens().size(), stage.entries.size());
   for (const auto& token : game->tokens()) {
     const ofVec2f half = token->object()->getSize() * 0.5f;
     const int hw = static_cast<int>(half.x), hh = static_cast<int>(half.y);
@@ -271,6 +272,8 @@ TEST_F(ButtonsPieces, ClearingTheStageStopsTheAnimationsThatMoveItsPieces) {
   std::vector<int> platesGone, tokensGone;
   for (const auto& plate : game->plates()) platesGone.push_back(plate->id());
   for (const auto& token : game->tokens()) tokensGone.push_back(token->id());
+  ASSERT_EQ(platesGone.size(), 2u);
+  ASSERT_EQ(tokensGone.size(), 2u);
   game->clearStage();
   ASSERT_EQ(game->player().getAnimations().size(), 1u);
   EXPECT_EQ(game->player().getAnimations()[0].name, "win_show_scale");
@@ -289,6 +292,7 @@ TEST_F(ButtonsPieces, ClearingTheStageStopsTheAnimationsThatMoveItsPieces) {
   }
   for (int i = 0; i < 30; ++i) frame();
   ASSERT_EQ(game->plates().size(), 2u);
+  ASSERT_EQ(game->tokens().size(), 2u);
   for (const auto& plate : game->plates()) EXPECT_EQ(plate->position, plate->startPosition) << plate->colour;
   for (const auto& token : game->tokens()) EXPECT_EQ(token->scale, ofVec3f(0, 0, 0)) << token->name();
 }

@@ -76,6 +76,7 @@ TEST_F(RightPlaceScreen, ItemsLeftBehindTheMenuTakeNoTouches) {
   play();
   ASSERT_TRUE(game->handlesExit());
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  ASSERT_EQ(core().board().items().size(), 4u) << "the level's items stay behind the menu";
   for (const auto& item : core().board().items()) {
     const ofVec3f c = item->centre();
     drag(ofVec2f(c.x, c.y), baseCentre(object("places", item->type())), 1200);
@@ -136,6 +137,7 @@ TEST_F(RightPlaceScreen, ExitInEachState) {
       tap(centre(object("menu", "play")));
       if (c.state == RightPlaceState::WellDone || c.state == RightPlaceState::WellDoneHide) {
         ASSERT_TRUE(until([&] { return core().state() == RightPlaceState::Play; }));
+        ASSERT_EQ(core().board().items().size(), 4u);
         for (const auto& item : core().board().items()) {
           core().board().snapToPlace(*item, object("places", item->type()));
         }
@@ -155,6 +157,7 @@ TEST_F(RightPlaceScreen, ExitInEachState) {
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
     tap(centre(object("menu", "play")));
     ASSERT_TRUE(until([&] { return core().state() == RightPlaceState::Play; }));
+    ASSERT_EQ(core().board().items().size(), 4u);
     for (const auto& item : core().board().items()) core().board().snapToPlace(*item, object("places", item->type()));
     const int voices = core().sounds().played("well_done_voice");
     ASSERT_TRUE(until([&] { return core().sounds().played("well_done_voice") == voices + 1; }));
@@ -236,9 +239,12 @@ TEST_F(RightPlaceScreen, TheSoundButtonMutesTheSceneAndShowsItsMark) {
   }
 }
 
+// "exit" tried on a screen whose load has begun and not ended: the
+// application closes the game, and the screen, left open, still comes up at
+// its menu.
 TEST_F(RightPlaceScreen, WhileLoadingExitClosesTheGame) {
-  shapes::right_place::RightPlace loading;
-  EXPECT_FALSE(loading.handlesExit());
+  EXPECT_GE(openTryingExitWhileLoading(), 1);
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
 }
 
 }  // namespace
