@@ -121,15 +121,15 @@ void ParticlesDemo::loadPreset(const std::string& name) {
   ofxParticlesSystem::loadSettings(kPresetFolder + name);
 }
 
-void ParticlesDemo::update() {
-  overButton = false;
-  const int mouseX = ofGetMouseX(), mouseY = ofGetMouseY();
+bool ParticlesDemo::hitsButton(int x, int y) const {
   for (const DemoButton& button : buttons) {
-    if (button.hitTest(mouseX, mouseY)) {
-      overButton = true;
-      break;
-    }
+    if (button.hitTest(x, y)) return true;
   }
+  return false;
+}
+
+void ParticlesDemo::update() {
+  overButton = hitsButton(ofGetMouseX(), ofGetMouseY());
   ofxParticlesSystem::update();
   colorAnimation.x.update();
   colorAnimation.y.update();
@@ -215,13 +215,18 @@ bool ParticlesDemo::changedAreas(std::vector<ofRectangle>& areas) {
 
 void ParticlesDemo::keyPressed(int key) { std::cout << "key = " << key << std::endl; }
 
+// A press or drag is over a button by its own position: a touch screen's
+// pointer jumps to the finger and presses in the same frame, before any
+// update has seen it there.
 void ParticlesDemo::mousePressed(int x, int y, int button) {
+  overButton = hitsButton(x, y);
   if (overButton) return;
   ofxParticlesSystem::mousePressed(x, y, button);
   stroking = true;
 }
 
 void ParticlesDemo::mouseDragged(int x, int y, int button) {
+  overButton = hitsButton(x, y);
   if (!overButton) ofxParticlesSystem::mouseDragged(x, y, button);
 }
 

@@ -9,6 +9,9 @@
 // stroke stays and the child paints with particles; the presets "light.xml"
 // and "campfire 01c.xml" are hidden and refused there. The "drawmode"
 // button is lit exactly while draw mode is on ("draw_mode" gives the start).
+// A press or drag is over a button or not by its own position, not by where
+// the last update saw the pointer: a touch screen's pointer jumps onto the
+// canvas and presses there in one frame.
 //
 // The panel file (root "particlesDemo"): "draw_mode" (non-zero starts in draw
 // mode) and N x "button" with attributes "posX", "posY" (percent of the
@@ -65,6 +68,8 @@ class ParticlesDemo : public ofxParticlesSystem {
   bool changedAreas(std::vector<ofRectangle>& areas) override;
 
   void pressButton(int x, int y);
+  // Whether some button is hit at (x, y), window pixels.
+  bool hitsButton(int x, int y) const;
   static bool blockedInDrawMode(const std::string& name);
   // The photo's path: ".jpg" appended unless the text after the last "." is
   // exactly "jpg".
@@ -72,6 +77,7 @@ class ParticlesDemo : public ofxParticlesSystem {
   void clearCanvas();
 
   bool isDrawMode() const { return drawMode; }
+  // The pointer was over a button at the last update, press or drag.
   bool isOverButton() const { return overButton; }
   const std::vector<DemoButton>& getButtons() const { return buttons; }
   const ofFbo& getCanvas() const { return canvas; }

@@ -138,6 +138,36 @@ TEST_F(ParticlesDemoTest, APressOnAButtonMakesNoEmitterAndItsReleaseChoosesThePr
   EXPECT_FALSE(hasMouseEmitter());
 }
 
+// A pointer that jumps and presses in the same frame (a touch screen's
+// emulated pointer) is over a button or not where it pressed, whatever the
+// last update saw: a stroke starts on the canvas, a button takes its press.
+TEST_F(ParticlesDemoTest, APressInTheFrameThePointerJumpedCountsWhereItPressed) {
+  struct Case {
+    const char* what;
+    int seenX, seenY;    // the pointer at the last update
+    int pressX, pressY;  // where it jumped and pressed
+    bool stroke;
+  };
+  for (Case c : {Case{"from a button onto the canvas", buttonX(2), buttonY(), 900, 700, true},
+                 Case{"from the canvas onto a button", 900, 700, buttonX(2), buttonY(), false}}) {
+    SCOPED_TRACE(c.what);
+    load();
+    frame();  // the first update lays the panel out
+    ofInputState::get().mouseMovedTo(c.seenX, c.seenY);
+    frame();
+    ofInputState::get().mouseMovedTo(c.pressX, c.pressY);
+    demo->mousePressed(c.pressX, c.pressY, 0);
+    demo->mouseDragged(c.pressX + 10, c.pressY, 0);
+    EXPECT_EQ(hasMouseEmitter(), c.stroke);
+    EXPECT_EQ(demo->isOverButton(), !c.stroke);
+    frame();
+    EXPECT_EQ(hasMouseEmitter(), c.stroke);
+    demo->mouseReleased(c.pressX + 10, c.pressY, 0);
+    EXPECT_FALSE(hasMouseEmitter());
+    EXPECT_EQ(demo->getPreset(), c.stroke ? "first.xml" : "campfire 01c.xml");
+  }
+}
+
 // The "drawmode" button shows draw mode from the start, as "draw_mode" sets
 // it, and every tap switches both together.
 TEST_F(ParticlesDemoTest, DrawModeButtonIsLitExactlyInDrawMode) {
