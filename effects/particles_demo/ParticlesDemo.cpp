@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/fileDialogs.h"
 #include "platform/folders/UserFolders.h"
+#include "scene/SceneContentPath.h"
 
 namespace effects {
 
@@ -42,6 +43,7 @@ void ParticlesDemo::loadSettings(std::string path) {
   windowHeight = ofGetWindowHeight();
   drawMode = false;
   buttons.clear();
+  ownImages.clear();
   wholeFrameDue = true;
 
   if (settings.loadFile(path) && settings.pushTag("particlesDemo")) {
@@ -62,7 +64,8 @@ void ParticlesDemo::loadSettings(std::string path) {
       const std::string type = settings.getAttribute("button", "type", std::string(), i);
       DemoButton button;
       if (type.empty()) {
-        button.initEffect(x, y, &buttonImage, &buttonActiveImage, &colorAnimation, effect);
+        button.initEffect(x, y, ownImage(i, "image", &buttonImage), ownImage(i, "image_active", &buttonActiveImage),
+                          &colorAnimation, effect);
       } else {
         ofImage* image = type == "drawmode" ? &drawModeImage
                          : type == "clear"  ? &clearImage
@@ -103,6 +106,19 @@ void ParticlesDemo::loadSettings(std::string path) {
     ofClear(0, 0, 0, 0);
     buffer->end();
   }
+}
+
+ofImage* ParticlesDemo::ownImage(int index, const std::string& attribute, ofImage* shared) {
+  const std::string path = settings.getAttribute("button", attribute, std::string(), index);
+  if (path.empty()) return shared;
+  if (isSceneContentPath(path)) {
+    ofImage& image = ownImages.emplace_back();
+    if (image.load(path)) return &image;
+    ownImages.pop_back();
+  }
+  ofLogWarning("ParticlesDemo") << "button " << index << ": the picture \"" << path
+                                << "\" cannot be read; it shows the shared one";
+  return shared;
 }
 
 DemoButton* ParticlesDemo::startButton() {

@@ -15,7 +15,11 @@
 //
 // The panel file (root "particlesDemo"): "draw_mode" (non-zero starts in draw
 // mode) and N x "button" with attributes "posX", "posY" (percent of the
-// window), "effect" (preset file) or "type" (control). The first button, when
+// window), "effect" (preset file) or "type" (control). An effect button shows
+// "particles/button.png", lit "particles/button_active.png", unless it names
+// pictures of its own (data folder paths): "image", lit "image_active" (the
+// lit one falls back to the shared lit picture), so that each preset's
+// button can show which preset it is. The first button, when
 // it is an effect button, gives the preset at start and when draw mode is
 // switched on over a hidden preset; in draw mode a hidden first preset gives
 // way to the first one shown there. A panel without buttons, or led by a
@@ -37,6 +41,7 @@
 // is not exactly "jpg" gets ".jpg" appended; when that names a file that
 // exists, the user is asked before it is replaced. Cancel changes nothing.
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -92,6 +97,9 @@ class ParticlesDemo : public ofxParticlesSystem {
   // effect button (or draw mode hides every preset).
   DemoButton* startButton();
   void loadPreset(const std::string& name);
+  // The picture that attribute `attribute` of button `index` names, kept
+  // with the demo; `shared` when it names none or that cannot be read.
+  ofImage* ownImage(int index, const std::string& attribute, ofImage* shared);
   void takePhoto(DemoButton& button);
   void stampStroke();
   // Whether the button is drawn in the current mode.
@@ -101,6 +109,8 @@ class ParticlesDemo : public ofxParticlesSystem {
   int windowWidth = 0, windowHeight = 0;
   ofxXmlSettings settings;
   ofImage buttonImage, buttonActiveImage, drawModeImage, clearImage, photoImage;
+  // Pictures of single effect buttons (a deque keeps their places).
+  std::deque<ofImage> ownImages;
   AnimationSeq3D colorAnimation;
   std::vector<DemoButton> buttons;
   ofFbo canvas;

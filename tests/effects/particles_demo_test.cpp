@@ -101,6 +101,35 @@ TEST_F(ParticlesDemoTest, PanelLoadsTheFirstPresetAndLightsItsButtonAndDrawMode)
   }
 }
 
+// An effect button may name pictures of its own, plain and lit; one that is
+// missing or leaves the data folder gives way to the shared picture.
+TEST_F(ParticlesDemoTest, AnEffectButtonShowsItsOwnPicturesWhereItNamesReadableOnes) {
+  data.image("particles/buttons/mine.png", 120, 60, ofColor(10, 200, 10, 255));
+  data.image("particles/buttons/mine_lit.png", 120, 60, ofColor(250, 250, 10, 255));
+  struct Case {
+    const char* attributes;
+    int plainWidth, litWidth;  // 90: the shared pictures
+  };
+  for (Case c : {Case{"", 90, 90},
+                 Case{" image=\"particles/buttons/mine.png\" image_active=\"particles/buttons/mine_lit.png\"", 120, 120},
+                 Case{" image=\"particles/buttons/mine.png\"", 120, 90},
+                 Case{" image=\"particles/buttons/none.png\" image_active=\"particles/buttons/mine_lit.png\"", 90, 120},
+                 Case{" image=\"../particles/buttons/mine.png\"", 90, 90}}) {
+    SCOPED_TRACE(c.attributes);
+    data.write("own.xml", std::string("<particlesDemo><button posX=\"10\" posY=\"20\" effect=\"first.xml\"") +
+                              c.attributes + "/><button posX=\"60\" posY=\"20\" type=\"clear\"/></particlesDemo>");
+    load("own.xml");
+    ASSERT_EQ(demo->getButtons().size(), 2u);
+    ASSERT_NE(button(0).image, nullptr);
+    ASSERT_NE(button(0).activeImage, nullptr);
+    EXPECT_EQ(button(0).image->getWidth(), c.plainWidth);
+    EXPECT_EQ(button(0).activeImage->getWidth(), c.litWidth);
+    EXPECT_EQ(button(1).image->getWidth(), 90);
+    frame();
+    EXPECT_TRUE(button(0).hitTest(192 + c.plainWidth - 1, 216 + 30)) << "the hit area is its own picture's";
+  }
+}
+
 TEST_F(ParticlesDemoTest, HitRectangleReachesTwoPixelsLeftAndAboveOnly) {
   load();
   frame();  // lays the buttons out: the first at (192, 216), 90 x 90
