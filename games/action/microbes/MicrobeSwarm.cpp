@@ -128,6 +128,21 @@ int MicrobeSwarm::findMicrobeAt(float x, float y) const {
   return -1;
 }
 
+std::vector<int> MicrobeSwarm::findMicrobesAlong(const ofVec2f& from, const ofVec2f& to) const {
+  std::vector<int> found;
+  const ofVec2f along = to - from;
+  const float length2 = along.lengthSquared();
+  for (std::size_t i = 0; i < microbes_.size(); ++i) {
+    const Microbe& m = *microbes_[i];
+    // The segment's point nearest the centre.
+    const float t = length2 > 0 ? std::clamp((m.centre() - from).dot(along) / length2, 0.0f, 1.0f) : 0.0f;
+    if (m.centre().distance(from + along * t) < m.radius() * settings_->radiusIntersectR) {
+      found.push_back(static_cast<int>(i));
+    }
+  }
+  return found;
+}
+
 bool MicrobeSwarm::burstAt(int index) {
   burstFlag_ = true;
   if (index < 0 || index >= static_cast<int>(microbes_.size())) return false;
