@@ -1,16 +1,24 @@
 // The microbes end to end: the main program on the sample content, driven by
-// xdotool like a child with a mouse and watched through its output. From
-// Tesmira's menu into the microbes: play, tap the field (a tap on empty
-// space breeds a microbe, one on a microbe bursts it; either changes the
-// picture), leave with ESC; in again, and out through the game's own exit
-// button.
+// xdotool like a child with a mouse, by a finger through the program's touch
+// pipe (TESMIRA_TOUCH_INPUT: the virtual display has no touch screen), and
+// watched through its output. From Tesmira's menu into the microbes: play,
+// and a finger sweeps the whole field fast, row after row, until the swarm
+// has grown old enough to burst: that one sweep bursts every microbe and
+// the game is won; play again, tap the field with the mouse (a tap on empty
+// space breeds a microbe, one on a microbe bursts it), leave with ESC; in
+// again, and out through the game's own exit button.
 //
 // Every tap waits for the screen's own "Microbes: ... at rest" line.
 
 #include "tests/support/ProgramUnderTest.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <climits>
+#include <cstdlib>
 #include <string>
 
 using namespace std::chrono_literals;
@@ -29,25 +37,77 @@ class MicrobesProgram : public ProgramUnderTest {
   MicrobesProgram() { contentGames = "germs_game"; }
   void SetUp() override {
     ProgramUnderTest::SetUp();
-    if (!HasFatalFailure()) useDisplay(1920, 1080);
+    if (HasFatalFailure()) return;
+    useDisplay(1920, 1080);
+    touches_ = (root / "touches").string();
+    ASSERT_EQ(::mkfifo(touches_.c_str(), 0600), 0);
+    setenv("TESMIRA_TOUCH_INPUT", touches_.c_str(), 1);
+  }
+  void TearDown() override {
+    unsetenv("TESMIRA_TOUCH_INPUT");
+    ProgramUnderTest::TearDown();
   }
   bool openMicrobes() {
     const std::size_t mark = outputMark();
     return openGame("germs_game") && waitForOutput("Microbes: menu at rest", patience, mark);
   }
+  bool play() {
+    const std::size_t mark = outputMark();
+    clickScene(kPlay.x, kPlay.y);
+    return waitForOutput("Microbes: game at rest", patience, mark);
+  }
+  // One finger after another across the whole field from the left edge to
+  // the right in eight moves of about 240 pixels (an eighth of the screen
+  // each, well above the swipe threshold), on rows 91 pixels apart from top
+  // to bottom, so that every microbe lies under a row. The moves start and
+  // end within the field's 10-pixel margin, where a touch breeds nothing.
+  // The lines go in one write, so the program takes the whole sweep in one
+  // frame.
+  void sweepTheField() {
+    std::string lines;
+    for (int row = 0; row <= 11; ++row) {
+      const float y = 40 + 1000.0f * row / 11;
+      ++finger_;
+      for (int i = 0; i <= 8; ++i) {
+        int x = 0, sy = 0;
+        toScreen({5 + 1910.0f * i / 8, y}, x, sy);
+        const char* phase = i == 0 ? "begin" : i == 8 ? "end" : "update";
+        lines += std::string(phase) + " " + std::to_string(finger_) + " " + std::to_string(x) + " " +
+                 std::to_string(sy) + "\n";
+      }
+    }
+    ASSERT_LT(lines.size(), static_cast<std::size_t>(PIPE_BUF)) << "one write must stay whole";
+    const int fd = ::open(touches_.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0) << "the program does not read its touch pipe";
+    EXPECT_EQ(::write(fd, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    ::close(fd);
+  }
+
+  std::string touches_;
+  int finger_ = 0;
 };
 
 }  // namespace
 
-TEST_F(MicrobesProgram, PlayTapTheFieldEscapeThenTheExitButton) {
+TEST_F(MicrobesProgram, PlaySweepWithAFingerToWinTapTheFieldEscapeThenTheExitButton) {
   start();
   ASSERT_TRUE(waitForMenu()) << output();
   ASSERT_TRUE(openMicrobes()) << output();
+  ASSERT_TRUE(play()) << output();
 
+  // The starting swarm ages together (only while the clock runs): sweeps
+  // burst nothing until it may burst, then one sweep bursts it all.
   std::size_t mark = outputMark();
-  clickScene(kPlay.x, kPlay.y);
-  ASSERT_TRUE(waitForOutput("Microbes: game at rest", patience, mark)) << output();
+  bool burst = false;
+  for (int i = 0; i < 60 && !burst; ++i) {
+    sweepTheField();
+    burst = waitForOutput("by a swipe", 2s, mark);
+  }
+  ASSERT_TRUE(burst) << output();
+  EXPECT_TRUE(waitForOutput("Microbes: won in", patience, mark)) << output();
+  ASSERT_TRUE(waitForOutput("Microbes: menu at rest", patience, mark)) << output();
 
+  ASSERT_TRUE(play()) << output();
   mark = outputMark();
   clickScene(kField.x, kField.y);
   const bool tapped = test_support::waitUntil(

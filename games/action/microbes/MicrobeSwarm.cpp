@@ -96,12 +96,13 @@ void MicrobeSwarm::spawnStep() {
   }
 }
 
-void MicrobeSwarm::addMicrobeAt(int x, int y) {
+bool MicrobeSwarm::addMicrobeAt(int x, int y) {
   const ofVec2f f = frame();
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  if (!(fx > kEdge && fx < f.x - kEdge && fy > kEdge && fy < f.y - kEdge)) return;
-  if (static_cast<int>(microbes_.size()) >= settings_->maxMicrobiesInGame) return;
+  if (!(fx > kEdge && fx < f.x - kEdge && fy > kEdge && fy < f.y - kEdge)) return false;
+  if (static_cast<int>(microbes_.size()) >= settings_->maxMicrobiesInGame) return false;
   microbes_.push_back(std::make_unique<Microbe>(*scene_, *world_, fx, fy, templates_, *settings_, f));
+  return true;
 }
 
 void MicrobeSwarm::pushRandomMicrobe() {

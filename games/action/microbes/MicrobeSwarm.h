@@ -50,8 +50,8 @@ class MicrobeSwarm {
   }
 
   // Adds a microbe unless (x, y) lies within 10 pixels of the frame's edge or
-  // the swarm is full.
-  void addMicrobeAt(int x, int y);
+  // the swarm is full; true when it did.
+  bool addMicrobeAt(int x, int y);
   // The first microbe (burst ones still fading too) whose centre lies closer
   // than its radius x radiusIntersectR; -1 when none.
   int findMicrobeAt(float x, float y) const;

@@ -129,8 +129,7 @@ void MicrobesSession::handlePress(int x, int y, bool breed, bool buttons) {
         ofLogNotice("Microbes") << "touched at " << x << " " << y;
       }
     } else if (breed) {
-      swarm_.addMicrobeAt(x, y);
-      ofLogNotice("Microbes") << "bred at " << x << " " << y;
+      if (swarm_.addMicrobeAt(x, y)) ofLogNotice("Microbes") << "bred at " << x << " " << y;
     }
   }
   if (!buttons || state_ != MicrobesGameState::Menu) return;

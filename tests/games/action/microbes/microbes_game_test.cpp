@@ -66,6 +66,12 @@ TEST_F(MicrobesGameTest, ATapOnEmptySpaceBreedsOneOnAnOldMicrobeBurstsIt) {
   tap(old.centre());
   EXPECT_FALSE(old.alive());
   EXPECT_TRUE(game->session().swarm().burstFlag());
+  // Within the frame's 10-pixel margin nothing is bred, nor said to be.
+  LogRecorder log;
+  const std::size_t count = game->session().swarm().microbes().size();
+  tap(ofVec2f(5, emptySpot(game->session().swarm()).y));
+  EXPECT_EQ(game->session().swarm().microbes().size(), count);
+  EXPECT_EQ(log.count("bred at"), 0);
 }
 
 // One touch reaches the game twice: as a touch and as the application's
