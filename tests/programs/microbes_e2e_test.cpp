@@ -12,13 +12,8 @@
 
 #include "tests/support/ProgramUnderTest.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <climits>
-#include <cstdlib>
 #include <string>
 
 using namespace std::chrono_literals;
@@ -39,13 +34,7 @@ class MicrobesProgram : public ProgramUnderTest {
     ProgramUnderTest::SetUp();
     if (HasFatalFailure()) return;
     useDisplay(1920, 1080);
-    touches_ = (root / "touches").string();
-    ASSERT_EQ(::mkfifo(touches_.c_str(), 0600), 0);
-    setenv("TESMIRA_TOUCH_INPUT", touches_.c_str(), 1);
-  }
-  void TearDown() override {
-    unsetenv("TESMIRA_TOUCH_INPUT");
-    ProgramUnderTest::TearDown();
+    useTouchPipe();
   }
   bool openMicrobes() {
     const std::size_t mark = outputMark();
@@ -59,8 +48,10 @@ class MicrobesProgram : public ProgramUnderTest {
   // One finger after another across the whole field from the left edge to
   // the right in eight moves of about 240 pixels (an eighth of the screen
   // each, well above the swipe threshold), on rows 91 pixels apart from top
-  // to bottom, so that every microbe lies under a row. The moves start and
-  // end within the field's 10-pixel margin, where a touch breeds nothing.
+  // to bottom, so that every microbe lies under a row. The fingers go down
+  // and up within the field's 10-pixel margin, where a touch breeds
+  // nothing; the last move reaches the right edge before the finger lifts
+  // (a lift is no move).
   // The lines go in one write, so the program takes the whole sweep in one
   // frame.
   void sweepTheField() {
@@ -68,22 +59,12 @@ class MicrobesProgram : public ProgramUnderTest {
     for (int row = 0; row <= 11; ++row) {
       const float y = 40 + 1000.0f * row / 11;
       ++finger_;
-      for (int i = 0; i <= 8; ++i) {
-        int x = 0, sy = 0;
-        toScreen({5 + 1910.0f * i / 8, y}, x, sy);
-        const char* phase = i == 0 ? "begin" : i == 8 ? "end" : "update";
-        lines += std::string(phase) + " " + std::to_string(finger_) + " " + std::to_string(x) + " " +
-                 std::to_string(sy) + "\n";
-      }
+      for (int i = 0; i <= 8; ++i) lines += fingerLine(i == 0 ? "begin" : "update", finger_, {5 + 1910.0f * i / 8, y});
+      lines += fingerLine("end", finger_, {1915, y});
     }
-    ASSERT_LT(lines.size(), static_cast<std::size_t>(PIPE_BUF)) << "one write must stay whole";
-    const int fd = ::open(touches_.c_str(), O_WRONLY | O_NONBLOCK);
-    ASSERT_GE(fd, 0) << "the program does not read its touch pipe";
-    EXPECT_EQ(::write(fd, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
-    ::close(fd);
+    fingers(lines);
   }
 
-  std::string touches_;
   int finger_ = 0;
 };
 
