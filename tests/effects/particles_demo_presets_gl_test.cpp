@@ -105,12 +105,14 @@ class ParticlesPresetsGLTest : public ::testing::Test {
 
 // The panel of "particles/particlesDemo.xml": light, campfire, sparkles,
 // rainbow line, polygon, bubbles, flames, then draw mode at 82 %. The first
-// stroke after a preset is chosen, pressed where the pointer lands or after
-// a frame saw it there.
+// stroke after a preset is chosen, pressed after a frame saw the pointer
+// there, and in draw mode also pressed where the pointer lands (outside it
+// the headless demo test holds that press).
 TEST_F(ParticlesPresetsGLTest, EveryPresetLightsTheMouseStroke) {
   picture.allocate(1920, 1080, GL_RGBA);
   for (const bool drawMode : {false, true}) {
     for (const bool jump : {false, true}) {
+      if (jump && !drawMode) continue;
       for (const int preset : {2, 3, 4, 5, 6}) {
         SCOPED_TRACE(std::to_string(preset) + (drawMode ? " in draw mode" : "") + (jump ? ", jumped and pressed" : ""));
         ParticlesDemo demo;
