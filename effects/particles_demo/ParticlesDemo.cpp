@@ -16,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/fileDialogs.h"
 #include "platform/folders/UserFolders.h"
+#include "scene/SceneContentPath.h"
 
 namespace effects {
 
@@ -42,6 +43,7 @@ void ParticlesDemo::loadSettings(std::string path) {
   windowHeight = ofGetWindowHeight();
   drawMode = false;
   buttons.clear();
+  ownImages.clear();
   wholeFrameDue = true;
 
   if (settings.loadFile(path) && settings.pushTag("particlesDemo")) {
@@ -62,7 +64,8 @@ void ParticlesDemo::loadSettings(std::string path) {
       const std::string type = settings.getAttribute("button", "type", std::string(), i);
       DemoButton button;
       if (type.empty()) {
-        button.initEffect(x, y, &buttonImage, &buttonActiveImage, &colorAnimation, effect);
+        button.initEffect(x, y, ownImage(i, "image", &buttonImage), ownImage(i, "image_active", &buttonActiveImage),
+                          &colorAnimation, effect);
       } else {
         ofImage* image = type == "drawmode" ? &drawModeImage
                          : type == "clear"  ? &clearImage
@@ -105,6 +108,19 @@ void ParticlesDemo::loadSettings(std::string path) {
   }
 }
 
+ofImage* ParticlesDemo::ownImage(int index, const std::string& attribute, ofImage* shared) {
+  const std::string path = settings.getAttribute("button", attribute, std::string(), index);
+  if (path.empty()) return shared;
+  if (isSceneContentPath(path)) {
+    ofImage& image = ownImages.emplace_back();
+    if (image.load(path)) return &image;
+    ownImages.pop_back();
+  }
+  ofLogWarning("ParticlesDemo") << "button " << index << ": the picture \"" << path
+                                << "\" cannot be read; it shows the shared one";
+  return shared;
+}
+
 DemoButton* ParticlesDemo::startButton() {
   if (buttons.empty() || !buttons.front().isEffect()) return nullptr;
   if (!drawMode || !blockedInDrawMode(buttons.front().name)) return &buttons.front();
@@ -121,15 +137,15 @@ void ParticlesDemo::loadPreset(const std::string& name) {
   ofxParticlesSystem::loadSettings(kPresetFolder + name);
 }
 
-void ParticlesDemo::update() {
-  overButton = false;
-  const int mouseX = ofGetMouseX(), mouseY = ofGetMouseY();
+bool ParticlesDemo::hitsButton(int x, int y) const {
   for (const DemoButton& button : buttons) {
-    if (button.hitTest(mouseX, mouseY)) {
-      overButton = true;
-      break;
-    }
+    if (button.hitTest(x, y)) return true;
   }
+  return false;
+}
+
+void ParticlesDemo::update() {
+  overButton = hitsButton(ofGetMouseX(), ofGetMouseY());
   ofxParticlesSystem::update();
   colorAnimation.x.update();
   colorAnimation.y.update();
@@ -215,13 +231,18 @@ bool ParticlesDemo::changedAreas(std::vector<ofRectangle>& areas) {
 
 void ParticlesDemo::keyPressed(int key) { std::cout << "key = " << key << std::endl; }
 
+// A press or drag is over a button by its own position: a touch screen's
+// pointer jumps to the finger and presses in the same frame, before any
+// update has seen it there.
 void ParticlesDemo::mousePressed(int x, int y, int button) {
+  overButton = hitsButton(x, y);
   if (overButton) return;
   ofxParticlesSystem::mousePressed(x, y, button);
   stroking = true;
 }
 
 void ParticlesDemo::mouseDragged(int x, int y, int button) {
+  overButton = hitsButton(x, y);
   if (!overButton) ofxParticlesSystem::mouseDragged(x, y, button);
 }
 

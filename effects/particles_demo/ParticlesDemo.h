@@ -9,10 +9,17 @@
 // stroke stays and the child paints with particles; the presets "light.xml"
 // and "campfire 01c.xml" are hidden and refused there. The "drawmode"
 // button is lit exactly while draw mode is on ("draw_mode" gives the start).
+// A press or drag is over a button or not by its own position, not by where
+// the last update saw the pointer: a touch screen's pointer jumps onto the
+// canvas and presses there in one frame.
 //
 // The panel file (root "particlesDemo"): "draw_mode" (non-zero starts in draw
 // mode) and N x "button" with attributes "posX", "posY" (percent of the
-// window), "effect" (preset file) or "type" (control). The first button, when
+// window), "effect" (preset file) or "type" (control). An effect button shows
+// "particles/button.png", lit "particles/button_active.png", unless it names
+// pictures of its own (data folder paths): "image", lit "image_active" (the
+// lit one falls back to the shared lit picture), so that each preset's
+// button can show which preset it is. The first button, when
 // it is an effect button, gives the preset at start and when draw mode is
 // switched on over a hidden preset; in draw mode a hidden first preset gives
 // way to the first one shown there. A panel without buttons, or led by a
@@ -34,6 +41,7 @@
 // is not exactly "jpg" gets ".jpg" appended; when that names a file that
 // exists, the user is asked before it is replaced. Cancel changes nothing.
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -65,6 +73,8 @@ class ParticlesDemo : public ofxParticlesSystem {
   bool changedAreas(std::vector<ofRectangle>& areas) override;
 
   void pressButton(int x, int y);
+  // Whether some button is hit at (x, y), window pixels.
+  bool hitsButton(int x, int y) const;
   static bool blockedInDrawMode(const std::string& name);
   // The photo's path: ".jpg" appended unless the text after the last "." is
   // exactly "jpg".
@@ -72,6 +82,7 @@ class ParticlesDemo : public ofxParticlesSystem {
   void clearCanvas();
 
   bool isDrawMode() const { return drawMode; }
+  // The pointer was over a button at the last update, press or drag.
   bool isOverButton() const { return overButton; }
   const std::vector<DemoButton>& getButtons() const { return buttons; }
   const ofFbo& getCanvas() const { return canvas; }
@@ -86,6 +97,9 @@ class ParticlesDemo : public ofxParticlesSystem {
   // effect button (or draw mode hides every preset).
   DemoButton* startButton();
   void loadPreset(const std::string& name);
+  // The picture that attribute `attribute` of button `index` names, kept
+  // with the demo; `shared` when it names none or that cannot be read.
+  ofImage* ownImage(int index, const std::string& attribute, ofImage* shared);
   void takePhoto(DemoButton& button);
   void stampStroke();
   // Whether the button is drawn in the current mode.
@@ -95,6 +109,8 @@ class ParticlesDemo : public ofxParticlesSystem {
   int windowWidth = 0, windowHeight = 0;
   ofxXmlSettings settings;
   ofImage buttonImage, buttonActiveImage, drawModeImage, clearImage, photoImage;
+  // Pictures of single effect buttons (a deque keeps their places).
+  std::deque<ofImage> ownImages;
   AnimationSeq3D colorAnimation;
   std::vector<DemoButton> buttons;
   ofFbo canvas;

@@ -1,5 +1,7 @@
 #include "platform/touch/MyTouchEngine.h"
 
+#include <cstdlib>
+
 #include "ofAppGlutWindow.h"
 #include "ofLog.h"
 #include "platform/x11/ProcessWindow.h"
@@ -7,34 +9,54 @@
 std::shared_ptr<MyTouchEngine> touchEngine;
 
 MyTouchEngine::MyTouchEngine() {
-  source_.reset(new XInputTouchSource(
-      TouchSinks{[this](const TouchPoint& p) {
-                   switch (p.phase) {
-                     case TouchPhase::Down:
-                       touchDown(p.id, p.x, p.y);
-                       break;
-                     case TouchPhase::Moved:
-                       touchMoved(p.id, p.x, p.y);
-                       break;
-                     case TouchPhase::Up:
-                       touchUp(p.id, p.x, p.y);
-                       break;
-                   }
-                 },
-                 [this](MouseAction a, int x, int y, int button) { deliverMouse(a, x, y, button); }}));
+  const char* pipe = std::getenv("TESMIRA_TOUCH_INPUT");
+  if (pipe != nullptr && *pipe != '\0') {
+    pipe_ = std::make_unique<PipeTouchSource>(sinks());
+    if (!pipe_->open(pipe)) ofLogError("MyTouchEngine") << "cannot open the touch pipe \"" << pipe << "\"";
+  } else {
+    source_ = std::make_unique<XInputTouchSource>(sinks());
+  }
+}
+
+TouchSinks MyTouchEngine::sinks() {
+  return TouchSinks{[this](const TouchPoint& p) {
+                      switch (p.phase) {
+                        case TouchPhase::Down:
+                          touchDown(p.id, p.x, p.y);
+                          break;
+                        case TouchPhase::Moved:
+                          touchMoved(p.id, p.x, p.y);
+                          break;
+                        case TouchPhase::Up:
+                          touchUp(p.id, p.x, p.y);
+                          break;
+                      }
+                    },
+                    [this](MouseAction a, int x, int y, int button) { deliverMouse(a, x, y, button); }};
+}
+
+int MyTouchEngine::waitHandle() const {
+  if (pipe_) return pipe_->handle();
+  return source_ ? source_->connectionHandle() : -1;
 }
 
 void MyTouchEngine::attach(ofAppGlutWindow& window) {
   window_ = &window;
   setWindowProcessId(window.getX11Display(), window.getX11Window());
-  if (!source_->attach(window.getX11Window())) {
+  if (pipe_) {
+    ofLogNotice("MyTouchEngine") << "touches come from the pipe \"" << std::getenv("TESMIRA_TOUCH_INPUT") << "\"";
+  } else if (!source_->attach(window.getX11Window())) {
     ofLogNotice("MyTouchEngine") << "no touch input on this display; taps arrive as mouse input";
   }
 }
 
 void MyTouchEngine::poll(ofAppGlutWindow& window) {
   window_ = &window;
-  source_->poll();
+  if (pipe_) {
+    pipe_->poll();
+  } else {
+    source_->poll();
+  }
 }
 
 void MyTouchEngine::touchDown(int id, int x, int y) {

@@ -71,6 +71,32 @@ class ParticlesPresetsGLTest : public ::testing::Test {
     return static_cast<double>(lit) / all;
   }
 
+  // A stroke far from the presets' own places, held at its end: the share
+  // of lit pixels around its end. With `jump` the pointer jumps onto the
+  // canvas and presses in the same frame, as a touch screen's pointer does;
+  // otherwise a frame sees it there first.
+  double stroke(ParticlesDemo& demo, bool jump) {
+    const int y = 900;
+    ofInputState::get().mouseMovedTo(1300, y);
+    if (!jump) {
+      frame(demo);
+      EXPECT_LT(litAround(1600, y), 0.002);
+    }
+    demo.mousePressed(1300, y, 0);
+    for (int x = 1300; x <= 1600; x += 20) {
+      ofInputState::get().mouseMovedTo(x, y);
+      demo.mouseDragged(x, y, 0);
+      frame(demo);
+    }
+    for (int i = 0; i < 40; ++i) {
+      demo.mouseDragged(1600, y, 0);
+      frame(demo);
+    }
+    const double lit = litAround(1600, y);
+    demo.mouseReleased(1600, y, 0);
+    return lit;
+  }
+
   test_support::SampleContent content{"particlesDemo"};
   std::string previousRoot;
   ofManualClock clock{1000};
@@ -78,39 +104,29 @@ class ParticlesPresetsGLTest : public ::testing::Test {
 };
 
 // The panel of "particles/particlesDemo.xml": light, campfire, sparkles,
-// rainbow line, polygon, bubbles, flames, then draw mode at 82 %.
+// rainbow line, polygon, bubbles, flames, then draw mode at 82 %. The first
+// stroke after a preset is chosen, pressed after a frame saw the pointer
+// there, and in draw mode also pressed where the pointer lands (outside it
+// the headless demo test holds that press).
 TEST_F(ParticlesPresetsGLTest, EveryPresetLightsTheMouseStroke) {
   picture.allocate(1920, 1080, GL_RGBA);
   for (const bool drawMode : {false, true}) {
-    for (const int preset : {2, 3, 4, 5, 6}) {
-      SCOPED_TRACE(std::to_string(preset) + (drawMode ? " in draw mode" : ""));
-      ParticlesDemo demo;
-      demo.loadSettings("particles/particlesDemo.xml");
-      if (drawMode) {
-        ofInputState::get().mouseMovedTo(1920 * 82 / 100 + 45, 1080 * 3 / 100 + 45);
-        frame(demo);
-        demo.mousePressed(1920 * 82 / 100 + 45, 1080 * 3 / 100 + 45, 0);
-        demo.mouseReleased(1920 * 82 / 100 + 45, 1080 * 3 / 100 + 45, 0);
-        ASSERT_TRUE(demo.isDrawMode());
+    for (const bool jump : {false, true}) {
+      if (jump && !drawMode) continue;
+      for (const int preset : {2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(std::to_string(preset) + (drawMode ? " in draw mode" : "") + (jump ? ", jumped and pressed" : ""));
+        ParticlesDemo demo;
+        demo.loadSettings("particles/particlesDemo.xml");
+        if (drawMode) {
+          ofInputState::get().mouseMovedTo(1920 * 82 / 100 + 45, 1080 * 3 / 100 + 45);
+          frame(demo);
+          demo.mousePressed(1920 * 82 / 100 + 45, 1080 * 3 / 100 + 45, 0);
+          demo.mouseReleased(1920 * 82 / 100 + 45, 1080 * 3 / 100 + 45, 0);
+          ASSERT_TRUE(demo.isDrawMode());
+        }
+        click(demo, preset);
+        EXPECT_GT(stroke(demo, jump), 0.02) << demo.getPreset();
       }
-      click(demo, preset);
-      // A stroke far from the presets' own places, held at its end.
-      const int y = 900;
-      ofInputState::get().mouseMovedTo(1300, y);
-      frame(demo);
-      EXPECT_LT(litAround(1600, y), 0.002);
-      demo.mousePressed(1300, y, 0);
-      for (int x = 1300; x <= 1600; x += 20) {
-        ofInputState::get().mouseMovedTo(x, y);
-        demo.mouseDragged(x, y, 0);
-        frame(demo);
-      }
-      for (int i = 0; i < 40; ++i) {
-        demo.mouseDragged(1600, y, 0);
-        frame(demo);
-      }
-      EXPECT_GT(litAround(1600, y), 0.02) << demo.getPreset();
-      demo.mouseReleased(1600, y, 0);
     }
   }
 }

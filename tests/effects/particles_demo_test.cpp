@@ -101,6 +101,35 @@ TEST_F(ParticlesDemoTest, PanelLoadsTheFirstPresetAndLightsItsButtonAndDrawMode)
   }
 }
 
+// An effect button may name pictures of its own, plain and lit; one that is
+// missing or leaves the data folder gives way to the shared picture.
+TEST_F(ParticlesDemoTest, AnEffectButtonShowsItsOwnPicturesWhereItNamesReadableOnes) {
+  data.image("particles/buttons/mine.png", 120, 60, ofColor(10, 200, 10, 255));
+  data.image("particles/buttons/mine_lit.png", 120, 60, ofColor(250, 250, 10, 255));
+  struct Case {
+    const char* attributes;
+    int plainWidth, litWidth;  // 90: the shared pictures
+  };
+  for (Case c : {Case{"", 90, 90},
+                 Case{" image=\"particles/buttons/mine.png\" image_active=\"particles/buttons/mine_lit.png\"", 120, 120},
+                 Case{" image=\"particles/buttons/mine.png\"", 120, 90},
+                 Case{" image=\"particles/buttons/none.png\" image_active=\"particles/buttons/mine_lit.png\"", 90, 120},
+                 Case{" image=\"../particles/buttons/mine.png\"", 90, 90}}) {
+    SCOPED_TRACE(c.attributes);
+    data.write("own.xml", std::string("<particlesDemo><button posX=\"10\" posY=\"20\" effect=\"first.xml\"") +
+                              c.attributes + "/><button posX=\"60\" posY=\"20\" type=\"clear\"/></particlesDemo>");
+    load("own.xml");
+    ASSERT_EQ(demo->getButtons().size(), 2u);
+    ASSERT_NE(button(0).image, nullptr);
+    ASSERT_NE(button(0).activeImage, nullptr);
+    EXPECT_EQ(button(0).image->getWidth(), c.plainWidth);
+    EXPECT_EQ(button(0).activeImage->getWidth(), c.litWidth);
+    EXPECT_EQ(button(1).image->getWidth(), 90);
+    frame();
+    EXPECT_TRUE(button(0).hitTest(192 + c.plainWidth - 1, 216 + 30)) << "the hit area is its own picture's";
+  }
+}
+
 TEST_F(ParticlesDemoTest, HitRectangleReachesTwoPixelsLeftAndAboveOnly) {
   load();
   frame();  // lays the buttons out: the first at (192, 216), 90 x 90
@@ -136,6 +165,36 @@ TEST_F(ParticlesDemoTest, APressOnAButtonMakesNoEmitterAndItsReleaseChoosesThePr
   EXPECT_TRUE(hasMouseEmitter());
   demo->mouseReleased(910, 700, 0);
   EXPECT_FALSE(hasMouseEmitter());
+}
+
+// A pointer that jumps and presses in the same frame (a touch screen's
+// emulated pointer) is over a button or not where it pressed, whatever the
+// last update saw: a stroke starts on the canvas, a button takes its press.
+TEST_F(ParticlesDemoTest, APressInTheFrameThePointerJumpedCountsWhereItPressed) {
+  struct Case {
+    const char* what;
+    int seenX, seenY;    // the pointer at the last update
+    int pressX, pressY;  // where it jumped and pressed
+    bool stroke;
+  };
+  for (Case c : {Case{"from a button onto the canvas", buttonX(2), buttonY(), 900, 700, true},
+                 Case{"from the canvas onto a button", 900, 700, buttonX(2), buttonY(), false}}) {
+    SCOPED_TRACE(c.what);
+    load();
+    frame();  // the first update lays the panel out
+    ofInputState::get().mouseMovedTo(c.seenX, c.seenY);
+    frame();
+    ofInputState::get().mouseMovedTo(c.pressX, c.pressY);
+    demo->mousePressed(c.pressX, c.pressY, 0);
+    demo->mouseDragged(c.pressX + 10, c.pressY, 0);
+    EXPECT_EQ(hasMouseEmitter(), c.stroke);
+    EXPECT_EQ(demo->isOverButton(), !c.stroke);
+    frame();
+    EXPECT_EQ(hasMouseEmitter(), c.stroke);
+    demo->mouseReleased(c.pressX + 10, c.pressY, 0);
+    EXPECT_FALSE(hasMouseEmitter());
+    EXPECT_EQ(demo->getPreset(), c.stroke ? "first.xml" : "campfire 01c.xml");
+  }
 }
 
 // The "drawmode" button shows draw mode from the start, as "draw_mode" sets

@@ -1,13 +1,20 @@
-// Touch ids and the translation of XInput2 touch events, fed by hand.
+// Touch ids and the translation of XInput2 touch events, fed by hand; touch
+// events read from a named pipe.
 
+#include "platform/touch/PipeTouchSource.h"
 #include "platform/touch/TouchIdMap.h"
 #include "platform/touch/TouchTranslator.h"
 
 #include <X11/extensions/XI2.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
+
+#include "tests/support/TempFolder.h"
 
 TEST(TouchIdMap, IdsStartAboveReservedOnesAndAreReused) {
   TouchIdMap ids;
@@ -64,4 +71,52 @@ TEST(TouchTranslator, ANewTouchAfterAllEndedBecomesPrimary) {
   t.handle(XI_TouchEnd, 3, 0, 0);
   t.handle(XI_TouchBegin, 4, 0, 0);
   EXPECT_EQ(presses, 2);
+}
+
+// A pipe's lines become touches as the touch screen's events would, the
+// first finger also the mouse; a line may arrive in pieces, writers may come
+// and go, and lines that are no touch event are dropped.
+TEST(PipeTouchSource, LinesBecomeTouchesAsTheTouchScreensEventsWould) {
+  TempFolder folder;
+  const std::string path = folder.file("touches");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+  std::vector<std::string> log;
+  PipeTouchSource source({[&](const TouchPoint& p) {
+                            const char* phase[] = {"down", "moved", "up"};
+                            log.push_back(std::string(phase[int(p.phase)]) + " " + std::to_string(p.id) + " " +
+                                          std::to_string(p.x) + "," + std::to_string(p.y));
+                          },
+                          [&](MouseAction a, int x, int y, int) {
+                            const char* action[] = {"move", "press", "drag", "release"};
+                            log.push_back(std::string("mouse ") + action[int(a)] + " " + std::to_string(x) + "," +
+                                          std::to_string(y));
+                          }});
+  ASSERT_TRUE(source.open(path));
+  EXPECT_GE(source.handle(), 0);
+  auto writeOnce = [&](const std::string& text) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(::write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    ::close(fd);
+  };
+  source.poll();  // nothing there yet
+  EXPECT_TRUE(log.empty());
+  writeOnce("begin 7 100 200\nupdate 7 340.5 200\nupd");
+  source.poll();
+  writeOnce("ate 7 580 210\n\nwave 7 1 1\nbegin 8 1 2 3\nbegin x 1 2\nupdate 9 1 1\nend 7 600 210\n");
+  source.poll();
+  source.poll();  // the writer has gone: nothing more, no end of the pipe
+  const std::vector<std::string> expected = {
+      "mouse move 100,200", "mouse press 100,200", "down 1000 100,200", "moved 1000 340,200", "mouse drag 340,200",
+      "moved 1000 580,210", "mouse drag 580,210",  "up 1000 600,210",   "mouse release 600,210"};
+  EXPECT_EQ(log, expected);
+
+  struct Case {
+    const char* line;
+    bool read;
+  };
+  for (Case c : {Case{"end 7 1 1", true}, Case{"begin -1 1 1", false}, Case{"begin 1 1e9 1", false},
+                 Case{"begin 1 1", false}, Case{"BEGIN 1 1 1", false}, Case{"update 1 nan 1", false}}) {
+    EXPECT_EQ(source.handleLine(c.line), c.read) << c.line;
+  }
 }

@@ -1,6 +1,8 @@
 // The particle demo in the running program: started from the menu's second
 // page, a drag leaves particles, another preset changes the picture, ESC goes
-// back to the menu; in "color_paint" a stroke's stamp stays on the screen.
+// back to the menu; in "color_paint" a stroke's stamp stays on the screen,
+// also that of a stroke pressed where the pointer has just jumped, after a
+// preset was chosen.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,20 @@ class ParticlesDemoProgram : public ProgramUnderTest {
     whileHeld();
     releaseScene();
   }
+  // The pointer jumps to `from` and presses there at once, in one request
+  // to the server (a touch screen's pointer does so), drags to `to` and
+  // is held there until the stroke lights it, then let go.
+  void jumpAndStroke(ScenePoint from, ScenePoint to) {
+    int x = 0, y = 0;
+    toScreen(from, x, y);
+    xdotool("mousemove " + std::to_string(x) + " " + std::to_string(y) + " mousedown 1");
+    for (int i = 1; i <= 12; ++i) {
+      const float t = static_cast<float>(i) / 12;
+      moveScene({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
+    EXPECT_TRUE(waitUntil([&] { return litShareAround(to, 60) > 0.2; }, patience)) << litShareAround(to, 60);
+    releaseScene();
+  }
 };
 
 // The panel's effect buttons: 90 px pictures at 2 %, 8 %, 14 % ... of the
@@ -56,12 +72,14 @@ ScenePoint effectButton(int index) { return {1920.0f * (2 + 6 * index) / 100 + 4
 TEST_F(ParticlesDemoProgram, DragLeavesParticlesPresetsChangeThePictureAndEscapeReturns) {
   start();
   ASSERT_TRUE(open("particlesDemo")) << output();
-  // Not blank: the panel and the first preset's light in the middle.
+  // The demo's picture in place of the menu's light one: dark where the
+  // stroke goes. Not blank: the panel and the first preset's light in the
+  // middle.
+  const ScenePoint end{1500, 850};
+  EXPECT_TRUE(waitUntil([&] { return litShareAround(end, 60) < 0.05; }, patience)) << litShareAround(end, 60);
   EXPECT_TRUE(waitUntil([&] { return screenColours() > 20; }, patience)) << screenColours();
   EXPECT_TRUE(waitUntil([&] { return litShareAround({960, 540}, 60) > 0.3; }, patience));
 
-  const ScenePoint end{1500, 850};
-  EXPECT_LT(litShareAround(end, 60), 0.05);
   stroke({1300, 850}, end, [&] {
     EXPECT_TRUE(waitUntil([&] { return litShareAround(end, 60) > 0.2; }, patience)) << litShareAround(end, 60);
   });
@@ -95,4 +113,20 @@ TEST_F(ParticlesDemoProgram, ColorPaintKeepsTheStampOfAStroke) {
   // "clear" (the panel's second control button) blackens it.
   clickScene(1920.0f * 0.88f + 45, 1080.0f * 0.03f + 45);
   EXPECT_TRUE(waitUntil([&] { return litShareAround(end, 80) < 0.02; }, patience)) << litShareAround(end, 80);
+
+  // "rainbow line" chosen on the panel (its button lights up while the
+  // pointer rests on it), then a stroke pressed where the pointer jumps:
+  // it paints, and its stamp stays.
+  const ScenePoint rainbow = effectButton(1);
+  clickScene(rainbow.x, rainbow.y);
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        return shareIn({rainbow.x - 40, rainbow.y - 40, 80, 80},
+                       [](const Rgba& c) { return std::max({c.r, c.g, c.b}) > 200; }) > 0.5;
+      },
+      patience));
+  const ScenePoint last{1400, 400};
+  jumpAndStroke({1200, 400}, last);
+  EXPECT_TRUE(waitForStill({last.x - 80, last.y - 80, 160, 160}, patience));
+  EXPECT_GT(litShareAround(last, 80), 0.1);
 }

@@ -45,11 +45,13 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -148,6 +150,7 @@ class ProgramUnderTest : public ::testing::Test {
   void TearDown() override {
     current() = nullptr;
     if (program.isRunning()) program.end(500);
+    if (!touchPipe_.empty()) unsetenv("TESMIRA_TOUCH_INPUT");
     if (!previousDisplay_.empty()) setenv("DISPLAY", previousDisplay_.c_str(), 1);
     ownDisplay_.reset();
     if (!root.empty()) std::filesystem::remove_all(root);
@@ -292,6 +295,35 @@ class ProgramUnderTest : public ::testing::Test {
     }
     releaseScene();
   }
+  // ---- fingers ----
+  // A virtual display has no touch screen: the program started after this
+  // reads its finger touches from a pipe of the installation instead
+  // (TESMIRA_TOUCH_INPUT, platform/touch/PipeTouchSource.h), and fingers()
+  // writes them there. The first finger also acts as the mouse, as on a
+  // touch screen.
+  void useTouchPipe() {
+    touchPipe_ = (root / "touches").string();
+    ASSERT_EQ(::mkfifo(touchPipe_.c_str(), 0600), 0);
+    setenv("TESMIRA_TOUCH_INPUT", touchPipe_.c_str(), 1);
+  }
+  // One touch event at a design-frame point: "begin", "update" or "end" of
+  // the system's touch number `finger`.
+  std::string fingerLine(const std::string& phase, int finger, ScenePoint p) const {
+    int x = 0, y = 0;
+    toScreen(p, x, y);
+    return phase + " " + std::to_string(finger) + " " + std::to_string(x) + " " + std::to_string(y) + "\n";
+  }
+  // Writes touch lines in one piece: the program takes them all in one
+  // frame (at most PIPE_BUF bytes).
+  void fingers(const std::string& lines) {
+    ASSERT_FALSE(touchPipe_.empty()) << "useTouchPipe() first";
+    ASSERT_LE(lines.size(), static_cast<std::size_t>(PIPE_BUF)) << "one write must stay whole";
+    const int fd = ::open(touchPipe_.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0) << "the program does not read its touch pipe";
+    EXPECT_EQ(::write(fd, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+    ::close(fd);
+  }
+
   // Press at `at`, run `whileHeld` (wait there for what the hold should do),
   // then release.
   void holdScene(ScenePoint at, const std::function<void()>& whileHeld) {
@@ -511,6 +543,7 @@ class ProgramUnderTest : public ::testing::Test {
 
   std::string previousDisplay_;
   std::unique_ptr<XvfbDisplay> ownDisplay_;
+  std::string touchPipe_;
 
  protected:
   // ---- lines counted ----

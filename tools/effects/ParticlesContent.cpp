@@ -424,17 +424,19 @@ std::vector<Preset> presets() {
 
 // ---- panels and shared files ------------------------------------------------
 
-struct PanelButton {
-  double posX, posY;
-  std::string effect, type;
-};
+// The pictures of a preset's own button, plain and lit.
+std::string buttonPicture(const std::string& presetFile, bool lit) {
+  const std::string stem = presetFile.substr(0, presetFile.rfind('.'));
+  return "particles/buttons/" + stem + (lit ? "_active" : "") + ".png";
+}
 
 std::string panelXml(int drawMode, const std::vector<std::string>& effects) {
   std::ostringstream out;
   out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<particlesDemo>\n  <draw_mode>" << drawMode << "</draw_mode>\n";
   double x = 2;
   for (const std::string& effect : effects) {
-    out << "  <button posX=\"" << x << "\" posY=\"3\" effect=\"" << effect << "\"/>\n";
+    out << "  <button posX=\"" << x << "\" posY=\"3\" effect=\"" << effect << "\" image=\""
+        << buttonPicture(effect, false) << "\" image_active=\"" << buttonPicture(effect, true) << "\"/>\n";
     x += 6;
   }
   out << "  <button posX=\"82\" posY=\"3\" type=\"drawmode\"/>\n";
@@ -446,8 +448,14 @@ std::string panelXml(int drawMode, const std::vector<std::string>& effects) {
 
 void writeShared(ContentBuild& build) {
   const ContentFolder& folder = build.folder();
-  writePlaceholderImage(folder.prepare("particles/button.png"), 90, 90, "FX", {70, 90, 160, 255});
-  writePlaceholderImage(folder.prepare("particles/button_active.png"), 90, 90, "FX", {255, 255, 255, 255});
+  writePlaceholderImage(folder.prepare("particles/button.png"), 90, 90, "FX", kPresetButtonFill);
+  writePlaceholderImage(folder.prepare("particles/button_active.png"), 90, 90, "FX", kPresetButtonLitFill);
+  // Each preset's button shows the preset's name.
+  for (const ParticlePresetLabel& preset : particlePresetLabels()) {
+    writePlaceholderImage(folder.prepare(buttonPicture(preset.file, false)), 90, 90, preset.label, kPresetButtonFill);
+    writePlaceholderImage(folder.prepare(buttonPicture(preset.file, true)), 90, 90, preset.label,
+                          kPresetButtonLitFill);
+  }
   writePlaceholderImage(folder.prepare("particles/button_drawmode.png"), 90, 90, "draw", {90, 160, 90, 255});
   writePlaceholderImage(folder.prepare("particles/button_clear.png"), 90, 90, "clear", {160, 90, 90, 255});
   writePlaceholderImage(folder.prepare("particles/button_photo.png"), 90, 90, "photo", {150, 130, 60, 255});
@@ -472,6 +480,15 @@ void writeShared(ContentBuild& build) {
 }
 
 }  // namespace
+
+const std::vector<ParticlePresetLabel>& particlePresetLabels() {
+  static const std::vector<ParticlePresetLabel> labels = {
+      {"light.xml", "свет"},     {"campfire 01c.xml", "костёр"}, {"sparkles.xml", "искры"},
+      {"rainbow line.xml", "радуга"}, {"polygon.xml", "фигура"},     {"bubbles.xml", "пузыри"},
+      {"flames.xml", "огоньки"},
+  };
+  return labels;
+}
 
 void writeParticlesDemoContent(ContentBuild& build) {
   writeShared(build);

@@ -96,12 +96,13 @@ void MicrobeSwarm::spawnStep() {
   }
 }
 
-void MicrobeSwarm::addMicrobeAt(int x, int y) {
+bool MicrobeSwarm::addMicrobeAt(int x, int y) {
   const ofVec2f f = frame();
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  if (!(fx > kEdge && fx < f.x - kEdge && fy > kEdge && fy < f.y - kEdge)) return;
-  if (static_cast<int>(microbes_.size()) >= settings_->maxMicrobiesInGame) return;
+  if (!(fx > kEdge && fx < f.x - kEdge && fy > kEdge && fy < f.y - kEdge)) return false;
+  if (static_cast<int>(microbes_.size()) >= settings_->maxMicrobiesInGame) return false;
   microbes_.push_back(std::make_unique<Microbe>(*scene_, *world_, fx, fy, templates_, *settings_, f));
+  return true;
 }
 
 void MicrobeSwarm::pushRandomMicrobe() {
@@ -126,6 +127,21 @@ int MicrobeSwarm::findMicrobeAt(float x, float y) const {
     if (m.centre().distance(ofVec2f(x, y)) < m.radius() * settings_->radiusIntersectR) return static_cast<int>(i);
   }
   return -1;
+}
+
+std::vector<int> MicrobeSwarm::findMicrobesAlong(const ofVec2f& from, const ofVec2f& to) const {
+  std::vector<int> found;
+  const ofVec2f along = to - from;
+  const float length2 = along.lengthSquared();
+  for (std::size_t i = 0; i < microbes_.size(); ++i) {
+    const Microbe& m = *microbes_[i];
+    // The segment's point nearest the centre.
+    const float t = length2 > 0 ? std::clamp((m.centre() - from).dot(along) / length2, 0.0f, 1.0f) : 0.0f;
+    if (m.centre().distance(from + along * t) < m.radius() * settings_->radiusIntersectR) {
+      found.push_back(static_cast<int>(i));
+    }
+  }
+  return found;
 }
 
 bool MicrobeSwarm::burstAt(int index) {

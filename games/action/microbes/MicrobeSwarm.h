@@ -50,11 +50,14 @@ class MicrobeSwarm {
   }
 
   // Adds a microbe unless (x, y) lies within 10 pixels of the frame's edge or
-  // the swarm is full.
-  void addMicrobeAt(int x, int y);
+  // the swarm is full; true when it did.
+  bool addMicrobeAt(int x, int y);
   // The first microbe (burst ones still fading too) whose centre lies closer
   // than its radius x radiusIntersectR; -1 when none.
   int findMicrobeAt(float x, float y) const;
+  // Every microbe, in list order, whose hit circle (the same as
+  // findMicrobeAt's) the segment from `from` to `to` touches.
+  std::vector<int> findMicrobesAlong(const ofVec2f& from, const ofVec2f& to) const;
   // Sets the burst flag and bursts the microbe (when it is old enough and
   // alive); true when it started bursting.
   bool burstAt(int index);

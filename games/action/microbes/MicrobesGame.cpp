@@ -36,7 +36,7 @@ void MicrobesGame::onDrag(const tesmira::ScreenPointer& pointer) {
   if (!pointer.isTouch()) return;
   const auto share = screenShare(pointer.position - pointer.previous);
   if (!share) return;
-  session_->handleSwipe(pointer.position.x, pointer.position.y, share->length());
+  session_->handleSwipe(pointer.previous, pointer.position, share->length());
 }
 
 // ---- rest and drawing --------------------------------------------------------

@@ -17,7 +17,8 @@
 // touch and as the application's second press for this game (mouse button
 // 7): on empty space the first breeds a microbe and the second finds it too
 // young to burst. A touch that moves by more than `speedMoveBlobThreshold` of
-// the screen in one move bursts the microbe under it.
+// the screen in one move bursts every microbe that move crossed. The mouse
+// does not swipe: its drags burst nothing (only taps do).
 //
 // "exit" during a game brings the menu back (handlesExit answers true); in
 // the menu the application closes the game.

@@ -129,8 +129,7 @@ void MicrobesSession::handlePress(int x, int y, bool breed, bool buttons) {
         ofLogNotice("Microbes") << "touched at " << x << " " << y;
       }
     } else if (breed) {
-      swarm_.addMicrobeAt(x, y);
-      ofLogNotice("Microbes") << "bred at " << x << " " << y;
+      if (swarm_.addMicrobeAt(x, y)) ofLogNotice("Microbes") << "bred at " << x << " " << y;
     }
   }
   if (!buttons || state_ != MicrobesGameState::Menu) return;
@@ -140,10 +139,14 @@ void MicrobesSession::handlePress(int x, int y, bool breed, bool buttons) {
   }
 }
 
-void MicrobesSession::handleSwipe(float x, float y, float speed) {
+void MicrobesSession::handleSwipe(const ofVec2f& from, const ofVec2f& to, float speed) {
   if (speed <= settings_.speedMoveBlobThreshold || state_ != MicrobesGameState::Playing) return;
-  const int found = swarm_.findMicrobeAt(x, y);
-  if (found >= 0) swarm_.burstAt(found);
+  for (const int found : swarm_.findMicrobesAlong(from, to)) {
+    if (swarm_.burstAt(found)) {
+      const ofVec2f at = swarm_.microbes()[static_cast<std::size_t>(found)]->centre();
+      ofLogNotice("Microbes") << "burst at " << static_cast<int>(at.x) << " " << static_cast<int>(at.y) << " by a swipe";
+    }
+  }
 }
 
 bool MicrobesSession::controlsMoving() const {

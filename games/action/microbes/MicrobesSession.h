@@ -25,7 +25,8 @@
 // Messages: "show_pause" when play is pressed, "hide_pause" when the menu
 // comes back, "exit" from the menu's exit button. Console: "Microbes: bred
 // at x y", "Microbes: burst at x y", "Microbes: touched at x y" for presses
-// in a game, "Microbes: won in <time>, best <time>".
+// in a game, "Microbes: burst at x y by a swipe" (the microbe's centre) for
+// each microbe a swipe bursts, "Microbes: won in <time>, best <time>".
 
 #include <cstdint>
 #include <string>
@@ -67,9 +68,12 @@ class MicrobesSession {
 
   // A press at (x, y) of the native frame, as a tap delivers it.
   void handlePress(int x, int y, bool breed, bool buttons);
-  // A swipe step at (x, y) of the native frame that moved `speed`
-  // (fractions of the screen) since the last step.
-  void handleSwipe(float x, float y, float speed);
+  // A swipe step from `from` to `to` (native frame) that moved `speed`
+  // (fractions of the screen): faster than speedMoveBlobThreshold while
+  // playing, it bursts every microbe whose hit circle the step crossed, not
+  // only the one under its end (a fast finger's steps are longer than a
+  // microbe).
+  void handleSwipe(const ofVec2f& from, const ofVec2f& to, float speed);
   // "exit": false in the menu (the application closes the game); otherwise
   // the game goes back to its menu at once and the answer is true.
   bool leave();

@@ -3,6 +3,9 @@
 // touch tracker, whole games won, the best time, and leaving with "exit".
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
 
 #include "tests/games/action/microbes/MicrobesFixture.h"
 #include "tests/support/LogRecorder.h"
@@ -63,6 +66,12 @@ TEST_F(MicrobesGameTest, ATapOnEmptySpaceBreedsOneOnAnOldMicrobeBurstsIt) {
   tap(old.centre());
   EXPECT_FALSE(old.alive());
   EXPECT_TRUE(game->session().swarm().burstFlag());
+  // Within the frame's 10-pixel margin nothing is bred, nor said to be.
+  LogRecorder log;
+  const std::size_t count = game->session().swarm().microbes().size();
+  tap(ofVec2f(5, emptySpot(game->session().swarm()).y));
+  EXPECT_EQ(game->session().swarm().microbes().size(), count);
+  EXPECT_EQ(log.count("bred at"), 0);
 }
 
 // One touch reaches the game twice: as a touch and as the application's
@@ -120,6 +129,89 @@ TEST_F(MicrobesGameTest, ASlowSwipeBurstsNothingAFastOneBurstsTheMicrobeUnderThe
   EXPECT_FALSE(target.alive());
   tracker.touchUp(1001, target.centre().x, target.centre().y);
   frame();
+}
+
+// A swipe's steps over an old microbe, from well before it to well past
+// it, each `step` pixels long, one of them from half a step before its
+// centre to half a step past it. A step faster than speedMoveBlobThreshold
+// (0.05 of the 1920-pixel screen: 96 pixels) bursts the microbe it crosses,
+// also when both its ends lie outside the microbe (steps longer than the
+// microbe: its hit circle reaches 52 to 72 pixels from its centre); a step
+// at the threshold or below bursts nothing.
+TEST_F(MicrobesGameTest, ASwipesStepsBurstWhatTheyCrossOnlyAboveTheThreshold) {
+  play();
+  ageSwarm();
+  ASSERT_FLOAT_EQ(game->session().settings().speedMoveBlobThreshold, 0.05f);
+  struct Case {
+    int step;  // pixels a move
+    bool bursts;
+  };
+  int finger = 1000;
+  for (Case c : {Case{48, false}, Case{96, false}, Case{98, true}, Case{150, true}, Case{300, true}}) {
+    SCOPED_TRACE(std::to_string(c.step) + " pixels a move");
+    // An old microbe alive, not too near the edges for the swipe.
+    const Microbe* target = nullptr;
+    for (const auto& m : game->session().swarm().microbes()) {
+      if (m->alive() && m->centre().x > 3 * c.step && m->centre().x < 1920 - 3 * c.step) {
+        target = m.get();
+        break;
+      }
+    }
+    ASSERT_NE(target, nullptr);
+    ASSERT_LE(target->radius(), 72.0f);
+    // Whole pixels and an even step: the mapped moves are exactly `step`.
+    const float x0 = std::round(target->centre().x), y = std::round(target->centre().y);
+    LogRecorder log;
+    tracker.touchDown(finger, x0 - 2.5f * c.step, y);
+    for (int k = -1; k <= 2; ++k) tracker.touchMoved(finger, x0 + (k - 0.5f) * c.step, y);
+    tracker.touchUp(finger, x0 + 1.5f * c.step, y);
+    ++finger;
+    EXPECT_EQ(!target->alive(), c.bursts);
+    EXPECT_EQ(log.count("by a swipe") > 0, c.bursts);
+    frame();
+  }
+}
+
+// A fast swipe along the whole width bursts every old microbe whose hit
+// circle its line crosses, and only those.
+TEST_F(MicrobesGameTest, AFastSwipeAcrossTheScreenBurstsEveryMicrobeItCrosses) {
+  play();
+  ageSwarm();
+  const MicrobeSwarm& swarm = game->session().swarm();
+  // The line through the most microbes of rows 100, 110 ... 980, among
+  // those that pass no microbe's rim closely.
+  const auto crossedAt = [&](float y, bool& rim) {
+    std::vector<const Microbe*> crossed;
+    rim = false;
+    for (const auto& m : swarm.microbes()) {
+      const float off = std::fabs(m->centre().y - y) / m->radius();
+      rim = rim || (off > 0.95f && off < 1.05f);
+      if (off < 1) crossed.push_back(m.get());
+    }
+    return crossed;
+  };
+  float y = -1;
+  std::size_t most = 0;
+  for (float row = 100; row < 990; row += 10) {
+    bool rim = false;
+    const std::size_t count = crossedAt(row, rim).size();
+    if (!rim && count > most) y = row, most = count;
+  }
+  bool rim = false;
+  const std::vector<const Microbe*> crossed = crossedAt(y, rim);
+  ASSERT_GE(crossed.size(), 2u);
+  LogRecorder log;
+  // Eight moves of 240 pixels (0.125 of the screen) from edge to edge.
+  tracker.touchDown(1000, 0, y);
+  for (int i = 1; i <= 8; ++i) tracker.touchMoved(1000, 240.0f * i, y);
+  tracker.touchUp(1000, 1920, y);
+  for (const Microbe* m : crossed) EXPECT_FALSE(m->alive()) << m->centre();
+  // Those that the line passes by stay.
+  const std::size_t alive = std::count_if(swarm.microbes().begin(), swarm.microbes().end(),
+                                          [](const auto& m) { return m->alive(); });
+  EXPECT_EQ(alive, swarm.microbes().size() - crossed.size());
+  EXPECT_GT(alive, 0u);
+  EXPECT_EQ(log.count("by a swipe"), static_cast<int>(crossed.size()));
 }
 
 TEST_F(MicrobesGameTest, BurstingTheLastMicrobeWinsShowsTheTimesAndReturnsToTheMenu) {
