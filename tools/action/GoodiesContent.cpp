@@ -78,12 +78,13 @@ LayerDesc menuLayer() {
   return layer;
 }
 
-// The panel stands below the middle; the game writes the match time at
-// (1020, 860) and the best time at (1100, 950) on it.
+// The game writes the match time from (1020, 860) and the best time from
+// (1100, 950), on their base lines: the panel stands around the two, their
+// middle (about 1135, 875 for times of one to five characters) its middle.
 LayerDesc winLayer() {
   LayerDesc layer("win");
   layer.objects.push_back(
-      hidden(labelled(ObjectDesc::image("win", 660, 620, 800, 400, Rgba{255, 240, 170, 255}), " ")));
+      hidden(labelled(ObjectDesc::image("win", 875, 735, 520, 280, Rgba{255, 240, 170, 255}), " ")));
   return layer;
 }
 
