@@ -11,7 +11,6 @@ namespace action::goodies {
 
 namespace {
 
-const char* const kGluttonAnimations = "goodies\\animations.xml";
 const char* const kShowParts[] = {"hatch", "feet", "9", "apron"};
 constexpr float kAway = -1000, kGone = -2000;
 
@@ -23,10 +22,8 @@ std::string partOfStep(int step) { return step >= 0 && step < 4 ? kShowParts[ste
 }  // namespace
 
 Glutton::Glutton(const GluttonPlace& place, ofxInteractive* scene, GoodiesSounds* sounds,
-                 const GoodiesSettings& settings)
-    : place_(place), scene_(scene), sounds_(sounds), settings_(settings) {
-  show_.loadFromXml(kGluttonAnimations, "gluttonShow");
-  hide_.loadFromXml(kGluttonAnimations, "gluttonHide");
+                 const GoodiesSettings& settings, const AnimationSeq& show, const AnimationSeq& hide)
+    : place_(place), scene_(scene), sounds_(sounds), settings_(settings), show_(show), hide_(hide) {
   if (ofxInteractiveObject* closed = part("9")) closed->setTargetColor(ofColor(255, 255, 255, 255), true);
   for (const char* name : {"9", "apron", "feet", "hatch"}) {
     if (ofxInteractiveObject* o = part(name)) o->setTargetScale(0, 0, 0, true);

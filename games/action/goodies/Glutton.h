@@ -57,7 +57,9 @@ class Glutton {
  public:
   static constexpr int kMouthFrames = 9;
 
-  Glutton(const GluttonPlace& place, ofxInteractive* scene, GoodiesSounds* sounds, const GoodiesSettings& settings);
+  // `show` and `hide`: copies of "gluttonShow" and "gluttonHide".
+  Glutton(const GluttonPlace& place, ofxInteractive* scene, GoodiesSounds* sounds, const GoodiesSettings& settings,
+          const AnimationSeq& show, const AnimationSeq& hide);
   Glutton(const Glutton&) = delete;
   Glutton& operator=(const Glutton&) = delete;
 

@@ -1,5 +1,6 @@
 #include "games/action/goodies/GoodiesResult.h"
 
+#include "games/action/goodies/GoodiesAnimations.h"
 #include "ofGraphics.h"
 #include "ofLight.h"
 #include "ofLoopClock.h"
@@ -10,14 +11,13 @@
 namespace action::goodies {
 
 namespace {
-const char* const kResultAnimations = "goodies\\animations.xml";
 // Where the two times start, on their base lines.
 constexpr float kMatchX = 1020, kMatchY = 860, kBestX = 1100, kBestY = 950;
 }
 
 GoodiesResult::GoodiesResult() {
-  win_.loadFromXml(kResultAnimations, "win");
-  winHide_.loadFromXml(kResultAnimations, "winHide");
+  win_ = goodiesSequence("win");
+  winHide_ = goodiesSequence("winHide");
   font_.load("goodies\\content\\BeeskneesCTT.ttf", 42, true, false, false, 0.3f);
 }
 
