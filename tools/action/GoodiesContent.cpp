@@ -78,12 +78,13 @@ LayerDesc menuLayer() {
   return layer;
 }
 
-// The panel stands below the middle; the game writes the match time at
-// (1020, 860) and the best time at (1100, 950) on it.
+// The game writes the match time from (1020, 860) and the best time from
+// (1100, 950), on their base lines: the panel stands around the two, their
+// middle (about 1135, 875 for times of one to five characters) its middle.
 LayerDesc winLayer() {
   LayerDesc layer("win");
   layer.objects.push_back(
-      hidden(labelled(ObjectDesc::image("win", 660, 620, 800, 400, Rgba{255, 240, 170, 255}), " ")));
+      hidden(labelled(ObjectDesc::image("win", 875, 735, 520, 280, Rgba{255, 240, 170, 255}), " ")));
   return layer;
 }
 
@@ -207,6 +208,13 @@ void writePills(const ContentFolder& folder) {
   }
 }
 
+// The camera looks down narrowly from far above: a pill lies 40 above the
+// table, and a wide view magnified it outward by the ratio of the heights,
+// so that a pill stopped by a wall at the frame's edge ran up to 60 pixels
+// off the window. At one degree that spread is under a pixel and a pill
+// against any wall shows whole.
+constexpr float kCameraFov = 1;
+
 void writeCameras(const ContentFolder& folder) {
   // Square above the middle of the table, looking down (its up is +y; the
   // game mirrors the table's rows, which run down, inside the camera), at
@@ -214,8 +222,8 @@ void writeCameras(const ContentFolder& folder) {
   CameraDesc master;
   master.name = "master";
   master.description = "the table from above";
-  master.fov = 60;
-  master.position = {960, 540, static_cast<float>(540 / std::tan(30 * 3.14159265358979 / 180))};
+  master.fov = kCameraFov;
+  master.position = {960, 540, static_cast<float>(540 / std::tan(kCameraFov / 2 * 3.14159265358979 / 180))};
   writeCameraFile(folder, "goodies/cameras.xml", {master});
   writeDepthOfFieldShaders(folder);
 }

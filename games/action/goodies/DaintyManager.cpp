@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "games/action/goodies/GoodiesAnimations.h"
 #include "ofGraphics.h"
 #include "ofRandom.h"
 #include "scene/ofxInteractive.h"
@@ -13,7 +14,6 @@ namespace action::goodies {
 namespace {
 
 const char* const kModels[] = {"pill_red.DAE", "pill_green.DAE", "pill_blue.DAE", "pill_yellow.DAE"};
-const char* const kPillAnimations = "goodies\\animations.xml";
 constexpr float kNormalization = 640;
 
 // The sequence's time in the file's own time base.
@@ -62,9 +62,9 @@ DaintyManager::DaintyManager(int sets, ofVec3f centre, ofxBox2d& world, ofxInter
       pills_.push_back(std::move(pill));
     }
   }
-  zTemplate_.loadFromXml(kPillAnimations, "daintyFallZ");
-  scaleTemplate_.loadFromXml(kPillAnimations, "daintyFallScale");
-  alphaTemplate_.loadFromXml(kPillAnimations, "daintyFallAlpha");
+  zTemplate_ = goodiesSequence("daintyFallZ");
+  scaleTemplate_ = goodiesSequence("daintyFallScale");
+  alphaTemplate_ = goodiesSequence("daintyFallAlpha");
   z_.assign(pills_.size(), zTemplate_);
   scale_.assign(pills_.size(), scaleTemplate_);
   alpha_.assign(pills_.size(), alphaTemplate_);

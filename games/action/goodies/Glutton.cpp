@@ -11,7 +11,6 @@ namespace action::goodies {
 
 namespace {
 
-const char* const kGluttonAnimations = "goodies\\animations.xml";
 const char* const kShowParts[] = {"hatch", "feet", "9", "apron"};
 constexpr float kAway = -1000, kGone = -2000;
 
@@ -23,10 +22,8 @@ std::string partOfStep(int step) { return step >= 0 && step < 4 ? kShowParts[ste
 }  // namespace
 
 Glutton::Glutton(const GluttonPlace& place, ofxInteractive* scene, GoodiesSounds* sounds,
-                 const GoodiesSettings& settings)
-    : place_(place), scene_(scene), sounds_(sounds), settings_(settings) {
-  show_.loadFromXml(kGluttonAnimations, "gluttonShow");
-  hide_.loadFromXml(kGluttonAnimations, "gluttonHide");
+                 const GoodiesSettings& settings, const AnimationSeq& show, const AnimationSeq& hide)
+    : place_(place), scene_(scene), sounds_(sounds), settings_(settings), show_(show), hide_(hide) {
   if (ofxInteractiveObject* closed = part("9")) closed->setTargetColor(ofColor(255, 255, 255, 255), true);
   for (const char* name : {"9", "apron", "feet", "hatch"}) {
     if (ofxInteractiveObject* o = part(name)) o->setTargetScale(0, 0, 0, true);
@@ -133,11 +130,8 @@ void Glutton::startSpewing() {
 void Glutton::update() {
   const uint64_t t = now();
   if (!eating_ && !spitting_) {
-    if (t - lastSpitEnd_ > static_cast<uint64_t>(settings_.devourDelay)) {
-      current_ = nullptr;
-      throwing_ = false;
-    }
     keepThrowing();
+    if (!throwing_ && t - lastSpitEnd_ > static_cast<uint64_t>(settings_.devourDelay)) current_ = nullptr;
   }
   if (eating_) {
     const int f = static_cast<int>((t - eatStart_) / static_cast<uint64_t>(settings_.animationDelay));
@@ -207,8 +201,11 @@ void Glutton::update() {
 // until it has left the mouth's reach: one pull of the content's strength
 // moves a pill of full size only a few pixels in the next half second, so a
 // pill pulled once would still lie within reach when the glutton may take
-// it again, and would be swallowed and spat back for ever. A finger that
-// takes the pill, or the glutton forgetting it, ends the throw too.
+// it again, and would be swallowed and spat back for ever. The world steps
+// once a frame while "devourDelay" runs on the clock, so on a slow machine
+// the pill has gone only part of the way when that time is up: the glutton
+// keeps pulling, and keeps the pill as its current one, until it is out of
+// reach. A finger that takes the pill ends the throw too.
 void Glutton::keepThrowing() {
   if (!throwing_ || current_ == nullptr) return;
   Dainty& pill = *current_;

@@ -7,9 +7,12 @@
 //
 // A spat pill is thrown: pulled toward the glutton's throw point with the
 // strength "spewPower" every frame from the end of the spit until it has
-// left the mouth's reach ("eatingRadius" plus its own radius), a finger
-// takes it or the glutton forgets it: a single pull barely moves a pill of
-// full size, which would be swallowed and spat again for ever.
+// left the mouth's reach ("eatingRadius" plus its own radius) or a finger
+// takes it: a single pull barely moves a pill of full size, which would be
+// swallowed and spat again for ever. The glutton forgets the pill (and may
+// swallow it again) once the throw is over and "devourDelay" has passed
+// since the spit: at a low frame rate the world, stepped once a frame,
+// throws the pill a shorter way in that time.
 //
 // Drawn from the scene layer of its colour: "hatch", "feet", "apron" and the
 // mouth frames "1" (wide open) to "9" (closed), exactly one of them opaque.
@@ -54,7 +57,9 @@ class Glutton {
  public:
   static constexpr int kMouthFrames = 9;
 
-  Glutton(const GluttonPlace& place, ofxInteractive* scene, GoodiesSounds* sounds, const GoodiesSettings& settings);
+  // `show` and `hide`: copies of "gluttonShow" and "gluttonHide".
+  Glutton(const GluttonPlace& place, ofxInteractive* scene, GoodiesSounds* sounds, const GoodiesSettings& settings,
+          const AnimationSeq& show, const AnimationSeq& hide);
   Glutton(const Glutton&) = delete;
   Glutton& operator=(const Glutton&) = delete;
 

@@ -1,5 +1,6 @@
 #include "games/action/goodies/GluttonManager.h"
 
+#include "games/action/goodies/GoodiesAnimations.h"
 #include "ofBaseApp.h"
 #include "ofGraphics.h"
 #include "ofLoopClock.h"
@@ -42,8 +43,9 @@ std::vector<GluttonPlace> GluttonManager::places() {
 GluttonManager::GluttonManager(ofxInteractive* scene, ofxBox2d& world, GoodiesSounds* sounds,
                                const GoodiesSettings& settings, DaintyManager& pills)
     : scene_(scene), settings_(settings), pills_(pills) {
+  const AnimationSeq show = goodiesSequence("gluttonShow"), hide = goodiesSequence("gluttonHide");
   for (const GluttonPlace& place : places()) {
-    gluttons_.push_back(std::make_unique<Glutton>(place, scene, sounds, settings));
+    gluttons_.push_back(std::make_unique<Glutton>(place, scene, sounds, settings, show, hide));
   }
   font_.load(kFont, 64, true, false, false, 0.3f);
   createWalls(world);

@@ -1,6 +1,7 @@
 #pragma once
 // The four gluttons of the goodies game (blue, green, red, yellow, in that
-// order) and the match timer.
+// order) and the match timer. The gluttons' sequences "gluttonShow" and
+// "gluttonHide" are read once here and copied into each.
 //
 // The set checks which pills reach a mouth, reports when every glutton is
 // shown (Shown: the pills may fall, the timer runs) and when every glutton

@@ -1,5 +1,6 @@
 #include "games/action/goodies/GoodiesMenu.h"
 
+#include "games/action/goodies/GoodiesAnimations.h"
 #include "ofColor.h"
 #include "ofLight.h"
 #include "scene/ofxInteractive.h"
@@ -8,16 +9,12 @@
 
 namespace action::goodies {
 
-namespace {
-const char* const kMenuAnimations = "goodies\\animations.xml";
-}
-
 GoodiesMenu::GoodiesMenu() {
   const std::pair<AnimationSeq*, const char*> sequences[] = {
       {&title_, "showMenuTitle"}, {&play_, "showMenuPlay"},       {&sound_, "showMenuSound"},
       {&exit_, "showMenuExit"},   {&press_, "buttonPress"},       {&hide_, "hideMenu"},
       {&soundOffShow_, "soundOffShow"}, {&soundOffHide_, "soundOffHide"}};
-  for (const auto& [seq, name] : sequences) seq->loadFromXml(kMenuAnimations, name);
+  for (const auto& [seq, name] : sequences) *seq = goodiesSequence(name);
 }
 
 void GoodiesMenu::attach(ofxInteractive* scene, GoodiesSounds* sounds) {

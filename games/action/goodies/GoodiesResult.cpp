@@ -1,5 +1,6 @@
 #include "games/action/goodies/GoodiesResult.h"
 
+#include "games/action/goodies/GoodiesAnimations.h"
 #include "ofGraphics.h"
 #include "ofLight.h"
 #include "ofLoopClock.h"
@@ -10,12 +11,13 @@
 namespace action::goodies {
 
 namespace {
-const char* const kResultAnimations = "goodies\\animations.xml";
+// Where the two times start, on their base lines.
+constexpr float kMatchX = 1020, kMatchY = 860, kBestX = 1100, kBestY = 950;
 }
 
 GoodiesResult::GoodiesResult() {
-  win_.loadFromXml(kResultAnimations, "win");
-  winHide_.loadFromXml(kResultAnimations, "winHide");
+  win_ = goodiesSequence("win");
+  winHide_ = goodiesSequence("winHide");
   font_.load("goodies\\content\\BeeskneesCTT.ttf", 42, true, false, false, 0.3f);
 }
 
@@ -73,12 +75,18 @@ void GoodiesResult::draw(bool showTimes, const std::string& matchText, ofTrueTyp
   if (ofxInteractiveLayer* layer = scene_->getLayer("win")) layer->draw();
   if (showTimes && !win_.isPlaying) {
     ofSetColor(244, 8, 8, 255);
-    timerFont.drawString(matchText, 1020, 860);
+    timerFont.drawString(matchText, kMatchX, kMatchY);
     ofSetColor(37, 84, 16, 255);
-    font_.drawString(bestText_, 1100, 950);
+    font_.drawString(bestText_, kBestX, kBestY);
   }
   ofEnableLighting();
   ofPopStyle();
 }
+
+ofRectangle GoodiesResult::matchTimeBox(const std::string& matchText, ofTrueTypeFont& timerFont) {
+  return timerFont.getStringBoundingBox(matchText, kMatchX, kMatchY);
+}
+
+ofRectangle GoodiesResult::bestTimeBox() { return font_.getStringBoundingBox(bestText_, kBestX, kBestY); }
 
 }  // namespace action::goodies

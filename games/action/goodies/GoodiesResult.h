@@ -11,6 +11,7 @@
 
 #include "games/action/goodies/GoodiesSettings.h"
 #include "games/action/goodies/GoodiesSounds.h"
+#include "ofRectangle.h"
 #include "ofTrueTypeFont.h"
 #include "scene/AnimationSeq.h"
 
@@ -37,6 +38,10 @@ class GoodiesResult {
 
   // The layer "win"; with the times once the panel stands.
   void draw(bool showTimes, const std::string& matchText, ofTrueTypeFont& timerFont);
+  // Where draw writes the match time (in `timerFont`) and the best time, in
+  // the native frame.
+  static ofRectangle matchTimeBox(const std::string& matchText, ofTrueTypeFont& timerFont);
+  ofRectangle bestTimeBox();
 
   int bestTime() const { return bestTime_; }
   const std::string& bestText() const { return bestText_; }

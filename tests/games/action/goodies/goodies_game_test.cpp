@@ -68,6 +68,42 @@ TEST_F(GoodiesGameTest, TheResultStaysShowResultTimeAfterItsAnimation) {
   EXPECT_EQ(match().state(), GoodiesState::ResultHide);
 }
 
+// The two times stand in the middle of the result panel, whatever their
+// length: inside it with room on every side and centred on it both ways,
+// not in one half of it. First as a played match shows them, then for
+// times of other lengths as the result writes them.
+TEST_F(GoodiesGameTest, TheResultTimesStandInTheMiddleOfThePanel) {
+  const ofxInteractiveObject* panel = object("win", "win");
+  ASSERT_NE(panel, nullptr);
+  const ofRectangle box(panel->getPosition().x, panel->getPosition().y, panel->getSize().x, panel->getSize().y);
+  const auto check = [&](const ofRectangle& matchTime, const ofRectangle& best) {
+    ASSERT_GT(matchTime.width, 0);
+    ASSERT_GT(best.width, 0);
+    ofRectangle times = matchTime;
+    times.growToInclude(best);
+    EXPECT_GE(times.getLeft() - box.getLeft(), 20) << times << " on " << box;
+    EXPECT_GE(box.getRight() - times.getRight(), 20) << times << " on " << box;
+    EXPECT_GE(times.getTop() - box.getTop(), 20) << times << " on " << box;
+    EXPECT_GE(box.getBottom() - times.getBottom(), 20) << times << " on " << box;
+    EXPECT_NEAR(times.getCenter().x, box.getCenter().x, 30) << times << " on " << box;
+    EXPECT_NEAR(times.getCenter().y, box.getCenter().y, 30) << times << " on " << box;
+  };
+  playToResult();
+  ASSERT_TRUE(until([&] { return match().result().panelShown(); }));
+  {
+    SCOPED_TRACE(match().gluttons()->matchText());
+    check(GoodiesResult::matchTimeBox(match().gluttons()->matchText(), match().gluttons()->font()),
+          match().result().bestTimeBox());
+  }
+  for (const char* text : {"0:5", "0:42", "3:7", "12:34"}) {
+    SCOPED_TRACE(text);
+    GoodiesResult result;
+    result.attach(game->gameScene(), nullptr, match().settings());
+    result.finishMatch(1000, text);
+    check(GoodiesResult::matchTimeBox(text, match().gluttons()->font()), result.bestTimeBox());
+  }
+}
+
 TEST_F(GoodiesGameTest, HandlesExitOnlyDuringAMatch) {
   EXPECT_FALSE(game->handlesExit()) << "in the menu the application closes the game";
   EXPECT_EQ(match().state(), GoodiesState::Menu);

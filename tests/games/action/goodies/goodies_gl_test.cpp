@@ -1,6 +1,6 @@
 // The goodies game on real pixels: a landed pill is drawn where its body
 // lies, in its colour, and its shadow lies under it, moved a little away from
-// the middle of the table.
+// the middle of the table; a pill against a wall shows whole.
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +90,57 @@ TEST_F(GoodiesGLTest, ALandedPillIsDrawnWhereItsBodyLiesWithItsShadowMovedAwayFr
     EXPECT_NEAR(right - left, 192, 6) << "pill " << i;
     EXPECT_NEAR(middle, expected, 3) << "pill " << i;
     EXPECT_GT((middle - p.x) * (p.x - 960), 0) << "pill " << i << ": away from the middle";
+  }
+}
+
+// A pill pressed against a wall, its length toward it, shows as much of its
+// colour as in the middle of the table: none of it runs off the window.
+TEST_F(GoodiesGLTest, APillAgainstAnyWallShowsWhole) {
+  play();
+  const auto& pills = match().pills()->pills();
+  ASSERT_EQ(pills.size(), 4u);
+  Dainty& red = *pills[0];
+  for (std::size_t i = 1; i < pills.size(); ++i) {
+    pills[i]->body.setPosition(760 + 150 * static_cast<float>(i), 640);
+    pills[i]->body.setVelocity(0, 0);
+  }
+  const auto redPixels = [&] {
+    const std::vector<unsigned char> rgba = picture();
+    int n = 0;
+    for (int y = 0; y < 1080; ++y) {
+      for (int x = 0; x < 1920; ++x) n += pillColoured(0, at(rgba, x, y)) ? 1 : 0;
+    }
+    return n;
+  };
+  // The red of the rest of the picture (the red glutton), with the pill
+  // off the table.
+  red.body.setPosition(-1000, -1000);
+  red.body.setVelocity(0, 0);
+  const int rest = redPixels();
+  red.body.setPosition(960, 400);
+  red.body.setRotation(0);
+  const int whole = redPixels() - rest;
+  ASSERT_GT(whole, 3000);
+  const struct {
+    const char* wall;
+    ofVec2f start, push;
+    float turn;
+  } walls[] = {{"left", {300, 400}, {-1, 0}, 0},
+               {"top", {960, 300}, {0, -1}, 90},
+               {"bottom", {960, 800}, {0, 1}, 90},
+               {"right", {1620, 400}, {1, 0}, 0}};
+  for (const auto& w : walls) {
+    SCOPED_TRACE(w.wall);
+    red.body.setPosition(w.start);
+    for (int f = 0; f < 60; ++f) {
+      red.body.setVelocity(w.push * 10);
+      red.body.setRotation(w.turn);
+      frame();
+    }
+    red.body.setVelocity(0, 0);
+    red.body.setAngularVelocity(0);
+    const int shown = redPixels() - rest;
+    EXPECT_GT(shown, whole * 99 / 100) << "at " << red.position() << ": " << shown << " of " << whole;
   }
 }
 

@@ -269,3 +269,122 @@ TEST_F(GluttonTest, ASlowlyPushedForeignPillIsSpatOutOfReachAndSwallowedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+// A pill of another colour pushed slowly into a mouth and let go, as a
+// child does it with a finger or the mouse: the glutton swallows it and
+// throws it back out onto the table beyond the reach of every mouth before
+// it takes it again, and a finger takes it and moves it where it lies. (A
+// spat pill that stayed at the mouth would be swallowed and spat again for
+// ever, and the match could not be won.) The world steps once a frame
+// while the glutton's pauses run on the clock, so a slow machine's frame
+// rate throws the pill a shorter way in the same time: the table runs at
+// the fixture's rate and at two slow ones.
+class SpatPillTest : public GluttonTest {
+ protected:
+  // Every other pill lies still along the bottom middle, out of the way.
+  void parkOthers(const Dainty& kept) {
+    for (const auto& p : match().pills()->pills()) {
+      if (p.get() == &kept) continue;
+      p->body.setPosition(660 + 200 * static_cast<float>(p->colour), 960);
+      p->body.setVelocity(0, 0);
+    }
+  }
+  void runAt(int frameRate) {
+    rate = frameRate;
+    clock.fixFrameRate(static_cast<float>(frameRate));
+  }
+  // From the pill's place to `to` in 80 moves over 4 seconds, then up.
+  void slowPush(Dainty& pill, ofVec2f to, bool mouse) {
+    const ofVec2f from = pill.modelPoint();
+    const int id = mouse ? GoodiesMatch::kMouseId : 1000;
+    if (mouse) {
+      match().mousePressed(0, from);
+    } else {
+      tracker.touchDown(id, from.x, from.y);
+    }
+    frame();
+    ASSERT_EQ(pill.holder, id);
+    const int framesPerMove = std::max(1, rate / 20);
+    for (int i = 1; i <= 80; ++i) {
+      const ofVec2f at = from + (to - from) * (i / 80.0f);
+      if (mouse) {
+        match().mouseDragged(at);
+      } else {
+        tracker.touchMoved(id, at.x, at.y);
+      }
+      for (int f = 0; f < framesPerMove; ++f) frame();
+    }
+    if (mouse) {
+      match().released(id);
+    } else {
+      tracker.touchUp(id, to.x, to.y);
+    }
+    frame();
+  }
+};
+
+TEST_F(SpatPillTest, ASlowlyPushedForeignPillIsSpatOutOfEveryReachAndTakenWhereItLies) {
+  const struct {
+    int glutton, rate;
+    bool mouse;
+  } cases[] = {{3, 60, true}, {3, 20, true}, {3, 10, true}, {2, 60, true}, {2, 20, true}, {2, 10, true},
+               {0, 60, true}, {0, 20, true}, {0, 10, true}, {1, 60, false}, {1, 20, false}, {1, 10, false}};
+  const GoodiesSettings& settings = match().settings();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "glutton " << c.glutton << " at " << c.rate << " frames a second"
+                                    << (c.mouse ? " with the mouse" : " with a finger"));
+    runAt(60);
+    if (match().state() != GoodiesState::Menu) {
+      ASSERT_TRUE(match().handlesExit());
+      ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+    }
+    play();
+    ASSERT_TRUE(until([&] { return gluttonsIdle(); }));
+    Glutton& glutton = gluttonOf(c.glutton);
+    Dainty& foreign = pill((c.glutton + 1) % 4);
+    parkOthers(foreign);
+    foreign.body.setPosition(960, 540);
+    foreign.body.setVelocity(0, 0);
+    frame();
+    runAt(c.rate);
+    const ofVec2f mouth = glutton.place().mouth;
+    slowPush(foreign, mouth + (mouth - ofVec2f(960, 540)).getNormalized() * 5, c.mouse);
+    ASSERT_TRUE(until([&] { return glutton.spitting() && glutton.currentPill() == &foreign; }, 30 * c.rate));
+    ASSERT_TRUE(until([&] { return !glutton.spitting(); }, 5 * c.rate));
+    // Thrown out of the mouth's reach, however long that takes on the
+    // clock, before the glutton would take it again.
+    const float reach = static_cast<float>(settings.eatingRadius) + Dainty::kRadius;
+    const auto inMouth = [&] { return (glutton.eating() || glutton.spitting()) && glutton.currentPill() == &foreign; };
+    int swallows = 0;
+    bool wasInMouth = false;
+    for (int f = 0; f < 10 * c.rate && (inMouth() || foreign.position().distance(mouth) <= reach); ++f) {
+      frame();
+      if (inMouth() && !wasInMouth) ++swallows;
+      wasInMouth = inMouth();
+    }
+    EXPECT_EQ(swallows, 0) << "swallowed again, now at " << foreign.position();
+    ASSERT_EQ(foreign.state, DaintyState::OnTable);
+    for (const auto& g : match().gluttons()->gluttons()) {
+      EXPECT_GT(foreign.position().distance(g->place().mouth), reach)
+          << "within the reach of glutton " << g->colour() << " at " << foreign.position();
+    }
+    // A finger takes it where it lies and moves it 100 pixels toward the middle.
+    const ofVec2f at = foreign.modelPoint();
+    const ofVec2f to = at + (ofVec2f(960, 540) - at).getNormalized() * 100;
+    tracker.touchDown(1001, at.x, at.y);
+    frame();
+    EXPECT_EQ(foreign.holder, 1001);
+    for (int i = 1; i <= 10; ++i) {
+      const ofVec2f p = at + (to - at) * (i / 10.0f);
+      tracker.touchMoved(1001, p.x, p.y);
+      frame();
+    }
+    EXPECT_LT(foreign.modelPoint().distance(to), 20) << "from " << at;
+    tracker.touchUp(1001, to.x, to.y);
+    frame();
+  }
+}
+
+}  // namespace
