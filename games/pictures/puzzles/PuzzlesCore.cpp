@@ -135,15 +135,19 @@ void PuzzlesCore::onAnimationEnd(const Animation& ended) {
   if (name == "show_images_tape") carousel_.show(true);
   if (name == "button_exit_game_scale") leaveGame();
   if (name == "onSelectedAddImageFileName" && !chosenPath_.empty()) loadPreview();
+  // The add screen's row comes under the crop window when "Drop" has come
+  // in, and the screen takes taps when ">" has come in, but only with the row
+  // in place: on slow frames both ends fall into one update, ">" first.
   if (name == "add_button_del_image_scale" && inAdd && transition) {
     carousel_.setRect(ofRectangle(162, 595, 1594, 405));
     carousel_.setTileLayout(155, 605);
     carousel_.setTilesVisible(true);
     carousel_.show(true);
+    if (!isAnimationRunning("add_right_arrow_button_scale")) takeTapsInAddMode();
   }
-  if (name == "add_right_arrow_button_scale" && inAdd && transition) {
-    phase_ = PuzzlesPhase::Ready;
-    carousel_.setDeleteMode(true);
+  if (name == "add_right_arrow_button_scale" && inAdd && transition &&
+      !isAnimationRunning("add_button_del_image_scale")) {
+    takeTapsInAddMode();
   }
   if (name == "menu_sound_on_button_hide_scale" && inAdd && transition) showAddMode();
   if (name == "no_del_menu_button_scale") closeDeleteDialog(false);

@@ -124,6 +124,7 @@ class PuzzlesCore {
   void onPieceAttached();
   // The add-image screen.
   void showAddMode();
+  void takeTapsInAddMode();
   void hideAddMode();
   void openDialog();
   void takeChosenPath();

@@ -32,6 +32,11 @@ void PuzzlesCore::showAddMode() {
   }
 }
 
+void PuzzlesCore::takeTapsInAddMode() {
+  phase_ = PuzzlesPhase::Ready;
+  carousel_.setDeleteMode(true);
+}
+
 void PuzzlesCore::hideAddMode() {
   if (screen_ != PuzzlesScreen::AddImage) return;
   carousel_.setTilesVisible(false);
