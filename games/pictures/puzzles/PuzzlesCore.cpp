@@ -7,6 +7,7 @@
 #include "ofEvents.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
+#include "ofxFTGLFont.h"
 #include "scene/AnimationNameRules.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
@@ -54,6 +55,7 @@ PuzzlesCore::~PuzzlesCore() { end(); }
 void PuzzlesCore::end() {
   carousel_.clearTiles();
   listeners_.clear();
+  refusalFont_.reset();  // while the screen's GL context stands
 }
 
 void PuzzlesCore::loadTemplates() {
@@ -67,6 +69,8 @@ void PuzzlesCore::begin(ofxInteractive& scene, const std::string& workFolder) {
   carousel_.init(store::folder(workFolder), &scene);
   carousel_.setRect(ofRectangle(162, 60, 1594, 405));
   carousel_.setTileLayout(155, 70);
+  refusalFont_ = std::make_unique<ofxFTGLFont>();
+  refusalFont_->load(CarouselManager::kFontFile, 26, true, true);
   showMainMenuFirstTime();
 }
 
@@ -350,6 +354,7 @@ bool PuzzlesCore::moving() const {
   if (!animations_.getAnimations().empty()) return true;
   if (std::fabs(deleteDialogAlpha_ - deleteDialogTarget_) > 0.002f) return true;
   if (std::fabs(previewAlpha_ - previewAlphaTarget_) > 0.5f || dragTouchId_ != -1) return true;
+  if (std::fabs(refusalAlpha_ - refusalAlphaTarget_) > 0.5f) return true;
   if (!carousel_.isAtRest()) return true;
   if (screen_ == PuzzlesScreen::Game) {
     if (board_.moving()) return true;
