@@ -63,9 +63,12 @@ TEST_F(PuzzlesGameTest, EachLevelCutsItsBoardFromTheSelectedPicture) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selector);
-    startGame(c.selector);
+    // A game that did not start ends the test here: its board has no cells
+    // to look at.
+    ASSERT_NO_FATAL_FAILURE(startGame(c.selector));
     EXPECT_EQ(game->board().state(), PuzzleBoard::State::Playing);
-    EXPECT_EQ(game->board().pieces().size(), static_cast<size_t>(c.side * c.side));
+    ASSERT_EQ(game->board().pieces().size(), static_cast<size_t>(c.side * c.side));
+    ASSERT_EQ(game->board().cells().size(), static_cast<size_t>(c.side * c.side));
     EXPECT_EQ(game->picture().getWidth(), 1068);
     EXPECT_FLOAT_EQ(game->board().cells()[0].rect.x, 426);
     EXPECT_FLOAT_EQ(game->board().cells()[0].rect.y, 6);
@@ -92,7 +95,7 @@ TEST_F(PuzzlesGameTest, EachLevelCutsItsBoardFromTheSelectedPicture) {
 TEST_F(PuzzlesGameTest, TheAddScreensRowComesUnderTheCropWindowHoweverSlowTheFrames) {
   for (float fps : {60.0f, 9.0f, 4.0f, 1.0f}) {
     SCOPED_TRACE(fps);
-    startGame("level_selector_hard");
+    ASSERT_NO_FATAL_FAILURE(startGame("level_selector_hard"));
     ASSERT_TRUE(game->handlesExit());
     ASSERT_TRUE(settle());
     tapButton("main_menu", "button_add_image");
@@ -121,7 +124,7 @@ TEST_F(PuzzlesGameTest, TheAddScreensRowComesUnderTheCropWindowHoweverSlowTheFra
 }
 
 TEST_F(PuzzlesGameTest, AWonGameShowsTheExitButtonWhichLeadsBackToTheMenu) {
-  startGame();
+  ASSERT_NO_FATAL_FAILURE(startGame());
   PuzzleBoard& board = game->board();
   for (PuzzlePiece& p : board.pieces()) {
     p.fresh = false;
@@ -138,7 +141,7 @@ TEST_F(PuzzlesGameTest, AWonGameShowsTheExitButtonWhichLeadsBackToTheMenu) {
 }
 
 TEST_F(PuzzlesGameTest, TheHintButtonFadesTheGreyPictureIn) {
-  startGame();
+  ASSERT_NO_FATAL_FAILURE(startGame());
   const ofVec2f hint = centreOf("game", "button_hint");
   tap(hint);
   ASSERT_TRUE(settle());
@@ -173,7 +176,7 @@ TEST_F(PuzzlesGameTest, AStoredPictureOfAnotherSizeIsScaledToTheBoardAndAnUnread
 }
 
 TEST_F(PuzzlesGameTest, TheWinRaysTurnThirtyDegreesASecondAtAnyFrameRate) {
-  startGame();
+  ASSERT_NO_FATAL_FAILURE(startGame());
   ofxInteractiveObject* rays = object("game", "rays_win");
   rays->setTargetScale(1, 1, 1, true);
   for (float fps : {30.0f, 90.0f}) {
