@@ -35,6 +35,23 @@ std::string tga(int type, int width, int height, int bits, const std::string& id
   return bytes;
 }
 
+std::string le32(uint32_t v) {
+  return {char(v & 0xff), char((v >> 8) & 0xff), char((v >> 16) & 0xff), char(v >> 24)};
+}
+
+// A Windows BMP: the file header, an info header of `infoSize` bytes (its
+// bytes past the first 40, masks among them, in `headerTail`), then `table`
+// (masks after a short header, or the palette) and the pixels as stored.
+std::string bmp(uint32_t infoSize, int32_t width, int32_t height, int bits, uint32_t compression,
+                const std::string& headerTail, const std::string& table, uint32_t colours, const std::string& pixels) {
+  std::string info = le32(infoSize) + le32(uint32_t(width)) + le32(uint32_t(height)) + std::string{1, 0} +
+                     std::string{char(bits), 0} + le32(compression) + le32(uint32_t(pixels.size())) + le32(2835) +
+                     le32(2835) + le32(colours) + le32(0) + headerTail;
+  info.resize(infoSize, '\0');
+  const uint32_t offset = uint32_t(14 + info.size() + table.size());
+  return "BM" + le32(uint32_t(offset + pixels.size())) + le32(0) + le32(offset) + info + table + pixels;
+}
+
 std::string png(int width, int height, const ofColor& colour) {
   ofPixels pixels;
   pixels.allocate(width, height, 4);
@@ -57,6 +74,31 @@ Seeds tgaImageSeeds() {
   return {{"rgb.tga", tga(2, 3, 2, 24, "")},
           {"rgba-with-id.tga", tga(2, 2, 2, 32, "board")},
           {"grey.tga", tga(3, 4, 3, 8, "")}};
+}
+
+Seeds bmpImageSeeds() {
+  const std::string masks8888 = le32(0x00ff0000) + le32(0x0000ff00) + le32(0x000000ff) + le32(0xff000000u);
+  const std::string masks565 = le32(0xf800) + le32(0x07e0) + le32(0x001f);
+  const std::string twoColours = le32(0x00204080) + le32(0x00f0e0d0);
+  const std::string threeColours = twoColours + le32(0x00000000);
+  return {
+      // 3 x 2, 24 bits: rows of 9 bytes padded to 12.
+      {"rgb-40.bmp", bmp(40, 3, 2, 24, 0, "", "", 0, std::string("\x10\x20\x30\x40\x50\x60\x70\x80\x90\0\0\0"
+                                                                      "\xa0\xb0\xc0\xd0\xe0\xf0\x01\x02\x03\0\0\0",
+                                                                      24))},
+      // 2 x 2, 32 bits with an alpha mask, the newest header.
+      {"alpha-124.bmp", bmp(124, 2, 2, 32, 3, masks8888, "", 0,
+                            std::string("\x10\x20\x30\xff\x40\x50\x60\x80\x70\x80\x90\x00\xa0\xb0\xc0\x40", 16))},
+      // 3 x 2, 16 bits 5-6-5, the Windows 95 header; rows of 6 bytes padded to 8.
+      {"rgb565-108.bmp", bmp(108, 3, 2, 16, 3, masks565, "", 0,
+                             std::string("\x1f\x00\xe0\x07\x00\xf8\0\0\xff\xff\x00\x00\x10\x84\0\0", 16))},
+      // 4 x 2, 8-bit runs: a run, an absolute run, the row ends, a move.
+      {"rle8.bmp", bmp(40, 4, 2, 8, 1, "", twoColours, 2,
+                       std::string("\x02\x01\x00\x02\x00\x01\x00\x00\x00\x02\x01\x00\x02\x01\x00\x01", 16))},
+      // 5 x 2 top-down, 4-bit runs with an absolute run of three.
+      {"rle4-top-down.bmp", bmp(40, 5, -2, 4, 2, "", threeColours, 3,
+                                std::string("\x05\x12\x00\x00\x00\x03\x21\x00\x02\x22\x00\x01", 12))},
+  };
 }
 
 Seeds objModelSeeds() {

@@ -172,6 +172,7 @@ const std::map<std::string, Seeds (*)()> kTargets = {{"xml_settings", xmlSetting
                                                      {"request_unscrambler", unscramblerSeeds},
                                                      {"bigint_text", bigintSeeds},
                                                      {"tga_image", fuzz_seeds::tgaImageSeeds},
+                                                     {"bmp_image", fuzz_seeds::bmpImageSeeds},
                                                      {"obj_model", fuzz_seeds::objModelSeeds},
                                                      {"saved_game", fuzz_seeds::savedGameSeeds},
                                                      {"robot_map", fuzz_seeds::robotMapSeeds},

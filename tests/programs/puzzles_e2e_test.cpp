@@ -2,17 +2,23 @@
 // page, the second sample picture and the easiest level lead into a game of
 // four pieces; a piece dragged by the mouse moves as far as the mouse; ESC
 // closes the game (the application closes it whatever it shows); opened
-// again, the puzzles' menu's exit button returns to the main menu. Every tap
-// waits for the game's own at-rest line; where the piece lies comes from
-// the game's own lines.
+// again, the add-image screen opens a BMP of the newest kind (124-byte
+// header, what image editors write) into its crop window, and says on the
+// screen that it cannot open a file that is no picture; back in the menu,
+// its exit button returns to the main menu. Every tap waits for the game's
+// own at-rest line; where the piece lies comes from the game's own lines.
+// The open-file dialog is answered by TESMIRA_FILE_DIALOG_ANSWER.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
 
+#include "tests/support/EnvironmentGuard.h"
 #include "tests/support/ProgramUnderTest.h"
 
 using test_support::ProgramUnderTest;
@@ -29,6 +35,13 @@ const test_support::ScenePoint kVeryEasy{510, 570};
 const test_support::ScenePoint kEasy{810, 570};
 const test_support::ScenePoint kPlay{960, 790};
 const test_support::ScenePoint kExit{1745, 955};
+// The add button (400, 900) 280 x 120; on the add screen "Open" (220, 60)
+// 300 x 130, its exit (1480, 300) 150 x 150 and the crop window (679, 21)
+// 562 x 562.
+const test_support::ScenePoint kAddPicture{540, 960};
+const test_support::ScenePoint kOpen{370, 125};
+const test_support::ScenePoint kAddExit{1555, 375};
+const test_support::SceneRect kCropWindow{679, 21, 562, 562};
 
 class PuzzlesProgram : public ProgramUnderTest {
  protected:
@@ -36,7 +49,19 @@ class PuzzlesProgram : public ProgramUnderTest {
 
   void SetUp() override {
     ProgramUnderTest::SetUp();
-    if (!HasFatalFailure()) useDisplay(1920, 1080);
+    if (HasFatalFailure()) return;
+    useDisplay(1920, 1080);
+    environment.set("TESMIRA_FILE_DIALOG_ANSWER", chosen().string());
+  }
+  // What the open-file dialog answers.
+  std::filesystem::path chosen() const { return data().parent_path() / "chosen.bmp"; }
+  // Taps "Open" and waits for the dialog's answer and the screen at rest.
+  void openChosen() {
+    std::size_t mark = outputMark();
+    tap(kOpen);
+    ASSERT_TRUE(waitForOutput("[file dialog]", 60s, mark)) << output();
+    mark = outputMark();
+    ASSERT_TRUE(atRest("add image", mark)) << output();
   }
 
   // Generous: the first menu's carousel rolls in over about a hundred
@@ -54,6 +79,8 @@ class PuzzlesProgram : public ProgramUnderTest {
     groups.assign(match.begin(), match.end());
     return true;
   }
+
+  test_support::EnvironmentGuard environment;
 };
 
 }  // namespace
@@ -117,6 +144,25 @@ TEST_F(PuzzlesProgram, PlayTheEasiestPuzzleDragAPieceThenLeaveByEscapeAndByTheMe
   mark = outputMark();
   ASSERT_TRUE(open("puzzles")) << output();
   ASSERT_TRUE(atRest("menu", mark)) << output();
+
+  // A magenta picture as an editor saves it: it fills the crop window.
+  ASSERT_EQ(std::system(("convert -size 800x600 xc:'#ff00ff' BMP:'" + chosen().string() + "'").c_str()), 0);
+  mark = outputMark();
+  tap(kAddPicture);
+  ASSERT_TRUE(atRest("add image", mark)) << output();
+  ASSERT_NO_FATAL_FAILURE(openChosen());
+  EXPECT_GT(shareIn(kCropWindow, Rgba{255, 0, 255, 255}), 0.9) << "the BMP is not in the crop window";
+  // A file that is no picture: the crop window says so, in white letters
+  // on its dark plate, and shows no picture.
+  { std::ofstream(chosen()) << "not a picture"; }
+  ASSERT_NO_FATAL_FAILURE(openChosen());
+  EXPECT_LT(shareIn(kCropWindow, Rgba{255, 0, 255, 255}), 0.01) << output();
+  EXPECT_GT(shareIn(kCropWindow, Rgba{255, 255, 255, 255}, 40), 0.002) << "no words in the crop window";
+  EXPECT_GT(shareIn(kCropWindow, Rgba{41, 46, 50, 255}, 12), 0.2) << "no plate in the crop window";
+  mark = outputMark();
+  tap(kAddExit);
+  ASSERT_TRUE(atRest("menu", mark)) << output();
+
   mark = outputMark();
   tap(kExit);
   EXPECT_TRUE(waitForOutput("Effect closed: puzzles", 15s, mark)) << output();

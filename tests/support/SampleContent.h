@@ -78,8 +78,12 @@ inline bool seedWorkFolder(const std::filesystem::path& data, const std::filesys
 
 // The generated folder for this choice of games, made once per build and
 // generator (several test programs at once wait for each other on a lock).
-// Empty when the generator fails.
-inline std::filesystem::path sharedSampleContent(const std::string& games = "") {
+// Empty when the generator fails. `use`, when given, runs on the folder while
+// no other test program can make it again (a generator relinked by a build
+// beside the tests makes the next program that asks regenerate it): a copy
+// taken there is whole.
+inline std::filesystem::path sharedSampleContent(const std::string& games = "",
+                                                 const std::function<void(const std::filesystem::path&)>& use = {}) {
   namespace fs = std::filesystem;
   const fs::path generator = generatorProgram();
   std::error_code error;
@@ -94,18 +98,32 @@ inline std::filesystem::path sharedSampleContent(const std::string& games = "") 
   fs::create_directories(base, error);
   const int lock = ::open((base / "lock").c_str(), O_RDWR | O_CREAT, 0644);
   if (lock < 0) return {};
-  ::flock(lock, LOCK_EX);
   const fs::path data = base / "data", stampFile = base / "stamp";
-  std::string current;
-  std::getline(std::ifstream(stampFile), current);
-  bool ready = current == stamp && fs::is_directory(data);
-  if (!ready) {
-    fs::remove_all(data, error);
-    fs::remove(stampFile, error);
-    ready = generateSampleContent(data, games);
-    if (ready) std::ofstream(stampFile) << stamp << "\n";
+  auto current = [&] {
+    std::string text;
+    std::getline(std::ifstream(stampFile), text);
+    return text == stamp && fs::is_directory(data);
+  };
+  // Readers share the lock; the one that makes the folder again holds it
+  // alone, and the others look again once it is done.
+  bool ready = false;
+  for (int attempt = 0; attempt < 3 && !ready; ++attempt) {
+    ::flock(lock, LOCK_SH);
+    ready = current();
+    if (ready && use) use(data);
+    ::flock(lock, LOCK_UN);
+    if (ready) break;
+    ::flock(lock, LOCK_EX);
+    bool made = true;
+    if (!current()) {
+      fs::remove_all(data, error);
+      fs::remove(stampFile, error);
+      made = generateSampleContent(data, games);
+      if (made) std::ofstream(stampFile) << stamp << "\n";
+    }
+    ::flock(lock, LOCK_UN);
+    if (!made) break;
   }
-  ::flock(lock, LOCK_UN);
   ::close(lock);
   return ready ? data : fs::path();
 }
@@ -118,12 +136,12 @@ class SampleContent : public ::testing::Environment {
   explicit SampleContent(std::string games = "") : games_(std::move(games)) {}
   void SetUp() override {
     namespace fs = std::filesystem;
-    const fs::path shared = sharedSampleContent(games_);
-    ASSERT_FALSE(shared.empty()) << "make-sample-content failed or is missing: " << generatorProgram();
     std::string pattern = (fs::temp_directory_path() / "tesmira-content-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     root_ = pattern;
-    fs::copy(shared, data(), fs::copy_options::recursive);
+    const fs::path shared = sharedSampleContent(
+        games_, [this](const fs::path& folder) { fs::copy(folder, data(), fs::copy_options::recursive); });
+    ASSERT_FALSE(shared.empty()) << "make-sample-content failed or is missing: " << generatorProgram();
     ofSetDataPathRoot(data().string() + "/");
   }
   void TearDown() override {

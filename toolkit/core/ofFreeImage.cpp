@@ -2,6 +2,7 @@
 
 #include "ofLog.h"
 
+#include "ofBmpReader.h"
 #include "ofFreeImageLibrary.h"
 
 #include <atomic>
@@ -248,6 +249,10 @@ bool ofFreeImageProbeSize(const unsigned char* data, std::size_t size, const std
   FREE_IMAGE_FORMAT format = FIF_UNKNOWN;
   std::string error;
   if (!openEncoded(data, size, nameHint, memory, format, error)) return false;
+  if (format == FIF_BMP) {
+    const ofBmpHeader bmp = ofBmpReadHeader(data, size, width, height, error);
+    if (bmp != ofBmpHeader::Foreign) return bmp == ofBmpHeader::Readable;
+  }
   if (headerSize(memory.get(), format, width, height)) return true;
   // No header-only reader for this format: decode to answer.
   lib().FreeImage_SeekMemory(memory.get(), 0, SEEK_SET);
@@ -267,6 +272,21 @@ bool ofFreeImageDecode(const unsigned char* data, std::size_t size, const std::s
   FREE_IMAGE_FORMAT format = FIF_UNKNOWN;
   if (!openEncoded(data, size, nameHint, memory, format, error)) return false;
   int width = 0, height = 0;
+  // Windows BMPs are read by our own reader (the library refuses the newer
+  // headers and the runs writers pad to the stored row); it leaves OS/2 ones.
+  if (format == FIF_BMP) {
+    std::string why;
+    const ofBmpHeader bmp = ofBmpReadHeader(data, size, width, height, why);
+    if (bmp == ofBmpHeader::Readable && overLimit(width, height)) {
+      error = limitError(width, height);
+      return false;
+    }
+    if (bmp == ofBmpHeader::Readable && ofBmpDecode(data, size, out, why)) return true;
+    if (bmp != ofBmpHeader::Foreign) {
+      error = "cannot decode the BMP data: " + why;
+      return false;
+    }
+  }
   if (headerSize(memory.get(), format, width, height) && overLimit(width, height)) {
     error = limitError(width, height);
     return false;

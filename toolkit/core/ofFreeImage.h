@@ -16,7 +16,8 @@
 // before FreeImage sees them: pictures come from the shared working folder
 // and caches, and FreeImage's readers of other formats (ICO, TIFF, GIF...)
 // can be made to write past their buffers. Anything else fails with the
-// error "not a PNG, JPEG or BMP picture".
+// error "not a PNG, JPEG or BMP picture". Windows BMPs are read by the
+// toolkit's own reader (ofBmpReader.h), OS/2 ones by FreeImage.
 //
 // Decodes a whole encoded file held in memory. `nameHint` (a file name,
 // may be empty) is kept for callers; the bytes alone pick the format.

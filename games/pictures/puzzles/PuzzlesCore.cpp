@@ -7,6 +7,7 @@
 #include "ofEvents.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
+#include "ofxFTGLFont.h"
 #include "scene/AnimationNameRules.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
@@ -54,6 +55,7 @@ PuzzlesCore::~PuzzlesCore() { end(); }
 void PuzzlesCore::end() {
   carousel_.clearTiles();
   listeners_.clear();
+  refusalFont_.reset();  // while the screen's GL context stands
 }
 
 void PuzzlesCore::loadTemplates() {
@@ -67,6 +69,8 @@ void PuzzlesCore::begin(ofxInteractive& scene, const std::string& workFolder) {
   carousel_.init(store::folder(workFolder), &scene);
   carousel_.setRect(ofRectangle(162, 60, 1594, 405));
   carousel_.setTileLayout(155, 70);
+  refusalFont_ = std::make_unique<ofxFTGLFont>();
+  refusalFont_->load(CarouselManager::kFontFile, 26, true, true);
   showMainMenuFirstTime();
 }
 
@@ -135,15 +139,19 @@ void PuzzlesCore::onAnimationEnd(const Animation& ended) {
   if (name == "show_images_tape") carousel_.show(true);
   if (name == "button_exit_game_scale") leaveGame();
   if (name == "onSelectedAddImageFileName" && !chosenPath_.empty()) loadPreview();
+  // The add screen's row comes under the crop window when "Drop" has come
+  // in, and the screen takes taps when ">" has come in, but only with the row
+  // in place: on slow frames both ends fall into one update, ">" first.
   if (name == "add_button_del_image_scale" && inAdd && transition) {
     carousel_.setRect(ofRectangle(162, 595, 1594, 405));
     carousel_.setTileLayout(155, 605);
     carousel_.setTilesVisible(true);
     carousel_.show(true);
+    if (!isAnimationRunning("add_right_arrow_button_scale")) takeTapsInAddMode();
   }
-  if (name == "add_right_arrow_button_scale" && inAdd && transition) {
-    phase_ = PuzzlesPhase::Ready;
-    carousel_.setDeleteMode(true);
+  if (name == "add_right_arrow_button_scale" && inAdd && transition &&
+      !isAnimationRunning("add_button_del_image_scale")) {
+    takeTapsInAddMode();
   }
   if (name == "menu_sound_on_button_hide_scale" && inAdd && transition) showAddMode();
   if (name == "no_del_menu_button_scale") closeDeleteDialog(false);
@@ -346,6 +354,7 @@ bool PuzzlesCore::moving() const {
   if (!animations_.getAnimations().empty()) return true;
   if (std::fabs(deleteDialogAlpha_ - deleteDialogTarget_) > 0.002f) return true;
   if (std::fabs(previewAlpha_ - previewAlphaTarget_) > 0.5f || dragTouchId_ != -1) return true;
+  if (std::fabs(refusalAlpha_ - refusalAlphaTarget_) > 0.5f) return true;
   if (!carousel_.isAtRest()) return true;
   if (screen_ == PuzzlesScreen::Game) {
     if (board_.moving()) return true;

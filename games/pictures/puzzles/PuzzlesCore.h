@@ -19,7 +19,9 @@
 // get every press (they act only in delete mode).
 //
 // The dialog's answer comes on the dialog thread: onFileChosen only hands it
-// over (DialogPathSlot); update() takes it on the main thread.
+// over (DialogPathSlot); update() takes it on the main thread. A picture the
+// add-image screen cannot take (unreadable, too long, not saved) is said in
+// its crop window, in Russian, until the next choice or leaving the screen.
 
 #include <map>
 #include <memory>
@@ -36,6 +38,7 @@
 #include "scene/AnimationPlayer.h"
 #include "scene/SceneLookup.h"
 
+class ofxFTGLFont;
 class ofxInteractive;
 class ofxInteractiveObject;
 
@@ -90,6 +93,9 @@ class PuzzlesCore {
   const store::PreviewLayout& previewLayout() const { return layout_; }
   ofVec2f previewPosition() const { return previewPosition_; }
   bool previewShown() const { return preview_.isAllocated(); }
+  // What the crop window says about the last refused picture; empty when it
+  // says nothing (or is fading out).
+  std::wstring refusal() const { return refusalAlphaTarget_ > 0 ? refusal_ : std::wstring(); }
   float deleteDialogTarget() const { return deleteDialogTarget_; }
   bool isAnimationRunning(const std::string& name, bool contains = false) const;
   const std::vector<Animation>& runningAnimations() const { return animations_.getAnimations(); }
@@ -124,6 +130,7 @@ class PuzzlesCore {
   void onPieceAttached();
   // The add-image screen.
   void showAddMode();
+  void takeTapsInAddMode();
   void hideAddMode();
   void openDialog();
   void takeChosenPath();
@@ -136,6 +143,9 @@ class PuzzlesCore {
   void closeDeleteDialog(bool remove);
   void deleteImage(const std::wstring& name);
   void drawPreview();
+  void refuse(const std::wstring& text);
+  void clearRefusal() { refusalAlphaTarget_ = 0; }
+  void drawRefusal();
   void drawDeleteDialog();
 
   ofxInteractiveObject* object(const std::string& layer, const std::string& name) const;
@@ -163,6 +173,9 @@ class PuzzlesCore {
   ofVec2f previewPosition_;
   float previewAlpha_ = 0, previewAlphaTarget_ = 0;
   std::wstring chosenPath_;
+  std::wstring refusal_;
+  float refusalAlpha_ = 0, refusalAlphaTarget_ = 0;
+  std::unique_ptr<ofxFTGLFont> refusalFont_;
   std::map<int, ofVec2f> touches_, previousTouches_;
   int dragTouchId_ = -1;
   std::wstring pendingDeleteName_;

@@ -10,11 +10,45 @@
 #include "ofLog.h"
 #include "ofTextConversions.h"
 #include "ofTexture.h"
+#include "ofxFTGLFont.h"
 #include "scene/ScissorClip.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
 namespace pictures::puzzles {
+
+namespace {
+// What the crop window says when it cannot take a picture.
+const wchar_t* const kUnreadableName = L"Имя файла не читается. Переименуйте файл и выберите его снова.";
+const wchar_t* const kUnreadable = L"Эту картинку не удалось открыть. Выберите картинку PNG, JPEG или BMP.";
+const wchar_t* const kTooLong =
+    L"Картинка слишком вытянутая: её длинная сторона может быть не больше восьми коротких.";
+const wchar_t* const kNotScaled = L"Эту картинку не удалось подготовить для пазла.";
+const wchar_t* const kNotSaved = L"Картинку не удалось сохранить.";
+
+// The words of `text` in lines no wider than `width` in the font (a longer
+// word keeps a line of its own).
+std::vector<std::wstring> wrapped(ofxFTGLFont& font, const std::wstring& text, float width) {
+  std::vector<std::wstring> lines;
+  std::wstring line;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(L' ', at);
+    if (end == std::wstring::npos) end = text.size();
+    const std::wstring word = text.substr(at, end - at);
+    const std::wstring longer = line.empty() ? word : line + L" " + word;
+    if (!line.empty() && font.stringWidth(longer) > width) {
+      lines.push_back(line);
+      line = word;
+    } else {
+      line = longer;
+    }
+    at = end + 1;
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+}  // namespace
 
 void PuzzlesCore::showAddMode() {
   if (ofxInteractiveObject* background = object("add", "background")) {
@@ -30,6 +64,11 @@ void PuzzlesCore::showAddMode() {
                             "soundShowExit", "soundShowAddImage"}) {
     startClick(click);
   }
+}
+
+void PuzzlesCore::takeTapsInAddMode() {
+  phase_ = PuzzlesPhase::Ready;
+  carousel_.setDeleteMode(true);
 }
 
 void PuzzlesCore::hideAddMode() {
@@ -49,10 +88,12 @@ void PuzzlesCore::hideAddMode() {
   }
   previewAlphaTarget_ = 0;
   chosenPath_.clear();
+  clearRefusal();
 }
 
 void PuzzlesCore::openDialog() {
   previewAlphaTarget_ = 0;
+  clearRefusal();
   dialogWanted_ = true;
 }
 
@@ -68,6 +109,7 @@ void PuzzlesCore::takeChosenPath() {
   std::optional<std::wstring> path = answer_.take();
   if (!path) return;
   ofRestoreWindow();
+  clearRefusal();
   chosenPath_ = *path;
   start("onSelectedAddImageFileName", "showBackgroundMainMenu", nullptr);
 }
@@ -78,6 +120,7 @@ void PuzzlesCore::loadPreview() {
   if (chosenPath_.find(L'\uFFFD') != std::wstring::npos) {
     ofLogError("Puzzles") << "the chosen file's name cannot be read: " << wideToUtf8(chosenPath_);
     chosenPath_.clear();
+    refuse(kUnreadableName);
     return;
   }
   ofImage image;
@@ -85,6 +128,7 @@ void PuzzlesCore::loadPreview() {
   if (!image.load(wideToUtf8(chosenPath_)) || !image.isAllocated()) {
     ofLogError("Puzzles") << "cannot read the picture " << wideToUtf8(chosenPath_);
     forgetPreview();
+    refuse(kUnreadable);
     return;
   }
   const int width = static_cast<int>(image.getWidth()), height = static_cast<int>(image.getHeight());
@@ -93,6 +137,7 @@ void PuzzlesCore::loadPreview() {
     ofLogError("Puzzles") << "the picture " << wideToUtf8(chosenPath_) << " (" << width << " x " << height
                           << ") is too long for a puzzle: its long side may be at most eight times its short side";
     forgetPreview();
+    refuse(kTooLong);
     return;
   }
   // Shown at the size it is drawn, within what the GL takes.
@@ -108,6 +153,7 @@ void PuzzlesCore::loadPreview() {
   if (!scaled) {
     ofLogError("Puzzles") << "the picture " << wideToUtf8(chosenPath_) << " could not be scaled";
     forgetPreview();
+    refuse(kNotScaled);
     return;
   }
   preview_.setFromPixels(shown);
@@ -129,6 +175,8 @@ void PuzzlesCore::updatePreview() {
     }
   }
   previewAlpha_ += (previewAlphaTarget_ - previewAlpha_) * 0.2f;
+  refusalAlpha_ += (refusalAlphaTarget_ - refusalAlpha_) * 0.2f;
+  if (refusalAlpha_ < 0.5f && refusalAlphaTarget_ == 0) refusal_.clear();
   if (previewAlpha_ < 0.05f && previewAlphaTarget_ == 0 && preview_.isAllocated()) {
     preview_.clear();
     previewPixels_.clear();
@@ -149,6 +197,7 @@ void PuzzlesCore::saveImage() {
   std::string error;
   if (!store::save(previewPixels_, store::cropOrigin(layout_, previewPosition_), workFolder_, name, &error)) {
     ofLogError("Puzzles") << "the picture was not saved: " << error;
+    refuse(kNotSaved);
     return;
   }
   carousel_.addTile(utf8ToWide(store::thumbnailPath(workFolder_, name)));
@@ -197,6 +246,7 @@ void PuzzlesCore::drawOverScene() {
   }
   if (screen_ == PuzzlesScreen::AddImage) {
     drawPreview();
+    drawRefusal();
     drawDeleteDialog();
   }
 }
@@ -212,6 +262,33 @@ void PuzzlesCore::drawPreview() {
   const float h = layout_.panVertical ? layout_.drawn : store::kBoxSide;
   preview_.draw(previewPosition_.x, previewPosition_.y, w, h);
   scene::ScissorClip::end();
+  ofPopStyle();
+}
+
+void PuzzlesCore::refuse(const std::wstring& text) {
+  refusal_ = text;
+  refusalAlphaTarget_ = 255;
+}
+
+// The refusal in the crop window: white lines on a dark plate, centred.
+void PuzzlesCore::drawRefusal() {
+  if (refusal_.empty() || refusalAlpha_ < 0.5f || !refusalFont_ || !refusalFont_->isLoaded()) return;
+  const ofRectangle& box = store::kPreviewBox;
+  const std::vector<std::wstring> lines = wrapped(*refusalFont_, refusal_, box.width - 60);
+  const float lineHeight = refusalFont_->getLineHeight();
+  const float top = box.getCenter().y - lineHeight * static_cast<float>(lines.size()) / 2;
+  const int alpha = static_cast<int>(std::min(refusalAlpha_, 255.0f));
+  ofPushStyle();
+  ofEnableAlphaBlending();
+  ofFill();
+  ofSetColor(30, 30, 40, alpha * 200 / 255);
+  ofDrawRectangle(box.x + 10, top - 30, box.width - 20, lineHeight * static_cast<float>(lines.size()) + 60);
+  ofSetColor(255, 255, 255, alpha);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const float w = refusalFont_->stringWidth(lines[i]);
+    refusalFont_->drawString(lines[i], box.getCenter().x - w / 2,
+                             top + lineHeight * (static_cast<float>(i) + 0.75f));
+  }
   ofPopStyle();
 }
 

@@ -31,16 +31,23 @@ struct ProbeOutput {
   }
 };
 
-// Runs `probe` in a child whose sound settings point at the missing device;
-// the child then prints what ALSOFT_LOGLEVEL holds.
-ProbeOutput runProbe(const TempFolder& folder, const char* userLogLevel, const std::function<void()>& probe) {
-  const std::string conf = folder.write("alsoft.conf", "[general]\ndrivers=alsa\n[alsa]\ndevice=tesmira-no-such-pcm\n");
+const char* const kAlsaOnly = "[general]\ndrivers=alsa\n[alsa]\ndevice=tesmira-no-such-pcm\n";
+
+// Runs `probe` in a child whose sound settings (OpenAL Soft's configuration
+// `settings`, the user's own configuration files out of the way) point at the
+// missing device; the child then prints what ALSOFT_LOGLEVEL and
+// ALSOFT_DRIVERS hold.
+ProbeOutput runProbe(const TempFolder& folder, const char* userLogLevel, const std::function<void()>& probe,
+                     const std::string& settings = kAlsaOnly) {
+  const std::string conf = folder.write("alsoft.conf", settings);
   const std::string out = folder.file("out.txt");
   std::fflush(nullptr);
   pid_t child = fork();
   if (child == 0) {
     if (!std::freopen(out.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(3);
     setenv("ALSOFT_CONF", conf.c_str(), 1);
+    setenv("HOME", folder.path().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", folder.path().c_str(), 1);
     unsetenv("ALSOFT_DRIVERS");
     if (userLogLevel)
       setenv("ALSOFT_LOGLEVEL", userLogLevel, 1);
@@ -49,6 +56,8 @@ ProbeOutput runProbe(const TempFolder& folder, const char* userLogLevel, const s
     probe();
     const char* level = std::getenv("ALSOFT_LOGLEVEL");
     std::printf("log level afterwards: %s\n", level ? level : "unset");
+    const char* drivers = std::getenv("ALSOFT_DRIVERS");
+    std::printf("drivers afterwards: %s\n", drivers ? drivers : "unset");
     std::fflush(nullptr);
     _exit(0);
   }
@@ -81,6 +90,37 @@ TEST(SoundDeviceProbe, TheLibrariesStayQuietAndTheNoticeRemains) {
   EXPECT_GT(asked.lines("AL lib: "), 0) << asked.text;
   EXPECT_EQ(asked.lines("ALSA lib "), 0) << asked.text;
   EXPECT_NE(asked.text.find("log level afterwards: 1"), std::string::npos) << asked.text;
+}
+
+// OpenAL Soft tries its JACK back end first; without a JACK server the JACK
+// client library's own thread once crashed a test program in that try (a
+// core showed it in libjack while the scene loader's first sound opened the
+// device). The toolkit's probe leaves JACK out unless the user chose the back
+// ends, and leaves the environment as it was. OpenAL Soft's log (asked for
+// by the user's level) shows which back ends it tried.
+TEST(SoundDeviceProbe, JackIsLeftOutUnlessTheUserChoseTheBackEnds) {
+  TempFolder folder;
+  const char* const noChoice = "[alsa]\ndevice=tesmira-no-such-pcm\n";
+  ProbeOutput plain = runProbe(
+      folder, "3",
+      [] {
+        ALCdevice* device = alcOpenDevice(nullptr);
+        if (device) alcCloseDevice(device);
+      },
+      noChoice);
+  EXPECT_NE(plain.text.find("backend \"jack\""), std::string::npos) << "OpenAL Soft tries JACK: " << plain.text;
+
+  ProbeOutput engine = runProbe(folder, "3", [] { EXPECT_FALSE(ofSoundEngine::instance().hasDevice()); }, noChoice);
+  EXPECT_EQ(engine.text.find("backend \"jack\""), std::string::npos) << engine.text;
+  EXPECT_EQ(engine.text.find("jack_"), std::string::npos) << engine.text;
+  EXPECT_NE(engine.text.find("Initialized backend \"alsa\""), std::string::npos) << engine.text;
+  EXPECT_NE(engine.text.find("drivers afterwards: unset"), std::string::npos) << engine.text;
+
+  // Chosen in a configuration file: JACK is tried as the file says.
+  ProbeOutput chosen = runProbe(folder, "3", [] { EXPECT_FALSE(ofSoundEngine::instance().hasDevice()); },
+                                std::string("[general]\ndrivers = jack,alsa\n") + noChoice);
+  EXPECT_NE(chosen.text.find("backend \"jack\""), std::string::npos) << chosen.text;
+  EXPECT_NE(chosen.text.find("drivers afterwards: unset"), std::string::npos) << chosen.text;
 }
 
 }  // namespace

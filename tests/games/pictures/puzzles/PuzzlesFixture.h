@@ -95,7 +95,9 @@ class PuzzlesFixture : public ::testing::Test {
     game->pointerUp(static_cast<int>(p.x), static_cast<int>(p.y), id);
   }
   void tapButton(const std::string& layer, const std::string& name) { tap(centreOf(layer, name)); }
-  // Play with the selected picture at the given level (selector name).
+  // Play with the selected picture at the given level (selector name). A
+  // game that does not start is a fatal failure here only: callers wrap the
+  // call in ASSERT_NO_FATAL_FAILURE before they look at the board.
   void startGame(const std::string& selector = "level_selector_very_easy") {
     ASSERT_TRUE(settle());
     tapButton("main_menu", selector);

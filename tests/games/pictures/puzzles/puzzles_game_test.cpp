@@ -63,9 +63,12 @@ TEST_F(PuzzlesGameTest, EachLevelCutsItsBoardFromTheSelectedPicture) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.selector);
-    startGame(c.selector);
+    // A game that did not start ends the test here: its board has no cells
+    // to look at.
+    ASSERT_NO_FATAL_FAILURE(startGame(c.selector));
     EXPECT_EQ(game->board().state(), PuzzleBoard::State::Playing);
-    EXPECT_EQ(game->board().pieces().size(), static_cast<size_t>(c.side * c.side));
+    ASSERT_EQ(game->board().pieces().size(), static_cast<size_t>(c.side * c.side));
+    ASSERT_EQ(game->board().cells().size(), static_cast<size_t>(c.side * c.side));
     EXPECT_EQ(game->picture().getWidth(), 1068);
     EXPECT_FLOAT_EQ(game->board().cells()[0].rect.x, 426);
     EXPECT_FLOAT_EQ(game->board().cells()[0].rect.y, 6);
@@ -83,8 +86,45 @@ TEST_F(PuzzlesGameTest, EachLevelCutsItsBoardFromTheSelectedPicture) {
   }
 }
 
+// The add screen's buttons come in one after another; on a slow machine
+// several of their ends fall into one frame, and the last button can even
+// land before the others. Whatever the order, the row moves under the crop
+// window and the screen takes taps only with the row in place. The way in is
+// the one a teacher takes: a 6 x 6 game left with ESC, "+ picture" tapped
+// the moment the menu is at rest.
+TEST_F(PuzzlesGameTest, TheAddScreensRowComesUnderTheCropWindowHoweverSlowTheFrames) {
+  for (float fps : {60.0f, 9.0f, 4.0f, 1.0f}) {
+    SCOPED_TRACE(fps);
+    ASSERT_NO_FATAL_FAILURE(startGame("level_selector_hard"));
+    ASSERT_TRUE(game->handlesExit());
+    ASSERT_TRUE(settle());
+    tapButton("main_menu", "button_add_image");
+    // The menu leaves at the normal rate; the add screen's entrance on
+    // frames of 1 / fps.
+    ASSERT_TRUE(until([&] { return game->isAnimationRunning("add_button_del_image_scale"); }));
+    bool readyWithoutRow = false;
+    for (int i = 0; i < 600 && !(game->screen() == PuzzlesScreen::AddImage && game->atRest()); ++i) {
+      readyWithoutRow |= game->phase() == PuzzlesPhase::Ready && carousel().viewRect.y != 595;
+      frame(fps);
+    }
+    EXPECT_FALSE(readyWithoutRow) << "taps are taken before the row is in place";
+    ASSERT_TRUE(game->screen() == PuzzlesScreen::AddImage && game->atRest());
+    EXPECT_FLOAT_EQ(carousel().viewRect.y, 595);
+    EXPECT_FLOAT_EQ(carousel().originY, 605);
+    EXPECT_EQ(carousel().mode, CarouselManager::Mode::Shown);
+    EXPECT_TRUE(carousel().findTile(2)->deleteMode);
+    // ">" steps the row under the crop window.
+    tapButton("add", "button_right_arrow");
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(carousel().firstVisible, 1);
+    tapButton("add", "button_exit");
+    ASSERT_TRUE(until([&] { return game->screen() == PuzzlesScreen::Menu && game->atRest(); }));
+    EXPECT_FLOAT_EQ(carousel().viewRect.y, 60);
+  }
+}
+
 TEST_F(PuzzlesGameTest, AWonGameShowsTheExitButtonWhichLeadsBackToTheMenu) {
-  startGame();
+  ASSERT_NO_FATAL_FAILURE(startGame());
   PuzzleBoard& board = game->board();
   for (PuzzlePiece& p : board.pieces()) {
     p.fresh = false;
@@ -101,7 +141,7 @@ TEST_F(PuzzlesGameTest, AWonGameShowsTheExitButtonWhichLeadsBackToTheMenu) {
 }
 
 TEST_F(PuzzlesGameTest, TheHintButtonFadesTheGreyPictureIn) {
-  startGame();
+  ASSERT_NO_FATAL_FAILURE(startGame());
   const ofVec2f hint = centreOf("game", "button_hint");
   tap(hint);
   ASSERT_TRUE(settle());
@@ -136,7 +176,7 @@ TEST_F(PuzzlesGameTest, AStoredPictureOfAnotherSizeIsScaledToTheBoardAndAnUnread
 }
 
 TEST_F(PuzzlesGameTest, TheWinRaysTurnThirtyDegreesASecondAtAnyFrameRate) {
-  startGame();
+  ASSERT_NO_FATAL_FAILURE(startGame());
   ofxInteractiveObject* rays = object("game", "rays_win");
   rays->setTargetScale(1, 1, 1, true);
   for (float fps : {30.0f, 90.0f}) {

@@ -119,7 +119,7 @@ TEST_F(PuzzlesLayoutTest, TheMenuShowsItsControlsWholeAndTheSelectionFrameUnclip
 }
 
 TEST_F(PuzzlesLayoutTest, TheGameKeepsItsButtonsBesideTheBoard) {
-  startGame();
+  ASSERT_NO_FATAL_FAILURE(startGame());
   const ofRectangle board(426, 6, 1068, 1068);
   for (const char* name : {"button_hint", "button_exit_puzzle"}) {
     const ofRectangle r = rectOf(*object("game", name));

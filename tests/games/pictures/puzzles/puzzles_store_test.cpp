@@ -282,6 +282,44 @@ TEST_F(AddImageTest, ACancelledOrUndecodableChoiceShowsNothingAndSavesNothing) {
   EXPECT_EQ(log.count("cannot read the picture"), 1);
 }
 
+// The screen says in Russian, in its crop window, why it took nothing: an
+// unreadable file, a picture too long, a store that cannot be written. The
+// words stay until the next choice or until the screen is left.
+TEST_F(AddImageTest, ARefusedPictureIsSaidInTheCropWindowUntilTheNextChoice) {
+  TempFolder outside;
+  const std::string broken = outside.write("broken.png", "not a picture");
+  const std::string banner = outside.file("banner.png");
+  ASSERT_TRUE(ofSaveImage(ramp(900, 100), banner));
+  const std::string good = outside.file("good.png");
+  ASSERT_TRUE(ofSaveImage(ramp(1200, 1100), good));
+  enterAddScreen();
+  EXPECT_EQ(game->refusal(), L"");
+
+  choose(broken);
+  EXPECT_NE(game->refusal().find(L"не удалось открыть"), std::wstring::npos) << wideToUtf8(game->refusal());
+  EXPECT_FALSE(game->moving()) << "the words have come in";
+  choose(banner);
+  EXPECT_NE(game->refusal().find(L"слишком вытянутая"), std::wstring::npos) << wideToUtf8(game->refusal());
+  choose(good);
+  EXPECT_EQ(game->refusal(), L"");
+  EXPECT_TRUE(game->previewShown());
+
+  // The store's picture folder is in the way of a file: nothing is saved.
+  const std::string pictures = work.path() + "/Puzzles/images";
+  std::filesystem::rename(pictures, pictures + ".away");
+  { std::ofstream(pictures) << "in the way"; }
+  tapButton("add", "button_save_image");
+  ASSERT_TRUE(settle());
+  EXPECT_EQ(game->refusal(), L"Картинку не удалось сохранить.");
+  EXPECT_EQ(carousel().tileCount(), 6);
+
+  choose(broken);
+  ASSERT_NE(game->refusal(), L"");
+  tapButton("add", "button_exit");
+  ASSERT_TRUE(until([&] { return game->screen() == PuzzlesScreen::Menu && game->atRest(); }));
+  EXPECT_EQ(game->refusal(), L"");
+}
+
 // While alive, the process may take at most `extra` bytes of data more than
 // it holds now: an allocation past that fails (std::bad_alloc) at once
 // instead of the machine paging for it.
