@@ -87,4 +87,31 @@ TEST_F(RightPlaceLayout, EachLevelsObjectsLieWholeOnTheirOwnPlacesNoneOnAnother)
   }
 }
 
+// An item starts turned at random, so it may cover anything within half its
+// diagonal of its centre: two items start at least the sum of those apart,
+// none hiding another (or its name) before the child has touched it. Over
+// many seeds, as each start of a level draws its own.
+TEST_F(RightPlaceLayout, EachLevelsObjectsStartApartFromEachOther) {
+  int pairs = 0;
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    ofSeedRandom(seed);
+    for (int level : {0, 1}) {
+      board.loadLevel(level);
+      ASSERT_EQ(board.items().size(), 4u) << "level " << level;
+      const auto& items = board.items();
+      for (std::size_t a = 0; a < items.size(); ++a) {
+        for (std::size_t b = a + 1; b < items.size(); ++b) {
+          const ofVec3f ca = items[a]->centre(), cb = items[b]->centre();
+          const float reach = (items[a]->object()->getSize().length() + items[b]->object()->getSize().length()) / 2;
+          ++pairs;
+          ASSERT_GE(ofVec2f(ca.x, ca.y).distance(ofVec2f(cb.x, cb.y)), reach)
+              << "seed " << seed << ", level " << level << ": " << items[a]->object()->getName() << " at " << ca
+              << " and " << items[b]->object()->getName() << " at " << cb;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(pairs, 300 * 2 * 6);
+}
+
 }  // namespace
