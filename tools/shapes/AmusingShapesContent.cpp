@@ -199,8 +199,9 @@ void writeAnimations(const ContentFolder& folder) {
   writeAnimationFile(folder, "AmusingShapes/animations.xml", animations);
 }
 
-// Eyes for the first cover of each item; the last of them has only its left
-// eye's place (the right eye then sits at the cover's corner).
+// Eyes for the first cover of each item, above the cover's name (which is
+// centred on the cover); the last of them has only its left eye's place
+// (the right eye then sits at the cover's corner).
 void writeEyes(const ContentFolder& folder) {
   TiXmlDocument doc;
   doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
@@ -208,10 +209,10 @@ void writeEyes(const ContentFolder& folder) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     auto* e = new TiXmlElement(names[i]);
     e->SetAttribute("left_x", 28);
-    e->SetAttribute("left_y", 30);
+    e->SetAttribute("left_y", 12);
     if (i + 1 < names.size()) {
       e->SetAttribute("right_x", 62);
-      e->SetAttribute("right_y", 30);
+      e->SetAttribute("right_y", 12);
     }
     doc.LinkEndChild(e);
   }
