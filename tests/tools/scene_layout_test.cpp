@@ -10,10 +10,20 @@
 //
 // Objects that stand outside the frame by design are listed in kOffScreen
 // with the reason.
+//
+// The games' screens (tests/tools/ScreenPictures.h reads their pictures):
+// on each screen a game shows, an object's label lies on its own picture
+// and no picture drawn later hides any of it, and everything stands inside
+// the frame of the screen's backdrop. A screen is a set of a scene's objects
+// shown together, placed as the game places them (offsets and eyes from the
+// game's own files). Every picture that is a shape (its corners clear) lies
+// whole within its file.
 
 #include "tests/support/SampleContent.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/ScreenPictures.h"
 #include "tools/content/ContentFolder.h"
+#include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +36,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,7 +60,8 @@ const OffScreen kOffScreen[] = {
     {"mainMenuZR/game.xml", "buttons", "button_game_*", "the second page of the menu slides in from the right"},
     {"mainMenuZR/game.xml", "buttons", "head_text", "the heading slides down from above the screen"},
     {"mainMenuZR/game.xml", "pause", "pause_*", "the pause halves slide in from the side edges"},
-    {"mainMenuZR/game.xml", "main", "mainBackground", "the backdrop's border lies past the edges, so the version label stands on its fill"},
+    {"mainMenuZR/game.xml", "main", "mainBackground",
+     "the backdrop's border lies past the edges, so the version label stands on its fill"},
     {"microbesGame/game.xml", "background", "background", "the backdrop drifts 10 pixels each way"},
     {"goodies/game.xml", "glutton*", "hatch", "a glutton's hatch is a disc around its corner"},
     {"AmusingShapes/game.xml", "box_*", "*", "boxes wait off the screen until the game deals them"},
@@ -254,4 +267,342 @@ TEST(SceneLayout, FindsWhatLeavesTheFrameOverEachEdge) {
   EXPECT_EQ(objects, 9);
   EXPECT_EQ(names, (std::vector<std::string>{"still/left", "still/top", "still/right", "still/bottom", "still/popped",
                                              "still/shrunk", "moved/pushed"}));
+}
+
+// ---- the games' screens ------------------------------------------------------
+
+namespace screen_layout {
+
+namespace fs = std::filesystem;
+using namespace screen_pictures;
+
+// Pictures cut at an edge of their file that are known and left as they are.
+struct KnownCut {
+  const char* file;  // data-relative (a glob)
+  const char* why;
+};
+const KnownCut kKnownCuts[] = {
+    {"particles/img/flame/flame_[1-5].png",
+     "the flame frames' glow is drawn lower than the middle and runs over the bottom edge"},
+};
+
+bool knownCut(const std::string& file) {
+  return std::any_of(std::begin(kKnownCuts), std::end(kKnownCuts),
+                     [&](const KnownCut& k) { return fnmatch(k.file, file.c_str(), 0) == 0; });
+}
+
+// Every PNG under the folder whose shape shows on its file's edge, with the
+// number of edge pixels that show.
+std::vector<std::pair<std::string, int>> cutPictures(const fs::path& data, int& shapes) {
+  std::vector<std::pair<std::string, int>> cut;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::recursive_directory_iterator(data)) {
+    if (e.is_regular_file() && e.path().extension() == ".png") files.push_back(e.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    const Picture picture = readPicture(file);
+    if (!isShape(picture)) continue;
+    ++shapes;
+    if (const int shown = shownEdgePixels(picture)) cut.emplace_back(fs::relative(file, data).string(), shown);
+  }
+  return cut;
+}
+
+// An object as a screen shows it: where its picture is drawn and at what
+// scale.
+struct Shown {
+  std::string what;  // "layer/object"
+  std::string file;
+  double x = 0, y = 0, scaleX = 1, scaleY = 1;
+};
+
+struct Screen {
+  std::string title;
+  std::vector<Shown> objects;  // in drawing order
+  int backdrop = -1;           // the full-frame picture under the rest, if any
+};
+
+Shown shownAt(const SceneObject& o, PictureCache& pictures, double dx = 0, double dy = 0) {
+  const Picture& p = pictures.picture(o.file);
+  Shown s;
+  s.what = o.layer + "/" + o.name;
+  s.file = o.file;
+  s.scaleX = o.scaleX;
+  s.scaleY = o.scaleY;
+  s.x = o.x + dx + p.w * (1 - o.scaleX) / 2;
+  s.y = o.y + dy + p.h * (1 - o.scaleY) / 2;
+  return s;
+}
+
+// The objects of the scene whose "layer/object" matches one of the globs,
+// in drawing order, each layer moved by `moves` (x), all at the scale they
+// show at (hidden ones as they pop in). The first of them is the backdrop
+// when it covers the frame.
+Screen screenOf(const fs::path& data, PictureCache& pictures, const std::string& scene, const std::string& title,
+                const std::vector<std::string>& globs, const std::map<std::string, double>& moves = {}) {
+  Screen screen;
+  screen.title = scene + ": " + title;
+  for (const SceneObject& o : pictureObjects(data, scene)) {
+    const std::string what = o.layer + "/" + o.name;
+    if (std::none_of(globs.begin(), globs.end(),
+                     [&](const std::string& g) { return fnmatch(g.c_str(), what.c_str(), 0) == 0; })) {
+      continue;
+    }
+    const auto move = moves.find(o.layer);
+    screen.objects.push_back(shownAt(o, pictures, move == moves.end() ? 0 : move->second));
+  }
+  if (!screen.objects.empty()) {
+    const Shown& first = screen.objects.front();
+    const Picture& p = pictures.picture(first.file);
+    if (first.x <= 0 && first.y <= 0 && first.x + p.w * first.scaleX >= 1920 && first.y + p.h * first.scaleY >= 1080) {
+      screen.backdrop = 0;
+    }
+  }
+  return screen;
+}
+
+// Whether the shown object's picture hides the screen point.
+bool hides(const Shown& o, PictureCache& pictures, double x, double y) {
+  const Picture& p = pictures.picture(o.file);
+  const double u = (x - o.x) / o.scaleX, v = (y - o.y) / o.scaleY;
+  if (u < 0 || v < 0 || u >= p.w || v >= p.h) return false;
+  return p.alpha(static_cast<int>(u), static_cast<int>(v)) >= kOpaqueAlpha;
+}
+
+// How wide the backdrop's frame is on each side: from each edge, along the
+// middle row and column, the pixels that differ from the picture's middle.
+struct Frame {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Frame frameOf(const Shown& backdrop, PictureCache& pictures) {
+  const Picture& p = pictures.picture(backdrop.file);
+  const std::uint8_t* fill = p.at(p.w / 2, p.h / 2);
+  auto differs = [&](int x, int y) {
+    const std::uint8_t* c = p.at(x, y);
+    return std::abs(c[0] - fill[0]) + std::abs(c[1] - fill[1]) + std::abs(c[2] - fill[2]) > 12;
+  };
+  Frame f;
+  int n = 0;
+  for (n = 0; n < p.w / 2 && differs(n, p.h / 2); ++n) {}
+  f.left = backdrop.x + n * backdrop.scaleX;
+  for (n = 0; n < p.w / 2 && differs(p.w - 1 - n, p.h / 2); ++n) {}
+  f.right = backdrop.x + (p.w - n) * backdrop.scaleX;
+  for (n = 0; n < p.h / 2 && differs(p.w / 2, n); ++n) {}
+  f.top = backdrop.y + n * backdrop.scaleY;
+  for (n = 0; n < p.h / 2 && differs(p.w / 2, p.h - 1 - n); ++n) {}
+  f.bottom = backdrop.y + (p.h - n) * backdrop.scaleY;
+  return f;
+}
+
+// What is wrong on the screen, one line each: labels off their own picture
+// or hidden by a later picture, objects over the backdrop's frame.
+std::vector<std::string> faultsOf(const Screen& screen, PictureCache& pictures) {
+  std::vector<std::string> faults;
+  for (std::size_t i = 0; i < screen.objects.size(); ++i) {
+    const Shown& o = screen.objects[i];
+    const Picture& p = pictures.picture(o.file);
+    if (p.empty()) continue;
+    const double right = o.x + p.w * o.scaleX, bottom = o.y + p.h * o.scaleY;
+    const bool wholeFrame = o.x <= 0 && o.y <= 0 && right >= 1920 && bottom >= 1080;  // a backdrop of its own
+    if (screen.backdrop >= 0 && !wholeFrame) {
+      const Frame f = frameOf(screen.objects[static_cast<std::size_t>(screen.backdrop)], pictures);
+      if (o.x < f.left || o.y < f.top || right > f.right || bottom > f.bottom) {
+        std::ostringstream line;
+        line << o.what << " (" << o.x << ", " << o.y << ") to (" << right << ", " << bottom
+             << ") runs into the backdrop's frame, whose inside is (" << f.left << ", " << f.top << ") to (" << f.right
+             << ", " << f.bottom << ")";
+        faults.push_back(line.str());
+      }
+    }
+    const Ink& ink = pictures.ink(o.file);
+    if (ink.empty()) continue;
+    const std::pair<int, int> corners[] = {
+        {ink.left, ink.top}, {ink.right, ink.top}, {ink.left, ink.bottom}, {ink.right, ink.bottom}};
+    for (const auto& [x, y] : corners) {
+      if (p.alpha(x, y) < kOpaqueAlpha) {
+        faults.push_back(o.what + ": its label runs off its picture at (" + std::to_string(x) + ", " +
+                         std::to_string(y) + ")");
+        break;
+      }
+    }
+    for (std::size_t j = i + 1; j < screen.objects.size(); ++j) {
+      const Shown& later = screen.objects[j];
+      std::size_t hidden = 0;
+      for (const auto& [x, y] : ink.pixels) {
+        hidden += hides(later, pictures, o.x + (x + 0.5) * o.scaleX, o.y + (y + 0.5) * o.scaleY);
+      }
+      if (hidden > 0) {
+        faults.push_back(o.what + ": " + std::to_string(hidden) + " of its label's " +
+                         std::to_string(ink.pixels.size()) + " ink pixels hidden by " + later.what);
+      }
+    }
+  }
+  return faults;
+}
+
+// The pump layers that a race with `players` uses (the first of the scene's
+// layers named "pump..."), each moved by its offset from offsets.xml.
+std::map<std::string, double> balloonOffsets(const fs::path& data, int players, std::vector<std::string>& layers) {
+  std::map<std::string, double> moves;
+  TiXmlDocument doc;
+  doc.LoadFile((data / "FunnyBalloonsGame/offsets.xml").string().c_str());
+  for (const SceneObject& o : pictureObjects(data, "FunnyBalloonsGame/game.xml")) {
+    if (o.layer.rfind("pump", 0) != 0 || moves.count(o.layer) != 0) continue;
+    if (static_cast<int>(moves.size()) == players) break;
+    double offset = 0;
+    if (const TiXmlElement* e = doc.FirstChildElement(o.layer.c_str())) {
+      const TiXmlElement* value = e->FirstChildElement("offset");
+      for (int i = 1; value != nullptr && i < players; ++i) value = value->NextSiblingElement("offset");
+      if (value != nullptr && value->GetText() != nullptr) offset = std::atof(value->GetText());
+    }
+    moves[o.layer] = offset;
+    layers.push_back(o.layer + "/*");
+  }
+  return moves;
+}
+
+// A cover with its eyes as the amusing-shapes game draws them: the cover,
+// then its eye picture at each eye's place from eyes.xml.
+std::vector<Screen> coversWithEyes(const fs::path& data, PictureCache& pictures) {
+  std::vector<Screen> screens;
+  const std::vector<SceneObject> objects = pictureObjects(data, "AmusingShapes/game.xml");
+  auto find = [&](const std::string& layer, const std::string& name) -> const SceneObject* {
+    for (const SceneObject& o : objects) {
+      if (o.layer == layer && o.name == name) return &o;
+    }
+    return nullptr;
+  };
+  TiXmlDocument doc;
+  doc.LoadFile((data / "AmusingShapes/eyes.xml").string().c_str());
+  for (const TiXmlElement* e = doc.FirstChildElement(); e; e = e->NextSiblingElement()) {
+    const SceneObject* cover = find("covers", e->Value());
+    const SceneObject* eye = find("eyes", std::string(e->Value()) + "_eye");
+    if (cover == nullptr || eye == nullptr) continue;
+    Screen screen;
+    screen.title = std::string("AmusingShapes/game.xml: the cover ") + e->Value() + " with its eyes";
+    SceneObject at = *cover;
+    at.x = at.y = 0;
+    at.scaleX = at.scaleY = 1;
+    screen.objects.push_back(shownAt(at, pictures));
+    for (const char* side : {"left", "right"}) {
+      SceneObject drawn = *eye;
+      drawn.x = attributeOf(e, (std::string(side) + "_x").c_str(), 0);
+      drawn.y = attributeOf(e, (std::string(side) + "_y").c_str(), 0);
+      drawn.scaleX = drawn.scaleY = 1;
+      screen.objects.push_back(shownAt(drawn, pictures));
+    }
+    screens.push_back(screen);
+  }
+  return screens;
+}
+
+std::vector<Screen> sampleScreens(const fs::path& data, PictureCache& pictures) {
+  std::vector<Screen> screens;
+  screens.push_back(screenOf(data, pictures, "FunnyBalloonsGame/game.xml", "menu", {"menu/*"}));
+  for (int players = 1; players <= 4; ++players) {
+    std::vector<std::string> globs;
+    const std::map<std::string, double> moves = balloonOffsets(data, players, globs);
+    std::vector<std::string> shown;
+    for (const std::string& g : globs) {
+      shown.push_back(g.substr(0, g.find('/')) + "/pump1");
+      shown.push_back(g.substr(0, g.find('/')) + "/balloon");
+    }
+    shown.push_back(players == 1 ? "overlay/well_done_one" : "overlay/well_done");
+    screens.push_back(screenOf(data, pictures, "FunnyBalloonsGame/game.xml",
+                               "well done with " + std::to_string(players) + " players", shown, moves));
+  }
+  screens.push_back(screenOf(data, pictures, "Frogs/game.xml", "menu", {"menu/*"}));
+  screens.push_back(screenOf(data, pictures, "RightPlace/game.xml", "menu over the first level's places",
+                             {"background/background0", "places/*", "menu/*"}));
+  screens.push_back(screenOf(data, pictures, "AmusingShapes/game.xml", "menu", {"background/background", "menu/*"}));
+  for (Screen& s : coversWithEyes(data, pictures)) screens.push_back(std::move(s));
+  screens.push_back(screenOf(data, pictures, "ConstructionSet/game.xml", "menu", {"backdrop/*", "menu/*"}));
+  return screens;
+}
+
+// Faults that belong to screens shown one object at a time, with the reason.
+struct KnownFault {
+  const char* screen;  // the screen's title (a glob)
+  const char* fault;   // the fault's line (a glob)
+  const char* why;
+};
+const KnownFault kKnownFaults[] = {
+    {"*", "*sound_off*", "the sound-off mark is drawn over the sound button while the sound is off, on purpose"},
+};
+
+bool knownFault(const Screen& screen, const std::string& fault) {
+  return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults), [&](const KnownFault& k) {
+    return fnmatch(k.screen, screen.title.c_str(), 0) == 0 && fnmatch(k.fault, fault.c_str(), 0) == 0;
+  });
+}
+
+}  // namespace screen_layout
+
+TEST(SceneLayout, EveryShapedPictureOfTheSampleContentLiesWholeInItsFile) {
+  using namespace screen_layout;
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  int shapes = 0;
+  std::string lines;
+  for (const auto& [file, shown] : cutPictures(data, shapes)) {
+    if (!knownCut(file)) lines += "  " + file + ": " + std::to_string(shown) + " edge pixels show\n";
+  }
+  EXPECT_GT(shapes, 500);
+  EXPECT_TRUE(lines.empty()) << "shapes cut by their file's edge:\n" << lines;
+}
+
+// The reader tells a whole shape from a cut one: the writers' disc, rounded
+// panel and rectangle, a disc larger than its file, a glow that fades out
+// before the edge and one that does not.
+TEST(SceneLayout, FindsAShapeCutByItsFilesEdge) {
+  using namespace screen_layout;
+  TempFolder folder;
+  const fs::path at = folder.path();
+  const Rgba grey{120, 120, 120, 255};
+  writePlaceholderImage((at / "disc.png").string(), 300, 300, "Играть", grey, PlaceholderShape::Disc);
+  writePlaceholderImage((at / "panel.png").string(), 800, 200, "Молодцы!", grey, PlaceholderShape::Rounded);
+  writePlaceholderImage((at / "rectangle.png").string(), 200, 100, "", grey, PlaceholderShape::Rectangle);
+  auto drawn = [&](const std::string& name, int size, const std::function<int(double)>& alphaAt) {
+    ofPixels pixels;
+    pixels.allocate(size, size, 4);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const double r = std::hypot(x + 0.5 - size / 2.0, y + 0.5 - size / 2.0);
+        unsigned char* c = pixels.getData() + (static_cast<std::size_t>(y) * size + x) * 4;
+        c[0] = c[1] = c[2] = 255;
+        c[3] = static_cast<unsigned char>(std::clamp(alphaAt(r), 0, 255));
+      }
+    }
+    ASSERT_TRUE(ofSaveImage(pixels, (at / name).string()));
+  };
+  drawn("big_disc.png", 40, [](double r) { return r <= 21 ? 255 : 0; });
+  drawn("soft_glow.png", 40, [](double r) { return static_cast<int>(255 * (1 - r / 20)); });
+  drawn("hard_glow.png", 40, [](double r) { return static_cast<int>(255 * (1 - r / 26)) * (r < 27); });
+  int shapes = 0;
+  std::vector<std::string> cut;
+  for (const auto& [file, shown] : cutPictures(at, shapes)) cut.push_back(file);
+  EXPECT_EQ(shapes, 5);  // the rectangle is none
+  EXPECT_EQ(cut, (std::vector<std::string>{"big_disc.png", "hard_glow.png"}));
+}
+
+TEST(SceneLayout, OnEachScreenLabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
+  using namespace screen_layout;
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  PictureCache pictures(data);
+  const std::vector<Screen> screens = sampleScreens(data, pictures);
+  std::string lines;
+  std::size_t labels = 0;
+  for (const Screen& screen : screens) {
+    EXPECT_GE(screen.objects.size(), 3u) << screen.title;
+    for (const Shown& o : screen.objects) labels += !pictures.ink(o.file).empty();
+    for (const std::string& fault : faultsOf(screen, pictures)) {
+      if (!knownFault(screen, fault)) lines += "  " + screen.title + ": " + fault + "\n";
+    }
+  }
+  EXPECT_EQ(screens.size(), 15u);
+  EXPECT_GT(labels, 40u);
+  EXPECT_TRUE(lines.empty()) << lines;
 }

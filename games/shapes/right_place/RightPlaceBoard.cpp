@@ -80,8 +80,8 @@ void RightPlaceBoard::loadLevel(int level) {
   }
   if (ofxInteractiveLayer* places = scene_->getLayer("places")) {
     for (ofxInteractiveObject* place : places->getObjects()) {
-      const bool used = std::any_of(items_.begin(), items_.end(),
-                                    [&](const auto& item) { return item->type() == place->getName(); });
+      const bool used =
+          std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return item->type() == place->getName(); });
       place->setTargetColor(scene::whiteWithAlpha(used ? 255 : 0), true);
     }
   }

@@ -24,7 +24,9 @@ using shapes::SortingSounds;
 
 namespace {
 
-bool onScreen(const ofRectangle& r) { return r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= 1920 && r.getMaxY() <= 1080; }
+bool onScreen(const ofRectangle& r) {
+  return r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= 1920 && r.getMaxY() <= 1080;
+}
 
 ofRectangle baseBox(const ofxInteractiveObject* o) {
   return ofRectangle(o->getBasePosition().x, o->getBasePosition().y, o->getSize().x, o->getSize().y);
@@ -47,7 +49,8 @@ class RightPlaceLayout : public test_support::SceneSuite<RightPlaceLayout> {
 
 TEST_F(RightPlaceLayout, PlacesLieInsideTheScreenApartAndClearOfTheMenu) {
   std::vector<ofRectangle> menu;
-  for (const char* name : {"menu", "logo", "play", "sound", "exit"}) menu.push_back(baseBox(scene_->getObject("menu", name)));
+  for (const char* name : {"menu", "logo", "play", "sound", "exit"})
+    menu.push_back(baseBox(scene_->getObject("menu", name)));
   const auto& snaps = RightPlaceMenu::snapPoints();
   const ofVec2f pip = scene_->getObject("menu", "pip")->getSize();
   menu.emplace_back(snaps.front().x, snaps.front().y, pip.x, snaps.back().y - snaps.front().y + pip.y);
