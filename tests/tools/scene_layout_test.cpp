@@ -606,3 +606,76 @@ TEST(SceneLayout, OnEachScreenLabelsShowWholeAndNothingRunsIntoTheBackdropsFrame
   EXPECT_GT(labels, 40u);
   EXPECT_TRUE(lines.empty()) << lines;
 }
+
+namespace screen_layout {
+
+// The first point's value of a sequence in a root-less animation file: its
+// value before it is played.
+double restingValue(const fs::path& file, const std::string& name, double fallback) {
+  TiXmlDocument doc;
+  if (!doc.LoadFile(file.string().c_str())) return fallback;
+  for (const TiXmlElement* seq = doc.FirstChildElement("animationSeq"); seq;
+       seq = seq->NextSiblingElement("animationSeq")) {
+    if (seq->Attribute("name") == nullptr || seq->Attribute("name") != name) continue;
+    return attributeOf(seq->FirstChildElement("point"), "value", fallback);
+  }
+  return fallback;
+}
+
+}  // namespace screen_layout
+
+// The frogs' finish (the "last" point of each zone in resps.xml) has no leaf:
+// the game draws its ripple and, over it, the last step's label. The ripple
+// at rest (the "wave" picture at the first values of "waveSeq" and
+// "waveHideSeq") must show under the whole label, a square of the largest
+// label size of tasks.xml about the point, at a quarter's opacity or more.
+TEST(SceneLayout, EachFrogsFinishShowsItsStepOnItsRipple) {
+  using namespace screen_layout;
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  PictureCache pictures(data);
+  const SceneObject* wave = nullptr;
+  const std::vector<SceneObject> objects = pictureObjects(data, "Frogs/game.xml");
+  for (const SceneObject& o : objects) {
+    if (o.layer == "objects" && o.name == "wave") wave = &o;
+  }
+  ASSERT_NE(wave, nullptr);
+  const Picture& ripple = pictures.picture(wave->file);
+  ASSERT_FALSE(ripple.empty());
+  const double scale = restingValue(data / "Frogs/animations.xml", "waveSeq", 0);
+  const double opacity = restingValue(data / "Frogs/animations.xml", "waveHideSeq", 0);
+  int labelSize = 0;
+  TiXmlDocument tasks;
+  ASSERT_TRUE(tasks.LoadFile((data / "Frogs/tasks.xml").string().c_str()));
+  for (const TiXmlElement* t = tasks.FirstChildElement("task"); t; t = t->NextSiblingElement("task")) {
+    labelSize = std::max(labelSize, static_cast<int>(attributeOf(t, "size", 32)));
+  }
+  TiXmlDocument zones;
+  ASSERT_TRUE(zones.LoadFile((data / "Frogs/resps.xml").string().c_str()));
+  int finishes = 0;
+  std::string lines;
+  for (const TiXmlElement* zone = zones.FirstChildElement(); zone; zone = zone->NextSiblingElement()) {
+    const TiXmlElement* last = zone->FirstChildElement("last");
+    ASSERT_NE(last, nullptr) << zone->Value();
+    ++finishes;
+    const double cx = attributeOf(last, "x", 0), cy = attributeOf(last, "y", 0);
+    int faint = 0;
+    for (int dy = -labelSize / 2; dy <= labelSize / 2; ++dy) {
+      for (int dx = -labelSize / 2; dx <= labelSize / 2; ++dx) {
+        // The ripple is centred on the point and scaled about its middle.
+        const double u = ripple.w / 2.0 + dx / std::max(scale, 1e-6), v = ripple.h / 2.0 + dy / std::max(scale, 1e-6);
+        const bool inside = scale > 0 && u >= 0 && v >= 0 && u < ripple.w && v < ripple.h;
+        const double shown = inside ? ripple.alpha(static_cast<int>(u), static_cast<int>(v)) * opacity : 0;
+        faint += shown < 64;
+      }
+    }
+    if (faint > 0) {
+      lines += "  " + std::string(zone->Value()) + " finish at (" + std::to_string(static_cast<int>(cx)) + ", " +
+               std::to_string(static_cast<int>(cy)) + "): " + std::to_string(faint) +
+               " pixels of its label stand on open water\n";
+    }
+  }
+  EXPECT_EQ(finishes, 7);
+  EXPECT_GT(labelSize, 0);
+  EXPECT_TRUE(lines.empty()) << lines;
+}
