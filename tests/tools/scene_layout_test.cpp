@@ -679,3 +679,103 @@ TEST(SceneLayout, EachFrogsFinishShowsItsStepOnItsRipple) {
   EXPECT_GT(labelSize, 0);
   EXPECT_TRUE(lines.empty()) << lines;
 }
+
+namespace screen_layout {
+
+// A menu whose buttons pop in (scale 0 or alpha 0 in their files) answers
+// their taps once it is shown. A lone button of such a layer that shows from
+// the start stands on the screen before its menu: it must be one that the
+// game answers then, listed here with the reason.
+struct ShownAlone {
+  const char* scene;
+  const char* button;  // "layer/object"
+  const char* why;
+};
+const ShownAlone kShownAlone[] = {
+    {"Robby/game.xml", "add_menu/add_robot_button", "the button opens the add-robot menu, whose other buttons pop in"},
+    // Known faults left to another change (remove the entry once it lands):
+    // the board games' player-menu back button shows at the first opening,
+    // before the player menu, and answers nothing.
+    {"Chess/game.xml", "player_menu/back", "known fault: the back button shows before the player menu"},
+    {"Checkers/game.xml", "player_menu/back", "known fault: the back button shows before the player menu"},
+};
+
+bool isButton(const SceneObject& o) { return o.type != "image"; }
+
+// "scene: layer/object" of every lone button shown at the start of a layer
+// whose other buttons all pop in.
+std::vector<std::string> buttonsShownAlone(const fs::path& data, int& menus) {
+  std::vector<std::string> found;
+  std::vector<fs::path> files;
+  for (const auto& e : fs::recursive_directory_iterator(data)) {
+    if (e.is_regular_file() && e.path().extension() == ".xml") files.push_back(e.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& file : files) {
+    const std::string scene = fs::relative(file, data).string();
+    std::map<std::string, std::vector<const SceneObject*>> layers;
+    const std::vector<SceneObject> objects = pictureObjects(data, scene);
+    for (const SceneObject& o : objects) {
+      if (isButton(o)) layers[o.layer].push_back(&o);
+    }
+    for (const auto& [layer, buttons] : layers) {
+      std::vector<const SceneObject*> shown;
+      for (const SceneObject* b : buttons) {
+        if (!b->hidden && b->alpha != 0) shown.push_back(b);
+      }
+      if (shown.size() == buttons.size()) continue;
+      ++menus;
+      if (shown.size() == 1) found.push_back(scene + ": " + layer + "/" + shown.front()->name);
+    }
+  }
+  return found;
+}
+
+}  // namespace screen_layout
+
+TEST(SceneLayout, AMenuThatPopsInShowsNoButtonBeforeItUnlessTheButtonWorksThen) {
+  using namespace screen_layout;
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  int menus = 0;
+  std::string lines;
+  for (const std::string& found : buttonsShownAlone(data, menus)) {
+    const bool listed = std::any_of(std::begin(kShownAlone), std::end(kShownAlone), [&](const ShownAlone& s) {
+      return found == std::string(s.scene) + ": " + s.button;
+    });
+    if (!listed) lines += "  " + found + "\n";
+  }
+  EXPECT_GT(menus, 20);
+  EXPECT_TRUE(lines.empty()) << "buttons shown before their menu:\n" << lines;
+}
+
+// The reader finds the lone shown button of a menu that pops in, and no
+// button of a menu shown whole or hidden whole.
+TEST(SceneLayout, FindsAButtonShownBeforeItsMenu) {
+  using namespace screen_layout;
+  TempFolder folder;
+  const ContentFolder content(folder.path());
+  SceneDesc scene;
+  scene.xmlPath = "Test/game.xml";
+  const Rgba grey{120, 120, 120, 255};
+  auto popIn = [](ObjectDesc o) {
+    o.scale = {0, 0, 0};
+    return o;
+  };
+  LayerDesc early("early"), hiddenWhole("hidden"), shownWhole("shown"), faded("faded");
+  early.objects = {
+      ObjectDesc::button("back", 20, 20, 100, 60, grey), popIn(ObjectDesc::button("one", 300, 300, 100, 60, grey)),
+      popIn(ObjectDesc::button("two", 500, 300, 100, 60, grey)), ObjectDesc::image("title", 300, 100, 300, 80, grey)};
+  hiddenWhole.objects = {popIn(ObjectDesc::button("a", 0, 0, 50, 50, grey)),
+                         popIn(ObjectDesc::button("b", 0, 0, 50, 50, grey))};
+  shownWhole.objects = {ObjectDesc::button("c", 0, 0, 50, 50, grey), ObjectDesc::button("d", 100, 0, 50, 50, grey)};
+  ObjectDesc clear = ObjectDesc::button("f", 0, 0, 50, 50, grey);
+  clear.colour.a = 0;
+  faded.objects = {ObjectDesc::button("e", 0, 0, 50, 50, grey), clear};
+  scene.layers = {early, hiddenWhole, shownWhole, faded};
+  writeScene(content, scene);
+  int menus = 0;
+  EXPECT_EQ(buttonsShownAlone(folder.path(), menus),
+            (std::vector<std::string>{"Test/game.xml: early/back", "Test/game.xml: faded/e"}));
+  EXPECT_EQ(menus, 3);
+}
