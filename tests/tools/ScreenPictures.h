@@ -27,6 +27,16 @@ namespace screen_pictures {
 
 namespace fs = std::filesystem;
 
+// Every file under the folder with the extension, sorted.
+inline std::vector<fs::path> filesUnder(const fs::path& folder, const std::string& extension) {
+  std::vector<fs::path> files;
+  for (const auto& e : fs::recursive_directory_iterator(folder)) {
+    if (e.is_regular_file() && e.path().extension() == extension) files.push_back(e.path());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
 // A pixel at or below this alpha cannot be seen against any background.
 constexpr int kClearAlpha = 8;
 // A pixel at or above this alpha hides what lies under it.

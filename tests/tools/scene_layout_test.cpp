@@ -190,11 +190,7 @@ bool excused(const Found& f) {
 }
 
 std::vector<Found> outsideObjects(const fs::path& data, int& scenes, int& objects) {
-  std::vector<fs::path> files;
-  for (const auto& e : fs::recursive_directory_iterator(data)) {
-    if (e.is_regular_file() && e.path().extension() == ".xml") files.push_back(e.path());
-  }
-  std::sort(files.begin(), files.end());
+  const std::vector<fs::path> files = screen_pictures::filesUnder(data, ".xml");
   std::vector<Found> outside;
   for (const fs::path& file : files) {
     const int before = objects;
@@ -295,11 +291,7 @@ bool knownCut(const std::string& file) {
 // number of edge pixels that show.
 std::vector<std::pair<std::string, int>> cutPictures(const fs::path& data, int& shapes) {
   std::vector<std::pair<std::string, int>> cut;
-  std::vector<fs::path> files;
-  for (const auto& e : fs::recursive_directory_iterator(data)) {
-    if (e.is_regular_file() && e.path().extension() == ".png") files.push_back(e.path());
-  }
-  std::sort(files.begin(), files.end());
+  const std::vector<fs::path> files = screen_pictures::filesUnder(data, ".png");
   for (const fs::path& file : files) {
     const Picture picture = readPicture(file);
     if (!isShape(picture)) continue;
@@ -706,11 +698,7 @@ bool isButton(const SceneObject& o) { return o.type != "image"; }
 // whose other buttons all pop in.
 std::vector<std::string> buttonsShownAlone(const fs::path& data, int& menus) {
   std::vector<std::string> found;
-  std::vector<fs::path> files;
-  for (const auto& e : fs::recursive_directory_iterator(data)) {
-    if (e.is_regular_file() && e.path().extension() == ".xml") files.push_back(e.path());
-  }
-  std::sort(files.begin(), files.end());
+  const std::vector<fs::path> files = screen_pictures::filesUnder(data, ".xml");
   for (const fs::path& file : files) {
     const std::string scene = fs::relative(file, data).string();
     std::map<std::string, std::vector<const SceneObject*>> layers;
