@@ -10,10 +10,20 @@
 //
 // Objects that stand outside the frame by design are listed in kOffScreen
 // with the reason.
+//
+// The games' screens (tests/tools/ScreenPictures.h reads their pictures):
+// on each screen a game shows, an object's label lies on its own picture
+// and no picture drawn later hides any of it, and everything stands inside
+// the frame of the screen's backdrop. A screen is a set of a scene's objects
+// shown together, placed as the game places them (offsets and eyes from the
+// game's own files). Every picture that is a shape (its corners clear) lies
+// whole within its file.
 
 #include "tests/support/SampleContent.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/ScreenPictures.h"
 #include "tools/content/ContentFolder.h"
+#include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +36,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,7 +60,8 @@ const OffScreen kOffScreen[] = {
     {"mainMenuZR/game.xml", "buttons", "button_game_*", "the second page of the menu slides in from the right"},
     {"mainMenuZR/game.xml", "buttons", "head_text", "the heading slides down from above the screen"},
     {"mainMenuZR/game.xml", "pause", "pause_*", "the pause halves slide in from the side edges"},
-    {"mainMenuZR/game.xml", "main", "mainBackground", "the backdrop's border lies past the edges, so the version label stands on its fill"},
+    {"mainMenuZR/game.xml", "main", "mainBackground",
+     "the backdrop's border lies past the edges, so the version label stands on its fill"},
     {"microbesGame/game.xml", "background", "background", "the backdrop drifts 10 pixels each way"},
     {"goodies/game.xml", "glutton*", "hatch", "a glutton's hatch is a disc around its corner"},
     {"AmusingShapes/game.xml", "box_*", "*", "boxes wait off the screen until the game deals them"},
@@ -177,11 +190,7 @@ bool excused(const Found& f) {
 }
 
 std::vector<Found> outsideObjects(const fs::path& data, int& scenes, int& objects) {
-  std::vector<fs::path> files;
-  for (const auto& e : fs::recursive_directory_iterator(data)) {
-    if (e.is_regular_file() && e.path().extension() == ".xml") files.push_back(e.path());
-  }
-  std::sort(files.begin(), files.end());
+  const std::vector<fs::path> files = screen_pictures::filesUnder(data, ".xml");
   std::vector<Found> outside;
   for (const fs::path& file : files) {
     const int before = objects;
@@ -254,4 +263,507 @@ TEST(SceneLayout, FindsWhatLeavesTheFrameOverEachEdge) {
   EXPECT_EQ(objects, 9);
   EXPECT_EQ(names, (std::vector<std::string>{"still/left", "still/top", "still/right", "still/bottom", "still/popped",
                                              "still/shrunk", "moved/pushed"}));
+}
+
+// ---- the games' screens ------------------------------------------------------
+
+namespace screen_layout {
+
+namespace fs = std::filesystem;
+using namespace screen_pictures;
+
+// Pictures cut at an edge of their file that are known and left as they are.
+struct KnownCut {
+  const char* file;  // data-relative (a glob)
+  const char* why;
+};
+const KnownCut kKnownCuts[] = {
+    {"particles/img/flame/flame_[1-5].png",
+     "the flame frames' glow is drawn lower than the middle and runs over the bottom edge"},
+};
+
+bool knownCut(const std::string& file) {
+  return std::any_of(std::begin(kKnownCuts), std::end(kKnownCuts),
+                     [&](const KnownCut& k) { return fnmatch(k.file, file.c_str(), 0) == 0; });
+}
+
+// Every PNG under the folder whose shape shows on its file's edge, with the
+// number of edge pixels that show.
+std::vector<std::pair<std::string, int>> cutPictures(const fs::path& data, int& shapes) {
+  std::vector<std::pair<std::string, int>> cut;
+  const std::vector<fs::path> files = screen_pictures::filesUnder(data, ".png");
+  for (const fs::path& file : files) {
+    const Picture picture = readPicture(file);
+    if (!isShape(picture)) continue;
+    ++shapes;
+    if (const int shown = shownEdgePixels(picture)) cut.emplace_back(fs::relative(file, data).string(), shown);
+  }
+  return cut;
+}
+
+// An object as a screen shows it: where its picture is drawn and at what
+// scale.
+struct Shown {
+  std::string what;  // "layer/object"
+  std::string file;
+  double x = 0, y = 0, scaleX = 1, scaleY = 1;
+};
+
+struct Screen {
+  std::string title;
+  std::vector<Shown> objects;  // in drawing order
+  int backdrop = -1;           // the full-frame picture under the rest, if any
+};
+
+Shown shownAt(const SceneObject& o, PictureCache& pictures, double dx = 0, double dy = 0) {
+  const Picture& p = pictures.picture(o.file);
+  Shown s;
+  s.what = o.layer + "/" + o.name;
+  s.file = o.file;
+  s.scaleX = o.scaleX;
+  s.scaleY = o.scaleY;
+  s.x = o.x + dx + p.w * (1 - o.scaleX) / 2;
+  s.y = o.y + dy + p.h * (1 - o.scaleY) / 2;
+  return s;
+}
+
+// The objects of the scene whose "layer/object" matches one of the globs,
+// in drawing order, each layer moved by `moves` (x), all at the scale they
+// show at (hidden ones as they pop in). The first of them is the backdrop
+// when it covers the frame.
+Screen screenOf(const fs::path& data, PictureCache& pictures, const std::string& scene, const std::string& title,
+                const std::vector<std::string>& globs, const std::map<std::string, double>& moves = {}) {
+  Screen screen;
+  screen.title = scene + ": " + title;
+  for (const SceneObject& o : pictureObjects(data, scene)) {
+    const std::string what = o.layer + "/" + o.name;
+    if (std::none_of(globs.begin(), globs.end(),
+                     [&](const std::string& g) { return fnmatch(g.c_str(), what.c_str(), 0) == 0; })) {
+      continue;
+    }
+    const auto move = moves.find(o.layer);
+    screen.objects.push_back(shownAt(o, pictures, move == moves.end() ? 0 : move->second));
+  }
+  if (!screen.objects.empty()) {
+    const Shown& first = screen.objects.front();
+    const Picture& p = pictures.picture(first.file);
+    if (first.x <= 0 && first.y <= 0 && first.x + p.w * first.scaleX >= 1920 && first.y + p.h * first.scaleY >= 1080) {
+      screen.backdrop = 0;
+    }
+  }
+  return screen;
+}
+
+// Whether the shown object's picture hides the screen point.
+bool hides(const Shown& o, PictureCache& pictures, double x, double y) {
+  const Picture& p = pictures.picture(o.file);
+  const double u = (x - o.x) / o.scaleX, v = (y - o.y) / o.scaleY;
+  if (u < 0 || v < 0 || u >= p.w || v >= p.h) return false;
+  return p.alpha(static_cast<int>(u), static_cast<int>(v)) >= kOpaqueAlpha;
+}
+
+// How wide the backdrop's frame is on each side: from each edge, along the
+// middle row and column, the pixels that differ from the picture's middle.
+struct Frame {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+Frame frameOf(const Shown& backdrop, PictureCache& pictures) {
+  const Picture& p = pictures.picture(backdrop.file);
+  const std::uint8_t* fill = p.at(p.w / 2, p.h / 2);
+  auto differs = [&](int x, int y) {
+    const std::uint8_t* c = p.at(x, y);
+    return std::abs(c[0] - fill[0]) + std::abs(c[1] - fill[1]) + std::abs(c[2] - fill[2]) > 12;
+  };
+  Frame f;
+  int n = 0;
+  for (n = 0; n < p.w / 2 && differs(n, p.h / 2); ++n) {}
+  f.left = backdrop.x + n * backdrop.scaleX;
+  for (n = 0; n < p.w / 2 && differs(p.w - 1 - n, p.h / 2); ++n) {}
+  f.right = backdrop.x + (p.w - n) * backdrop.scaleX;
+  for (n = 0; n < p.h / 2 && differs(p.w / 2, n); ++n) {}
+  f.top = backdrop.y + n * backdrop.scaleY;
+  for (n = 0; n < p.h / 2 && differs(p.w / 2, p.h - 1 - n); ++n) {}
+  f.bottom = backdrop.y + (p.h - n) * backdrop.scaleY;
+  return f;
+}
+
+// What is wrong on the screen, one line each: labels off their own picture
+// or hidden by a later picture, objects over the backdrop's frame.
+std::vector<std::string> faultsOf(const Screen& screen, PictureCache& pictures) {
+  std::vector<std::string> faults;
+  for (std::size_t i = 0; i < screen.objects.size(); ++i) {
+    const Shown& o = screen.objects[i];
+    const Picture& p = pictures.picture(o.file);
+    if (p.empty()) continue;
+    const double right = o.x + p.w * o.scaleX, bottom = o.y + p.h * o.scaleY;
+    const bool wholeFrame = o.x <= 0 && o.y <= 0 && right >= 1920 && bottom >= 1080;  // a backdrop of its own
+    if (screen.backdrop >= 0 && !wholeFrame) {
+      const Frame f = frameOf(screen.objects[static_cast<std::size_t>(screen.backdrop)], pictures);
+      if (o.x < f.left || o.y < f.top || right > f.right || bottom > f.bottom) {
+        std::ostringstream line;
+        line << o.what << " (" << o.x << ", " << o.y << ") to (" << right << ", " << bottom
+             << ") runs into the backdrop's frame, whose inside is (" << f.left << ", " << f.top << ") to (" << f.right
+             << ", " << f.bottom << ")";
+        faults.push_back(line.str());
+      }
+    }
+    const Ink& ink = pictures.ink(o.file);
+    if (ink.empty()) continue;
+    const std::pair<int, int> corners[] = {
+        {ink.left, ink.top}, {ink.right, ink.top}, {ink.left, ink.bottom}, {ink.right, ink.bottom}};
+    for (const auto& [x, y] : corners) {
+      if (p.alpha(x, y) < kOpaqueAlpha) {
+        faults.push_back(o.what + ": its label runs off its picture at (" + std::to_string(x) + ", " +
+                         std::to_string(y) + ")");
+        break;
+      }
+    }
+    for (std::size_t j = i + 1; j < screen.objects.size(); ++j) {
+      const Shown& later = screen.objects[j];
+      std::size_t hidden = 0;
+      for (const auto& [x, y] : ink.pixels) {
+        hidden += hides(later, pictures, o.x + (x + 0.5) * o.scaleX, o.y + (y + 0.5) * o.scaleY);
+      }
+      if (hidden > 0) {
+        faults.push_back(o.what + ": " + std::to_string(hidden) + " of its label's " +
+                         std::to_string(ink.pixels.size()) + " ink pixels hidden by " + later.what);
+      }
+    }
+  }
+  return faults;
+}
+
+// The pump layers that a race with `players` uses (the first of the scene's
+// layers named "pump..."), each moved by its offset from offsets.xml.
+std::map<std::string, double> balloonOffsets(const fs::path& data, int players, std::vector<std::string>& layers) {
+  std::map<std::string, double> moves;
+  TiXmlDocument doc;
+  doc.LoadFile((data / "FunnyBalloonsGame/offsets.xml").string().c_str());
+  for (const SceneObject& o : pictureObjects(data, "FunnyBalloonsGame/game.xml")) {
+    if (o.layer.rfind("pump", 0) != 0 || moves.count(o.layer) != 0) continue;
+    if (static_cast<int>(moves.size()) == players) break;
+    double offset = 0;
+    if (const TiXmlElement* e = doc.FirstChildElement(o.layer.c_str())) {
+      const TiXmlElement* value = e->FirstChildElement("offset");
+      for (int i = 1; value != nullptr && i < players; ++i) value = value->NextSiblingElement("offset");
+      if (value != nullptr && value->GetText() != nullptr) offset = std::atof(value->GetText());
+    }
+    moves[o.layer] = offset;
+    layers.push_back(o.layer + "/*");
+  }
+  return moves;
+}
+
+// A cover with its eyes as the amusing-shapes game draws them: the cover,
+// then its eye picture at each eye's place from eyes.xml.
+std::vector<Screen> coversWithEyes(const fs::path& data, PictureCache& pictures) {
+  std::vector<Screen> screens;
+  const std::vector<SceneObject> objects = pictureObjects(data, "AmusingShapes/game.xml");
+  auto find = [&](const std::string& layer, const std::string& name) -> const SceneObject* {
+    for (const SceneObject& o : objects) {
+      if (o.layer == layer && o.name == name) return &o;
+    }
+    return nullptr;
+  };
+  TiXmlDocument doc;
+  doc.LoadFile((data / "AmusingShapes/eyes.xml").string().c_str());
+  for (const TiXmlElement* e = doc.FirstChildElement(); e; e = e->NextSiblingElement()) {
+    const SceneObject* cover = find("covers", e->Value());
+    const SceneObject* eye = find("eyes", std::string(e->Value()) + "_eye");
+    if (cover == nullptr || eye == nullptr) continue;
+    Screen screen;
+    screen.title = std::string("AmusingShapes/game.xml: the cover ") + e->Value() + " with its eyes";
+    SceneObject at = *cover;
+    at.x = at.y = 0;
+    at.scaleX = at.scaleY = 1;
+    screen.objects.push_back(shownAt(at, pictures));
+    for (const char* side : {"left", "right"}) {
+      SceneObject drawn = *eye;
+      drawn.x = attributeOf(e, (std::string(side) + "_x").c_str(), 0);
+      drawn.y = attributeOf(e, (std::string(side) + "_y").c_str(), 0);
+      drawn.scaleX = drawn.scaleY = 1;
+      screen.objects.push_back(shownAt(drawn, pictures));
+    }
+    screens.push_back(screen);
+  }
+  return screens;
+}
+
+std::vector<Screen> sampleScreens(const fs::path& data, PictureCache& pictures) {
+  std::vector<Screen> screens;
+  screens.push_back(screenOf(data, pictures, "FunnyBalloonsGame/game.xml", "menu", {"menu/*"}));
+  for (int players = 1; players <= 4; ++players) {
+    std::vector<std::string> globs;
+    const std::map<std::string, double> moves = balloonOffsets(data, players, globs);
+    std::vector<std::string> shown;
+    for (const std::string& g : globs) {
+      shown.push_back(g.substr(0, g.find('/')) + "/pump1");
+      shown.push_back(g.substr(0, g.find('/')) + "/balloon");
+    }
+    shown.push_back(players == 1 ? "overlay/well_done_one" : "overlay/well_done");
+    screens.push_back(screenOf(data, pictures, "FunnyBalloonsGame/game.xml",
+                               "well done with " + std::to_string(players) + " players", shown, moves));
+  }
+  screens.push_back(screenOf(data, pictures, "Frogs/game.xml", "menu", {"menu/*"}));
+  screens.push_back(screenOf(data, pictures, "RightPlace/game.xml", "menu over the first level's places",
+                             {"background/background0", "places/*", "menu/*"}));
+  screens.push_back(screenOf(data, pictures, "AmusingShapes/game.xml", "menu", {"background/background", "menu/*"}));
+  for (Screen& s : coversWithEyes(data, pictures)) screens.push_back(std::move(s));
+  screens.push_back(screenOf(data, pictures, "ConstructionSet/game.xml", "menu", {"backdrop/*", "menu/*"}));
+  return screens;
+}
+
+// Faults that belong to screens shown one object at a time, with the reason.
+struct KnownFault {
+  const char* screen;  // the screen's title (a glob)
+  const char* fault;   // the fault's line (a glob)
+  const char* why;
+};
+const KnownFault kKnownFaults[] = {
+    {"*", "*sound_off*", "the sound-off mark is drawn over the sound button while the sound is off, on purpose"},
+};
+
+bool knownFault(const Screen& screen, const std::string& fault) {
+  return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults), [&](const KnownFault& k) {
+    return fnmatch(k.screen, screen.title.c_str(), 0) == 0 && fnmatch(k.fault, fault.c_str(), 0) == 0;
+  });
+}
+
+}  // namespace screen_layout
+
+TEST(SceneLayout, EveryShapedPictureOfTheSampleContentLiesWholeInItsFile) {
+  using namespace screen_layout;
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  int shapes = 0;
+  std::string lines;
+  for (const auto& [file, shown] : cutPictures(data, shapes)) {
+    if (!knownCut(file)) lines += "  " + file + ": " + std::to_string(shown) + " edge pixels show\n";
+  }
+  EXPECT_GT(shapes, 500);
+  EXPECT_TRUE(lines.empty()) << "shapes cut by their file's edge:\n" << lines;
+}
+
+// The reader tells a whole shape from a cut one: the writers' disc, rounded
+// panel and rectangle, a disc larger than its file, a glow that fades out
+// before the edge and one that does not.
+TEST(SceneLayout, FindsAShapeCutByItsFilesEdge) {
+  using namespace screen_layout;
+  TempFolder folder;
+  const fs::path at = folder.path();
+  const Rgba grey{120, 120, 120, 255};
+  writePlaceholderImage((at / "disc.png").string(), 300, 300, "Играть", grey, PlaceholderShape::Disc);
+  writePlaceholderImage((at / "panel.png").string(), 800, 200, "Молодцы!", grey, PlaceholderShape::Rounded);
+  writePlaceholderImage((at / "rectangle.png").string(), 200, 100, "", grey, PlaceholderShape::Rectangle);
+  auto drawn = [&](const std::string& name, int size, const std::function<int(double)>& alphaAt) {
+    ofPixels pixels;
+    pixels.allocate(size, size, 4);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const double r = std::hypot(x + 0.5 - size / 2.0, y + 0.5 - size / 2.0);
+        unsigned char* c = pixels.getData() + (static_cast<std::size_t>(y) * size + x) * 4;
+        c[0] = c[1] = c[2] = 255;
+        c[3] = static_cast<unsigned char>(std::clamp(alphaAt(r), 0, 255));
+      }
+    }
+    ASSERT_TRUE(ofSaveImage(pixels, (at / name).string()));
+  };
+  drawn("big_disc.png", 40, [](double r) { return r <= 21 ? 255 : 0; });
+  drawn("soft_glow.png", 40, [](double r) { return static_cast<int>(255 * (1 - r / 20)); });
+  drawn("hard_glow.png", 40, [](double r) { return static_cast<int>(255 * (1 - r / 26)) * (r < 27); });
+  int shapes = 0;
+  std::vector<std::string> cut;
+  for (const auto& [file, shown] : cutPictures(at, shapes)) cut.push_back(file);
+  EXPECT_EQ(shapes, 5);  // the rectangle is none
+  EXPECT_EQ(cut, (std::vector<std::string>{"big_disc.png", "hard_glow.png"}));
+}
+
+TEST(SceneLayout, OnEachScreenLabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
+  using namespace screen_layout;
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  PictureCache pictures(data);
+  const std::vector<Screen> screens = sampleScreens(data, pictures);
+  std::string lines;
+  std::size_t labels = 0;
+  for (const Screen& screen : screens) {
+    EXPECT_GE(screen.objects.size(), 3u) << screen.title;
+    for (const Shown& o : screen.objects) labels += !pictures.ink(o.file).empty();
+    for (const std::string& fault : faultsOf(screen, pictures)) {
+      if (!knownFault(screen, fault)) lines += "  " + screen.title + ": " + fault + "\n";
+    }
+  }
+  EXPECT_EQ(screens.size(), 15u);
+  EXPECT_GT(labels, 40u);
+  EXPECT_TRUE(lines.empty()) << lines;
+}
+
+namespace screen_layout {
+
+// The first point's value of a sequence in a root-less animation file: its
+// value before it is played.
+double restingValue(const fs::path& file, const std::string& name, double fallback) {
+  TiXmlDocument doc;
+  if (!doc.LoadFile(file.string().c_str())) return fallback;
+  for (const TiXmlElement* seq = doc.FirstChildElement("animationSeq"); seq;
+       seq = seq->NextSiblingElement("animationSeq")) {
+    if (seq->Attribute("name") == nullptr || seq->Attribute("name") != name) continue;
+    return attributeOf(seq->FirstChildElement("point"), "value", fallback);
+  }
+  return fallback;
+}
+
+}  // namespace screen_layout
+
+// The frogs' finish (the "last" point of each zone in resps.xml) has no leaf:
+// the game draws its ripple and, over it, the last step's label. The ripple
+// at rest (the "wave" picture at the first values of "waveSeq" and
+// "waveHideSeq") must show under the whole label, a square of the largest
+// label size of tasks.xml about the point, at a quarter's opacity or more.
+TEST(SceneLayout, EachFrogsFinishShowsItsStepOnItsRipple) {
+  using namespace screen_layout;
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  PictureCache pictures(data);
+  const SceneObject* wave = nullptr;
+  const std::vector<SceneObject> objects = pictureObjects(data, "Frogs/game.xml");
+  for (const SceneObject& o : objects) {
+    if (o.layer == "objects" && o.name == "wave") wave = &o;
+  }
+  ASSERT_NE(wave, nullptr);
+  const Picture& ripple = pictures.picture(wave->file);
+  ASSERT_FALSE(ripple.empty());
+  const double scale = restingValue(data / "Frogs/animations.xml", "waveSeq", 0);
+  const double opacity = restingValue(data / "Frogs/animations.xml", "waveHideSeq", 0);
+  int labelSize = 0;
+  TiXmlDocument tasks;
+  ASSERT_TRUE(tasks.LoadFile((data / "Frogs/tasks.xml").string().c_str()));
+  for (const TiXmlElement* t = tasks.FirstChildElement("task"); t; t = t->NextSiblingElement("task")) {
+    labelSize = std::max(labelSize, static_cast<int>(attributeOf(t, "size", 32)));
+  }
+  TiXmlDocument zones;
+  ASSERT_TRUE(zones.LoadFile((data / "Frogs/resps.xml").string().c_str()));
+  int finishes = 0;
+  std::string lines;
+  for (const TiXmlElement* zone = zones.FirstChildElement(); zone; zone = zone->NextSiblingElement()) {
+    const TiXmlElement* last = zone->FirstChildElement("last");
+    ASSERT_NE(last, nullptr) << zone->Value();
+    ++finishes;
+    const double cx = attributeOf(last, "x", 0), cy = attributeOf(last, "y", 0);
+    int faint = 0;
+    for (int dy = -labelSize / 2; dy <= labelSize / 2; ++dy) {
+      for (int dx = -labelSize / 2; dx <= labelSize / 2; ++dx) {
+        // The ripple is centred on the point and scaled about its middle.
+        const double u = ripple.w / 2.0 + dx / std::max(scale, 1e-6), v = ripple.h / 2.0 + dy / std::max(scale, 1e-6);
+        const bool inside = scale > 0 && u >= 0 && v >= 0 && u < ripple.w && v < ripple.h;
+        const double shown = inside ? ripple.alpha(static_cast<int>(u), static_cast<int>(v)) * opacity : 0;
+        faint += shown < 64;
+      }
+    }
+    if (faint > 0) {
+      lines += "  " + std::string(zone->Value()) + " finish at (" + std::to_string(static_cast<int>(cx)) + ", " +
+               std::to_string(static_cast<int>(cy)) + "): " + std::to_string(faint) +
+               " pixels of its label stand on open water\n";
+    }
+  }
+  EXPECT_EQ(finishes, 7);
+  EXPECT_GT(labelSize, 0);
+  EXPECT_TRUE(lines.empty()) << lines;
+}
+
+namespace screen_layout {
+
+// A menu whose buttons pop in (scale 0 or alpha 0 in their files) answers
+// their taps once it is shown. A lone button of such a layer that shows from
+// the start stands on the screen before its menu: it must be one that the
+// game answers then, listed here with the reason.
+struct ShownAlone {
+  const char* scene;
+  const char* button;  // "layer/object"
+  const char* why;
+};
+const ShownAlone kShownAlone[] = {
+    {"Robby/game.xml", "add_menu/add_robot_button", "the button opens the add-robot menu, whose other buttons pop in"},
+    // Known faults left to another change (remove the entry once it lands):
+    // the board games' player-menu back button shows at the first opening,
+    // before the player menu, and answers nothing.
+    {"Chess/game.xml", "player_menu/back", "known fault: the back button shows before the player menu"},
+    {"Checkers/game.xml", "player_menu/back", "known fault: the back button shows before the player menu"},
+};
+
+bool isButton(const SceneObject& o) { return o.type != "image"; }
+
+// "scene: layer/object" of every lone button shown at the start of a layer
+// whose other buttons all pop in.
+std::vector<std::string> buttonsShownAlone(const fs::path& data, int& menus) {
+  std::vector<std::string> found;
+  const std::vector<fs::path> files = screen_pictures::filesUnder(data, ".xml");
+  for (const fs::path& file : files) {
+    const std::string scene = fs::relative(file, data).string();
+    std::map<std::string, std::vector<const SceneObject*>> layers;
+    const std::vector<SceneObject> objects = pictureObjects(data, scene);
+    for (const SceneObject& o : objects) {
+      if (isButton(o)) layers[o.layer].push_back(&o);
+    }
+    for (const auto& [layer, buttons] : layers) {
+      std::vector<const SceneObject*> shown;
+      for (const SceneObject* b : buttons) {
+        if (!b->hidden && b->alpha != 0) shown.push_back(b);
+      }
+      if (shown.size() == buttons.size()) continue;
+      ++menus;
+      if (shown.size() == 1) found.push_back(scene + ": " + layer + "/" + shown.front()->name);
+    }
+  }
+  return found;
+}
+
+}  // namespace screen_layout
+
+TEST(SceneLayout, AMenuThatPopsInShowsNoButtonBeforeItUnlessTheButtonWorksThen) {
+  using namespace screen_layout;
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  int menus = 0;
+  std::string lines;
+  for (const std::string& found : buttonsShownAlone(data, menus)) {
+    const bool listed = std::any_of(std::begin(kShownAlone), std::end(kShownAlone), [&](const ShownAlone& s) {
+      return found == std::string(s.scene) + ": " + s.button;
+    });
+    if (!listed) lines += "  " + found + "\n";
+  }
+  EXPECT_GT(menus, 20);
+  EXPECT_TRUE(lines.empty()) << "buttons shown before their menu:\n" << lines;
+}
+
+// The reader finds the lone shown button of a menu that pops in, and no
+// button of a menu shown whole or hidden whole.
+TEST(SceneLayout, FindsAButtonShownBeforeItsMenu) {
+  using namespace screen_layout;
+  TempFolder folder;
+  const ContentFolder content(folder.path());
+  SceneDesc scene;
+  scene.xmlPath = "Test/game.xml";
+  const Rgba grey{120, 120, 120, 255};
+  auto popIn = [](ObjectDesc o) {
+    o.scale = {0, 0, 0};
+    return o;
+  };
+  LayerDesc early("early"), hiddenWhole("hidden"), shownWhole("shown"), faded("faded");
+  early.objects = {
+      ObjectDesc::button("back", 20, 20, 100, 60, grey), popIn(ObjectDesc::button("one", 300, 300, 100, 60, grey)),
+      popIn(ObjectDesc::button("two", 500, 300, 100, 60, grey)), ObjectDesc::image("title", 300, 100, 300, 80, grey)};
+  hiddenWhole.objects = {popIn(ObjectDesc::button("a", 0, 0, 50, 50, grey)),
+                         popIn(ObjectDesc::button("b", 0, 0, 50, 50, grey))};
+  shownWhole.objects = {ObjectDesc::button("c", 0, 0, 50, 50, grey), ObjectDesc::button("d", 100, 0, 50, 50, grey)};
+  ObjectDesc clear = ObjectDesc::button("f", 0, 0, 50, 50, grey);
+  clear.colour.a = 0;
+  faded.objects = {ObjectDesc::button("e", 0, 0, 50, 50, grey), clear};
+  scene.layers = {early, hiddenWhole, shownWhole, faded};
+  writeScene(content, scene);
+  int menus = 0;
+  EXPECT_EQ(buttonsShownAlone(folder.path(), menus),
+            (std::vector<std::string>{"Test/game.xml: early/back", "Test/game.xml: faded/e"}));
+  EXPECT_EQ(menus, 3);
 }

@@ -41,7 +41,8 @@ void writeLoadScene(const ContentFolder& folder) {
 }
 
 // The backdrop first (the game also fades it in over a race it leaves),
-// the clown and title, the buttons and the players slider on the left.
+// the clown and title, the buttons and the players slider on the left,
+// clear of the backdrop's frame (the pip's stops stand 16 pixels in).
 LayerDesc menuLayer() {
   LayerDesc layer("menu");
   ObjectDesc back = backdropObject(kType);
@@ -57,7 +58,7 @@ LayerDesc menuLayer() {
       hidden(labelled(ObjectDesc::image("sound_off", 1485, 905, 80, 80, Rgba{220, 60, 60, 220}), "X")));
   layer.objects.push_back(hidden(labelled(ObjectDesc::button("exit", 1680, 820, 160, 160, Rgba{230, 110, 90, 255}), "Выход")));
   layer.objects.push_back(transparent(
-      labelled(ObjectDesc::image("selector", 0, 560, 140, 430, Rgba{40, 60, 90, 200}), " ", PlaceholderShape::Rounded)));
+      labelled(ObjectDesc::image("selector", 8, 560, 124, 430, Rgba{40, 60, 90, 200}), " ", PlaceholderShape::Rounded)));
   layer.objects.push_back(hidden(labelled(ObjectDesc::button("pip", 16, 705, 108, 80, Rgba{255, 240, 150, 255}), "Игроки")));
   layer.objects.push_back(ObjectDesc::sound("background_sound", 196, 1500));
   layer.objects.push_back(ObjectDesc::sound("clown_main_menu", 330, 900));
@@ -214,8 +215,10 @@ void writeBalloonsContent(ContentBuild& build) {
   int order = 0;
   scenes.addLayer(kScene, order += 10, menuLayer());
   scenes.addLayer(kScene, order += 10, startLayer(folder));
-  scenes.addLayer(kScene, order += 10, overlayLayer(folder));
+  // The pumps before the overlay: the well-done text and the place badges
+  // are drawn over the balloons, which stand where the text is shown.
   for (int i = 0; i < 4; ++i) scenes.addLayer(kScene, order += 10, pumpLayer(folder, i));
+  scenes.addLayer(kScene, order += 10, overlayLayer(folder));
   writeAnimationFile(folder, "FunnyBalloonsGame/animations.xml", animations());
   writeOffsets(folder);
   copyBoldFont(folder, "FunnyBalloonsGame/content/BeeskneesCTT.ttf");

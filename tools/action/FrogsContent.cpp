@@ -24,7 +24,7 @@ const char* const kScene = "Frogs/game.xml";
 
 const Rgba kLeaf{70, 160, 60, 255};
 const Rgba kFlower{240, 130, 190, 255};
-const Rgba kWave{200, 235, 255, 110};
+const Rgba kWave{40, 100, 180, 190};
 const Rgba kButton{250, 190, 60, 255};
 const Rgba kLabel{30, 70, 60, 255};
 const Rgba kFrogColours[] = {{120, 220, 70, 255}, {80, 120, 240, 255}, {220, 70, 60, 255}, {245, 215, 50, 255}};
@@ -146,7 +146,9 @@ std::vector<AnimationDesc> animations() {
       {"showImageSeq", {{0, 0}, {1, 0.3f}}},
       {"hideImageSeq", {{1, 0}, {0, 0.35f}}},
       {"waveSeq", {{0.6f, 0}, {1.2f, 0.8f}}},
-      {"waveHideSeq", {{0, 0}, {0.8f, 0.1f}, {0, 0.8f}}},
+      // A ripple at rest shows (under a leaf it is hidden by the leaf): the
+      // finish, which has no leaf, shows its step on its ripple.
+      {"waveHideSeq", {{1, 0}, {0, 0.8f}}},
   };
 }
 

@@ -58,12 +58,20 @@ void drawLabel(cairo_t* cr, double x, double y, double w, double h, const std::s
   cairo_show_text(cr, label.c_str());
 }
 
+// A rectangle fills the whole cell, its border cut by the cell's edges and
+// never wider than a few pixels: a full-frame backdrop keeps a thin frame, and
+// what stands near the screen's edges stays clear of it. Any other shape
+// stands whole inside the cell: its border's outer edge keeps a pixel of
+// transparent margin, so no edge of the picture cuts it flat.
 void drawCell(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Rgba fill,
               PlaceholderShape shape, double labelSize = 0) {
-  shapePath(cr, x + 1, y + 1, w - 2, h - 2, shape);
+  double border = std::max(1.0, std::min(w, h) * 0.03);
+  if (shape == PlaceholderShape::Rectangle) border = std::min(border, 6.0);
+  const double inset = shape == PlaceholderShape::Rectangle ? 1 : border / 2 + 1;
+  shapePath(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset, shape);
   cairo_set_source_rgba(cr, fill.r / 255.0, fill.g / 255.0, fill.b / 255.0, fill.a / 255.0);
   cairo_fill_preserve(cr);
-  cairo_set_line_width(cr, std::max(1.0, std::min(w, h) * 0.03));
+  cairo_set_line_width(cr, border);
   cairo_set_source_rgba(cr, fill.r / 510.0, fill.g / 510.0, fill.b / 510.0, 1.0);
   cairo_stroke(cr);
   drawLabel(cr, x, y, w, h, label, fill, labelSize);

@@ -40,15 +40,15 @@ void writeLoadScene(const ContentFolder& folder) {
 // borrow (invisible in the ring itself).
 LayerDesc ringLayer() {
   LayerDesc ring("shape_ring");
-  ring.objects.push_back(disc("outer_ring", Vec3{kCentreX - 400, kCentreY - 400, 0}, 800, Rgba{235, 225, 200, 255},
-                              "image"));
+  ring.objects.push_back(
+      disc("outer_ring", Vec3{kCentreX - 400, kCentreY - 400, 0}, 800, Rgba{235, 225, 200, 255}, "image"));
   ring.objects.back().label = " ";
   struct Shape {
     const char* name;
     PlaceholderShape shape;
   };
-  const Shape shapes[] = {{"circle", PlaceholderShape::Disc},    {"square", PlaceholderShape::Rectangle},
-                          {"tile", PlaceholderShape::Rounded},   {"ball", PlaceholderShape::Disc},
+  const Shape shapes[] = {{"circle", PlaceholderShape::Disc},     {"square", PlaceholderShape::Rectangle},
+                          {"tile", PlaceholderShape::Rounded},    {"ball", PlaceholderShape::Disc},
                           {"block", PlaceholderShape::Rectangle}, {"brick", PlaceholderShape::Rounded}};
   const int count = static_cast<int>(std::size(shapes));
   for (int i = 0; i < count; ++i) {
@@ -103,15 +103,17 @@ LayerDesc picturesLayer(const std::string& level, const std::vector<std::pair<st
 
 LayerDesc menuLayer() {
   LayerDesc menu("menu");
-  menu.objects.push_back(labelled(ObjectDesc::image("background", 0, 0, 1920, 1080, Rgba{70, 150, 120, 255}),
-                                  "Construction set", PlaceholderShape::Rectangle));
+  // The logo names the game; a name on the backdrop would sit under the
+  // play button.
+  menu.objects.push_back(labelled(ObjectDesc::image("background", 0, 0, 1920, 1080, Rgba{70, 150, 120, 255}), " ",
+                                  PlaceholderShape::Rectangle));
   auto popUp = [&](const ObjectDesc& o) { menu.objects.push_back(hidden(o)); };
   popUp(labelled(ObjectDesc::image("logo", 660, 110, 600, 200, Rgba{250, 220, 90, 255}), "Build a picture"));
-  popUp(ObjectDesc::button("play", 810, 440, 300, 200, Rgba{90, 200, 90, 255}));
-  popUp(ObjectDesc::button("sound", 160, 820, 160, 160, Rgba{120, 170, 240, 255}));
+  popUp(labelled(ObjectDesc::button("play", 810, 440, 300, 200, Rgba{90, 200, 90, 255}), "Играть"));
+  popUp(labelled(ObjectDesc::button("sound", 160, 820, 160, 160, Rgba{120, 170, 240, 255}), "Звук"));
   popUp(labelled(ObjectDesc::image("sound_off", 160, 820, 160, 160, Rgba{220, 60, 60, 255}), "off",
                  PlaceholderShape::Disc));
-  popUp(ObjectDesc::button("exit", 1600, 820, 160, 160, Rgba{230, 110, 90, 255}));
+  popUp(labelled(ObjectDesc::button("exit", 1600, 820, 160, 160, Rgba{230, 110, 90, 255}), "Выход"));
   popUp(labelled(ObjectDesc::button("level", 1530, 510, 140, 80, Rgba{240, 240, 240, 255}), "easy / hard"));
   return menu;
 }
@@ -161,10 +163,10 @@ void writeAnimations(const ContentFolder& folder) {
       delay("soundShowShapeRingDelay", 0.1f),
       delay("soundHideShapeRingDelay", 0.1f)};
   animations = withAnimations(animations, startMenuAnimations());
-  animations = withAnimations(
-      animations, {AnimationDesc("barrelRotateInertia", {KeyPoint(1, 0), KeyPoint(0, 0.8f, "EASE_OUT")}),
-                   AnimationDesc("shapeRingRotateInertia", {KeyPoint(1, 0), KeyPoint(0, 0.8f, "EASE_OUT")}),
-                   AnimationDesc("barrelMoveInertia", {KeyPoint(0, 0), KeyPoint(1, 0.5f, "EASE_OUT")})});
+  animations = withAnimations(animations,
+                              {AnimationDesc("barrelRotateInertia", {KeyPoint(1, 0), KeyPoint(0, 0.8f, "EASE_OUT")}),
+                               AnimationDesc("shapeRingRotateInertia", {KeyPoint(1, 0), KeyPoint(0, 0.8f, "EASE_OUT")}),
+                               AnimationDesc("barrelMoveInertia", {KeyPoint(0, 0), KeyPoint(1, 0.5f, "EASE_OUT")})});
   writeAnimationFile(folder, "ConstructionSet/animations.xml", animations);
 }
 

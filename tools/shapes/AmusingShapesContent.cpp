@@ -28,12 +28,11 @@ struct Named {
 };
 
 const char* const kShapes[] = {"circle", "square", "triangle", "star"};
-const Named kColours[] = {{"red", {220, 50, 50, 255}},      {"blue", {50, 90, 220, 255}},
-                          {"green", {60, 170, 70, 255}},    {"yellow", {240, 210, 40, 255}},
-                          {"orange", {245, 140, 30, 255}},  {"purple", {140, 70, 180, 255}},
-                          {"pink", {240, 130, 180, 255}},   {"brown", {140, 90, 50, 255}},
-                          {"grey", {150, 150, 150, 255}},   {"white", {250, 250, 250, 255}},
-                          {"black", {40, 40, 40, 255}},     {"cyan", {60, 200, 220, 255}}};
+const Named kColours[] = {
+    {"red", {220, 50, 50, 255}},     {"blue", {50, 90, 220, 255}},    {"green", {60, 170, 70, 255}},
+    {"yellow", {240, 210, 40, 255}}, {"orange", {245, 140, 30, 255}}, {"purple", {140, 70, 180, 255}},
+    {"pink", {240, 130, 180, 255}},  {"brown", {140, 90, 50, 255}},   {"grey", {150, 150, 150, 255}},
+    {"white", {250, 250, 250, 255}}, {"black", {40, 40, 40, 255}},    {"cyan", {60, 200, 220, 255}}};
 const char* const kItems[] = {"cat", "dog", "fish", "bird", "frog", "bear"};
 // The two shapes of the four covers of each item.
 const int kShapePairs[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
@@ -100,7 +99,8 @@ LayerDesc coversLayer() {
   LayerDesc layer("covers");
   for (const std::vector<Cover>& list : {underscoredCovers(), plainCovers()}) {
     for (const Cover& c : list) {
-      layer.objects.push_back(labelled(ObjectDesc::button(c.name, 0, 1200, kCoverSize, kCoverSize, c.fill), c.label, c.shape));
+      layer.objects.push_back(
+          labelled(ObjectDesc::button(c.name, 0, 1200, kCoverSize, kCoverSize, c.fill), c.label, c.shape));
     }
   }
   return layer;
@@ -133,11 +133,14 @@ LayerDesc menuLayer(const ContentFolder& folder) {
   menu.objects.push_back(panel);
   menu.objects.push_back(
       hidden(labelled(ObjectDesc::image("logo", 660, 160, 600, 180, Rgba{250, 220, 90, 255}), "Amusing shapes")));
-  menu.objects.push_back(hidden(ObjectDesc::button("play", 810, 420, 300, 200, Rgba{90, 200, 90, 255})));
-  menu.objects.push_back(hidden(ObjectDesc::button("sound", 420, 760, 160, 160, Rgba{120, 170, 240, 255})));
+  menu.objects.push_back(
+      hidden(labelled(ObjectDesc::button("play", 810, 420, 300, 200, Rgba{90, 200, 90, 255}), "Играть")));
+  menu.objects.push_back(
+      hidden(labelled(ObjectDesc::button("sound", 420, 760, 160, 160, Rgba{120, 170, 240, 255}), "Звук")));
   menu.objects.push_back(hidden(labelled(ObjectDesc::image("sound_off", 420, 760, 160, 160, Rgba{220, 60, 60, 255}),
                                          "off", PlaceholderShape::Disc)));
-  menu.objects.push_back(hidden(ObjectDesc::button("exit", 1140, 760, 160, 160, Rgba{230, 110, 90, 255})));
+  menu.objects.push_back(
+      hidden(labelled(ObjectDesc::button("exit", 1140, 760, 160, 160, Rgba{230, 110, 90, 255}), "Выход")));
   menu.objects.push_back(
       hidden(labelled(ObjectDesc::button("level", 1505, 440, 140, 80, Rgba{240, 240, 240, 255}), "mode")));
   return menu;
@@ -150,7 +153,8 @@ LayerDesc soundsLayer() {
   sounds.objects.push_back(ObjectDesc::sound("conveyor", 220, 300));
   sounds.objects.push_back(ObjectDesc::sound("win", 990, 700));
   for (int i = 1; i <= 5; ++i) sounds.objects.push_back(ObjectDesc::sound("box" + std::to_string(i), 500 + 60 * i, 90));
-  for (int i = 1; i <= 3; ++i) sounds.objects.push_back(ObjectDesc::sound("wrong" + std::to_string(i), 180 + 20 * i, 200));
+  for (int i = 1; i <= 3; ++i)
+    sounds.objects.push_back(ObjectDesc::sound("wrong" + std::to_string(i), 180 + 20 * i, 200));
   return sounds;
 }
 
@@ -199,8 +203,9 @@ void writeAnimations(const ContentFolder& folder) {
   writeAnimationFile(folder, "AmusingShapes/animations.xml", animations);
 }
 
-// Eyes for the first cover of each item; the last of them has only its left
-// eye's place (the right eye then sits at the cover's corner).
+// Eyes for the first cover of each item, above the cover's name (which is
+// centred on the cover); the last of them has only its left eye's place
+// (the right eye then sits at the cover's corner).
 void writeEyes(const ContentFolder& folder) {
   TiXmlDocument doc;
   doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
@@ -208,10 +213,10 @@ void writeEyes(const ContentFolder& folder) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     auto* e = new TiXmlElement(names[i]);
     e->SetAttribute("left_x", 28);
-    e->SetAttribute("left_y", 30);
+    e->SetAttribute("left_y", 12);
     if (i + 1 < names.size()) {
       e->SetAttribute("right_x", 62);
-      e->SetAttribute("right_y", 30);
+      e->SetAttribute("right_y", 12);
     }
     doc.LinkEndChild(e);
   }

@@ -15,6 +15,8 @@ namespace shapes::right_place {
 
 namespace {
 
+constexpr int kStartAttempts = 200;
+
 // Rectangles that only touch do not overlap.
 bool overlaps(const ofRectangle& a, const ofRectangle& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -78,8 +80,8 @@ void RightPlaceBoard::loadLevel(int level) {
   }
   if (ofxInteractiveLayer* places = scene_->getLayer("places")) {
     for (ofxInteractiveObject* place : places->getObjects()) {
-      const bool used = std::any_of(items_.begin(), items_.end(),
-                                    [&](const auto& item) { return item->type() == place->getName(); });
+      const bool used =
+          std::any_of(items_.begin(), items_.end(), [&](const auto& item) { return item->type() == place->getName(); });
       place->setTargetColor(scene::whiteWithAlpha(used ? 255 : 0), true);
     }
   }
@@ -94,6 +96,14 @@ void RightPlaceBoard::loadItems(const std::string& path) {
   }
   const int w = scene_->getNativeWidth(), h = scene_->getNativeHeight();
   const int entries = xml.getNumTags("object");
+  // An item starts turned at random: it may cover anything within half its
+  // diagonal of its centre. A start that would hide an earlier item (or be
+  // hidden by it) is drawn again, a bounded number of times.
+  struct Footprint {
+    ofVec2f centre;
+    float reach;
+  };
+  std::vector<Footprint> taken;
   for (int i = 0; i < entries; ++i) {
     xml.pushTag("object", i);
     const std::string name = xml.getValue("name", std::string());
@@ -102,7 +112,17 @@ void RightPlaceBoard::loadItems(const std::string& path) {
     ofxInteractiveObject* object = scene_->getObject(type, name);
     if (object == nullptr) continue;
     const ofVec2f size = object->getSize();
-    const ofVec2f at = itemStart(w, h, size.x, size.y, places);
+    const float reach = size.length() / 2;
+    ofVec2f at;
+    for (int attempt = 0; attempt < kStartAttempts; ++attempt) {
+      at = itemStart(w, h, size.x, size.y, places);
+      const ofVec2f centre = at + size * 0.5f;
+      if (std::none_of(taken.begin(), taken.end(),
+                       [&](const Footprint& f) { return centre.distance(f.centre) < reach + f.reach; })) {
+        break;
+      }
+    }
+    taken.push_back({at + size * 0.5f, reach});
     auto item = std::make_unique<RightPlaceItem>(type, object, move_, static_cast<int>(at.x), static_cast<int>(at.y));
     object->setTargetScale(0, 0, 0, true);
     const ofVec3f centre = item->centre();

@@ -39,7 +39,8 @@ class RightPlaceBoard {
  public:
   void attach(ofxInteractive* scene, SortingSounds* sounds);
   // Replaces the items with those of the level and shows its background and
-  // places. Each item starts hidden (scale 0).
+  // places. Each item starts hidden (scale 0), at a start drawn by itemStart
+  // (again, a bounded number of times, while it would lie on an earlier item).
   void loadLevel(int level);
   void loadItems(const std::string& path);
 

@@ -24,7 +24,9 @@ using shapes::SortingSounds;
 
 namespace {
 
-bool onScreen(const ofRectangle& r) { return r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= 1920 && r.getMaxY() <= 1080; }
+bool onScreen(const ofRectangle& r) {
+  return r.getMinX() >= 0 && r.getMinY() >= 0 && r.getMaxX() <= 1920 && r.getMaxY() <= 1080;
+}
 
 ofRectangle baseBox(const ofxInteractiveObject* o) {
   return ofRectangle(o->getBasePosition().x, o->getBasePosition().y, o->getSize().x, o->getSize().y);
@@ -47,7 +49,8 @@ class RightPlaceLayout : public test_support::SceneSuite<RightPlaceLayout> {
 
 TEST_F(RightPlaceLayout, PlacesLieInsideTheScreenApartAndClearOfTheMenu) {
   std::vector<ofRectangle> menu;
-  for (const char* name : {"menu", "logo", "play", "sound", "exit"}) menu.push_back(baseBox(scene_->getObject("menu", name)));
+  for (const char* name : {"menu", "logo", "play", "sound", "exit"})
+    menu.push_back(baseBox(scene_->getObject("menu", name)));
   const auto& snaps = RightPlaceMenu::snapPoints();
   const ofVec2f pip = scene_->getObject("menu", "pip")->getSize();
   menu.emplace_back(snaps.front().x, snaps.front().y, pip.x, snaps.back().y - snaps.front().y + pip.y);
@@ -85,6 +88,33 @@ TEST_F(RightPlaceLayout, EachLevelsObjectsLieWholeOnTheirOwnPlacesNoneOnAnother)
       placed.push_back(box);
     }
   }
+}
+
+// An item starts turned at random, so it may cover anything within half its
+// diagonal of its centre: two items start at least the sum of those apart,
+// none hiding another (or its name) before the child has touched it. Over
+// many seeds, as each start of a level draws its own.
+TEST_F(RightPlaceLayout, EachLevelsObjectsStartApartFromEachOther) {
+  int pairs = 0;
+  for (unsigned seed = 1; seed <= 300; ++seed) {
+    ofSeedRandom(seed);
+    for (int level : {0, 1}) {
+      board.loadLevel(level);
+      ASSERT_EQ(board.items().size(), 4u) << "level " << level;
+      const auto& items = board.items();
+      for (std::size_t a = 0; a < items.size(); ++a) {
+        for (std::size_t b = a + 1; b < items.size(); ++b) {
+          const ofVec3f ca = items[a]->centre(), cb = items[b]->centre();
+          const float reach = (items[a]->object()->getSize().length() + items[b]->object()->getSize().length()) / 2;
+          ++pairs;
+          ASSERT_GE(ofVec2f(ca.x, ca.y).distance(ofVec2f(cb.x, cb.y)), reach)
+              << "seed " << seed << ", level " << level << ": " << items[a]->object()->getName() << " at " << ca
+              << " and " << items[b]->object()->getName() << " at " << cb;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(pairs, 300 * 2 * 6);
 }
 
 }  // namespace
