@@ -1,10 +1,13 @@
-// The picture strip on the sample content's strip folder (six pictures and
+// The picture strip on the sample content's strip folder (seven pictures and
 // one file that is no picture), headless on the stepped clock: layout and
-// labels, pages turned by swipes and springing back, taps reported by name
-// once their animation has played, and an empty folder.
+// labels, files that are no picture passed over, pages turned by swipes and
+// springing back, taps reported by name once their animation has played, and
+// an empty folder.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,6 +15,7 @@
 #include "games/pictures/coloring/TapeLayout.h"
 #include "ofLoopClock.h"
 #include "tests/games/pictures/coloring/ColoringFixture.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TempFolder.h"
 
 namespace coloring_test {
@@ -61,25 +65,64 @@ class TapeFixture : public ::testing::Test {
   std::vector<std::wstring> clicked;
 };
 
-TEST_F(TapeFixture, SevenEntriesMakeTwoPagesInPathOrder) {
+TEST_F(TapeFixture, SevenPicturesMakeTwoPagesInPathOrder) {
   ASSERT_EQ(tape.cells().size(), 7u);
   EXPECT_EQ(tape.pageCount, 2);
   EXPECT_EQ(tape.page, 0);
-  const std::vector<std::wstring> names = {L"ball.png",  L"car.png",  L"duck.png",    L"fish.png",
-                                           L"house.png", L"tree.png", L"zz_notes.txt"};
+  const std::vector<std::wstring> names = {L"ball.png",  L"car.png",   L"duck.png", L"fish.png",
+                                           L"house.png", L"train.png", L"tree.png"};
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(tape.cells()[i].fileName, names[i]);
   const TapeImageCell& seventh = tape.cells()[6];
   EXPECT_FLOAT_EQ(seventh.slot.x, 1515);
   EXPECT_FLOAT_EQ(seventh.slot.y, 0);
-  EXPECT_FLOAT_EQ(seventh.pictureWidth(), 0) << "no picture: an empty cell with its label";
-  EXPECT_FLOAT_EQ(seventh.x, 1515 + 455.0f / 2);
-  EXPECT_LT(seventh.labelX, seventh.x) << "the label stands centred on the slot's centre line";
+  EXPECT_FLOAT_EQ(seventh.x, 1515 + (455 - 320) / 2.0f);
   const TapeImageCell& first = tape.cells()[0];
   EXPECT_FLOAT_EQ(first.x, (455 - 320) / 2.0f);
   EXPECT_FLOAT_EQ(first.y, (256 - 200) / 2.0f);
   EXPECT_EQ(first.label, L"ball.png");
   EXPECT_GT(first.labelY, first.y + 200 + 15);
   EXPECT_FLOAT_EQ(tape.scroll, 0);
+}
+
+// Only pictures get a cell, told by their first bytes whatever their names:
+// the sample folder's note, a text under a picture's name, a GIF, an empty
+// file and a folder are passed over without a word; a picture that cannot
+// be read is passed over with the loader's word on it; a PNG under a text's
+// name is a picture.
+TEST(TapeFiles, OnlyPicturesGetACellAndOtherFilesArePassedOverQuietly) {
+  {
+    LogRecorder log;
+    TapeImages tape;
+    tape.setup("games_data/Coloring/paintingImages", false);
+    EXPECT_EQ(tape.cells().size(), 7u);
+    for (const TapeImageCell& cell : tape.cells()) EXPECT_NE(cell.fileName, L"zz_notes.txt");
+    EXPECT_EQ(tape.pageCount, 2);
+    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+  }
+  TempFolder folder;
+  ASSERT_EQ(std::system(("/usr/bin/convert -size 40x30 xc:red png:" + folder.file("a.png") +
+                         " && /usr/bin/convert -size 40x30 xc:blue png:" + folder.file("b.txt") +
+                         " && /usr/bin/convert -size 40x30 xc:green gif:" + folder.file("c.png"))
+                            .c_str()),
+            0);
+  folder.write("d.png", "not a picture");
+  folder.write("e.png", "");
+  folder.write("f.png", std::string("\x89PNG\r\n\x1a\n", 8) + "and then nothing");
+  std::filesystem::create_directories(folder.file("g.png"));
+  LogRecorder log;
+  TapeImages tape;
+  tape.setup(folder.path(), false);
+  ASSERT_EQ(tape.cells().size(), 2u);
+  EXPECT_EQ(tape.cells()[0].fileName, L"a.png");
+  EXPECT_EQ(tape.cells()[1].fileName, L"b.txt");
+  EXPECT_FLOAT_EQ(tape.cells()[1].pictureWidth(), 40);
+  EXPECT_FLOAT_EQ(tape.cells()[1].slot.x, 505) << "the second cell's slot: no gap is left";
+  EXPECT_EQ(tape.pageCount, 1);
+  // The damaged picture is named (the decoder may add its own lines); the
+  // files that are no picture are not.
+  const std::string said = ::testing::PrintToString(log.lines());
+  EXPECT_NE(said.find("f.png"), std::string::npos) << said;
+  for (const char* quiet : {"c.png", "d.png", "e.png", "g.png"}) EXPECT_EQ(said.find(quiet), std::string::npos) << said;
 }
 
 TEST_F(TapeFixture, SwipesTurnPagesPastOneHundredPixelsAndShortOnesSpringBack) {
