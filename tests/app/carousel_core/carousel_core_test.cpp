@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../../support/LogRecorder.h"
+#include "../../support/MixedPictureFolder.h"
 #include "../../support/TempFolder.h"
 #include "ofTextConversions.h"
 #include "app/carousel_core/CarouselCore.h"
@@ -155,29 +156,21 @@ TEST(CarouselFileEntryTest, FolderListsOldestFirstWithNameOrderForEqualTimes) {
   EXPECT_TRUE(carousel_core::listCarouselFolder(folder.file("c.zip")).empty());  // a file, not a folder
 }
 
-// A picture carousel passes over, without a word, every file that is not a
-// picture the loader reads (ImageMagick writes the pictures), and keeps the
-// folder's order for the rest.
+// A picture carousel passes over, without a word, every file that does not
+// begin like a picture the loader reads, and keeps the folder's order (by
+// time, then by name) for the rest.
 TEST(CarouselFileEntryTest, PictureListingPassesOverOtherFilesQuietly) {
-  TempFolder folder;
-  for (const char* written : {"png:b.png", "jpeg:c.jpg", "bmp3:d.bmp", "gif:e.png", "png:f.txt"}) {
-    const std::string spec = written;
-    const std::string name = spec.substr(spec.find(':') + 1);
-    ASSERT_EQ(run({"/usr/bin/convert", "-size", "4x4", "xc:red", spec.substr(0, spec.find(':') + 1) + folder.file(name)}),
-              0)
-        << written;
-  }
-  folder.write("a_notes.txt", "not a picture\n");
-  folder.write("g.png", "");
-  std::filesystem::create_directories(folder.file("h.png"));
-  touch(folder.file("d.bmp"), 1000);
-  for (const char* name : {"a_notes.txt", "b.png", "c.jpg", "e.png", "f.txt", "g.png"}) touch(folder.file(name), 2000);
+  test_support::MixedPictureFolder folder(4, 4);
+  ASSERT_TRUE(folder.written);
+  for (const char* name : {"a.png", "b.txt", "d.png", "e.txt", "f.png", "g.png"}) touch(folder.file(name), 2000);
+  touch(folder.file("c.bmp"), 1000);
 
   LogRecorder log;
   EXPECT_EQ(names(carousel_core::listCarouselPictures(folder.path())),
-            (std::vector<std::string>{"d.bmp", "b.png", "c.jpg", "f.txt"}));
+            (std::vector<std::string>{"c.bmp", "a.png", "b.txt", "g.png"}))
+      << "g.png begins like a picture: its tile's loader says why it cannot read it";
   EXPECT_EQ(names(carousel_core::listCarouselFolder(folder.path())).size(), 7u) << "the listing of every file";
-  EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+  EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
   EXPECT_TRUE(carousel_core::listCarouselPictures(folder.file("missing")).empty());
 }
 

@@ -5,16 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "games/action/guess_sound/GuessSoundPictures.h"
 #include "games/action/guess_sound/GuessSoundStage.h"
 #include "tests/support/LogRecorder.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/MixedPictureFolder.h"
 
 using namespace action::guess_sound;
 
@@ -70,30 +67,18 @@ TEST(GuessSoundRules, APictureIsNamedByItsFileNameUpToTheFirstDot) {
   for (const auto& [path, name] : cases) EXPECT_EQ(guessSoundPictureName(path), name) << path;
 }
 
-// A category's folder gives its pictures only: a note, a GIF and a folder
-// beside them are passed over without a word; a picture that cannot be read
-// is left out with the loader's word on it. ImageMagick writes the pictures.
+// A category's folder gives its pictures only: the files that are no
+// picture are passed over without a word; a picture that cannot be read is
+// left out with the loader's word on it.
 TEST(GuessSoundRules, TheCategoryFolderGivesItsPicturesAndPassesOverOtherFiles) {
-  TempFolder folder;
-  ASSERT_EQ(std::system(("/usr/bin/convert -size 8x8 xc:red png:" + folder.file("owl.png") +
-                         " && /usr/bin/convert -size 8x8 xc:blue jpeg:" + folder.file("crow.jpg") +
-                         " && /usr/bin/convert -size 8x8 xc:green gif:" + folder.file("gif.png"))
-                            .c_str()),
-            0);
-  folder.write("notes.txt", "not a picture");
-  folder.write("broken.png", std::string("\x89PNG\r\n\x1a\n", 8) + "and then nothing");
-  std::filesystem::create_directories(folder.file("sub.png"));
+  test_support::MixedPictureFolder folder(8, 8);
+  ASSERT_TRUE(folder.written);
   LogRecorder log;
   GuessSoundPictures pictures;
-  ASSERT_EQ(pictures.load(folder.path()), 2u);
-  std::vector<std::string> names = {pictures.name(0), pictures.name(1)};
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"crow", "owl"}));
-  // The damaged picture is named (the decoder may add its own lines); the
-  // files that are no picture are not.
-  const std::string said = ::testing::PrintToString(log.lines());
-  EXPECT_NE(said.find("broken.png"), std::string::npos) << said;
-  for (const char* quiet : {"notes.txt", "gif.png", "sub.png"}) EXPECT_EQ(said.find(quiet), std::string::npos) << said;
+  ASSERT_EQ(pictures.load(folder.path()), 3u);
+  EXPECT_EQ((std::vector<std::string>{pictures.name(0), pictures.name(1), pictures.name(2)}),
+            (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_TRUE(folder.quietAboutOthers(log.lines(), true));
 }
 
 TEST(GuessSoundRules, TheCrossFadeStepFollowsTheFrameRate) {

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,7 +13,9 @@
 #include "games/pictures/coloring/TapeLayout.h"
 #include "ofLoopClock.h"
 #include "tests/games/pictures/coloring/ColoringFixture.h"
+#include "ofTextConversions.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/MixedPictureFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace coloring_test {
@@ -85,10 +85,9 @@ TEST_F(TapeFixture, SevenPicturesMakeTwoPagesInPathOrder) {
 }
 
 // Only pictures get a cell, told by their first bytes whatever their names:
-// the sample folder's note, a text under a picture's name, a GIF, an empty
-// file and a folder are passed over without a word; a picture that cannot
-// be read is passed over with the loader's word on it; a PNG under a text's
-// name is a picture.
+// the sample folder's note and every file of a mixed folder that is no
+// picture are passed over without a word; a picture that cannot be read is
+// passed over with the loader's word on it.
 TEST(TapeFiles, OnlyPicturesGetACellAndOtherFilesArePassedOverQuietly) {
   {
     LogRecorder log;
@@ -97,32 +96,22 @@ TEST(TapeFiles, OnlyPicturesGetACellAndOtherFilesArePassedOverQuietly) {
     EXPECT_EQ(tape.cells().size(), 7u);
     for (const TapeImageCell& cell : tape.cells()) EXPECT_NE(cell.fileName, L"zz_notes.txt");
     EXPECT_EQ(tape.pageCount, 2);
-    EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
+    EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
   }
-  TempFolder folder;
-  ASSERT_EQ(std::system(("/usr/bin/convert -size 40x30 xc:red png:" + folder.file("a.png") +
-                         " && /usr/bin/convert -size 40x30 xc:blue png:" + folder.file("b.txt") +
-                         " && /usr/bin/convert -size 40x30 xc:green gif:" + folder.file("c.png"))
-                            .c_str()),
-            0);
-  folder.write("d.png", "not a picture");
-  folder.write("e.png", "");
-  folder.write("f.png", std::string("\x89PNG\r\n\x1a\n", 8) + "and then nothing");
-  std::filesystem::create_directories(folder.file("g.png"));
+  test_support::MixedPictureFolder folder(40, 30);
+  ASSERT_TRUE(folder.written);
   LogRecorder log;
   TapeImages tape;
   tape.setup(folder.path(), false);
-  ASSERT_EQ(tape.cells().size(), 2u);
-  EXPECT_EQ(tape.cells()[0].fileName, L"a.png");
-  EXPECT_EQ(tape.cells()[1].fileName, L"b.txt");
-  EXPECT_FLOAT_EQ(tape.cells()[1].pictureWidth(), 40);
-  EXPECT_FLOAT_EQ(tape.cells()[1].slot.x, 505) << "the second cell's slot: no gap is left";
+  ASSERT_EQ(tape.cells().size(), 3u);
+  const std::vector<std::string> pictures = test_support::MixedPictureFolder::pictures();
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    EXPECT_EQ(tape.cells()[i].fileName, utf8ToWide(pictures[i]));
+    EXPECT_FLOAT_EQ(tape.cells()[i].pictureWidth(), 40);
+    EXPECT_FLOAT_EQ(tape.cells()[i].slot.x, 505.0f * static_cast<float>(i)) << "no gap is left";
+  }
   EXPECT_EQ(tape.pageCount, 1);
-  // The damaged picture is named (the decoder may add its own lines); the
-  // files that are no picture are not.
-  const std::string said = ::testing::PrintToString(log.lines());
-  EXPECT_NE(said.find("f.png"), std::string::npos) << said;
-  for (const char* quiet : {"c.png", "d.png", "e.png", "g.png"}) EXPECT_EQ(said.find(quiet), std::string::npos) << said;
+  EXPECT_TRUE(folder.quietAboutOthers(log.lines(), true));
 }
 
 TEST_F(TapeFixture, SwipesTurnPagesPastOneHundredPixelsAndShortOnesSpringBack) {
