@@ -173,17 +173,16 @@ bool ifxAnimatedPng::loadTransitionFromImages(const std::string& path) {
 
   int lastWidth = 0, lastHeight = 0;
   for (const std::string& name : names) {
+    // A folder or a note among the frames is no frame: passed over without
+    // a word, and kept out of the cache.
+    if (creating && !ofIsPictureFile(name)) continue;
     ofImage image;
     image.setUseTexture(false);
     ofLogNotice() << "ifxAnimatedPng:\t " << name;
     bool loaded = false;
     if (creating) {
-      if (ofDirectory::doesDirectoryExist(name)) {
-        loaded = false;
-      } else {
-        if (archive != nullptr) archive->addFile(ofToDataPath(name, true), name);
-        loaded = image.loadImage(name);
-      }
+      if (archive != nullptr) archive->addFile(ofToDataPath(name, true), name);
+      loaded = image.loadImage(name);
     } else {
       const ofBuffer bytes = archive->readFile(name);
       loaded = bytes.size() > 0 && image.loadImage(bytes);
