@@ -156,8 +156,7 @@ bool ifxAnimatedPng::loadTransitionFromImages(const std::string& path) {
     ofImage probe;
     probe.setUseTexture(false);
     // A movie is not offered to the image loader, which would log its refusal on every load.
-    if (ofFile::doesFileExist(path) && !ofDirectory::doesDirectoryExist(path) && ofIsPictureFile(path) &&
-        probe.loadImage(path)) {
+    if (ofIsPictureFile(path) && probe.loadImage(path)) {
       names.push_back(path);
     } else {
       ofDirectory dir;
