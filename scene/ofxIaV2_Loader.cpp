@@ -9,7 +9,10 @@
 #include "scene/ofxIaV2_Video.h"
 
 bool ofxIaV2_Loader::load(const std::string& path, ofxIaV2_Loader*& holder, bool imagesOnly, bool) {
-  ofTexture* texture = loadTexture(path);
+  // Only a file that begins like a picture is offered to the image loader:
+  // a note beside the pictures is passed over without a word, and a movie
+  // goes to the movie loader alone.
+  ofTexture* texture = ofIsPictureFile(path) ? loadTexture(path) : nullptr;
   if (texture != nullptr) {
     ofxIaV2_Loader* previous = holder;
     ofxIaV2_Image* image = new ofxIaV2_Image();

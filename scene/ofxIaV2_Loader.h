@@ -19,7 +19,8 @@ class ofxIaV2_Loader {
   ofxIaV2_Loader(const ofxIaV2_Loader&) = delete;
   ofxIaV2_Loader& operator=(const ofxIaV2_Loader&) = delete;
 
-  // Tries the path as an image, then (unless imagesOnly) as a video. On
+  // Tries the path as an image when it begins like one (ofIsPictureFile),
+  // then (unless imagesOnly) as a video. On
   // success the holder points to the new image or video object and the
   // object it pointed to before is deleted (when that is this loader, the
   // loader must not be used afterwards). `extra` is not read.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "ofImage.h"
 #include "ofLog.h"
 #include "ofTextConversions.h"
 
@@ -56,6 +57,14 @@ std::vector<CarouselFileEntry> listCarouselFolder(const std::string& folder) {
     entries.push_back(std::move(entry));
   }
   std::stable_sort(entries.begin(), entries.end(), compareByFileTime);
+  return entries;
+}
+
+std::vector<CarouselFileEntry> listCarouselPictures(const std::string& folder) {
+  std::vector<CarouselFileEntry> entries = listCarouselFolder(folder);
+  entries.erase(std::remove_if(entries.begin(), entries.end(),
+                               [](const CarouselFileEntry& e) { return !ofIsPictureFile(wideToUtf8(e.path)); }),
+                entries.end());
   return entries;
 }
 

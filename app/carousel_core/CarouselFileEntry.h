@@ -32,4 +32,10 @@ bool compareByFileTime(const CarouselFileEntry& a, const CarouselFileEntry& b);
 // `folder` is a UTF-8 path with or without a trailing "/".
 std::vector<CarouselFileEntry> listCarouselFolder(const std::string& folder);
 
+// The entries of listCarouselFolder that are pictures the image loader reads
+// (ofIsPictureFile: PNG, JPEG or BMP by their first bytes), in the same
+// order. Other files are passed over without a word: a carousel of pictures
+// shows no empty tile for a note someone left in its folder.
+std::vector<CarouselFileEntry> listCarouselPictures(const std::string& folder);
+
 }  // namespace carousel_core

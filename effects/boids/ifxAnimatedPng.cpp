@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 #include "ofDirectory.h"
 #include "ofFile.h"
-#include "ofFreeImage.h"
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
@@ -49,15 +47,6 @@ bool hasEntries(ResourceArchive& archive) {
     if (!it->second.isDirectory()) return true;
   }
   return false;
-}
-
-// Whether the file begins like a picture the image loader reads; a movie
-// is not offered to it, which would log its refusal on every load.
-bool startsLikePicture(const std::string& path) {
-  std::ifstream in(ofToDataPath(path, true), std::ios::binary);
-  unsigned char head[16] = {};
-  in.read(reinterpret_cast<char*>(head), sizeof head);
-  return ofFreeImageFormatFromBytes(head, static_cast<std::size_t>(in.gcount())) >= 0;
 }
 
 }  // namespace
@@ -166,8 +155,8 @@ bool ifxAnimatedPng::loadTransitionFromImages(const std::string& path) {
   if (creating) {
     ofImage probe;
     probe.setUseTexture(false);
-    if (ofFile::doesFileExist(path) && !ofDirectory::doesDirectoryExist(path) && startsLikePicture(path) &&
-        probe.loadImage(path)) {
+    // A movie is not offered to the image loader, which would log its refusal on every load.
+    if (ofIsPictureFile(path) && probe.loadImage(path)) {
       names.push_back(path);
     } else {
       ofDirectory dir;
@@ -183,17 +172,16 @@ bool ifxAnimatedPng::loadTransitionFromImages(const std::string& path) {
 
   int lastWidth = 0, lastHeight = 0;
   for (const std::string& name : names) {
+    // A folder or a note among the frames is no frame: passed over without
+    // a word, and kept out of the cache.
+    if (creating && !ofIsPictureFile(name)) continue;
     ofImage image;
     image.setUseTexture(false);
     ofLogNotice() << "ifxAnimatedPng:\t " << name;
     bool loaded = false;
     if (creating) {
-      if (ofDirectory::doesDirectoryExist(name)) {
-        loaded = false;
-      } else {
-        if (archive != nullptr) archive->addFile(ofToDataPath(name, true), name);
-        loaded = image.loadImage(name);
-      }
+      if (archive != nullptr) archive->addFile(ofToDataPath(name, true), name);
+      loaded = image.loadImage(name);
     } else {
       const ofBuffer bytes = archive->readFile(name);
       loaded = bytes.size() > 0 && image.loadImage(bytes);

@@ -18,7 +18,10 @@ bool ofxIaV::load(const std::string& path, bool imagesOnly) {
     loaded = false;
     return false;
   }
-  loaded = loadImage(path) || (!imagesOnly && loadVideo(path));
+  // Only a file that begins like a picture is offered to the image loader:
+  // a note beside the pictures is passed over without a word, and a movie
+  // goes to the movie loader alone.
+  loaded = (ofIsPictureFile(path) && loadImage(path)) || (!imagesOnly && loadVideo(path));
   if (loaded) resourcePath = path;
   return loaded;
 }

@@ -6,7 +6,9 @@
 // Copies of a resource share its texture and video player; the last copy
 // releases them (an owner that loads a new set each round frees the old one).
 // A zero argument of draw stands for the resource's default (alpha 0 draws
-// fully opaque).
+// fully opaque). A file is tried as an image only when it begins like one
+// (ofIsPictureFile), so a note in a folder of pictures is passed over
+// without a word.
 //
 // ImageSet: a path without "." names a folder, one with a "." one file (so a
 // dotted folder name gives no image). The ordering pass is the one the

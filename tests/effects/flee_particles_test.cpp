@@ -16,6 +16,7 @@
 #include "ofTexture.h"
 #include "ofRandom.h"
 #include "tests/support/DataFolder.h"
+#include "tests/support/LogRecorder.h"
 
 using namespace effects;
 
@@ -55,7 +56,11 @@ TEST(ImageSetLoad, FoldersFilesAndRadius) {
   data.image("dotted.v2/a.png", 10, 10, ofColor(0, 0, 255));
 
   ImageSet set;
-  ASSERT_TRUE(set.load("pics", true));
+  {
+    LogRecorder log;  // the note is passed over without a word
+    ASSERT_TRUE(set.load("pics", true));
+    EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
+  }
   EXPECT_EQ(set.count, 2);
   EXPECT_EQ(set.names, (std::vector<std::string>{"a.png", "b.png"}));
   EXPECT_FLOAT_EQ(set.images[1].getInnerRadius(), 30);

@@ -43,9 +43,15 @@ TEST(AnimatedSprite, FolderFramesInByteOrderAndTheLastReadableSize) {
   data.image("seq/f2.png", 10, 10, ofColor(0, 0, 255));
   data.image("seq/f10.png", 20, 20, ofColor(255, 0, 0, 128));
   data.write("seq/zz_notes.txt", "not a picture");
+  data.write("seq/zz_broken.png", std::string("\x89PNG\r\n\x1a\n", 8));
   ifxAnimatedPng sprite;
+  LogRecorder log;
   ASSERT_TRUE(sprite.load("seq", 25));
   ASSERT_EQ(sprite.frameCount, 2);
+  // The note is passed over without a word; the damaged frame is named.
+  const std::string said = ::testing::PrintToString(log.lines());
+  EXPECT_EQ(said.find("zz_notes"), std::string::npos) << said;
+  EXPECT_NE(said.find("skipped seq/zz_broken.png"), std::string::npos) << said;
   // f10 before f2: the first frame is the 20 x 20 one.
   EXPECT_EQ(sprite.getFrames()[0]->getWidth(), 20);
   EXPECT_EQ(sprite.getFrames()[1]->getWidth(), 10);

@@ -7,6 +7,7 @@
 #include "scene/ofxIaV2_Collection.h"
 #include "scene/ofxIaV2_Image.h"
 #include "tests/scene/SceneTestSupport.h"
+#include "tests/support/LogRecorder.h"
 
 namespace {
 
@@ -23,7 +24,11 @@ TEST_F(ImageVideoLoaderTest, FolderLoadsItsPicturesInPathOrder) {
   data.png("particles\\a.png", 3, 2, 0xFFFFFFFF);
   data.write("particles\\t.txt", "not a picture");
   ofxIaV2_Collection collection;
-  ASSERT_TRUE(collection.load("particles", true, false));
+  {
+    LogRecorder log;  // the note is passed over without a word
+    ASSERT_TRUE(collection.load("particles", true, false));
+    EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
+  }
   ASSERT_EQ(collection.getCount(), 2);
   EXPECT_EQ(collection.getItems()[0].width, 3.0f);
   EXPECT_EQ(collection.getItems()[0].height, 2.0f);

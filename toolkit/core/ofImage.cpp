@@ -6,6 +6,7 @@
 
 #include <FreeImage.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -64,6 +65,16 @@ bool ofLoadImage(ofPixels& pixels, const std::string& path) {
     return false;
   }
   return decodeBytes(bytes, resolved, pixels);
+}
+
+bool ofIsPictureFile(const std::string& path) {
+  const std::string resolved = ofToDataPath(path);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(resolved, error)) return false;
+  std::ifstream in(resolved, std::ios::binary);
+  unsigned char head[8] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  return ofFreeImageFormatFromBytes(head, static_cast<std::size_t>(in.gcount())) >= 0;
 }
 
 bool ofLoadImage(ofPixels& pixels, const ofBuffer& buffer) {

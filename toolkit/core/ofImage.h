@@ -57,6 +57,12 @@ bool ofSaveImage(const ofPixels& pixels, const std::string& path, ofImageQuality
 bool ofSaveImage(const ofPixels& pixels, ofBuffer& buffer, ofImageFormat format = OF_IMAGE_FORMAT_PNG,
                  ofImageQualityType quality = OF_IMAGE_QUALITY_BEST);
 
+// Whether the file begins like a picture the loader decodes (PNG, JPEG or
+// BMP by its first bytes, whatever its name). Only regular files are opened:
+// a folder, a pipe or a device is no picture. Reads a few bytes and logs
+// nothing, so a folder that holds other files can be sorted quietly.
+bool ofIsPictureFile(const std::string& path);
+
 // The size limit for every picture the toolkit decodes (images, model
 // textures). Values <= 0 lift that side's limit.
 void ofSetImageSizeLimit(int maxWidth, int maxHeight);

@@ -236,7 +236,7 @@ void writeOptionsPanel(const ContentFolder& folder, const std::string& name) {
           250 + static_cast<float>(i / 3) * 240.0f, 280, 200, kOrange, true)
           .label = categories[i].label;
     }
-    add("btn_repeat_sound", 1620, 880, 140, 140, kBlue, true);
+    add("btn_repeat_sound", 1620, 880, 140, 140, kBlue, true).label = "Ещё раз";
   }
   if (name == "Coloring") {
     add("btn_slide_left", 400, 480, 120, 120, kGrey, true);
@@ -246,7 +246,7 @@ void writeOptionsPanel(const ContentFolder& folder, const std::string& name) {
   // The colouring game's picture strip fills the middle of the frame: its
   // close button keeps to the top right corner, clear of the strip.
   const bool coloring = name == "Coloring";
-  add("btn_close", coloring ? 1790 : 1500, coloring ? 20 : 160, 100, 100, kRed, true);
+  add("btn_close", coloring ? 1790 : 1500, coloring ? 20 : 160, 100, 100, kRed, true).label = "Выход";
   scene.layers = {background, buttons};
   writeScene(folder, scene);
 

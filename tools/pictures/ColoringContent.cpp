@@ -3,6 +3,7 @@
 #include <tinyxml.h>
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -281,14 +282,15 @@ void writeStandaloneObjects(const ContentFolder& folder) {
   }
 }
 
-// The strip's pictures: six pictures listed in the painting list and one
-// file that is no picture.
-const char* const kStripPictures[] = {"ball", "car", "fish", "house", "duck", "tree"};
+// The strip's pictures: seven pictures listed in the painting list (two
+// pages) and a note that is no picture, which the strip passes over.
+const char* const kStripPictures[] = {"ball", "car", "fish", "house", "duck", "train", "tree"};
 
 void writeStrip(const ContentFolder& folder) {
-  const Rgba fills[] = {{240, 120, 110, 255}, {120, 170, 230, 255}, {120, 200, 200, 255},
-                        {230, 190, 120, 255}, {250, 220, 90, 255},  {110, 190, 110, 255}};
-  for (int i = 0; i < 6; ++i) {
+  const Rgba fills[] = {{240, 120, 110, 255}, {120, 170, 230, 255}, {120, 200, 200, 255}, {230, 190, 120, 255},
+                        {250, 220, 90, 255},  {200, 150, 220, 255}, {110, 190, 110, 255}};
+  static_assert(std::size(fills) == std::size(kStripPictures), "a fill for every strip picture");
+  for (std::size_t i = 0; i < std::size(kStripPictures); ++i) {
     writePlaceholderImage(folder.prepare(kDir + "paintingImages/" + kStripPictures[i] + ".png"), 320, 200,
                           kStripPictures[i], fills[i]);
   }

@@ -57,7 +57,8 @@ std::size_t GuessSoundPictures::load(const std::string& folder) {
   ofDirectory dir;
   dir.listDir(folder);
   for (std::size_t i = 0; i < dir.size(); ++i) {
-    if (dir.isEntryDirectory(i)) continue;
+    // A note or a folder beside the pictures is passed over without a word.
+    if (!ofIsPictureFile(dir.getPath(i))) continue;
     auto picture = std::make_unique<ofImage>();
     if (!picture->loadImage(dir.getPath(i))) continue;
     pictures_.push_back(std::move(picture));

@@ -8,10 +8,11 @@
 // "hot_animals" takes the palm particles and the "first_soundA" prompts.
 //
 // Pictures: every entry of "games_data/GuessSound/categories/<category>/" in
-// listing order that loads as an image (other files are left out: a picture
-// that cannot load would never be uncovered). A picture's name is its file
-// name (after the last '/' or '\') up to its first '.'; the scene's sounds
-// "<name>" and "<name>_end" belong to it.
+// listing order that loads as an image. Entries that do not begin like a
+// picture (notes, folders) are passed over without a word; a picture that
+// cannot load is left out too, as it would never be uncovered. A picture's
+// name is its file name (after the last '/' or '\') up to its first '.';
+// the scene's sounds "<name>" and "<name>_end" belong to it.
 
 #include <memory>
 #include <string>

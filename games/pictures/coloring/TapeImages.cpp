@@ -12,7 +12,6 @@
 #include "ofGLHeaders.h"
 #include "ofGraphics.h"
 #include "ofImage.h"
-#include "ofLog.h"
 #include "ofMath.h"
 #include "ofTextConversions.h"
 #include "ofxFTGLFont.h"
@@ -31,22 +30,22 @@ void TapeImages::setup(const std::string& folder, bool stripExtension, const std
   ofDirectory dir(folder);
   if (dir.exists()) dir.listDir();
   std::vector<std::pair<std::string, std::string>> entries;  // absolute path, name
-  for (std::size_t i = 0; i < dir.size(); ++i) entries.emplace_back(dir.getAbsolutePath(i), dir.getName(i));
+  for (std::size_t i = 0; i < dir.size(); ++i) {
+    // Files that are no picture (notes, folders) get no cell and no word.
+    if (ofIsPictureFile(dir.getAbsolutePath(i))) entries.emplace_back(dir.getAbsolutePath(i), dir.getName(i));
+  }
   std::sort(entries.begin(), entries.end());
   std::cout << "dir.numFiles() = " << entries.size() << std::endl;
   images_.clear();
   fileNames_.clear();
   cells_.clear();
-  for (std::size_t i = 0; i < entries.size(); ++i) {
+  for (const auto& [path, name] : entries) {
     auto image = std::make_unique<ofImage>();
-    if (image->load(entries[i].first)) {
-      image->keepOnlyTexture();  // thumbnails are only drawn
-    } else {
-      ofLogWarning("TapeImages") << "not a picture: " << entries[i].second;
-    }
+    if (!image->load(path)) continue;  // a damaged picture: the loader has said why
+    image->keepOnlyTexture();          // thumbnails are only drawn
     images_.push_back(std::move(image));
-    fileNames_.push_back(utf8ToWide(entries[i].second));
-    addImage(i, stripExtension);
+    fileNames_.push_back(utf8ToWide(name));
+    addImage(images_.size() - 1, stripExtension);
   }
   scroll = targetScroll = TapeStrip::kWidth;
   pageCount = tapePageCount(static_cast<int>(images_.size()));

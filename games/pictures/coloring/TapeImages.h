@@ -1,6 +1,6 @@
 #pragma once
 // The strip of pictures from which the child picks the picture to colour in
-// free mode: every file of a folder as a thumbnail with its name, six to a
+// free mode: every picture of a folder as a thumbnail with its name, six to a
 // page (three columns, two rows), pages side by side. The strip eases toward
 // its page, follows a dragging finger, turns one page on a swipe of more than
 // 100 px, and reports a tapped picture (imageClicked, with its file name) once
@@ -34,9 +34,10 @@ class TapeImages {
   TapeImages(const TapeImages&) = delete;
   TapeImages& operator=(const TapeImages&) = delete;
 
-  // Lists the folder (every entry, sorted by absolute path), one cell per
-  // entry (an entry that is no picture gets an empty picture and only its
-  // label), reads the tap animation from `animationsPath`. With
+  // Lists the folder's pictures (the files that begin like a PNG, JPEG or
+  // BMP, whatever their names; other entries and pictures that cannot be
+  // read are passed over), sorted by absolute path, one cell per picture;
+  // reads the tap animation from `animationsPath`. With
   // `stripExtension` the labels lose the file extension. The content starts
   // one strip width to the right; the owner brings the first page in.
   void setup(const std::string& folder, bool stripExtension,

@@ -59,7 +59,7 @@ void CarouselManager::init(const std::string& storeFolder, ofxInteractive* gameS
   std::string thumbnails = folder;
   if (!thumbnails.empty() && thumbnails.back() != '/') thumbnails += '/';
   thumbnails += "images_thumbnail";
-  const auto entries = carousel_core::listCarouselFolder(thumbnails);
+  const auto entries = carousel_core::listCarouselPictures(thumbnails);
   for (size_t i = 0; i < entries.size(); ++i) {
     const int key = static_cast<int>(i) + 1;
     if (tiles.count(key) != 0) continue;

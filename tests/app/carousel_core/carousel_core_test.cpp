@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "../../support/LogRecorder.h"
+#include "../../support/MixedPictureFolder.h"
 #include "../../support/TempFolder.h"
 #include "ofTextConversions.h"
 #include "app/carousel_core/CarouselCore.h"
@@ -152,6 +154,24 @@ TEST(CarouselFileEntryTest, FolderListsOldestFirstWithNameOrderForEqualTimes) {
   EXPECT_TRUE(carousel_core::compareByFileTime(unreadable, entries[0]));  // sorts oldest
   EXPECT_TRUE(carousel_core::listCarouselFolder(folder.file("missing")).empty());
   EXPECT_TRUE(carousel_core::listCarouselFolder(folder.file("c.zip")).empty());  // a file, not a folder
+}
+
+// A picture carousel passes over, without a word, every file that does not
+// begin like a picture the loader reads, and keeps the folder's order (by
+// time, then by name) for the rest.
+TEST(CarouselFileEntryTest, PictureListingPassesOverOtherFilesQuietly) {
+  test_support::MixedPictureFolder folder(4, 4);
+  ASSERT_TRUE(folder.written);
+  for (const char* name : {"a.png", "b.txt", "d.png", "e.txt", "f.png", "g.png"}) touch(folder.file(name), 2000);
+  touch(folder.file("c.bmp"), 1000);
+
+  LogRecorder log;
+  EXPECT_EQ(names(carousel_core::listCarouselPictures(folder.path())),
+            (std::vector<std::string>{"c.bmp", "a.png", "b.txt", "g.png"}))
+      << "g.png begins like a picture: its tile's loader says why it cannot read it";
+  EXPECT_EQ(names(carousel_core::listCarouselFolder(folder.path())).size(), 7u) << "the listing of every file";
+  EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
+  EXPECT_TRUE(carousel_core::listCarouselPictures(folder.file("missing")).empty());
 }
 
 }  // namespace

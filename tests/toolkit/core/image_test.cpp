@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -328,6 +329,7 @@ TEST_F(ImageTest, OnlyPngJpegAndBmpBytesAreDecoded) {
     EXPECT_EQ(image.loadImage(c.loadedAs), c.accepted);
     EXPECT_EQ(image.getWidth(), c.accepted ? 16 : 0);
     const std::vector<unsigned char> bytes = readBytes(root / "data" / c.loadedAs);
+    EXPECT_EQ(ofIsPictureFile(c.loadedAs), c.accepted);
     ofPixels pixels;
     std::string error;
     EXPECT_EQ(ofFreeImageDecode(bytes.data(), bytes.size(), c.loadedAs, pixels, error), c.accepted);
@@ -343,6 +345,33 @@ TEST_F(ImageTest, OnlyPngJpegAndBmpBytesAreDecoded) {
   const unsigned char shortPng[] = {0x89, 'P', 'N', 'G'};
   EXPECT_EQ(ofFreeImageFormatFromBytes(shortPng, sizeof shortPng), -1);
   EXPECT_EQ(ofFreeImageFormatFromBytes(nullptr, 0), -1);
+}
+
+// A folder of pictures sorted quietly: the first bytes decide whatever the
+// name, and only regular files are opened (a pipe would block the reader).
+TEST_F(ImageTest, PictureFilesAreToldByTheirFirstBytesWithoutAWord) {
+  encodeWithImageMagick(gradient(8, 8), "rgb", "", "png:" + (root / "data/a.png").string());
+  encodeWithImageMagick(gradient(8, 8), "rgb", "", "jpeg:" + (root / "data/b.txt").string());
+  encodeWithImageMagick(gradient(8, 8), "rgb", "", "bmp3:" + (root / "data/c").string());
+  encodeWithImageMagick(gradient(8, 8), "rgb", "", "gif:" + (root / "data/d.png").string());
+  writeBytes(root / "data/notes.txt", {'n', 'o', 't', 'e', 's'});
+  writeBytes(root / "data/empty.png", {});
+  writeBytes(root / "data/short.png", {0x89, 'P', 'N', 'G'});
+  fs::create_directories(root / "data/folder.png");
+  ASSERT_EQ(::mkfifo((root / "data/pipe.png").c_str(), 0600), 0);
+  struct Case {
+    const char* path;
+    bool picture;
+  } cases[] = {
+      {"a.png", true},       {"b.txt", true},       {"c", true},
+      {"d.png", false},      {"notes.txt", false},  {"empty.png", false},
+      {"short.png", false},  {"folder.png", false}, {"pipe.png", false},
+      {"missing.png", false},
+  };
+  LogRecorder log;
+  for (const Case& c : cases) EXPECT_EQ(ofIsPictureFile(c.path), c.picture) << c.path;
+  EXPECT_TRUE(ofIsPictureFile((root / "data/a.png").string())) << "an absolute path";
+  EXPECT_TRUE(log.lines().empty()) << log.lines()[0];
 }
 
 // The image library is opened with the first picture: the installed library

@@ -7,14 +7,11 @@
 #include <fstream>
 
 #include "ofDataPath.h"
-#include "ofImage.h"
-#include "ofPixels.h"
 #include "scene/SceneSound.h"
 #include "tests/games/action/guess_sound/GuessSoundFixture.h"
 #include "tests/support/LogRecorder.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/PlaceholderWords.h"
 #include "tools/action/GuessSoundContent.h"
-#include "tools/content/Placeholder.h"
 
 using namespace action::guess_sound;
 
@@ -166,39 +163,33 @@ TEST_F(GuessSoundTest, FingersHeldThroughTheSoundChaseOnceTheButtonShows) {
   frame();
 }
 
-// Every category button of the panel the game shows carries the category's
-// own words, not its internal name: its picture is the placeholder drawn
-// with those words, in the button's own fill.
-TEST_F(GuessSoundTest, CategoryButtonsShowTheCategorysWords) {
+// Every button of the panel the game shows carries the system's words, not
+// its internal name: each category button the category's own words, the
+// close and the repeat buttons what they do.
+TEST_F(GuessSoundTest, PanelButtonsShowTheSystemsWordsNotTheirNames) {
   open();
   const std::vector<GuessSoundSampleCategory>& categories = guessSoundSampleCategories();
-  TempFolder drawn;
   int buttons = 0;
   for (ofxInteractiveObject* button : core().options().getButtonsLayer()->getObjects()) {
     const std::string name = button->getName();
-    if (name.rfind("btn_category_", 0) != 0) continue;
     ++buttons;
     SCOPED_TRACE(name);
-    const std::string category = name.substr(std::string("btn_category_").size());
-    auto entry = std::find_if(categories.begin(), categories.end(),
-                              [&](const GuessSoundSampleCategory& c) { return category == c.name; });
-    ASSERT_NE(entry, categories.end());
-    ofPixels shown;
-    ASSERT_TRUE(ofLoadImage(shown, ofToDataPath("GUI/gameOptions/GuessSound/img/" + name + ".png")));
-    // The fill, read below the border at the top middle, above the words.
-    const ofColor fill = shown.getColor(shown.getWidth() / 2, 12);
-    auto drawnWith = [&](const std::string& label) {
-      const std::string file = drawn.file(name + (label == name ? "_name" : "_words") + ".png");
-      writePlaceholderImage(file, shown.getWidth(), shown.getHeight(), label, Rgba{fill.r, fill.g, fill.b, fill.a});
-      ofPixels pixels;
-      EXPECT_TRUE(ofLoadImage(pixels, file));
-      return std::vector<unsigned char>(pixels.getData(), pixels.getData() + pixels.size());
-    };
-    const std::vector<unsigned char> shownBytes(shown.getData(), shown.getData() + shown.size());
-    EXPECT_NE(shownBytes, drawnWith(name)) << "the internal name";
-    EXPECT_EQ(shownBytes, drawnWith(entry->label)) << entry->label;
+    std::string words;
+    if (name == "btn_close") words = "Выход";
+    if (name == "btn_repeat_sound") words = "Ещё раз";
+    if (name.rfind("btn_category_", 0) == 0) {
+      const std::string category = name.substr(std::string("btn_category_").size());
+      auto entry = std::find_if(categories.begin(), categories.end(),
+                                [&](const GuessSoundSampleCategory& c) { return category == c.name; });
+      ASSERT_NE(entry, categories.end());
+      words = entry->label;
+    }
+    ASSERT_FALSE(words.empty()) << "a button the test does not know";
+    const std::string picture = ofToDataPath("GUI/gameOptions/GuessSound/img/" + name + ".png");
+    EXPECT_FALSE(test_support::carriesWords(picture, name)) << "the internal name";
+    EXPECT_TRUE(test_support::carriesWords(picture, words));
   }
-  EXPECT_EQ(buttons, static_cast<int>(categories.size()));
+  EXPECT_EQ(buttons, static_cast<int>(categories.size()) + 2);
 }
 
 TEST_F(GuessSoundTest, TheCategoryNamePicksParticlesAndPrompts) {

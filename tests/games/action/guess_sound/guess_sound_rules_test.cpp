@@ -1,13 +1,17 @@
 // The rules of guess-the-sound that need no scene: which key a category
-// name takes, a picture's name from its path, the cross-fade step at a frame
-// rate, and the stages' transitions.
+// name takes, a picture's name from its path, which files of a category's
+// folder are its pictures, the cross-fade step at a frame rate, and the
+// stages' transitions.
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "games/action/guess_sound/GuessSoundPictures.h"
 #include "games/action/guess_sound/GuessSoundStage.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/MixedPictureFolder.h"
 
 using namespace action::guess_sound;
 
@@ -61,6 +65,20 @@ TEST(GuessSoundRules, APictureIsNamedByItsFileNameUpToTheFirstDot) {
       {"birds/.hidden.png", ""},
   };
   for (const auto& [path, name] : cases) EXPECT_EQ(guessSoundPictureName(path), name) << path;
+}
+
+// A category's folder gives its pictures only: the files that are no
+// picture are passed over without a word; a picture that cannot be read is
+// left out with the loader's word on it.
+TEST(GuessSoundRules, TheCategoryFolderGivesItsPicturesAndPassesOverOtherFiles) {
+  test_support::MixedPictureFolder folder(8, 8);
+  ASSERT_TRUE(folder.written);
+  LogRecorder log;
+  GuessSoundPictures pictures;
+  ASSERT_EQ(pictures.load(folder.path()), 3u);
+  EXPECT_EQ((std::vector<std::string>{pictures.name(0), pictures.name(1), pictures.name(2)}),
+            (std::vector<std::string>{"a", "b", "c"}));
+  EXPECT_TRUE(folder.quietAboutOthers(log.lines(), true));
 }
 
 TEST(GuessSoundRules, TheCrossFadeStepFollowsTheFrameRate) {

@@ -1,7 +1,7 @@
 // The colouring game's smaller controls, headless: the options panel's
-// close button on the menu and while choosing, the strip's arrow buttons,
-// the region labels hiding for a wrong tap and coming back, and the game
-// with one animation template missing from its content.
+// close button (its words, on the menu and while choosing), the strip's
+// arrow buttons, the region labels hiding for a wrong tap and coming back,
+// and the game with one animation template missing from its content.
 
 #include <algorithm>
 #include <fstream>
@@ -12,6 +12,7 @@
 #include "ofDataPath.h"
 #include "tests/games/pictures/coloring/ColoringFixture.h"
 #include "tests/support/LogRecorder.h"
+#include "tests/support/PlaceholderWords.h"
 
 namespace coloring_test {
 namespace {
@@ -31,6 +32,14 @@ class ColoringControls : public ColoringFixture {
     return std::find(sent.begin(), sent.end(), "exit") != sent.end();
   }
 };
+
+// The close button says what it does in the system's words, not its
+// internal name.
+TEST_F(ColoringControls, TheCloseButtonShowsTheSystemsWordNotItsName) {
+  const std::string picture = ofToDataPath("GUI/gameOptions/Coloring/img/btn_close.png");
+  EXPECT_FALSE(test_support::carriesWords(picture, "btn_close"));
+  EXPECT_TRUE(test_support::carriesWords(picture, "Выход"));
+}
 
 // On the menu the close button fades the screen out ("exitToGamesMenu") and
 // only its end sends "exit"; while choosing it sends "exit" the moment its

@@ -1,7 +1,8 @@
-// The picture strip on the sample content's strip folder (six pictures and
+// The picture strip on the sample content's strip folder (seven pictures and
 // one file that is no picture), headless on the stepped clock: layout and
-// labels, pages turned by swipes and springing back, taps reported by name
-// once their animation has played, and an empty folder.
+// labels, files that are no picture passed over, pages turned by swipes and
+// springing back, taps reported by name once their animation has played, and
+// an empty folder.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include "games/pictures/coloring/TapeLayout.h"
 #include "ofLoopClock.h"
 #include "tests/games/pictures/coloring/ColoringFixture.h"
+#include "ofTextConversions.h"
+#include "tests/support/LogRecorder.h"
+#include "tests/support/MixedPictureFolder.h"
 #include "tests/support/TempFolder.h"
 
 namespace coloring_test {
@@ -61,25 +65,53 @@ class TapeFixture : public ::testing::Test {
   std::vector<std::wstring> clicked;
 };
 
-TEST_F(TapeFixture, SevenEntriesMakeTwoPagesInPathOrder) {
+TEST_F(TapeFixture, SevenPicturesMakeTwoPagesInPathOrder) {
   ASSERT_EQ(tape.cells().size(), 7u);
   EXPECT_EQ(tape.pageCount, 2);
   EXPECT_EQ(tape.page, 0);
-  const std::vector<std::wstring> names = {L"ball.png",  L"car.png",  L"duck.png",    L"fish.png",
-                                           L"house.png", L"tree.png", L"zz_notes.txt"};
+  const std::vector<std::wstring> names = {L"ball.png",  L"car.png",   L"duck.png", L"fish.png",
+                                           L"house.png", L"train.png", L"tree.png"};
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(tape.cells()[i].fileName, names[i]);
   const TapeImageCell& seventh = tape.cells()[6];
   EXPECT_FLOAT_EQ(seventh.slot.x, 1515);
   EXPECT_FLOAT_EQ(seventh.slot.y, 0);
-  EXPECT_FLOAT_EQ(seventh.pictureWidth(), 0) << "no picture: an empty cell with its label";
-  EXPECT_FLOAT_EQ(seventh.x, 1515 + 455.0f / 2);
-  EXPECT_LT(seventh.labelX, seventh.x) << "the label stands centred on the slot's centre line";
+  EXPECT_FLOAT_EQ(seventh.x, 1515 + (455 - 320) / 2.0f);
   const TapeImageCell& first = tape.cells()[0];
   EXPECT_FLOAT_EQ(first.x, (455 - 320) / 2.0f);
   EXPECT_FLOAT_EQ(first.y, (256 - 200) / 2.0f);
   EXPECT_EQ(first.label, L"ball.png");
   EXPECT_GT(first.labelY, first.y + 200 + 15);
   EXPECT_FLOAT_EQ(tape.scroll, 0);
+}
+
+// Only pictures get a cell, told by their first bytes whatever their names:
+// the sample folder's note and every file of a mixed folder that is no
+// picture are passed over without a word; a picture that cannot be read is
+// passed over with the loader's word on it.
+TEST(TapeFiles, OnlyPicturesGetACellAndOtherFilesArePassedOverQuietly) {
+  {
+    LogRecorder log;
+    TapeImages tape;
+    tape.setup("games_data/Coloring/paintingImages", false);
+    EXPECT_EQ(tape.cells().size(), 7u);
+    for (const TapeImageCell& cell : tape.cells()) EXPECT_NE(cell.fileName, L"zz_notes.txt");
+    EXPECT_EQ(tape.pageCount, 2);
+    EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
+  }
+  test_support::MixedPictureFolder folder(40, 30);
+  ASSERT_TRUE(folder.written);
+  LogRecorder log;
+  TapeImages tape;
+  tape.setup(folder.path(), false);
+  ASSERT_EQ(tape.cells().size(), 3u);
+  const std::vector<std::string> pictures = test_support::MixedPictureFolder::pictures();
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    EXPECT_EQ(tape.cells()[i].fileName, utf8ToWide(pictures[i]));
+    EXPECT_FLOAT_EQ(tape.cells()[i].pictureWidth(), 40);
+    EXPECT_FLOAT_EQ(tape.cells()[i].slot.x, 505.0f * static_cast<float>(i)) << "no gap is left";
+  }
+  EXPECT_EQ(tape.pageCount, 1);
+  EXPECT_TRUE(folder.quietAboutOthers(log.lines(), true));
 }
 
 TEST_F(TapeFixture, SwipesTurnPagesPastOneHundredPixelsAndShortOnesSpringBack) {
