@@ -184,6 +184,9 @@ void writeMainMenu(const ContentFolder& folder, const std::vector<EffectListEntr
   ObjectDesc light = ObjectDesc::image("light", 1735, 712, 50, 46, kYellow);
   light.shape = PlaceholderShape::Disc;
   bolvik.objects.push_back(light);
+  // The robot appears once the heading has landed, growing from nothing
+  // (its "show_robot" scales every part): until then no part shows.
+  for (ObjectDesc& part : bolvik.objects) part.scale = {0, 0, 0};
   bolvik.objects.push_back(ObjectDesc::sound("show_bolvik", 440, 1200));
 
   LayerDesc pause("pause");
