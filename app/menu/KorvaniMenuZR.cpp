@@ -310,17 +310,30 @@ uint64_t KorvaniMenuZR::idleWaitMillis() {
   }
   if (scene.isAtRest()) return ofBaseApp::kWaitForInput;
   if (!mascotWaits()) return 0;
+  // Away with the page, the robot comes back only with a swipe or a tap.
+  if (mascotOutOfSight()) return ofBaseApp::kWaitForInput;
   const uint64_t step = 1000 / kMascotFrameRate;
   return step - ofGetElapsedTimeMillis() % step;
 }
 
 bool KorvaniMenuZR::mascotWaits() {
-  if (!fboHoldsScene || mascot.layer == nullptr) return false;
-  if (ofGetElapsedTimeMillis() / (1000 / kMascotFrameRate) != drawnMascotStep_) return false;
+  if (mascot.layer == nullptr) return false;
   for (ofxInteractiveLayer* layer : scene.getLayers()) {
     if (layer != mascot.layer && layer->changedSinceDrawn()) return false;
   }
-  return true;
+  // A robot that changes only outside the frame has no step to draw.
+  if (mascotOutOfSight()) return true;
+  return fboHoldsScene && ofGetElapsedTimeMillis() / (1000 / kMascotFrameRate) == drawnMascotStep_;
+}
+
+bool KorvaniMenuZR::mascotOutOfSight() const {
+  ofRectangle changed;
+  if (mascot.layer == nullptr || !mascot.layer->changedBounds(changed)) return false;
+  if (scene::isEmptyBox(changed)) return true;
+  // The scene's filtering margin around it: no pixel of the frame is touched.
+  const ofRectangle reach = scene::growBox(changed, kWindowMargin);
+  return reach.getMaxX() <= 0 || reach.getMaxY() <= 0 || reach.getMinX() >= static_cast<float>(scene.getNativeWidth()) ||
+         reach.getMinY() >= static_cast<float>(scene.getNativeHeight());
 }
 
 bool KorvaniMenuZR::changedArea(ofRectangle& area) {

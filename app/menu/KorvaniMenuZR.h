@@ -46,8 +46,9 @@ class KorvaniMenuZR : public MainMenu {
   bool needsDraw() override;
   // After a frame that drew nothing: with the menu taking input, its own
   // animations done and the page at rest, nothing changes until input when
-  // the scene is at rest, and nothing until the robot's next step while
-  // only the robot moves (kMascotFrameRate); otherwise 0 (every frame).
+  // the scene is at rest or only the robot moves out of sight (on the second
+  // page), and nothing until the robot's next step while only the robot
+  // moves in sight (kMascotFrameRate); otherwise 0 (every frame).
   uint64_t idleWaitMillis() override;
   // Where the picture changes: the scene's changed bounds (through the
   // fitted rectangle, grown by kWindowMargin for the scaled copy's
@@ -127,8 +128,11 @@ class KorvaniMenuZR : public MainMenu {
   // The frame buffer holds the whole scene as last drawn.
   bool fboHoldsScene = false;
   // Only the robot changed since the last draw, within the robot's step
-  // that was drawn last.
+  // that was drawn last, or wholly outside the scene's frame.
   bool mascotWaits();
+  // All the robot changed since the last draw lies outside the scene's
+  // frame: the page it travels with is the second one.
+  bool mascotOutOfSight() const;
   uint64_t drawnMascotStep_ = 0;
 
   // Last, so that they unsubscribe before anything their callbacks use goes.

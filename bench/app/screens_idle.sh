@@ -8,11 +8,15 @@
 #     frames presented in part (glXCopySubBufferMESA calls), counted by a
 #     small preload library this script compiles, and the share of them that
 #     were partial,
-#   - resident memory at the end (VmRSS) and its peak (VmHWM).
+#   - resident memory at the end (VmRSS) and its peak (VmHWM),
+#   - wake-ups a second: the voluntary context switches of the program's
+#     main thread (each sleep it leaves, for input, a timer or a frame).
 # Scenarios (--scenarios, comma-separated; all by default):
 #   rest            the main menu with the robot's layer taken out of the menu
 #                   scene, so that nothing on screen moves
 #   animating       the stock main menu, whose robot hovers and blinks
+#   second-page     the stock main menu swiped to its second page, where
+#                   the robot is off screen
 #   chess-start     the chess start menu (the menu's chess button tapped)
 #   chess-game      a one-player chess game waiting for the child's move
 #   lesson          the first chess lesson waiting for the child
@@ -59,7 +63,7 @@ set -euo pipefail
 seconds=10
 runs=3
 settle=10
-scenarios=rest,animating,chess-start,chess-game,lesson,robot-carousel,fish,coloring
+scenarios=rest,animating,second-page,chess-start,chess-game,lesson,robot-carousel,fish,coloring
 builds=()
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -175,6 +179,8 @@ prepare() {
 
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# The main thread's voluntary context switches so far.
+wakeups() { awk '/^voluntary_ctxt_switches/{print $2}' "/proc/$1/task/$1/status"; }
 # "whole part" presents so far.
 presents() { cat "$1" 2>/dev/null || echo "0 0"; }
 
@@ -197,6 +203,17 @@ click() {
   sleep 0.3
 }
 
+# A swipe to the left along the menu's bottom edge, and the wait for the
+# second page to come to rest.
+swipe_to_second_page() {
+  local log=$1 rests
+  rests=$(grep -c 'menu: page 1 at rest' "$log" || true)
+  xdotool mousemove 1300 1050 mousedown 1
+  for step in 1200 1100 1000 900 800 700 600 500 400 300; do xdotool mousemove $step 1050; sleep 0.03; done
+  xdotool mouseup 1
+  wait_line "$log" 'menu: page 1 at rest' $((rests + 1))
+}
+
 # Opens the game TYPE from the main menu (shown and taking input) and waits
 # for its COUNT-th "Effect started" line: a click on its button (its place
 # and size from the content: the button's object file and the header of its
@@ -208,14 +225,7 @@ open_game() {
   # The page the menu rests on (it comes back on the page it was left on).
   local shown
   shown=$(grep -oE 'menu: page [0-9]+ at rest' "$log" | tail -n 1 | awk '{print $3}')
-  if [ "$page" = 1 ] && [ "${shown:-0}" != 1 ]; then
-    local rests
-    rests=$(grep -c 'menu: page 1 at rest' "$log" || true)
-    xdotool mousemove 1300 1050 mousedown 1
-    for step in 1200 1100 1000 900 800 700 600 500 400 300; do xdotool mousemove $step 1050; sleep 0.03; done
-    xdotool mouseup 1
-    wait_line "$log" 'menu: page 1 at rest' $((rests + 1))
-  fi
+  if [ "$page" = 1 ] && [ "${shown:-0}" != 1 ]; then swipe_to_second_page "$log"; fi
   click "$x" "$y"
   wait_line "$log" "Effect started: $type" "$count"
 }
@@ -226,6 +236,10 @@ reach() {
   local scenario=$1 log=$2
   case "$scenario" in
     rest | animating) wait_line "$log" 'menu: takes input' ;;
+    second-page)
+      wait_line "$log" 'menu: takes input'
+      swipe_to_second_page "$log"
+      ;;
     chess-start | chess-game | lesson)
       wait_line "$log" 'menu: takes input'
       click 1590 550 # the main menu's chess button
@@ -351,7 +365,7 @@ print(page, int(x - 1920 * page + w / 2), int(y + h / 2))
 EOF
 }
 
-# run BUILD_INDEX SCENARIO: prints "cpu_share frames_per_second partial_share rss_mib hwm_mib"
+# run BUILD_INDEX SCENARIO: prints "cpu_share frames_per_second partial_share rss_mib hwm_mib wakeups_per_second"
 run_once() {
   local index=$1 scenario=$2 build=${builds[$1]}
   local dir="$work/run" variant=animating
@@ -369,16 +383,18 @@ run_once() {
   if ! reach "$scenario" "$dir/out.log"; then
     kill $pid 2>/dev/null || true
     wait $pid 2>/dev/null || true
-    echo "nan nan nan nan nan"
+    echo "nan nan nan nan nan nan"
     return
   fi
   sleep "$settle"
-  local c0 p0 t0 c1 p1 t1 rss hwm
+  local c0 p0 t0 w0 c1 p1 t1 w1 rss hwm
   c0=$(cpu_ticks $pid)
+  w0=$(wakeups $pid)
   p0=$(presents "$dir/swaps")
   t0=$(date +%s.%N)
   sleep "$seconds"
   c1=$(cpu_ticks $pid)
+  w1=$(wakeups $pid)
   p1=$(presents "$dir/swaps")
   t1=$(date +%s.%N)
   if ! kill -0 $pid 2>/dev/null; then
@@ -386,7 +402,7 @@ run_once() {
     wait $pid 2>/dev/null
     echo "the program ended during the measurement (exit $?); the end of its output:" >&2
     tail -n 15 "$dir/out.log" >&2
-    echo "nan nan nan nan nan"
+    echo "nan nan nan nan nan nan"
     return
   fi
   rss=$(awk '/^VmRSS/{print $2}' "/proc/$pid/status")
@@ -398,8 +414,8 @@ t = $t1 - $t0
 whole0, part0 = map(int, '$p0'.split())
 whole1, part1 = map(int, '$p1'.split())
 frames = (whole1 - whole0) + (part1 - part0)
-print('%.4f %.1f %.3f %.1f %.1f' % (($c1 - $c0) / $ticks / t, frames / t, (part1 - part0) / frames if frames else 0,
-                                     $rss / 1024, $hwm / 1024))"
+print('%.4f %.1f %.3f %.1f %.1f %.1f' % (($c1 - $c0) / $ticks / t, frames / t, (part1 - part0) / frames if frames else 0,
+                                          $rss / 1024, $hwm / 1024, ($w1 - $w0) / t))"
 }
 
 for i in "${!builds[@]}"; do prepare "${builds[$i]}" "$work/content$i"; done
@@ -415,8 +431,8 @@ for scenario in "${scenario_list[@]}"; do
       echo "$scenario $i $line" >>"$results"
       rest=$(last_game_rest "$work/run/out.log")
       echo "$scenario $i $rest" >>"$work/rests"
-      printf '%-24s run %d  %-40s cpu %6.1f%% of a core  %6.1f frames/s (%3.0f%% partial)  rss %6.1f MiB  peak %6.1f MiB  %s\n' \
-        "$scenario" "$run" "${builds[$i]}" $(echo "$line" | awk '{print $1 * 100, $2, $3 * 100, $4, $5}') "$rest"
+      printf '%-24s run %d  %-40s cpu %6.1f%% of a core  %6.1f frames/s (%3.0f%% partial)  rss %6.1f MiB  peak %6.1f MiB  %6.1f wake-ups/s  %s\n' \
+        "$scenario" "$run" "${builds[$i]}" $(echo "$line" | awk '{print $1 * 100, $2, $3 * 100, $4, $5, $6}') "$rest"
     done
   done
 done
@@ -439,7 +455,7 @@ for scenario in scenarios:
             continue
         med = [statistics.median(col) for col in zip(*mine)]
         seen = sorted(rests.get((scenario, i), set()) - {"-"})
-        print("  %-24s %-40s cpu %6.1f%% of a core  %6.1f frames/s (%3.0f%% partial)  rss %6.1f MiB  peak %6.1f MiB  (%d runs)%s"
-              % (scenario, build, med[0] * 100, med[1], med[2] * 100, med[3], med[4], len(mine),
+        print("  %-24s %-40s cpu %6.1f%% of a core  %6.1f frames/s (%3.0f%% partial)  rss %6.1f MiB  peak %6.1f MiB  %6.1f wake-ups/s  (%d runs)%s"
+              % (scenario, build, med[0] * 100, med[1], med[2] * 100, med[3], med[4], med[5], len(mine),
                  "  " + " / ".join(seen) if seen else ""))
 EOF

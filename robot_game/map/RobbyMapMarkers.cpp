@@ -96,7 +96,13 @@ void RobbyMapMarkers::onCellEvent(ofVec3f& event) {
 void RobbyMapMarkers::update() {
   player_.update();
   advanceStars();
-  starsAdvanced = true;
+  // The badges' rays turn 30 degrees a second, once for every badge shown.
+  const float turn = 30.0f / ofGetFrameRate();
+  for (const auto& [name, icon] : shownIcons) {
+    (void)icon;
+    if (name.rfind("show_icon_checkpoint_rays_", 0) == 0) checkpointAngle += turn;
+    if (name == "show_icon_finish") finishAngle += turn;
+  }
 }
 
 void RobbyMapMarkers::stepRecord(Animation& record) {
@@ -143,20 +149,15 @@ void RobbyMapMarkers::draw() {
   ofSetColor(255);
   float sx = std::min(map->cellWidth / 216.0f, 1.0f);
   float sy = std::min(map->cellHeight / 216.0f, 1.0f);
-  if (!starsAdvanced) advanceStars();
-  starsAdvanced = false;
   for (RobbyStar& s : map->stars) s.draw();
-  float turn = 30.0f / ofGetFrameRate();
   ofSetColor(255);
   for (auto& [name, icon] : shownIcons) {
     if (name.rfind("show_icon_stop_", 0) == 0) {
       drawCentred(stopIcon, icon.x, icon.y, icon.scale * sx, icon.scale * sy, 0);
     } else if (name.rfind("show_icon_checkpoint_rays_", 0) == 0) {
-      checkpointAngle += turn;
       drawCentred(checkpointRays, icon.x, icon.y, icon.scale * sx, icon.scale * sy, checkpointAngle);
       drawCentred(checkpointLike, icon.x, icon.y, icon.scale * sx, icon.scale * sy, 0);
     } else if (name == "show_icon_finish") {
-      finishAngle += turn;
       ofVec3f c = board.getCenter();
       drawCentred(finishRays, c.x, c.y, icon.scale, icon.scale, finishAngle);
       drawCentred(finishLike, c.x, c.y, icon.scale, icon.scale, 0);

@@ -45,15 +45,18 @@ class RobbyMapMarkers {
   // The map whose stars and board the markers show (null: nothing drawn).
   void setMap(RobbyMap* newMap) { map = newMap; }
   void onCellEvent(ofVec3f& event);
-  // Advances the icons and the map's stars (which draw() advances instead
-  // for a caller that only draws).
+  // Advances the icons, their turning rays and the map's stars.
   void update();
+  // Draws them as the last update left them.
   void draw();
   // No icon shown, no overlay fading and no star twinkling or fading.
   bool isAtRest() const;
   bool isAnimationPlaying(const std::string& name, bool contains) const;
 
   const std::map<std::string, Icon>& getShownIcons() const { return shownIcons; }
+  // The turn of the checkpoint badges' rays and of the finish badge's, in degrees.
+  float getCheckpointRaysAngle() const { return checkpointAngle; }
+  float getFinishRaysAngle() const { return finishAngle; }
   // The running animations: each update applies the name rules and sizes
   // the icon a "show_icon_" record names; a stopped record's icon goes.
   AnimationPlayer& player() { return player_; }
@@ -83,7 +86,6 @@ class RobbyMapMarkers {
   float finishAngle = 0;
   std::map<std::string, Icon> shownIcons;
   AnimationPlayer player_;
-  bool starsAdvanced = false;  // by update() since the last draw()
   // After the player: the subscriptions end before it goes.
   ofEventListener stepListener_, endListener_;
 };

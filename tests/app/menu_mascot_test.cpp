@@ -56,6 +56,36 @@ TEST_F(MascotTest, AppearsAfterTheHeadingAndBlinksAtOnce) {
   EXPECT_TRUE(mascotPlaying("eye_left_yscale"));
 }
 
+// Through the logo intro and the main screen's appearance no part of the
+// robot shows; when the heading has landed it grows from nothing, eyes and
+// all, and never shrinks on the way to its full size.
+TEST_F(MascotTest, NothingOfTheRobotShowsBeforeItGrowsOnce) {
+  ofxInteractiveObject* body = object("bolvik", "body");
+  ASSERT_NE(body, nullptr);
+  int framesBefore = 0, framesGrowing = 0;
+  float lastScale = 0;
+  ASSERT_TRUE(until([&] {
+    const bool growing = mascotPlaying("show_robot") || mascot().shown;
+    if (!growing) {
+      ++framesBefore;
+      for (ofxInteractiveObject* part : menu->scene.getLayer("bolvik")->getObjects()) {
+        if (part->getType() == RESOURCE_SOUND) continue;
+        const bool shows = part->getScale().x > 0 && part->getScale().y > 0 && part->getColor().a > 0;
+        EXPECT_FALSE(shows) << part->getName() << " shows before the robot appears, " << framesBefore
+                            << " frames after the menu loaded";
+      }
+    } else {
+      ++framesGrowing;
+      EXPECT_GE(body->getScale().x, lastScale) << "frame " << framesGrowing << " of the appearance";
+      lastScale = body->getScale().x;
+    }
+    return mascot().shown;
+  }));
+  EXPECT_GT(framesBefore, 60) << "the logo intro ran";
+  EXPECT_GT(framesGrowing, 30);
+  EXPECT_NEAR(body->getScale().x, 1.1f, 1e-4);
+}
+
 TEST_F(MascotTest, GlancesStayWithinTenPixelsOfTheRestPlaces) {
   showMascot();
   ofVec3f rest = mascot().eyes.rightRest();

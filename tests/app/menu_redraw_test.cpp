@@ -58,6 +58,15 @@ class MenuRedrawTest : public MenuFixture {
     }
     return -1;
   }
+  // Frames until the menu says the page is at rest; the number drawn, or -1.
+  int framesUntilPage(int page, int limit = 600) {
+    int drawn = 0;
+    for (int i = 0; i < limit; ++i) {
+      if (menu->pageAtRest == page && menu->pages.atRest()) return drawn;
+      drawn += loopFrame() ? 1 : 0;
+    }
+    return -1;
+  }
   int drawnIn(int frames) {
     int drawn = 0;
     for (int i = 0; i < frames; ++i) drawn += loopFrame() ? 1 : 0;
@@ -81,6 +90,26 @@ TEST_F(MenuRedrawTest, AMenuAtRestDrawsNoFrame) {
   ASSERT_GE(framesUntilRest(), 0);
   EXPECT_EQ(drawnIn(600), 0);
   EXPECT_TRUE(menu->scene.isAtRest());
+}
+
+// The second page: the hovering, blinking robot travels with the first page
+// and is out of the frame. The menu draws nothing and waits for input there,
+// and the robot is drawn again once the first page slides back.
+TEST_F(MenuRedrawTest, TheSecondPageAtRestWaitsForInput) {
+  ofxInteractiveObject* body = object("bolvik", "body");
+  ASSERT_NE(body, nullptr);
+  const float home = body->getPosition().x;
+  menu->slideToPage(1);
+  EXPECT_GE(framesUntilPage(1), 10) << "the second page slides in";
+  EXPECT_FALSE(menu->mascot.player.getAnimations().empty()) << "the robot still hovers, away with the first page";
+  EXPECT_EQ(drawnIn(600), 0);
+  EXPECT_FALSE(menu->needsDraw());
+  EXPECT_EQ(menu->idleWaitMillis(), ofBaseApp::kWaitForInput);
+
+  menu->slideToPage(0);
+  EXPECT_GE(framesUntilPage(0), 10) << "the first page slides back";
+  EXPECT_EQ(drawnIn(60), 60) << "the robot hovers in sight again";
+  EXPECT_FLOAT_EQ(body->getPosition().x, home);
 }
 
 TEST_F(MenuRedrawTest, EachCauseBringsFramesUntilRestAgain) {

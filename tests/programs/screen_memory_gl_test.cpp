@@ -16,12 +16,16 @@
 // The figures are printed per game: resident memory before the first
 // opening, after the first closing, after the last one and after each.
 //
+// A whole session is held too (SessionMemory below): the main menu, and
+// every game opened from it in the table's order and closed, twice over.
+//
 // What a game holds on its first screen (its menu, mostly) is bounded too:
 // in the last cycle, the resident memory once the game has loaded and drawn
 // its first screen, less that before it was opened. The program's own main
 // menu and libraries come on top of it, and the whole is to stay within
 // 250 MB on a 1920 x 1080 screen.
 
+#include "app/menu/KorvaniMenuZR.h"
 #include "ofGLNames.h"
 #include "platform/process/HeapTop.h"
 #include "tests/programs/GameRunFixture.h"
@@ -173,5 +177,103 @@ TEST_P(ScreenMemory, ClosingTheGameGivesBackWhatOpeningItTook) {
 
 INSTANTIATE_TEST_SUITE_P(BuiltGames, ScreenMemory, ::testing::ValuesIn(game_run::builtTypes()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// A session as a class has it: the main menu on the whole sample content,
+// and every built game of the table opened from it in the table's order,
+// played with a tap and closed, back to the menu each time; then the whole
+// round again, in one process. The first round may keep what first openings
+// keep for good (the driver's set-up for each kind of drawing, the shared
+// caches, the allocator's arenas); the second must bring the menu back
+// within kSecondRoundMb of where the first left it, and with as many GL
+// objects alive. A game or a cache that keeps what each opening took grows
+// it by more in every round.
+constexpr int kSessionRounds = 2;
+constexpr double kSecondRoundMb = 10.0;
+
+class SessionMemory : public game_run::GameRunFixture {
+ protected:
+  SessionMemory() { finishEachFrame_ = true; }
+  void TearDown() override {
+    menu_.reset();  // with the context still current
+    GameRunFixture::TearDown();
+  }
+
+  // Frames of the menu alone, drawn into the frame buffer as the program
+  // draws it when no game runs.
+  void menuFrames(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock_.stepFrame(60);
+      menu_->update();
+      if (!menu_->needsDraw()) continue;
+      fbo_.begin();
+      ofClear(0, 0, 0, 255);
+      menu_->draw();
+      fbo_.end();
+      glFinish();
+    }
+  }
+  // The menu's scene loaded and its intro played until it takes input.
+  bool showMenu() {
+    const auto limit = game_run::Clock::now() + std::chrono::seconds(120);
+    while (!(menu_->isShown() && menu_->subState == KorvaniMenuZR::kInteractive)) {
+      if (game_run::Clock::now() > limit) return false;
+      menuFrames(1);
+      if (ofxInteractive::loadingCount() > 0) std::this_thread::sleep_for(std::chrono::microseconds(300));
+    }
+    return true;
+  }
+  // The game opened from the hidden menu, loaded, tapped in the middle
+  // (where most menus have their play button) and closed; the menu shown
+  // again for a second.
+  void play(const std::string& type) {
+    menu_->hide();
+    start(type);
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(loadFully()) << type << ": the scenes did not finish loading";
+    frames(30);
+    tap(game_run::kTaps[0][0], game_run::kTaps[0][1], 100);
+    EXPECT_TRUE(loadFully()) << type << ": the scenes its tap opened did not finish loading";
+    frames(30);
+    effect_.reset();
+    tesmira::MemoryReturn::trim();
+    menu_->show();
+    menuFrames(60);
+  }
+
+  std::unique_ptr<KorvaniMenuZR> menu_;
+};
+
+TEST_F(SessionMemory, ASecondRoundOfEveryGameBringsTheMenuBackWhereTheFirstLeftIt) {
+  ASSERT_TRUE(kDrawnOnTheCallingThread);
+  ASSERT_TRUE(kHeapAsTheProgram);
+  ASSERT_NO_FATAL_FAILURE(prepare(""));
+  menu_ = std::make_unique<KorvaniMenuZR>();
+  menu_->endProcess = [] {};
+  ASSERT_TRUE(showMenu()) << "the menu never took input";
+  menuFrames(60);
+  std::vector<double> resident = {residentMb()};
+  std::vector<ofGLNameCounts> names = {ofGetGLNameCounts()};
+  std::ostringstream figures;
+  figures << std::fixed << std::setprecision(1) << "the menu: " << resident[0] << " MB at the start";
+  for (int round = 1; round <= kSessionRounds; ++round) {
+    figures << "; round " << round << ":";
+    for (const std::string& type : game_run::builtTypes()) {
+      ASSERT_NO_FATAL_FAILURE(play(type));
+      figures << " " << type << " " << residentMb();
+    }
+    resident.push_back(residentMb());
+    names.push_back(ofGetGLNameCounts());
+  }
+  figures << "; after each round:";
+  for (std::size_t i = 1; i < resident.size(); ++i) figures << " " << resident[i];
+  std::cout << figures.str() << std::endl;
+  RecordProperty("resident_mb_second_round", std::to_string(resident[2] - resident[1]));
+  for (int kind = 0; kind < kOfGLNameKinds; ++kind) {
+    EXPECT_EQ(names[2].live[kind], names[1].live[kind])
+        << "the second round left another number of " << ofGLNameKindName(static_cast<ofGLNameKind>(kind))
+        << "s alive than the first";
+  }
+  EXPECT_LE(resident[2] - resident[1], kSecondRoundMb) << figures.str();
+}
 
 }  // namespace

@@ -18,7 +18,7 @@ class MarkersTest : public RobotGameFixture {
     for (int i = 0; i < n; ++i) {
       clock.stepFrame(60);
       markers.update();
-      markers.draw();  // the stars, advanced by update() as every frame of the game does
+      markers.draw();
       map.update();
     }
   }
@@ -103,6 +103,42 @@ TEST_F(MarkersTest, TwoCheckpointArrivalsRunTwoBadgesOverOneIcon) {
   EXPECT_EQ(markers.getShownIcons().size(), 1u);
   EXPECT_TRUE(markers.isAnimationPlaying("checkpoint", true));
   EXPECT_FALSE(markers.isAnimationPlaying("checkpoint", false));
+}
+
+// Whatever is drawn, and however often (a frame drawn in several parts, a
+// frame drawn again), only updates move the badges' rays and the stars.
+TEST_F(MarkersTest, RaysAndStarsMoveInUpdatesOnly) {
+  loadMap(4, 3, "<tile_2_1 type=\"3\"/><tile_3_2 type=\"4\"/><tile_0_0 type=\"2\"/>");
+  markers.setMap(&map);
+  ASSERT_EQ(map.stars.size(), 1u);
+  event(centreOf(2, 1).x, centreOf(2, 1).y, 3);
+  event(centreOf(3, 2).x, centreOf(3, 2).y, 4);
+  const RobbyStar& star = map.stars[0];
+  // 30 degrees a second at 60 frames a second, while both badges show.
+  const float turn = 0.5f;
+  int starSteps = 0;
+  for (int frame = 1; frame <= 600; ++frame) {
+    const int starFrameBefore = star.frame;
+    clock.stepFrame(60);
+    markers.update();
+    starSteps += star.frame != starFrameBefore ? 1 : 0;
+    if (frame <= 30) {
+      ASSERT_EQ(markers.getShownIcons().size(), 2u) << "frame " << frame;
+      EXPECT_NEAR(markers.getCheckpointRaysAngle(), turn * frame, 1e-3);
+      EXPECT_NEAR(markers.getFinishRaysAngle(), turn * frame, 1e-3);
+    }
+    const float checkpoint = markers.getCheckpointRaysAngle(), finish = markers.getFinishRaysAngle();
+    const int starFrame = star.frame;
+    const bool starAnimating = star.animating;
+    // The clock runs on between the update and the draws.
+    clock.stepFrame(60);
+    for (int part = 0; part < 3; ++part) markers.draw();
+    ASSERT_EQ(markers.getCheckpointRaysAngle(), checkpoint) << "frame " << frame;
+    ASSERT_EQ(markers.getFinishRaysAngle(), finish) << "frame " << frame;
+    ASSERT_EQ(star.frame, starFrame) << "frame " << frame;
+    ASSERT_EQ(star.animating, starAnimating) << "frame " << frame;
+  }
+  EXPECT_GT(starSteps, 0) << "the star twinkled";
 }
 
 TEST_F(MarkersTest, ACollectedStarFadesAndIsDroppedOneUpdateAfterTheFade) {

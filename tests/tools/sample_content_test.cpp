@@ -15,6 +15,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -250,9 +251,9 @@ TEST(SampleContent, EveryGameHasABackdropColourOfItsOwn) {
 
 // The program draws its version text in white at the menu's bottom-right
 // corner (30 px in, its baseline one text height above the bottom): there it
-// lies on the menu backdrop's plain fill, not half on the backdrop's darker
-// border.
-TEST(SampleContent, TheVersionLabelLiesOnTheMenuBackdropNotOnItsBorder) {
+// lies on one even ground of the menu backdrop, dark enough for white text to
+// read (a contrast of 4.5:1 or more), not half on the backdrop's border.
+TEST(SampleContent, TheVersionLabelLiesOnAnEvenGroundThatWhiteReadsOn) {
   const Shared g;
   ofxFTGLFont font;
   ASSERT_TRUE(font.loadFont((g.data() / "GUI/HelveticaNeueCyr-Bold.otf").string(), 16, true, false, false, 0, 72));
@@ -267,14 +268,23 @@ TEST(SampleContent, TheVersionLabelLiesOnTheMenuBackdropNotOnItsBorder) {
   const int left = std::atoi(at->Attribute("x")), top = std::atoi(at->Attribute("y"));
   ofPixels backdrop;
   ASSERT_TRUE(ofLoadImage(backdrop, (g.data() / doc.RootElement()->FirstChildElement("fileName")->GetText()).string()));
-  const ofColor fill = backdrop.getColor(backdrop.getWidth() / 2, backdrop.getHeight() / 2);
-  int off = 0;
-  for (int y = static_cast<int>(label.y); y <= static_cast<int>(label.getBottom()); ++y) {
-    for (int x = static_cast<int>(label.x); x <= static_cast<int>(label.getRight()); ++x) {
-      if (backdrop.getColor(x - left, y - top) != fill) ++off;
+  // Under the label and 4 px around it.
+  const int x0 = static_cast<int>(label.x) - 4, y0 = static_cast<int>(label.y) - 4;
+  const ofColor ground = backdrop.getColor(x0 - left, y0 - top);
+  int uneven = 0;
+  for (int y = y0; y <= static_cast<int>(label.getBottom()) + 4; ++y) {
+    for (int x = x0; x <= static_cast<int>(label.getRight()) + 4; ++x) {
+      if (backdrop.getColor(x - left, y - top) != ground) ++uneven;
     }
   }
-  EXPECT_EQ(off, 0) << "label " << label.x << " " << label.y << " " << label.width << " x " << label.height;
+  EXPECT_EQ(uneven, 0) << "label " << label.x << " " << label.y << " " << label.width << " x " << label.height;
+  auto linear = [](int v) {
+    const double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  const double luminance = 0.2126 * linear(ground.r) + 0.7152 * linear(ground.g) + 0.0722 * linear(ground.b);
+  EXPECT_GE(1.05 / (luminance + 0.05), 4.5) << "white on (" << int(ground.r) << ", " << int(ground.g) << ", "
+                                             << int(ground.b) << ")";
 }
 
 }  // namespace sample_content_test

@@ -3,9 +3,11 @@
 #include "tools/action/GuessSoundContent.h"
 #include "tools/content/SceneContent.h"
 
+#include <cairo.h>
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -27,6 +29,45 @@ void writeFonts(const ContentFolder& folder) {
                                        "/usr/share/fonts/truetype/liberation/LiberationSans-Bold.ttf"});
   folder.copyFirstExisting(kLabelFont, {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                         "/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"});
+}
+
+// The menu's backdrop: 8 px larger on every side than the screen, so that
+// the placeholder's darker border shows 8 px wide, with a dark plate in the
+// bottom-right corner under the version label that the program draws there
+// in white (white on the light blue fill could hardly be read). The plate is
+// part of the backdrop's picture, so it fades in with it.
+const char* const kMenuBackdrop = "mainMenuZR/img/mainBackground.png";
+const Rgba kMenuFill{225, 235, 250, 255};
+const Rgba kVersionPlate{30, 60, 120, 255};
+// The plate's top-left corner on the screen; it runs past the right and
+// bottom edges. The label (about 60 x 12 px, 30 px from the right edge and
+// its own height from the bottom) has 15 px of plate around it.
+constexpr double kPlateX = 1816, kPlateY = 1042, kPlateRadius = 12;
+
+void writeMenuBackdrop(const ContentFolder& folder) {
+  const std::string path = folder.prepare(kMenuBackdrop);
+  writePlaceholderImage(path, 1936, 1096, " ", kMenuFill, PlaceholderShape::Rectangle);
+  cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(picture);
+    throw std::runtime_error("cannot read " + path);
+  }
+  cairo_t* cr = cairo_create(picture);
+  // In the picture's pixels: it lies 8 px up and left of the screen.
+  const double x = kPlateX + 8, y = kPlateY + 8, r = kPlateRadius;
+  const double right = cairo_image_surface_get_width(picture) + r, bottom = cairo_image_surface_get_height(picture) + r;
+  cairo_new_sub_path(cr);
+  cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+  cairo_line_to(cr, right, y);
+  cairo_line_to(cr, right, bottom);
+  cairo_line_to(cr, x, bottom);
+  cairo_close_path(cr);
+  cairo_set_source_rgb(cr, kVersionPlate.r / 255.0, kVersionPlate.g / 255.0, kVersionPlate.b / 255.0);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  const cairo_status_t status = cairo_surface_write_to_png(picture, path.c_str());
+  cairo_surface_destroy(picture);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
 }
 
 // One entry per effect type, in the table's order, its button named after the type.
@@ -100,12 +141,9 @@ void writeMainMenu(const ContentFolder& folder, const std::vector<EffectListEntr
   scene.xmlPath = "mainMenuZR/game.xml";
 
   LayerDesc main("main");
-  // 8 px larger on every side than the screen: the placeholder's darker
-  // border then shows 8 px wide, below the version label that the program
-  // draws in the bottom-right corner (its full 16 px ran through the label).
-  ObjectDesc background = ObjectDesc::image("mainBackground", -8, -8, 1936, 1096, Rgba{225, 235, 250, 255});
-  background.shape = PlaceholderShape::Rectangle;
-  background.label = " ";
+  ObjectDesc background = ObjectDesc::image("mainBackground", -8, -8, 1936, 1096, kMenuFill);
+  background.fileName = kMenuBackdrop;
+  writeMenuBackdrop(folder);
   background.colour.a = 0;
   main.objects.push_back(background);
   ObjectDesc logo = ObjectDesc::image("logo", 660, 340, 600, 400, kYellow);
@@ -157,33 +195,38 @@ void writeMainMenu(const ContentFolder& folder, const std::vector<EffectListEntr
   buttons.objects.push_back(ObjectDesc::sound("sound_show_button2", 880, 120));
   buttons.objects.push_back(ObjectDesc::sound("sound_click_button", 1046, 80));
 
+  // The robot stands in the bottom-right corner, its signal fires left of
+  // the version plate.
   LayerDesc bolvik("bolvik");
-  ObjectDesc body = ObjectDesc::button("body", 1660, 760, 200, 270, kGrey);
+  ObjectDesc body = ObjectDesc::button("body", 1620, 760, 200, 270, kGrey);
   body.label = "robot";
   bolvik.objects.push_back(body);
   for (const char* eye : {"eyeLeft", "eyeRight"}) {
-    ObjectDesc e = ObjectDesc::button(eye, eye[3] == 'L' ? 1700 : 1770, 810, 50, 50, kWhite);
+    ObjectDesc e = ObjectDesc::button(eye, eye[3] == 'L' ? 1660 : 1730, 810, 50, 50, kWhite);
     e.shape = PlaceholderShape::Disc;
     e.label = "o";
     e.colour.a = 0;
     bolvik.objects.push_back(e);
   }
-  ObjectDesc mouth = ObjectDesc::image("mouth", 1720, 900, 80, 30, kRed);
+  ObjectDesc mouth = ObjectDesc::image("mouth", 1680, 900, 80, 30, kRed);
   mouth.colour.a = 0;
   bolvik.objects.push_back(mouth);
-  ObjectDesc info = ObjectDesc::button("button_info", 1830, 740, 70, 70, kBlue);
+  ObjectDesc info = ObjectDesc::button("button_info", 1790, 740, 70, 70, kBlue);
   info.label = "i";
   info.shape = PlaceholderShape::Disc;
   bolvik.objects.push_back(info);
   for (int i = 0; i < 3; ++i) {
-    ObjectDesc fire = ObjectDesc::image("fire_" + std::to_string(i), 1690 + i * 55.0f, 1038, 36, 36, kOrange);
+    ObjectDesc fire = ObjectDesc::image("fire_" + std::to_string(i), 1650 + i * 55.0f, 1038, 36, 36, kOrange);
     fire.shape = PlaceholderShape::Disc;
     fire.colour.a = 0;
     bolvik.objects.push_back(fire);
   }
-  ObjectDesc light = ObjectDesc::image("light", 1735, 712, 50, 46, kYellow);
+  ObjectDesc light = ObjectDesc::image("light", 1695, 712, 50, 46, kYellow);
   light.shape = PlaceholderShape::Disc;
   bolvik.objects.push_back(light);
+  // The robot appears once the heading has landed, growing from nothing
+  // (its "show_robot" scales every part): until then no part shows.
+  for (ObjectDesc& part : bolvik.objects) part.scale = {0, 0, 0};
   bolvik.objects.push_back(ObjectDesc::sound("show_bolvik", 440, 1200));
 
   LayerDesc pause("pause");
