@@ -142,6 +142,55 @@ TEST_F(SeasonsGameTest, EachDeliveryGoesToTheLeastLoadedHedgehog) {
   for (const auto& hog : game->hedgehogs()) EXPECT_EQ(hog->carried().size(), 1u);
 }
 
+// A walker given more things than the others piles them up: autumn's five
+// good things go to four hedgehogs, the fifth onto the first hedgehog's
+// pile; winter's four all ride on the sledge. Each lands where it flew and
+// each stays in sight: no carried thing lies on top of another.
+TEST_F(SeasonsGameTest, EveryThingAWalkerCarriesStaysInSight) {
+  struct Case {
+    Season season;
+    SeasonsMenu::Button button;
+    std::size_t good;
+  };
+  for (const Case& c : {Case{Season::Autumn, SeasonsMenu::Autumn, 5}, Case{Season::Winter, SeasonsMenu::Winter, 4}}) {
+    SCOPED_TRACE(seasonName(c.season));
+    open(45);
+    choose(c.button);
+    ASSERT_TRUE(until([&] { return game->reportedRest() == seasonName(c.season); }));
+    std::vector<const SeasonItem*> good;
+    for (const auto& item : game->lyingItems()) {
+      if (item->getType() != "bad") good.push_back(item.get());
+    }
+    ASSERT_EQ(good.size(), c.good);
+    for (const SeasonItem* item : good) {
+      if (c.season == Season::Autumn) game->leaves().particles.clear();
+      const ofVec3f at = item->centre();
+      tap(ofVec2f(at.x, at.y));
+      ASSERT_EQ(item->itemState, 1) << "taken and flying";
+      const ofVec3f aim = item->target();
+      ASSERT_TRUE(until([&] { return item->itemState == 2 && game->reportedRest() == seasonName(c.season); }));
+      EXPECT_EQ(item->position(), aim) << "it rides where it flew";
+    }
+    std::vector<const HedgeHog*> walkers;
+    if (c.season == Season::Winter) {
+      walkers.push_back(game->snowman());
+    } else {
+      for (const auto& hog : game->hedgehogs()) walkers.push_back(hog.get());
+    }
+    std::size_t carried = 0;
+    for (const HedgeHog* walker : walkers) {
+      const auto& things = walker->carried();
+      carried += things.size();
+      for (std::size_t i = 0; i < things.size(); ++i) {
+        for (std::size_t j = i + 1; j < things.size(); ++j) {
+          EXPECT_GE(things[i]->centre().distance(things[j]->centre()), 40.0f) << "things " << i << " and " << j;
+        }
+      }
+    }
+    EXPECT_EQ(carried, c.good);
+  }
+}
+
 // "exit" in a season fades the picture, puts every scene object back at its
 // file values and brings the menu back, growing with its clicks.
 TEST_F(SeasonsGameTest, ExitDuringASeasonFadesOutAndTheMenuGrowsAgain) {
