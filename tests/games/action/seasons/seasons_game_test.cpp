@@ -102,19 +102,21 @@ TEST_F(SeasonsGameTest, WellDoneFollowsTheLastDeliveryAfter500Ms) {
   choose(SeasonsMenu::Summer);
   ASSERT_TRUE(until([&] { return game->state() == SeasonsState::Collect; }));
   const auto& items = game->pickedItems();
+  std::size_t good = 0;
   for (const auto& item : items) {
     if (item->getType() == "bad") continue;
     const ofVec3f c = item->centre();
     tap(ofVec2f(c.x, c.y));
+    ++good;
   }
+  // The sample summer: three apples, three pears and a toadstool.
+  ASSERT_EQ(good, 6u);
   EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const auto& i) { return i->getType() == "bad"; }));
   ASSERT_TRUE(until([&] { return game->allDoneTime() > 0; }));
   const uint64_t done = game->allDoneTime();
-  for (const auto& item : items) {
-    if (item->getType() != "bad") {
-      EXPECT_EQ(item->itemState, 2);
-    }
-  }
+  EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                          [](const auto& i) { return i->getType() != "bad" && i->itemState == 2; }),
+            6);
   ASSERT_TRUE(until([&] {
     if (game->state() == SeasonsState::Collect) {
       EXPECT_LE(now() - done, 500u);
@@ -139,6 +141,8 @@ TEST_F(SeasonsGameTest, EachDeliveryGoesToTheLeastLoadedHedgehog) {
     ASSERT_TRUE(until([&] { return game->reportedRest() == "summer"; }));
     ++taps;
   }
+  ASSERT_EQ(taps, 4);
+  ASSERT_EQ(game->hedgehogs().size(), 4u);
   for (const auto& hog : game->hedgehogs()) EXPECT_EQ(hog->carried().size(), 1u);
 }
 
@@ -206,9 +210,11 @@ TEST_F(SeasonsGameTest, ExitDuringASeasonFadesOutAndTheMenuGrowsAgain) {
   EXPECT_TRUE(game->lyingItems().empty());
   EXPECT_TRUE(game->pickedItems().empty());
   EXPECT_FALSE(game->snowman()->moving());
+  int looked = 0;
   for (ofxInteractiveLayer* layer : game->gameScene()->getLayers()) {
     if (layer->getName() == "menu") continue;
     for (ofxInteractiveObject* o : layer->getObjects()) {
+      ++looked;
       if (o->getType() == RESOURCE_SOUND) {
         EXPECT_TRUE(o->isFinished()) << o->getName();
         continue;
@@ -217,6 +223,8 @@ TEST_F(SeasonsGameTest, ExitDuringASeasonFadesOutAndTheMenuGrowsAgain) {
       EXPECT_EQ(o->getTargetScale(), o->getBaseScale()) << layer->getName() << "/" << o->getName();
     }
   }
+  // The sample scene's season layers hold some forty objects.
+  EXPECT_GT(looked, 30);
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   EXPECT_TRUE(game->menu().clicked(SeasonsMenu::Exit));
   // A new season starts cleanly after the early end.
