@@ -51,17 +51,40 @@ void writeLoadScene(const ContentFolder& folder) {
   writeLoadingScene(folder, "SeasonsGame/load.xml", "seasons_game", "Времена года", kSummer, kAutumn);
 }
 
-// A season's layer: its sky band (transparent until the season shows it)
+// A season's layer: its background (transparent until the season shows it)
 // and its voices.
-LayerDesc seasonLayer(const ContentFolder& folder, const std::string& name, const std::string& label, Rgba fill) {
+LayerDesc seasonLayer(const std::string& name, const ObjectDesc& background) {
   LayerDesc layer(name + "_background");
-  layer.objects.push_back(withAlpha(
-      ownPicture(folder, labelled(ObjectDesc::image("background", 0, 0, 1920, 240, fill), label, PlaceholderShape::Rectangle),
-                 name + "_sky"),
-      0));
+  layer.objects.push_back(withAlpha(background, 0));
   layer.objects.push_back(ObjectDesc::sound("voice1", 523, 500));
   layer.objects.push_back(ObjectDesc::sound("voice2", 587, 300));
   layer.objects.push_back(ObjectDesc::sound("background_sound", 196, 1500));
+  return layer;
+}
+
+// A season's layer with its name on a sky band along the top.
+LayerDesc seasonLayer(const ContentFolder& folder, const std::string& name, const std::string& label, Rgba fill) {
+  return seasonLayer(
+      name, ownPicture(folder, labelled(ObjectDesc::image("background", 0, 0, 1920, 240, fill), label,
+                                        PlaceholderShape::Rectangle),
+                       name + "_sky"));
+}
+
+// Autumn's leaves lie above this line (their window's height); the
+// season's title stands below it, between the second and third hedgehogs'
+// places, where no leaf reaches and no hedgehog stands.
+const int kLeavesBottom = 920;
+const float kAutumnTitleX = 800, kAutumnTitleY = 955;
+const int kAutumnTitleW = 370, kAutumnTitleH = 110;
+
+LayerDesc autumnLayer(const ContentFolder& folder) {
+  LayerDesc layer = seasonLayer(
+      "autumn", ownPicture(folder,
+                           labelled(ObjectDesc::image("background", kAutumnTitleX, kAutumnTitleY, kAutumnTitleW,
+                                                      kAutumnTitleH, kAutumn),
+                                    "Осень", PlaceholderShape::Rounded),
+                           "autumn_title"));
+  layer.objects.push_back(ObjectDesc::sound("leaves_sound", 1175, 150));
   return layer;
 }
 
@@ -341,6 +364,7 @@ void writeLeaves(const ContentFolder& folder) {
   leaves.turnMax = 40;
   leaves.timeToLeave = 1.5;
   leaves.timeToReturn = 4;
+  leaves.windowHeight = kLeavesBottom;
   writeFleeSettings(folder, std::string(kDir) + "settings_leaves.xml", leaves);
 }
 
@@ -477,9 +501,7 @@ void writeSeasonsContent(ContentBuild& build) {
   SceneBuilder& scenes = build.scenes();
   int order = 0;
   scenes.addLayer(kScene, order += 10, seasonLayer(folder, "summer", "Лето", kSummer));
-  LayerDesc autumn = seasonLayer(folder, "autumn", "Осень", kAutumn);
-  autumn.objects.push_back(ObjectDesc::sound("leaves_sound", 1175, 150));
-  scenes.addLayer(kScene, order += 10, autumn);
+  scenes.addLayer(kScene, order += 10, autumnLayer(folder));
   scenes.addLayer(kScene, order += 10, commonLayer(folder));
   scenes.addLayer(kScene, order += 10, winterLayer(folder));
   scenes.addLayer(kScene, order += 10, springLayer(folder));

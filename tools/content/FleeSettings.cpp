@@ -10,7 +10,7 @@ void writeFleeSettings(const ContentFolder& folder, const std::string& path, con
   xml.setValue("particles:path_to_images", settings.images);
   xml.setValue("window:use_this_resolution", 1);
   xml.setValue("window:x", 1920);
-  xml.setValue("window:y", 1080);
+  xml.setValue("window:y", settings.windowHeight);
   xml.setValue("mouse:enable", 1);
   xml.setValue("mouse:radius", settings.mouseRadius);
   xml.setValue("particles:draw_blobs", 0);

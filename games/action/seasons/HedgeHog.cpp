@@ -93,11 +93,16 @@ void HedgeHog::update() {
   if (appearRotate_.isPlaying) rotation_ = appearRotate_.getValue();
   if (goAwayRotate_.isPlaying) rotation_ = goAwayRotate_.getValue();
   if (tremble_.isPlaying) trembleAngle_ = tremble_.getValue();
-  const ofVec3f p = getCarryPoint();
-  for (SeasonItem* item : carried_) item->ride(p, static_cast<int>(rotation_));
+  for (std::size_t i = 0; i < carried_.size(); ++i) carried_[i]->ride(ridePoint(i), static_cast<int>(rotation_));
 }
 
 ofVec3f HedgeHog::getCarryPoint() const { return position_ + pivot_; }
+
+ofVec3f HedgeHog::ridePoint(std::size_t place) const {
+  const float lift = kPileStep * static_cast<float>(place);
+  const float a = rotation_ * static_cast<float>(M_PI) / 180.0f;
+  return getCarryPoint() + ofVec3f(lift * std::sin(a), -lift * std::cos(a), 0);
+}
 
 void HedgeHog::drawBody() {
   ofxInteractiveObject* shown = shownFrame();

@@ -8,11 +8,12 @@
 // back and forth (0, 1, ..., n-1, n-2, ..., 1, 0, 1, ...), one step each
 // frame in which more than 60 ms have passed; it stands on frame 0. A touch
 // makes it tremble ("trembleAnimation"); a touch while it trembles does not
-// count. Items delivered to it ride at its carry point.
+// count. Items delivered to it ride at its carry point, piled up (ridePoint).
 //
 // Frames: a walker with one frame shows it always; with none it is neither
 // drawn nor hit. The frame pictures belong to the game.
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ class HedgeHog {
   HedgeHog& operator=(const HedgeHog&) = delete;
 
   virtual ofVec3f getCarryPoint() const;
+  // Where the carried thing at `place` (0 first) rides: the carry point, each
+  // later thing lifted a step more along the walker's own up, so that a
+  // thing laid on a loaded walker stays in sight above the ones before it.
+  ofVec3f ridePoint(std::size_t place) const;
+  static constexpr float kPileStep = 50;
   virtual void update();
   virtual void draw();
   // A touch at (x, y) native: true when it hits the walker that is not

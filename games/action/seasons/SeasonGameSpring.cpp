@@ -38,6 +38,7 @@ const scene::StateTable<SpringState, SpringEvent>& springStates() {
 SeasonGameSpring::SeasonGameSpring(ofxInteractive& scene) : scene_(scene) {
   flowers_.resize(kFlowerCount);
   for (int i = 0; i < kFlowerCount; ++i) flowers_[i].setup(scene, i, kAnimations);
+  placeFlowers();
   started_ = false;
   particles_ = std::make_unique<effects::ofxParticlesSystem>();
   particles_->setup("SeasonsGame/springGame/sunflowertrail.xml", scene.getNativeWidth(), scene.getNativeHeight());
@@ -111,6 +112,23 @@ bool SeasonGameSpring::changedParts(std::vector<ofRectangle>& boxes) const {
 
 bool SeasonGameSpring::inLake(float x, float y) { return lakeRect().inside(x, y); }
 
+void SeasonGameSpring::placeFlowers() {
+  constexpr int kTries = 40;
+  const auto overlap = [](const ofRectangle& a, const ofRectangle& b) {
+    return a.width > 0 && b.width > 0 && a.x < b.getRight() && b.x < a.getRight() && a.y < b.getBottom() &&
+           b.y < a.getBottom();
+  };
+  for (int i = 0; i < kFlowerCount; ++i) {
+    for (int tries = 0; tries < kTries; ++tries) {
+      flowers_[i].place(i);
+      const ofRectangle heap = flowers_[i].heapBox();
+      bool apart = true;
+      for (int j = 0; j < i && apart; ++j) apart = !overlap(heap, flowers_[j].heapBox());
+      if (apart) break;
+    }
+  }
+}
+
 void SeasonGameSpring::update() {
   scene_.update();
   if (!scene_.isLoaded()) return;
@@ -138,7 +156,7 @@ void SeasonGameSpring::updateState() {
     if (getBackgroundAlpha() == 0) {
       taskSoundStarted_ = false;
       voice3Started_ = false;
-      for (int i = 0; i < kFlowerCount; ++i) flowers_[i].place(i);
+      placeFlowers();
       play("background_sound");
       play("voice1");
       if (ofxInteractiveObject* back = object("background")) back->setTargetColor(ofColor(255, 255, 255, 255));

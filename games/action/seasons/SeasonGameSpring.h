@@ -94,6 +94,10 @@ class SeasonGameSpring : public InteractiveEffect {
  private:
   void apply(SpringEvent event) { springState_ = springStates().next(springState_, event); }
   void updateState();
+  // Each flower at a new random point of its zone, drawn again (a few times
+  // at most) while its heap would lie on the heap of a flower placed before
+  // it: some zones overlap, and two heaps on one another read as one.
+  void placeFlowers();
   void updateDuck();
   void drawDuck();
   ofxInteractiveObject* object(const char* name) const;

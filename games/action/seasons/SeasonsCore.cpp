@@ -334,9 +334,17 @@ int SeasonsCore::leastLoadedHedgehog() const {
   return best;
 }
 
+std::size_t SeasonsCore::nextPlace(const HedgeHog& walker, int carrier) const {
+  const auto headingThere = [&](const std::unique_ptr<SeasonItem>& item) {
+    return item->itemState == 1 && item->getType() != "bad" && (season == Season::Winter || item->carrier == carrier);
+  };
+  return walker.carried().size() +
+         static_cast<std::size_t>(std::count_if(pickedItems.begin(), pickedItems.end(), headingThere));
+}
+
 void SeasonsCore::sendToHedgehog(SeasonItem& item) {
   const int i = leastLoadedHedgehog();
-  const ofVec3f p = hedgehogs[i]->getCarryPoint();
+  const ofVec3f p = hedgehogs[i]->ridePoint(nextPlace(*hedgehogs[i], i));
   item.moveTo(p.x, p.y, p.z, true);
   item.carrier = i;
   play("common", "appear_sound");

@@ -103,7 +103,13 @@ struct SeasonsCore {
   void loadObjects(const std::string& file, SeasonItems& items);
   void clearObjects();
   void updateObjects();
+  // Flies the thing to the least loaded hedgehog, to the place on its pile
+  // it will take (nextPlace).
   void sendToHedgehog(SeasonItem& item);
+  // The place on the walker's pile of the next thing sent to it: after the
+  // things it carries and the good ones flying to it (`carrier`: the
+  // hedgehog's index; in winter every flying thing goes to the snowman).
+  std::size_t nextPlace(const HedgeHog& walker, int carrier) const;
   int leastLoadedHedgehog() const;
   // Moves the lying thing at `i` to the picked ones.
   void takeLying(std::size_t i);

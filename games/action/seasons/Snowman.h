@@ -6,7 +6,8 @@
 // "appearRotateAnimationSledge" and "goAwayRotateAnimationSledge" about its
 // own pivot (12, 4). The sledge hangs 101 px left of and 95 px above the
 // snowman's centre, turned with him; items ride 90 px right of and 380 px
-// below the sledge's pivot, turned with the sledge.
+// below the sledge's pivot, turned with the sledge, piled up from there
+// (HedgeHog::ridePoint).
 
 #include "games/action/seasons/HedgeHog.h"
 

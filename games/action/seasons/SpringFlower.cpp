@@ -128,6 +128,12 @@ void SpringFlower::pose() {
   }
 }
 
+ofRectangle SpringFlower::heapBox() const {
+  if (snowObject_ == nullptr) return ofRectangle();
+  const ofVec2f size = snowObject_->getSize();
+  return ofRectangle(x_ - size.x / 2 + 5, y_ - size.y / 2 + 5, size.x, size.y);
+}
+
 SpringFlower::Look SpringFlower::flowerLook(float a) const {
   Look look = flower_;
   look.alpha = opacity(255 * a);

@@ -51,6 +51,8 @@ class SpringFlower {
   // a flower that has grown stand still again).
   bool animating() const { return grow_.isPlaying || turn_.isPlaying || melt_.isPlaying; }
   const ofRectangle& hitRect() const { return hitRect_; }
+  // The heap's box at full snow, unturned (empty without a snow object).
+  ofRectangle heapBox() const;
 
  private:
   // How one of the shared objects is drawn for this flower: its top-left

@@ -93,7 +93,7 @@ void WinterFlow::pick(float x, float y, float radius) {
   for (std::size_t i = 0; i < w.lyingItems.size();) {
     SeasonItem& item = *w.lyingItems[i];
     if (!covered && item.itemState == 0 && item.hitTest(x, y, radius)) {
-      const ofVec3f p = w.snowman->getCarryPoint();
+      const ofVec3f p = w.snowman->ridePoint(w.nextPlace(*w.snowman, 0));
       item.moveTo(p.x, p.y, p.z, true);
       w.play("common", "appear_sound");
       w.takeLying(i);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -51,17 +52,29 @@ class SeasonsGameTest : public test_support::GameScreenFixture<action::seasons::
     ASSERT_TRUE(until([&] { return game->state() == action::seasons::SeasonsState::Collect; })) << int(game->state());
     ASSERT_EQ(game->season(), season);
     seasonsSeen.push_back(season);
-    const auto& items = season == action::seasons::Season::Summer ? game->pickedItems() : game->lyingItems();
-    for (int guard = 0; guard < 40; ++guard) {
+    const bool summer = season == action::seasons::Season::Summer;
+    const auto& items = summer ? game->pickedItems() : game->lyingItems();
+    const auto toTake = [&] {
+      return std::count_if(items.begin(), items.end(), [&](const auto& item) {
+        return item->itemState == 0 && (item->getType() != "bad" || !summer);
+      });
+    };
+    // Each season of the sample content has things to take: a season that
+    // had none would hand over without a tap and prove nothing.
+    const auto things = toTake();
+    ASSERT_GT(things, 0);
+    int taps = 0;
+    for (; taps < 2 * things && toTake() > 0; ++taps) {
       const action::seasons::SeasonItem* next = nullptr;
       for (const auto& item : items) {
-        if (item->itemState == 0 && (item->getType() != "bad" || season != action::seasons::Season::Summer)) next = item.get();
+        if (item->itemState == 0 && (item->getType() != "bad" || !summer)) next = item.get();
       }
-      if (next == nullptr) break;
       if (season == action::seasons::Season::Autumn) game->leaves().particles.clear();
       const ofVec3f c = next->centre();
       tap(ofVec2f(c.x, c.y));
     }
+    ASSERT_EQ(toTake(), 0) << "every thing taken by a tap of its own";
+    EXPECT_EQ(taps, things);
     ASSERT_TRUE(until([&] { return game->state() != action::seasons::SeasonsState::Collect; }));
     ASSERT_TRUE(until([&] { return game->season() != season || game->state() == action::seasons::SeasonsState::Menu; }));
   }

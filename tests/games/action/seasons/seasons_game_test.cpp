@@ -102,19 +102,21 @@ TEST_F(SeasonsGameTest, WellDoneFollowsTheLastDeliveryAfter500Ms) {
   choose(SeasonsMenu::Summer);
   ASSERT_TRUE(until([&] { return game->state() == SeasonsState::Collect; }));
   const auto& items = game->pickedItems();
+  std::size_t good = 0;
   for (const auto& item : items) {
     if (item->getType() == "bad") continue;
     const ofVec3f c = item->centre();
     tap(ofVec2f(c.x, c.y));
+    ++good;
   }
+  // The sample summer: three apples, three pears and a toadstool.
+  ASSERT_EQ(good, 6u);
   EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const auto& i) { return i->getType() == "bad"; }));
   ASSERT_TRUE(until([&] { return game->allDoneTime() > 0; }));
   const uint64_t done = game->allDoneTime();
-  for (const auto& item : items) {
-    if (item->getType() != "bad") {
-      EXPECT_EQ(item->itemState, 2);
-    }
-  }
+  EXPECT_EQ(std::count_if(items.begin(), items.end(),
+                          [](const auto& i) { return i->getType() != "bad" && i->itemState == 2; }),
+            6);
   ASSERT_TRUE(until([&] {
     if (game->state() == SeasonsState::Collect) {
       EXPECT_LE(now() - done, 500u);
@@ -139,7 +141,58 @@ TEST_F(SeasonsGameTest, EachDeliveryGoesToTheLeastLoadedHedgehog) {
     ASSERT_TRUE(until([&] { return game->reportedRest() == "summer"; }));
     ++taps;
   }
+  ASSERT_EQ(taps, 4);
+  ASSERT_EQ(game->hedgehogs().size(), 4u);
   for (const auto& hog : game->hedgehogs()) EXPECT_EQ(hog->carried().size(), 1u);
+}
+
+// A walker given more things than the others piles them up: autumn's five
+// good things go to four hedgehogs, the fifth onto the first hedgehog's
+// pile; winter's four all ride on the sledge. Each lands where it flew and
+// each stays in sight: no carried thing lies on top of another.
+TEST_F(SeasonsGameTest, EveryThingAWalkerCarriesStaysInSight) {
+  struct Case {
+    Season season;
+    SeasonsMenu::Button button;
+    std::size_t good;
+  };
+  for (const Case& c : {Case{Season::Autumn, SeasonsMenu::Autumn, 5}, Case{Season::Winter, SeasonsMenu::Winter, 4}}) {
+    SCOPED_TRACE(seasonName(c.season));
+    open(45);
+    choose(c.button);
+    ASSERT_TRUE(until([&] { return game->reportedRest() == seasonName(c.season); }));
+    std::vector<const SeasonItem*> good;
+    for (const auto& item : game->lyingItems()) {
+      if (item->getType() != "bad") good.push_back(item.get());
+    }
+    ASSERT_EQ(good.size(), c.good);
+    for (const SeasonItem* item : good) {
+      if (c.season == Season::Autumn) game->leaves().particles.clear();
+      const ofVec3f at = item->centre();
+      tap(ofVec2f(at.x, at.y));
+      ASSERT_EQ(item->itemState, 1) << "taken and flying";
+      const ofVec3f aim = item->target();
+      ASSERT_TRUE(until([&] { return item->itemState == 2 && game->reportedRest() == seasonName(c.season); }));
+      EXPECT_EQ(item->position(), aim) << "it rides where it flew";
+    }
+    std::vector<const HedgeHog*> walkers;
+    if (c.season == Season::Winter) {
+      walkers.push_back(game->snowman());
+    } else {
+      for (const auto& hog : game->hedgehogs()) walkers.push_back(hog.get());
+    }
+    std::size_t carried = 0;
+    for (const HedgeHog* walker : walkers) {
+      const auto& things = walker->carried();
+      carried += things.size();
+      for (std::size_t i = 0; i < things.size(); ++i) {
+        for (std::size_t j = i + 1; j < things.size(); ++j) {
+          EXPECT_GE(things[i]->centre().distance(things[j]->centre()), 40.0f) << "things " << i << " and " << j;
+        }
+      }
+    }
+    EXPECT_EQ(carried, c.good);
+  }
 }
 
 // "exit" in a season fades the picture, puts every scene object back at its
@@ -157,9 +210,11 @@ TEST_F(SeasonsGameTest, ExitDuringASeasonFadesOutAndTheMenuGrowsAgain) {
   EXPECT_TRUE(game->lyingItems().empty());
   EXPECT_TRUE(game->pickedItems().empty());
   EXPECT_FALSE(game->snowman()->moving());
+  int looked = 0;
   for (ofxInteractiveLayer* layer : game->gameScene()->getLayers()) {
     if (layer->getName() == "menu") continue;
     for (ofxInteractiveObject* o : layer->getObjects()) {
+      ++looked;
       if (o->getType() == RESOURCE_SOUND) {
         EXPECT_TRUE(o->isFinished()) << o->getName();
         continue;
@@ -168,6 +223,8 @@ TEST_F(SeasonsGameTest, ExitDuringASeasonFadesOutAndTheMenuGrowsAgain) {
       EXPECT_EQ(o->getTargetScale(), o->getBaseScale()) << layer->getName() << "/" << o->getName();
     }
   }
+  // The sample scene's season layers hold some forty objects.
+  EXPECT_GT(looked, 30);
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   EXPECT_TRUE(game->menu().clicked(SeasonsMenu::Exit));
   // A new season starts cleanly after the early end.

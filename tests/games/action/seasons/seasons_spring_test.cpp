@@ -39,6 +39,33 @@ TEST_F(SpringTest, PressesBeforeTheSpringPlaysSpareTheFlowers) {
   for (auto& f : spring->flowers()) EXPECT_FLOAT_EQ(f.snow(), 100);
 }
 
+// The zones of the flowers overlap in places; still no heap lies on
+// another, whatever points the spring draws.
+TEST_F(SpringTest, NoSnowHeapLiesOnAnother) {
+  for (unsigned seed = 1; seed <= 12; ++seed) {
+    SCOPED_TRACE(seed);
+    open(seed);
+    choose(SeasonsMenu::Spring);
+    SeasonGameSpring& s = *game->spring();
+    ASSERT_TRUE(until([&] { return s.getState() == SpringState::Playing; }));
+    const auto& flowers = s.flowers();
+    ASSERT_EQ(flowers.size(), static_cast<std::size_t>(SeasonGameSpring::kFlowerCount));
+    for (std::size_t i = 0; i < flowers.size(); ++i) {
+      const ofRectangle a = flowers[i].heapBox();
+      ASSERT_GT(a.width, 0) << "the sample heap has a picture";
+      const ofRectangle zone = SpringFlower::zone(static_cast<int>(i));
+      EXPECT_TRUE(flowers[i].x() >= zone.x && flowers[i].x() <= zone.getRight() && flowers[i].y() >= zone.y &&
+                  flowers[i].y() <= zone.getBottom())
+          << "flower " << i << " stays in its zone";
+      for (std::size_t j = i + 1; j < flowers.size(); ++j) {
+        const ofRectangle b = flowers[j].heapBox();
+        const bool apart = a.getRight() <= b.x || b.getRight() <= a.x || a.getBottom() <= b.y || b.getBottom() <= a.y;
+        EXPECT_TRUE(apart) << "heaps " << i << " and " << j;
+      }
+    }
+  }
+}
+
 TEST_F(SpringTest, AHeapMeltsOnceAndItsFlowerGrowsBelowTen) {
   ASSERT_TRUE(until([&] { return game->reportedRest() == "spring"; }));
   SpringFlower& flower = spring->flowers()[0];
