@@ -150,6 +150,7 @@ void SeasonsCore::resetSeasons() {
   snowman->resetSledge();
   clearObjects();
   lyingItems.clear();
+  allDoneTime = 0;
   shownCount = 0;
   leavesAlpha = 0;
   for (auto& f : flows) f->reset();

@@ -128,6 +128,31 @@ TEST_F(SeasonsGameTest, WellDoneFollowsTheLastDeliveryAfter500Ms) {
   EXPECT_TRUE(playing("common", "well_done_sound"));
 }
 
+// A season left with "exit" in the half second between its last delivery
+// and its well done leaves nothing behind: the next season waits for its
+// own things.
+TEST_F(SeasonsGameTest, ASeasonLeftJustAfterItsLastDeliveryDoesNotEndTheNextOne) {
+  choose(SeasonsMenu::Summer);
+  ASSERT_TRUE(until([&] { return game->state() == SeasonsState::Collect; }));
+  int good = 0;
+  for (const auto& item : game->pickedItems()) {
+    if (item->getType() == "bad") continue;
+    const ofVec3f c = item->centre();
+    tap(ofVec2f(c.x, c.y));
+    ++good;
+  }
+  ASSERT_GT(good, 0);
+  ASSERT_TRUE(until([&] { return game->allDoneTime() > 0; }));
+  ASSERT_EQ(game->state(), SeasonsState::Collect);
+  ASSERT_TRUE(game->handlesExit());
+  ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
+  choose(SeasonsMenu::Summer);
+  const uint64_t from = now();
+  ASSERT_TRUE(until([&] { return now() - from > 3000 || game->state() == SeasonsState::WellDone; }));
+  EXPECT_EQ(game->season(), Season::Summer);
+  EXPECT_EQ(game->state(), SeasonsState::Collect) << "no thing of this summer was taken";
+}
+
 // Things go to the least loaded hedgehog, so four good taps reach four
 // hedgehogs.
 TEST_F(SeasonsGameTest, EachDeliveryGoesToTheLeastLoadedHedgehog) {
