@@ -272,21 +272,6 @@ namespace screen_layout {
 namespace fs = std::filesystem;
 using namespace screen_pictures;
 
-// Pictures cut at an edge of their file that are known and left as they are.
-struct KnownCut {
-  const char* file;  // data-relative (a glob)
-  const char* why;
-};
-const KnownCut kKnownCuts[] = {
-    {"particles/img/flame/flame_[1-5].png",
-     "the flame frames' glow is drawn lower than the middle and runs over the bottom edge"},
-};
-
-bool knownCut(const std::string& file) {
-  return std::any_of(std::begin(kKnownCuts), std::end(kKnownCuts),
-                     [&](const KnownCut& k) { return fnmatch(k.file, file.c_str(), 0) == 0; });
-}
-
 // Every PNG under the folder whose shape shows on its file's edge, with the
 // number of edge pixels that show.
 std::vector<std::pair<std::string, int>> cutPictures(const fs::path& data, int& shapes) {
@@ -539,7 +524,7 @@ TEST(SceneLayout, EveryShapedPictureOfTheSampleContentLiesWholeInItsFile) {
   int shapes = 0;
   std::string lines;
   for (const auto& [file, shown] : cutPictures(data, shapes)) {
-    if (!knownCut(file)) lines += "  " + file + ": " + std::to_string(shown) + " edge pixels show\n";
+    lines += "  " + file + ": " + std::to_string(shown) + " edge pixels show\n";
   }
   EXPECT_GT(shapes, 500);
   EXPECT_TRUE(lines.empty()) << "shapes cut by their file's edge:\n" << lines;

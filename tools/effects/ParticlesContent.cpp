@@ -27,14 +27,16 @@ void writeGlow(const std::string& path, int size, double squash = 1.0, double ri
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
   cairo_t* cr = cairo_create(surface);
   const double c = size / 2.0;
+  // A glow moved off the middle is smaller by as much, so it stays whole.
+  const double radius = c - std::abs(rise) * size;
   cairo_translate(cr, c, c + rise * size);
   cairo_scale(cr, squash, 1.0);
-  cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, c);
+  cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, radius);
   cairo_pattern_add_color_stop_rgba(glow, 0.0, 1, 1, 1, 1.0);
   cairo_pattern_add_color_stop_rgba(glow, 0.35, 1, 1, 1, 0.7);
   cairo_pattern_add_color_stop_rgba(glow, 1.0, 1, 1, 1, 0.0);
   cairo_set_source(cr, glow);
-  cairo_arc(cr, 0, 0, c, 0, 2 * M_PI);
+  cairo_arc(cr, 0, 0, radius, 0, 2 * M_PI);
   cairo_fill(cr);
   cairo_pattern_destroy(glow);
   cairo_destroy(cr);
