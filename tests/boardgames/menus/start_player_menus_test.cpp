@@ -214,3 +214,60 @@ TEST(StartMenuTitlePlate, ComesAndGoesWithTheMenu) {
     }
   }
 }
+
+// The player menu's layer lies under the start menu from the first frame (the
+// screen draws every menu's layer), but the player menu takes taps only while
+// it is shown: until then nothing of it may show, or the start screen would
+// carry a "back" that does nothing. Hidden again after a choice, it shows
+// nothing either.
+TEST(PlayerMenuLayer, ShowsNothingWhileTheMenuIsHidden) {
+  for (const char* game : {"Chess/game.xml", "Checkers/game.xml"}) {
+    SCOPED_TRACE(game);
+    ofManualClock clock{1000};
+    clock.fixFrameRate(60);
+    ofxInteractive scene;
+    scene.load(game);
+    scene.resize(1920, 1080);
+    ASSERT_TRUE(test_support::loadFully(scene, [&] { scene.update(); }));
+    StartMenu start;
+    PlayerMenu players;
+    start.setup(&scene);
+    players.setup(&scene);
+    auto frameUntil = [&](const std::function<bool()>& condition) {
+      for (int i = 0; i < 600 && !condition(); ++i) {
+        clock.stepFrame(60);
+        start.update();
+        players.update();
+        scene.update();
+      }
+      return condition();
+    };
+    ofxInteractiveLayer* layer = scene.getLayer("player_menu");
+    ASSERT_NE(layer, nullptr);
+    auto shown = [&] {
+      std::vector<std::string> names;
+      for (ofxInteractiveObject* o : layer->getObjects()) {
+        if (o->getScale().x > 0 && o->getColor().a > 0) names.push_back(o->getName());
+      }
+      return names;
+    };
+    start.show(true);
+    ASSERT_TRUE(frameUntil([&] { return start.getState() == MENU_SHOWN; }));
+    EXPECT_EQ(shown(), std::vector<std::string>{}) << "on the start screen";
+    // Where the start screen showed "back", a tap gives nothing.
+    menu_test::Words words(players.actionEvent);
+    ofxInteractiveObject* back = scene.findObject("player_menu", "back");
+    ASSERT_NE(back, nullptr);
+    const ofVec3f p = back->getPosition() + layer->getPosition() + back->getSize() / 2;
+    players.mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y));
+    EXPECT_FALSE(players.isAnimating("back_click"));
+    // Shown, every button is there; hidden after "back", nothing is.
+    players.show();
+    ASSERT_TRUE(frameUntil([&] { return players.getState() == MENU_SHOWN; }));
+    EXPECT_EQ(shown().size(), layer->getObjects().size());
+    players.mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y));
+    ASSERT_TRUE(frameUntil([&] { return players.getState() == MENU_HIDDEN; }));
+    EXPECT_EQ(words.heard, std::vector<std::string>{"select_back_start_menu"});
+    EXPECT_EQ(shown(), std::vector<std::string>{}) << "after the menu has hidden";
+  }
+}
