@@ -52,10 +52,12 @@ BoardGameScreen::~BoardGameScreen() {
 bool BoardGameScreen::finishLoading() {
   session_.update();
   updatedWhileLoading_ = session_.isReady();
+  if (updatedWhileLoading_) preparePick();
   return updatedWhileLoading_;
 }
 
 void BoardGameScreen::updateGame() {
+  preparePick();
   if (updatedWhileLoading_) {
     updatedWhileLoading_ = false;
     return;
@@ -219,6 +221,12 @@ PickResult BoardGameScreen::pickAt(const ofVec2f& native) {
   buffer->end();
   requestDraw();
   return hit;
+}
+
+void BoardGameScreen::preparePick() {
+  if (pickPrepared_ || frameBuffer() == nullptr) return;
+  pickPrepared_ = true;
+  pickAt(ofVec2f(0, 0));
 }
 
 // ---- input -------------------------------------------------------------------
