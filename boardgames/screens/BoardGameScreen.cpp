@@ -52,12 +52,10 @@ BoardGameScreen::~BoardGameScreen() {
 bool BoardGameScreen::finishLoading() {
   session_.update();
   updatedWhileLoading_ = session_.isReady();
-  if (updatedWhileLoading_) preparePick();
   return updatedWhileLoading_;
 }
 
 void BoardGameScreen::updateGame() {
-  preparePick();
   if (updatedWhileLoading_) {
     updatedWhileLoading_ = false;
     return;
@@ -162,6 +160,9 @@ void BoardGameScreen::drawLoading() {
 }
 
 void BoardGameScreen::drawGame() {
+  // The game's first frame is a whole one: the pixel the pick draws is drawn
+  // over below.
+  if (!pickPrepared_) preparePick();
   // Where the start menu's opaque black covers the whole frame, the render
   // passes would be drawn over to the last pixel: only their motions run
   // (a part drawn while the tutor alone moves has none running).
@@ -224,9 +225,9 @@ PickResult BoardGameScreen::pickAt(const ofVec2f& native) {
 }
 
 void BoardGameScreen::preparePick() {
-  if (pickPrepared_ || frameBuffer() == nullptr) return;
   pickPrepared_ = true;
-  pickAt(ofVec2f(0, 0));
+  placeBoard();
+  renderer_.pickAt(session_.boardScene(), 0, 0);
 }
 
 // ---- input -------------------------------------------------------------------

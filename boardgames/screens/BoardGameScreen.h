@@ -120,10 +120,10 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   // Places the window-sized 3D viewport in the frame buffer.
   void placeBoard();
   PickResult pickAt(const ofVec2f& native);
-  // One pick while the game loads, its answer dropped: the selection pass
-  // is first drawn (and its shader built for this buffer by a software
-  // renderer) and a pixel first read back then, not at the child's first
-  // touch of a piece. Once, as soon as the frame buffer exists.
+  // One pick in the game's first frame, its answer dropped: the selection
+  // pass is first drawn (and its shader built for this buffer by a software
+  // renderer) and a pixel first read back as the game comes up, not at the
+  // child's first touch of a piece. Inside the frame buffer.
   void preparePick();
   void drawBlackout();
   // Whether the pointer is the one that acts (see Input above).
