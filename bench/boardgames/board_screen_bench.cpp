@@ -18,6 +18,9 @@
 //   - "board turn": the board turned to the second player's side and back,
 //     as a change of player in a two-player game turns it, all of whose
 //     frames change every pixel of the board;
+//   - "first tap": from the first press on a piece after the game view has
+//     settled until the frame that shows it selected has been drawn, and the
+//     same for a later press on it;
 //   - "answer": from the press that makes the move until the computer's move
 //     has been shown (its piece landed), with the search in between; frames
 //     keep running meanwhile, so the longest frame "while thinking" is the
@@ -164,8 +167,22 @@ void runGame(const char* game, BoardGameScreen& screen, int menuFrames, int turn
   const ofVec3f piece =
       scene.worldToWindow(cellCentre(fromRow, fromColumn) + ofVec3f(0, pieceHeight * 0.6f, 0), kWidth, kHeight);
   const ofVec3f cell = scene.worldToWindow(cellCentre(toRow, toColumn), kWidth, kHeight);
-  run.touch(piece);
-  run.frame();
+  // The first tap on a piece after the board came up, and a later one on
+  // the same piece: from the press until the frame that shows the selection.
+  double pickMs[2] = {0, 0}, shownMs[2] = {0, 0};
+  bool selected = true;
+  for (int tap = 0; tap < 2; ++tap) {
+    const Clock::time_point press = Clock::now();
+    run.touch(piece);
+    pickMs[tap] = millisSince(press);
+    selected = selected && scene.hasSelection();
+    run.frame();
+    shownMs[tap] = millisSince(press);
+  }
+  std::printf(
+      "%-8s first tap on a piece: taken (pick) in %.0f ms, selection shown at %.0f ms; a later tap: %.0f ms, "
+      "%.0f ms%s\n",
+      game, pickMs[0], shownMs[0], pickMs[1], shownMs[1], selected ? "" : " (the piece was not selected)");
   const size_t before = session.moves().size();
   const Clock::time_point pressed = Clock::now();
   run.touch(cell);

@@ -160,6 +160,9 @@ void BoardGameScreen::drawLoading() {
 }
 
 void BoardGameScreen::drawGame() {
+  // The game's first frame is a whole one: the pixel the pick draws is drawn
+  // over below.
+  if (!pickPrepared_) preparePick();
   // Where the start menu's opaque black covers the whole frame, the render
   // passes would be drawn over to the last pixel: only their motions run
   // (a part drawn while the tutor alone moves has none running).
@@ -219,6 +222,12 @@ PickResult BoardGameScreen::pickAt(const ofVec2f& native) {
   buffer->end();
   requestDraw();
   return hit;
+}
+
+void BoardGameScreen::preparePick() {
+  pickPrepared_ = true;
+  placeBoard();
+  renderer_.pickAt(session_.boardScene(), 0, 0);
 }
 
 // ---- input -------------------------------------------------------------------

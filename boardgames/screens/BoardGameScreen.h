@@ -120,6 +120,11 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   // Places the window-sized 3D viewport in the frame buffer.
   void placeBoard();
   PickResult pickAt(const ofVec2f& native);
+  // One pick in the game's first frame, its answer dropped: the selection
+  // pass is first drawn (and its shader built for this buffer by a software
+  // renderer) and a pixel first read back as the game comes up, not at the
+  // child's first touch of a piece. Inside the frame buffer.
+  void preparePick();
   void drawBlackout();
   // Whether the pointer is the one that acts (see Input above).
   bool acts(const tesmira::ScreenPointer& pointer) const;
@@ -128,6 +133,7 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   BoardGameSession session_;
   BoardRenderer renderer_;
   bool updatedWhileLoading_ = false;
+  bool pickPrepared_ = false;
   struct PointerId {
     bool touch;
     int id;

@@ -254,7 +254,13 @@ LessonStage LearnTask_3::stageOf(int index) {
            voice("figures_2_2", true);
            step = 7;
          }},
-        {"figures_2_hideObj", [this] { hidePieces(); }},
+        // The board of the task just done goes, unless the next task's
+        // start, played with it, has ended first (a long frame ends both in
+        // one update) and laid the next board, which stays.
+        {"figures_2_hideObj",
+         [this] {
+           if (step == 0) hidePieces();
+         }},
         {"figures_2_8_end",
          [this] {
            voice(randomWhole(0, 1) == 0 ? "goodJob_0" : "goodJob_1");

@@ -16,7 +16,9 @@
 // the touches in any window. Pieces of a start position placed by the script
 // are shown as they are placed. resetStage stops every name of the stage it
 // leaves, "figures_2_hideObj" included, so a restarted stage never receives
-// an old end (which would hide the new board).
+// an old end (which would hide the new board); within stage 1 the hiding of
+// a done task's board spares the board the next task's start has laid (a
+// long frame may end both in one update, the start first).
 
 #include "lessons/core/ScriptedLesson.h"
 

@@ -189,6 +189,10 @@ void LessonBase::mouseReleased(int x, int y, int button) {
     if (!controlTakesTouch(*control)) continue;
     const std::string name = control->getName();
     if (basePlayer.isPlaying(name + "_click")) continue;
+    // The end panel takes one choice: once it hides, a second big button
+    // (the other one, or the same one again) would set the stage up a
+    // second time when its own hide ends, over the first.
+    if (nameContains(name, "_big_btn") && basePlayer.isPlaying("hide_end_task")) continue;
     bool hiddenControl = (isNextControl(name) && stage == stageCount - 1) || (isBackControl(name) && stage == 0);
     if (!hiddenControl) {
       basePlayer.play(name + "_click", "clickButton", control);

@@ -74,7 +74,8 @@ class LessonBase {
   // Veil, tutor, board and controls (lessons draw their pieces and then
   // drawWin, drawEndTask, drawStageTitle).
   virtual void draw();
-  // Tutor, then the control buttons.
+  // Tutor, then the control buttons. The end panel's big buttons take one
+  // tap: none while the panel hides.
   virtual void mouseReleased(int x, int y, int button);
   // The tutor's gaze.
   virtual void mousePressed(int x, int y, int button);

@@ -227,3 +227,81 @@ TEST_F(LearnTask3Test, LeavingAStageMidDragForgetsTheHeldPiece) {
   EXPECT_EQ(pieceOn(1, 7), nullptr);
   EXPECT_EQ(lesson->selectedPiece, nullptr);
 }
+
+namespace {
+
+class LearnTask3Orders : public LearnTask3Test {
+ protected:
+  // Stage 1 played to its end panel, whose big buttons have grown.
+  void finishStageOne() {
+    ASSERT_TRUE(until([&] { return lesson->pieces.size() == 32 && lesson->scriptPlayer.getAnimations().empty(); }));
+    for (auto [c, r] : {std::make_pair(0, 7), std::make_pair(3, 6), std::make_pair(4, 7), std::make_pair(3, 0),
+                        std::make_pair(2, 7), std::make_pair(6, 0)}) {
+      tapCell(static_cast<float>(c), static_cast<float>(r));
+      ASSERT_TRUE(until([&] { return lesson->firstKind == 0; }));
+    }
+    ASSERT_TRUE(panelOpens());
+    ASSERT_TRUE(until([&] { return object("learn", "next_stage_big_btn")->getScale().x == 1; }));
+  }
+  void tapObject(const std::string& name) {
+    const ofVec2f p = centre("learn", name);
+    lesson->mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
+    lesson->mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
+  }
+  // Stage 2 hears its first task: each rook taken goes, and the step moves on.
+  void expectTheRooksAreTaken() {
+    ASSERT_TRUE(until([&] { return lesson->step == 7; }));
+    EXPECT_EQ(lesson->pieces.size(), 32u) << "one board";
+    EXPECT_EQ(presentPieces(), 32u);
+    for (auto [c, r] : {std::make_pair(0, 0), std::make_pair(7, 0), std::make_pair(0, 7), std::make_pair(7, 7)}) {
+      tapCell(static_cast<float>(c), static_cast<float>(r));
+      EXPECT_TRUE(lesson->board->pieceAt(c, r).piece == nullptr || lesson->board->pieceAt(c, r).piece->isHidden());
+    }
+    EXPECT_EQ(presentOfKind(13) + presentOfKind(14), 0u);
+    EXPECT_EQ(lesson->step, 0) << "the rooks' task is done";
+  }
+};
+
+}  // namespace
+
+// The end panel's next button and, while the panel hides, its repeat button
+// (or next again): the second tap is refused, so stage 2 is set up once, not
+// twice over itself (two boards, where a tap takes the upper piece and the
+// one under it stays, and every later tap meets a hidden piece).
+TEST_F(LearnTask3Orders, TheEndPanelTakesOneChoiceWhileItHides) {
+  for (const char* second : {"repeat_stage_big_btn", "next_stage_big_btn"}) {
+    SCOPED_TRACE(second);
+    goToStage(0);
+    ASSERT_NO_FATAL_FAILURE(finishStageOne());
+    tapObject("next_stage_big_btn");
+    ASSERT_EQ(lesson->stage, 1);
+    frames(13);  // the click's pulse is over, the panel still hides
+    ASSERT_TRUE(lesson->basePlayer.isPlaying("hide_end_task"));
+    tapObject(second);
+    ASSERT_TRUE(until([&] { return !lesson->endPanelOpen; }));
+    EXPECT_EQ(lesson->stage, 1);
+    EXPECT_EQ(printedCount("LearnTask_3::setupStage 1"), 1u);
+    ASSERT_NO_FATAL_FAILURE(expectTheRooksAreTaken());
+    console.str("");
+  }
+}
+
+// A task done just before a long frame (a loaded machine): the next task's
+// start and the hiding of the old board end in the same update, the start
+// first, as they stand in the player. The hiding is the old board's: the
+// new one stays shown and takes the next task's pieces.
+TEST_F(LearnTask3Orders, ABoardHiddenLateLeavesTheNextTasksBoardShown) {
+  goToStage(1);
+  ASSERT_NO_FATAL_FAILURE(expectTheRooksAreTaken());
+  ASSERT_EQ(running("figures_2_hideObj"), 1u);
+  clock.stepFrame(1.0f);  // one frame of a whole second
+  lesson->update();
+  ASSERT_TRUE(until([&] { return lesson->step == 3; }));
+  frames(30);
+  EXPECT_EQ(presentPieces(), 32u);
+  for (auto [c, r] : {std::make_pair(1, 0), std::make_pair(6, 0), std::make_pair(1, 7), std::make_pair(6, 7)}) {
+    tapCell(static_cast<float>(c), static_cast<float>(r));
+  }
+  EXPECT_EQ(presentOfKind(7) + presentOfKind(8), 0u);
+  EXPECT_EQ(lesson->step, 0) << "the knights' task is done";
+}

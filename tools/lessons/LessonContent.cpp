@@ -220,8 +220,11 @@ LayerDesc bolvikLayer() {
 
 LayerDesc playerMenuLayer(LessonGame game) {
   LayerDesc layer("player_menu");
-  layer.objects.push_back(ObjectDesc::button("back", 40, 40, 120, 120, kGrey));
-  layer.objects.push_back(text(game, "back_text", 40, 200, 28, "\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4"));
+  // Shrunk like the player buttons: the layer is drawn under the start menu,
+  // and "back" only answers once a menu of this layer has grown it.
+  layer.objects.push_back(pulseScaled(ObjectDesc::button("back", 40, 40, 120, 120, kGrey), 0));
+  layer.objects.push_back(
+      pulseScaled(text(game, "back_text", 40, 200, 28, "\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4"), 0));
   // The board games' player menu shares this layer ("back" serves both).
   for (const ObjectDesc& o : boardcontent::playerMenuObjects(fontOf(game))) layer.objects.push_back(o);
   return layer;

@@ -172,6 +172,34 @@ TEST_F(StartPlayerMenus, BackgroundFollowsItsOwnAnimations) {
   EXPECT_NEAR(start.backgroundAlpha, 0, 1);
 }
 
+// The start and player menus on a game's scene of the generated content,
+// loaded fully at 1920 x 1080, on the stepped clock at 60 frames per second.
+struct MenusOnScene {
+  explicit MenusOnScene(const char* game) {
+    clock.fixFrameRate(60);
+    scene.load(game);
+    scene.resize(1920, 1080);
+    ready = test_support::loadFully(scene, [this] { scene.update(); });
+    start.setup(&scene);
+    players.setup(&scene);
+  }
+  // Frames (the menus, then the scene) until the condition holds.
+  bool until(const std::function<bool()>& condition) {
+    for (int i = 0; i < 600 && !condition(); ++i) {
+      clock.stepFrame(60);
+      start.update();
+      players.update();
+      scene.update();
+    }
+    return condition();
+  }
+  ofManualClock clock{1000};
+  ofxInteractive scene;
+  StartMenu start;
+  PlayerMenu players;
+  bool ready = false;
+};
+
 }  // namespace
 
 // The game's title plate belongs to the start menu alone: shrunk before the
@@ -182,35 +210,61 @@ TEST(StartMenuTitlePlate, ComesAndGoesWithTheMenu) {
     SCOPED_TRACE(game);
     for (const char* choice : {"learn", "play"}) {
       SCOPED_TRACE(choice);
-      ofManualClock clock{1000};
-      clock.fixFrameRate(60);
-      ofxInteractive scene;
-      scene.load(game);
-      scene.resize(1920, 1080);
-      ASSERT_TRUE(test_support::loadFully(scene, [&] { scene.update(); }));
-      StartMenu start;
-      start.setup(&scene);
-      auto frameUntil = [&](const std::function<bool()>& condition) {
-        for (int i = 0; i < 600 && !condition(); ++i) {
-          clock.stepFrame(60);
-          start.update();
-          scene.update();
-        }
-        return condition();
-      };
-      ofxInteractiveObject* title = scene.findObject("start_menu", "title");
+      MenusOnScene menus(game);
+      ASSERT_TRUE(menus.ready);
+      ofxInteractiveObject* title = menus.scene.findObject("start_menu", "title");
       ASSERT_NE(title, nullptr);
       EXPECT_EQ(title->getScale().x, 0);
-      start.show(true);
-      ASSERT_TRUE(frameUntil([&] { return start.getState() == MENU_SHOWN; }));
+      menus.start.show(true);
+      ASSERT_TRUE(menus.until([&] { return menus.start.getState() == MENU_SHOWN; }));
       EXPECT_FLOAT_EQ(title->getScale().x, 1);
-      ofxInteractiveObject* button = scene.findObject("start_menu", choice);
+      ofxInteractiveObject* button = menus.scene.findObject("start_menu", choice);
       ASSERT_NE(button, nullptr);
-      const ofVec3f p = button->getPosition() + scene.getLayer("start_menu")->getPosition();
-      start.mouseReleased(static_cast<int>(p.x + button->getSize().x / 2),
-                          static_cast<int>(p.y + button->getSize().y / 2));
-      ASSERT_TRUE(frameUntil([&] { return start.getState() == MENU_HIDDEN; }));
+      const ofVec3f p = button->getPosition() + menus.scene.getLayer("start_menu")->getPosition();
+      menus.start.mouseReleased(static_cast<int>(p.x + button->getSize().x / 2),
+                                static_cast<int>(p.y + button->getSize().y / 2));
+      ASSERT_TRUE(menus.until([&] { return menus.start.getState() == MENU_HIDDEN; }));
       EXPECT_EQ(title->getScale().x, 0);
     }
+  }
+}
+
+// The player menu's layer lies under the start menu from the first frame (the
+// screen draws every menu's layer), but the player menu takes taps only while
+// it is shown: until then nothing of it may show, or the start screen would
+// carry a "back" that does nothing. Hidden again after a choice, it shows
+// nothing either.
+TEST(PlayerMenuLayer, ShowsNothingWhileTheMenuIsHidden) {
+  for (const char* game : {"Chess/game.xml", "Checkers/game.xml"}) {
+    SCOPED_TRACE(game);
+    MenusOnScene menus(game);
+    ASSERT_TRUE(menus.ready);
+    ofxInteractiveLayer* layer = menus.scene.getLayer("player_menu");
+    ASSERT_NE(layer, nullptr);
+    auto shown = [&] {
+      std::vector<std::string> names;
+      for (ofxInteractiveObject* o : layer->getObjects()) {
+        if (o->getScale().x > 0 && o->getColor().a > 0) names.push_back(o->getName());
+      }
+      return names;
+    };
+    menus.start.show(true);
+    ASSERT_TRUE(menus.until([&] { return menus.start.getState() == MENU_SHOWN; }));
+    EXPECT_EQ(shown(), std::vector<std::string>{}) << "on the start screen";
+    // Where the start screen showed "back", a tap gives nothing.
+    menu_test::Words words(menus.players.actionEvent);
+    ofxInteractiveObject* back = menus.scene.findObject("player_menu", "back");
+    ASSERT_NE(back, nullptr);
+    const ofVec3f p = back->getPosition() + layer->getPosition() + back->getSize() / 2;
+    menus.players.mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y));
+    EXPECT_FALSE(menus.players.isAnimating("back_click"));
+    // Shown, every button is there; hidden after "back", nothing is.
+    menus.players.show();
+    ASSERT_TRUE(menus.until([&] { return menus.players.getState() == MENU_SHOWN; }));
+    EXPECT_EQ(shown().size(), layer->getObjects().size());
+    menus.players.mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y));
+    ASSERT_TRUE(menus.until([&] { return menus.players.getState() == MENU_HIDDEN; }));
+    EXPECT_EQ(words.heard, std::vector<std::string>{"select_back_start_menu"});
+    EXPECT_EQ(shown(), std::vector<std::string>{}) << "after the menu has hidden";
   }
 }
