@@ -670,11 +670,6 @@ struct ShownAlone {
 };
 const ShownAlone kShownAlone[] = {
     {"Robby/game.xml", "add_menu/add_robot_button", "the button opens the add-robot menu, whose other buttons pop in"},
-    // Known faults left to another change (remove the entry once it lands):
-    // the board games' player-menu back button shows at the first opening,
-    // before the player menu, and answers nothing.
-    {"Chess/game.xml", "player_menu/back", "known fault: the back button shows before the player menu"},
-    {"Checkers/game.xml", "player_menu/back", "known fault: the back button shows before the player menu"},
 };
 
 bool isButton(const SceneObject& o) { return o.type != "image"; }
