@@ -21,6 +21,7 @@
 
 #include "tests/support/SampleContent.h"
 #include "tests/support/TempFolder.h"
+#include "tests/tools/ScreenLayout.h"
 #include "tests/tools/ScreenPictures.h"
 #include "tools/content/ContentFolder.h"
 #include "tools/content/Placeholder.h"
@@ -269,9 +270,6 @@ TEST(SceneLayout, FindsWhatLeavesTheFrameOverEachEdge) {
 
 namespace screen_layout {
 
-namespace fs = std::filesystem;
-using namespace screen_pictures;
-
 // Every PNG under the folder whose shape shows on its file's edge, with the
 // number of edge pixels that show.
 std::vector<std::pair<std::string, int>> cutPictures(const fs::path& data, int& shapes) {
@@ -286,138 +284,6 @@ std::vector<std::pair<std::string, int>> cutPictures(const fs::path& data, int& 
   return cut;
 }
 
-// An object as a screen shows it: where its picture is drawn and at what
-// scale.
-struct Shown {
-  std::string what;  // "layer/object"
-  std::string file;
-  double x = 0, y = 0, scaleX = 1, scaleY = 1;
-};
-
-struct Screen {
-  std::string title;
-  std::vector<Shown> objects;  // in drawing order
-  int backdrop = -1;           // the full-frame picture under the rest, if any
-};
-
-Shown shownAt(const SceneObject& o, PictureCache& pictures, double dx = 0, double dy = 0) {
-  const Picture& p = pictures.picture(o.file);
-  Shown s;
-  s.what = o.layer + "/" + o.name;
-  s.file = o.file;
-  s.scaleX = o.scaleX;
-  s.scaleY = o.scaleY;
-  s.x = o.x + dx + p.w * (1 - o.scaleX) / 2;
-  s.y = o.y + dy + p.h * (1 - o.scaleY) / 2;
-  return s;
-}
-
-// The objects of the scene whose "layer/object" matches one of the globs,
-// in drawing order, each layer moved by `moves` (x), all at the scale they
-// show at (hidden ones as they pop in). The first of them is the backdrop
-// when it covers the frame.
-Screen screenOf(const fs::path& data, PictureCache& pictures, const std::string& scene, const std::string& title,
-                const std::vector<std::string>& globs, const std::map<std::string, double>& moves = {}) {
-  Screen screen;
-  screen.title = scene + ": " + title;
-  for (const SceneObject& o : pictureObjects(data, scene)) {
-    const std::string what = o.layer + "/" + o.name;
-    if (std::none_of(globs.begin(), globs.end(),
-                     [&](const std::string& g) { return fnmatch(g.c_str(), what.c_str(), 0) == 0; })) {
-      continue;
-    }
-    const auto move = moves.find(o.layer);
-    screen.objects.push_back(shownAt(o, pictures, move == moves.end() ? 0 : move->second));
-  }
-  if (!screen.objects.empty()) {
-    const Shown& first = screen.objects.front();
-    const Picture& p = pictures.picture(first.file);
-    if (first.x <= 0 && first.y <= 0 && first.x + p.w * first.scaleX >= 1920 && first.y + p.h * first.scaleY >= 1080) {
-      screen.backdrop = 0;
-    }
-  }
-  return screen;
-}
-
-// Whether the shown object's picture hides the screen point.
-bool hides(const Shown& o, PictureCache& pictures, double x, double y) {
-  const Picture& p = pictures.picture(o.file);
-  const double u = (x - o.x) / o.scaleX, v = (y - o.y) / o.scaleY;
-  if (u < 0 || v < 0 || u >= p.w || v >= p.h) return false;
-  return p.alpha(static_cast<int>(u), static_cast<int>(v)) >= kOpaqueAlpha;
-}
-
-// How wide the backdrop's frame is on each side: from each edge, along the
-// middle row and column, the pixels that differ from the picture's middle.
-struct Frame {
-  double left = 0, top = 0, right = 0, bottom = 0;
-};
-
-Frame frameOf(const Shown& backdrop, PictureCache& pictures) {
-  const Picture& p = pictures.picture(backdrop.file);
-  const std::uint8_t* fill = p.at(p.w / 2, p.h / 2);
-  auto differs = [&](int x, int y) {
-    const std::uint8_t* c = p.at(x, y);
-    return std::abs(c[0] - fill[0]) + std::abs(c[1] - fill[1]) + std::abs(c[2] - fill[2]) > 12;
-  };
-  Frame f;
-  int n = 0;
-  for (n = 0; n < p.w / 2 && differs(n, p.h / 2); ++n) {}
-  f.left = backdrop.x + n * backdrop.scaleX;
-  for (n = 0; n < p.w / 2 && differs(p.w - 1 - n, p.h / 2); ++n) {}
-  f.right = backdrop.x + (p.w - n) * backdrop.scaleX;
-  for (n = 0; n < p.h / 2 && differs(p.w / 2, n); ++n) {}
-  f.top = backdrop.y + n * backdrop.scaleY;
-  for (n = 0; n < p.h / 2 && differs(p.w / 2, p.h - 1 - n); ++n) {}
-  f.bottom = backdrop.y + (p.h - n) * backdrop.scaleY;
-  return f;
-}
-
-// What is wrong on the screen, one line each: labels off their own picture
-// or hidden by a later picture, objects over the backdrop's frame.
-std::vector<std::string> faultsOf(const Screen& screen, PictureCache& pictures) {
-  std::vector<std::string> faults;
-  for (std::size_t i = 0; i < screen.objects.size(); ++i) {
-    const Shown& o = screen.objects[i];
-    const Picture& p = pictures.picture(o.file);
-    if (p.empty()) continue;
-    const double right = o.x + p.w * o.scaleX, bottom = o.y + p.h * o.scaleY;
-    const bool wholeFrame = o.x <= 0 && o.y <= 0 && right >= 1920 && bottom >= 1080;  // a backdrop of its own
-    if (screen.backdrop >= 0 && !wholeFrame) {
-      const Frame f = frameOf(screen.objects[static_cast<std::size_t>(screen.backdrop)], pictures);
-      if (o.x < f.left || o.y < f.top || right > f.right || bottom > f.bottom) {
-        std::ostringstream line;
-        line << o.what << " (" << o.x << ", " << o.y << ") to (" << right << ", " << bottom
-             << ") runs into the backdrop's frame, whose inside is (" << f.left << ", " << f.top << ") to (" << f.right
-             << ", " << f.bottom << ")";
-        faults.push_back(line.str());
-      }
-    }
-    const Ink& ink = pictures.ink(o.file);
-    if (ink.empty()) continue;
-    const std::pair<int, int> corners[] = {
-        {ink.left, ink.top}, {ink.right, ink.top}, {ink.left, ink.bottom}, {ink.right, ink.bottom}};
-    for (const auto& [x, y] : corners) {
-      if (p.alpha(x, y) < kOpaqueAlpha) {
-        faults.push_back(o.what + ": its label runs off its picture at (" + std::to_string(x) + ", " +
-                         std::to_string(y) + ")");
-        break;
-      }
-    }
-    for (std::size_t j = i + 1; j < screen.objects.size(); ++j) {
-      const Shown& later = screen.objects[j];
-      std::size_t hidden = 0;
-      for (const auto& [x, y] : ink.pixels) {
-        hidden += hides(later, pictures, o.x + (x + 0.5) * o.scaleX, o.y + (y + 0.5) * o.scaleY);
-      }
-      if (hidden > 0) {
-        faults.push_back(o.what + ": " + std::to_string(hidden) + " of its label's " +
-                         std::to_string(ink.pixels.size()) + " ink pixels hidden by " + later.what);
-      }
-    }
-  }
-  return faults;
-}
 
 // The pump layers that a race with `players` uses (the first of the scene's
 // layers named "pump..."), each moved by its offset from offsets.xml.
@@ -499,22 +365,6 @@ std::vector<Screen> sampleScreens(const fs::path& data, PictureCache& pictures) 
   return screens;
 }
 
-// Faults that belong to screens shown one object at a time, with the reason.
-struct KnownFault {
-  const char* screen;  // the screen's title (a glob)
-  const char* fault;   // the fault's line (a glob)
-  const char* why;
-};
-const KnownFault kKnownFaults[] = {
-    {"*", "*sound_off*", "the sound-off mark is drawn over the sound button while the sound is off, on purpose"},
-};
-
-bool knownFault(const Screen& screen, const std::string& fault) {
-  return std::any_of(std::begin(kKnownFaults), std::end(kKnownFaults), [&](const KnownFault& k) {
-    return fnmatch(k.screen, screen.title.c_str(), 0) == 0 && fnmatch(k.fault, fault.c_str(), 0) == 0;
-  });
-}
-
 }  // namespace screen_layout
 
 TEST(SceneLayout, EveryShapedPictureOfTheSampleContentLiesWholeInItsFile) {
@@ -570,15 +420,9 @@ TEST(SceneLayout, OnEachScreenLabelsShowWholeAndNothingRunsIntoTheBackdropsFrame
   ASSERT_FALSE(data.empty()) << "make-sample-content failed";
   PictureCache pictures(data);
   const std::vector<Screen> screens = sampleScreens(data, pictures);
-  std::string lines;
+  for (const Screen& screen : screens) EXPECT_GE(screen.objects.size(), 3u) << screen.title;
   std::size_t labels = 0;
-  for (const Screen& screen : screens) {
-    EXPECT_GE(screen.objects.size(), 3u) << screen.title;
-    for (const Shown& o : screen.objects) labels += !pictures.ink(o.file).empty();
-    for (const std::string& fault : faultsOf(screen, pictures)) {
-      if (!knownFault(screen, fault)) lines += "  " + screen.title + ": " + fault + "\n";
-    }
-  }
+  const std::string lines = screenFaults(screens, pictures, {}, labels);
   EXPECT_EQ(screens.size(), 15u);
   EXPECT_GT(labels, 40u);
   EXPECT_TRUE(lines.empty()) << lines;

@@ -1,0 +1,198 @@
+#pragma once
+// A game's screen as the layout tests see it: the picture objects of a
+// scene that the game shows together, placed as the game places them, and
+// what is wrong on it: a label off its own picture or hidden by a picture
+// drawn later, an object running into the frame of the screen's backdrop.
+//
+// A screen's objects come from the scene's files (`screenOf`, by
+// "layer/object" globs, with layer moves) or are placed by hand
+// (`shownAt` with the offset the game adds). Every area's layout test lists
+// the screens its games show and checks them with `screenFaults`.
+
+#include "tests/tools/ScreenPictures.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace screen_layout {
+
+namespace fs = std::filesystem;
+using namespace screen_pictures;
+
+// An object as a screen shows it: where its picture is drawn and at what
+// scale.
+struct Shown {
+  std::string what;  // "layer/object"
+  std::string file;
+  double x = 0, y = 0, scaleX = 1, scaleY = 1;
+};
+
+struct Screen {
+  std::string title;
+  std::vector<Shown> objects;  // in drawing order
+  int backdrop = -1;           // the full-frame picture under the rest, if any
+};
+
+inline Shown shownAt(const SceneObject& o, PictureCache& pictures, double dx = 0, double dy = 0) {
+  const Picture& p = pictures.picture(o.file);
+  Shown s;
+  s.what = o.layer + "/" + o.name;
+  s.file = o.file;
+  s.scaleX = o.scaleX;
+  s.scaleY = o.scaleY;
+  s.x = o.x + dx + p.w * (1 - o.scaleX) / 2;
+  s.y = o.y + dy + p.h * (1 - o.scaleY) / 2;
+  return s;
+}
+
+// The objects of the scene whose "layer/object" matches one of the globs,
+// in drawing order, each layer moved by `moves` (x), all at the scale they
+// show at (hidden ones as they pop in). The first of them is the backdrop
+// when it covers the frame.
+inline Screen screenOf(const fs::path& data, PictureCache& pictures, const std::string& scene, const std::string& title,
+                const std::vector<std::string>& globs, const std::map<std::string, double>& moves = {}) {
+  Screen screen;
+  screen.title = scene + ": " + title;
+  for (const SceneObject& o : pictureObjects(data, scene)) {
+    const std::string what = o.layer + "/" + o.name;
+    if (std::none_of(globs.begin(), globs.end(),
+                     [&](const std::string& g) { return fnmatch(g.c_str(), what.c_str(), 0) == 0; })) {
+      continue;
+    }
+    const auto move = moves.find(o.layer);
+    screen.objects.push_back(shownAt(o, pictures, move == moves.end() ? 0 : move->second));
+  }
+  if (!screen.objects.empty()) {
+    const Shown& first = screen.objects.front();
+    const Picture& p = pictures.picture(first.file);
+    if (first.x <= 0 && first.y <= 0 && first.x + p.w * first.scaleX >= 1920 && first.y + p.h * first.scaleY >= 1080) {
+      screen.backdrop = 0;
+    }
+  }
+  return screen;
+}
+
+// Whether the shown object's picture hides the screen point.
+inline bool hides(const Shown& o, PictureCache& pictures, double x, double y) {
+  const Picture& p = pictures.picture(o.file);
+  const double u = (x - o.x) / o.scaleX, v = (y - o.y) / o.scaleY;
+  if (u < 0 || v < 0 || u >= p.w || v >= p.h) return false;
+  return p.alpha(static_cast<int>(u), static_cast<int>(v)) >= kOpaqueAlpha;
+}
+
+// How wide the backdrop's frame is on each side: from each edge, along the
+// middle row and column, the pixels that differ from the picture's middle.
+struct Frame {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+inline Frame frameOf(const Shown& backdrop, PictureCache& pictures) {
+  const Picture& p = pictures.picture(backdrop.file);
+  const std::uint8_t* fill = p.at(p.w / 2, p.h / 2);
+  auto differs = [&](int x, int y) {
+    const std::uint8_t* c = p.at(x, y);
+    return std::abs(c[0] - fill[0]) + std::abs(c[1] - fill[1]) + std::abs(c[2] - fill[2]) > 12;
+  };
+  Frame f;
+  int n = 0;
+  for (n = 0; n < p.w / 2 && differs(n, p.h / 2); ++n) {}
+  f.left = backdrop.x + n * backdrop.scaleX;
+  for (n = 0; n < p.w / 2 && differs(p.w - 1 - n, p.h / 2); ++n) {}
+  f.right = backdrop.x + (p.w - n) * backdrop.scaleX;
+  for (n = 0; n < p.h / 2 && differs(p.w / 2, n); ++n) {}
+  f.top = backdrop.y + n * backdrop.scaleY;
+  for (n = 0; n < p.h / 2 && differs(p.w / 2, p.h - 1 - n); ++n) {}
+  f.bottom = backdrop.y + (p.h - n) * backdrop.scaleY;
+  return f;
+}
+
+// What is wrong on the screen, one line each: labels off their own picture
+// or hidden by a later picture, objects over the backdrop's frame.
+inline std::vector<std::string> faultsOf(const Screen& screen, PictureCache& pictures) {
+  std::vector<std::string> faults;
+  for (std::size_t i = 0; i < screen.objects.size(); ++i) {
+    const Shown& o = screen.objects[i];
+    const Picture& p = pictures.picture(o.file);
+    if (p.empty()) continue;
+    const double right = o.x + p.w * o.scaleX, bottom = o.y + p.h * o.scaleY;
+    const bool wholeFrame = o.x <= 0 && o.y <= 0 && right >= 1920 && bottom >= 1080;  // a backdrop of its own
+    if (screen.backdrop >= 0 && !wholeFrame) {
+      const Frame f = frameOf(screen.objects[static_cast<std::size_t>(screen.backdrop)], pictures);
+      if (o.x < f.left || o.y < f.top || right > f.right || bottom > f.bottom) {
+        std::ostringstream line;
+        line << o.what << " (" << o.x << ", " << o.y << ") to (" << right << ", " << bottom
+             << ") runs into the backdrop's frame, whose inside is (" << f.left << ", " << f.top << ") to (" << f.right
+             << ", " << f.bottom << ")";
+        faults.push_back(line.str());
+      }
+    }
+    const Ink& ink = pictures.ink(o.file);
+    if (ink.empty()) continue;
+    const std::pair<int, int> corners[] = {
+        {ink.left, ink.top}, {ink.right, ink.top}, {ink.left, ink.bottom}, {ink.right, ink.bottom}};
+    for (const auto& [x, y] : corners) {
+      if (p.alpha(x, y) < kOpaqueAlpha) {
+        faults.push_back(o.what + ": its label runs off its picture at (" + std::to_string(x) + ", " +
+                         std::to_string(y) + ")");
+        break;
+      }
+    }
+    for (std::size_t j = i + 1; j < screen.objects.size(); ++j) {
+      const Shown& later = screen.objects[j];
+      std::size_t hidden = 0;
+      for (const auto& [x, y] : ink.pixels) {
+        hidden += hides(later, pictures, o.x + (x + 0.5) * o.scaleX, o.y + (y + 0.5) * o.scaleY);
+      }
+      if (hidden > 0) {
+        faults.push_back(o.what + ": " + std::to_string(hidden) + " of its label's " +
+                         std::to_string(ink.pixels.size()) + " ink pixels hidden by " + later.what);
+      }
+    }
+  }
+  return faults;
+}
+
+// A fault a screen shows on purpose, with the reason.
+struct KnownFault {
+  const char* screen;  // the screen's title (a glob)
+  const char* fault;   // the fault's line (a glob)
+  const char* why;
+};
+
+// Faults every screen may show.
+inline const KnownFault kEveryScreensKnownFaults[] = {
+    {"*", "*sound_off*", "the sound-off mark is drawn over the sound button while the sound is off, on purpose"},
+};
+
+inline bool matchesKnown(const std::vector<KnownFault>& known, const Screen& screen, const std::string& fault) {
+  auto matches = [&](const KnownFault& k) {
+    return fnmatch(k.screen, screen.title.c_str(), 0) == 0 && fnmatch(k.fault, fault.c_str(), 0) == 0;
+  };
+  return std::any_of(known.begin(), known.end(), matches) ||
+         std::any_of(std::begin(kEveryScreensKnownFaults), std::end(kEveryScreensKnownFaults), matches);
+}
+
+// Every fault of the screens not listed as known, a line each ("" when all
+// hold), and how many objects with a label the screens show.
+inline std::string screenFaults(const std::vector<Screen>& screens, PictureCache& pictures,
+                                const std::vector<KnownFault>& known, std::size_t& labels) {
+  std::string lines;
+  labels = 0;
+  for (const Screen& screen : screens) {
+    for (const Shown& o : screen.objects) labels += !pictures.ink(o.file).empty();
+    for (const std::string& fault : faultsOf(screen, pictures)) {
+      if (!matchesKnown(known, screen, fault)) lines += "  " + screen.title + ": " + fault + "\n";
+    }
+  }
+  return lines;
+}
+
+}  // namespace screen_layout
