@@ -19,7 +19,12 @@ namespace {
 
 const char* const kType = "amusing_shapes";
 constexpr int kCoverSize = 110;
-constexpr int kBoxW = 250, kBoxH = 200;
+// The plain covers are narrower: the last items level lines up all 24 of
+// them below the belt, their middles 1920 / 25 = 76 apart.
+constexpr int kPlainCoverW = 70;
+// A box is tall enough to show its name above the covers put in it.
+constexpr int kBoxW = 250, kBoxH = 300;
+constexpr int kCoverInBoxY = kBoxH - kCoverSize - 15;
 constexpr float kParkedX = 2000;
 
 struct Named {
@@ -42,6 +47,7 @@ struct Cover {
   std::string label;
   Rgba fill;
   PlaceholderShape shape;
+  int w = kCoverSize;
 };
 
 std::vector<Cover> underscoredCovers() {
@@ -63,7 +69,8 @@ std::vector<Cover> plainCovers() {
   std::vector<Cover> covers;
   for (const char* item : kItems) {
     for (int n = 1; n <= 4; ++n) {
-      covers.push_back({item + std::to_string(n), item, Rgba{235, 225, 200, 255}, PlaceholderShape::Rounded});
+      covers.push_back(
+          {item + std::to_string(n), item, Rgba{235, 225, 200, 255}, PlaceholderShape::Rounded, kPlainCoverW});
     }
   }
   return covers;
@@ -80,7 +87,7 @@ LayerDesc backgroundLayer() {
   ObjectDesc field = backdropObject(kType);
   field.name = "background";
   layer.objects.push_back(transparent(field));
-  layer.objects.push_back(transparent(labelled(ObjectDesc::image("conveyor", 0, 420, 1920, 240, Rgba{90, 90, 100, 255}),
+  layer.objects.push_back(transparent(labelled(ObjectDesc::image("conveyor", 0, 380, 1920, 320, Rgba{90, 90, 100, 255}),
                                                " ", PlaceholderShape::Rectangle)));
   return layer;
 }
@@ -100,7 +107,7 @@ LayerDesc coversLayer() {
   for (const std::vector<Cover>& list : {underscoredCovers(), plainCovers()}) {
     for (const Cover& c : list) {
       layer.objects.push_back(
-          labelled(ObjectDesc::button(c.name, 0, 1200, kCoverSize, kCoverSize, c.fill), c.label, c.shape));
+          labelled(ObjectDesc::button(c.name, 0, 1200, c.w, kCoverSize, c.fill), c.label, c.shape));
     }
   }
   return layer;
@@ -161,7 +168,7 @@ LayerDesc soundsLayer() {
 LayerDesc winLayer() {
   LayerDesc win("win");
   win.objects.push_back(hidden(labelled(ObjectDesc::image("win_rays", 510, 90, 900, 900, Rgba{255, 220, 80, 255}),
-                                        "* * *", PlaceholderShape::Disc)));
+                                        " ", PlaceholderShape::Disc)));
   win.objects.push_back(
       hidden(labelled(ObjectDesc::image("win", 610, 390, 700, 300, Rgba{250, 150, 60, 255}), "Well done!")));
   return win;
@@ -223,8 +230,9 @@ void writeEyes(const ContentFolder& folder) {
   saveXml(doc, folder, "AmusingShapes/eyes.xml");
 }
 
-// Every cover sits in the middle of its box. The first cover is listed
-// twice (the later place wins) and one entry has no name (skipped).
+// Every cover sits in the lower middle of its box, under the box's name.
+// The first cover is listed twice (the later place wins) and one entry has
+// no name (skipped).
 void writeCoverOffsets(const ContentFolder& folder) {
   TiXmlDocument doc;
   doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
@@ -241,7 +249,7 @@ void writeCoverOffsets(const ContentFolder& folder) {
   add(all.front().name, 0, 0);
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (i == all.size() / 2) add("", 5, 5);
-    add(all[i].name, (kBoxW - kCoverSize) / 2, (kBoxH - kCoverSize) / 2);
+    add(all[i].name, (kBoxW - all[i].w) / 2, kCoverInBoxY);
   }
   saveXml(doc, folder, "AmusingShapes/cover_offsets.xml");
 }
