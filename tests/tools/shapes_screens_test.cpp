@@ -449,8 +449,16 @@ std::vector<Screen> amusingShapesScreens(const fs::path& data, PictureCache& pic
   return screens;
 }
 
-void expectScreensHold(const std::vector<Screen>& screens, std::size_t count, const std::string& missing,
-                       PictureCache& pictures, const std::vector<KnownFault>& known) {
+using ScreensOf = std::vector<Screen> (*)(const fs::path&, PictureCache&, std::string&);
+
+// The game's screens on the sample content, as many as listed, each as the
+// game shows it, with no fault but the known ones.
+void expectScreensHold(ScreensOf screensOf, std::size_t count, const std::vector<KnownFault>& known) {
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  PictureCache pictures(data);
+  std::string missing;
+  const std::vector<Screen> screens = screensOf(data, pictures, missing);
   EXPECT_EQ(screens.size(), count);
   EXPECT_TRUE(missing.empty()) << "screens not as the game shows them:\n" << missing;
   for (const Screen& s : screens) EXPECT_GT(s.objects.size(), 1u) << s.title;
@@ -463,38 +471,21 @@ void expectScreensHold(const std::vector<Screen>& screens, std::size_t count, co
 }  // namespace shapes_screens
 
 TEST(ButtonsScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
-  using namespace shapes_screens;
-  const fs::path data = test_support::sharedSampleContent();
-  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
-  PictureCache pictures(data);
-  std::string missing;
-  const std::vector<Screen> screens = buttonsScreens(data, pictures, missing);
-  expectScreensHold(screens, 10, missing, pictures, {});
+  shapes_screens::expectScreensHold(shapes_screens::buttonsScreens, 10, {});
 }
 
 TEST(RightPlaceScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
-  using namespace shapes_screens;
-  const fs::path data = test_support::sharedSampleContent();
-  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
-  PictureCache pictures(data);
-  std::string missing;
-  const std::vector<Screen> screens = rightPlaceScreens(data, pictures, missing);
-  expectScreensHold(screens, 7, missing, pictures,
-                    {{"*level ?*", "places/*: * ink pixels hidden by *",
-                      "an item put on its place lies on the place's name: the place is done"}});
+  shapes_screens::expectScreensHold(
+      shapes_screens::rightPlaceScreens, 7,
+      {{"*level ?*", "places/*: * ink pixels hidden by *",
+        "an item put on its place lies on the place's name: the place is done"}});
 }
 
 TEST(AmusingShapesScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
-  using namespace shapes_screens;
-  const fs::path data = test_support::sharedSampleContent();
-  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
-  PictureCache pictures(data);
-  std::string missing;
-  const std::vector<Screen> screens = amusingShapesScreens(data, pictures, missing);
-  expectScreensHold(screens, 13, missing, pictures,
-                    {{"*", "background/conveyor * runs into the backdrop's frame*",
-                      "the belt runs across the screen from edge to edge"},
-                     {"* well done", "box_*: * hidden by win/*", "the rays and the sign grow over the finished level"},
-                     {"* well done", "covers/*: * hidden by win/*", "the rays and the sign grow over the finished level"},
-                     {"* well done", "covers/*: * hidden by covers/*", "the covers put in one box lie one on another"}});
+  shapes_screens::expectScreensHold(
+      shapes_screens::amusingShapesScreens, 13,
+      {{"*", "background/conveyor * runs into the backdrop's frame*", "the belt runs across the screen from edge to edge"},
+       {"* well done", "box_*: * hidden by win/*", "the rays and the sign grow over the finished level"},
+       {"* well done", "covers/*: * hidden by win/*", "the rays and the sign grow over the finished level"},
+       {"* well done", "covers/*: * hidden by covers/*", "the covers put in one box lie one on another"}});
 }
