@@ -267,9 +267,8 @@ std::vector<Screen> rightPlaceScreens(const fs::path& data, PictureCache& pictur
     screens.push_back(menuScreen);
     // In play, then won: each item on its place.
     for (const bool won : {false, true}) {
-      Screen screen =
-          screenOfEach(data, pictures, scene, name + (won ? " well done" : " with every item on its place"), places,
-                       missing);
+      Screen screen = screenOfEach(data, pictures, scene, name + (won ? " well done" : " with every item on its place"),
+                                   places, missing);
       for (const Item& item : items) {
         const SceneObject* place = objects.find("places", item.place);
         if (place == nullptr) continue;
@@ -320,8 +319,8 @@ class AmusingShapesPlay {
     TiXmlDocument eyes;
     eyes.LoadFile((data / "AmusingShapes/eyes.xml").string().c_str());
     for (const TiXmlElement* e = eyes.FirstChildElement(); e; e = e->NextSiblingElement()) {
-      eyes_[e->Value()] = {true, attributeOf(e, "left_x", 0), attributeOf(e, "left_y", 0),
-                           attributeOf(e, "right_x", 0), attributeOf(e, "right_y", 0)};
+      eyes_[e->Value()] = {true, attributeOf(e, "left_x", 0), attributeOf(e, "left_y", 0), attributeOf(e, "right_x", 0),
+                           attributeOf(e, "right_y", 0)};
     }
     TiXmlDocument offsets;
     offsets.LoadFile((data / "AmusingShapes/cover_offsets.xml").string().c_str());
@@ -337,8 +336,7 @@ class AmusingShapesPlay {
   // (the items' top row gapped by sevenths, their bottom row evenly by
   // centres after the first six).
   Screen play(const std::string& title, const std::string& boxLayer, const std::vector<std::string>& boxes,
-              const std::vector<std::string>& covers, std::size_t topCount, bool items, std::size_t covered,
-              bool won) {
+              const std::vector<std::string>& covers, std::size_t topCount, bool items, std::size_t covered, bool won) {
     Screen screen = screenOfEach(data_, pictures_, kScene, title, {"background/*"}, missing_);
     if (boxes.empty() || covers.empty()) {
       missing_ += "  " + screen.title + ": no boxes or no covers\n";
@@ -354,7 +352,8 @@ class AmusingShapesPlay {
     std::vector<std::string> waiting(covers.begin() + std::min(covered, covers.size()), covers.end());
     const std::size_t top = std::min(topCount, waiting.size());
     std::vector<double> topWidths, bottomWidths;
-    for (std::size_t i = 0; i < waiting.size(); ++i) (i < top ? topWidths : bottomWidths).push_back(size("covers", waiting[i]).first);
+    for (std::size_t i = 0; i < waiting.size(); ++i)
+      (i < top ? topWidths : bottomWidths).push_back(size("covers", waiting[i]).first);
     const std::vector<double> topLefts = rowLefts(topWidths, items ? 7 : static_cast<int>(topWidths.size()) + 1);
     std::vector<double> bottomLefts;
     if (items) {
@@ -369,7 +368,8 @@ class AmusingShapesPlay {
       const auto offset = offsets_.find(covers[i]);
       const std::size_t box = i % boxes.size();
       cover(screen, covers[i], lefts[box] + (offset != offsets_.end() ? offset->second.first : 0),
-            540 - size("box_" + boxLayer, boxes[box]).second / 2 + (offset != offsets_.end() ? offset->second.second : 0));
+            540 - size("box_" + boxLayer, boxes[box]).second / 2 +
+                (offset != offsets_.end() ? offset->second.second : 0));
     }
     for (std::size_t i = 0; i < waiting.size(); ++i) {
       const double h = size("covers", waiting[i]).second;
@@ -438,7 +438,8 @@ std::vector<Screen> amusingShapesScreens(const fs::path& data, PictureCache& pic
     const std::string end = won ? " well done" : "";
     const std::size_t shapesPlaced = won ? 6 : 2;
     screens.push_back(game.play("shapes" + end, "shape", shapeBoxes, firstOf(counted, 6), 3, false, shapesPlaced, won));
-    screens.push_back(game.play("colours" + end, "color", colourBoxes, counted, 12, false, won ? counted.size() : 4, won));
+    screens.push_back(
+        game.play("colours" + end, "color", colourBoxes, counted, 12, false, won ? counted.size() : 4, won));
     for (const std::size_t plainCount : {6u, 12u, 18u, 24u}) {
       std::vector<std::string> covers = sixWithEyes;
       for (const std::string& p : firstOf(plain, plainCount)) covers.push_back(p);
@@ -475,16 +476,16 @@ TEST(ButtonsScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
 }
 
 TEST(RightPlaceScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
-  shapes_screens::expectScreensHold(
-      shapes_screens::rightPlaceScreens, 7,
-      {{"*level ?*", "places/*: * ink pixels hidden by *",
-        "an item put on its place lies on the place's name: the place is done"}});
+  shapes_screens::expectScreensHold(shapes_screens::rightPlaceScreens, 7,
+                                    {{"*level ?*", "places/*: * ink pixels hidden by *",
+                                      "an item put on its place lies on the place's name: the place is done"}});
 }
 
 TEST(AmusingShapesScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   shapes_screens::expectScreensHold(
       shapes_screens::amusingShapesScreens, 13,
-      {{"*", "background/conveyor * runs into the backdrop's frame*", "the belt runs across the screen from edge to edge"},
+      {{"*", "background/conveyor * runs into the backdrop's frame*",
+        "the belt runs across the screen from edge to edge"},
        {"* well done", "box_*: * hidden by win/*", "the rays and the sign grow over the finished level"},
        {"* well done", "covers/*: * hidden by win/*", "the rays and the sign grow over the finished level"},
        {"* well done", "covers/*: * hidden by covers/*", "the covers put in one box lie one on another"}});

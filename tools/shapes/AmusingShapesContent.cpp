@@ -106,8 +106,7 @@ LayerDesc coversLayer() {
   LayerDesc layer("covers");
   for (const std::vector<Cover>& list : {underscoredCovers(), plainCovers()}) {
     for (const Cover& c : list) {
-      layer.objects.push_back(
-          labelled(ObjectDesc::button(c.name, 0, 1200, c.w, kCoverSize, c.fill), c.label, c.shape));
+      layer.objects.push_back(labelled(ObjectDesc::button(c.name, 0, 1200, c.w, kCoverSize, c.fill), c.label, c.shape));
     }
   }
   return layer;
@@ -167,8 +166,8 @@ LayerDesc soundsLayer() {
 
 LayerDesc winLayer() {
   LayerDesc win("win");
-  win.objects.push_back(hidden(labelled(ObjectDesc::image("win_rays", 510, 90, 900, 900, Rgba{255, 220, 80, 255}),
-                                        " ", PlaceholderShape::Disc)));
+  win.objects.push_back(hidden(labelled(ObjectDesc::image("win_rays", 510, 90, 900, 900, Rgba{255, 220, 80, 255}), " ",
+                                        PlaceholderShape::Disc)));
   win.objects.push_back(
       hidden(labelled(ObjectDesc::image("win", 610, 390, 700, 300, Rgba{250, 150, 60, 255}), "Well done!")));
   return win;
