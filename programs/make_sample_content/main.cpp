@@ -26,12 +26,12 @@
 
 namespace {
 
-int usage(const char* program) {
-  std::fprintf(stderr,
+int usage(const char* program, FILE* to = stderr) {
+  std::fprintf(to,
                "usage: %s DATA_FOLDER [--games TYPE[,TYPE...]|none]\n"
                "       %s --seed-work-folder DATA_FOLDER WORK_FOLDER\n",
                program, program);
-  return 2;
+  return to == stderr ? 2 : 0;
 }
 
 int seed(const char* data, const char* work) {
@@ -46,10 +46,13 @@ int seed(const char* data, const char* work) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) return usage(argv[0], stdout);
   if (argc >= 2 && std::string(argv[1]) == "--seed-work-folder") {
     return argc == 4 ? seed(argv[2], argv[3]) : usage(argv[0]);
   }
   if (argc != 2 && !(argc == 4 && std::string(argv[2]) == "--games")) return usage(argv[0]);
+  // An option is never taken for the folder to write into.
+  if (argv[1][0] == '-') return usage(argv[0]);
   const std::vector<tesmira::ContentRow>& table = tesmira::contentTable();
   bool allGames = argc == 2;
   std::set<std::string> chosen;

@@ -22,6 +22,10 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
+#include <vector>
+
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
@@ -129,6 +133,20 @@ TEST(SampleContent, GamesOptionLimitsTheGamesWritten) {
   EXPECT_TRUE(fs::exists(data / "mainMenuZR/game.xml"));
   EXPECT_NE(generate(data, "--games no_such_game 2>/dev/null"), 0);
   EXPECT_NE(generate(data, "--bogus x 2>/dev/null"), 0);
+}
+
+// Help is printed, not written: no option is ever taken for the folder to
+// write into, so nothing appears where the generator was asked.
+TEST(SampleContent, AnOptionIsNeverTakenForTheDataFolder) {
+  TempFolder folder;
+  const std::string at = "cd '" + folder.path() + "' && '" + kGenerator.string() + "' ";
+  for (const auto& [arguments, status] : std::vector<std::pair<std::string, int>>{
+           {"--help", 0}, {"-h", 0}, {"--bogus", 2}, {"-x --games none", 2}, {"--games none", 2}}) {
+    const int result = std::system((at + arguments + " >/dev/null 2>&1").c_str());
+    ASSERT_TRUE(WIFEXITED(result)) << arguments;
+    EXPECT_EQ(WEXITSTATUS(result), status) << arguments;
+    EXPECT_TRUE(fs::is_empty(folder.path())) << arguments << " wrote into the folder it ran in";
+  }
 }
 
 TEST(SampleContent, OutsideToolsReadEveryFile) {
