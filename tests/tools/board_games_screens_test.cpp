@@ -1,0 +1,190 @@
+// The chess and checkers screens as the games show them, read from the
+// sample content's files like an outside reader: on each screen every
+// label lies whole on its own picture, no picture drawn later hides any of
+// it, and nothing runs into the frame of the screen's backdrop
+// (tests/tools/ScreenLayout.h).
+//
+// What each screen holds, and where the games move it:
+// - the loading screen ("<Game>/load.xml");
+// - the start menu, the player menu and the parameters menu (one player:
+//   the robot and the levels; two players: the second player, the table
+//   mode, turning and blackout), each drawn from its layer where the files
+//   place it (the menus' lines slide in and stop there);
+// - the game: the menu buttons of the game and history panels at the right,
+//   and, with two players, the same pair for the left player, moved so its
+//   left edge stands at x 72;
+// - the game panel open (its lines where the files place them; the left
+//   player's lines stop with their left edge at x 73; at a vertical table
+//   the left player's panel is the right one turned by 180 degrees about
+//   the frame's middle), the history panel open, the yes/no dialog over the
+//   game;
+// - the lesson tape: the player menu's back button, then the cards of
+//   "<Game>/learns/tasks.xml", each centred in its cell of the tape's grid
+//   (chess: 5 columns of 300 and 2 rows of 270 from (160, 180); checkers:
+//   3 columns of 500 from (260, 380)), moved by its offsets;
+// - a lesson: the tutor, the board and the stage buttons; its end panel
+//   (again, with next or with exit), and the won disc with its rays.
+
+#include "tests/support/SampleContent.h"
+#include "tests/tools/ScreenLayout.h"
+#include "tests/tools/ScreenPictures.h"
+
+#include <gtest/gtest.h>
+#include <tinyxml.h>
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace board_games_screens {
+
+namespace fs = std::filesystem;
+using namespace screen_layout;
+
+// The objects of one screen, with every glob matching at least one object
+// (a glob that matches nothing is a screen listed wrongly).
+Screen listed(const fs::path& data, PictureCache& pictures, const std::string& scene, const std::string& title,
+              const std::vector<std::string>& globs, const std::map<std::string, double>& moves = {}) {
+  Screen screen = screenOf(data, pictures, scene, title, globs, moves);
+  for (const std::string& g : globs) {
+    const bool found = std::any_of(screen.objects.begin(), screen.objects.end(),
+                                   [&](const Shown& o) { return fnmatch(g.c_str(), o.what.c_str(), 0) == 0; });
+    EXPECT_TRUE(found) << screen.title << ": nothing matches " << g;
+  }
+  return screen;
+}
+
+void append(Screen& to, const Screen& from) { to.objects.insert(to.objects.end(), from.objects.begin(), from.objects.end()); }
+
+// The screen's objects turned by 180 degrees about the frame's middle, as
+// the left player's panels are at a vertical table. Each picture keeps its
+// box; its label, turned with it, is counted where it lay (the writers'
+// labels stand in their picture's middle).
+Screen turned(Screen screen, PictureCache& pictures) {
+  for (Shown& o : screen.objects) {
+    const Picture& p = pictures.picture(o.file);
+    o.x = 1920 - o.x - p.w * o.scaleX;
+    o.y = 1080 - o.y - p.h * o.scaleY;
+  }
+  return screen;
+}
+
+// The grid the lesson tape fills on its first page.
+struct Tape {
+  int columns, rows;
+  double firstX, firstY, cellWidth, cellHeight;
+};
+
+// The lesson tape: the player menu's back button, then each card of the
+// lesson list in its cell (centred, or fitted when larger), moved by its
+// offsets.
+Screen lessonTape(const fs::path& data, PictureCache& pictures, const std::string& game, const Tape& tape) {
+  const std::string scene = game + "/game.xml";
+  Screen screen = listed(data, pictures, scene, "lesson tape", {"player_menu/back"});
+  TiXmlDocument list;
+  EXPECT_TRUE(list.LoadFile((data / game / "learns/tasks.xml").string().c_str())) << game;
+  const TiXmlElement* root = list.RootElement();
+  const std::vector<SceneObject> objects = pictureObjects(data, scene);
+  int index = 0;
+  for (const TiXmlElement* e = root != nullptr ? root->FirstChildElement() : nullptr; e;
+       e = e->NextSiblingElement(), ++index) {
+    const auto card = std::find_if(objects.begin(), objects.end(), [&](const SceneObject& o) {
+      return o.layer == "learn_tasks" && o.name == e->Value();
+    });
+    if (card == objects.end()) {
+      ADD_FAILURE() << game << ": no card " << e->Value();
+      continue;
+    }
+    EXPECT_LT(index, tape.columns * tape.rows) << game << ": the sample tape fits on one page";
+    const int column = index / tape.rows, row = index % tape.rows;
+    const Picture& p = pictures.picture(card->file);
+    const double fit = std::min({1.0, tape.cellWidth / p.w, tape.cellHeight / p.h});
+    SceneObject at = *card;
+    at.scaleX = at.scaleY = fit;
+    at.x = tape.firstX + column * tape.cellWidth + (tape.cellWidth - p.w) / 2 + attributeOf(e, "offsetX", 0);
+    at.y = tape.firstY + row * tape.cellHeight + (tape.cellHeight - p.h) / 2 + attributeOf(e, "offsetY", 0);
+    screen.objects.push_back(shownAt(at, pictures));
+  }
+  EXPECT_GT(index, 0) << game << ": the lesson list is empty";
+  return screen;
+}
+
+std::vector<Screen> gameScreens(const fs::path& data, PictureCache& pictures, const std::string& game, const Tape& tape) {
+  const std::string scene = game + "/game.xml";
+  std::vector<Screen> screens;
+  screens.push_back(listed(data, pictures, game + "/load.xml", "loading", {"load/*"}));
+  screens.push_back(listed(data, pictures, scene, "start menu", {"start_menu/*"}));
+  screens.push_back(listed(data, pictures, scene, "player menu", {"player_menu/*"}));
+  screens.push_back(listed(data, pictures, scene, "parameters for one player",
+                           {"params_menu/white", "params_menu/player1", "params_menu/robot", "params_menu/level_*",
+                            "params_menu/time*", "params_menu/back", "params_menu/play"}));
+  screens.push_back(listed(data, pictures, scene, "parameters for two players",
+                           {"params_menu/white", "params_menu/player1", "params_menu/player2", "params_menu/mode_*",
+                            "params_menu/turn", "params_menu/blackout", "params_menu/time*", "params_menu/back",
+                            "params_menu/play"}));
+
+  // The game: the right player's buttons; the left player's pair is moved
+  // so that its left edge stands at x 72 (its lines at x 73).
+  const std::vector<std::string> buttons{"game_menu/menu", "history_menu/menu"};
+  const std::vector<std::string> panel{"game_menu/[!m]*"};
+  const Screen right = listed(data, pictures, scene, "game", buttons);
+  const double toLeft = 72 - right.objects.front().x;
+  screens.push_back(right);
+  Screen two = listed(data, pictures, scene, "game for two players", buttons,
+                      {{"game_menu", toLeft}, {"history_menu", toLeft}});
+  append(two, right);
+  screens.push_back(two);
+
+  Screen open = listed(data, pictures, scene, "game panel open", {"history_menu/menu"});
+  const Screen lines = listed(data, pictures, scene, "game panel lines", panel);
+  append(open, lines);
+  screens.push_back(open);
+  Screen openLeft =
+      listed(data, pictures, scene, "left player's game panel open", {"history_menu/menu"}, {{"history_menu", toLeft}});
+  append(openLeft, listed(data, pictures, scene, "left lines", panel, {{"game_menu", 73 - lines.objects.front().x}}));
+  append(openLeft, right);
+  screens.push_back(openLeft);
+  // At a vertical table the left player's panels are the right ones turned
+  // about the frame's middle; the right player's buttons are drawn over them.
+  Screen vertical = turned(listed(data, pictures, scene, "left player's game panel open at a vertical table",
+                                  {"history_menu/menu", "game_menu/[!m]*"}),
+                           pictures);
+  append(vertical, right);
+  screens.push_back(vertical);
+  screens.push_back(listed(data, pictures, scene, "history panel open",
+                           {"game_menu/menu", "history_menu/save", "history_menu/back"}));
+  screens.push_back(listed(data, pictures, scene, "dialog over the game",
+                           {"game_menu/menu", "history_menu/menu", "dialog_window/*"}));
+
+  screens.push_back(lessonTape(data, pictures, game, tape));
+  screens.push_back(listed(data, pictures, scene, "lesson",
+                           {"bolvik/*", "learn/board", "learn/*_stage_btn", "learn/exit_learn_task_btn"}));
+  screens.push_back(listed(data, pictures, scene, "lesson's end panel with next",
+                           {"learn/repeat_stage_big_btn", "learn/next_stage_big_btn"}));
+  screens.push_back(listed(data, pictures, scene, "lesson's end panel with exit",
+                           {"learn/repeat_stage_big_btn", "learn/exit_learn_task_big_btn"}));
+  screens.push_back(listed(data, pictures, scene, "lesson won", {"learn/board", "learn/winRays", "learn/win"}));
+  return screens;
+}
+
+}  // namespace board_games_screens
+
+TEST(BoardGamesScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
+  using namespace board_games_screens;
+  const fs::path data = test_support::sharedSampleContent("chess,checkers");
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  PictureCache pictures(data);
+  std::vector<Screen> screens = gameScreens(data, pictures, "Chess", {5, 2, 160, 180, 300, 270});
+  for (Screen& s : gameScreens(data, pictures, "Checkers", {3, 1, 260, 380, 500, 270})) screens.push_back(std::move(s));
+  EXPECT_EQ(screens.size(), 2 * 17u);
+  for (const Screen& screen : screens) EXPECT_GE(screen.objects.size(), 2u) << screen.title;
+  const std::vector<KnownFault> known = {};
+  std::size_t labels = 0;
+  const std::string lines = screenFaults(screens, pictures, known, labels);
+  EXPECT_GT(labels, 100u);
+  EXPECT_TRUE(lines.empty()) << lines;
+}
