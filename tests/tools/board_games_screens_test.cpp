@@ -10,9 +10,11 @@
 //   the robot and the levels; two players: the second player, the table
 //   mode, turning and blackout), each drawn from its layer where the files
 //   place it (the menus' lines slide in and stop there);
-// - the game: the menu buttons of the game and history panels at the right,
-//   and, with two players, the same pair for the left player, moved so its
-//   left edge stands at x 72;
+// - the game: the players' panels (placed as the game lays them out, at
+//   their small and their tapped size, over the starting position), the
+//   menu buttons of the game and history panels at the right, and, with
+//   two players, the same pair for the left player, moved so its left edge
+//   stands at x 72;
 // - the game panel open (its lines where the files place them; the left
 //   player's lines stop with their left edge at x 73; at a vertical table
 //   the left player's panel is the right one turned by 180 degrees about
@@ -113,7 +115,68 @@ Screen lessonTape(const fs::path& data, PictureCache& pictures, const std::strin
   return screen;
 }
 
-std::vector<Screen> gameScreens(const fs::path& data, PictureCache& pictures, const std::string& game, const Tape& tape) {
+// A player's panel as the game lays it out (the files give its pictures,
+// the game their places): the colour disc ("wpp"/"bpp") centred above the
+// panel; for a person the panel picture ("board1"/"board2") from the
+// frame's side edge at y 458, drawn at `scale` (0.5, or 0.8 once tapped),
+// with each piece's icon fitted into 80% of its cell of the small board (a
+// 431 square at (28, 33) of the panel); for the computer the robot
+// "bolvik" centred below the disc.
+struct Panel {
+  bool right, person, black;
+  double scale;
+};
+
+void addPanel(Screen& screen, const std::vector<SceneObject>& objects, PictureCache& pictures, const Panel& panel,
+              const std::string& position) {
+  auto find = [&](const std::string& name) -> const SceneObject* {
+    const auto o = std::find_if(objects.begin(), objects.end(),
+                                [&](const SceneObject& s) { return s.layer == "small_board" && s.name == name; });
+    if (o != objects.end()) return &*o;
+    ADD_FAILURE() << screen.title << ": no small_board/" << name;
+    return nullptr;
+  };
+  // Drawn from its corner at (x, y), `scale` times its size.
+  auto place = [&](const SceneObject* o, double x, double y, double scale) {
+    if (o == nullptr) return;
+    Shown shown;
+    shown.what = o->layer + "/" + o->name;
+    shown.file = o->file;
+    shown.x = x;
+    shown.y = y;
+    shown.scaleX = shown.scaleY = scale;
+    screen.objects.push_back(shown);
+  };
+  const SceneObject* background = find(panel.black ? "board2" : "board1");
+  if (background == nullptr) return;
+  const double s = panel.scale, width = pictures.picture(background->file).w * s;
+  const double originX = panel.right ? 1920 - width : 0, originY = 458;
+  const SceneObject* disc = find(panel.black ? "bpp" : "wpp");
+  if (disc != nullptr) place(disc, originX + (width - pictures.picture(disc->file).w) / 2, originY - 100, 1);
+  if (!panel.person) {
+    const SceneObject* robot = find("bolvik");
+    if (robot != nullptr) place(robot, originX + (width - pictures.picture(robot->file).w) / 2, originY - 5, 1);
+    return;
+  }
+  place(background, originX, originY, s);
+  const double cell = 431.0 / 8, inner = cell * 0.8;
+  for (std::size_t i = 0; i < position.size() && i < 64; ++i) {
+    const char c = position[i];
+    if (c == '.') continue;
+    const bool white = c >= 'A' && c <= 'Z';
+    const SceneObject* icon = find(std::string(white ? "w" : "b") + static_cast<char>(white ? c - 'A' + 'a' : c));
+    if (icon == nullptr) continue;
+    const Picture& p = pictures.picture(icon->file);
+    const double fit = std::min(inner / p.w, inner / p.h);
+    const double x = (i % 8 + 0.5) * cell - p.w * fit / 2, y = (i / 8 + 0.5) * cell - p.h * fit / 2;
+    place(icon, originX + (28 + x) * s, originY + (33 + y) * s, fit * s);
+  }
+}
+
+// `position`: the board's cells as the game's panels read them, a letter a
+// piece (upper case white), "." an empty cell.
+std::vector<Screen> gameScreens(const fs::path& data, PictureCache& pictures, const std::string& game, const Tape& tape,
+                                const std::string& position) {
   const std::string scene = game + "/game.xml";
   std::vector<Screen> screens;
   screens.push_back(listed(data, pictures, game + "/load.xml", "loading", {"load/*"}));
@@ -131,13 +194,27 @@ std::vector<Screen> gameScreens(const fs::path& data, PictureCache& pictures, co
   // so that its left edge stands at x 72 (its lines at x 73).
   const std::vector<std::string> buttons{"game_menu/menu", "history_menu/menu"};
   const std::vector<std::string> panel{"game_menu/[!m]*"};
-  const Screen right = listed(data, pictures, scene, "game", buttons);
+  // The players' panels come first, the first player's before the
+  // second's; with one player the person's panel stands at the right.
+  const Screen right = listed(data, pictures, scene, "the right player's buttons", buttons);
   const double toLeft = 72 - right.objects.front().x;
-  screens.push_back(right);
-  Screen two = listed(data, pictures, scene, "game for two players", buttons,
-                      {{"game_menu", toLeft}, {"history_menu", toLeft}});
-  append(two, right);
-  screens.push_back(two);
+  const std::vector<SceneObject> objects = pictureObjects(data, scene);
+  for (const double scale : {0.5, 0.8}) {
+    Screen one;
+    one.title = scene + ": game for one player, the panels at scale " + std::to_string(scale).substr(0, 3);
+    addPanel(one, objects, pictures, {true, true, false, scale}, position);
+    addPanel(one, objects, pictures, {false, false, true, scale}, position);
+    append(one, right);
+    screens.push_back(one);
+    Screen two;
+    two.title = scene + ": game for two players, the panels at scale " + std::to_string(scale).substr(0, 3);
+    addPanel(two, objects, pictures, {false, true, false, scale}, position);
+    addPanel(two, objects, pictures, {true, true, true, scale}, position);
+    append(two, listed(data, pictures, scene, "the left player's buttons", buttons,
+                       {{"game_menu", toLeft}, {"history_menu", toLeft}}));
+    append(two, right);
+    screens.push_back(two);
+  }
 
   Screen open = listed(data, pictures, scene, "game panel open", {"history_menu/menu"});
   const Screen lines = listed(data, pictures, scene, "game panel lines", panel);
@@ -178,9 +255,14 @@ TEST(BoardGamesScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   const fs::path data = test_support::sharedSampleContent("chess,checkers");
   ASSERT_FALSE(data.empty()) << "make-sample-content failed";
   PictureCache pictures(data);
-  std::vector<Screen> screens = gameScreens(data, pictures, "Chess", {5, 2, 160, 180, 300, 270});
-  for (Screen& s : gameScreens(data, pictures, "Checkers", {3, 1, 260, 380, 500, 270})) screens.push_back(std::move(s));
-  EXPECT_EQ(screens.size(), 2 * 17u);
+  const std::string empty(32, '.');
+  std::vector<Screen> screens = gameScreens(data, pictures, "Chess", {5, 2, 160, 180, 300, 270},
+                                            "rnbqkbnrpppppppp" + empty + "PPPPPPPPRNBQKBNR");
+  for (Screen& s : gameScreens(data, pictures, "Checkers", {3, 1, 260, 380, 500, 270},
+                               ".c.c.c.cc.c.c.c..c.c.c.c................C.C.C.C..C.C.C.CC.C.C.C.")) {
+    screens.push_back(std::move(s));
+  }
+  EXPECT_EQ(screens.size(), 2 * 19u);
   for (const Screen& screen : screens) EXPECT_GE(screen.objects.size(), 2u) << screen.title;
   const std::vector<KnownFault> known = {};
   std::size_t labels = 0;
