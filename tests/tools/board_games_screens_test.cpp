@@ -15,7 +15,8 @@
 //   menu buttons of the game and history panels at the right, and, with
 //   two players, the same pair for the left player, moved so its left edge
 //   stands at x 72;
-// - the game panel open (its lines where the files place them; the left
+// - the game panel open, over the history panel's button that shows once
+//   the game has ended (its lines where the files place them; the left
 //   player's lines stop with their left edge at x 73; at a vertical table
 //   the left player's panel is the right one turned by 180 degrees about
 //   the frame's middle), the history panel open, the yes/no dialog over the
@@ -216,6 +217,8 @@ std::vector<Screen> gameScreens(const fs::path& data, PictureCache& pictures, co
     screens.push_back(two);
   }
 
+  // An open panel darkens what lies under it, the players' panels too: the
+  // screens of an open panel start with the buttons drawn before it.
   Screen open = listed(data, pictures, scene, "game panel open", {"history_menu/menu"});
   const Screen lines = listed(data, pictures, scene, "game panel lines", panel);
   append(open, lines);
@@ -223,14 +226,16 @@ std::vector<Screen> gameScreens(const fs::path& data, PictureCache& pictures, co
   Screen openLeft =
       listed(data, pictures, scene, "left player's game panel open", {"history_menu/menu"}, {{"history_menu", toLeft}});
   append(openLeft, listed(data, pictures, scene, "left lines", panel, {{"game_menu", 73 - lines.objects.front().x}}));
-  append(openLeft, right);
+  append(openLeft, listed(data, pictures, scene, "the right history button", {"history_menu/menu"}));
   screens.push_back(openLeft);
   // At a vertical table the left player's panels are the right ones turned
-  // about the frame's middle; the right player's buttons are drawn over them.
+  // about the frame's middle; the right player's history button is drawn
+  // over them. (Both players' game panels show the one layer's objects: an
+  // open panel has hidden the menu button of both.)
   Screen vertical = turned(listed(data, pictures, scene, "left player's game panel open at a vertical table",
                                   {"history_menu/menu", "game_menu/[!m]*"}),
                            pictures);
-  append(vertical, right);
+  append(vertical, listed(data, pictures, scene, "the right history button", {"history_menu/menu"}));
   screens.push_back(vertical);
   screens.push_back(listed(data, pictures, scene, "history panel open",
                            {"game_menu/menu", "history_menu/save", "history_menu/back"}));
