@@ -25,7 +25,8 @@
 //   "<Game>/learns/tasks.xml", each centred in its cell of the tape's grid
 //   (chess: 5 columns of 300 and 2 rows of 270 from (160, 180); checkers:
 //   3 columns of 500 from (260, 380)), moved by its offsets;
-// - a lesson: the tutor, the board and the stage buttons; its end panel
+// - a lesson: the tutor, the board and the stage buttons; the board with
+//   the lessons' pieces, each centred in a cell; its end panel
 //   (again, with next or with exit), and the won disc with its rays.
 
 #include "tests/support/SampleContent.h"
@@ -174,6 +175,30 @@ void addPanel(Screen& screen, const std::vector<SceneObject>& objects, PictureCa
   }
 }
 
+// A lesson's board with every piece picture of the lessons on a cell of
+// its own, centred in it as the lessons draw their pieces.
+Screen lessonPieces(const fs::path& data, PictureCache& pictures, const std::string& game) {
+  const std::string scene = game + "/game.xml";
+  Screen screen = listed(data, pictures, scene, "lesson with its pieces", {"learn/board"});
+  std::vector<std::string> globs{"learn/white*", "learn/black*", "learn/battery"};
+  if (game == "Checkers") globs.push_back("learn/checker*");
+  const Screen pieces = listed(data, pictures, scene, "the lessons' pieces", globs);
+  if (screen.objects.empty()) return screen;
+  const Shown board = screen.objects.front();
+  const Picture& b = pictures.picture(board.file);
+  const double cellWidth = b.w / 8.0, cellHeight = b.h / 8.0;
+  int cell = 0;
+  for (Shown piece : pieces.objects) {
+    const Picture& p = pictures.picture(piece.file);
+    piece.x = board.x + (cell % 8) * cellWidth + (cellWidth - p.w) / 2;
+    piece.y = board.y + (cell / 8) * cellHeight + (cellHeight - p.h) / 2;
+    screen.objects.push_back(piece);
+    ++cell;
+  }
+  EXPECT_LE(cell, 64) << game;
+  return screen;
+}
+
 // `position`: the board's cells as the game's panels read them, a letter a
 // piece (upper case white), "." an empty cell.
 std::vector<Screen> gameScreens(const fs::path& data, PictureCache& pictures, const std::string& game, const Tape& tape,
@@ -245,6 +270,7 @@ std::vector<Screen> gameScreens(const fs::path& data, PictureCache& pictures, co
   screens.push_back(lessonTape(data, pictures, game, tape));
   screens.push_back(listed(data, pictures, scene, "lesson",
                            {"bolvik/*", "learn/board", "learn/*_stage_btn", "learn/exit_learn_task_btn"}));
+  screens.push_back(lessonPieces(data, pictures, game));
   screens.push_back(listed(data, pictures, scene, "lesson's end panel with next",
                            {"learn/repeat_stage_big_btn", "learn/next_stage_big_btn"}));
   screens.push_back(listed(data, pictures, scene, "lesson's end panel with exit",
@@ -267,7 +293,7 @@ TEST(BoardGamesScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
                                ".c.c.c.cc.c.c.c..c.c.c.c................C.C.C.C..C.C.C.CC.C.C.C.")) {
     screens.push_back(std::move(s));
   }
-  EXPECT_EQ(screens.size(), 2 * 19u);
+  EXPECT_EQ(screens.size(), 2 * 20u);
   for (const Screen& screen : screens) EXPECT_GE(screen.objects.size(), 2u) << screen.title;
   const std::vector<KnownFault> known = {};
   std::size_t labels = 0;
