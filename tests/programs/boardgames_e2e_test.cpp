@@ -40,7 +40,7 @@ namespace {
 constexpr ScenePoint kStartLearn{540, 520}, kStartPlay{960, 520}, kStartExit{1380, 520};
 constexpr ScenePoint kOnePlayer{740, 520}, kTwoPlayers{1180, 520}, kBack{100, 100};
 constexpr ScenePoint kParamsPlay{1745, 960}, kParamsBlackout{1600, 495};
-constexpr ScenePoint kGameMenuButton{1840, 80}, kGameMenuExit{1340, 810};
+constexpr ScenePoint kGameMenuButton{1840, 80}, kGameMenuExit{1340, 860};
 constexpr ScenePoint kDialogYes{800, 605}, kDialogNo{1120, 605};
 constexpr ScenePoint kLessonExit{400, 425};
 const Rgba kPickerOrange{240, 160, 60, 255};

@@ -116,8 +116,11 @@ LayerDesc gameMenuLayer() {
       {"back", "\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4"},
   };
   const Rgba fills[] = {kBlue, kGreen, kRed, kOrange, kYellow, kRed, kGrey};
-  float y = 170;
-  for (size_t i = 0; i < 7; ++i, y += 120) addLine(layer, lines[i].first, y, fills[i], lines[i].second);
+  // The lines start below the history panel's button (y 150 to 250): the
+  // left player's panel brings its lines to the column where that button
+  // stands.
+  float y = 270;
+  for (size_t i = 0; i < 7; ++i, y += 110) addLine(layer, lines[i].first, y, fills[i], lines[i].second);
   return layer;
 }
 

@@ -107,9 +107,11 @@ LayerDesc learnLayer(LessonGame game) {
   ObjectDesc title = text(game, "stage_big_text", 800, 480, 96, "\xD0\xAD\xD0\xA2\xD0\x90\xD0\x9F 1");
   title.colour = Rgba{255, 255, 255, 0};
   layer.objects.push_back(title);
-  // Praise: rays behind the win picture, both scaled by the animation.
+  // Praise: rays behind the win picture, both scaled by the animation. The
+  // win disc covers the rays' middle, so the rays carry no words.
   ObjectDesc rays = ObjectDesc::image("winRays", 660, 290, 600, 600, kYellow);
   rays.shape = PlaceholderShape::Disc;
+  rays.label = " ";
   layer.objects.push_back(pulseScaled(rays, 0));
   ObjectDesc win = ObjectDesc::image("win", 810, 440, 300, 300, kGreen);
   win.shape = PlaceholderShape::Disc;
@@ -203,7 +205,11 @@ LayerDesc robotsLayer() {
 // The tutor stands left of the board.
 LayerDesc bolvikLayer() {
   LayerDesc layer("bolvik");
-  layer.objects.push_back(ObjectDesc::image("body", 160, 560, 260, 360, kGrey));
+  // The body carries the face (eyes, then the mouth that shows while the
+  // tutor speaks) and no words of its own under it.
+  ObjectDesc body = ObjectDesc::image("body", 160, 560, 260, 360, kGrey);
+  body.label = " ";
+  layer.objects.push_back(body);
   layer.objects.push_back(ObjectDesc::image("eyeLeft", 210, 620, 60, 60, kWhite));
   layer.objects.push_back(ObjectDesc::image("eyeRight", 310, 620, 60, 60, kWhite));
   ObjectDesc mouth = ObjectDesc::image("mouth", 240, 730, 100, 30, kRed);

@@ -307,7 +307,7 @@ TEST_P(BoardRedraw, TheTapeALessonsControlsAndTheGameMenuSayWhenTheyTakeATap) {
   ASSERT_TRUE(until([&] { return said("game menu") == 1; }));
   EXPECT_EQ(session().gameMenuRight().getState(), MENU_SHOWN);
   EXPECT_FALSE(session().canBoardPress());
-  tapAt(1340, 810);  // its "exit" line
+  tap("game_menu", "exit");  // its "exit" line
   ASSERT_TRUE(until([&] { return said("dialog") == 1; }));
   EXPECT_EQ(said("game menu"), 1);
 }
