@@ -7,12 +7,16 @@
 // Every glob and every object named must find something in the sample
 // content: a renamed object fails the test instead of dropping out of it.
 
+#include "tests/support/SampleContent.h"
 #include "tests/tools/ScreenLayout.h"
+
+#include <gtest/gtest.h>
 
 #include <fnmatch.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -102,5 +106,25 @@ class ScreenList {
   std::map<std::string, std::vector<SceneObject>> objects_;
   std::string missing_;
 };
+
+// Lists a game's screens on the sample content and checks them: every glob
+// and object found, the number of screens, three objects or more on each,
+// more than `fewestLabels` labels in all, and no fault but the known ones.
+inline void checkScreens(const std::function<void(ScreenList&)>& listScreens, std::size_t screenCount,
+                         std::size_t fewestLabels, const std::vector<KnownFault>& known) {
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  PictureCache pictures(data);
+  ScreenList list(data, pictures);
+  listScreens(list);
+  EXPECT_TRUE(list.missing().empty()) << list.missing();
+  const std::vector<Screen>& screens = list.screens();
+  EXPECT_EQ(screens.size(), screenCount);
+  for (const Screen& screen : screens) EXPECT_GE(screen.objects.size(), 3u) << screen.title;
+  std::size_t labels = 0;
+  const std::string lines = screenFaults(screens, pictures, known, labels);
+  EXPECT_GT(labels, fewestLabels);
+  EXPECT_TRUE(lines.empty()) << lines;
+}
 
 }  // namespace picture_screens

@@ -14,7 +14,6 @@
 // The game draws its scene's layers, then the progress bar, the regions'
 // labels, the strip and the options panel's buttons, in that order.
 
-#include "tests/support/SampleContent.h"
 #include "tests/tools/PictureScreens.h"
 
 #include <gtest/gtest.h>
@@ -193,17 +192,5 @@ const std::vector<KnownFault> kKnownFaults = {
 
 TEST(ColoringScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   using namespace coloring_screens;
-  const fs::path data = test_support::sharedSampleContent();
-  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
-  PictureCache pictures(data);
-  ScreenList list(data, pictures);
-  listScreens(list);
-  EXPECT_TRUE(list.missing().empty()) << list.missing();
-  const std::vector<Screen>& screens = list.screens();
-  EXPECT_EQ(screens.size(), 32u);
-  for (const Screen& screen : screens) EXPECT_GE(screen.objects.size(), 3u) << screen.title;
-  std::size_t labels = 0;
-  const std::string lines = screenFaults(screens, pictures, kKnownFaults, labels);
-  EXPECT_GT(labels, 300u);
-  EXPECT_TRUE(lines.empty()) << lines;
+  checkScreens(listScreens, 32, 300, kKnownFaults);
 }

@@ -8,7 +8,6 @@
 // The ring turns about the barrel's centre, and the ring is a disc about that
 // centre, so every turn of it stands where the unturned ring stands.
 
-#include "tests/support/SampleContent.h"
 #include "tests/tools/PictureScreens.h"
 
 #include <gtest/gtest.h>
@@ -57,17 +56,5 @@ void listScreens(ScreenList& list) {
 
 TEST(ConstructionSetScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   using namespace construction_set_screens;
-  const fs::path data = test_support::sharedSampleContent();
-  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
-  PictureCache pictures(data);
-  ScreenList list(data, pictures);
-  listScreens(list);
-  EXPECT_TRUE(list.missing().empty()) << list.missing();
-  const std::vector<Screen>& screens = list.screens();
-  EXPECT_EQ(screens.size(), 15u);
-  for (const Screen& screen : screens) EXPECT_GE(screen.objects.size(), 3u) << screen.title;
-  std::size_t labels = 0;
-  const std::string lines = screenFaults(screens, pictures, {}, labels);
-  EXPECT_GT(labels, 60u);
-  EXPECT_TRUE(lines.empty()) << lines;
+  checkScreens(listScreens, 15, 60, {});
 }

@@ -12,7 +12,6 @@
 // square from (679, 21). The game's layer (its background faded in) covers
 // the menu in play; the add screen's layer covers both.
 
-#include "tests/support/SampleContent.h"
 #include "tests/tools/PictureScreens.h"
 
 #include <gtest/gtest.h>
@@ -86,17 +85,5 @@ const std::vector<KnownFault> kKnownFaults = {
 
 TEST(PuzzlesScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   using namespace puzzles_screens;
-  const fs::path data = test_support::sharedSampleContent();
-  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
-  PictureCache pictures(data);
-  ScreenList list(data, pictures);
-  listScreens(list);
-  EXPECT_TRUE(list.missing().empty()) << list.missing();
-  const std::vector<Screen>& screens = list.screens();
-  EXPECT_EQ(screens.size(), 10u);
-  for (const Screen& screen : screens) EXPECT_GE(screen.objects.size(), 3u) << screen.title;
-  std::size_t labels = 0;
-  const std::string lines = screenFaults(screens, pictures, kKnownFaults, labels);
-  EXPECT_GT(labels, 40u);
-  EXPECT_TRUE(lines.empty()) << lines;
+  checkScreens(listScreens, 10, 40, kKnownFaults);
 }
