@@ -1,16 +1,17 @@
 // The picture puzzles' screens as a child sees them: the loading screen, the
-// main menu with each level chosen, a board being played and won, and the
+// main menu with each level chosen, a board being played and won (every
+// level cuts the same square board in the middle of the frame), and the
 // add-image screen with its crop window and its question before a picture
 // is dropped.
 //
 // Placed as the game places them: the carousel's first four thumbnails
 // (350 x 350, 392 pixels apart) from (197, 70) on the menu and (197, 605)
-// under the crop window, the chosen one's frame 22 pixels up and left of its
-// thumbnail, each thumbnail's drop mark (the add screen's) centred 32 pixels
-// in from its top right corner; the board (the chosen picture, 1068 pixels
-// square) in the middle of the frame; the crop window's picture 562 pixels
-// square from (679, 21). The game's layer (its background faded in) covers
-// the menu in play; the add screen's layer covers both.
+// under the crop window, the chosen one's frame 22 pixels left of and 21
+// above its thumbnail, each thumbnail's drop mark (the add screen's) in its top
+// right corner; the board (the chosen picture, 1068 pixels square) in the
+// middle of the frame; the crop window's picture 562 pixels square from
+// (679, 21). The game's layer (its background faded in) covers the menu in
+// play; the add screen's layer covers both.
 
 #include "tests/tools/PictureScreens.h"
 
@@ -44,9 +45,12 @@ void addCarousel(ScreenList& list, Screen& screen, double top, bool drops) {
   }
 }
 
+// The board with its pieces home, and the first piece's mark 15 pixels in
+// and 20 down from its corner.
 void addBoard(ScreenList& list, Screen& screen) {
-  list.draw(screen, "board", std::string("Puzzles/sample_store/images/") + kPictures[0], (1920 - 1068) / 2.0,
-            (1080 - 1068) / 2.0);
+  const double left = (1920 - 1068) / 2.0, top = (1080 - 1068) / 2.0;
+  list.draw(screen, "board", std::string("Puzzles/sample_store/images/") + kPictures[0], left, top);
+  list.draw(screen, "board/first piece's mark", "Puzzles/content/1.png", left + 15, top + 20);
 }
 
 const std::vector<std::string> kMenuButtons = {"main_menu/button_*_arrow", "main_menu/play", "main_menu/sound_*",
