@@ -137,6 +137,7 @@ Screen& addPainting(ScreenList& list, const std::string& title, const std::strin
   screen.objects.insert(screen.objects.end(), after.begin(), after.end());
   TiXmlDocument doc;
   const TiXmlElement* bar = root(doc, list.data() / kDir / "objects/complete_full.xml");
+  EXPECT_NE(bar, nullptr) << "no progress bar";
   if (bar != nullptr) {
     const TiXmlElement* at = bar->FirstChildElement("currentPos");
     list.draw(screen, "progress bar", childText(bar, "fileName"), attributeOf(at, "x", 0), attributeOf(at, "y", 0));
