@@ -1,7 +1,8 @@
 // The colouring game's screens as a child sees them: the menu under the
-// options panel's close button, the strip of pictures to choose from (both of
-// its pages), every picture being painted in its own level's mode, a picture
-// done, a wrong paint and the results with each rank.
+// options panel's close button (and with a finger on each of its buttons),
+// the strip of pictures to choose from (both of its pages), every picture
+// being painted in its own level's mode, a picture done, a wrong paint and
+// the results with each rank.
 //
 // Placed as the game places them: the pots on the slots they enter to (the
 // game's entrance table; they drift a few pixels about them), each pot's
@@ -147,11 +148,22 @@ Screen& addPainting(ScreenList& list, const std::string& title, const std::strin
 }
 
 void listScreens(ScreenList& list) {
-  list.addFrom(
-      list.add(kScene, "menu",
-               {"background/backdrop", "background/background1", "background/background2", "background/game_name",
-                "buttons/btn_easy", "buttons/btn_normal", "buttons/btn_hard", "buttons/btn_free"}),
-      kOptions, {"games_menu_buttons/btn_close"});
+  const char* const menuButtons[] = {"btn_easy", "btn_normal", "btn_hard", "btn_free"};
+  // The menu, and with a finger over each button, which swells it to 1.2
+  // about its middle (drawn last here: the buttons stand well apart).
+  for (const char* pressed : {"", "btn_easy", "btn_normal", "btn_hard", "btn_free"}) {
+    std::vector<std::string> globs = {"background/backdrop", "background/background1", "background/background2",
+                                      "background/game_name"};
+    for (const char* button : menuButtons) {
+      if (std::string(button) != pressed) globs.push_back(std::string("buttons/") + button);
+    }
+    Screen& menu = list.add(kScene, *pressed ? std::string("menu, a finger on ") + pressed : "menu", globs);
+    if (*pressed) {
+      const std::string what = std::string("buttons/") + pressed;
+      if (const SceneObject* o = list.find(kScene, what)) list.place(menu, kScene, what, o->x, o->y, 1.2);
+    }
+    list.addFrom(menu, kOptions, {"games_menu_buttons/btn_close"});
+  }
   const int stripPages = 2;
   for (int page = 0; page < stripPages; ++page) {
     Screen& strip = list.add(kScene, "the strip's page " + std::to_string(page + 1),
@@ -193,5 +205,5 @@ const std::vector<KnownFault> kKnownFaults = {
 
 TEST(ColoringScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   using namespace coloring_screens;
-  checkScreens(listScreens, 32, 300, kKnownFaults);
+  checkScreens(listScreens, 36, 300, kKnownFaults);
 }
