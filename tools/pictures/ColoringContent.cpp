@@ -110,21 +110,28 @@ void writeIndexMap(const ContentFolder& folder, int p, bool crlf) {
 
 // ---- the scene -----------------------------------------------------------------------
 
+// The backdrop's border (its outer 4 pixels) shows all round: the strips
+// and the flashes along the edges stand inside it.
+constexpr int kBorder = 4;
+
 LayerDesc backgroundLayer() {
   LayerDesc layer("background");
   layer.objects.push_back(backdropObject(kType));
-  layer.objects.push_back(
-      labelled(transparent(ObjectDesc::image("background1", 0, 1000, 1920, 80, Rgba{250, 235, 180, 255})), " ",
-               PlaceholderShape::Rectangle));
-  layer.objects.push_back(
-      labelled(transparent(ObjectDesc::image("background2", 0, 0, 1920, 8, Rgba{255, 255, 255, 255})), " ",
-               PlaceholderShape::Rectangle));
+  layer.objects.push_back(labelled(transparent(ObjectDesc::image("background1", kBorder, 1000, 1920 - 2 * kBorder,
+                                                                 80 - kBorder, Rgba{250, 235, 180, 255})),
+                                   " ", PlaceholderShape::Rectangle));
+  layer.objects.push_back(labelled(
+      transparent(ObjectDesc::image("background2", kBorder, kBorder, 1920 - 2 * kBorder, 8, Rgba{255, 255, 255, 255})),
+      " ", PlaceholderShape::Rectangle));
   layer.objects.push_back(
       labelled(hidden(ObjectDesc::image("game_name", 560, 170, 800, 180, Rgba{250, 220, 90, 255})), "Coloring"));
+  // The flashes run down the side edges from under the top strip to the
+  // bottom one.
   for (const char* flash : {"flash_left", "flash_right"}) {
-    layer.objects.push_back(labelled(
-        hidden(ObjectDesc::image(flash, flash[6] == 'l' ? 0.0f : 1900.0f, 0, 20, 1000, Rgba{255, 240, 150, 255})), " ",
-        PlaceholderShape::Rectangle));
+    layer.objects.push_back(
+        labelled(hidden(ObjectDesc::image(flash, flash[6] == 'l' ? kBorder : 1920 - kBorder - 20, kBorder + 8, 20,
+                                          1000 - kBorder - 8, Rgba{255, 240, 150, 255})),
+                 " ", PlaceholderShape::Rectangle));
   }
   layer.objects.push_back(
       labelled(hidden(ObjectDesc::image("complete_empty", 610, 1025, 700, 40, Rgba{210, 210, 210, 255})), " ",

@@ -69,8 +69,10 @@ LayerDesc gameLayer() {
   game.objects.push_back(hidden(labelled(ObjectDesc::button("button_exit_puzzle", 1630, 460, 160, 160,
                                                             Rgba{230, 110, 90, 255}), "back",
                                          PlaceholderShape::Disc)));
+  // The rays turn behind the "Well done!" panel, which covers their middle:
+  // they carry no words of their own.
   game.objects.push_back(hidden(labelled(ObjectDesc::image("rays_win", 510, 90, 900, 900, Rgba{255, 230, 120, 160}),
-                                         "* * *", PlaceholderShape::Disc)));
+                                         " ", PlaceholderShape::Disc)));
   game.objects.push_back(hidden(labelled(ObjectDesc::image("like_logo", 710, 390, 500, 300, Rgba{90, 200, 90, 255}),
                                          "Well done!")));
   return game;
