@@ -58,9 +58,7 @@ std::set<std::pair<int, int>> inkShape(const Ink& ink) {
 }
 
 // Width over height of a label's ink.
-double inkAspect(const Ink& ink) {
-  return static_cast<double>(ink.right - ink.left + 1) / (ink.bottom - ink.top + 1);
-}
+double inkAspect(const Ink& ink) { return static_cast<double>(ink.right - ink.left + 1) / (ink.bottom - ink.top + 1); }
 
 // The colour most of a picture's opaque pixels have (its fill).
 std::array<int, 3> mostCommonColour(const Picture& p) {
@@ -123,8 +121,8 @@ TEST(LivePianoScreens, EveryFrameOfACharacterShowsItsNameAloneAndItsOwnColour) {
           << what << "'s label is not the name its pad shows";
       const std::set<std::pair<int, int>> shape = inkShape(label);
       if (frame == 1) firstShape = shape;
-      EXPECT_TRUE(shape == firstShape) << what << "'s label (" << shape.size() << " ink pixels) differs from frame 1's ("
-                                       << firstShape.size() << ")";
+      EXPECT_TRUE(shape == firstShape) << what << "'s label (" << shape.size()
+                                       << " ink pixels) differs from frame 1's (" << firstShape.size() << ")";
       const std::array<int, 3> colour = mostCommonColour(pictures.picture(file));
       EXPECT_NE(colour, previousColour) << what << " is coloured as the frame before it";
       previousColour = colour;

@@ -35,7 +35,7 @@ struct Character {
   float x;          // left edge of its frames
   double octave;    // factor on the piano's pitches
   Rgba colour;
-  Rgba face;        // eyes and mouth, dark on a light character and light on a dark one
+  Rgba face;        // eyes and mouth: dark on a light fill, light on a dark one
 };
 const Character kCharacters[] = {{"cow", "Корова", 150, 0.5, {235, 235, 225, 255}, {70, 40, 40, 255}},
                                  {"pig", "Свинка", 810, 2.0, {245, 170, 190, 255}, {110, 30, 50, 255}},
@@ -107,8 +107,8 @@ void drawFace(const std::string& path, Rgba colour, double open) {
 ObjectDesc frameOf(const ContentFolder& folder, const Character& c, int frame) {
   const int grow = 8 * (frame - 1);
   const double loud = static_cast<double>(frame - 1) / (kFrames - 1);
-  ObjectDesc o = labelled(ObjectDesc::image(c.layer + std::to_string(frame), c.x + 40 - grow / 2.0f,
-                                            140 - grow / 2.0f, 220 + grow, 220 + grow, mix(c.colour, kFlush, 0.35 * loud)),
+  ObjectDesc o = labelled(ObjectDesc::image(c.layer + std::to_string(frame), c.x + 40 - grow / 2.0f, 140 - grow / 2.0f,
+                                            220 + grow, 220 + grow, mix(c.colour, kFlush, 0.35 * loud)),
                           c.label, PlaceholderShape::Disc);
   o.fileName = "LivePianoGame/img/" + o.name + ".png";
   const std::string path = folder.prepare(o.fileName);
