@@ -41,6 +41,13 @@ const GluttonLook kGluttons[] = {
     {"gluttonYellow", {240, 200, 40, 255}, 208, 212, 0, 0},
 };
 
+// The mouth frames are discs at most this wide, about the mouth point. The
+// feet: their size, how far their middle stands aside from the mouth point
+// toward the corner, and the gap they keep from the open mouth's rim.
+constexpr int kMouthSize = 130;
+constexpr int kFeetW = 180, kFeetH = 60;
+constexpr float kFeetAside = 96, kFeetGap = 8;
+
 Rgba darker(Rgba c, int percent) {
   return {static_cast<uint8_t>(c.r * percent / 100), static_cast<uint8_t>(c.g * percent / 100),
           static_cast<uint8_t>(c.b * percent / 100), c.a};
@@ -96,8 +103,9 @@ LayerDesc shadowLayer() {
 }
 
 // A glutton in its corner: the hatch (a large disc around the corner), the
-// feet behind the mouth, the apron on the table's side of the mouth, and the
-// nine mouth frames around the mouth point, "1" wide open to "9" closed.
+// feet behind the mouth (toward the corner, clear of it), the apron on the
+// table's side of the mouth, and the nine mouth frames around the mouth
+// point, "1" wide open to "9" closed.
 LayerDesc gluttonLayer(const ContentFolder& folder, const GluttonLook& look) {
   LayerDesc layer(look.layer);
   const auto picture = [&](ObjectDesc o, const std::string& label, PlaceholderShape shape) {
@@ -110,15 +118,19 @@ LayerDesc gluttonLayer(const ContentFolder& folder, const GluttonLook& look) {
   layer.objects.push_back(hidden(picture(ObjectDesc::image("hatch", hatchX - 210, hatchY - 210, 420, 420,
                                                            darker(look.colour, 55)),
                                          " ", PlaceholderShape::Disc)));
-  const float feetX = look.mouthX + toCornerX * 0.3f, feetY = look.mouthY + toCornerY * 0.3f;
-  layer.objects.push_back(hidden(
-      picture(ObjectDesc::image("feet", feetX - 110, feetY - 40, 220, 80, darker(look.colour, 75)), " ",
-              PlaceholderShape::Rounded)));
+  // The feet are drawn over the mouth: they stand beyond the open mouth's
+  // rim toward the corner, so that no frame of the mouth is cut.
+  const float toCornerSideX = toCornerX < 0 ? -1.0f : 1.0f, toCornerSideY = toCornerY < 0 ? -1.0f : 1.0f;
+  const float feetX = look.mouthX + toCornerSideX * kFeetAside;
+  const float feetY = look.mouthY + toCornerSideY * (kMouthSize / 2.0f + kFeetGap + kFeetH / 2.0f);
+  layer.objects.push_back(hidden(picture(
+      ObjectDesc::image("feet", feetX - kFeetW / 2.0f, feetY - kFeetH / 2.0f, kFeetW, kFeetH, darker(look.colour, 75)),
+      " ", PlaceholderShape::Rounded)));
   const float apronX = look.mouthX - toCornerX * 0.12f, apronY = look.mouthY - toCornerY * 0.12f;
   layer.objects.push_back(hidden(picture(ObjectDesc::image("apron", apronX - 90, apronY - 45, 180, 90, look.colour),
                                          " ", PlaceholderShape::Rounded)));
   for (int frame = 1; frame <= 9; ++frame) {
-    const int w = 130, h = std::max(14, 130 * (10 - frame) / 9);
+    const int w = kMouthSize, h = std::max(14, kMouthSize * (10 - frame) / 9);
     ObjectDesc mouth = ObjectDesc::image(std::to_string(frame), look.mouthX - w / 2.0f, look.mouthY - h / 2.0f, w, h,
                                          Rgba{60, 20, 20, 255});
     mouth = picture(mouth, " ", PlaceholderShape::Disc);

@@ -1,6 +1,10 @@
 #include "tools/action/LivePianoContent.h"
 
+#include <cairo.h>
+
+#include <cmath>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -31,10 +35,14 @@ struct Character {
   float x;          // left edge of its frames
   double octave;    // factor on the piano's pitches
   Rgba colour;
+  Rgba face;        // eyes and mouth: dark on a light fill, light on a dark one
 };
-const Character kCharacters[] = {{"cow", "Корова", 150, 0.5, {235, 235, 225, 255}},
-                                 {"pig", "Свинка", 810, 2.0, {245, 170, 190, 255}},
-                                 {"piano", "Пианино", 1470, 1.0, {90, 70, 60, 255}}};
+const Character kCharacters[] = {{"cow", "Корова", 150, 0.5, {235, 235, 225, 255}, {70, 40, 40, 255}},
+                                 {"pig", "Свинка", 810, 2.0, {245, 170, 190, 255}, {110, 30, 50, 255}},
+                                 {"piano", "Пианино", 1470, 1.0, {90, 70, 60, 255}, {250, 200, 190, 255}}};
+// A character flushes toward this colour as it sings louder.
+constexpr Rgba kFlush{230, 80, 80, 255};
+constexpr int kFrames = 5;
 
 // The piano: the case, a row of lights, seven keys under a cover strip.
 constexpr float kCaseX = 360, kCaseY = 520;
@@ -54,6 +62,59 @@ ObjectDesc ownTone(const ContentFolder& folder, const std::string& layer, const 
   ObjectDesc o = ObjectDesc::sound(name, hz, kNoteMs);
   o.fileName = "LivePianoGame/sounds/" + layer + "_" + name + ".wav";
   writeTone(folder.prepare(o.fileName), hz, kNoteMs);
+  return o;
+}
+
+Rgba mix(Rgba a, Rgba b, double t) {
+  const auto channel = [t](uint8_t from, uint8_t to) {
+    return static_cast<uint8_t>(std::lround(from + (to - from) * t));
+  };
+  return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), a.a};
+}
+
+// Draws a face on a character's frame picture, around the name in its
+// middle: two eyes above it and a mouth below it, open by `open` (0 shut,
+// 1 wide).
+void drawFace(const std::string& path, Rgba colour, double open) {
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surface);
+    throw std::runtime_error("cannot read " + path);
+  }
+  const double w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_source_rgb(cr, colour.r / 255.0, colour.g / 255.0, colour.b / 255.0);
+  for (const double eyeX : {0.36 * w, 0.64 * w}) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, eyeX, 0.3 * h, 0.045 * w, 0, 2 * M_PI);
+  }
+  cairo_fill(cr);
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, 0.74 * h);
+  cairo_scale(cr, (0.12 + 0.05 * open) * w, std::max(0.015, 0.11 * open) * h);
+  cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+  cairo_restore(cr);
+  cairo_fill(cr);
+  cairo_destroy(cr);
+  const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
+}
+
+// A character's frame: a disc with its name, growing, flushing and opening
+// its mouth wider from frame to frame. The name stays the same in every
+// frame; only the first is opaque.
+ObjectDesc frameOf(const ContentFolder& folder, const Character& c, int frame) {
+  const int grow = 8 * (frame - 1);
+  const double loud = static_cast<double>(frame - 1) / (kFrames - 1);
+  ObjectDesc o = labelled(ObjectDesc::image(c.layer + std::to_string(frame), c.x + 40 - grow / 2.0f, 140 - grow / 2.0f,
+                                            220 + grow, 220 + grow, mix(c.colour, kFlush, 0.35 * loud)),
+                          c.label, PlaceholderShape::Disc);
+  o.fileName = "LivePianoGame/img/" + o.name + ".png";
+  const std::string path = folder.prepare(o.fileName);
+  writePlaceholderImage(path, o.w, o.h, o.label, o.fill, o.shape);
+  drawFace(path, c.face, loud);
+  if (frame > 1) o.colour.a = 0;
   return o;
 }
 
@@ -104,20 +165,13 @@ LayerDesc coverLayer() {
 }
 
 // A character: its selection mark behind, five frames (the first shown,
-// growing as it sings), its pad below, a tone per note.
+// the others as it sings), its pad below, a tone per note.
 LayerDesc characterLayer(const ContentFolder& folder, const Character& c) {
   LayerDesc layer(c.layer);
   layer.objects.push_back(own(folder, c.layer,
                               transparent(labelled(ObjectDesc::image("selection", c.x - 20, 120, 340, 380, Rgba{255, 230, 90, 255}),
                                                    " "))));
-  for (int frame = 1; frame <= 5; ++frame) {
-    const int grow = 8 * (frame - 1);
-    ObjectDesc o = labelled(ObjectDesc::image(c.layer + std::to_string(frame), c.x + 40 - grow / 2.0f, 140 - grow / 2.0f,
-                                              220 + grow, 220 + grow, c.colour),
-                            std::string(c.label) + " " + std::to_string(frame), PlaceholderShape::Disc);
-    if (frame > 1) o.colour.a = 0;
-    layer.objects.push_back(o);
-  }
+  for (int frame = 1; frame <= kFrames; ++frame) layer.objects.push_back(frameOf(folder, c, frame));
   layer.objects.push_back(
       own(folder, c.layer, labelled(ObjectDesc::image("pad", c.x + 30, 390, 240, 90, Rgba{120, 180, 230, 255}), c.label)));
   for (const Note& n : kNotes) layer.objects.push_back(ownTone(folder, c.layer, n.name, n.hz * c.octave));

@@ -182,6 +182,9 @@ void Glutton::update() {
           pill.body.setVelocity(0, 0);
         }
       } else {
+        // A slow frame may step over the last frames: the spit still ends
+        // with the mouth wide open.
+        showMouthFrame(1);
         lastSpitEnd_ = t;
         spitting_ = false;
         plug_.setPosition(kAway, kAway);

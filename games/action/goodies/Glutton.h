@@ -16,6 +16,9 @@
 //
 // Drawn from the scene layer of its colour: "hatch", "feet", "apron" and the
 // mouth frames "1" (wide open) to "9" (closed), exactly one of them opaque.
+// A spit opens the mouth by time, one mouth frame per "animationDelay", and
+// ends on "1" even where slow frames stepped over the last ones: the glutton
+// waits for its next pill with its mouth wide open.
 // Physics: an open wall of four points closing off its corner, and a closed
 // mouth plug of six points that fills the mouth while it cannot eat. Both
 // static; "in place" at (0, 0), away at (-1000, -1000) or (-2000, -2000).

@@ -141,6 +141,28 @@ TEST_F(GluttonTest, AForeignPillIsSwallowedOneFrameAtATimeThenSpatTowardTheThrow
   EXPECT_EQ(blue.state, DaintyState::OnTable);
 }
 
+// On a slow machine a frame takes longer than a mouth frame: the spit steps
+// over frames, yet it ends with the mouth wide open, as the glutton waits
+// for the next pill (a spit that ended on the frame it last reached left
+// the mouth half open all match).
+TEST_F(GluttonTest, ASpitEndsWithTheMouthWideOpenHoweverLongAFrameTakes) {
+  play();
+  layOut();
+  ASSERT_TRUE(until([&] { return gluttonsIdle(); }));
+  Glutton& red = gluttonOf(0);
+  toMouth(pill(2), red);
+  ASSERT_TRUE(until([&] { return red.spitting(); }));
+  std::vector<int> shown;
+  for (int guard = 0; red.spitting() && guard < 100; ++guard) {
+    clock.advanceMillis(60);
+    frame();
+    shown.push_back(red.openFrame());
+  }
+  ASSERT_FALSE(red.spitting());
+  EXPECT_LT(shown.size(), 8u) << "the frames took longer than the mouth's frames";
+  EXPECT_EQ(red.openFrame(), 1);
+}
+
 TEST_F(GluttonTest, TheSameGluttonWaitsBeforeTakingASpatPillAgainAnotherDoesNot) {
   play();
   layOut();
