@@ -10,6 +10,8 @@
 #include "tools/content/ContentBuild.h"
 #include "tools/content/WorkFolderSeed.h"
 
+#include <set>
+#include <string>
 #include <vector>
 
 namespace tesmira {
@@ -42,6 +44,11 @@ struct ContentRow {
 
 // Every row, first-page entries first, in menu order.
 const std::vector<ContentRow>& contentTable();
+
+// Writes the sample data folder: the shell, the launcher's screen and, of
+// the table's games, those named in `games` (every game when it is null),
+// with their lessons. Throws when a file cannot be written.
+void writeSampleContent(const std::string& folder, const std::set<std::string>* games);
 
 // The rows' working-folder files, for seedWorkFolder.
 std::vector<WorkFiles> workFilesOf(const std::vector<ContentRow>& rows);

@@ -12,10 +12,7 @@
 // no file yet, keeping the files' times (tools/content/WorkFolderSeed.h).
 
 #include "ContentTable.h"
-#include "tools/app_shell/AppShellContent.h"
-#include "tools/launcher/LauncherContent.h"
 #include "tools/content/WorkFolderSeed.h"
-#include "tools/lessons/LessonContent.h"
 
 #include <cstdio>
 #include <exception>
@@ -70,20 +67,7 @@ int main(int argc, char** argv) {
     }
   }
   try {
-    ContentBuild build(argv[1]);
-    std::vector<EffectListEntry> entries;
-    for (const tesmira::ContentRow& row : table) {
-      entries.push_back({row.effectType, row.settings, row.page == tesmira::MenuPage::First});
-    }
-    writeAppShellContent(build, entries);
-    writeLauncherContent(build.folder());
-    for (const tesmira::ContentRow& row : table) {
-      if (row.writeContent != nullptr && (allGames || chosen.count(row.effectType) != 0)) row.writeContent(build);
-    }
-    // The lessons live in the chess and checkers scenes.
-    if (allGames || chosen.count("chess") != 0) writeLessonContent(build, LessonGame::Chess);
-    if (allGames || chosen.count("checkers") != 0) writeLessonContent(build, LessonGame::Checkers);
-    build.finish();
+    tesmira::writeSampleContent(argv[1], allGames ? nullptr : &chosen);
     std::printf("Sample content written to %s\n", argv[1]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make-sample-content: %s\n", e.what());

@@ -14,6 +14,15 @@
 
 namespace {
 
+PlaceholderLabelWatcher& labelWatcher() {
+  static PlaceholderLabelWatcher watcher;
+  return watcher;
+}
+
+void tellLabel(const std::string& path, const std::string& label) {
+  if (labelWatcher()) labelWatcher()(path, label);
+}
+
 bool endsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() &&
          std::equal(tail.rbegin(), tail.rend(), s.rbegin(), [](char a, char b) { return std::tolower(a) == b; });
@@ -116,6 +125,7 @@ void save(cairo_surface_t* surface, const std::string& path) {
 
 void writePlaceholderImage(const std::string& path, int w, int h, const std::string& label, Rgba fill,
                            PlaceholderShape shape, double labelSize) {
+  tellLabel(path, label);
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
   drawCell(cr, 0, 0, w, h, label, fill, shape, labelSize);
@@ -128,9 +138,16 @@ void writeSpriteStrip(const std::string& path, int w, int h, int frames, const s
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w * frames, h);
   cairo_t* cr = cairo_create(surface);
   for (int i = 0; i < frames; ++i) {
-    drawCell(cr, i * w, 0, w, h, label + " " + std::to_string(i + 1), fill, PlaceholderShape::Rounded);
+    const std::string frameLabel = label + " " + std::to_string(i + 1);
+    tellLabel(path, frameLabel);
+    drawCell(cr, i * w, 0, w, h, frameLabel, fill, PlaceholderShape::Rounded);
   }
   cairo_destroy(cr);
   save(surface, path);
   cairo_surface_destroy(surface);
+}
+
+PlaceholderLabelWatcher watchPlaceholderLabels(PlaceholderLabelWatcher watcher) {
+  std::swap(labelWatcher(), watcher);
+  return watcher;
 }

@@ -2,6 +2,7 @@
 // Placeholder pictures that show the name of the object they stand for.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 struct Rgba {
@@ -25,3 +26,10 @@ void writePlaceholderImage(const std::string& path, int w, int h, const std::str
 // A horizontal strip of `frames` pictures, each labelled with its frame number,
 // for animated sprites (frame size = w).
 void writeSpriteStrip(const std::string& path, int w, int h, int frames, const std::string& label, Rgba fill);
+
+// Told the file and the label of every picture written above (a sprite
+// strip's label once per frame, as printed); tests read from it which words
+// the content shows. Returns the watcher it replaces; an empty one stops
+// watching. Not for use while pictures are written on other threads.
+using PlaceholderLabelWatcher = std::function<void(const std::string& path, const std::string& label)>;
+PlaceholderLabelWatcher watchPlaceholderLabels(PlaceholderLabelWatcher watcher);

@@ -1,0 +1,91 @@
+// The words the sample content shows a child are the system's own (Russian):
+// no picture carries an object's or a file's name, a type name or an English
+// word as its label. Every label the placeholder writer prints while the
+// whole sample content is written is read as it is printed.
+
+#include "ContentTable.h"
+#include "tests/support/TempFolder.h"
+#include "tools/content/Placeholder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+
+namespace content_words {
+
+// Labels in Latin letters that a child is meant to read, with the reason.
+struct Allowed {
+  const char* label;
+  const char* why;
+};
+const Allowed kAllowed[] = {
+    {"X", "the close button's cross"},
+    {"i", "the information button's sign"},
+    {"Tesmira", "the product's name on its logo"},
+};
+
+bool hasLatinLetter(const std::string& label) {
+  return std::any_of(label.begin(), label.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+bool allowed(const std::string& label) {
+  return std::any_of(std::begin(kAllowed), std::end(kAllowed), [&](const Allowed& a) { return label == a.label; });
+}
+
+// Every label printed while `write` runs, by data-relative file.
+std::map<std::string, std::set<std::string>> labelsWritten(const std::filesystem::path& root,
+                                                            const std::function<void()>& write) {
+  std::map<std::string, std::set<std::string>> labels;
+  const PlaceholderLabelWatcher before = watchPlaceholderLabels([&](const std::string& path, const std::string& label) {
+    labels[std::filesystem::path(path).lexically_relative(root).string()].insert(label);
+  });
+  write();
+  watchPlaceholderLabels(before);
+  return labels;
+}
+
+}  // namespace content_words
+
+TEST(ContentWords, NoPictureOfTheSampleContentShowsANameInLatinLetters) {
+  using namespace content_words;
+  TempFolder folder;
+  const std::filesystem::path data = std::filesystem::path(folder.path()) / "data";
+  const auto labels = labelsWritten(data, [&] { tesmira::writeSampleContent(data.string(), nullptr); });
+  std::size_t printed = 0;
+  std::string lines;
+  for (const auto& [file, texts] : labels) {
+    for (const std::string& label : texts) {
+      printed += !label.empty();
+      if (hasLatinLetter(label) && !allowed(label)) lines += "  " + file + ": \"" + label + "\"\n";
+    }
+  }
+  EXPECT_GT(labels.size(), 500u);
+  EXPECT_GT(printed, 500u);
+  EXPECT_TRUE(lines.empty()) << "labels that are no words of the system's:\n" << lines;
+}
+
+// The watcher is told each label as printed, a sprite strip's once per
+// frame.
+TEST(ContentWords, TheWatcherHearsEveryLabelAsPrinted) {
+  using namespace content_words;
+  TempFolder folder;
+  const std::filesystem::path root = folder.path();
+  const auto labels = labelsWritten(root, [&] {
+    writePlaceholderImage((root / "a.png").string(), 80, 40, "Играть", Rgba{});
+    writeSpriteStrip((root / "b.png").string(), 40, 40, 2, "Корова", Rgba{});
+  });
+  EXPECT_EQ(labels, (std::map<std::string, std::set<std::string>>{{"a.png", {"Играть"}},
+                                                                   {"b.png", {"Корова 1", "Корова 2"}}}));
+  // The watcher it replaced hears again once it is given back.
+  std::set<std::string> outer;
+  const PlaceholderLabelWatcher before =
+      watchPlaceholderLabels([&](const std::string&, const std::string& label) { outer.insert(label); });
+  labelsWritten(root, [&] { writePlaceholderImage((root / "c.png").string(), 80, 40, "Звук", Rgba{}); });
+  writePlaceholderImage((root / "d.png").string(), 80, 40, "Выход", Rgba{});
+  watchPlaceholderLabels(before);
+  EXPECT_EQ(outer, (std::set<std::string>{"Выход"}));
+}
