@@ -195,34 +195,41 @@ void writeMainMenu(const ContentFolder& folder, const std::vector<EffectListEntr
   buttons.objects.push_back(ObjectDesc::sound("sound_show_button2", 880, 120));
   buttons.objects.push_back(ObjectDesc::sound("sound_click_button", 1046, 80));
 
-  // The robot stands in the bottom-right corner, its signal fires left of
-  // the version plate.
+  // The robot stands in the bottom-right corner, below the chess button and
+  // left of the version plate: its lamp on its head, its "i" button beside
+  // its shoulder, its signal fires under its feet. The menu shows it grown
+  // to 1.1 of its size about each part's middle and hovering up to 15 px
+  // up, so the parts keep that much room from each other and the buttons.
   LayerDesc bolvik("bolvik");
-  ObjectDesc body = ObjectDesc::button("body", 1620, 760, 200, 270, kGrey);
+  ObjectDesc body = ObjectDesc::button("body", 1630, 800, 180, 230, kGrey);
   body.label = "robot";
   bolvik.objects.push_back(body);
   for (const char* eye : {"eyeLeft", "eyeRight"}) {
-    ObjectDesc e = ObjectDesc::button(eye, eye[3] == 'L' ? 1660 : 1730, 810, 50, 50, kWhite);
+    ObjectDesc e = ObjectDesc::button(eye, eye[3] == 'L' ? 1655 : 1735, 840, 50, 50, kWhite);
     e.shape = PlaceholderShape::Disc;
     e.label = "o";
     e.colour.a = 0;
     bolvik.objects.push_back(e);
   }
-  ObjectDesc mouth = ObjectDesc::image("mouth", 1680, 900, 80, 30, kRed);
+  // Below the body's label, which it would cover while the robot talks.
+  ObjectDesc mouth = ObjectDesc::image("mouth", 1680, 965, 80, 30, kRed);
+  mouth.label = " ";
   mouth.colour.a = 0;
   bolvik.objects.push_back(mouth);
-  ObjectDesc info = ObjectDesc::button("button_info", 1790, 740, 70, 70, kBlue);
+  ObjectDesc info = ObjectDesc::button("button_info", 1540, 800, 70, 70, kBlue);
   info.label = "i";
   info.shape = PlaceholderShape::Disc;
   bolvik.objects.push_back(info);
   for (int i = 0; i < 3; ++i) {
-    ObjectDesc fire = ObjectDesc::image("fire_" + std::to_string(i), 1650 + i * 55.0f, 1038, 36, 36, kOrange);
+    ObjectDesc fire = ObjectDesc::image("fire_" + std::to_string(i), 1665 + i * 40.0f, 1045, 30, 30, kOrange);
     fire.shape = PlaceholderShape::Disc;
+    fire.label = " ";
     fire.colour.a = 0;
     bolvik.objects.push_back(fire);
   }
-  ObjectDesc light = ObjectDesc::image("light", 1695, 712, 50, 46, kYellow);
+  ObjectDesc light = ObjectDesc::image("light", 1695, 738, 50, 46, kYellow);
   light.shape = PlaceholderShape::Disc;
+  light.label = " ";
   bolvik.objects.push_back(light);
   // The robot appears once the heading has landed, growing from nothing
   // (its "show_robot" scales every part): until then no part shows.
@@ -260,17 +267,18 @@ void writeOptionsPanel(const ContentFolder& folder, const std::string& name) {
     return buttons.objects.back();
   };
   if (name == "WarmUp") {
+    // Each choice off (grey) and on (green), labelled with what it sets.
     const char* groups[][2] = {{"btn_one_player", "1"}, {"btn_two_player", "2"}};
     for (int i = 0; i < 2; ++i) {
-      add(std::string(groups[i][0]) + "_0", 560 + i * 220.0f, 330, 180, 180, kGrey, true);
-      add(std::string(groups[i][0]) + "_1", 560 + i * 220.0f, 330, 180, 180, kGreen, true);
+      add(std::string(groups[i][0]) + "_0", 560 + i * 220.0f, 330, 180, 180, kGrey, true).label = groups[i][1];
+      add(std::string(groups[i][0]) + "_1", 560 + i * 220.0f, 330, 180, 180, kGreen, true).label = groups[i][1];
     }
-    const char* times[] = {"btn_time_inf", "btn_time_60", "btn_time_30"};
+    const char* times[][2] = {{"btn_time_inf", "∞"}, {"btn_time_60", "60"}, {"btn_time_30", "30"}};
     for (int i = 0; i < 3; ++i) {
-      add(std::string(times[i]) + "_0", 560 + i * 220.0f, 560, 180, 180, kGrey, true);
-      add(std::string(times[i]) + "_1", 560 + i * 220.0f, 560, 180, 180, kGreen, true);
+      add(std::string(times[i][0]) + "_0", 560 + i * 220.0f, 560, 180, 180, kGrey, true).label = times[i][1];
+      add(std::string(times[i][0]) + "_1", 560 + i * 220.0f, 560, 180, 180, kGreen, true).label = times[i][1];
     }
-    add("btn_run_game", 860, 800, 200, 120, kBlue, true);
+    add("btn_run_game", 860, 800, 200, 120, kBlue, true).label = "Играть";
   }
   if (name == "GuessSound") {
     const std::vector<GuessSoundSampleCategory>& categories = guessSoundSampleCategories();
