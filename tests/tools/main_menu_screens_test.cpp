@@ -20,8 +20,10 @@
 // The button sounds (GUI/sounds/sound_layers.xml) draw nothing.
 
 #include "tests/support/SampleContent.h"
+#include "tests/support/TempFolder.h"
 #include "tests/tools/ScreenLayout.h"
 #include "tests/tools/ScreenPictures.h"
+#include "tools/content/Placeholder.h"
 
 #include <gtest/gtest.h>
 
@@ -201,4 +203,32 @@ TEST(MainMenuScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   std::string touching;
   for (const Screen& screen : screens) touching += crowded(screen, pictures);
   EXPECT_TRUE(touching.empty()) << touching;
+}
+
+// A second-page button says which game it opens in the menu's words, not
+// the game's type: its label differs from the label a placeholder of its
+// size and fill gets with the type written on it.
+TEST(MainMenuScreens, SecondPageButtonsDoNotShowTheGamesType) {
+  using namespace main_menu_screens;
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  PictureCache pictures(data);
+  TempFolder folder;
+  const fs::path scratch = folder.path();
+  PictureCache typed(scratch);
+  int buttons = 0;
+  std::string lines;
+  for (const SceneObject& o : pictureObjects(data, kMenu)) {
+    if (o.layer != "buttons" || o.name.rfind("button_game_", 0) != 0 || o.hidden) continue;
+    ++buttons;
+    const Picture& p = pictures.picture(o.file);
+    ASSERT_FALSE(p.empty()) << o.file;
+    const std::uint8_t* fill = p.at(p.w / 2, p.h / 4);
+    const std::string type = o.name.substr(std::string("button_game_").size());
+    writePlaceholderImage((scratch / (type + ".png")).string(), p.w, p.h, type,
+                          Rgba{fill[0], fill[1], fill[2], 255}, PlaceholderShape::Rounded);
+    if (typed.ink(type + ".png").pixels == pictures.ink(o.file).pixels) lines += "  " + o.name + " says \"" + type + "\"\n";
+  }
+  EXPECT_GE(buttons, 12);
+  EXPECT_TRUE(lines.empty()) << lines;
 }

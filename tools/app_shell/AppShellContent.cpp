@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -95,6 +96,33 @@ void writeEffectList(const ContentFolder& folder, const std::vector<EffectListEn
   if (!doc.SaveFile(folder.prepare("settings_fx.xml"))) throw std::runtime_error("cannot write settings_fx.xml");
 }
 
+// What a second-page button says: the game's name in the menu's words, or
+// its type for a game without one here.
+std::string gameTitle(const std::string& effectType) {
+  static const std::map<std::string, std::string> titles = {
+      {"fish", "Рыбки"},
+      {"paint", "Открой картинку"},
+      {"particlesDemo", "Огоньки"},
+      {"color_paint", "Рисуй светом"},
+      {"germs_game", "Микробы"},
+      {"live_piano_game", "Пианино"},
+      {"football_game", "Футбол"},
+      {"funny_balloons_game", "Шарики"},
+      {"goodies_game", "Вкусняшки"},
+      {"seasons_game", "Времена года"},
+      {"right_place_game", "На своё место"},
+      {"construction_set", "Конструктор"},
+      {"amusing_shapes", "Фигуры"},
+      {"puzzles", "Пазлы"},
+      {"frogs", "Лягушки"},
+      {"buttons", "Пуговицы"},
+      {"coloring", "Раскраска"},
+      {"guess_sound", "Угадай звук"},
+  };
+  const auto found = titles.find(effectType);
+  return found == titles.end() ? effectType : found->second;
+}
+
 std::vector<AnimationDesc> menuAnimations() {
   auto scaleIn = [](const std::string& name, float delay) {
     return AnimationDesc{name, {{0, 0}, {0, delay}, {1.1f, delay + 0.35f, "EASE_OUT"}, {1, delay + 0.5f, "EASE_IN"}}};
@@ -180,7 +208,7 @@ void writeMainMenu(const ContentFolder& folder, const std::vector<EffectListEntr
     int col = cell % 6, row = cell / 6;
     ObjectDesc b = ObjectDesc::button("button_game_" + std::string(type), 1920 + 110 + col * 290.0f, 200 + row * 240.0f,
                                       250, 190, kWhite);
-    b.label = std::string(type);
+    b.label = gameTitle(type);
     buttons.objects.push_back(b);
     ++cell;
   }
