@@ -13,8 +13,10 @@
 //   buttons its first showing shows, over its text panel.
 
 #include "tests/support/SampleContent.h"
+#include "tests/support/TempFolder.h"
 #include "tests/tools/ScreenLayout.h"
 #include "tests/tools/ScreenPictures.h"
+#include "tools/content/Placeholder.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -171,5 +173,34 @@ TEST(EffectsScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   std::size_t labels = 0;
   const std::string lines = screenFaults(screens, pictures, {}, labels);
   EXPECT_GT(labels, 20u);
+  EXPECT_TRUE(lines.empty()) << lines;
+}
+
+// The particle panels' tool buttons say what they do, not their type: each
+// picture's label differs from that of a placeholder of its size and fill
+// with the type written on it.
+TEST(EffectsScreens, TheParticlePanelsToolsDoNotShowTheirType) {
+  using namespace effects_screens;
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  PictureCache pictures(data);
+  TempFolder folder;
+  const fs::path scratch = folder.path();
+  PictureCache typed(scratch);
+  int tools = 0;
+  std::string lines;
+  for (const Screen& panel : particlePanels(data)) {
+    for (const Shown& o : panel.objects) {
+      if (o.file.rfind("particles/button_", 0) != 0) continue;  // a preset's own picture
+      ++tools;
+      const Picture& p = pictures.picture(o.file);
+      ASSERT_FALSE(p.empty()) << o.file;
+      const std::uint8_t* fill = p.at(p.w / 2, p.h / 4);
+      const std::string own = std::to_string(tools) + ".png";
+      writePlaceholderImage((scratch / own).string(), p.w, p.h, o.what, Rgba{fill[0], fill[1], fill[2], 255});
+      if (typed.ink(own).pixels == pictures.ink(o.file).pixels) lines += "  " + o.file + " says \"" + o.what + "\"\n";
+    }
+  }
+  EXPECT_EQ(tools, 6);
   EXPECT_TRUE(lines.empty()) << lines;
 }
