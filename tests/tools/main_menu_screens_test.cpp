@@ -205,10 +205,10 @@ TEST(MainMenuScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   EXPECT_TRUE(touching.empty()) << touching;
 }
 
-// A second-page button says which game it opens in the menu's words, not
-// the game's type: its label differs from the label a placeholder of its
-// size and fill gets with the type written on it.
-TEST(MainMenuScreens, SecondPageButtonsDoNotShowTheGamesType) {
+// A game button says which game it opens in the menu's words, not the
+// game's type: its label differs from the label a placeholder of its size
+// and fill gets with the type written on it.
+TEST(MainMenuScreens, GameButtonsDoNotShowTheGamesType) {
   using namespace main_menu_screens;
   const fs::path data = test_support::sharedSampleContent();
   ASSERT_FALSE(data.empty()) << "make-sample-content failed";
@@ -219,7 +219,7 @@ TEST(MainMenuScreens, SecondPageButtonsDoNotShowTheGamesType) {
   int buttons = 0;
   std::string lines;
   for (const SceneObject& o : pictureObjects(data, kMenu)) {
-    if (o.layer != "buttons" || o.name.rfind("button_game_", 0) != 0 || o.hidden) continue;
+    if (o.layer != "buttons" || o.name.rfind("button_game_", 0) != 0) continue;
     ++buttons;
     const Picture& p = pictures.picture(o.file);
     ASSERT_FALSE(p.empty()) << o.file;
@@ -229,6 +229,6 @@ TEST(MainMenuScreens, SecondPageButtonsDoNotShowTheGamesType) {
                           Rgba{fill[0], fill[1], fill[2], 255}, PlaceholderShape::Rounded);
     if (typed.ink(type + ".png").pixels == pictures.ink(o.file).pixels) lines += "  " + o.name + " says \"" + type + "\"\n";
   }
-  EXPECT_GE(buttons, 12);
+  EXPECT_GE(buttons, 16);
   EXPECT_TRUE(lines.empty()) << lines;
 }

@@ -96,10 +96,14 @@ void writeEffectList(const ContentFolder& folder, const std::vector<EffectListEn
   if (!doc.SaveFile(folder.prepare("settings_fx.xml"))) throw std::runtime_error("cannot write settings_fx.xml");
 }
 
-// What a second-page button says: the game's name in the menu's words, or
-// its type for a game without one here.
+// What a game button says: the game's name in the menu's words, or its type
+// for a game without one here.
 std::string gameTitle(const std::string& effectType) {
   static const std::map<std::string, std::string> titles = {
+      {"lab", "Лаборатория"},
+      {"robby", "Робот"},
+      {"checkers", "Шашки"},
+      {"chess", "Шахматы"},
       {"fish", "Рыбки"},
       {"paint", "Открой картинку"},
       {"particlesDemo", "Огоньки"},
@@ -196,7 +200,7 @@ void writeMainMenu(const ContentFolder& folder, const std::vector<EffectListEntr
   for (int i = 0; i < 4; ++i) {
     ObjectDesc b =
         ObjectDesc::button(std::string("button_game_") + names[i], 170 + i * 420.0f, 390, 320, 320, colours[i]);
-    b.label = names[i];
+    b.label = gameTitle(names[i]);
     b.scale = {0, 0, 0};
     buttons.objects.push_back(b);
   }
