@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace effects_screens {
@@ -202,5 +204,51 @@ TEST(EffectsScreens, TheParticlePanelsToolsDoNotShowTheirType) {
     }
   }
   EXPECT_EQ(tools, 6);
+  EXPECT_TRUE(lines.empty()) << lines;
+}
+
+// The pond's and the paint's pictures say what they show in the child's
+// words, not the names of their files: each differs plainly from a
+// placeholder of its size and fill with the file's name on it, or with the
+// English word the pond's pictures were first written with. (Their label
+// is not read as ink: a JPEG keeps no pixel exactly black or white.)
+TEST(EffectsScreens, TheFullScreenPicturesDoNotShowTheirFilesNames) {
+  using namespace effects_screens;
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  PictureCache pictures(data);
+  TempFolder folder;
+  const fs::path scratch = folder.path();
+  PictureCache typed(scratch);
+  std::vector<std::pair<std::string, std::vector<std::string>>> shown = {
+      {"Fish/background.jpg", {"background", "pond"}}, {"Fish/load.jpg", {"load", "loading"}}};
+  for (const Screen& screen : paintScreens(data)) {
+    const std::string top = screen.objects.front().file;
+    const std::string stem = fs::path(top).stem().string();
+    shown.push_back({top, {stem, stem.substr(0, stem.rfind("_top"))}});
+  }
+  EXPECT_EQ(shown.size(), 5u);
+  int n = 0;
+  std::string lines;
+  for (const auto& [file, names] : shown) {
+    const Picture& p = pictures.picture(file);
+    ASSERT_FALSE(p.empty()) << file;
+    const std::uint8_t* fill = p.at(p.w / 2, p.h / 4);
+    for (const std::string& name : names) {
+      const std::string own = std::to_string(n++) + ".jpg";
+      writePlaceholderImage((scratch / own).string(), p.w, p.h, name, Rgba{fill[0], fill[1], fill[2], 255},
+                            PlaceholderShape::Rectangle);
+      const Picture& other = typed.picture(own);
+      ASSERT_EQ(other.w * other.h, p.w * p.h) << own;
+      int differ = 0;
+      for (int y = 0; y < p.h; ++y) {
+        for (int x = 0; x < p.w; ++x) {
+          const std::uint8_t *a = p.at(x, y), *b = other.at(x, y);
+          differ += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 96;
+        }
+      }
+      if (differ < 200) lines += "  " + file + " says \"" + name + "\" (" + std::to_string(differ) + " pixels differ)\n";
+    }
+  }
   EXPECT_TRUE(lines.empty()) << lines;
 }
