@@ -189,17 +189,20 @@ TEST(MainMenuScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   EXPECT_EQ(screens.size(), 11u);
   std::size_t labels = 0;
   const std::string lines = screenFaults(screens, pictures, {}, labels);
-  EXPECT_GT(labels, 20u);
+  EXPECT_GT(labels, 15u);
   EXPECT_TRUE(lines.empty()) << lines;
-  // The robot's lamp, signal fires and mouth are pictures, not words.
+  // The robot's body, lamp, signal fires and mouth are pictures, not words.
   const std::vector<SceneObject> objects = pictureObjects(data, kMenu);
   int blank = 0;
   for (const SceneObject& o : objects) {
-    if (o.layer != "bolvik" || !(o.name == "light" || o.name == "mouth" || o.name.rfind("fire_", 0) == 0)) continue;
+    if (o.layer != "bolvik" ||
+        !(o.name == "body" || o.name == "light" || o.name == "mouth" || o.name.rfind("fire_", 0) == 0)) {
+      continue;
+    }
     ++blank;
     EXPECT_TRUE(pictures.ink(o.file).empty()) << o.name << " carries a label";
   }
-  EXPECT_EQ(blank, 5);
+  EXPECT_EQ(blank, 6);
   std::string touching;
   for (const Screen& screen : screens) touching += crowded(screen, pictures);
   EXPECT_TRUE(touching.empty()) << touching;

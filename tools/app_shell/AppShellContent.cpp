@@ -234,7 +234,7 @@ void writeMainMenu(const ContentFolder& folder, const std::vector<EffectListEntr
   // up, so the parts keep that much room from each other and the buttons.
   LayerDesc bolvik("bolvik");
   ObjectDesc body = ObjectDesc::button("body", 1630, 800, 180, 230, kGrey);
-  body.label = "robot";
+  body.label = " ";  // a face: its eyes and mouth say it is a robot
   bolvik.objects.push_back(body);
   for (const char* eye : {"eyeLeft", "eyeRight"}) {
     ObjectDesc e = ObjectDesc::button(eye, eye[3] == 'L' ? 1655 : 1735, 840, 50, 50, kWhite);
@@ -243,7 +243,7 @@ void writeMainMenu(const ContentFolder& folder, const std::vector<EffectListEntr
     e.colour.a = 0;
     bolvik.objects.push_back(e);
   }
-  // Below the body's label, which it would cover while the robot talks.
+  // Low on the face, clear of the eyes.
   ObjectDesc mouth = ObjectDesc::image("mouth", 1680, 965, 80, 30, kRed);
   mouth.label = " ";
   mouth.colour.a = 0;
