@@ -13,15 +13,13 @@
 //   buttons its first showing shows, over its text panel.
 
 #include "tests/support/SampleContent.h"
-#include "tests/support/TempFolder.h"
+#include "tests/tools/PlaceholderWords.h"
 #include "tests/tools/ScreenLayout.h"
 #include "tests/tools/ScreenPictures.h"
-#include "tools/content/Placeholder.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,29 +176,20 @@ TEST(EffectsScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   EXPECT_TRUE(lines.empty()) << lines;
 }
 
-// The particle panels' tool buttons say what they do, not their type: each
-// picture's label differs from that of a placeholder of its size and fill
-// with the type written on it.
+// The particle panels' tool buttons say what they do, not their type.
 TEST(EffectsScreens, TheParticlePanelsToolsDoNotShowTheirType) {
   using namespace effects_screens;
   const fs::path data = test_support::sharedSampleContent();
   ASSERT_FALSE(data.empty()) << "make-sample-content failed";
   PictureCache pictures(data);
-  TempFolder folder;
-  const fs::path scratch = folder.path();
-  PictureCache typed(scratch);
+  placeholder_words::WordCheck words(pictures);
   int tools = 0;
   std::string lines;
   for (const Screen& panel : particlePanels(data)) {
     for (const Shown& o : panel.objects) {
       if (o.file.rfind("particles/button_", 0) != 0) continue;  // a preset's own picture
       ++tools;
-      const Picture& p = pictures.picture(o.file);
-      ASSERT_FALSE(p.empty()) << o.file;
-      const std::uint8_t* fill = p.at(p.w / 2, p.h / 4);
-      const std::string own = std::to_string(tools) + ".png";
-      writePlaceholderImage((scratch / own).string(), p.w, p.h, o.what, Rgba{fill[0], fill[1], fill[2], 255});
-      if (typed.ink(own).pixels == pictures.ink(o.file).pixels) lines += "  " + o.file + " says \"" + o.what + "\"\n";
+      if (words.says(o.file, o.what)) lines += "  " + o.file + " says \"" + o.what + "\"\n";
     }
   }
   EXPECT_EQ(tools, 6);
@@ -208,18 +197,14 @@ TEST(EffectsScreens, TheParticlePanelsToolsDoNotShowTheirType) {
 }
 
 // The pond's and the paint's pictures say what they show in the child's
-// words, not the names of their files: each differs plainly from a
-// placeholder of its size and fill with the file's name on it, or with the
-// English word the pond's pictures were first written with. (Their label
-// is not read as ink: a JPEG keeps no pixel exactly black or white.)
+// words, not the names of their files, nor the English words the pond's
+// pictures were first written with.
 TEST(EffectsScreens, TheFullScreenPicturesDoNotShowTheirFilesNames) {
   using namespace effects_screens;
   const fs::path data = test_support::sharedSampleContent();
   ASSERT_FALSE(data.empty()) << "make-sample-content failed";
   PictureCache pictures(data);
-  TempFolder folder;
-  const fs::path scratch = folder.path();
-  PictureCache typed(scratch);
+  placeholder_words::WordCheck words(pictures);
   std::vector<std::pair<std::string, std::vector<std::string>>> shown = {
       {"Fish/background.jpg", {"background", "pond"}}, {"Fish/load.jpg", {"load", "loading"}}};
   for (const Screen& screen : paintScreens(data)) {
@@ -228,26 +213,11 @@ TEST(EffectsScreens, TheFullScreenPicturesDoNotShowTheirFilesNames) {
     shown.push_back({top, {stem, stem.substr(0, stem.rfind("_top"))}});
   }
   EXPECT_EQ(shown.size(), 5u);
-  int n = 0;
   std::string lines;
   for (const auto& [file, names] : shown) {
-    const Picture& p = pictures.picture(file);
-    ASSERT_FALSE(p.empty()) << file;
-    const std::uint8_t* fill = p.at(p.w / 2, p.h / 4);
+    EXPECT_FALSE(pictures.picture(file).empty()) << file;
     for (const std::string& name : names) {
-      const std::string own = std::to_string(n++) + ".jpg";
-      writePlaceholderImage((scratch / own).string(), p.w, p.h, name, Rgba{fill[0], fill[1], fill[2], 255},
-                            PlaceholderShape::Rectangle);
-      const Picture& other = typed.picture(own);
-      ASSERT_EQ(other.w * other.h, p.w * p.h) << own;
-      int differ = 0;
-      for (int y = 0; y < p.h; ++y) {
-        for (int x = 0; x < p.w; ++x) {
-          const std::uint8_t *a = p.at(x, y), *b = other.at(x, y);
-          differ += std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 96;
-        }
-      }
-      if (differ < 200) lines += "  " + file + " says \"" + name + "\" (" + std::to_string(differ) + " pixels differ)\n";
+      if (words.says(file, name)) lines += "  " + file + " says \"" + name + "\"\n";
     }
   }
   EXPECT_TRUE(lines.empty()) << lines;

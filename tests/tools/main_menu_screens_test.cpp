@@ -20,10 +20,9 @@
 // The button sounds (GUI/sounds/sound_layers.xml) draw nothing.
 
 #include "tests/support/SampleContent.h"
-#include "tests/support/TempFolder.h"
+#include "tests/tools/PlaceholderWords.h"
 #include "tests/tools/ScreenLayout.h"
 #include "tests/tools/ScreenPictures.h"
-#include "tools/content/Placeholder.h"
 
 #include <gtest/gtest.h>
 
@@ -209,28 +208,20 @@ TEST(MainMenuScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
 }
 
 // A game button says which game it opens in the menu's words, not the
-// game's type: its label differs from the label a placeholder of its size
-// and fill gets with the type written on it.
+// game's type.
 TEST(MainMenuScreens, GameButtonsDoNotShowTheGamesType) {
   using namespace main_menu_screens;
   const fs::path data = test_support::sharedSampleContent();
   ASSERT_FALSE(data.empty()) << "make-sample-content failed";
   PictureCache pictures(data);
-  TempFolder folder;
-  const fs::path scratch = folder.path();
-  PictureCache typed(scratch);
+  placeholder_words::WordCheck words(pictures);
   int buttons = 0;
   std::string lines;
   for (const SceneObject& o : pictureObjects(data, kMenu)) {
     if (o.layer != "buttons" || o.name.rfind("button_game_", 0) != 0) continue;
     ++buttons;
-    const Picture& p = pictures.picture(o.file);
-    ASSERT_FALSE(p.empty()) << o.file;
-    const std::uint8_t* fill = p.at(p.w / 2, p.h / 4);
     const std::string type = o.name.substr(std::string("button_game_").size());
-    writePlaceholderImage((scratch / (type + ".png")).string(), p.w, p.h, type,
-                          Rgba{fill[0], fill[1], fill[2], 255}, PlaceholderShape::Rounded);
-    if (typed.ink(type + ".png").pixels == pictures.ink(o.file).pixels) lines += "  " + o.name + " says \"" + type + "\"\n";
+    if (words.says(o.file, type)) lines += "  " + o.name + " says \"" + type + "\"\n";
   }
   EXPECT_GE(buttons, 16);
   EXPECT_TRUE(lines.empty()) << lines;

@@ -20,11 +20,9 @@
 // these files.
 
 #include "tests/support/SampleContent.h"
-#include "tests/support/TempFolder.h"
+#include "tests/tools/PlaceholderWords.h"
 #include "tests/tools/ScreenLayout.h"
 #include "tests/tools/ScreenPictures.h"
-
-#include "tools/content/Placeholder.h"
 
 #include <gtest/gtest.h>
 #include <tinyxml.h>
@@ -117,16 +115,11 @@ TEST(RobotGameScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
 
 namespace robot_game_screens {
 
-// The objects under `folder` whose picture says the object's own name: its
-// label ink is that of a placeholder of the same size and fill (a sprite
-// strip's frames numbered as the writers number them) with the name on it,
-// in any of the writers' shapes.
+// The objects under `folder` whose picture says the object's own name.
 std::vector<std::string> picturesSayingTheirNames(const fs::path& data, const std::string& folder, int& read) {
   std::vector<std::string> found;
-  TempFolder scratchFolder;
-  const fs::path scratch = scratchFolder.path();
-  PictureCache pictures(data), drawn(scratch);
-  int n = 0;
+  PictureCache pictures(data);
+  placeholder_words::WordCheck words(pictures);
   for (const fs::path& file : filesUnder(data / folder, ".xml")) {
     TiXmlDocument doc;
     if (!doc.LoadFile(file.string().c_str()) || doc.RootElement() == nullptr) continue;
@@ -134,27 +127,10 @@ std::vector<std::string> picturesSayingTheirNames(const fs::path& data, const st
     const std::string name = childText(o, "name"), type = childText(o, "type_resource"),
                       picture = childText(o, "fileName");
     if (type != "image" && type != "opacity_button" && type != "animation_sprite") continue;
-    const Picture& p = pictures.picture(picture);
-    if (p.empty() || pictures.ink(picture).empty()) continue;
+    if (pictures.picture(picture).empty() || pictures.ink(picture).empty()) continue;
     ++read;
-    const bool strip = type == "animation_sprite";
-    const int frame = strip ? std::atoi(childText(o, "frame_size").c_str()) : p.w;
-    if (frame <= 0 || p.w % frame != 0) continue;
-    const std::uint8_t* fill = p.at(frame / 2, p.h / 4);
-    const Rgba colour{fill[0], fill[1], fill[2], 255};
-    for (PlaceholderShape shape : {PlaceholderShape::Rounded, PlaceholderShape::Disc, PlaceholderShape::Rectangle}) {
-      const std::string own = std::to_string(n++) + ".png";
-      if (strip) {
-        if (shape != PlaceholderShape::Rounded) continue;
-        writeSpriteStrip((scratch / own).string(), frame, p.h, p.w / frame, name, colour);
-      } else {
-        writePlaceholderImage((scratch / own).string(), p.w, p.h, name, colour, shape);
-      }
-      if (drawn.ink(own).pixels == pictures.ink(picture).pixels) {
-        found.push_back(fs::relative(file, data).string() + " says \"" + name + "\"");
-        break;
-      }
-    }
+    const int frame = type == "animation_sprite" ? std::atoi(childText(o, "frame_size").c_str()) : 0;
+    if (words.says(picture, name, frame)) found.push_back(fs::relative(file, data).string() + " says \"" + name + "\"");
   }
   return found;
 }
