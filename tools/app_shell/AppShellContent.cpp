@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -95,6 +96,37 @@ void writeEffectList(const ContentFolder& folder, const std::vector<EffectListEn
   if (!doc.SaveFile(folder.prepare("settings_fx.xml"))) throw std::runtime_error("cannot write settings_fx.xml");
 }
 
+// What a game button says: the game's name in the menu's words, or its type
+// for a game without one here.
+std::string gameTitle(const std::string& effectType) {
+  static const std::map<std::string, std::string> titles = {
+      {"lab", "Лаборатория"},
+      {"robby", "Робот"},
+      {"checkers", "Шашки"},
+      {"chess", "Шахматы"},
+      {"fish", "Рыбки"},
+      {"paint", "Открой картинку"},
+      {"particlesDemo", "Огоньки"},
+      {"color_paint", "Рисуй светом"},
+      {"germs_game", "Микробы"},
+      {"live_piano_game", "Пианино"},
+      {"football_game", "Футбол"},
+      {"funny_balloons_game", "Шарики"},
+      {"goodies_game", "Вкусняшки"},
+      {"seasons_game", "Времена года"},
+      {"right_place_game", "На своё место"},
+      {"construction_set", "Конструктор"},
+      {"amusing_shapes", "Фигуры"},
+      {"puzzles", "Пазлы"},
+      {"frogs", "Лягушки"},
+      {"buttons", "Пуговицы"},
+      {"coloring", "Раскраска"},
+      {"guess_sound", "Угадай звук"},
+  };
+  const auto found = titles.find(effectType);
+  return found == titles.end() ? effectType : found->second;
+}
+
 std::vector<AnimationDesc> menuAnimations() {
   auto scaleIn = [](const std::string& name, float delay) {
     return AnimationDesc{name, {{0, 0}, {0, delay}, {1.1f, delay + 0.35f, "EASE_OUT"}, {1, delay + 0.5f, "EASE_IN"}}};
@@ -168,7 +200,7 @@ void writeMainMenu(const ContentFolder& folder, const std::vector<EffectListEntr
   for (int i = 0; i < 4; ++i) {
     ObjectDesc b =
         ObjectDesc::button(std::string("button_game_") + names[i], 170 + i * 420.0f, 390, 320, 320, colours[i]);
-    b.label = names[i];
+    b.label = gameTitle(names[i]);
     b.scale = {0, 0, 0};
     buttons.objects.push_back(b);
   }
@@ -180,7 +212,7 @@ void writeMainMenu(const ContentFolder& folder, const std::vector<EffectListEntr
     int col = cell % 6, row = cell / 6;
     ObjectDesc b = ObjectDesc::button("button_game_" + std::string(type), 1920 + 110 + col * 290.0f, 200 + row * 240.0f,
                                       250, 190, kWhite);
-    b.label = std::string(type);
+    b.label = gameTitle(type);
     buttons.objects.push_back(b);
     ++cell;
   }
@@ -195,34 +227,41 @@ void writeMainMenu(const ContentFolder& folder, const std::vector<EffectListEntr
   buttons.objects.push_back(ObjectDesc::sound("sound_show_button2", 880, 120));
   buttons.objects.push_back(ObjectDesc::sound("sound_click_button", 1046, 80));
 
-  // The robot stands in the bottom-right corner, its signal fires left of
-  // the version plate.
+  // The robot stands in the bottom-right corner, below the chess button and
+  // left of the version plate: its lamp on its head, its "i" button beside
+  // its shoulder, its signal fires under its feet. The menu shows it grown
+  // to 1.1 of its size about each part's middle and hovering up to 15 px
+  // up, so the parts keep that much room from each other and the buttons.
   LayerDesc bolvik("bolvik");
-  ObjectDesc body = ObjectDesc::button("body", 1620, 760, 200, 270, kGrey);
-  body.label = "robot";
+  ObjectDesc body = ObjectDesc::button("body", 1630, 800, 180, 230, kGrey);
+  body.label = " ";  // a face: its eyes and mouth say it is a robot
   bolvik.objects.push_back(body);
   for (const char* eye : {"eyeLeft", "eyeRight"}) {
-    ObjectDesc e = ObjectDesc::button(eye, eye[3] == 'L' ? 1660 : 1730, 810, 50, 50, kWhite);
+    ObjectDesc e = ObjectDesc::button(eye, eye[3] == 'L' ? 1655 : 1735, 840, 50, 50, kWhite);
     e.shape = PlaceholderShape::Disc;
     e.label = "o";
     e.colour.a = 0;
     bolvik.objects.push_back(e);
   }
-  ObjectDesc mouth = ObjectDesc::image("mouth", 1680, 900, 80, 30, kRed);
+  // Low on the face, clear of the eyes.
+  ObjectDesc mouth = ObjectDesc::image("mouth", 1680, 965, 80, 30, kRed);
+  mouth.label = " ";
   mouth.colour.a = 0;
   bolvik.objects.push_back(mouth);
-  ObjectDesc info = ObjectDesc::button("button_info", 1790, 740, 70, 70, kBlue);
+  ObjectDesc info = ObjectDesc::button("button_info", 1540, 800, 70, 70, kBlue);
   info.label = "i";
   info.shape = PlaceholderShape::Disc;
   bolvik.objects.push_back(info);
   for (int i = 0; i < 3; ++i) {
-    ObjectDesc fire = ObjectDesc::image("fire_" + std::to_string(i), 1650 + i * 55.0f, 1038, 36, 36, kOrange);
+    ObjectDesc fire = ObjectDesc::image("fire_" + std::to_string(i), 1665 + i * 40.0f, 1045, 30, 30, kOrange);
     fire.shape = PlaceholderShape::Disc;
+    fire.label = " ";
     fire.colour.a = 0;
     bolvik.objects.push_back(fire);
   }
-  ObjectDesc light = ObjectDesc::image("light", 1695, 712, 50, 46, kYellow);
+  ObjectDesc light = ObjectDesc::image("light", 1695, 738, 50, 46, kYellow);
   light.shape = PlaceholderShape::Disc;
+  light.label = " ";
   bolvik.objects.push_back(light);
   // The robot appears once the heading has landed, growing from nothing
   // (its "show_robot" scales every part): until then no part shows.
@@ -260,17 +299,18 @@ void writeOptionsPanel(const ContentFolder& folder, const std::string& name) {
     return buttons.objects.back();
   };
   if (name == "WarmUp") {
+    // Each choice off (grey) and on (green), labelled with what it sets.
     const char* groups[][2] = {{"btn_one_player", "1"}, {"btn_two_player", "2"}};
     for (int i = 0; i < 2; ++i) {
-      add(std::string(groups[i][0]) + "_0", 560 + i * 220.0f, 330, 180, 180, kGrey, true);
-      add(std::string(groups[i][0]) + "_1", 560 + i * 220.0f, 330, 180, 180, kGreen, true);
+      add(std::string(groups[i][0]) + "_0", 560 + i * 220.0f, 330, 180, 180, kGrey, true).label = groups[i][1];
+      add(std::string(groups[i][0]) + "_1", 560 + i * 220.0f, 330, 180, 180, kGreen, true).label = groups[i][1];
     }
-    const char* times[] = {"btn_time_inf", "btn_time_60", "btn_time_30"};
+    const char* times[][2] = {{"btn_time_inf", "∞"}, {"btn_time_60", "60"}, {"btn_time_30", "30"}};
     for (int i = 0; i < 3; ++i) {
-      add(std::string(times[i]) + "_0", 560 + i * 220.0f, 560, 180, 180, kGrey, true);
-      add(std::string(times[i]) + "_1", 560 + i * 220.0f, 560, 180, 180, kGreen, true);
+      add(std::string(times[i][0]) + "_0", 560 + i * 220.0f, 560, 180, 180, kGrey, true).label = times[i][1];
+      add(std::string(times[i][0]) + "_1", 560 + i * 220.0f, 560, 180, 180, kGreen, true).label = times[i][1];
     }
-    add("btn_run_game", 860, 800, 200, 120, kBlue, true);
+    add("btn_run_game", 860, 800, 200, 120, kBlue, true).label = "Играть";
   }
   if (name == "GuessSound") {
     const std::vector<GuessSoundSampleCategory>& categories = guessSoundSampleCategories();

@@ -11,9 +11,9 @@ void writeFishContent(ContentBuild& build) {
   writeEffectShaders(folder);
   writeWaterSettings(folder, "Fish/water.xml");
 
-  writePlaceholderImage(folder.prepare("Fish/background.jpg"), 1920, 1080, "pond", Rgba{40, 120, 150, 255},
+  writePlaceholderImage(folder.prepare("Fish/background.jpg"), 1920, 1080, "Пруд", Rgba{40, 120, 150, 255},
                         PlaceholderShape::Rectangle);
-  writePlaceholderImage(folder.prepare("Fish/load.jpg"), 1920, 1080, "loading", Rgba{20, 40, 60, 255},
+  writePlaceholderImage(folder.prepare("Fish/load.jpg"), 1920, 1080, "Загрузка", Rgba{20, 40, 60, 255},
                         PlaceholderShape::Rectangle);
   // Six frames of an orange fish whose shade pulses; one yellow fish.
   const unsigned char shades[] = {255, 240, 225, 210, 225, 240};

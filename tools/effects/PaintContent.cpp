@@ -11,7 +11,8 @@
 namespace {
 
 struct PicturePair {
-  const char* name;
+  const char* name;   // of the files
+  const char* label;  // what the top picture shows
   Rgba top;
   Rgba bottom;
 };
@@ -19,9 +20,9 @@ struct PicturePair {
 // Top and bottom far apart in hue and brightness, so a revealed patch shows.
 const std::vector<PicturePair>& picturePairs() {
   static const std::vector<PicturePair> pairs{
-      {"sun", {250, 210, 40, 255}, {30, 40, 100, 255}},
-      {"flowers", {240, 90, 150, 255}, {20, 90, 50, 255}},
-      {"sea", {110, 210, 250, 255}, {80, 45, 30, 255}},
+      {"sun", "Солнце", {250, 210, 40, 255}, {30, 40, 100, 255}},
+      {"flowers", "Цветы", {240, 90, 150, 255}, {20, 90, 50, 255}},
+      {"sea", "Море", {110, 210, 250, 255}, {80, 45, 30, 255}},
   };
   return pairs;
 }
@@ -85,7 +86,7 @@ void writePaintContent(ContentBuild& build) {
   for (const PicturePair& pair : picturePairs()) {
     const std::string top = std::string("Paint/pictures/") + pair.name + "_top.jpg";
     const std::string bottom = std::string("Paint/pictures/") + pair.name + "_bottom.jpg";
-    writePlaceholderImage(folder.prepare(top), 1920, 1080, pair.name, pair.top, PlaceholderShape::Rectangle);
+    writePlaceholderImage(folder.prepare(top), 1920, 1080, pair.label, pair.top, PlaceholderShape::Rectangle);
     writePlaceholderImage(folder.prepare(bottom), 1920, 1080, "?", pair.bottom, PlaceholderShape::Rectangle);
     settings << "<image>\n  <top>" << top << "</top>\n  <bottom>" << bottom << "</bottom>\n</image>\n";
   }

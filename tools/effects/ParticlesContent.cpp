@@ -458,9 +458,10 @@ void writeShared(ContentBuild& build) {
     writePlaceholderImage(folder.prepare(buttonPicture(preset.file, true)), 90, 90, preset.label,
                           kPresetButtonLitFill);
   }
-  writePlaceholderImage(folder.prepare("particles/button_drawmode.png"), 90, 90, "draw", {90, 160, 90, 255});
-  writePlaceholderImage(folder.prepare("particles/button_clear.png"), 90, 90, "clear", {160, 90, 90, 255});
-  writePlaceholderImage(folder.prepare("particles/button_photo.png"), 90, 90, "photo", {150, 130, 60, 255});
+  // The tools say what they do, in the presets' words.
+  writePlaceholderImage(folder.prepare("particles/button_drawmode.png"), 90, 90, "рисуй", {90, 160, 90, 255});
+  writePlaceholderImage(folder.prepare("particles/button_clear.png"), 90, 90, "сотри", {160, 90, 90, 255});
+  writePlaceholderImage(folder.prepare("particles/button_photo.png"), 90, 90, "фото", {150, 130, 60, 255});
 
   // The colour of lit buttons: red, green and blue in turn, for ever.
   writeAnimationFile(folder, "particles/animations.xml", {}, {},

@@ -242,10 +242,16 @@ const std::vector<std::string>& robotKinds() {
 std::vector<LayerDesc> robotCoreLayers() {
   using namespace robot_content;
   LayerDesc robots("robots");
-  robots.objects.push_back(sprite("robot_blue", 180, 180, 4, 100, kBlue));
-  robots.objects.push_back(sprite("robot_green", 160, 200, 6, 80, kGreen));
+  // The robots say their colour (their frames add their number), as the
+  // add-robot menu names them.
+  ObjectDesc blue = sprite("robot_blue", 180, 180, 4, 100, kBlue);
+  blue.label = "Синий";
+  robots.objects.push_back(blue);
+  ObjectDesc green = sprite("robot_green", 160, 200, 6, 80, kGreen);
+  green.label = "Зелёный";
+  robots.objects.push_back(green);
   ObjectDesc red = transparent(ObjectDesc::image("robot_red", 0, 0, 180, 150, kRed));
-  red.label = "robot";
+  red.label = "Красный";
   robots.objects.push_back(red);
 
   LayerDesc controls("robots_controls");
@@ -267,14 +273,20 @@ std::vector<LayerDesc> robotCoreLayers() {
   finishBackground.label = " ";
   events.objects.push_back(stopBackground);
   events.objects.push_back(finishBackground);
-  for (auto [name, size, colour] :
-       {std::tuple{"finish_rays", 600, kYellow}, std::tuple{"finish_like", 300, kGreen}, std::tuple{"stop", 200, kRed},
-        std::tuple{"checkpont_rays", 240, kYellow}, std::tuple{"checkpont_like", 120, kOrange}}) {
+  // What a robot's arrival shows: rays behind a sign, the sign saying what
+  // happened.
+  for (auto [name, size, colour, label] :
+       {std::tuple{"finish_rays", 600, kYellow, " "}, std::tuple{"finish_like", 300, kGreen, "Финиш!"},
+        std::tuple{"stop", 200, kRed, "Стоп"}, std::tuple{"checkpont_rays", 240, kYellow, " "},
+        std::tuple{"checkpont_like", 120, kOrange, "✓"}}) {
     ObjectDesc o = transparent(ObjectDesc::image(name, 0, 0, size, size, colour));
     o.shape = PlaceholderShape::Disc;
+    o.label = label;
     events.objects.push_back(o);
   }
-  events.objects.push_back(sprite("star", 120, 120, 8, 70, kYellow));
+  ObjectDesc star = sprite("star", 120, 120, 8, 70, kYellow);
+  star.label = "★";
+  events.objects.push_back(star);
 
   LayerDesc history("history_icons");
   const char* icons[] = {"icon_left", "icon_right", "icon_up", "icon_down", "icon_pause"};

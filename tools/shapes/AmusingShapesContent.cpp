@@ -27,18 +27,25 @@ constexpr int kBoxW = 250, kBoxH = 300;
 constexpr int kCoverInBoxY = kBoxH - kCoverSize - 15;
 constexpr float kParkedX = 2000;
 
+// A box: the name the game looks it up by, the word a child reads on it
+// and its fill.
 struct Named {
   const char* name;
+  const char* word;
   Rgba fill;
 };
 
 const char* const kShapes[] = {"circle", "square", "triangle", "star"};
+const char* const kShapeWords[] = {"Круг", "Квадрат", "Треугольник", "Звезда"};
 const Named kColours[] = {
-    {"red", {220, 50, 50, 255}},     {"blue", {50, 90, 220, 255}},    {"green", {60, 170, 70, 255}},
-    {"yellow", {240, 210, 40, 255}}, {"orange", {245, 140, 30, 255}}, {"purple", {140, 70, 180, 255}},
-    {"pink", {240, 130, 180, 255}},  {"brown", {140, 90, 50, 255}},   {"grey", {150, 150, 150, 255}},
-    {"white", {250, 250, 250, 255}}, {"black", {40, 40, 40, 255}},    {"cyan", {60, 200, 220, 255}}};
+    {"red", "Красный", {220, 50, 50, 255}},      {"blue", "Синий", {50, 90, 220, 255}},
+    {"green", "Зелёный", {60, 170, 70, 255}},    {"yellow", "Жёлтый", {240, 210, 40, 255}},
+    {"orange", "Оранжевый", {245, 140, 30, 255}}, {"purple", "Фиолетовый", {140, 70, 180, 255}},
+    {"pink", "Розовый", {240, 130, 180, 255}},   {"brown", "Коричневый", {140, 90, 50, 255}},
+    {"grey", "Серый", {150, 150, 150, 255}},     {"white", "Белый", {250, 250, 250, 255}},
+    {"black", "Чёрный", {40, 40, 40, 255}},      {"cyan", "Голубой", {60, 200, 220, 255}}};
 const char* const kItems[] = {"cat", "dog", "fish", "bird", "frog", "bear"};
+const char* const kItemWords[] = {"Кошка", "Собака", "Рыба", "Птица", "Лягушка", "Мишка"};
 // The two shapes of the four covers of each item.
 const int kShapePairs[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
 
@@ -59,7 +66,7 @@ std::vector<Cover> underscoredCovers() {
       const Named& colour = kColours[(item * 4 + v) % 12];
       const std::string name = std::string(kShapes[kShapePairs[v][0]]) + "-" + kShapes[kShapePairs[v][1]] + "-" +
                                colour.name + "_" + kItems[item];
-      covers.push_back({name, kItems[item], colour.fill, looks[v]});
+      covers.push_back({name, kItemWords[item], colour.fill, looks[v]});
     }
   }
   return covers;
@@ -67,10 +74,10 @@ std::vector<Cover> underscoredCovers() {
 
 std::vector<Cover> plainCovers() {
   std::vector<Cover> covers;
-  for (const char* item : kItems) {
+  for (int item = 0; item < 6; ++item) {
     for (int n = 1; n <= 4; ++n) {
-      covers.push_back(
-          {item + std::to_string(n), item, Rgba{235, 225, 200, 255}, PlaceholderShape::Rounded, kPlainCoverW});
+      covers.push_back({kItems[item] + std::to_string(n), kItemWords[item], Rgba{235, 225, 200, 255},
+                        PlaceholderShape::Rounded, kPlainCoverW});
     }
   }
   return covers;
@@ -95,9 +102,8 @@ LayerDesc backgroundLayer() {
 LayerDesc boxLayer(const std::string& mode, const std::vector<Named>& boxes) {
   LayerDesc layer("box_" + mode);
   for (const Named& box : boxes) {
-    ObjectDesc o = ObjectDesc::button(box.name, kParkedX, 0, kBoxW, kBoxH, box.fill);
-    o.shape = PlaceholderShape::Rectangle;
-    layer.objects.push_back(o);
+    layer.objects.push_back(
+        labelled(ObjectDesc::button(box.name, kParkedX, 0, kBoxW, kBoxH, box.fill), box.word, PlaceholderShape::Rectangle));
   }
   return layer;
 }
@@ -138,17 +144,17 @@ LayerDesc menuLayer(const ContentFolder& folder) {
   writePlaceholderImage(folder.prepare(panel.fileName), panel.w, panel.h, " ", panel.fill, panel.shape);
   menu.objects.push_back(panel);
   menu.objects.push_back(
-      hidden(labelled(ObjectDesc::image("logo", 660, 160, 600, 180, Rgba{250, 220, 90, 255}), "Amusing shapes")));
+      hidden(labelled(ObjectDesc::image("logo", 660, 160, 600, 180, Rgba{250, 220, 90, 255}), "Весёлые фигуры")));
   menu.objects.push_back(
       hidden(labelled(ObjectDesc::button("play", 810, 420, 300, 200, Rgba{90, 200, 90, 255}), "Играть")));
   menu.objects.push_back(
       hidden(labelled(ObjectDesc::button("sound", 420, 760, 160, 160, Rgba{120, 170, 240, 255}), "Звук")));
   menu.objects.push_back(hidden(labelled(ObjectDesc::image("sound_off", 420, 760, 160, 160, Rgba{220, 60, 60, 255}),
-                                         "off", PlaceholderShape::Disc)));
+                                         "X", PlaceholderShape::Disc)));
   menu.objects.push_back(
       hidden(labelled(ObjectDesc::button("exit", 1140, 760, 160, 160, Rgba{230, 110, 90, 255}), "Выход")));
   menu.objects.push_back(
-      hidden(labelled(ObjectDesc::button("level", 1505, 440, 140, 80, Rgba{240, 240, 240, 255}), "mode")));
+      hidden(labelled(ObjectDesc::button("level", 1505, 440, 140, 80, Rgba{240, 240, 240, 255}), "Игра")));
   return menu;
 }
 
@@ -169,7 +175,7 @@ LayerDesc winLayer() {
   win.objects.push_back(hidden(labelled(ObjectDesc::image("win_rays", 510, 90, 900, 900, Rgba{255, 220, 80, 255}), " ",
                                         PlaceholderShape::Disc)));
   win.objects.push_back(
-      hidden(labelled(ObjectDesc::image("win", 610, 390, 700, 300, Rgba{250, 150, 60, 255}), "Well done!")));
+      hidden(labelled(ObjectDesc::image("win", 610, 390, 700, 300, Rgba{250, 150, 60, 255}), "Молодец!")));
   return win;
 }
 
@@ -179,11 +185,11 @@ void writeGameScene(const ContentFolder& folder) {
   game.layers.push_back(backgroundLayer());
   std::vector<Named> shapeBoxes;
   const Rgba shapeFills[] = {{230, 120, 90, 255}, {120, 170, 230, 255}, {130, 200, 120, 255}, {230, 200, 90, 255}};
-  for (int i = 0; i < 4; ++i) shapeBoxes.push_back({kShapes[i], shapeFills[i]});
+  for (int i = 0; i < 4; ++i) shapeBoxes.push_back({kShapes[i], kShapeWords[i], shapeFills[i]});
   game.layers.push_back(boxLayer("shape", shapeBoxes));
   game.layers.push_back(boxLayer("color", std::vector<Named>(std::begin(kColours), std::end(kColours))));
   std::vector<Named> itemBoxes;
-  for (const char* item : kItems) itemBoxes.push_back({item, Rgba{200, 170, 120, 255}});
+  for (int i = 0; i < 6; ++i) itemBoxes.push_back({kItems[i], kItemWords[i], Rgba{200, 170, 120, 255}});
   game.layers.push_back(boxLayer("items", itemBoxes));
   game.layers.push_back(coversLayer());
   game.layers.push_back(eyesLayer());

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/content/Backdrop.h"
@@ -33,6 +34,28 @@ Rgba colourOf(const std::string& colour) {
   if (colour == "orange") return {245, 140, 30, 255};
   if (colour == "violet") return {140, 70, 200, 255};
   return {170, 170, 170, 255};  // a shape's "wrong" token
+}
+
+// The words a child reads on a plate's pattern, and on a sized button its
+// first letter.
+std::string sizeWord(const std::string& size) {
+  if (size == "little") return "Кроха";
+  if (size == "small") return "Малая";
+  if (size == "medium") return "Средняя";
+  if (size == "big") return "Большая";
+  throw std::invalid_argument("no word for the size " + size);
+}
+
+std::string shapeWord(const std::string& shape) {
+  static const std::vector<std::pair<std::string, std::string>> words = {
+      {"circle", "Круг"},       {"square", "Квадрат"},  {"triangle", "Треугольник"},
+      {"rect", "Прямоугольник"}, {"ellipse", "Овал"},    {"trapeze", "Трапеция"},
+      {"pentagon", "Пятиугольник"}, {"cross", "Крест"}, {"heart", "Сердце"},
+      {"parallelogram", "Параллелограмм"}, {"star", "Звезда"}};
+  for (const auto& [name, word] : words) {
+    if (name == shape) return word;
+  }
+  throw std::invalid_argument("no word for the shape " + shape);
 }
 
 int sizeOf(const std::string& size) {
@@ -65,11 +88,12 @@ LayerDesc patternsLayer() {
   LayerDesc layer("patterns");
   for (const std::string& size : kSizes) {
     layer.objects.push_back(labelled(ObjectDesc::image(size, 0, 0, sizeOf(size), sizeOf(size), Rgba{150, 150, 150, 200}),
-                                     size, PlaceholderShape::Disc));
+                                     sizeWord(size), PlaceholderShape::Disc));
   }
   for (const std::string& shape : kShapes) {
     layer.objects.push_back(
-        labelled(ObjectDesc::image(shape, 0, 0, 130, 90, Rgba{150, 150, 150, 200}), shape, PlaceholderShape::Rounded));
+        labelled(ObjectDesc::image(shape, 0, 0, 130, 90, Rgba{150, 150, 150, 200}), shapeWord(shape),
+                 PlaceholderShape::Rounded));
   }
   return layer;
 }
@@ -85,16 +109,20 @@ LayerDesc buttonsLayer() {
   for (const std::string& colour : kColours) layer.objects.push_back(token(colour, colour, 80, " "));
   for (const std::string& colour : kFourColours) {
     for (const std::string& size : kSizes) {
-      layer.objects.push_back(token(colour + "_" + size, colour, sizeOf(size), size.substr(0, 1)));
+      // The first letter: the first two bytes of a Cyrillic word.
+      layer.objects.push_back(token(colour + "_" + size, colour, sizeOf(size), sizeWord(size).substr(0, 2)));
     }
   }
+  // Buttons of a colour no plate asks for: plain, like the bare colours.
   for (const char* colour : {"orange", "violet", "blue", "green"}) {
-    layer.objects.push_back(token(std::string(colour) + "_wrong", colour, 80, "x"));
+    layer.objects.push_back(token(std::string(colour) + "_wrong", colour, 80, " "));
   }
   for (const std::string& colour : kFourColours) {
-    for (const std::string& shape : kShapes) layer.objects.push_back(token(colour + "__" + shape, colour, 80, shape));
+    for (const std::string& shape : kShapes) {
+      layer.objects.push_back(token(colour + "__" + shape, colour, 80, shapeWord(shape)));
+    }
   }
-  for (const std::string& shape : kShapes) layer.objects.push_back(token(shape + "_wrong", "", 80, shape));
+  for (const std::string& shape : kShapes) layer.objects.push_back(token(shape + "_wrong", "", 80, shapeWord(shape)));
   return layer;
 }
 
