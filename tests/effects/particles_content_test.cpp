@@ -86,7 +86,7 @@ TEST_F(ParticlesContentTest, BothPanelsLoadWithAPresetAndTheirDrawMode) {
 
 // Every preset button of both panels shows its preset's words, plain and
 // lit: its pictures are the placeholders drawn with those words, not with
-// the shared "FX", and no two buttons of a panel look alike.
+// the shared "Эффект", and no two buttons of a panel look alike.
 TEST_F(ParticlesContentTest, EachPresetButtonShowsItsPresetsName) {
   TempFolder drawn;
   auto placeholder = [&](const std::string& label, Rgba fill) {
@@ -116,7 +116,7 @@ TEST_F(ParticlesContentTest, EachPresetButtonShowsItsPresetsName) {
       ASSERT_NE(entry, labels.end());
       EXPECT_EQ(bytes(button.image), placeholder(entry->label, kPresetButtonFill));
       EXPECT_EQ(bytes(button.activeImage), placeholder(entry->label, kPresetButtonLitFill));
-      EXPECT_NE(bytes(button.image), placeholder("FX", kPresetButtonFill));
+      EXPECT_NE(bytes(button.image), placeholder("Эффект", kPresetButtonFill));
       looks.insert(bytes(button.image));
       ++shown;
     }

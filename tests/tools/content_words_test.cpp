@@ -25,6 +25,8 @@ struct Allowed {
 const Allowed kAllowed[] = {
     {"X", "the close button's cross"},
     {"i", "the information button's sign"},
+    {"o", "an eye's pupil"},
+    {"v", "the down arrow, beside \"^\", \"<\" and \">\""},
     {"Tesmira", "the product's name on its logo"},
 };
 

@@ -286,7 +286,9 @@ void writeOptionsPanel(const ContentFolder& folder, const std::string& name) {
   scene.xmlPath = "GUI/gameOptions/" + name + "/layers.xml";
   LayerDesc background("games_menu_background");
   ObjectDesc text = ObjectDesc::image("background_text_obj", 360, 140, 1200, 800, Rgba{240, 240, 230, 255});
-  text.label = name;
+  static const std::map<std::string, std::string> titles = {
+      {"Coloring", gameTitle("coloring")}, {"GuessSound", gameTitle("guess_sound")}, {"WarmUp", "Разминка"}};
+  text.label = titles.count(name) != 0 ? titles.at(name) : " ";
   text.colour.a = 0;
   background.objects.push_back(text);
 
@@ -322,9 +324,9 @@ void writeOptionsPanel(const ContentFolder& folder, const std::string& name) {
     add("btn_repeat_sound", 1620, 880, 140, 140, kBlue, true).label = "Ещё раз";
   }
   if (name == "Coloring") {
-    add("btn_slide_left", 400, 480, 120, 120, kGrey, true);
-    add("btn_slide_right", 1400, 480, 120, 120, kGrey, true);
-    add("btn_run_game", 860, 800, 200, 120, kBlue, true);
+    add("btn_slide_left", 400, 480, 120, 120, kGrey, true).label = "<";
+    add("btn_slide_right", 1400, 480, 120, 120, kGrey, true).label = ">";
+    add("btn_run_game", 860, 800, 200, 120, kBlue, true).label = "Играть";
   }
   // The colouring game's picture strip fills the middle of the frame: its
   // close button keeps to the top right corner, clear of the strip.

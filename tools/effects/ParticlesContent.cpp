@@ -450,8 +450,8 @@ std::string panelXml(int drawMode, const std::vector<std::string>& effects) {
 
 void writeShared(ContentBuild& build) {
   const ContentFolder& folder = build.folder();
-  writePlaceholderImage(folder.prepare("particles/button.png"), 90, 90, "FX", kPresetButtonFill);
-  writePlaceholderImage(folder.prepare("particles/button_active.png"), 90, 90, "FX", kPresetButtonLitFill);
+  writePlaceholderImage(folder.prepare("particles/button.png"), 90, 90, "Эффект", kPresetButtonFill);
+  writePlaceholderImage(folder.prepare("particles/button_active.png"), 90, 90, "Эффект", kPresetButtonLitFill);
   // Each preset's button shows the preset's name.
   for (const ParticlePresetLabel& preset : particlePresetLabels()) {
     writePlaceholderImage(folder.prepare(buttonPicture(preset.file, false)), 90, 90, preset.label, kPresetButtonFill);
