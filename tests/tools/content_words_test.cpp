@@ -31,7 +31,8 @@ const Allowed kAllowed[] = {
 };
 
 bool hasLatinLetter(const std::string& label) {
-  return std::any_of(label.begin(), label.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+  return std::any_of(label.begin(), label.end(),
+                     [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
 bool allowed(const std::string& label) {
@@ -40,7 +41,7 @@ bool allowed(const std::string& label) {
 
 // Every label printed while `write` runs, by data-relative file.
 std::map<std::string, std::set<std::string>> labelsWritten(const std::filesystem::path& root,
-                                                            const std::function<void()>& write) {
+                                                           const std::function<void()>& write) {
   std::map<std::string, std::set<std::string>> labels;
   const PlaceholderLabelWatcher before = watchPlaceholderLabels([&](const std::string& path, const std::string& label) {
     labels[std::filesystem::path(path).lexically_relative(root).string()].insert(label);
@@ -80,8 +81,8 @@ TEST(ContentWords, TheWatcherHearsEveryLabelAsPrinted) {
     writePlaceholderImage((root / "a.png").string(), 80, 40, "Играть", Rgba{});
     writeSpriteStrip((root / "b.png").string(), 40, 40, 2, "Корова", Rgba{});
   });
-  EXPECT_EQ(labels, (std::map<std::string, std::set<std::string>>{{"a.png", {"Играть"}},
-                                                                   {"b.png", {"Корова 1", "Корова 2"}}}));
+  EXPECT_EQ(labels,
+            (std::map<std::string, std::set<std::string>>{{"a.png", {"Играть"}}, {"b.png", {"Корова 1", "Корова 2"}}}));
   // The watcher it replaced hears again once it is given back.
   std::set<std::string> outer;
   const PlaceholderLabelWatcher before =

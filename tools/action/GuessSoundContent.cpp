@@ -17,8 +17,8 @@ namespace {
 
 const std::string kDir = "games_data/GuessSound/";
 
-const char* const kParticleSets[] = {"pero", "leaves", "lents", "notes", "el", "palm", "bitovie_pribori",
-                                     "car_particles", "tools"};
+const char* const kParticleSets[] = {"pero", "leaves",          "lents",         "notes", "el",
+                                     "palm", "bitovie_pribori", "car_particles", "tools"};
 
 ObjectDesc withAlpha(ObjectDesc o, uint8_t alpha) {
   o.colour.a = alpha;
@@ -54,18 +54,15 @@ void writeGameScene(const ContentFolder& folder) {
   }
 
   LayerDesc playing("playing_sound_layer");
-  playing.objects.push_back(withAlpha(labelled(ObjectDesc::image("background_playing_sound", 30, 30, 200, 200,
-                                                                 {20, 30, 60, 200}),
-                                               " "),
-                                      0));
+  playing.objects.push_back(
+      withAlpha(labelled(ObjectDesc::image("background_playing_sound", 30, 30, 200, 200, {20, 30, 60, 200}), " "), 0));
   playing.objects.push_back(withAlpha(
       labelled(ObjectDesc::image("playing_sound", 60, 60, 140, 140, {250, 220, 60, 255}), "♪", PlaceholderShape::Disc),
       0));
   playing.objects.push_back(hidden(
       labelled(ObjectDesc::image("win_rays", 560, 140, 800, 800, {255, 230, 120, 160}), " ", PlaceholderShape::Disc)));
-  playing.objects.push_back(
-      hidden(labelled(ObjectDesc::image("win", 710, 290, 500, 500, {250, 170, 40, 255}), "Молодец!",
-                      PlaceholderShape::Disc)));
+  playing.objects.push_back(hidden(
+      labelled(ObjectDesc::image("win", 710, 290, 500, 500, {250, 170, 40, 255}), "Молодец!", PlaceholderShape::Disc)));
   playing.objects.push_back(ObjectDesc::sound("win_sound", 784, 800));
 
   scene.layers = {background, sounds, playing};
@@ -119,7 +116,7 @@ void writeParticles(const ContentFolder& folder) {
 void writeCategories(const ContentFolder& folder) {
   for (const GuessSoundSamplePicture& p : guessSoundSamplePictures()) {
     writePlaceholderImage(folder.prepare(kDir + "categories/" + p.category + "/" + p.name + ".png"), 1920, 1080,
-                          p.name, p.colour, PlaceholderShape::Rectangle);
+                          p.label, p.colour, PlaceholderShape::Rectangle);
   }
 }
 
@@ -139,10 +136,14 @@ void writeLoader(const ContentFolder& folder) {
 
 const std::vector<GuessSoundSampleCategory>& guessSoundSampleCategories() {
   static const std::vector<GuessSoundSampleCategory> categories = {
-      {"birds", "Птицы"},          {"domestic_animals", "Домашние животные"},
-      {"wild_animals", "Дикие животные"}, {"house_electro", "Бытовая техника"},
-      {"music", "Музыка"},         {"hot_animals", "Животные жарких стран"},
-      {"toys", "Игрушки"},         {"transport", "Транспорт"},
+      {"birds", "Птицы"},
+      {"domestic_animals", "Домашние животные"},
+      {"wild_animals", "Дикие животные"},
+      {"house_electro", "Бытовая техника"},
+      {"music", "Музыка"},
+      {"hot_animals", "Животные жарких стран"},
+      {"toys", "Игрушки"},
+      {"transport", "Транспорт"},
       {"tools", "Инструменты"},
   };
   return categories;
@@ -151,15 +152,24 @@ const std::vector<GuessSoundSampleCategory>& guessSoundSampleCategories() {
 const std::vector<GuessSoundSamplePicture>& guessSoundSamplePictures() {
   using namespace guess_sound_content;
   static const std::vector<GuessSoundSamplePicture> pictures = {
-      {"birds", "sparrow", {200, 60, 60, 255}},          {"birds", "owl", {60, 170, 60, 255}},
-      {"birds", "crow", {60, 80, 200, 255}},             {"domestic_animals", "cow", {230, 200, 40, 255}},
-      {"domestic_animals", "dog", {170, 90, 200, 255}},  {"wild_animals", "wolf", {40, 190, 190, 255}},
-      {"wild_animals", "bear", {150, 90, 40, 255}},      {"house_electro", "kettle", {240, 130, 40, 255}},
-      {"house_electro", "vacuum", {100, 100, 110, 255}}, {"music", "drum", {220, 40, 140, 255}},
-      {"music", "guitar", {120, 200, 80, 255}},          {"hot_animals", "elephant", {140, 150, 170, 255}},
-      {"hot_animals", "lion", {230, 160, 70, 255}},      {"toys", "rattle", {250, 110, 110, 255}},
-      {"toys", "top", {90, 120, 250, 255}},              {"transport", "train", {200, 30, 30, 255}},
-      {"transport", "plane", {80, 160, 230, 255}},       {"tools", "hammer", {120, 60, 30, 255}},
+      {"birds", "sparrow", {200, 60, 60, 255}, "Воробей"},
+      {"birds", "owl", {60, 170, 60, 255}, "Сова"},
+      {"birds", "crow", {60, 80, 200, 255}, "Ворона"},
+      {"domestic_animals", "cow", {230, 200, 40, 255}, "Корова"},
+      {"domestic_animals", "dog", {170, 90, 200, 255}, "Собака"},
+      {"wild_animals", "wolf", {40, 190, 190, 255}, "Волк"},
+      {"wild_animals", "bear", {150, 90, 40, 255}, "Медведь"},
+      {"house_electro", "kettle", {240, 130, 40, 255}, "Чайник"},
+      {"house_electro", "vacuum", {100, 100, 110, 255}, "Пылесос"},
+      {"music", "drum", {220, 40, 140, 255}, "Барабан"},
+      {"music", "guitar", {120, 200, 80, 255}, "Гитара"},
+      {"hot_animals", "elephant", {140, 150, 170, 255}, "Слон"},
+      {"hot_animals", "lion", {230, 160, 70, 255}, "Лев"},
+      {"toys", "rattle", {250, 110, 110, 255}, "Погремушка"},
+      {"toys", "top", {90, 120, 250, 255}, "Юла"},
+      {"transport", "train", {200, 30, 30, 255}, "Поезд"},
+      {"transport", "plane", {80, 160, 230, 255}, "Самолёт"},
+      {"tools", "hammer", {120, 60, 30, 255}, "Молоток"},
   };
   return pictures;
 }

@@ -23,8 +23,9 @@
 
 struct GuessSoundSamplePicture {
   const char* category;
-  const char* name;
+  const char* name;  // the file and the sound
   Rgba colour;
+  const char* label;  // the words on the picture
 };
 
 struct GuessSoundSampleCategory {
