@@ -10,6 +10,7 @@
 #include <stb_image.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -100,6 +101,33 @@ TEST(BoardContent, SkyFacesAreSquareAndOfOneSize) {
           run("identify -format '%m %wx%h' '" + g.file(std::string(game) + "/textures/sky_" + face + ".jpg") + "'"));
     }
     EXPECT_EQ(sizes, std::set<std::string>{"JPEG 256x256"}) << game;
+  }
+}
+
+TEST(BoardContent, TheSkyAroundTheTableCarriesNoWords) {
+  Generated g;
+  for (const char* game : {"Chess", "Checkers"}) {
+    for (const char* face : {"right", "left", "top", "bottom", "back", "front"}) {
+      SCOPED_TRACE(std::string(game) + " " + face);
+      int w = 0, h = 0, n = 0;
+      unsigned char* px =
+          stbi_load(g.file(std::string(game) + "/textures/sky_" + face + ".jpg").c_str(), &w, &h, &n, 3);
+      ASSERT_NE(px, nullptr);
+      ASSERT_EQ(w, 256);
+      ASSERT_EQ(h, 256);
+      // Inside the face's thin border, one colour (as far as the JPEG
+      // coding keeps it): no letter stands on it.
+      const unsigned char* fill = px + (std::size_t(20) * w + 20) * 3;
+      int differing = 0;
+      for (int y = 16; y < h - 16; ++y) {
+        for (int x = 16; x < w - 16; ++x) {
+          const unsigned char* p = px + (std::size_t(y) * w + x) * 3;
+          for (int c = 0; c < 3; ++c) differing += std::abs(int(p[c]) - int(fill[c])) > 24;
+        }
+      }
+      EXPECT_EQ(differing, 0);
+      stbi_image_free(px);
+    }
   }
 }
 

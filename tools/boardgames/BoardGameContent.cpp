@@ -102,8 +102,9 @@ void writeSky(const ContentFolder& folder, const std::string& dir) {
       {"bottom", {70, 90, 110, 255}},  {"back", {100, 150, 210, 255}}, {"front", {130, 180, 230, 255}},
   };
   for (const auto& f : faces) {
-    writePlaceholderImage(folder.prepare(dir + "sky_" + f.face + ".jpg"), 256, 256, std::string("sky ") + f.face,
-                          f.fill, PlaceholderShape::Rectangle);
+    // The sky around the table carries no words.
+    writePlaceholderImage(folder.prepare(dir + "sky_" + f.face + ".jpg"), 256, 256, " ", f.fill,
+                          PlaceholderShape::Rectangle);
   }
 }
 

@@ -81,7 +81,9 @@ LayerDesc smallBoardLayer(bool checkers) {
           icon(std::string(1, side) + letter, 80, pieceIconFill(spelt), PlaceholderShape::Rounded, label));
     }
   }
-  layer.objects.push_back(icon("bolvik", 200, {120, 170, 220, 255}, PlaceholderShape::Rounded, "Bolvik"));
+  // The robot player's picture, named as the parameters menu names it.
+  layer.objects.push_back(icon("bolvik", 200, {120, 170, 220, 255}, PlaceholderShape::Rounded,
+                               "\xD0\xA0\xD0\xBE\xD0\xB1\xD0\xBE\xD1\x82"));  // Робот
   return layer;
 }
 

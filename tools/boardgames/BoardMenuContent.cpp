@@ -1,6 +1,7 @@
 #include "tools/boardgames/BoardMenuContent.h"
 
 #include "tools/boardgames/BoardScreenContent.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 
 namespace boardcontent {
@@ -37,10 +38,14 @@ ObjectDesc alpha(ObjectDesc o, int a) {
   return o;
 }
 
+// A button or icon that its caption (beside or under it) names carries no
+// words of its own.
+ObjectDesc captioned(ObjectDesc button) { return labelled(button, " ", button.shape); }
+
 // A button and its caption below it, both shrunk until the menu shows them.
 void addButton(LayerDesc& layer, const std::string& name, float x, float y, int w, int h, Rgba fill,
                const std::string& words, float scale = 0) {
-  layer.objects.push_back(scaled(ObjectDesc::button(name, x, y, w, h, fill), scale));
+  layer.objects.push_back(scaled(captioned(ObjectDesc::button(name, x, y, w, h, fill)), scale));
   layer.objects.push_back(scaled(caption(name + "_text", x + 10, y + h + 40, 32, words), scale));
 }
 
@@ -49,7 +54,9 @@ LayerDesc startMenuLayer() {
   addButton(layer, "learn", 360, 380, 360, 280, kBlue, "\xD0\xA3\xD1\x87\xD0\xB8\xD1\x82\xD1\x8C\xD1\x81\xD1\x8F");
   addButton(layer, "play", 780, 380, 360, 280, kGreen, "\xD0\x98\xD0\xB3\xD1\x80\xD0\xB0\xD1\x82\xD1\x8C");
   addButton(layer, "exit", 1200, 380, 360, 280, kRed, "\xD0\x92\xD1\x8B\xD1\x85\xD0\xBE\xD0\xB4");
-  layer.objects.push_back(scaled(ObjectDesc::button("sound", 1760, 40, 120, 120, kYellow), 0));
+  layer.objects.push_back(scaled(labelled(ObjectDesc::button("sound", 1760, 40, 120, 120, kYellow),
+                                          "\xD0\x97\xD0\xB2\xD1\x83\xD0\xBA"),  // Звук
+                                 0));
   return layer;
 }
 
@@ -58,20 +65,21 @@ LayerDesc startMenuLayer() {
 void addPicker(LayerDesc& layer, const std::string& name, float x, float y, const std::string& words, bool chosen,
                Rgba fill = kBlue, int w = 300) {
   const int a = chosen ? 255 : 100;
-  layer.objects.push_back(alpha(ObjectDesc::button(name, x, y, w, 110, fill), a));
+  layer.objects.push_back(alpha(captioned(ObjectDesc::button(name, x, y, w, 110, fill)), a));
   layer.objects.push_back(alpha(caption(name + "_text", x + 12, y + 150, 28, words), a));
 }
 
 LayerDesc paramsMenuLayer() {
   LayerDesc layer("params_menu");
-  // Line 1: names (drawn by the menu), the colour switch and the players.
-  layer.objects.push_back(ObjectDesc::button("white", 801, 253, 110, 80, kGrey));
+  // Line 1: names (drawn by the menu), the colour switch and the players,
+  // each with its caption beside it.
+  layer.objects.push_back(captioned(ObjectDesc::button("white", 801, 253, 110, 80, kGrey)));
   layer.objects.push_back(caption("white_text", 820, 230, 24, "\xD0\xA6\xD0\xB2\xD0\xB5\xD1\x82"));
-  layer.objects.push_back(ObjectDesc::image("player1", 77, 200, 50, 50, kBlue));
+  layer.objects.push_back(captioned(ObjectDesc::image("player1", 77, 200, 50, 50, kBlue)));
   layer.objects.push_back(caption("player1_text", 140, 240, 28, "\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA 1"));
-  layer.objects.push_back(ObjectDesc::image("player2", 1203, 200, 50, 50, kGreen));
+  layer.objects.push_back(captioned(ObjectDesc::image("player2", 1203, 200, 50, 50, kGreen)));
   layer.objects.push_back(caption("player2_text", 1266, 240, 28, "\xD0\x98\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA 2"));
-  layer.objects.push_back(ObjectDesc::image("robot", 1203, 200, 50, 50, kOrange));
+  layer.objects.push_back(captioned(ObjectDesc::image("robot", 1203, 200, 50, 50, kOrange)));
   layer.objects.push_back(caption("robot_text", 1266, 240, 28, "\xD0\xA0\xD0\xBE\xD0\xB1\xD0\xBE\xD1\x82"));
   // Line 2: the level (one player) or the table mode, turning, blackout.
   layer.objects.push_back(
@@ -99,13 +107,15 @@ LayerDesc paramsMenuLayer() {
 // A panel line: a wide button at x 1300 and its caption 147 to the right,
 // both waiting off screen until the panel slides them in.
 void addLine(LayerDesc& layer, const std::string& name, float y, Rgba fill, const std::string& words) {
-  layer.objects.push_back(ObjectDesc::button(name, 1300, y, 80, 80, fill));
+  layer.objects.push_back(captioned(ObjectDesc::button(name, 1300, y, 80, 80, fill)));
   layer.objects.push_back(caption(name + "_text", 1447, y + 55, 32, words));
 }
 
 LayerDesc gameMenuLayer() {
   LayerDesc layer("game_menu");
-  layer.objects.push_back(scaled(ObjectDesc::button("menu", 1790, 30, 100, 100, kGrey), 0));
+  layer.objects.push_back(scaled(labelled(ObjectDesc::button("menu", 1790, 30, 100, 100, kGrey),
+                                          "\xD0\x9C\xD0\xB5\xD0\xBD\xD1\x8E"),  // Меню
+                                 0));
   const std::pair<const char*, const char*> lines[] = {
       {"undo_move", "\xD0\x9E\xD1\x82\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB8\xD1\x82\xD1\x8C \xD1\x85\xD0\xBE\xD0\xB4"},
       {"draw", "\xD0\x9D\xD0\xB8\xD1\x87\xD1\x8C\xD1\x8F"},
@@ -126,7 +136,9 @@ LayerDesc gameMenuLayer() {
 
 LayerDesc historyMenuLayer() {
   LayerDesc layer("history_menu");
-  layer.objects.push_back(scaled(ObjectDesc::button("menu", 1790, 150, 100, 100, kBlue), 0));
+  layer.objects.push_back(scaled(labelled(ObjectDesc::button("menu", 1790, 150, 100, 100, kBlue),
+                                          "\xD0\x98\xD1\x81\xD1\x82\xD0\xBE\xD1\x80\xD0\xB8\xD1\x8F"),  // История
+                                 0));
   addLine(layer, "save", 830, kGreen, "\xD0\xA1\xD0\xBE\xD1\x85\xD1\x80\xD0\xB0\xD0\xBD\xD0\xB8\xD1\x82\xD1\x8C");
   addLine(layer, "back", 950, kGrey, "\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4");
   return layer;
@@ -214,7 +226,8 @@ std::vector<ObjectDesc> playerMenuObjects(const std::string& fontFile) {
       {"two", "\xD0\x94\xD0\xB2\xD0\xB0 \xD0\xB8\xD0\xB3\xD1\x80\xD0\xBE\xD0\xBA\xD0\xB0"}};
   float x = 560;
   for (const auto& [name, words] : buttons) {
-    objects.push_back(scaled(ObjectDesc::button(name, x, 380, 360, 280, name[0] == 'o' ? kBlue : kGreen), 0));
+    objects.push_back(
+        scaled(captioned(ObjectDesc::button(name, x, 380, 360, 280, name[0] == 'o' ? kBlue : kGreen)), 0));
     objects.push_back(scaled(caption(std::string(name) + "_text", x + 10, 720, 32, words, fontFile), 0));
     x += 440;
   }

@@ -2,6 +2,7 @@
 
 #include "tools/boardgames/BoardMenuContent.h"
 #include "tools/boardgames/BoardScreenContent.h"
+#include "tools/content/ObjectLooks.h"
 #include "tools/lessons/BoardLessonContent.h"
 #include "tools/lessons/PieceLessonScripts.h"
 
@@ -90,19 +91,21 @@ LayerDesc learnLayer(LessonGame game) {
       {"exit_learn_task", "\xD0\x92\xD1\x8B\xD1\x85\xD0\xBE\xD0\xB4", kControlsX + kControlsDx,
        kControlsY + kControlsDy},
   };
+  // A button's own caption names it: its picture carries no words.
   for (const auto& control : controls) {
     std::string base = control.name;
-    layer.objects.push_back(ObjectDesc::button(base + "_btn", control.x, control.y, kControlWidth, kControlHeight,
-                                               base == "exit_learn_task" ? kRed : kBlue));
+    layer.objects.push_back(labelled(ObjectDesc::button(base + "_btn", control.x, control.y, kControlWidth,
+                                                        kControlHeight, base == "exit_learn_task" ? kRed : kBlue),
+                                     " "));
     layer.objects.push_back(
         text(game, base + "_text", control.x + 20, control.y + kControlHeight + 36, 28, control.label));
   }
   // The end-of-stage panel's big buttons and the big stage title.
-  layer.objects.push_back(ObjectDesc::button("repeat_stage_big_btn", 560, 440, 360, 200, kBlue));
+  layer.objects.push_back(labelled(ObjectDesc::button("repeat_stage_big_btn", 560, 440, 360, 200, kBlue), " "));
   layer.objects.push_back(text(game, "repeat_stage_big_text", 600, 680, 36, controls[1].label));
-  layer.objects.push_back(ObjectDesc::button("next_stage_big_btn", 1000, 440, 360, 200, kGreen));
+  layer.objects.push_back(labelled(ObjectDesc::button("next_stage_big_btn", 1000, 440, 360, 200, kGreen), " "));
   layer.objects.push_back(text(game, "next_stage_big_text", 1040, 680, 36, controls[2].label));
-  layer.objects.push_back(ObjectDesc::button("exit_learn_task_big_btn", 1000, 440, 360, 200, kRed));
+  layer.objects.push_back(labelled(ObjectDesc::button("exit_learn_task_big_btn", 1000, 440, 360, 200, kRed), " "));
   layer.objects.push_back(text(game, "exit_learn_task_big_text", 1040, 680, 36, controls[3].label));
   ObjectDesc title = text(game, "stage_big_text", 800, 480, 96, "\xD0\xAD\xD0\xA2\xD0\x90\xD0\x9F 1");
   title.colour = Rgba{255, 255, 255, 0};
@@ -113,30 +116,42 @@ LayerDesc learnLayer(LessonGame game) {
   rays.shape = PlaceholderShape::Disc;
   rays.label = " ";
   layer.objects.push_back(pulseScaled(rays, 0));
-  ObjectDesc win = ObjectDesc::image("win", 810, 440, 300, 300, kGreen);
-  win.shape = PlaceholderShape::Disc;
-  layer.objects.push_back(pulseScaled(win, 0));
+  layer.objects.push_back(pulseScaled(labelled(ObjectDesc::image("win", 810, 440, 300, 300, kGreen),
+                                               "\xD0\x9C\xD0\xBE\xD0\xBB\xD0\xBE\xD0\xB4\xD0\xB5\xD1\x86!",  // Молодец!
+                                               PlaceholderShape::Disc),
+                                      0));
   // The tape's page arrows start shrunk; the tape pops them up.
-  layer.objects.push_back(pulseScaled(ObjectDesc::button("left_button", 30, 480, 100, 120, kGrey), 0));
-  layer.objects.push_back(pulseScaled(ObjectDesc::button("right_button", 1790, 480, 100, 120, kGrey), 0));
-  layer.objects.push_back(ObjectDesc::image("battery", 0, 0, 70, 90, kGreen));
-  // The twelve piece pictures, shared by every piece of their kind.
-  const char* men[] = {"King", "Queen", "Rook", "Bishop", "Knight", "Pawn"};
+  layer.objects.push_back(pulseScaled(labelled(ObjectDesc::button("left_button", 30, 480, 100, 120, kGrey), "<"), 0));
+  layer.objects.push_back(
+      pulseScaled(labelled(ObjectDesc::button("right_button", 1790, 480, 100, 120, kGrey), ">"), 0));
+  // The battery's word would not read at its size: a charge sign instead.
+  layer.objects.push_back(labelled(ObjectDesc::image("battery", 0, 0, 70, 90, kGreen), "\xE2\x9A\xA1"));  // ⚡
+  // The twelve piece pictures, shared by every piece of their kind, each
+  // with the name the lessons teach; the fill tells the colour.
+  const std::pair<const char*, const char*> men[] = {
+      {"King", "\xD0\x9A\xD0\xBE\xD1\x80\xD0\xBE\xD0\xBB\xD1\x8C"},  // Король
+      {"Queen", "\xD0\xA4\xD0\xB5\xD1\x80\xD0\xB7\xD1\x8C"},         // Ферзь
+      {"Rook", "\xD0\x9B\xD0\xB0\xD0\xB4\xD1\x8C\xD1\x8F"},          // Ладья
+      {"Bishop", "\xD0\xA1\xD0\xBB\xD0\xBE\xD0\xBD"},                // Слон
+      {"Knight", "\xD0\x9A\xD0\xBE\xD0\xBD\xD1\x8C"},                // Конь
+      {"Pawn", "\xD0\x9F\xD0\xB5\xD1\x88\xD0\xBA\xD0\xB0"},          // Пешка
+  };
   for (const char* colour : {"white", "black"}) {
-    for (const char* man : men) {
+    for (const auto& [man, word] : men) {
       bool white = std::string(colour) == "white";
-      ObjectDesc piece = ObjectDesc::image(std::string(colour) + man, 0, 0, 90, 90, white ? kWhite : kBlack);
-      piece.shape = PlaceholderShape::Disc;
-      piece.label = std::string(white ? "w" : "b") + man[0] + (std::string(man) == "Knight" ? "n" : "");
-      layer.objects.push_back(piece);
+      layer.objects.push_back(
+          labelled(ObjectDesc::image(std::string(colour) + man, 0, 0, 90, 90, white ? kWhite : kBlack), word,
+                   PlaceholderShape::Disc));
     }
   }
+  // Checkers men are plain discs; a queen says what it is.
   if (game == LessonGame::Checkers) {
     for (const char* name : {"checkerWhite", "checkerBlack", "checkerWhiteQueen", "checkerBlackQueen"}) {
       bool white = std::string(name).find("White") != std::string::npos;
-      ObjectDesc man = ObjectDesc::image(name, 0, 0, 90, 90, white ? kWhite : kBlack);
-      man.shape = PlaceholderShape::Disc;
-      layer.objects.push_back(man);
+      bool queen = std::string(name).find("Queen") != std::string::npos;
+      layer.objects.push_back(labelled(ObjectDesc::image(name, 0, 0, 90, 90, white ? kWhite : kBlack),
+                                       queen ? "\xD0\x94\xD0\xB0\xD0\xBC\xD0\xBA\xD0\xB0" : " ",  // Дамка
+                                       PlaceholderShape::Disc));
     }
   }
   return layer;
@@ -144,6 +159,14 @@ LayerDesc learnLayer(LessonGame game) {
 
 // Toys: sprite strips of four frames, each with its own sound.
 const char* const kToys[] = {"bug", "butterfly", "robot_red", "robot_blue", "robot_green"};
+// What each toy's frames say.
+const char* const kToyWords[] = {
+    "\xD0\x96\xD1\x83\xD0\xBA",                                  // Жук
+    "\xD0\x91\xD0\xB0\xD0\xB1\xD0\xBE\xD1\x87\xD0\xBA\xD0\xB0",  // Бабочка
+    "\xD0\xA0\xD0\xBE\xD0\xB1\xD0\xBE\xD1\x82",                  // Робот
+    "\xD0\xA0\xD0\xBE\xD0\xB1\xD0\xBE\xD1\x82",
+    "\xD0\xA0\xD0\xBE\xD0\xB1\xD0\xBE\xD1\x82",
+};
 
 // The lessons' spoken explanations, one short tone each.
 std::vector<std::string> lessonVoices(LessonGame game) {
@@ -192,7 +215,7 @@ LayerDesc robotsLayer() {
   LayerDesc layer("robots");
   const Rgba fills[] = {kGreen, kYellow, kRed, kBlue, kOrange};
   for (size_t i = 0; i < sizeof(kToys) / sizeof(kToys[0]); ++i) {
-    ObjectDesc toy = ObjectDesc::image(kToys[i], 0, 0, 160, 160, fills[i]);
+    ObjectDesc toy = labelled(ObjectDesc::image(kToys[i], 0, 0, 160, 160, fills[i]), kToyWords[i]);
     toy.type = "animation_sprite";
     toy.frameSize = 160;
     toy.frames = 4;
@@ -206,21 +229,20 @@ LayerDesc robotsLayer() {
 LayerDesc bolvikLayer() {
   LayerDesc layer("bolvik");
   // The body carries the face (eyes, then the mouth that shows while the
-  // tutor speaks) and no words of its own under it.
-  ObjectDesc body = ObjectDesc::image("body", 160, 560, 260, 360, kGrey);
-  body.label = " ";
-  layer.objects.push_back(body);
-  layer.objects.push_back(ObjectDesc::image("eyeLeft", 210, 620, 60, 60, kWhite));
-  layer.objects.push_back(ObjectDesc::image("eyeRight", 310, 620, 60, 60, kWhite));
-  ObjectDesc mouth = ObjectDesc::image("mouth", 240, 730, 100, 30, kRed);
-  mouth.colour = Rgba{255, 255, 255, 0};
-  layer.objects.push_back(mouth);
+  // tutor speaks); none of the figure's parts carries words. The button on
+  // its chest, which has the tutor say the task again, says so (the stage's
+  // own "again" button is another one).
+  layer.objects.push_back(labelled(ObjectDesc::image("body", 160, 560, 260, 360, kGrey), " "));
+  layer.objects.push_back(labelled(ObjectDesc::image("eyeLeft", 210, 620, 60, 60, kWhite), " "));
+  layer.objects.push_back(labelled(ObjectDesc::image("eyeRight", 310, 620, 60, 60, kWhite), " "));
+  layer.objects.push_back(transparent(labelled(ObjectDesc::image("mouth", 240, 730, 100, 30, kRed), " ")));
   for (int i = 0; i < 3; ++i) {
-    ObjectDesc fire = ObjectDesc::image("fire_" + std::to_string(i), 200 + i * 70.0f, 930, 40, 40, kOrange);
-    fire.shape = PlaceholderShape::Disc;
-    layer.objects.push_back(fire);
+    layer.objects.push_back(
+        labelled(ObjectDesc::image("fire_" + std::to_string(i), 200 + i * 70.0f, 930, 40, 40, kOrange), " ",
+                 PlaceholderShape::Disc));
   }
-  layer.objects.push_back(ObjectDesc::button("repeat_task_btn", 230, 800, 120, 90, kBlue));
+  layer.objects.push_back(labelled(ObjectDesc::button("repeat_task_btn", 230, 800, 120, 90, kBlue),
+                                   "\xD0\x9F\xD0\xBE\xD0\xB2\xD1\x82\xD0\xBE\xD1\x80\xD0\xB8"));  // Повтори
   return layer;
 }
 
@@ -228,7 +250,7 @@ LayerDesc playerMenuLayer(LessonGame game) {
   LayerDesc layer("player_menu");
   // Shrunk like the player buttons: the layer is drawn under the start menu,
   // and "back" only answers once a menu of this layer has grown it.
-  layer.objects.push_back(pulseScaled(ObjectDesc::button("back", 40, 40, 120, 120, kGrey), 0));
+  layer.objects.push_back(pulseScaled(labelled(ObjectDesc::button("back", 40, 40, 120, 120, kGrey), " "), 0));
   layer.objects.push_back(
       pulseScaled(text(game, "back_text", 40, 200, 28, "\xD0\x9D\xD0\xB0\xD0\xB7\xD0\xB0\xD0\xB4"), 0));
   // The board games' player menu shares this layer ("back" serves both).
@@ -243,9 +265,10 @@ LayerDesc cardsLayer(LessonGame game) {
   const Rgba fills[] = {kBlue, kGreen, kOrange, kYellow, kRed};
   for (int i = 1; i <= cardCount(game); ++i) {
     bool chess = game == LessonGame::Chess;
-    ObjectDesc card =
-        ObjectDesc::button("task" + std::to_string(i), 0, 0, chess ? 240 : 400, chess ? 200 : 220, fills[(i - 1) % 5]);
-    layer.objects.push_back(card);
+    // The tape writes the card's caption under it.
+    layer.objects.push_back(labelled(
+        ObjectDesc::button("task" + std::to_string(i), 0, 0, chess ? 240 : 400, chess ? 200 : 220, fills[(i - 1) % 5]),
+        " "));
   }
   return layer;
 }

@@ -161,6 +161,22 @@ class Sender {
     return spare;
   }
 
+  // A window of another program over all of the screen, mapped and taken
+  // away again: every window under it is exposed.
+  void coverAndUncover() {
+    Window cover = XCreateSimpleWindow(display_, DefaultRootWindow(display_), 0, 0,
+                                       static_cast<unsigned>(DisplayWidth(display_, DefaultScreen(display_))),
+                                       static_cast<unsigned>(DisplayHeight(display_, DefaultScreen(display_))), 0, 0,
+                                       0);
+    XSetWindowAttributes attributes{};
+    attributes.override_redirect = True;
+    XChangeWindowAttributes(display_, cover, CWOverrideRedirect, &attributes);
+    XMapRaised(display_, cover);
+    XSync(display_, False);
+    XDestroyWindow(display_, cover);
+    XSync(display_, False);
+  }
+
   void unmapKey(int code) {
     KeySym none[2] = {NoSymbol, NoSymbol};
     XChangeKeyboardMapping(display_, code, 2, none, 1);
@@ -183,6 +199,15 @@ bool runUntil(Done done) {
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
   return done();
+}
+
+// Runs frames until one is shown the given way, at most 100.
+bool runUntilPlanned(ofFramePlan::Kind kind) {
+  for (int i = 0; i < 100; ++i) {
+    window()->runFrame();
+    if (window()->getLastFramePlan().kind == kind) return true;
+  }
+  return false;
 }
 
 class WindowTest : public ::testing::Test {
@@ -252,8 +277,12 @@ TEST_F(WindowTest, APartClearsDepthUnlessTheAppSaysItsPartsUseNone) {
     runFrames(1);
     ASSERT_EQ(window()->getLastFramePlan().kind, ofFramePlan::kWhole);
     EXPECT_EQ(seen.getColor(60, 60), ofColor(0, 200, 0));
-    runFrames(1);
-    ASSERT_EQ(window()->getLastFramePlan().kind, ofFramePlan::kPart);
+    // On a display that other programs share, their windows come and go over
+    // this one, and each expose brings a whole frame, which draws the square
+    // over cleared depth again. One comes here; frames run until one is drawn
+    // in part.
+    Sender().coverAndUncover();
+    ASSERT_TRUE(runUntilPlanned(ofFramePlan::kPart)) << "parts use depth: " << c.usesDepth;
     EXPECT_EQ(seen.getColor(60, 60), c.square) << "parts use depth: " << c.usesDepth;
     EXPECT_EQ(seen.getColor(35, 35), ofColor(0, 0, 80)) << "parts use depth: " << c.usesDepth;
   }
