@@ -215,10 +215,13 @@ struct Zone {
 };
 
 // A quarter of the table, 960 x 540 at (ox, oy); `farSide` zones (the far
-// side of the table) start at the top and end at the bottom.
+// side of the table) start at the top and end at the bottom. The frog
+// waits 100 pixels from the table's edge: it reaches two thirds of its
+// height beyond its spawn (turned half round on the far side), and stays
+// whole on the screen.
 Zone quarter(int ox, int oy, bool farSide) {
   const auto at = [&](int x, int y) { return Point{ox + x, farSide ? oy + 540 - y : oy + y}; };
-  return {at(70, 480),
+  return {at(70, 440),
           at(150, 400),
           at(840, 120),
           farSide ? 180 : 0,
