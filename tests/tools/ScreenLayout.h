@@ -5,8 +5,10 @@
 // drawn later, an object running into the frame of the screen's backdrop.
 //
 // A screen's objects come from the scene's files (`screenOf`, by
-// "layer/object" globs, with layer moves) or are placed by hand
-// (`shownAt` with the offset the game adds). Every area's layout test lists
+// "layer/object" globs, with layer moves; `screenOfLooks`, with the places
+// and scales the game gives them) or are placed by hand (`shownAt` with the
+// offset the game adds; `pictureAt` for a picture the game draws itself).
+// Every area's layout test lists
 // the screens its games show and checks them with `screenFaults`.
 
 #include "tests/tools/ScreenPictures.h"
@@ -92,21 +94,6 @@ inline Shown pictureAt(PictureCache& pictures, const std::string& what, const st
   s.x = x + p.w * (1 - scale) / 2;
   s.y = y + p.h * (1 - scale) / 2;
   return s;
-}
-
-// The globs of a screen that match no picture object of the scene: a screen
-// listed with such a glob shows less than its table says.
-inline std::vector<std::string> globsMatchingNothing(const fs::path& data, const std::string& scene,
-                                                     const std::vector<std::string>& globs) {
-  const std::vector<SceneObject> objects = pictureObjects(data, scene);
-  std::vector<std::string> unmatched;
-  for (const std::string& g : globs) {
-    const bool any = std::any_of(objects.begin(), objects.end(), [&](const SceneObject& o) {
-      return fnmatch(g.c_str(), (o.layer + "/" + o.name).c_str(), 0) == 0;
-    });
-    if (!any) unmatched.push_back(scene + ": " + g);
-  }
-  return unmatched;
 }
 
 // How a screen shows the scene objects that match `glob`: at their file
