@@ -153,6 +153,25 @@ inline void markBackdrop(Screen& screen, PictureCache& pictures) {
   }
 }
 
+// The pictures that more than one object of the scenes names, a line each
+// with the objects ("" when every object has a picture of its own): the
+// writers name a picture after its object, so two objects of one name would
+// share one picture, the one written last.
+inline std::string picturesNamedTwice(const fs::path& data, const std::vector<std::string>& scenes) {
+  std::map<std::string, std::vector<std::string>> users;
+  for (const std::string& scene : scenes) {
+    for (const SceneObject& o : pictureObjects(data, scene)) users[o.file].push_back(scene + ": " + o.layer + "/" + o.name);
+  }
+  std::string lines;
+  for (const auto& [file, names] : users) {
+    if (names.size() < 2) continue;
+    lines += "  " + file + ":";
+    for (const std::string& n : names) lines += " " + n + ";";
+    lines += "\n";
+  }
+  return lines;
+}
+
 // Whether the shown object's picture hides the screen point.
 inline bool hides(const Shown& o, PictureCache& pictures, double x, double y) {
   const Picture& p = pictures.picture(o.file);

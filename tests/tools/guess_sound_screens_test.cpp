@@ -86,6 +86,21 @@ std::vector<Screen> guessSoundScreens(const fs::path& data, PictureCache& pictur
 
 }  // namespace guess_sound_screens
 
+// Every object of the game's scenes shows a picture of its own, and the
+// loading screen shows the game's title.
+TEST(GuessSoundScreens, EachObjectHasAPictureOfItsOwnAndTheLoadingScreenItsTitle) {
+  using namespace screen_layout;
+  const std::filesystem::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  const std::vector<std::string> scenes = {"games_data/loader/layers_guess_sound.xml", "games_data/GuessSound/layers.xml", "GUI/gameOptions/GuessSound/layers.xml"};
+  const std::string shared = picturesNamedTwice(data, scenes);
+  EXPECT_TRUE(shared.empty()) << "pictures shared by several objects:\n" << shared;
+  PictureCache pictures(data);
+  const std::vector<SceneObject> loading = pictureObjects(data, scenes.front());
+  ASSERT_FALSE(loading.empty()) << scenes.front();
+  EXPECT_FALSE(pictures.ink(loading.front().file).empty()) << loading.front().file << " shows no title";
+}
+
 TEST(GuessSoundScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   using namespace guess_sound_screens;
   const fs::path data = test_support::sharedSampleContent();

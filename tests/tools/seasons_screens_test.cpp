@@ -198,6 +198,21 @@ std::vector<Screen> seasonsScreens(const fs::path& data, PictureCache& pictures,
 
 }  // namespace seasons_screens
 
+// Every object of the game's scenes shows a picture of its own, and the
+// loading screen shows the game's title.
+TEST(SeasonsScreens, EachObjectHasAPictureOfItsOwnAndTheLoadingScreenItsTitle) {
+  using namespace screen_layout;
+  const std::filesystem::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  const std::vector<std::string> scenes = {"SeasonsGame/load.xml", "SeasonsGame/game.xml"};
+  const std::string shared = picturesNamedTwice(data, scenes);
+  EXPECT_TRUE(shared.empty()) << "pictures shared by several objects:\n" << shared;
+  PictureCache pictures(data);
+  const std::vector<SceneObject> loading = pictureObjects(data, scenes.front());
+  ASSERT_FALSE(loading.empty()) << scenes.front();
+  EXPECT_FALSE(pictures.ink(loading.front().file).empty()) << loading.front().file << " shows no title";
+}
+
 TEST(SeasonsScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   using namespace seasons_screens;
   const fs::path data = test_support::sharedSampleContent();
