@@ -172,6 +172,22 @@ inline std::string picturesNamedTwice(const fs::path& data, const std::vector<st
   return lines;
 }
 
+// What keeps a game's scenes from showing each object's own picture and its
+// loading screen (the first scene, its first object) from showing the
+// game's title, a line each ("" when nothing does).
+inline std::string ownPicturesAndTitleFaults(const fs::path& data, const std::vector<std::string>& scenes) {
+  std::string lines = picturesNamedTwice(data, scenes);
+  if (!lines.empty()) lines = "pictures shared by several objects:\n" + lines;
+  const std::vector<SceneObject> loading = pictureObjects(data, scenes.front());
+  PictureCache pictures(data);
+  if (loading.empty()) {
+    lines += scenes.front() + " shows nothing\n";
+  } else if (pictures.ink(loading.front().file).empty()) {
+    lines += loading.front().file + " shows no title\n";
+  }
+  return lines;
+}
+
 // Whether the shown object's picture hides the screen point.
 inline bool hides(const Shown& o, PictureCache& pictures, double x, double y) {
   const Picture& p = pictures.picture(o.file);

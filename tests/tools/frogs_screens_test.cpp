@@ -168,13 +168,8 @@ TEST(FrogsScreens, EachObjectHasAPictureOfItsOwnAndTheLoadingScreenItsTitle) {
   using namespace screen_layout;
   const std::filesystem::path data = test_support::sharedSampleContent();
   ASSERT_FALSE(data.empty()) << "make-sample-content failed";
-  const std::vector<std::string> scenes = {"Frogs/load.xml", "Frogs/game.xml"};
-  const std::string shared = picturesNamedTwice(data, scenes);
-  EXPECT_TRUE(shared.empty()) << "pictures shared by several objects:\n" << shared;
-  PictureCache pictures(data);
-  const std::vector<SceneObject> loading = pictureObjects(data, scenes.front());
-  ASSERT_FALSE(loading.empty()) << scenes.front();
-  EXPECT_FALSE(pictures.ink(loading.front().file).empty()) << loading.front().file << " shows no title";
+  const std::vector<std::string> scenes{"Frogs/load.xml", "Frogs/game.xml"};
+  EXPECT_EQ(ownPicturesAndTitleFaults(data, scenes), "");
 }
 
 TEST(FrogsScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {

@@ -92,13 +92,8 @@ TEST(GuessSoundScreens, EachObjectHasAPictureOfItsOwnAndTheLoadingScreenItsTitle
   using namespace screen_layout;
   const std::filesystem::path data = test_support::sharedSampleContent();
   ASSERT_FALSE(data.empty()) << "make-sample-content failed";
-  const std::vector<std::string> scenes = {"games_data/loader/layers_guess_sound.xml", "games_data/GuessSound/layers.xml", "GUI/gameOptions/GuessSound/layers.xml"};
-  const std::string shared = picturesNamedTwice(data, scenes);
-  EXPECT_TRUE(shared.empty()) << "pictures shared by several objects:\n" << shared;
-  PictureCache pictures(data);
-  const std::vector<SceneObject> loading = pictureObjects(data, scenes.front());
-  ASSERT_FALSE(loading.empty()) << scenes.front();
-  EXPECT_FALSE(pictures.ink(loading.front().file).empty()) << loading.front().file << " shows no title";
+  const std::vector<std::string> scenes{"games_data/loader/layers_guess_sound.xml", "games_data/GuessSound/layers.xml", "GUI/gameOptions/GuessSound/layers.xml"};
+  EXPECT_EQ(ownPicturesAndTitleFaults(data, scenes), "");
 }
 
 TEST(GuessSoundScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
