@@ -5,8 +5,10 @@
 // drawn later, an object running into the frame of the screen's backdrop.
 //
 // A screen's objects come from the scene's files (`screenOf`, by
-// "layer/object" globs, with layer moves) or are placed by hand
-// (`shownAt` with the offset the game adds). Every area's layout test lists
+// "layer/object" globs, with layer moves; `screenOfLooks`, with the places
+// and scales the game gives them) or are placed by hand (`shownAt` with the
+// offset the game adds; `pictureAt` for a picture the game draws itself).
+// Every area's layout test lists
 // the screens its games show and checks them with `screenFaults`.
 
 #include "tests/tools/ScreenPictures.h"
@@ -80,6 +82,112 @@ inline Screen screenOf(const fs::path& data, PictureCache& pictures, const std::
   return screen;
 }
 
+// A picture the game draws by hand (not an object of the screen's scene):
+// its file's box with the top-left corner at (x, y), scaled about its middle.
+inline Shown pictureAt(PictureCache& pictures, const std::string& what, const std::string& file, double x, double y,
+                       double scale = 1) {
+  const Picture& p = pictures.picture(file);
+  Shown s;
+  s.what = what;
+  s.file = file;
+  s.scaleX = s.scaleY = scale;
+  s.x = x + p.w * (1 - scale) / 2;
+  s.y = y + p.h * (1 - scale) / 2;
+  return s;
+}
+
+// How a screen shows the scene objects that match `glob`: at their file
+// place moved by (dx, dy), or with x and/or y set by the game (the unscaled
+// box's top-left corner); at their file scale or at `scale` about the pivot
+// (pivotX, pivotY: fractions of the picture, the middle by default).
+struct Look {
+  std::string glob;  // "layer/object"
+  double scale = -1;  // < 0: as in the file (scale 0 counts as 1)
+  double dx = 0, dy = 0;
+  double x = NAN, y = NAN;
+  double pivotX = 0.5, pivotY = 0.5;
+};
+
+// The objects of the scene that a look matches (the first that matches each),
+// in drawing order, placed as the look says. Every look that matches no
+// object is added to `unmatched`.
+inline Screen screenOfLooks(const fs::path& data, PictureCache& pictures, const std::string& scene,
+                            const std::string& title, const std::vector<Look>& looks,
+                            std::vector<std::string>& unmatched) {
+  Screen screen;
+  screen.title = scene + ": " + title;
+  std::vector<bool> used(looks.size(), false);
+  for (const SceneObject& o : pictureObjects(data, scene)) {
+    const std::string what = o.layer + "/" + o.name;
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+      const Look& k = looks[i];
+      if (fnmatch(k.glob.c_str(), what.c_str(), 0) != 0) continue;
+      used[i] = true;
+      const Picture& p = pictures.picture(o.file);
+      Shown s;
+      s.what = what;
+      s.file = o.file;
+      s.scaleX = k.scale < 0 ? o.scaleX : k.scale;
+      s.scaleY = k.scale < 0 ? o.scaleY : k.scale;
+      const double left = std::isnan(k.x) ? o.x + k.dx : k.x, top = std::isnan(k.y) ? o.y + k.dy : k.y;
+      s.x = left + p.w * k.pivotX * (1 - s.scaleX);
+      s.y = top + p.h * k.pivotY * (1 - s.scaleY);
+      screen.objects.push_back(s);
+      break;
+    }
+  }
+  for (std::size_t i = 0; i < looks.size(); ++i) {
+    if (!used[i]) unmatched.push_back(screen.title + ": " + looks[i].glob);
+  }
+  return screen;
+}
+
+// Marks the screen's first object as its backdrop when it covers the frame.
+inline void markBackdrop(Screen& screen, PictureCache& pictures) {
+  screen.backdrop = -1;
+  if (screen.objects.empty()) return;
+  const Shown& first = screen.objects.front();
+  const Picture& p = pictures.picture(first.file);
+  if (first.x <= 0 && first.y <= 0 && first.x + p.w * first.scaleX >= 1920 && first.y + p.h * first.scaleY >= 1080) {
+    screen.backdrop = 0;
+  }
+}
+
+// The pictures that more than one object of the scenes names, a line each
+// with the objects ("" when every object has a picture of its own): the
+// writers name a picture after its object, so two objects of one name would
+// share one picture, the one written last.
+inline std::string picturesNamedTwice(const fs::path& data, const std::vector<std::string>& scenes) {
+  std::map<std::string, std::vector<std::string>> users;
+  for (const std::string& scene : scenes) {
+    for (const SceneObject& o : pictureObjects(data, scene)) users[o.file].push_back(scene + ": " + o.layer + "/" + o.name);
+  }
+  std::string lines;
+  for (const auto& [file, names] : users) {
+    if (names.size() < 2) continue;
+    lines += "  " + file + ":";
+    for (const std::string& n : names) lines += " " + n + ";";
+    lines += "\n";
+  }
+  return lines;
+}
+
+// What keeps a game's scenes from showing each object's own picture and its
+// loading screen (the first scene, its first object) from showing the
+// game's title, a line each ("" when nothing does).
+inline std::string ownPicturesAndTitleFaults(const fs::path& data, const std::vector<std::string>& scenes) {
+  std::string lines = picturesNamedTwice(data, scenes);
+  if (!lines.empty()) lines = "pictures shared by several objects:\n" + lines;
+  const std::vector<SceneObject> loading = pictureObjects(data, scenes.front());
+  PictureCache pictures(data);
+  if (loading.empty()) {
+    lines += scenes.front() + " shows nothing\n";
+  } else if (pictures.ink(loading.front().file).empty()) {
+    lines += loading.front().file + " shows no title\n";
+  }
+  return lines;
+}
+
 // Whether the shown object's picture hides the screen point.
 inline bool hides(const Shown& o, PictureCache& pictures, double x, double y) {
   const Picture& p = pictures.picture(o.file);
@@ -89,14 +197,26 @@ inline bool hides(const Shown& o, PictureCache& pictures, double x, double y) {
 }
 
 // How wide the backdrop's frame is on each side: from each edge, along the
-// middle row and column, the pixels that differ from the picture's middle.
+// middle row and column, the pixels that differ from the picture's fill (the
+// colour most of its middle row shows: a title may lie on its middle).
 struct Frame {
   double left = 0, top = 0, right = 0, bottom = 0;
 };
 
 inline Frame frameOf(const Shown& backdrop, PictureCache& pictures) {
   const Picture& p = pictures.picture(backdrop.file);
+  // The fill: the colour most of the middle row shows.
+  std::map<std::uint32_t, int> counts;
   const std::uint8_t* fill = p.at(p.w / 2, p.h / 2);
+  int most = 0;
+  for (int x = 0; x < p.w; ++x) {
+    const std::uint8_t* c = p.at(x, p.h / 2);
+    const int n = ++counts[(std::uint32_t(c[0]) << 16) | (std::uint32_t(c[1]) << 8) | c[2]];
+    if (n > most) {
+      most = n;
+      fill = c;
+    }
+  }
   auto differs = [&](int x, int y) {
     const std::uint8_t* c = p.at(x, y);
     return std::abs(c[0] - fill[0]) + std::abs(c[1] - fill[1]) + std::abs(c[2] - fill[2]) > 12;

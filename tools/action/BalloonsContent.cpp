@@ -33,7 +33,9 @@ const PumpColour kPumps[] = {{"pump_blue", {70, 120, 230, 255}},
 // Pump columns with four players; fewer players move them (offsets.xml).
 const int kColumns[] = {240, 720, 1200, 1680};
 const int kOffsets[4][4] = {{720, 400, 240, 0}, {0, 560, 240, 0}, {0, 0, 240, 0}, {0, 0, 0, 0}};
-constexpr int kPumpTop = 560;
+// A full balloon (558 high, standing on its pump) keeps clear of the
+// backdrop's frame at the top.
+constexpr int kPumpTop = 570;
 
 void writeLoadScene(const ContentFolder& folder) {
   writeLoadingScene(folder, "FunnyBalloonsGame/load.xml", kType, "Весёлые шарики", Rgba{230, 80, 80, 255},
@@ -80,16 +82,26 @@ ObjectDesc numberDisc(const ContentFolder& folder, const std::string& name, cons
   return o;
 }
 
+// The task (drawn over the pumps, so the number to pump stays over the
+// balloons all through the race, where the game moves it to the top of the
+// frame): the pad, the clown and the number stand above the pumps and the
+// balloons as they come in, so no pump's label is covered.
+constexpr float kTaskTop = 30;
+constexpr int kTaskHeight = 420;
+
 LayerDesc startLayer(const ContentFolder& folder) {
   LayerDesc layer("start");
   layer.objects.push_back(transparent(
       labelled(ObjectDesc::image("task_fade", 0, 0, 1920, 1080, Rgba{255, 255, 255, 90}), " ", PlaceholderShape::Rectangle)));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::image("task_pad", 560, 180, 800, 560, Rgba{250, 240, 200, 255}), " ")));
-  layer.objects.push_back(hidden(
-      labelled(ObjectDesc::image("task_clown", 180, 300, 320, 420, Rgba{250, 150, 60, 255}), "Клоун", PlaceholderShape::Disc)));
+  layer.objects.push_back(
+      hidden(labelled(ObjectDesc::image("task_pad", 560, kTaskTop, 800, kTaskHeight, Rgba{250, 240, 200, 255}), " ")));
+  layer.objects.push_back(hidden(labelled(
+      ObjectDesc::image("task_clown", 180, kTaskTop, 320, kTaskHeight, Rgba{250, 150, 60, 255}), "Клоун",
+      PlaceholderShape::Disc)));
   for (int n = 1; n <= 10; ++n) {
     const std::string number = std::to_string(n);
-    layer.objects.push_back(hidden(numberDisc(folder, number, number, 810, 260, 300, 300, Rgba{230, 70, 140, 255})));
+    layer.objects.push_back(hidden(numberDisc(folder, number, number, 810, kTaskTop + (kTaskHeight - 300) / 2.0f, 300,
+                                              300, Rgba{230, 70, 140, 255})));
     layer.objects.push_back(ObjectDesc::sound(std::to_string(n) + "_sound", 300 + 40 * n, 500));
   }
   layer.objects.push_back(ObjectDesc::sound("get_ready_sound", 523, 400));
@@ -100,8 +112,10 @@ LayerDesc startLayer(const ContentFolder& folder) {
 
 LayerDesc overlayLayer(const ContentFolder& folder) {
   LayerDesc layer("overlay");
-  layer.objects.push_back(hidden(labelled(ObjectDesc::image("get_ready", 660, 560, 600, 140, Rgba{80, 160, 230, 255}), "Приготовились!")));
-  layer.objects.push_back(hidden(labelled(ObjectDesc::image("attention", 660, 560, 600, 140, Rgba{230, 120, 60, 255}), "Внимание!")));
+  // The get-ready and attention texts in the middle of the task pad.
+  const float textTop = kTaskTop + (kTaskHeight - 140) / 2.0f;
+  layer.objects.push_back(hidden(labelled(ObjectDesc::image("get_ready", 660, textTop, 600, 140, Rgba{80, 160, 230, 255}), "Приготовились!")));
+  layer.objects.push_back(hidden(labelled(ObjectDesc::image("attention", 660, textTop, 600, 140, Rgba{230, 120, 60, 255}), "Внимание!")));
   layer.objects.push_back(transparent(labelled(ObjectDesc::image("well_done", 560, 380, 800, 200, Rgba{120, 200, 60, 255}), "Молодцы!")));
   layer.objects.push_back(transparent(labelled(ObjectDesc::image("well_done_one", 560, 380, 800, 200, Rgba{120, 200, 60, 255}), "Молодец!")));
   for (int place = 1; place <= 4; ++place) {
@@ -145,10 +159,10 @@ LayerDesc pumpLayer(const ContentFolder& folder, int index) {
   }
   layer.objects.push_back(hidden(own(ObjectDesc::image("pip", cx - 20, kPumpTop - 40, 40, 40, pc.colour), " ",
                                      PlaceholderShape::Disc)));
-  // The shade falls a little right of and below the balloon, and stays on
-  // the screen beside the right-most pump.
+  // The shade falls a little right of and below the balloon, and stays
+  // clear of the backdrop's frame beside the right-most pump.
   Rgba shade{40, 40, 60, 90};
-  ObjectDesc shadeObject = own(ObjectDesc::image("shade", cx - 214, kPumpTop - 548, 452, 558, shade), " ", PlaceholderShape::Disc);
+  ObjectDesc shadeObject = own(ObjectDesc::image("shade", cx - 218, kPumpTop - 548, 452, 558, shade), " ", PlaceholderShape::Disc);
   layer.objects.push_back(hidden(shadeObject));
   layer.objects.push_back(hidden(own(ObjectDesc::image("balloon", cx - 226, kPumpTop - 558, 452, 558, pc.colour), " ",
                                      PlaceholderShape::Disc)));
@@ -214,10 +228,11 @@ void writeBalloonsContent(ContentBuild& build) {
   SceneBuilder& scenes = build.scenes();
   int order = 0;
   scenes.addLayer(kScene, order += 10, menuLayer());
-  scenes.addLayer(kScene, order += 10, startLayer(folder));
-  // The pumps before the overlay: the well-done text and the place badges
-  // are drawn over the balloons, which stand where the text is shown.
+  // The pumps before the task and the overlay: the number to pump, the
+  // well-done text and the place badges are drawn over the balloons, which
+  // grow up to the top of the frame.
   for (int i = 0; i < 4; ++i) scenes.addLayer(kScene, order += 10, pumpLayer(folder, i));
+  scenes.addLayer(kScene, order += 10, startLayer(folder));
   scenes.addLayer(kScene, order += 10, overlayLayer(folder));
   writeAnimationFile(folder, "FunnyBalloonsGame/animations.xml", animations());
   writeOffsets(folder);

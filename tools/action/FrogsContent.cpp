@@ -47,11 +47,15 @@ LayerDesc soundsLayer() {
   return layer;
 }
 
-LayerDesc objectsLayer() {
+// The decor flower shares its name with the menu's players flower: it gets
+// a picture of its own, plain and smaller, so it is not taken for one.
+LayerDesc objectsLayer(const ContentFolder& folder) {
   LayerDesc layer("objects");
   layer.objects.push_back(labelled(ObjectDesc::image("nenuphar", 0, 0, 140, 140, kLeaf), " ", PlaceholderShape::Disc));
-  layer.objects.push_back(
-      labelled(ObjectDesc::image("nenupharFlower", 0, 0, 70, 70, kFlower), " ", PlaceholderShape::Disc));
+  ObjectDesc flower = ObjectDesc::image("nenupharFlower", 0, 0, 70, 70, kFlower);
+  flower.fileName = "Frogs/img/decor_flower.png";
+  writePlaceholderImage(folder.prepare(flower.fileName), flower.w, flower.h, " ", kFlower, PlaceholderShape::Disc);
+  layer.objects.push_back(flower);
   layer.objects.push_back(labelled(ObjectDesc::image("wave", 0, 0, 200, 200, kWave), " ", PlaceholderShape::Disc));
   return layer;
 }
@@ -215,10 +219,13 @@ struct Zone {
 };
 
 // A quarter of the table, 960 x 540 at (ox, oy); `farSide` zones (the far
-// side of the table) start at the top and end at the bottom.
+// side of the table) start at the top and end at the bottom. The frog
+// waits 100 pixels from the table's edge: it reaches two thirds of its
+// height beyond its spawn (turned half round on the far side), and stays
+// whole on the screen.
 Zone quarter(int ox, int oy, bool farSide) {
   const auto at = [&](int x, int y) { return Point{ox + x, farSide ? oy + 540 - y : oy + y}; };
-  return {at(70, 480),
+  return {at(70, 440),
           at(150, 400),
           at(840, 120),
           farSide ? 180 : 0,
@@ -281,15 +288,18 @@ void writeFrogsContent(ContentBuild& build) {
   const ContentFolder& folder = build.folder();
   writeLoadScene(folder);
 
+  // The pond's picture is its own: the loading screen's backdrop (the same
+  // colour, with the game's title) keeps its title.
   LayerDesc background("background");
   ObjectDesc pond = backdropObject("frogs");
+  pond.name = "pond";
   pond.label = " ";
   background.objects.push_back(pond);
   SceneBuilder& scenes = build.scenes();
   int order = 0;
   scenes.addLayer(kScene, order += 10, background);
   scenes.addLayer(kScene, order += 10, soundsLayer());
-  scenes.addLayer(kScene, order += 10, objectsLayer());
+  scenes.addLayer(kScene, order += 10, objectsLayer(folder));
   for (int i = 0; i < 4; ++i) scenes.addLayer(kScene, order += 10, frogLayer(folder, i));
   scenes.addLayer(kScene, order += 10, winLayer());
   scenes.addLayer(kScene, order += 10, menuLayer());

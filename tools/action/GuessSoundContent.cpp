@@ -30,9 +30,11 @@ void writeGameScene(const ContentFolder& folder) {
   scene.xmlPath = kDir + "layers.xml";
 
   LayerDesc background("background");
+  // The title is the loading screen's: here the category buttons stand
+  // over the backdrop's middle, and the pictures cover it whole.
   ObjectDesc backdrop = backdropObject("guess_sound");
   backdrop.name = "background1";
-  backdrop.label = "Угадай звук";
+  backdrop.label = " ";
   background.objects.push_back(withAlpha(backdrop, 0));
   background.objects.push_back(withAlpha(
       labelled(ObjectDesc::image("background2", 0, 0, 1920, 1080, {0, 0, 0, 255}), " ", PlaceholderShape::Rectangle),
