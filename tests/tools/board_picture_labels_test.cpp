@@ -53,9 +53,8 @@ bool latinLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z
 
 // Words a child reads as the program's own: a word of two or more Latin
 // letters or one joined by "_" ("next_stage_btn", "eyeLeft", "fire_0",
-// "task1", "ball.png"). The system speaks Russian; single letters (the
-// pieces' notation on the players' panels), digits and signs such as "<"
-// are no names.
+// "task1", "ball.png"). The system speaks Russian; single letters, digits
+// and signs such as "<" are no names.
 bool readsAsProgramWords(const std::string& words) {
   if (words.find('_') != std::string::npos) return true;
   for (std::size_t i = 0; i + 1 < words.size(); ++i) {

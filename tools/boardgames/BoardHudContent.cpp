@@ -30,6 +30,27 @@ ObjectDesc icon(const std::string& name, int size, Rgba fill, PlaceholderShape s
 
 }  // namespace
 
+// The letter a captured piece's icon shows, as Russian notation writes it
+// (a pawn, which it leaves unwritten, and a checkers man show theirs small
+// or none).
+std::string pieceLetters(char letter, bool checkers) {
+  if (checkers) return letter == 'k' ? "Д" : " ";
+  switch (letter) {
+    case 'k':
+      return "Кр";
+    case 'q':
+      return "Ф";
+    case 'r':
+      return "Л";
+    case 'b':
+      return "С";
+    case 'n':
+      return "К";
+    default:
+      return "п";
+  }
+}
+
 Rgba pieceIconFill(char letter) {
   Rgba light{200, 200, 200, 255};
   switch (std::tolower(static_cast<unsigned char>(letter))) {
@@ -76,7 +97,7 @@ LayerDesc smallBoardLayer(bool checkers) {
   for (const char side : {'w', 'b'}) {
     for (const char letter : letters) {
       const char spelt = side == 'w' ? char(std::toupper(static_cast<unsigned char>(letter))) : letter;
-      const std::string label(1, char(std::toupper(static_cast<unsigned char>(letter))));
+      const std::string label = pieceLetters(letter, checkers);
       layer.objects.push_back(
           icon(std::string(1, side) + letter, 80, pieceIconFill(spelt), PlaceholderShape::Rounded, label));
     }
