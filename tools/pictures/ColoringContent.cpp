@@ -38,10 +38,10 @@ const char* const kPictures[] = {
 
 // What each picture shows, in the child's words (its title above it and its
 // picture in the strip); the names above stay the files' and objects' names.
-const char* const kTitles[] = {
-    "Мяч",     "Пчела",    "Машина", "Гусеница", "Курица", "Кукла",    "Рыбка",  "Пирамидка",
-    "Поезд",   "Домик",    "Лошадка", "Утка",    "Снеговик", "Ракета", "Клоун",  "Собака",
-    "Бабочка", "Карусель", "Цветок", "Клоун",    "Домик",  "Цыплёнок", "Дерево"};
+const char* const kTitles[] = {"Мяч",      "Пчела",     "Машина", "Гусеница", "Курица",  "Кукла",
+                               "Рыбка",    "Пирамидка", "Поезд",  "Домик",    "Лошадка", "Утка",
+                               "Снеговик", "Ракета",    "Клоун",  "Собака",   "Бабочка", "Карусель",
+                               "Цветок",   "Клоун",     "Домик",  "Цыплёнок", "Дерево"};
 static_assert(std::size(kTitles) == std::size(kPictures), "a title for every picture");
 
 const char* titleOf(const std::string& picture) {
@@ -88,8 +88,8 @@ LayerDesc pictureLayer(int p) {
     o.paintingNumberPos = Vec3{static_cast<float>(r.x + r.w / 2), static_cast<float>(r.y + r.h / 2), 0};
     layer.objects.push_back(o);
   }
-  ObjectDesc title =
-      labelled(transparent(ObjectDesc::image(pic + "_background", 520, 30, 900, 70, Rgba{255, 250, 235, 255})), kTitles[p]);
+  ObjectDesc title = labelled(
+      transparent(ObjectDesc::image(pic + "_background", 520, 30, 900, 70, Rgba{255, 250, 235, 255})), kTitles[p]);
   title.hasPainting = true;
   title.paintingColour = Rgba{255, 255, 255, 255};
   layer.objects.push_back(title);
@@ -183,7 +183,8 @@ LayerDesc soundsLayer() {
 
 LayerDesc buttonsLayer() {
   LayerDesc layer("buttons");
-  const char* menu[][2] = {{"btn_easy", "Легко"}, {"btn_normal", "Средне"}, {"btn_hard", "Трудно"}, {"btn_free", "Свободно"}};
+  const char* menu[][2] = {
+      {"btn_easy", "Легко"}, {"btn_normal", "Средне"}, {"btn_hard", "Трудно"}, {"btn_free", "Свободно"}};
   const Rgba fills[] = {{120, 200, 120, 255}, {120, 170, 230, 255}, {230, 120, 110, 255}, {240, 180, 90, 255}};
   for (int i = 0; i < 4; ++i) {
     layer.objects.push_back(labelled(
@@ -287,9 +288,9 @@ void writeStandaloneObjects(const ContentFolder& folder) {
                              PlaceholderShape::Rectangle);
   writeObjectFile(folder, kDir, "", full);
   for (const char* name : {"loading_color", "load_circle"}) {
-    writeObjectFile(folder, kDir, "",
-                    labelled(ObjectDesc::image(name, 900, 480, 120, 120, Rgba{200, 200, 200, 255}), " ",
-                             PlaceholderShape::Disc));
+    writeObjectFile(
+        folder, kDir, "",
+        labelled(ObjectDesc::image(name, 900, 480, 120, 120, Rgba{200, 200, 200, 255}), " ", PlaceholderShape::Disc));
   }
   const char* symbols[12] = {"*", "#", "+", "o", "~", "=", "^", "%", "&", "@", "$", "?"};
   for (int k = 1; k <= 12; ++k) {

@@ -145,14 +145,12 @@ void writeGameScene(const ContentFolder& folder) {
   game.layers.push_back(backdrop);
   game.layers.push_back(ringLayer());
   game.layers.push_back(barrelLayer());
-  game.layers.push_back(picturesLayer(
-      "easy", {{"house", "Домик", {230, 120, 90, 255}},
-               {"tree", "Дерево", {90, 170, 90, 255}},
-               {"boat", "Лодка", {90, 140, 220, 255}}}));
-  game.layers.push_back(picturesLayer(
-      "hard", {{"castle", "Замок", {170, 150, 200, 255}},
-               {"train", "Поезд", {220, 180, 80, 255}},
-               {"robot", "Робот", {140, 160, 170, 255}}}));
+  game.layers.push_back(picturesLayer("easy", {{"house", "Домик", {230, 120, 90, 255}},
+                                               {"tree", "Дерево", {90, 170, 90, 255}},
+                                               {"boat", "Лодка", {90, 140, 220, 255}}}));
+  game.layers.push_back(picturesLayer("hard", {{"castle", "Замок", {170, 150, 200, 255}},
+                                               {"train", "Поезд", {220, 180, 80, 255}},
+                                               {"robot", "Робот", {140, 160, 170, 255}}}));
   game.layers.push_back(menuLayer());
   game.layers.push_back(soundsLayer());
   writeScene(folder, game);
