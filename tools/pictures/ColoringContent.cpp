@@ -36,6 +36,21 @@ const char* const kPictures[] = {
     "train",     "house",    "horse",  "duck",        "snowman",    "raketa",         "clown", "dog",
     "butterfly", "carousel", "flower", "hard_clown",  "hard_house", "little_chicken", "tree"};
 
+// What each picture shows, in the child's words (its title above it and its
+// picture in the strip); the names above stay the files' and objects' names.
+const char* const kTitles[] = {"Мяч",      "Пчела",     "Машина", "Гусеница", "Курица",  "Кукла",
+                               "Рыбка",    "Пирамидка", "Поезд",  "Домик",    "Лошадка", "Утка",
+                               "Снеговик", "Ракета",    "Клоун",  "Собака",   "Бабочка", "Карусель",
+                               "Цветок",   "Клоун",     "Домик",  "Цыплёнок", "Дерево"};
+static_assert(std::size(kTitles) == std::size(kPictures), "a title for every picture");
+
+const char* titleOf(const std::string& picture) {
+  for (std::size_t i = 0; i < std::size(kPictures); ++i) {
+    if (picture == kPictures[i]) return kTitles[i];
+  }
+  throw std::logic_error("no title for " + picture);
+}
+
 // ---- pictures ------------------------------------------------------------------------
 
 struct Region {
@@ -73,8 +88,8 @@ LayerDesc pictureLayer(int p) {
     o.paintingNumberPos = Vec3{static_cast<float>(r.x + r.w / 2), static_cast<float>(r.y + r.h / 2), 0};
     layer.objects.push_back(o);
   }
-  ObjectDesc title =
-      labelled(transparent(ObjectDesc::image(pic + "_background", 520, 30, 900, 70, Rgba{255, 250, 235, 255})), pic);
+  ObjectDesc title = labelled(
+      transparent(ObjectDesc::image(pic + "_background", 520, 30, 900, 70, Rgba{255, 250, 235, 255})), kTitles[p]);
   title.hasPainting = true;
   title.paintingColour = Rgba{255, 255, 255, 255};
   layer.objects.push_back(title);
@@ -124,7 +139,7 @@ LayerDesc backgroundLayer() {
       transparent(ObjectDesc::image("background2", kBorder, kBorder, 1920 - 2 * kBorder, 8, Rgba{255, 255, 255, 255})),
       " ", PlaceholderShape::Rectangle));
   layer.objects.push_back(
-      labelled(hidden(ObjectDesc::image("game_name", 560, 170, 800, 180, Rgba{250, 220, 90, 255})), "Coloring"));
+      labelled(hidden(ObjectDesc::image("game_name", 560, 170, 800, 180, Rgba{250, 220, 90, 255})), "Раскраска"));
   // The flashes run down the side edges from under the top strip to the
   // bottom one.
   for (const char* flash : {"flash_left", "flash_right"}) {
@@ -168,7 +183,8 @@ LayerDesc soundsLayer() {
 
 LayerDesc buttonsLayer() {
   LayerDesc layer("buttons");
-  const char* menu[][2] = {{"btn_easy", "Easy"}, {"btn_normal", "Normal"}, {"btn_hard", "Hard"}, {"btn_free", "Free"}};
+  const char* menu[][2] = {
+      {"btn_easy", "Легко"}, {"btn_normal", "Средне"}, {"btn_hard", "Трудно"}, {"btn_free", "Свободно"}};
   const Rgba fills[] = {{120, 200, 120, 255}, {120, 170, 230, 255}, {230, 120, 110, 255}, {240, 180, 90, 255}};
   for (int i = 0; i < 4; ++i) {
     layer.objects.push_back(labelled(
@@ -176,9 +192,9 @@ LayerDesc buttonsLayer() {
         menu[i][1]));
   }
   layer.objects.push_back(
-      labelled(hidden(ObjectDesc::button("btn_next", 1600, 880, 240, 120, Rgba{120, 200, 120, 255})), "Next"));
+      labelled(hidden(ObjectDesc::button("btn_next", 1600, 880, 240, 120, Rgba{120, 200, 120, 255})), "Дальше"));
   layer.objects.push_back(
-      labelled(hidden(ObjectDesc::button("btn_progress", 1600, 880, 240, 120, Rgba{240, 180, 90, 255})), "Results"));
+      labelled(hidden(ObjectDesc::button("btn_progress", 1600, 880, 240, 120, Rgba{240, 180, 90, 255})), "Итоги"));
   layer.objects.push_back(
       labelled(transparent(ObjectDesc::button("btn_slide_left", 60, 470, 120, 120, Rgba{190, 195, 205, 255})), "<"));
   layer.objects.push_back(
@@ -217,9 +233,9 @@ LayerDesc winLayer() {
         labelled(hidden(ObjectDesc::image(place[0], 660, 180, 600, 220, Rgba{250, 210, 80, 255})), place[1]));
   }
   layer.objects.push_back(
-      labelled(hidden(ObjectDesc::button("btn_repeat", 560, 720, 300, 150, Rgba{120, 200, 120, 255})), "Again"));
+      labelled(hidden(ObjectDesc::button("btn_repeat", 560, 720, 300, 150, Rgba{120, 200, 120, 255})), "Ещё раз"));
   layer.objects.push_back(
-      labelled(hidden(ObjectDesc::button("btn_mainpage", 1060, 720, 300, 150, Rgba{120, 170, 230, 255})), "Menu"));
+      labelled(hidden(ObjectDesc::button("btn_mainpage", 1060, 720, 300, 150, Rgba{120, 170, 230, 255})), "Меню"));
   return layer;
 }
 
@@ -272,9 +288,9 @@ void writeStandaloneObjects(const ContentFolder& folder) {
                              PlaceholderShape::Rectangle);
   writeObjectFile(folder, kDir, "", full);
   for (const char* name : {"loading_color", "load_circle"}) {
-    ObjectDesc o = ObjectDesc::image(name, 900, 480, 120, 120, Rgba{200, 200, 200, 255});
-    o.shape = PlaceholderShape::Disc;
-    writeObjectFile(folder, kDir, "", o);
+    writeObjectFile(
+        folder, kDir, "",
+        labelled(ObjectDesc::image(name, 900, 480, 120, 120, Rgba{200, 200, 200, 255}), " ", PlaceholderShape::Disc));
   }
   const char* symbols[12] = {"*", "#", "+", "o", "~", "=", "^", "%", "&", "@", "$", "?"};
   for (int k = 1; k <= 12; ++k) {
@@ -299,7 +315,7 @@ void writeStrip(const ContentFolder& folder) {
   static_assert(std::size(fills) == std::size(kStripPictures), "a fill for every strip picture");
   for (std::size_t i = 0; i < std::size(kStripPictures); ++i) {
     writePlaceholderImage(folder.prepare(kDir + "paintingImages/" + kStripPictures[i] + ".png"), 320, 200,
-                          kStripPictures[i], fills[i]);
+                          titleOf(kStripPictures[i]), fills[i]);
   }
   folder.writeText(kDir + "paintingImages/zz_notes.txt", "not a picture\n");
 

@@ -66,7 +66,7 @@ LayerDesc ringLayer() {
   }
   for (const char* handle : {"rotate_button", "scale_button"}) {
     ObjectDesc h = disc(handle, Vec3{kCentreX - 20, kCentreY + 340, 0}, 40, Rgba{60, 60, 60, 255}, "opacity_button");
-    ring.objects.push_back(labelled(transparent(h), handle[0] == 'r' ? "R" : "S", PlaceholderShape::Disc));
+    ring.objects.push_back(labelled(transparent(h), handle[0] == 'r' ? "↻" : "⇲", PlaceholderShape::Disc));
   }
   return ring;
 }
@@ -83,8 +83,8 @@ LayerDesc barrelLayer() {
   };
   const Button buttons[] = {{"change_picture_left", 270, "<"},
                             {"change_picture_right", 90, ">"},
-                            {"select_shape_top", 0, "^"},
-                            {"select_shape_bottom", 180, "v"}};
+                            {"select_shape_top", 0, "▲"},
+                            {"select_shape_bottom", 180, "▼"}};
   for (const Button& b : buttons) {
     ObjectDesc o = disc(b.name, onCircle(237, b.degrees, 64), 64, Rgba{250, 200, 60, 255}, "opacity_button");
     o.label = b.label;
@@ -93,10 +93,18 @@ LayerDesc barrelLayer() {
   return barrel;
 }
 
-LayerDesc picturesLayer(const std::string& level, const std::vector<std::pair<std::string, Rgba>>& pictures) {
+// A picture to build: its object's name and what it shows in the child's words.
+struct Picture {
+  const char* name;
+  const char* title;
+  Rgba fill;
+};
+
+LayerDesc picturesLayer(const std::string& level, const std::vector<Picture>& pictures) {
   LayerDesc layer("pictures_" + level);
-  for (const auto& [name, fill] : pictures) {
-    layer.objects.push_back(transparent(ObjectDesc::image(name, kCentreX - 140, kCentreY - 140, 280, 280, fill)));
+  for (const Picture& p : pictures) {
+    layer.objects.push_back(
+        labelled(transparent(ObjectDesc::image(p.name, kCentreX - 140, kCentreY - 140, 280, 280, p.fill)), p.title));
   }
   return layer;
 }
@@ -108,13 +116,13 @@ LayerDesc menuLayer() {
   menu.objects.push_back(labelled(ObjectDesc::image("background", 0, 0, 1920, 1080, Rgba{70, 150, 120, 255}), " ",
                                   PlaceholderShape::Rectangle));
   auto popUp = [&](const ObjectDesc& o) { menu.objects.push_back(hidden(o)); };
-  popUp(labelled(ObjectDesc::image("logo", 660, 110, 600, 200, Rgba{250, 220, 90, 255}), "Build a picture"));
+  popUp(labelled(ObjectDesc::image("logo", 660, 110, 600, 200, Rgba{250, 220, 90, 255}), "Собери картинку"));
   popUp(labelled(ObjectDesc::button("play", 810, 440, 300, 200, Rgba{90, 200, 90, 255}), "Играть"));
   popUp(labelled(ObjectDesc::button("sound", 160, 820, 160, 160, Rgba{120, 170, 240, 255}), "Звук"));
-  popUp(labelled(ObjectDesc::image("sound_off", 160, 820, 160, 160, Rgba{220, 60, 60, 255}), "off",
+  popUp(labelled(ObjectDesc::image("sound_off", 160, 820, 160, 160, Rgba{220, 60, 60, 255}), "Тихо",
                  PlaceholderShape::Disc));
   popUp(labelled(ObjectDesc::button("exit", 1600, 820, 160, 160, Rgba{230, 110, 90, 255}), "Выход"));
-  popUp(labelled(ObjectDesc::button("level", 1530, 510, 140, 80, Rgba{240, 240, 240, 255}), "easy / hard"));
+  popUp(labelled(ObjectDesc::button("level", 1530, 510, 140, 80, Rgba{240, 240, 240, 255}), "Уровень"));
   return menu;
 }
 
@@ -137,10 +145,12 @@ void writeGameScene(const ContentFolder& folder) {
   game.layers.push_back(backdrop);
   game.layers.push_back(ringLayer());
   game.layers.push_back(barrelLayer());
-  game.layers.push_back(picturesLayer(
-      "easy", {{"house", {230, 120, 90, 255}}, {"tree", {90, 170, 90, 255}}, {"boat", {90, 140, 220, 255}}}));
-  game.layers.push_back(picturesLayer(
-      "hard", {{"castle", {170, 150, 200, 255}}, {"train", {220, 180, 80, 255}}, {"robot", {140, 160, 170, 255}}}));
+  game.layers.push_back(picturesLayer("easy", {{"house", "Домик", {230, 120, 90, 255}},
+                                               {"tree", "Дерево", {90, 170, 90, 255}},
+                                               {"boat", "Лодка", {90, 140, 220, 255}}}));
+  game.layers.push_back(picturesLayer("hard", {{"castle", "Замок", {170, 150, 200, 255}},
+                                               {"train", "Поезд", {220, 180, 80, 255}},
+                                               {"robot", "Робот", {140, 160, 170, 255}}}));
   game.layers.push_back(menuLayer());
   game.layers.push_back(soundsLayer());
   writeScene(folder, game);

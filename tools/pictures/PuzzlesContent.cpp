@@ -47,15 +47,15 @@ LayerDesc mainMenuLayer() {
         labels[i]));
   }
   menu.objects.push_back(hidden(labelled(ObjectDesc::button("play", 810, 700, 300, 180, Rgba{90, 200, 90, 255}),
-                                         "Play")));
+                                         "Играть")));
   menu.objects.push_back(hidden(labelled(ObjectDesc::button("sound_on", 100, 880, 150, 150, Rgba{120, 170, 240, 255}),
-                                         "sound", PlaceholderShape::Disc)));
+                                         "Звук", PlaceholderShape::Disc)));
   menu.objects.push_back(hidden(labelled(ObjectDesc::image("sound_off", 100, 880, 150, 150, Rgba{220, 60, 60, 255}),
-                                         "off", PlaceholderShape::Disc)));
+                                         "Тихо", PlaceholderShape::Disc)));
   menu.objects.push_back(hidden(labelled(ObjectDesc::button("button_add_image", 400, 900, 280, 120,
-                                                            Rgba{170, 140, 230, 255}), "+ picture")));
+                                                            Rgba{170, 140, 230, 255}), "+ картинка")));
   menu.objects.push_back(hidden(labelled(ObjectDesc::button("exit", 1670, 880, 150, 150, Rgba{230, 110, 90, 255}),
-                                         "exit", PlaceholderShape::Disc)));
+                                         "Выход", PlaceholderShape::Disc)));
   return menu;
 }
 
@@ -67,14 +67,14 @@ LayerDesc gameLayer() {
   game.objects.push_back(hidden(labelled(ObjectDesc::button("button_hint", 130, 460, 160, 160, Rgba{250, 220, 90, 255}),
                                          "?", PlaceholderShape::Disc)));
   game.objects.push_back(hidden(labelled(ObjectDesc::button("button_exit_puzzle", 1630, 460, 160, 160,
-                                                            Rgba{230, 110, 90, 255}), "back",
+                                                            Rgba{230, 110, 90, 255}), "Назад",
                                          PlaceholderShape::Disc)));
-  // The rays turn behind the "Well done!" panel, which covers their middle:
+  // The rays turn behind the "Молодец!" panel, which covers their middle:
   // they carry no words of their own.
   game.objects.push_back(hidden(labelled(ObjectDesc::image("rays_win", 510, 90, 900, 900, Rgba{255, 230, 120, 160}),
                                          " ", PlaceholderShape::Disc)));
   game.objects.push_back(hidden(labelled(ObjectDesc::image("like_logo", 710, 390, 500, 300, Rgba{90, 200, 90, 255}),
-                                         "Well done!")));
+                                         "Молодец!")));
   return game;
 }
 
@@ -88,21 +88,21 @@ LayerDesc addLayer() {
   add.objects.push_back(hidden(labelled(ObjectDesc::button("button_right_arrow", 1780, 730, 110, 140,
                                                            Rgba{250, 200, 60, 255}), ">")));
   add.objects.push_back(hidden(labelled(ObjectDesc::button("button_add_image", 220, 60, 300, 130,
-                                                           Rgba{170, 140, 230, 255}), "Open")));
+                                                           Rgba{170, 140, 230, 255}), "Открыть")));
   add.objects.push_back(hidden(labelled(ObjectDesc::button("button_save_image", 220, 240, 300, 130,
-                                                           Rgba{90, 200, 90, 255}), "Save")));
+                                                           Rgba{90, 200, 90, 255}), "Сохранить")));
   add.objects.push_back(hidden(labelled(ObjectDesc::button("button_del_image", 1400, 60, 300, 130,
-                                                           Rgba{240, 170, 80, 255}), "Drop")));
+                                                           Rgba{240, 170, 80, 255}), "Удалить")));
   add.objects.push_back(hidden(labelled(ObjectDesc::button("button_exit", 1480, 300, 150, 150,
-                                                           Rgba{230, 110, 90, 255}), "exit",
+                                                           Rgba{230, 110, 90, 255}), "Выход",
                                         PlaceholderShape::Disc)));
   add.objects.push_back(transparent(labelled(ObjectDesc::image("background_del", 0, 0, 1920, 1080,
-                                                               Rgba{20, 20, 30, 190}), "Delete the picture?",
+                                                               Rgba{20, 20, 30, 190}), "Удалить картинку?",
                                              PlaceholderShape::Rectangle)));
   add.objects.push_back(hidden(labelled(ObjectDesc::image("no_del", 660, 640, 240, 160, Rgba{230, 110, 90, 255}),
-                                        "No")));
+                                        "Нет")));
   add.objects.push_back(hidden(labelled(ObjectDesc::image("yes_del", 1020, 640, 240, 160, Rgba{90, 200, 90, 255}),
-                                        "Yes")));
+                                        "Да")));
   return add;
 }
 

@@ -143,9 +143,10 @@ TEST_F(ColoringScreenGL, TheResultsLineReadsWhiteOnADarkGround) {
 TEST_F(ColoringScreenGL, TheStripDrawsOnlyInsideItsBand) {
   click(1660, 580);  // "Free"
   ASSERT_TRUE(until([&] { return screen->reportedRest() == "choosing"; }));
-  // The first picture (ball, 320 x 200) sits at 300..619 x 182..381.
+  // The first picture (ball, 320 x 200) sits at 300..619 x 182..381, its
+  // words across its middle: its fill is read above them.
   const Rgba ball{240, 120, 110, 255};
-  EXPECT_TRUE(near(at(460, 282), ball, 12));
+  EXPECT_TRUE(near(at(460, 222), ball, 12));
   // Dragged 250 px to the left, its left part passes the band's edge (x 233).
   screen->mousePressed(900, 282, 0);
   screen->mouseDragged(775, 282, 0);
