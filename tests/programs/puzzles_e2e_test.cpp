@@ -28,7 +28,7 @@ namespace {
 
 // The sample layout (tools/pictures/PuzzlesContent.cpp): the carousel's
 // thumbnails at (197 + 392 i, 70) with side 350, the levels "2 x 2" and
-// "3 x 3" at (390, 520) and (690, 520), 240 x 100, play at (810, 700)
+// "3 × 3" at (390, 520) and (690, 520), 240 x 100, play at (810, 700)
 // 300 x 180, exit at (1670, 880) 150 x 150.
 const test_support::ScenePoint kSecondTile{764, 245};
 const test_support::ScenePoint kVeryEasy{510, 570};

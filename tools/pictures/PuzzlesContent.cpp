@@ -36,7 +36,7 @@ LayerDesc mainMenuLayer() {
   // The level choice: a highlight behind each level's label; only the
   // highlights are the selectors.
   const char* const levels[] = {"very_easy", "easy", "medium", "hard"};
-  const char* const labels[] = {"2 x 2", "3 x 3", "4 x 4", "6 x 6"};
+  const char* const labels[] = {"2 × 2", "3 × 3", "4 × 4", "6 × 6"};
   for (int i = 0; i < 4; ++i) {
     const float x = 390.0f + 300.0f * static_cast<float>(i);
     menu.objects.push_back(transparent(labelled(ObjectDesc::image(std::string("level_selector_") + levels[i], x - 10,
