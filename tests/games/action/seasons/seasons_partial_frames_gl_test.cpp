@@ -118,6 +118,18 @@ class SeasonsPartialFrames : public ::testing::Test {
     }
     return ofVec2f(-1, -1);
   }
+  // The spring at rest, the mouse pressed on its meadow at `point` (window
+  // point x, y): the trail starts.
+  void pressOnTheSpringMeadow(ofVec2f& point, int& x, int& y) {
+    choose(SeasonsMenu::Spring);
+    ASSERT_TRUE(restsIn("spring"));
+    seasonsCheck().step(clock);
+    point = meadowPoint();
+    ASSERT_GE(point.x, 0);
+    toWindow(point, x, y);
+    game->mouseMoved(x, y);
+    seasonsCheck().app.mousePressed(x, y, 0);
+  }
 
   ofManualClock clock{1000};
   std::unique_ptr<SeasonsGame> game;
@@ -298,21 +310,15 @@ TEST_F(SeasonsPartialFrames, AMeltingHeapAndItsGrowingFlowerAreDrawnInParts) {
 // The mouse held on the meadow leaves a trail: the petals are drawn where
 // they fly, frame by frame, and where they were.
 TEST_F(SeasonsPartialFrames, TheSpringTrailIsDrawnWhereItsPetalsFly) {
-  choose(SeasonsMenu::Spring);
-  ASSERT_TRUE(restsIn("spring"));
-  seasonsCheck().step(clock);
-  const ofVec2f point = meadowPoint();
-  ASSERT_GE(point.x, 0);
+  ofVec2f point;
   int x = 0, y = 0;
-  toWindow(point, x, y);
+  ASSERT_NO_FATAL_FAILURE(pressOnTheSpringMeadow(point, x, y));
   // The loop hands the held pointers to the game before each update, as
   // the application does: the trail's emitter follows the mouse.
   const auto handPointers = [this] {
     game->updateInteraction();
     return false;
   };
-  game->mouseMoved(x, y);
-  seasonsCheck().app.mousePressed(x, y, 0);
   const auto trail = steps(30, handPointers);
   const ofRectangle petals = game->spring()->particles().particleBounds();
   ASSERT_FALSE(petals.isEmpty()) << "the trail flies";
@@ -329,15 +335,9 @@ TEST_F(SeasonsPartialFrames, TheSpringTrailIsDrawnWhereItsPetalsFly) {
 // zero-sized quads, vertex by vertex, which fill the driver's store of such
 // vertices by different amounts before each drawing of the same petals.
 TEST_F(SeasonsPartialFrames, ThePetalsShowTheSamePixelsWhateverWasDrawnBeforeThem) {
-  choose(SeasonsMenu::Spring);
-  ASSERT_TRUE(restsIn("spring"));
-  seasonsCheck().step(clock);
-  const ofVec2f point = meadowPoint();
-  ASSERT_GE(point.x, 0);
+  ofVec2f point;
   int x = 0, y = 0;
-  toWindow(point, x, y);
-  game->mouseMoved(x, y);
-  seasonsCheck().app.mousePressed(x, y, 0);
+  ASSERT_NO_FATAL_FAILURE(pressOnTheSpringMeadow(point, x, y));
   effects::ofxParticlesSystem& petals = game->spring()->particles();
   ofFbo picture;
   ofFbo::Settings settings;
