@@ -208,13 +208,18 @@ void ofxParticlesSystem::draw() {
 // One quad list per run of particles that share a picture and a blend
 // function, their corners placed on the CPU: the same pixels, in the same
 // order, as drawing each particle with its own matrix and draw call, at a
-// fraction of the calls.
+// fraction of the calls. Each list goes to the GL whole, as one array: a list
+// given vertex by vertex (glBegin/glEnd) is cut by the driver where its own
+// vertex store fills up, which depends on everything drawn before, and a
+// software rasterizer draws the same quads cut elsewhere with pixels a level
+// apart. A part of the frame drawn again must show the pixels of the whole.
 void ofxParticlesSystem::drawParticles() {
   const ofTexture* bound = nullptr;
-  bool open = false;
   bool haveBlend = false;
   unsigned currentSource = 0, currentDestination = 0;
   float s0 = 0, t0 = 0, s1 = 0, t1 = 0;
+  runCorners_.clear();
+  runColours_.clear();
   for (ofxParticle& particle : particles) {
     if (!particle.alive) continue;
     particle.chooseFrame(samples);
@@ -224,7 +229,7 @@ void ofxParticlesSystem::drawParticles() {
     const bool blendChanges = particle.blendFunction(source, destination) &&
                               (!haveBlend || source != currentSource || destination != currentDestination);
     if (texture != bound || blendChanges) {
-      if (open) glEnd();
+      drawQuadRun();
       if (blendChanges) {
         glBlendFunc(source, destination);
         haveBlend = true;
@@ -239,23 +244,39 @@ void ofxParticlesSystem::drawParticles() {
         texture->getCoordFromPoint(0, 0, s0, t0);
         texture->getCoordFromPoint(data.width, data.height, s1, t1);
       }
-      glBegin(GL_QUADS);
-      open = true;
     }
     const ofxParticle::Quad q = particle.quad(samples);
-    glColor4ub(static_cast<GLubyte>(q.red), static_cast<GLubyte>(q.green), static_cast<GLubyte>(q.blue),
-               static_cast<GLubyte>(q.alpha));
-    glTexCoord2f(s0, t0);
-    glVertex2f(q.corners[0].x, q.corners[0].y);
-    glTexCoord2f(s1, t0);
-    glVertex2f(q.corners[1].x, q.corners[1].y);
-    glTexCoord2f(s1, t1);
-    glVertex2f(q.corners[2].x, q.corners[2].y);
-    glTexCoord2f(s0, t1);
-    glVertex2f(q.corners[3].x, q.corners[3].y);
+    const float coords[4][2] = {{s0, t0}, {s1, t0}, {s1, t1}, {s0, t1}};
+    for (int i = 0; i < 4; ++i) {
+      runCorners_.insert(runCorners_.end(), {q.corners[i].x, q.corners[i].y, coords[i][0], coords[i][1]});
+      runColours_.insert(runColours_.end(), {static_cast<unsigned char>(q.red), static_cast<unsigned char>(q.green),
+                                             static_cast<unsigned char>(q.blue), static_cast<unsigned char>(q.alpha)});
+    }
   }
-  if (open) glEnd();
+  drawQuadRun();
   if (bound != nullptr) bound->unbind();
+}
+
+// The gathered quads in one call, from client memory.
+void ofxParticlesSystem::drawQuadRun() {
+  if (runCorners_.empty()) return;
+  GLint arrayBuffer = 0;
+  glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &arrayBuffer);
+  if (arrayBuffer != 0) glBindBuffer(GL_ARRAY_BUFFER, 0);
+  constexpr GLsizei kStride = 4 * sizeof(float);
+  glEnableClientState(GL_VERTEX_ARRAY);
+  glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+  glEnableClientState(GL_COLOR_ARRAY);
+  glVertexPointer(2, GL_FLOAT, kStride, runCorners_.data());
+  glTexCoordPointer(2, GL_FLOAT, kStride, runCorners_.data() + 2);
+  glColorPointer(4, GL_UNSIGNED_BYTE, 0, runColours_.data());
+  glDrawArrays(GL_QUADS, 0, static_cast<GLsizei>(runCorners_.size() / 4));
+  glDisableClientState(GL_COLOR_ARRAY);
+  glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+  glDisableClientState(GL_VERTEX_ARRAY);
+  if (arrayBuffer != 0) glBindBuffer(GL_ARRAY_BUFFER, static_cast<GLuint>(arrayBuffer));
+  runCorners_.clear();
+  runColours_.clear();
 }
 
 void ofxParticlesSystem::mousePressed(int x, int y, int) { addEmitter(x, y, 0, kMouseId); }

@@ -124,11 +124,16 @@ class ofxParticlesSystem : public InteractiveEffect {
  private:
   void endBlobObject(int blobId);
   void drawParticles();
+  void drawQuadRun();
   // An emitter's debug shape or a deflector's outline changed on screen.
   void outlinesChanged() { outlinesChanged_ = true; }
 
   bool outlinesChanged_ = true;
   ofRectangle drawnBounds_;  // the particles' box in the last draw
+  // The run of quads being gathered for one draw call: corners with their
+  // picture's coordinates (x, y, s, t), and colours.
+  std::vector<float> runCorners_;
+  std::vector<unsigned char> runColours_;
 
   std::vector<ofxParticlesEmitterSettings> emitterSettings;
   std::list<ofxParticlesEmitter> emitters;

@@ -23,12 +23,14 @@
 #include <thread>
 #include <vector>
 
+#include "effects/particles/ofxParticlesSystem.h"
 #include "effects/water/ofxWaterSimulation.h"
 #include "games/action/seasons/SeasonGameSpring.h"
 #include "games/action/seasons/SeasonsGame.h"
 #include "ofFbo.h"
 #include "ofGLHeaders.h"
 #include "ofLoopClock.h"
+#include "ofPixels.h"
 #include "ofRandom.h"
 #include "tests/games/action/seasons/SeasonsGLFixture.h"
 #include "tests/support/PartialFrameCheck.h"
@@ -101,6 +103,32 @@ class SeasonsPartialFrames : public ::testing::Test {
     float largest = 0;
     for (float h : heights) largest = std::max(largest, std::fabs(h));
     return largest;
+  }
+
+  // A point of the spring's meadow away from the lake and every flower;
+  // (-1, -1) when there is none.
+  ofVec2f meadowPoint() const {
+    for (int py = 80; py < 1000; py += 20) {
+      for (int px = 80; px < 1840; px += 20) {
+        const ofVec2f p(static_cast<float>(px), static_cast<float>(py));
+        bool clear = !action::seasons::SeasonGameSpring::inLake(p.x, p.y) && p.distance(ofVec2f(940, 577)) > 400;
+        for (const auto& f : game->spring()->flowers()) clear = clear && p.distance(ofVec2f(f.x(), f.y())) > 250;
+        if (clear) return p;
+      }
+    }
+    return ofVec2f(-1, -1);
+  }
+  // The spring at rest, the mouse pressed on its meadow at `point` (window
+  // point x, y): the trail starts.
+  void pressOnTheSpringMeadow(ofVec2f& point, int& x, int& y) {
+    choose(SeasonsMenu::Spring);
+    ASSERT_TRUE(restsIn("spring"));
+    seasonsCheck().step(clock);
+    point = meadowPoint();
+    ASSERT_GE(point.x, 0);
+    toWindow(point, x, y);
+    game->mouseMoved(x, y);
+    seasonsCheck().app.mousePressed(x, y, 0);
   }
 
   ofManualClock clock{1000};
@@ -282,30 +310,15 @@ TEST_F(SeasonsPartialFrames, AMeltingHeapAndItsGrowingFlowerAreDrawnInParts) {
 // The mouse held on the meadow leaves a trail: the petals are drawn where
 // they fly, frame by frame, and where they were.
 TEST_F(SeasonsPartialFrames, TheSpringTrailIsDrawnWhereItsPetalsFly) {
-  choose(SeasonsMenu::Spring);
-  ASSERT_TRUE(restsIn("spring"));
-  seasonsCheck().step(clock);
-  // A point of the meadow away from the lake and every flower.
-  ofVec2f point(-1, -1);
-  for (int py = 80; py < 1000 && point.x < 0; py += 20) {
-    for (int px = 80; px < 1840 && point.x < 0; px += 20) {
-      const ofVec2f p(static_cast<float>(px), static_cast<float>(py));
-      bool clear = !action::seasons::SeasonGameSpring::inLake(p.x, p.y) && p.distance(ofVec2f(940, 577)) > 400;
-      for (const auto& f : game->spring()->flowers()) clear = clear && p.distance(ofVec2f(f.x(), f.y())) > 250;
-      if (clear) point = p;
-    }
-  }
-  ASSERT_GE(point.x, 0);
+  ofVec2f point;
   int x = 0, y = 0;
-  toWindow(point, x, y);
+  ASSERT_NO_FATAL_FAILURE(pressOnTheSpringMeadow(point, x, y));
   // The loop hands the held pointers to the game before each update, as
   // the application does: the trail's emitter follows the mouse.
   const auto handPointers = [this] {
     game->updateInteraction();
     return false;
   };
-  game->mouseMoved(x, y);
-  seasonsCheck().app.mousePressed(x, y, 0);
   const auto trail = steps(30, handPointers);
   const ofRectangle petals = game->spring()->particles().particleBounds();
   ASSERT_FALSE(petals.isEmpty()) << "the trail flies";
@@ -315,6 +328,52 @@ TEST_F(SeasonsPartialFrames, TheSpringTrailIsDrawnWhereItsPetalsFly) {
   EXPECT_TRUE(game->spring()->particles().drawsNothing()) << "the petals are gone";
   EXPECT_GT(trail.drawn, 20);
   EXPECT_EQ(trail.inPart + fading.inPart, trail.drawn + fading.drawn);
+}
+
+// The petals of a frame drawn again (in a part, or whole for the check) show
+// the pixels they showed before, whatever the GL was given before them: here
+// zero-sized quads, vertex by vertex, which fill the driver's store of such
+// vertices by different amounts before each drawing of the same petals.
+TEST_F(SeasonsPartialFrames, ThePetalsShowTheSamePixelsWhateverWasDrawnBeforeThem) {
+  ofVec2f point;
+  int x = 0, y = 0;
+  ASSERT_NO_FATAL_FAILURE(pressOnTheSpringMeadow(point, x, y));
+  effects::ofxParticlesSystem& petals = game->spring()->particles();
+  ofFbo picture;
+  ofFbo::Settings settings;
+  settings.width = 1920;
+  settings.height = 1080;
+  settings.internalformat = GL_RGBA;
+  picture.allocate(settings);
+  const auto drawPetals = [&](int zeroQuads) {
+    picture.begin();
+    ofClear(85, 112, 65, 255);
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4 * zeroQuads; ++i) glVertex2f(-10, -10);
+    glEnd();
+    petals.draw();
+    picture.end();
+    ofPixels pixels;
+    picture.readToPixels(pixels);
+    return pixels;
+  };
+  int compared = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    game->updateInteraction();
+    seasonsCheck().frame(clock);
+    if (petals.getParticles().size() < 20) continue;
+    const ofPixels first = drawPetals(0);
+    for (int zeroQuads : {1, 7, 50, 100, 173, 200, 333, 500, 1000}) {
+      const ofPixels again = drawPetals(zeroQuads);
+      ASSERT_EQ(again.size(), first.size());
+      long differing = 0;
+      for (size_t i = 0; i < first.size(); ++i) differing += first.getData()[i] != again.getData()[i] ? 1 : 0;
+      ASSERT_EQ(differing, 0) << "frame " << frame << ", after " << zeroQuads << " zero-sized quads";
+      ++compared;
+    }
+  }
+  seasonsCheck().app.mouseReleased(x, y, 0);
+  EXPECT_GT(compared, 200) << "the trail flies";
 }
 
 }  // namespace
