@@ -218,8 +218,6 @@ void ofxParticlesSystem::drawParticles() {
   bool haveBlend = false;
   unsigned currentSource = 0, currentDestination = 0;
   float s0 = 0, t0 = 0, s1 = 0, t1 = 0;
-  runCorners_.clear();
-  runColours_.clear();
   for (ofxParticle& particle : particles) {
     if (!particle.alive) continue;
     particle.chooseFrame(samples);
