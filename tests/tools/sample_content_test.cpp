@@ -53,13 +53,6 @@ int generate(const fs::path& data, const std::string& options = "") {
   return std::system(("'" + kGenerator.string() + "' '" + data.string() + "' " + options + " >/dev/null").c_str());
 }
 
-struct Generated {
-  TempFolder folder;
-  fs::path root{folder.path()};
-  Generated() { EXPECT_EQ(generate(data()), 0); }
-  fs::path data() const { return root / "data"; }
-};
-
 // The content of every game as the tests that only read it see it: written
 // once per build of the generator and shared between test programs
 // (test_support::sharedSampleContent), so it is never written to here.
@@ -71,13 +64,51 @@ struct Shared {
 
 }  // namespace
 
-TEST(SampleContent, TwoRunsWriteTheSameBytes) {
+// The folder is named as a user names it: relative to the folder the
+// generator runs in, with or without "./", or absolute. Each way writes the
+// same files with the same bytes (the chess engine's files beside the data
+// folder too), and the same as an earlier run of the same generator.
+TEST(SampleContent, AnyFolderGetsTheSameBytes) {
+  TempFolder working;
+  const std::vector<std::string> named = {"relative/data", "./dotted/data", working.path() + "/absolute/data"};
+  std::vector<std::map<std::string, std::string>> written;
+  for (const std::string& folder : named) {
+    SCOPED_TRACE(folder);
+    const int result = std::system(("cd '" + working.path() + "' && '" + kGenerator.string() + "' '" + folder +
+                                    "' >/dev/null")
+                                       .c_str());
+    ASSERT_TRUE(WIFEXITED(result));
+    EXPECT_EQ(WEXITSTATUS(result), 0);
+    written.push_back(snapshot((fs::path(working.path()) / folder).parent_path()));
+  }
+  ASSERT_GT(written[0].size(), 50u);
+  EXPECT_TRUE(written[0].count("chess_engine.ini"));
+  EXPECT_EQ(written[1], written[0]) << named[1] << " against " << named[0];
+  EXPECT_EQ(written[2], written[0]) << named[2] << " against " << named[0];
   // The shared folder is an earlier run of the same generator program.
-  Generated a;
-  const Shared b;
-  auto first = snapshot(a.data()), second = snapshot(b.data());
-  ASSERT_GT(first.size(), 50u);
-  EXPECT_EQ(first, second);
+  const Shared earlier;
+  EXPECT_EQ(snapshot(earlier.data()), snapshot(fs::path(working.path()) / "absolute/data"));
+}
+
+// A folder that cannot be made (a file stands in its way) is told in one
+// line that names it, and nothing is written.
+TEST(SampleContent, AFolderThatCannotBeWrittenGivesOneError) {
+  TempFolder working;
+  working.write("taken", "a file, not a folder");
+  for (const std::string folder : {"taken", "taken/data", "./taken/data"}) {
+    SCOPED_TRACE(folder);
+    const int result = std::system(("cd '" + working.path() + "' && '" + kGenerator.string() + "' '" + folder +
+                                    "' >/dev/null 2>errors.txt")
+                                       .c_str());
+    ASSERT_TRUE(WIFEXITED(result));
+    EXPECT_NE(WEXITSTATUS(result), 0);
+    const std::string errors = readAll(fs::path(working.path()) / "errors.txt");
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(errors.rfind("make-sample-content: cannot write into \"", 0), 0u) << errors;
+    EXPECT_NE(errors.find("taken"), std::string::npos) << errors;
+    fs::remove(fs::path(working.path()) / "errors.txt");
+    EXPECT_EQ(std::distance(fs::directory_iterator(working.path()), fs::directory_iterator()), 1);
+  }
 }
 
 // On the application shell alone (--games none), whose main menu scene is

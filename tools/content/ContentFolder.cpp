@@ -1,14 +1,23 @@
 #include "tools/content/ContentFolder.h"
 
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
 
-ContentFolder::ContentFolder(std::string root) : root_(std::move(root)) {
-  if (!root_.empty() && root_.back() == '/') root_.pop_back();
-  fs::create_directories(root_);
+// The root is kept absolute: some writers save through the toolkit, which
+// takes a relative path for one inside its own data folder.
+ContentFolder::ContentFolder(std::string root) {
+  const fs::path absolute = fs::absolute(root).lexically_normal();
+  root_ = absolute.has_filename() ? absolute.string() : absolute.parent_path().string();
+  std::error_code error;
+  fs::create_directories(root_, error);
+  if (!error && ::access(root_.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
+  if (error) throw std::runtime_error("cannot write into \"" + root + "\": " + error.message());
 }
 
 std::string ContentFolder::prepare(const std::string& relative) const {

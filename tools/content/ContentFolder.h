@@ -6,8 +6,11 @@
 
 class ContentFolder {
  public:
+  // Makes the folder (a relative one is taken against the working folder);
+  // throws, naming it, when it cannot be made or written into.
   explicit ContentFolder(std::string root);
 
+  // Absolute, without a trailing "/".
   const std::string& root() const { return root_; }
   // Absolute path of a data-relative one; creates its parent folders.
   std::string prepare(const std::string& relative) const;
