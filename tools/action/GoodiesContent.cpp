@@ -85,13 +85,28 @@ LayerDesc menuLayer() {
   return layer;
 }
 
-// The game writes the match time from (1020, 860) and the best time from
-// (1100, 950), on their base lines: the panel stands around the two, their
-// middle (about 1135, 875 for times of one to five characters) its middle.
-LayerDesc winLayer() {
+// The game writes the match time from (1020, 860) in its 64-px font and the
+// best time from (1100, 950) in its 42-px one, on their base lines. The
+// panel stands in the middle across, around them; before each time it says
+// what the time is, in words that end 20 px before the time and start as far
+// left of the middle as a time of four characters ("0:42", about 205 and
+// 134 px wide) ends right of it, so that each line is centred.
+constexpr float kPanelX = 600, kPanelY = 735, kPanelW = 720, kPanelH = 280;
+constexpr float kMatchX = 1020, kMatchY = 860, kMatchW = 205;
+constexpr float kBestX = 1100, kBestY = 950, kBestW = 134;
+
+PlaceholderLine lineBefore(const std::string& words, float timeX, float timeW, float baseline) {
+  return {words, 1920 - (timeX + timeW) - kPanelX, timeX - 20 - kPanelX, baseline - kPanelY};
+}
+
+LayerDesc winLayer(const ContentFolder& folder) {
   LayerDesc layer("win");
-  layer.objects.push_back(
-      hidden(labelled(ObjectDesc::image("win", 875, 735, 520, 280, Rgba{255, 240, 170, 255}), " ")));
+  ObjectDesc panel = ObjectDesc::image("win", kPanelX, kPanelY, kPanelW, kPanelH, Rgba{255, 240, 170, 255});
+  panel.fileName = "goodies/img/win.png";
+  writePlaceholderPanel(folder.prepare(panel.fileName), kPanelW, kPanelH, panel.fill, PlaceholderShape::Rounded,
+                        {lineBefore("Твоё время", kMatchX, kMatchW, kMatchY),
+                         lineBefore("Лучшее время", kBestX, kBestW, kBestY)});
+  layer.objects.push_back(hidden(panel));
   return layer;
 }
 
@@ -260,7 +275,7 @@ void writeGoodiesContent(ContentBuild& build) {
   for (const GluttonLook& look : kGluttons) scenes.addLayer(kScene, order += 10, gluttonLayer(folder, look));
   scenes.addLayer(kScene, order += 10, shadowLayer());
   scenes.addLayer(kScene, order += 10, menuLayer());
-  scenes.addLayer(kScene, order += 10, winLayer());
+  scenes.addLayer(kScene, order += 10, winLayer(folder));
   scenes.addLayer(kScene, order += 10, soundsLayer());
   writeAnimationFile(folder, "goodies/animations.xml", animations());
   writeCameras(folder);

@@ -49,12 +49,17 @@ void shapePath(cairo_t* cr, double x, double y, double w, double h, PlaceholderS
   }
 }
 
-void drawLabel(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Rgba fill,
-               double labelSize) {
+// Black or white, whichever reads better on `fill`, in the labels' face.
+void labelInk(cairo_t* cr, Rgba fill) {
   double luminance = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b;
   double ink = luminance > 140 ? 0.0 : 1.0;
   cairo_set_source_rgb(cr, ink, ink, ink);
   cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+}
+
+void drawLabel(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Rgba fill,
+               double labelSize) {
+  labelInk(cr, fill);
   double size = labelSize > 0 ? labelSize : std::max(6.0, std::min(h * 0.3, 28.0));
   cairo_text_extents_t ext;
   for (;;) {
@@ -129,6 +134,28 @@ void writePlaceholderImage(const std::string& path, int w, int h, const std::str
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
   drawCell(cr, 0, 0, w, h, label, fill, shape, labelSize);
+  cairo_destroy(cr);
+  save(surface, path);
+  cairo_surface_destroy(surface);
+}
+
+void writePlaceholderPanel(const std::string& path, int w, int h, Rgba fill, PlaceholderShape shape,
+                           const std::vector<PlaceholderLine>& lines) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(surface);
+  drawCell(cr, 0, 0, w, h, "", fill, shape);
+  labelInk(cr, fill);
+  for (const PlaceholderLine& line : lines) {
+    tellLabel(path, line.text);
+    cairo_text_extents_t ext;
+    cairo_set_font_size(cr, 100);
+    cairo_text_extents(cr, line.text.c_str(), &ext);
+    if (ext.width <= 0) continue;
+    cairo_set_font_size(cr, 100 * (line.right - line.left) / ext.width);
+    cairo_text_extents(cr, line.text.c_str(), &ext);
+    cairo_move_to(cr, line.left - ext.x_bearing, line.baseline);
+    cairo_show_text(cr, line.text.c_str());
+  }
   cairo_destroy(cr);
   save(surface, path);
   cairo_surface_destroy(surface);

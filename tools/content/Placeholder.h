@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct Rgba {
   uint8_t r = 255, g = 255, b = 255, a = 255;
@@ -22,6 +23,18 @@ enum class PlaceholderShape {
 // at most 28 or 0.3 of the height; either shrinks to fit the width.
 void writePlaceholderImage(const std::string& path, int w, int h, const std::string& label, Rgba fill,
                            PlaceholderShape shape = PlaceholderShape::Rounded, double labelSize = 0);
+
+// A line of words on a placeholder picture: the words stretch (or shrink)
+// to span `left` to `right` and stand on `baseline`, in the picture's pixels.
+struct PlaceholderLine {
+  std::string text;
+  double left = 0, right = 0, baseline = 0;
+};
+
+// A placeholder picture as above without a label in its middle, with
+// `lines` written where they say, in black or white as a label is.
+void writePlaceholderPanel(const std::string& path, int w, int h, Rgba fill, PlaceholderShape shape,
+                           const std::vector<PlaceholderLine>& lines);
 
 // A horizontal strip of `frames` pictures, each labelled with its frame number,
 // for animated sprites (frame size = w).

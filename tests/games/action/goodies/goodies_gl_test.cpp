@@ -2,6 +2,7 @@
 // lies, in its colour, and its shadow lies under it, moved a little away from
 // the middle of the table; a pill against a wall shows whole.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -147,6 +148,52 @@ TEST_F(GoodiesGLTest, APillAgainstAnyWallShowsWhole) {
 }  // namespace
 
 namespace {
+
+// The result as a child sees it once the panel stands: the panel in the
+// middle of the screen across, and each of its two lines (what it tells,
+// then the time) centred on it; below the table's middle, where the game
+// writes the times. The match is dawdled to a two-figure second, the
+// commonest length of a time.
+TEST_F(GoodiesGLTest, TheResultPanelAndItsLinesStandInTheMiddleAcross) {
+  play();
+  clock.advanceMillis(41000);
+  feedAll();
+  ASSERT_EQ(match().state(), GoodiesState::Result);
+  ASSERT_TRUE(until([&] { return match().result().panelShown(); }));
+  ASSERT_EQ(match().gluttons()->matchText().size(), 4u) << match().gluttons()->matchText();
+  const std::vector<unsigned char> rgba = picture();
+  // The panel: its fill, the sample content's (255, 240, 170).
+  const Pixel fill{255, 240, 170};
+  int left = 1920, right = -1, top = 1080, bottom = -1;
+  for (int y = 0; y < 1080; ++y) {
+    for (int x = 0; x < 1920; ++x) {
+      if (!near(at(rgba, x, y), fill, 6)) continue;
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  ASSERT_GT(right - left, 200) << "no panel";
+  EXPECT_NEAR((left + right) / 2.0, 960, 4) << "panel from x " << left << " to " << right;
+  EXPECT_GT(top, 540) << "the times are written below the middle";
+  // A line: whatever is not the panel's fill within the rows of its time,
+  // inside the panel's border.
+  const auto line = [&](const ofRectangle& time) {
+    int from = right, to = left;
+    for (int y = static_cast<int>(time.getTop()); y <= static_cast<int>(time.getBottom()); ++y) {
+      for (int x = left + 12; x <= right - 12; ++x) {
+        if (near(at(rgba, x, y), fill, 40)) continue;
+        from = std::min(from, x), to = std::max(to, x);
+      }
+    }
+    return std::make_pair(from, to);
+  };
+  const ofRectangle matchTime = GoodiesResult::matchTimeBox(match().gluttons()->matchText(), match().gluttons()->font());
+  const ofRectangle best = match().result().bestTimeBox();
+  for (const auto& [what, time] : {std::make_pair("match time", matchTime), std::make_pair("best time", best)}) {
+    const auto [from, to] = line(time);
+    EXPECT_LT(from, time.getLeft() - 40) << what << ": its line tells what the time is";
+    EXPECT_NEAR((from + to) / 2.0, 960, 12) << what << ": line from x " << from << " to " << to;
+  }
+}
 
 // The sample content is complete: a new game screen, from its loading
 // screen through the menu into play, writes no line that reports an error
