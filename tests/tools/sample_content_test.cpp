@@ -53,6 +53,13 @@ int generate(const fs::path& data, const std::string& options = "") {
   return std::system(("'" + kGenerator.string() + "' '" + data.string() + "' " + options + " >/dev/null").c_str());
 }
 
+// The generator run from the folder `working` with `arguments` (shell
+// words): its exit status, -1 when it did not exit.
+int generateIn(const std::string& working, const std::string& arguments) {
+  const int result = std::system(("cd '" + working + "' && '" + kGenerator.string() + "' " + arguments).c_str());
+  return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
+}
+
 // The content of every game as the tests that only read it see it: written
 // once per build of the generator and shared between test programs
 // (test_support::sharedSampleContent), so it is never written to here.
@@ -74,11 +81,7 @@ TEST(SampleContent, AnyFolderGetsTheSameBytes) {
   std::vector<std::map<std::string, std::string>> written;
   for (const std::string& folder : named) {
     SCOPED_TRACE(folder);
-    const int result = std::system(("cd '" + working.path() + "' && '" + kGenerator.string() + "' '" + folder +
-                                    "' >/dev/null")
-                                       .c_str());
-    ASSERT_TRUE(WIFEXITED(result));
-    EXPECT_EQ(WEXITSTATUS(result), 0);
+    EXPECT_EQ(generateIn(working.path(), "'" + folder + "' >/dev/null"), 0);
     written.push_back(snapshot((fs::path(working.path()) / folder).parent_path()));
   }
   ASSERT_GT(written[0].size(), 50u);
@@ -97,11 +100,7 @@ TEST(SampleContent, AFolderThatCannotBeWrittenGivesOneError) {
   working.write("taken", "a file, not a folder");
   for (const std::string folder : {"taken", "taken/data", "./taken/data"}) {
     SCOPED_TRACE(folder);
-    const int result = std::system(("cd '" + working.path() + "' && '" + kGenerator.string() + "' '" + folder +
-                                    "' >/dev/null 2>errors.txt")
-                                       .c_str());
-    ASSERT_TRUE(WIFEXITED(result));
-    EXPECT_NE(WEXITSTATUS(result), 0);
+    EXPECT_GT(generateIn(working.path(), "'" + folder + "' >/dev/null 2>errors.txt"), 0);
     const std::string errors = readAll(fs::path(working.path()) / "errors.txt");
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
     EXPECT_EQ(errors.rfind("make-sample-content: cannot write into \"", 0), 0u) << errors;
