@@ -1,6 +1,7 @@
 // The picture puzzles in the running program: opened from the menu's second
-// page, the second sample picture and the easiest level lead into a game of
-// four pieces; a piece dragged by the mouse moves as far as the mouse; ESC
+// page, the carousel shows the sample pictures' names (Russian file names,
+// listed, drawn and opened as they are); the second sample picture and the
+// easiest level lead into a game of four pieces; a piece dragged by the mouse moves as far as the mouse; ESC
 // closes the game (the application closes it whatever it shows); opened
 // again, the add-image screen opens a BMP of the newest kind (124-byte
 // header, what image editors write) into its crop window, and says on the
@@ -31,6 +32,9 @@ namespace {
 // "3 × 3" at (390, 520) and (690, 520), 240 x 100, play at (810, 700)
 // 300 x 180, exit at (1670, 880) 150 x 150.
 const test_support::ScenePoint kSecondTile{764, 245};
+// The first thumbnail's name, in the carousel's title colour, under it.
+const test_support::SceneRect kFirstCaption{197, 430, 350, 40};
+const Rgba kCaptionColour{248, 218, 120, 255};
 const test_support::ScenePoint kVeryEasy{510, 570};
 const test_support::ScenePoint kEasy{810, 570};
 const test_support::ScenePoint kPlay{960, 790};
@@ -92,6 +96,7 @@ TEST_F(PuzzlesProgram, PlayTheEasiestPuzzleDragAPieceThenLeaveByEscapeAndByTheMe
   ASSERT_TRUE(open("puzzles")) << output();
   ASSERT_TRUE(atRest("menu", mark)) << output();
   EXPECT_TRUE(showsBackdropOf("puzzles", 0.3)) << "no puzzles menu on the screen";
+  EXPECT_TRUE(waitForShare(kFirstCaption, kCaptionColour, 0.003, 10s, 30)) << "no name under the first picture";
 
   // The first picture and the easiest level come selected: another
   // picture, and the easiest level after another, so that each tap changes

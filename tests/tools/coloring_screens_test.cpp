@@ -51,8 +51,9 @@ const std::vector<std::vector<std::string>> kLevels = {
     {"house", "horse", "duck", "snowman", "raketa", "clown", "dog"},
     {"butterfly", "carousel", "flower", "hard_clown", "hard_house", "little_chicken", "tree"}};
 
-// The strip's pictures in the order the strip lists them (by their paths).
-const char* const kStrip[] = {"ball", "car", "duck", "fish", "house", "train", "tree"};
+// The strip's pictures in the order the strip lists them (by their paths),
+// named by what they show.
+const char* const kStrip[] = {"Мяч", "Поезд", "Ракета", "Рыбка", "Собака", "Утка", "Цветок"};
 
 struct Rgb {
   int r = -1, g = -1, b = -1;

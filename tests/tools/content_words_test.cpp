@@ -1,19 +1,27 @@
 // The words the sample content shows a child are the system's own (Russian):
 // no picture carries an object's or a file's name, a type name or an English
 // word as its label. Every label the placeholder writer prints while the
-// whole sample content is written is read as it is printed.
+// whole sample content is written is read as it is printed. The games that
+// draw a file's name under its picture (the puzzles' carousel, the colouring
+// strip) draw the sample files' names: those names are words too.
 
 #include "ContentTable.h"
+#include "games/pictures/puzzles/Tile.h"
+#include "ofImage.h"
+#include "ofTextConversions.h"
 #include "tests/support/TempFolder.h"
 #include "tools/content/Placeholder.h"
+#include "tools/content/WorkFolderSeed.h"
 
 #include <gtest/gtest.h>
+#include <tinyxml.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace content_words {
 
@@ -91,4 +99,48 @@ TEST(ContentWords, TheWatcherHearsEveryLabelAsPrinted) {
   writePlaceholderImage((root / "d.png").string(), 80, 40, "Выход", Rgba{});
   watchPlaceholderLabels(before);
   EXPECT_EQ(outer, (std::set<std::string>{"Выход"}));
+}
+
+// The names the games draw from the sample files' names, each with its file:
+// the puzzles' carousel titles of the pictures seeded into a working folder
+// (drawn as the carousel makes them), and the colouring strip's names, which
+// keep their extension (the strip draws the whole name; the extension is
+// left out of the check). Each names a picture the game can open: the
+// puzzles' picture beside its thumbnail, the colouring picture in the list.
+TEST(ContentWords, TheNamesGamesDrawFromTheSampleFilesNamesAreWordsOfTheSystems) {
+  using namespace content_words;
+  namespace fs = std::filesystem;
+  TempFolder folder;
+  const fs::path data = fs::path(folder.path()) / "data", work = fs::path(folder.path()) / "work";
+  const std::set<std::string> games{"puzzles", "coloring"};
+  tesmira::writeSampleContent(data.string(), &games);
+  std::string error;
+  ASSERT_TRUE(seedWorkFolder(data.string(), work.string(), tesmira::workFilesOf(tesmira::contentTable()), &error))
+      << error;
+
+  std::map<std::string, std::string> drawn;  // file -> the name drawn
+  for (const fs::directory_entry& e : fs::directory_iterator(work / "Puzzles/images_thumbnail")) {
+    const std::string name = e.path().filename().string();
+    drawn["Puzzles/images_thumbnail/" + name] = wideToUtf8(pictures::puzzles::Tile::makeTitle(utf8ToWide(name)));
+    EXPECT_TRUE(ofIsPictureFile((work / "Puzzles/images" / name).string())) << name << " has no picture to play";
+  }
+  const fs::path strip = data / "games_data/Coloring/paintingImages";
+  std::set<std::string> listed;  // the painting list's files
+  TiXmlDocument list;
+  ASSERT_TRUE(list.LoadFile((data / "games_data/Coloring/painting_list.xml").string().c_str()));
+  for (const TiXmlElement* g = list.FirstChildElement("game"); g; g = g->NextSiblingElement("game")) {
+    if (g->GetText() != nullptr) listed.insert(g->GetText());
+  }
+  for (const fs::directory_entry& e : fs::directory_iterator(strip)) {
+    if (!ofIsPictureFile(e.path().string())) continue;
+    const std::string name = e.path().filename().string();
+    drawn["games_data/Coloring/paintingImages/" + name] = e.path().stem().string();
+    EXPECT_EQ(listed.count(name), 1u) << name << " is not in the painting list";
+  }
+  EXPECT_EQ(drawn.size(), 6u + 7u);
+  std::string lines;
+  for (const auto& [file, name] : drawn) {
+    if (name.empty() || (hasLatinLetter(name) && !allowed(name))) lines += "  " + file + ": \"" + name + "\"\n";
+  }
+  EXPECT_TRUE(lines.empty()) << "names drawn that are no words of the system's:\n" << lines;
 }

@@ -39,8 +39,8 @@ const Words kColoring[] = {
     {"games_data/Coloring/img/ball_background.png", "Мяч"},
     {"games_data/Coloring/img/little_chicken_background.png", "Цыплёнок"},
     {"games_data/Coloring/img/raketa_background.png", "Ракета"},
-    {"games_data/Coloring/paintingImages/ball.png", "Мяч"},
-    {"games_data/Coloring/paintingImages/tree.png", "Дерево"},
+    {"games_data/Coloring/paintingImages/Мяч.png", "Мяч"},
+    {"games_data/Coloring/paintingImages/Цветок.png", "Цветок"},
 };
 
 const Words kPuzzles[] = {

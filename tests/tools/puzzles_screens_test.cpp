@@ -27,8 +27,8 @@ using namespace picture_screens;
 const char* const kScene = "Puzzles/game.xml";
 const char* const kLevels[] = {"very_easy", "easy", "medium", "hard"};
 // The sample pictures, as the carousel lists them (oldest first).
-const char* const kPictures[] = {"Lilac_quarngames_no_delete.png", "Meadow.png", "Mint.png",
-                                 "Night_quarngames_no_delete.png"};
+const char* const kPictures[] = {"Закат_quarngames_no_delete.png", "Зима.png", "Луг.png",
+                                 "Мята_quarngames_no_delete.png"};
 
 constexpr double kTileStep = 392, kThumbnailX = 197, kMenuRowY = 70, kAddRowY = 605;
 

@@ -11,9 +11,11 @@
 // width over the title, centred anywhere on or above the lowest line of
 // their window, where they fly); then the hedgehogs in summer and
 // autumn, at the end of their "appearMoveAnimation<n>" walks, the snowman at
-// the end of his in winter, spring's duck where it starts. Winter's snow,
-// which covers all until a child rubs it away, and spring's flowers under
-// their heaps, which the spring game places itself, are left out.
+// the end of his in winter, spring's duck where it starts. Spring's flowers
+// under their heaps, which the spring game places itself, are left out.
+// Winter's snow, which lies over all but the snowman until a child rubs it
+// away, is a screen of its own: winter as it starts, the season's title and
+// the snow's hint readable, the things under the snow.
 
 #include "tests/support/SampleContent.h"
 #include "tests/tools/ScreenLayout.h"
@@ -21,7 +23,9 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -179,6 +183,24 @@ Screen seasonScreen(const fs::path& data, PictureCache& pictures, const std::str
   return screen;
 }
 
+// Winter under whole snow: its picture without the things (they lie under
+// the snow), the snow over it and the snowman over the snow.
+Screen winterUnderSnow(const fs::path& data, PictureCache& pictures, std::vector<std::string>& missing) {
+  const Screen winter = seasonScreen(data, pictures, "winter", 0, missing);
+  const auto snowman = [](const Shown& o) { return o.what == "walkers/snowman"; };
+  Screen screen;
+  screen.title = std::string(kScene) + ": winter under the snow";
+  for (const Shown& o : winter.objects) {
+    if (o.what.rfind("things/", 0) != 0 && !snowman(o)) screen.objects.push_back(o);
+  }
+  const std::string snow = pictureOf(data, "SeasonsGame/objects/winter/snow.xml", missing);
+  if (!snow.empty() && pictures.ink(snow).empty()) missing.push_back("the snow's hint");
+  screen.objects.push_back(pictureAt(pictures, "snow/winter", snow, 0, 0));
+  std::copy_if(winter.objects.begin(), winter.objects.end(), std::back_inserter(screen.objects), snowman);
+  markBackdrop(screen, pictures);
+  return screen;
+}
+
 std::vector<Screen> seasonsScreens(const fs::path& data, PictureCache& pictures, std::vector<std::string>& missing) {
   std::vector<Screen> screens;
   Screen loading = screenOfLooks(data, pictures, "SeasonsGame/load.xml", "loading", {{"*"}}, missing);
@@ -192,6 +214,7 @@ std::vector<Screen> seasonsScreens(const fs::path& data, PictureCache& pictures,
     if (kinds == 0) missing.push_back(std::string("the things of ") + season);
     for (std::size_t k = 0; k < kinds; ++k) screens.push_back(seasonScreen(data, pictures, season, k, missing));
   }
+  screens.push_back(winterUnderSnow(data, pictures, missing));
   screens.push_back(seasonScreen(data, pictures, "spring", 0, missing));
   return screens;
 }
@@ -217,8 +240,8 @@ TEST(SeasonsScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   const std::vector<Screen> screens = seasonsScreens(data, pictures, missing);
   EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
   // Loading, menu, three kinds of things in each of summer, autumn and
-  // winter, spring.
-  EXPECT_EQ(screens.size(), 2u + 3u * 3u + 1u);
+  // winter, winter under the snow, spring.
+  EXPECT_EQ(screens.size(), 2u + 3u * 3u + 1u + 1u);
   for (const Screen& screen : screens) {
     EXPECT_GE(screen.backdrop, 0) << screen.title << " has no backdrop";
     EXPECT_GE(screen.objects.size(), 3u) << screen.title;

@@ -62,10 +62,13 @@ LayerDesc seasonLayer(const std::string& name, const ObjectDesc& background) {
   return layer;
 }
 
+// The sky band along the top of summer's and winter's pictures.
+const int kSkyHeight = 240;
+
 // A season's layer with its name on a sky band along the top.
 LayerDesc seasonLayer(const ContentFolder& folder, const std::string& name, const std::string& label, Rgba fill) {
   return seasonLayer(
-      name, ownPicture(folder, labelled(ObjectDesc::image("background", 0, 0, 1920, 240, fill), label,
+      name, ownPicture(folder, labelled(ObjectDesc::image("background", 0, 0, 1920, kSkyHeight, fill), label,
                                         PlaceholderShape::Rectangle),
                        name + "_sky"));
 }
@@ -99,9 +102,9 @@ ObjectDesc lake(const ContentFolder& folder, const std::string& file, Rgba fill)
       file);
 }
 
-// Makes the lake's disc transparent in a full-frame picture, a little inside
-// its rim, so the lake below (with the water over it) shows through.
-void openLake(const std::string& path) {
+// Draws with `edit` over a picture the placeholder writer wrote.
+template <typename Edit>
+void editPicture(const std::string& path, Edit edit) {
   cairo_surface_t* picture = cairo_image_surface_create_from_png(path.c_str());
   if (cairo_surface_status(picture) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(picture);
@@ -114,13 +117,21 @@ void openLake(const std::string& path) {
   cairo_set_source_surface(cr, picture, 0, 0);
   cairo_paint(cr);
   cairo_surface_destroy(picture);
-  cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-  cairo_arc(cr, kLakeX + kLakeW / 2.0, kLakeY + kLakeH / 2.0, std::min(kLakeW, kLakeH) / 2.0 - 6, 0, 2 * M_PI);
-  cairo_fill(cr);
+  edit(cr);
   cairo_destroy(cr);
   const cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
   cairo_surface_destroy(surface);
   if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error("cannot write " + path);
+}
+
+// Makes the lake's disc transparent in a full-frame picture, a little inside
+// its rim, so the lake below (with the water over it) shows through.
+void openLake(const std::string& path) {
+  editPicture(path, [](cairo_t* cr) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_arc(cr, kLakeX + kLakeW / 2.0, kLakeY + kLakeH / 2.0, std::min(kLakeW, kLakeH) / 2.0 - 6, 0, 2 * M_PI);
+    cairo_fill(cr);
+  });
 }
 
 LayerDesc commonLayer(const ContentFolder& folder) {
@@ -303,6 +314,51 @@ std::vector<std::string> walkerFrames(const ContentFolder& folder, const std::st
   return files;
 }
 
+const Season& season(const std::vector<Season>& all, const std::string& name) {
+  const auto found = std::find_if(all.begin(), all.end(), [&](const Season& s) { return name == s.name; });
+  if (found == all.end()) throw std::logic_error("no season " + name);
+  return *found;
+}
+
+// Winter's snow covers the picture below the sky, so the season's title
+// stays readable above it. On the snow a hint says what to do, and a drift
+// lies over each place where a thing waits under it: where to begin.
+void writeSnow(const ContentFolder& folder, const std::vector<std::pair<int, int>>& places) {
+  const Rgba fill{252, 253, 255, 255};
+  ObjectDesc snow = withAlpha(
+      labelled(ObjectDesc::image("snow", 0, 0, 1920, 1080, fill), "Потри снег пальцем", PlaceholderShape::Rectangle),
+      0);
+  snow.fileName = std::string(kDir) + "img/winter_snow.png";
+  const std::string path = folder.prepare(snow.fileName);
+  writePlaceholderImage(path, snow.w, snow.h, snow.label, fill, snow.shape, 64);
+  editPicture(path, [&](cairo_t* cr) {
+    // The snow's upper edge: drifts along the foot of the sky band.
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+    cairo_move_to(cr, 0, 0);
+    for (int x = 0; x <= snow.w; x += 8) cairo_line_to(cr, x, kSkyHeight + 8 + 8 * std::sin(x * 2 * M_PI / 240));
+    cairo_line_to(cr, snow.w, 0);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    // A drift: lit from the top left, shaded toward its foot.
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    for (const auto& [x, y] : places) {
+      cairo_save(cr);
+      cairo_translate(cr, x, y + 5);
+      cairo_scale(cr, 1, 0.55);
+      cairo_pattern_t* shade = cairo_pattern_create_radial(-25, -30, 10, 0, 0, 95);
+      cairo_pattern_add_color_stop_rgb(shade, 0, 252 / 255.0, 253 / 255.0, 1);
+      cairo_pattern_add_color_stop_rgb(shade, 0.7, 230 / 255.0, 237 / 255.0, 248 / 255.0);
+      cairo_pattern_add_color_stop_rgb(shade, 1, 204 / 255.0, 215 / 255.0, 235 / 255.0);
+      cairo_set_source(cr, shade);
+      cairo_arc(cr, 0, 0, 95, 0, 2 * M_PI);
+      cairo_fill(cr);
+      cairo_pattern_destroy(shade);
+      cairo_restore(cr);
+    }
+  });
+  objectFile(folder, "winter", snow);
+}
+
 void writeObjectFiles(const ContentFolder& folder) {
   const std::vector<std::string> hedgehog = walkerFrames(folder, "hedgehog", 160, 110, {120, 90, 70, 255}, "ёж");
   const std::vector<std::string> snowman = walkerFrames(folder, "snowman", 180, 260, {240, 245, 255, 255}, "снеговик");
@@ -340,9 +396,7 @@ void writeObjectFiles(const ContentFolder& folder) {
                                          PlaceholderShape::Rectangle),
                                 0);
   objectFile(folder, "winter", ownPicture(folder, winter, "winter_bottom"));
-  ObjectDesc snow = withAlpha(
-      labelled(ObjectDesc::image("snow", 0, 0, 1920, 1080, {252, 253, 255, 255}), " ", PlaceholderShape::Rectangle), 0);
-  objectFile(folder, "winter", ownPicture(folder, snow, "winter_snow"));
+  writeSnow(folder, season(seasons(), "winter").places);
 }
 
 // ---- effect settings ----------------------------------------------------------

@@ -306,15 +306,20 @@ void writeStandaloneObjects(const ContentFolder& folder) {
 }
 
 // The strip's pictures: seven pictures listed in the painting list (two
-// pages) and a note that is no picture, which the strip passes over.
-const char* const kStripPictures[] = {"ball", "car", "fish", "house", "duck", "train", "tree"};
+// pages) and a note that is no picture, which the strip passes over. The
+// strip shows each file's name under its picture: the files are named by
+// their titles, and the list leads from a file to its picture. Listed in the
+// strip's order, which is their names' (byte for byte, as UTF-8).
+const char* const kStripPictures[] = {"ball", "train", "raketa", "fish", "dog", "duck", "flower"};
+
+std::string stripFile(const char* picture) { return std::string(titleOf(picture)) + ".png"; }
 
 void writeStrip(const ContentFolder& folder) {
-  const Rgba fills[] = {{240, 120, 110, 255}, {120, 170, 230, 255}, {120, 200, 200, 255}, {230, 190, 120, 255},
-                        {250, 220, 90, 255},  {200, 150, 220, 255}, {110, 190, 110, 255}};
+  const Rgba fills[] = {{240, 120, 110, 255}, {200, 150, 220, 255}, {120, 170, 230, 255}, {120, 200, 200, 255},
+                        {230, 190, 120, 255}, {250, 220, 90, 255},  {110, 190, 110, 255}};
   static_assert(std::size(fills) == std::size(kStripPictures), "a fill for every strip picture");
   for (std::size_t i = 0; i < std::size(kStripPictures); ++i) {
-    writePlaceholderImage(folder.prepare(kDir + "paintingImages/" + kStripPictures[i] + ".png"), 320, 200,
+    writePlaceholderImage(folder.prepare(kDir + "paintingImages/" + stripFile(kStripPictures[i])), 320, 200,
                           titleOf(kStripPictures[i]), fills[i]);
   }
   folder.writeText(kDir + "paintingImages/zz_notes.txt", "not a picture\n");
@@ -324,7 +329,7 @@ void writeStrip(const ContentFolder& folder) {
   for (const char* picture : kStripPictures) {
     TiXmlElement* game = new TiXmlElement("game");
     game->SetAttribute("id", picture);
-    game->LinkEndChild(new TiXmlText(std::string(picture) + ".png"));
+    game->LinkEndChild(new TiXmlText(stripFile(picture)));
     doc.LinkEndChild(game);
   }
   const std::string list = folder.prepare(kDir + "painting_list.xml");

@@ -208,13 +208,15 @@ ofPixels samplePicture(int index, int side) {
 // Six pictures and their thumbnails, written oldest first (their
 // modification times an hour apart, so the carousel shows them in order).
 void writeSampleStore(const ContentFolder& folder) {
-  // Their names sort as their times do, so a copy that loses the times
-  // (a plain copy of the data folder) still lists them alike.
-  const char* const names[] = {"Lilac_quarngames_no_delete.png", "Meadow.png", "Mint.png",
-                               "Night_quarngames_no_delete.png", "Sunset.png", "Winter.png"};
+  // The carousel shows each name (less its extension and the no-delete
+  // mark) under its picture: they are the child's words. They sort as their
+  // times do (byte for byte, as UTF-8), so a copy that loses the times (a
+  // plain copy of the data folder) still lists them alike.
+  const char* const names[] = {"Закат_quarngames_no_delete.png", "Зима.png", "Луг.png",
+                               "Мята_quarngames_no_delete.png", "Ночь.png", "Сирень.png"};
   const time_t base = 1704067200;  // 2024-01-01 00:00 UTC
   for (int i = 0; i < 6; ++i) {
-    const int schemes[] = {4, 0, 5, 1, 2, 3};
+    const int schemes[] = {2, 3, 0, 5, 1, 4};
     const ofPixels picture = samplePicture(schemes[i], 1068);
     ofPixels thumbnail = picture;
     thumbnail.resize(350, 350, OF_INTERPOLATE_BICUBIC);

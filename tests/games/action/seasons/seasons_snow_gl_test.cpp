@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "effects/blur_mask/ofxBlurMask.h"
+#include "ofImage.h"
+#include "ofPixels.h"
 #include "tests/games/action/seasons/SeasonsGLFixture.h"
 
 using namespace action::seasons;
@@ -18,17 +20,25 @@ namespace {
 
 class SeasonsSnowTest : public seasons_test::SeasonsGLTest {
  protected:
+  void SetUp() override {
+    SeasonsGLTest::SetUp();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(ofLoadImage(snow, kSnowPicture));
+    ASSERT_TRUE(ofLoadImage(sky, kSkyPicture));
+  }
   void chooseWinter() { choose(SeasonsMenu::Winter); }
-  // The smallest alpha of the snow's copy.
+  // The smallest alpha of the snow's copy below the sky band (the snow lies
+  // under the sky).
   int leastCopyAlpha() {
     std::vector<unsigned char> rgba;
     game->snowCopy().readToRGBA(rgba);
+    const std::size_t below = static_cast<std::size_t>((sky.getHeight() / 10 + 2) * game->snowCopy().getWidth()) * 4;
     int least = 255;
-    for (std::size_t i = 3; i < rgba.size(); i += 4) least = std::min<int>(least, rgba[i]);
-    return rgba.empty() ? -1 : least;
+    for (std::size_t i = below + 3; i < rgba.size(); i += 4) least = std::min<int>(least, rgba[i]);
+    return rgba.size() <= below ? -1 : least;
   }
-  // How far the game's frame at native (x, y) is from the snow's colour: the
-  // largest difference of the three channels.
+  // How far the game's frame at native (x, y) is from the snow picture's
+  // colour there: the largest difference of the three channels.
   int offSnow(float x, float y) {
     std::vector<unsigned char> rgba;
     ofFbo* frame = game->frameBuffer();
@@ -36,13 +46,42 @@ class SeasonsSnowTest : public seasons_test::SeasonsGLTest {
     frame->readToRGBA(rgba);
     const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(frame->getWidth()) +
                            static_cast<std::size_t>(x)) * 4;
+    const ofColor c = snow.getColor(static_cast<int>(x), static_cast<int>(y));
+    const int own[3] = {c.r, c.g, c.b};
     int most = 0;
-    for (int c = 0; c < 3; ++c) most = std::max(most, std::abs(int(rgba.at(i + c)) - int(kSnow[c])));
+    for (int k = 0; k < 3; ++k) most = std::max(most, std::abs(int(rgba.at(i + k)) - own[k]));
     return most;
   }
 
-  static constexpr unsigned char kSnow[3] = {252, 253, 255};  // the sample content's snow
+  // The sample content's snow and winter's sky band, with the season's title.
+  static constexpr const char* kSnowPicture = "SeasonsGame/img/winter_snow.png";
+  static constexpr const char* kSkyPicture = "SeasonsGame/img/winter_sky.png";
+  ofPixels snow, sky;
 };
+
+// Winter starts under whole snow, and its title reads above it: the frame
+// shows the sky band's picture where its title's letters are (the black
+// pixels of winter_sky.png), not snow.
+TEST_F(SeasonsSnowTest, TheTitleReadsAboveTheSnow) {
+  chooseWinter();
+  ASSERT_TRUE(until([&] { return game->state() == SeasonsState::Collect; }));
+  frame();
+  const std::vector<unsigned char> rgba = framePixels();
+  ASSERT_EQ(rgba.size(), 1920u * 1080u * 4u);
+  std::size_t letters = 0, shown = 0;
+  for (int y = 0; y < sky.getHeight(); ++y) {
+    for (int x = 0; x < sky.getWidth(); ++x) {
+      const ofColor c = sky.getColor(x, y);
+      if (c.r != 0 || c.g != 0 || c.b != 0) continue;
+      ++letters;
+      const ofColor f = at(rgba, x, y);
+      shown += std::max({f.r, f.g, f.b}) < 60;
+    }
+  }
+  EXPECT_GT(letters, 500u) << "the sky band carries the title";
+  EXPECT_GT(shown, letters * 95 / 100) << shown << " of the title's " << letters << " letter pixels show";
+  EXPECT_GT(leastCopyAlpha(), 100) << "the snow lies below the sky";
+}
 
 // Winter starts under whole snow, and a finger held while the snow falls and
 // the snowman walks in leaves no trace. Rubbed in play, the snow is cut away

@@ -69,8 +69,10 @@ TEST_F(TapeFixture, SevenPicturesMakeTwoPagesInPathOrder) {
   ASSERT_EQ(tape.cells().size(), 7u);
   EXPECT_EQ(tape.pageCount, 2);
   EXPECT_EQ(tape.page, 0);
-  const std::vector<std::wstring> names = {L"ball.png",  L"car.png",   L"duck.png", L"fish.png",
-                                           L"house.png", L"train.png", L"tree.png"};
+  // The sample strip's files are named by what they show: UTF-8 names in
+  // byte order.
+  const std::vector<std::wstring> names = {L"Мяч.png",    L"Поезд.png", L"Ракета.png", L"Рыбка.png",
+                                           L"Собака.png", L"Утка.png",  L"Цветок.png"};
   for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(tape.cells()[i].fileName, names[i]);
   const TapeImageCell& seventh = tape.cells()[6];
   EXPECT_FLOAT_EQ(seventh.slot.x, 1515);
@@ -79,7 +81,7 @@ TEST_F(TapeFixture, SevenPicturesMakeTwoPagesInPathOrder) {
   const TapeImageCell& first = tape.cells()[0];
   EXPECT_FLOAT_EQ(first.x, (455 - 320) / 2.0f);
   EXPECT_FLOAT_EQ(first.y, (256 - 200) / 2.0f);
-  EXPECT_EQ(first.label, L"ball.png");
+  EXPECT_EQ(first.label, L"Мяч.png");
   EXPECT_GT(first.labelY, first.y + 200 + 15);
   EXPECT_FLOAT_EQ(tape.scroll, 0);
 }
@@ -145,8 +147,8 @@ TEST_F(TapeFixture, DragsMoveTheContentWithTheFinger) {
 }
 
 TEST_F(TapeFixture, ATapIsReportedOnceItsAnimationHasPlayed) {
-  const ofVec2f car = middle(1);
-  const int x = static_cast<int>(car.x), y = static_cast<int>(car.y);
+  const ofVec2f train = middle(1);
+  const int x = static_cast<int>(train.x), y = static_cast<int>(train.y);
   tape.mousePressed(x, y);
   tape.mouseReleased(x + 1, y);
   frame();
@@ -160,7 +162,7 @@ TEST_F(TapeFixture, ATapIsReportedOnceItsAnimationHasPlayed) {
   tape.mousePressed(static_cast<int>(middle(0).x), static_cast<int>(middle(0).y));
   tape.mouseReleased(static_cast<int>(middle(0).x), static_cast<int>(middle(0).y));
   for (int i = 0; i < 60 && clicked.empty(); ++i) frame();
-  ASSERT_EQ(clicked, (std::vector<std::wstring>{L"car.png"}));
+  ASSERT_EQ(clicked, (std::vector<std::wstring>{L"Поезд.png"}));
   for (int i = 0; i < 60; ++i) frame();
   EXPECT_EQ(clicked.size(), 1u);
   tape.mouseMoved(static_cast<int>(middle(0).x), static_cast<int>(middle(0).y));

@@ -21,7 +21,7 @@ TEST_F(PuzzlesGameTest, TheFirstMenuSelectsTheOldestPictureAndTakesTapsOnlyOnceI
   EXPECT_FALSE(game->isAnimationRunning("button_add_image_menu_button_scale"));
   ASSERT_TRUE(settle());
   EXPECT_EQ(game->phase(), PuzzlesPhase::Ready);
-  EXPECT_EQ(carousel().selectedFileName, L"Lilac_quarngames_no_delete.png");
+  EXPECT_EQ(carousel().selectedFileName, L"Закат_quarngames_no_delete.png");
   EXPECT_EQ(carousel().tileCount(), 6);
 }
 
@@ -159,7 +159,7 @@ TEST_F(PuzzlesGameTest, AStoredPictureOfAnotherSizeIsScaledToTheBoardAndAnUnread
   ofPixels small;
   small.allocate(300, 200, 3);
   small.setColor(ofColor(10, 200, 30));
-  ASSERT_TRUE(ofSaveImage(small, pictures + "Lilac_quarngames_no_delete.png"));
+  ASSERT_TRUE(ofSaveImage(small, pictures + "Закат_quarngames_no_delete.png"));
   tapButton("main_menu", "play");
   ASSERT_TRUE(until([&] { return game->screen() == PuzzlesScreen::Game && game->atRest(); }));
   EXPECT_EQ(game->picture().getWidth(), 1068);
@@ -168,7 +168,7 @@ TEST_F(PuzzlesGameTest, AStoredPictureOfAnotherSizeIsScaledToTheBoardAndAnUnread
   ASSERT_TRUE(settle());
 
   LogRecorder log;
-  std::filesystem::remove(pictures + "Lilac_quarngames_no_delete.png");
+  std::filesystem::remove(pictures + "Закат_quarngames_no_delete.png");
   tapButton("main_menu", "play");
   for (int i = 0; i < 60; ++i) frame();
   EXPECT_EQ(game->screen(), PuzzlesScreen::Menu);

@@ -410,12 +410,12 @@ TEST_F(AddImageTest, NoClosesTheConfirmationAndKeepsThePicture) {
   EXPECT_EQ(game->deleteDialogTarget(), 0);
   EXPECT_TRUE(game->pendingDeleteName().empty());
   EXPECT_EQ(carousel().tileCount(), 6);
-  EXPECT_TRUE(std::filesystem::exists(work.path() + "/Puzzles/images/Meadow.png"));
-  EXPECT_TRUE(std::filesystem::exists(work.path() + "/Puzzles/images_thumbnail/Meadow.png"));
+  EXPECT_TRUE(std::filesystem::exists(work.path() + "/Puzzles/images/Зима.png"));
+  EXPECT_TRUE(std::filesystem::exists(work.path() + "/Puzzles/images_thumbnail/Зима.png"));
   // Closed, the screen's buttons act again: the next request names its own
   // picture.
   pressRemove(3);
-  EXPECT_EQ(game->pendingDeleteName(), L"Mint.png");
+  EXPECT_EQ(game->pendingDeleteName(), L"Луг.png");
 }
 
 TEST_F(AddImageTest, DeletingThePictureAddedOnThisVisitBringsTheMenuBackAtItsStart) {
@@ -457,26 +457,26 @@ TEST_F(AddImageTest, ARemoveButtonTakesTheGamesPress) {
   EXPECT_EQ(game->deleteDialogTarget(), 0);
   EXPECT_TRUE(game->pendingDeleteName().empty());
   tap(removeSpot(2));
-  EXPECT_EQ(game->pendingDeleteName(), L"Meadow.png");
+  EXPECT_EQ(game->pendingDeleteName(), L"Зима.png");
   EXPECT_EQ(game->deleteDialogTarget(), 1);
 }
 
 TEST_F(AddImageTest, AProtectedPictureHasNoRemoveButtonAndAnOtherIsDeletedAfterYes) {
   enterAddScreen();
   CarouselManager& c = carousel();
-  // Key 1 is "Lilac_quarngames_no_delete.png", key 2 "Meadow.png".
+  // Key 1 is "Закат_quarngames_no_delete.png", key 2 "Зима.png".
   EXPECT_FALSE(c.findTile(1)->removeButton().enabled);
   RemoveButton& remove = c.findTile(2)->removeButton();
   ASSERT_TRUE(remove.enabled);
   remove.pressAt(remove.x + remove.originX, remove.y + remove.originY);
   ASSERT_TRUE(settle());
-  EXPECT_EQ(game->pendingDeleteName(), L"Meadow.png");
+  EXPECT_EQ(game->pendingDeleteName(), L"Зима.png");
   EXPECT_EQ(game->deleteDialogTarget(), 1);
   tapButton("add", "yes_del");
   ASSERT_TRUE(settle());
   EXPECT_EQ(c.tileCount(), 5);
-  EXPECT_FALSE(std::filesystem::exists(work.path() + "/Puzzles/images/Meadow.png"));
-  EXPECT_FALSE(std::filesystem::exists(work.path() + "/Puzzles/images_thumbnail/Meadow.png"));
+  EXPECT_FALSE(std::filesystem::exists(work.path() + "/Puzzles/images/Зима.png"));
+  EXPECT_FALSE(std::filesystem::exists(work.path() + "/Puzzles/images_thumbnail/Зима.png"));
   EXPECT_EQ(c.findTile(3)->getIndex(), 1) << "the next tile follows the first now";
 }
 
