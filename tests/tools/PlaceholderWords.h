@@ -4,9 +4,9 @@
 // pixel, the placeholder the writers draw at its size and fill with that
 // word on it, in one of their shapes. The fill is read a quarter down the
 // picture's middle, above its label; a sprite strip is drawn as the writers
-// draw strips, each frame with its number. Pictures are compared pixel by
-// pixel rather than by their label's ink, so a JPEG (which keeps no pixel
-// exactly black or white) is read as well as a PNG.
+// draw strips. Pictures are compared pixel by pixel rather than by their
+// label's ink, so a JPEG (which keeps no pixel exactly black or white) is
+// read as well as a PNG.
 
 #include "tests/support/TempFolder.h"
 #include "tests/tools/ScreenPictures.h"

@@ -29,12 +29,14 @@ namespace screen_layout {
 namespace fs = std::filesystem;
 using namespace screen_pictures;
 
-// An object as a screen shows it: where its picture is drawn and at what
-// scale.
+// An object as a screen shows it: where its picture is drawn, at what scale
+// and with what alpha (a see-through object hides nothing: what lies under
+// it shows through).
 struct Shown {
   std::string what;  // "layer/object"
   std::string file;
   double x = 0, y = 0, scaleX = 1, scaleY = 1;
+  int alpha = 255;
 };
 
 struct Screen {
@@ -188,12 +190,18 @@ inline std::string ownPicturesAndTitleFaults(const fs::path& data, const std::ve
   return lines;
 }
 
-// Whether the shown object's picture hides the screen point.
-inline bool hides(const Shown& o, PictureCache& pictures, double x, double y) {
+// Whether the shown object's picture covers the screen point (at its own
+// alpha, whatever the object is drawn with).
+inline bool covers(const Shown& o, PictureCache& pictures, double x, double y) {
   const Picture& p = pictures.picture(o.file);
   const double u = (x - o.x) / o.scaleX, v = (y - o.y) / o.scaleY;
   if (u < 0 || v < 0 || u >= p.w || v >= p.h) return false;
   return p.alpha(static_cast<int>(u), static_cast<int>(v)) >= kOpaqueAlpha;
+}
+
+// Whether the shown object hides the screen point: covers it, drawn opaque.
+inline bool hides(const Shown& o, PictureCache& pictures, double x, double y) {
+  return o.alpha >= 255 && covers(o, pictures, x, y);
 }
 
 // How wide the backdrop's frame is on each side: from each edge, along the
@@ -234,8 +242,9 @@ inline Frame frameOf(const Shown& backdrop, PictureCache& pictures) {
   return f;
 }
 
-// What is wrong on the screen, one line each: labels off their own picture
-// or hidden by a later picture, objects over the backdrop's frame.
+// What is wrong on the screen, one line each: labels off their own picture,
+// hidden by a later picture or showing through a see-through one that no
+// opaque picture hides, objects over the backdrop's frame.
 inline std::vector<std::string> faultsOf(const Screen& screen, PictureCache& pictures) {
   std::vector<std::string> faults;
   for (std::size_t i = 0; i < screen.objects.size(); ++i) {
@@ -265,15 +274,33 @@ inline std::vector<std::string> faultsOf(const Screen& screen, PictureCache& pic
         break;
       }
     }
+    std::vector<bool> hiddenAt(ink.pixels.size(), false);
     for (std::size_t j = i + 1; j < screen.objects.size(); ++j) {
       const Shown& later = screen.objects[j];
       std::size_t hidden = 0;
-      for (const auto& [x, y] : ink.pixels) {
-        hidden += hides(later, pictures, o.x + (x + 0.5) * o.scaleX, o.y + (y + 0.5) * o.scaleY);
+      for (std::size_t k = 0; k < ink.pixels.size(); ++k) {
+        const auto& [x, y] = ink.pixels[k];
+        if (!hides(later, pictures, o.x + (x + 0.5) * o.scaleX, o.y + (y + 0.5) * o.scaleY)) continue;
+        ++hidden;
+        hiddenAt[k] = true;
       }
       if (hidden > 0) {
         faults.push_back(o.what + ": " + std::to_string(hidden) + " of its label's " +
                          std::to_string(ink.pixels.size()) + " ink pixels hidden by " + later.what);
+      }
+    }
+    for (std::size_t j = i + 1; j < screen.objects.size(); ++j) {
+      const Shown& later = screen.objects[j];
+      if (later.alpha >= 255) continue;
+      std::size_t through = 0;
+      for (std::size_t k = 0; k < ink.pixels.size(); ++k) {
+        const auto& [x, y] = ink.pixels[k];
+        through += !hiddenAt[k] && covers(later, pictures, o.x + (x + 0.5) * o.scaleX, o.y + (y + 0.5) * o.scaleY);
+      }
+      if (through > 0) {
+        faults.push_back(o.what + ": " + std::to_string(through) + " of its label's " +
+                         std::to_string(ink.pixels.size()) + " ink pixels show through " + later.what +
+                         ", drawn at alpha " + std::to_string(later.alpha));
       }
     }
   }

@@ -80,7 +80,7 @@ TEST(ContentWords, NoPictureOfTheSampleContentShowsANameInLatinLetters) {
 }
 
 // The watcher is told each label as printed, a sprite strip's once per
-// frame.
+// frame: the same on every frame.
 TEST(ContentWords, TheWatcherHearsEveryLabelAsPrinted) {
   using namespace content_words;
   TempFolder folder;
@@ -90,7 +90,7 @@ TEST(ContentWords, TheWatcherHearsEveryLabelAsPrinted) {
     writeSpriteStrip((root / "b.png").string(), 40, 40, 2, "Корова", Rgba{});
   });
   EXPECT_EQ(labels,
-            (std::map<std::string, std::set<std::string>>{{"a.png", {"Играть"}}, {"b.png", {"Корова 1", "Корова 2"}}}));
+            (std::map<std::string, std::set<std::string>>{{"a.png", {"Играть"}}, {"b.png", {"Корова"}}}));
   // The watcher it replaced hears again once it is given back.
   std::set<std::string> outer;
   const PlaceholderLabelWatcher before =

@@ -13,7 +13,8 @@
 // - the play screen: the pad, the add-robot button with its caption, the
 //   in-game menu's button with its caption;
 // - the in-game menu open: the play screen dimmed under its five buttons,
-//   slid in with their captions, the return button with its caption;
+//   slid in with their captions, the return button with its caption; the
+//   same over the dimmed pad with both toggles off (drawn see-through);
 // - the add-robot menu: the play screen dimmed under the add-robot button,
 //   its caption and the arrows popped in beside the robots to choose.
 // The map, its command strip and the robots are drawn by the game, not from
@@ -27,7 +28,12 @@
 #include <gtest/gtest.h>
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace robot_game_screens {
@@ -37,6 +43,7 @@ using namespace screen_layout;
 const char* const kGame = "Robby/game.xml";
 constexpr int kInstructionPages = 5;
 constexpr double kPageWidth = 1920;
+constexpr int kToggleOffAlpha = 100;  // the in-game menu's toggle while off
 
 struct Listed {
   const char* title;
@@ -78,6 +85,20 @@ std::vector<Screen> robotScreens(const fs::path& data, PictureCache& pictures) {
     for (const Shown& o : screens.back().objects) found += " " + o.what;
     EXPECT_EQ(screens.back().objects.size(), l.objects) << l.title << ":" << found;
   }
+  // The in-game menu over the pad it dims, with both its toggles off: the
+  // game draws them see-through then (alpha 100), and nothing that reads on
+  // the pad may show through them.
+  std::vector<std::string> overPad = {"game/background", "controller/*"};
+  overPad.insert(overPad.end(), menuOpen.begin() + 1, menuOpen.end());
+  screens.push_back(screenOf(data, pictures, kGame, "the in-game menu open over the pad, its toggles off", overPad));
+  int toggles = 0;
+  for (Shown& o : screens.back().objects) {
+    if (o.what != "game_menu/show_path_button" && o.what != "game_menu/show_history") continue;
+    o.alpha = kToggleOffAlpha;
+    ++toggles;
+  }
+  EXPECT_EQ(toggles, 2);
+  EXPECT_EQ(screens.back().objects.size(), 27u);
   for (int page = 1; page <= kInstructionPages; ++page) {
     std::vector<std::string> globs = {"instruction_menu/background", "instruction_menu/" + std::to_string(page),
                                       "instruction_menu/button_*", "instruction_menu/label_*"};
@@ -106,9 +127,12 @@ TEST(RobotGameScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   ASSERT_FALSE(data.empty()) << "make-sample-content failed";
   PictureCache pictures(data);
   const std::vector<Screen> screens = robotScreens(data, pictures);
-  EXPECT_EQ(screens.size(), 11u);
+  EXPECT_EQ(screens.size(), 12u);
   std::size_t labels = 0;
-  const std::string lines = screenFaults(screens, pictures, {}, labels);
+  const std::vector<KnownFault> known = {
+      {"*in-game menu open over the pad*", "controller/*hidden by game_menu/*",
+       "the open menu's buttons and captions stand over the dimmed pad on purpose"}};
+  const std::string lines = screenFaults(screens, pictures, known, labels);
   EXPECT_GT(labels, 30u);
   EXPECT_TRUE(lines.empty()) << lines;
 }
@@ -150,4 +174,126 @@ TEST(RobotGameScreens, NoPictureOfTheRobotsOrTheMenusRobotSaysItsObjectsName) {
     EXPECT_GE(read, 20) << folder;
   }
   EXPECT_TRUE(lines.empty()) << lines;
+}
+
+namespace robot_game_screens {
+
+struct Sprite {
+  std::string what;
+  Picture picture;  // the whole strip
+  int frameWidth = 0;
+  double boxX = 0, boxY = 0, boxW = 0, boxH = 0;  // the number's box in a frame
+};
+
+// The object file's picture, frame width (the picture's width when it is no
+// strip) and name.
+bool readObject(const fs::path& file, PictureCache& pictures, Sprite& sprite) {
+  TiXmlDocument doc;
+  if (!doc.LoadFile(file.string().c_str()) || doc.RootElement() == nullptr) return false;
+  const TiXmlElement* o = doc.RootElement();
+  sprite.what = childText(o, "name");
+  sprite.picture = pictures.picture(childText(o, "fileName"));
+  sprite.frameWidth = childText(o, "type_resource") == "animation_sprite"
+                          ? std::atoi(childText(o, "frame_size").c_str())
+                          : sprite.picture.w;
+  return !sprite.picture.empty() && sprite.frameWidth > 0;
+}
+
+// Whether a badge picture drawn centred on the robot's middle at `scale`,
+// turned by `degrees`, covers the point (dx, dy) from that middle.
+bool badgeCovers(const Picture& badge, double scale, double degrees, double dx, double dy) {
+  const double a = -degrees * M_PI / 180;
+  const double u = (dx * std::cos(a) - dy * std::sin(a)) / scale + badge.w / 2.0,
+               v = (dx * std::sin(a) + dy * std::cos(a)) / scale + badge.h / 2.0;
+  if (u < 0 || v < 0 || u >= badge.w || v >= badge.h) return false;
+  return badge.alpha(static_cast<int>(u), static_cast<int>(v)) >= kOpaqueAlpha;
+}
+
+}  // namespace robot_game_screens
+
+// A robot that stops on a checkpoint gets the checkpoint's badge for about
+// two seconds, drawn over it and centred on it: the turning rays and, on
+// top, the sign. The robot stays in sight through the badge: its words and
+// the middle of its number's box are never covered, and most of it shows, on
+// the cells of every board size, at the badge's rest and overshoot scales and
+// at every turn of the rays.
+TEST(RobotGameScreens, TheCheckpointBadgeLeavesTheRobotOnTheFlagInSight) {
+  using namespace robot_game_screens;
+  const fs::path data = test_support::sharedSampleContent();
+  ASSERT_FALSE(data.empty()) << "make-sample-content failed";
+  PictureCache pictures(data);
+  Sprite rays, sign;
+  ASSERT_TRUE(readObject(data / "Robby/objects/map_event_animation/checkpont_rays.xml", pictures, rays));
+  ASSERT_TRUE(readObject(data / "Robby/objects/map_event_animation/checkpont_like.xml", pictures, sign));
+  TiXmlDocument kinds;
+  ASSERT_TRUE(kinds.LoadFile((data / "Robby/robots.xml").string().c_str()));
+  std::vector<Sprite> robots;
+  for (const fs::path& file : filesUnder(data / "Robby/objects/robots", ".xml")) {
+    Sprite robot;
+    ASSERT_TRUE(readObject(file, pictures, robot)) << file;
+    const TiXmlElement* kind = kinds.RootElement()->FirstChildElement(robot.what.c_str());
+    ASSERT_NE(kind, nullptr) << robot.what;
+    robot.boxX = attributeOf(kind, "x", 0);
+    robot.boxY = attributeOf(kind, "y", 0);
+    robot.boxW = attributeOf(kind, "w", 0);
+    robot.boxH = attributeOf(kind, "h", 0);
+    robots.push_back(robot);
+  }
+  ASSERT_EQ(robots.size(), 3u);
+  // Cell sides of boards from 4 x 3 to 10 x 8; the game scales a robot to
+  // its cell (never up) and the badge to 216-pixel cells (never up); the
+  // badge pops to 1.2 before it rests at 1.
+  const double kCells[] = {270, 216, 180, 154, 135, 120, 108};
+  std::string faults;
+  for (const Sprite& robot : robots) {
+    const Picture& p = robot.picture;
+    for (int frame = 0; frame < p.w / robot.frameWidth; ++frame) {
+      // The frame's words, the middle half of its number's box, all of it.
+      std::vector<std::pair<double, double>> words, number, body;
+      for (int y = 0; y < p.h; ++y) {
+        for (int x = 0; x < robot.frameWidth; ++x) {
+          const int u = frame * robot.frameWidth + x;
+          const double dx = x + 0.5 - robot.frameWidth / 2.0, dy = y + 0.5 - p.h / 2.0;
+          const std::uint8_t* c = p.at(u, y);
+          if (c[3] >= kOpaqueAlpha && (x + y) % 3 == 0) body.emplace_back(dx, dy);
+          if (c[3] == 255 && ((c[0] == 0 && c[1] == 0 && c[2] == 0) || (c[0] == 255 && c[1] == 255 && c[2] == 255)))
+            words.emplace_back(dx, dy);
+          if (std::abs(x + 0.5 - (robot.boxX + robot.boxW / 2)) <= robot.boxW / 4 &&
+              std::abs(y + 0.5 - (robot.boxY + robot.boxH / 2)) <= robot.boxH / 4)
+            number.emplace_back(dx, dy);
+        }
+      }
+      ASSERT_FALSE(words.empty()) << robot.what << " frame " << frame + 1 << " shows no words";
+      for (const double cell : kCells) {
+        const double rs = std::min(1.0, p.h >= robot.frameWidth ? cell / p.h : cell / robot.frameWidth);
+        const double badge = std::min(1.0, cell / 216);
+        for (const double pop : {1.0, 1.2}) {
+          const double s = badge * pop;
+          double worstBody = 0;
+          int wordsHidden = 0, numberHidden = 0;
+          for (int degrees = 0; degrees < 360; degrees += 10) {
+            const auto covered = [&](double dx, double dy) {
+              return badgeCovers(rays.picture, s, degrees, dx * rs, dy * rs) ||
+                     badgeCovers(sign.picture, s, 0, dx * rs, dy * rs);
+            };
+            for (const auto& [dx, dy] : words) wordsHidden += covered(dx, dy);
+            for (const auto& [dx, dy] : number) numberHidden += covered(dx, dy);
+            if (degrees % 30 == 0) {
+              int hidden = 0;
+              for (const auto& [dx, dy] : body) hidden += covered(dx, dy);
+              worstBody = std::max(worstBody, static_cast<double>(hidden) / body.size());
+            }
+          }
+          std::ostringstream line;
+          line << robot.what << " frame " << frame + 1 << " on a " << cell << "-pixel cell, the badge at " << pop
+               << ":";
+          if (wordsHidden > 0) line << " " << wordsHidden << " ink pixels of its words covered;";
+          if (numberHidden > 0) line << " " << numberHidden << " pixels of its number's box covered;";
+          if (worstBody > 0.3) line << " " << static_cast<int>(worstBody * 100) << " % of it covered;";
+          if (wordsHidden > 0 || numberHidden > 0 || worstBody > 0.3) faults += "  " + line.str() + "\n";
+        }
+      }
+    }
+  }
+  EXPECT_TRUE(faults.empty()) << faults;
 }

@@ -91,6 +91,30 @@ void drawCell(cairo_t* cr, double x, double y, double w, double h, const std::st
   drawLabel(cr, x, y, w, h, label, fill, labelSize);
 }
 
+// A row of lights under a sprite frame's label, one per frame, the frame's
+// own lit: the light runs along the row as the sprite plays, while the label
+// stays the same. Lit and unlit lights are neither black nor white, so they
+// never read as the label's ink.
+void drawRunningLights(cairo_t* cr, double x, double y, double w, double h, int frames, int lit, Rgba fill) {
+  const double luminance = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b;
+  const double on = luminance > 140 ? 0.15 : 0.92;  // contrasting, as the label's ink
+  const double row = 0.7 * w, step = row / frames;
+  const double radius = std::max(2.0, std::min(step * 0.32, h * 0.05));
+  const double cy = y + h * 0.8;
+  for (int k = 0; k < frames; ++k) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + (w - row) / 2 + step * (k + 0.5), cy, radius, 0, 2 * M_PI);
+    if (k == lit) {
+      cairo_set_source_rgb(cr, on, on * 0.9, on * 0.5);
+      cairo_fill(cr);
+    } else {
+      cairo_set_source_rgb(cr, fill.r / 510.0, fill.g / 510.0, fill.b / 510.0);
+      cairo_set_line_width(cr, std::max(1.0, radius * 0.35));
+      cairo_stroke(cr);
+    }
+  }
+}
+
 void save(cairo_surface_t* surface, const std::string& path) {
   cairo_surface_flush(surface);
   if (endsWith(path, ".png")) {
@@ -165,9 +189,9 @@ void writeSpriteStrip(const std::string& path, int w, int h, int frames, const s
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w * frames, h);
   cairo_t* cr = cairo_create(surface);
   for (int i = 0; i < frames; ++i) {
-    const std::string frameLabel = label + " " + std::to_string(i + 1);
-    tellLabel(path, frameLabel);
-    drawCell(cr, i * w, 0, w, h, frameLabel, fill, PlaceholderShape::Rounded);
+    tellLabel(path, label);
+    drawCell(cr, i * w, 0, w, h, label, fill, PlaceholderShape::Rounded);
+    drawRunningLights(cr, i * w, 0, w, h, frames, i, fill);
   }
   cairo_destroy(cr);
   save(surface, path);

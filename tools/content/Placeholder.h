@@ -36,12 +36,13 @@ struct PlaceholderLine {
 void writePlaceholderPanel(const std::string& path, int w, int h, Rgba fill, PlaceholderShape shape,
                            const std::vector<PlaceholderLine>& lines);
 
-// A horizontal strip of `frames` pictures, each labelled with its frame number,
-// for animated sprites (frame size = w).
+// A horizontal strip of `frames` pictures for animated sprites (frame size =
+// w): each shows the same label, and under it a row of lights whose lit one
+// runs along from frame to frame.
 void writeSpriteStrip(const std::string& path, int w, int h, int frames, const std::string& label, Rgba fill);
 
 // Told the file and the label of every picture written above (a sprite
-// strip's label once per frame, as printed); tests read from it which words
+// strip's label once per frame); tests read from it which words
 // the content shows. Returns the watcher it replaces; an empty one stops
 // watching. Not for use while pictures are written on other threads.
 using PlaceholderLabelWatcher = std::function<void(const std::string& path, const std::string& label)>;

@@ -15,6 +15,7 @@
 
 #include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
+#include "tools/robot_game/CheckpointBadge.h"
 #include "tools/robot_game/RobotScreenContent.h"
 
 namespace fs = std::filesystem;
@@ -242,8 +243,8 @@ const std::vector<std::string>& robotKinds() {
 std::vector<LayerDesc> robotCoreLayers() {
   using namespace robot_content;
   LayerDesc robots("robots");
-  // The robots say their colour (their frames add their number), as the
-  // add-robot menu names them.
+  // The robots say their colour on every frame, as the add-robot menu names
+  // them; a light runs under it as they drive.
   ObjectDesc blue = sprite("robot_blue", 180, 180, 4, 100, kBlue);
   blue.label = "Синий";
   robots.objects.push_back(blue);
@@ -274,11 +275,12 @@ std::vector<LayerDesc> robotCoreLayers() {
   events.objects.push_back(stopBackground);
   events.objects.push_back(finishBackground);
   // What a robot's arrival shows: rays behind a sign, the sign saying what
-  // happened.
+  // happened. The checkpoint's badge stands on the robot, which stays in
+  // sight through it: its pictures are drawn apart (writeCheckpointBadge).
   for (auto [name, size, colour, label] :
        {std::tuple{"finish_rays", 600, kYellow, " "}, std::tuple{"finish_like", 300, kGreen, "Финиш!"},
         std::tuple{"stop", 200, kRed, "Стоп"}, std::tuple{"checkpont_rays", 240, kYellow, " "},
-        std::tuple{"checkpont_like", 120, kOrange, "✓"}}) {
+        std::tuple{"checkpont_like", 240, kOrange, " "}}) {
     ObjectDesc o = transparent(ObjectDesc::image(name, 0, 0, size, size, colour));
     o.shape = PlaceholderShape::Disc;
     o.label = label;
@@ -366,6 +368,7 @@ void writeRobotContent(ContentBuild& build) {
   writeAnimationFile(folder, "Robby/animations.xml", animations);
   int order = kRobotCoreLayerOrder;
   for (LayerDesc& layer : robotCoreLayers()) {
+    if (layer.name == "map_event_animation") writeCheckpointBadge(folder, layer);
     if (layer.name == "sounds") {
       for (ObjectDesc& sound : robotScreenSounds()) layer.objects.push_back(std::move(sound));
     }

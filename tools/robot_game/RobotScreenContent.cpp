@@ -104,9 +104,12 @@ LayerDesc gameMenuLayer() {
                                                        {"show_path_button", "Показать путь"},
                                                        {"close_button", "Закрыть карту"},
                                                        {"description_button", "Описание карты"}};
+  // Each caption is a bar that runs on under its button: the game dims a
+  // toggle that is off (draws it see-through), and the bar keeps the dimmed
+  // pad under it from showing through.
   float y = 200;
   for (auto [name, text] : items) {
-    layer.objects.push_back(caption(std::string(name) + "_text", 1380, y + 26, 280, 48, text));
+    layer.objects.push_back(caption(std::string(name) + "_text", 1200, y, 580, 100, text));
     layer.objects.push_back(button(name, 1680, y, 100, 100, kBlue, " "));
     y += 130;
   }
