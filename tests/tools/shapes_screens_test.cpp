@@ -497,5 +497,8 @@ TEST(AmusingShapesScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
         "the belt runs across the screen from edge to edge"},
        {"* well done", "box_*: * hidden by win/*", "the rays and the sign grow over the finished level"},
        {"* well done", "covers/*: * hidden by win/*", "the rays and the sign grow over the finished level"},
-       {"* well done", "covers/*: * hidden by covers/*", "the covers put in one box lie one on another"}});
+       {"* well done", "covers/*: * hidden by covers/*", "the covers put in one box lie one on another"},
+       {"* well done", "eyes/*: * hidden by win/*", "the rays and the sign grow over the finished level"},
+       {"* well done", "eyes/*: * hidden by [ce]*/*",
+        "the covers put in one box lie one on another, with the eyes of those below"}});
 }

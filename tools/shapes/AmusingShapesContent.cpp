@@ -156,12 +156,16 @@ std::pair<double, double> eyeMiddle(PlaceholderShape outer) {
   return outer == PlaceholderShape::Triangle ? std::pair{0.11, 0.62} : std::pair{0.13, 0.32};
 }
 
-LayerDesc eyesLayer() {
+// An eye: a white disc with a dark pupil, seen on a cover of any colour.
+// Its picture is written here, by object name.
+LayerDesc eyesLayer(const ContentFolder& folder) {
   LayerDesc layer("eyes");
   for (const Cover& cover : coversWithEyes()) {
-    layer.objects.push_back(
-        transparent(labelled(ObjectDesc::image(cover.name + "_eye", 0, 0, kEyeSize, kEyeSize, Rgba{20, 20, 20, 255}),
-                             " ", PlaceholderShape::Disc)));
+    ObjectDesc eye = ObjectDesc::image(cover.name + "_eye", 0, 0, kEyeSize, kEyeSize, Rgba{250, 250, 250, 255});
+    eye.fileName = "AmusingShapes/img/" + eye.name + ".png";
+    writePlaceholderImage(folder.prepare(eye.fileName), kEyeSize, kEyeSize, "●", eye.fill, PlaceholderShape::Disc,
+                          kEyeSize * 0.75);
+    layer.objects.push_back(transparent(eye));
   }
   return layer;
 }
@@ -223,7 +227,7 @@ void writeGameScene(const ContentFolder& folder) {
   for (int i = 0; i < 6; ++i) itemBoxes.push_back({kItems[i], kItemWords[i], Rgba{200, 170, 120, 255}});
   game.layers.push_back(boxLayer("items", itemBoxes));
   game.layers.push_back(coversLayer(folder));
-  game.layers.push_back(eyesLayer());
+  game.layers.push_back(eyesLayer(folder));
   game.layers.push_back(menuLayer(folder));
   game.layers.push_back(soundsLayer());
   game.layers.push_back(winLayer());
