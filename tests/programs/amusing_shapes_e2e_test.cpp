@@ -23,10 +23,10 @@ using test_support::ScenePoint;
 namespace {
 
 // The sample content (tools/shapes/AmusingShapesContent.cpp) in mode
-// "shape": a level of three 250-wide boxes and six 110-wide covers, three
+// "shape": a level of three 250-wide boxes and six 120-wide covers, three
 // above and three below the belt, laid out by the row rule whatever their
 // order: the top covers' middles and the boxes' middles.
-const ScenePoint kTopCovers[] = {{452, 170}, {959, 170}, {1466, 170}};
+const ScenePoint kTopCovers[] = {{450, 170}, {960, 170}, {1470, 170}};
 const ScenePoint kBoxes[] = {{417, 540}, {959, 540}, {1501, 540}};
 const ScenePoint kPlay{960, 520};
 const ScenePoint kExit{1220, 840};

@@ -2,7 +2,8 @@
 // A game's screen as the layout tests see it: the picture objects of a
 // scene that the game shows together, placed as the game places them, and
 // what is wrong on it: a label off its own picture or hidden by a picture
-// drawn later, an object running into the frame of the screen's backdrop.
+// drawn later, an object running into the frame of the screen's backdrop,
+// a picture drawn on another (a cover's eye) showing off that one's shape.
 //
 // A screen's objects come from the scene's files (`screenOf`, by
 // "layer/object" globs, with layer moves; `screenOfLooks`, with the places
@@ -37,6 +38,10 @@ struct Shown {
   std::string file;
   double x = 0, y = 0, scaleX = 1, scaleY = 1;
   int alpha = 255;
+  // The index in its screen of the object whose shape this one belongs on
+  // (an eye on its cover), or -1: every pixel of it that shows lies on a
+  // pixel of that one that shows.
+  int on = -1;
 };
 
 struct Screen {
@@ -242,15 +247,41 @@ inline Frame frameOf(const Shown& backdrop, PictureCache& pictures) {
   return f;
 }
 
+// How many of the pixels of `o`'s picture that show lie off the shape of
+// `under` (where nothing of `under` shows), and how many show at all.
+inline std::pair<std::size_t, std::size_t> pixelsOff(const Shown& o, const Shown& under, PictureCache& pictures) {
+  const Picture& p = pictures.picture(o.file);
+  std::size_t off = 0, shown = 0;
+  for (int y = 0; y < p.h; ++y) {
+    for (int x = 0; x < p.w; ++x) {
+      if (p.alpha(x, y) < kOpaqueAlpha) continue;
+      ++shown;
+      off += !hides(under, pictures, o.x + (x + 0.5) * o.scaleX, o.y + (y + 0.5) * o.scaleY);
+    }
+  }
+  return {off, shown};
+}
+
 // What is wrong on the screen, one line each: labels off their own picture,
 // hidden by a later picture or showing through a see-through one that no
-// opaque picture hides, objects over the backdrop's frame.
+// opaque picture hides, objects over the backdrop's frame, pictures off the
+// shape they belong on.
 inline std::vector<std::string> faultsOf(const Screen& screen, PictureCache& pictures) {
   std::vector<std::string> faults;
   for (std::size_t i = 0; i < screen.objects.size(); ++i) {
     const Shown& o = screen.objects[i];
     const Picture& p = pictures.picture(o.file);
     if (p.empty()) continue;
+    if (o.on >= 0 && static_cast<std::size_t>(o.on) < screen.objects.size()) {
+      const Shown& under = screen.objects[static_cast<std::size_t>(o.on)];
+      const auto [off, shown] = pixelsOff(o, under, pictures);
+      if (off > 0) {
+        std::ostringstream line;
+        line << o.what << " at (" << o.x << ", " << o.y << "): " << off << " of its " << shown
+             << " pixels lie off the shape of " << under.what;
+        faults.push_back(line.str());
+      }
+    }
     const double right = o.x + p.w * o.scaleX, bottom = o.y + p.h * o.scaleY;
     const bool wholeFrame = o.x <= 0 && o.y <= 0 && right >= 1920 && bottom >= 1080;  // a backdrop of its own
     if (screen.backdrop >= 0 && !wholeFrame) {

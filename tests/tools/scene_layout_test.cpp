@@ -307,7 +307,8 @@ std::map<std::string, double> balloonOffsets(const fs::path& data, int players, 
 }
 
 // A cover with its eyes as the amusing-shapes game draws them: the cover,
-// then its eye picture at each eye's place from eyes.xml.
+// then its eye picture at each eye's place from eyes.xml, on the cover's
+// shape.
 std::vector<Screen> coversWithEyes(const fs::path& data, PictureCache& pictures) {
   std::vector<Screen> screens;
   const std::vector<SceneObject> objects = pictureObjects(data, "AmusingShapes/game.xml");
@@ -335,6 +336,7 @@ std::vector<Screen> coversWithEyes(const fs::path& data, PictureCache& pictures)
       drawn.y = attributeOf(e, (std::string(side) + "_y").c_str(), 0);
       drawn.scaleX = drawn.scaleY = 1;
       screen.objects.push_back(shownAt(drawn, pictures));
+      screen.objects.back().on = 0;
     }
     screens.push_back(screen);
   }
@@ -381,8 +383,8 @@ TEST(SceneLayout, EveryShapedPictureOfTheSampleContentLiesWholeInItsFile) {
 }
 
 // The reader tells a whole shape from a cut one: the writers' disc, rounded
-// panel and rectangle, a disc larger than its file, a glow that fades out
-// before the edge and one that does not.
+// panel, triangle, star and rectangle, a disc larger than its file, a glow
+// that fades out before the edge and one that does not.
 TEST(SceneLayout, FindsAShapeCutByItsFilesEdge) {
   using namespace screen_layout;
   TempFolder folder;
@@ -391,6 +393,8 @@ TEST(SceneLayout, FindsAShapeCutByItsFilesEdge) {
   writePlaceholderImage((at / "disc.png").string(), 300, 300, "Играть", grey, PlaceholderShape::Disc);
   writePlaceholderImage((at / "panel.png").string(), 800, 200, "Молодцы!", grey, PlaceholderShape::Rounded);
   writePlaceholderImage((at / "rectangle.png").string(), 200, 100, "", grey, PlaceholderShape::Rectangle);
+  writePlaceholderImage((at / "triangle.png").string(), 120, 100, "", grey, PlaceholderShape::Triangle);
+  writePlaceholderImage((at / "star.png").string(), 100, 120, "", grey, PlaceholderShape::Star);
   auto drawn = [&](const std::string& name, int size, const std::function<int(double)>& alphaAt) {
     ofPixels pixels;
     pixels.allocate(size, size, 4);
@@ -410,8 +414,36 @@ TEST(SceneLayout, FindsAShapeCutByItsFilesEdge) {
   int shapes = 0;
   std::vector<std::string> cut;
   for (const auto& [file, shown] : cutPictures(at, shapes)) cut.push_back(file);
-  EXPECT_EQ(shapes, 5);  // the rectangle is none
+  EXPECT_EQ(shapes, 7);  // the rectangle is none
   EXPECT_EQ(cut, (std::vector<std::string>{"big_disc.png", "hard_glow.png"}));
+}
+
+// A picture drawn on another's shape (an eye on its cover) shows off it
+// when any of its pixels lies where that one shows nothing: an eye inside
+// a disc holds, one over the disc's rim or wholly beside it does not, nor
+// does one on the clear corner of the disc's square file.
+TEST(SceneLayout, FindsAnEyeOffItsCoversShape) {
+  using namespace screen_layout;
+  TempFolder folder;
+  const fs::path at = folder.path();
+  writePlaceholderImage((at / "cover.png").string(), 110, 110, " ", Rgba{220, 50, 50, 255}, PlaceholderShape::Disc);
+  writePlaceholderImage((at / "eye.png").string(), 22, 22, " ", Rgba{20, 20, 20, 255}, PlaceholderShape::Disc);
+  PictureCache pictures(at);
+  Screen screen;
+  screen.title = "a cover with eyes";
+  screen.objects.push_back(pictureAt(pictures, "covers/cover", "cover.png", 500, 300));
+  const std::pair<std::string, std::pair<double, double>> eyes[] = {{"inside", {528, 330}},
+                                                                    {"near the rim inside", {545, 306}},
+                                                                    {"over the rim", {545, 292}},
+                                                                    {"beside", {620, 340}},
+                                                                    {"in the corner", {500, 300}}};
+  for (const auto& [name, place] : eyes) {
+    screen.objects.push_back(pictureAt(pictures, "eyes/" + name, "eye.png", place.first, place.second));
+    screen.objects.back().on = 0;
+  }
+  std::vector<std::string> off;
+  for (const std::string& fault : faultsOf(screen, pictures)) off.push_back(fault.substr(0, fault.find(" at (")));
+  EXPECT_EQ(off, (std::vector<std::string>{"eyes/over the rim", "eyes/beside", "eyes/in the corner"}));
 }
 
 TEST(SceneLayout, OnEachScreenLabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {

@@ -319,8 +319,10 @@ class AmusingShapesPlay {
     TiXmlDocument eyes;
     eyes.LoadFile((data / "AmusingShapes/eyes.xml").string().c_str());
     for (const TiXmlElement* e = eyes.FirstChildElement(); e; e = e->NextSiblingElement()) {
+      if (eyes_.count(e->Value()) != 0) continue;  // the first of a name counts
       eyes_[e->Value()] = {true, attributeOf(e, "left_x", 0), attributeOf(e, "left_y", 0), attributeOf(e, "right_x", 0),
                            attributeOf(e, "right_y", 0)};
+      withEyes_.push_back(e->Value());
     }
     TiXmlDocument offsets;
     offsets.LoadFile((data / "AmusingShapes/cover_offsets.xml").string().c_str());
@@ -330,6 +332,8 @@ class AmusingShapesPlay {
   }
 
   const SceneObjects& objects() const { return objects_; }
+  // The covers the eye file gives eyes, in its order.
+  const std::vector<std::string>& withEyes() const { return withEyes_; }
 
   // The conveyor with the boxes in a row across its middle; `covered` of
   // the covers sit in the boxes, the rest wait in the rows above and below
@@ -396,16 +400,20 @@ class AmusingShapesPlay {
     return {p.w, p.h};
   }
 
-  // A cover with its eyes, drawn right after it.
+  // A cover with its eyes, drawn right after it and on its shape.
   void cover(Screen& screen, const std::string& name, double x, double y) {
+    const std::size_t before = screen.objects.size();
     drawAt(screen, objects_, pictures_, "covers", name, static_cast<int>(x), static_cast<int>(y), missing_);
     const auto eyes = eyes_.find(name);
-    if (eyes == eyes_.end()) return;
+    if (eyes == eyes_.end() || screen.objects.size() == before) return;
+    const int on = static_cast<int>(before);
     const Eyes& e = eyes->second;
-    drawAt(screen, objects_, pictures_, "eyes", name + "_eye", static_cast<int>(x) + e.leftX,
-           static_cast<int>(y) + e.leftY, missing_);
-    drawAt(screen, objects_, pictures_, "eyes", name + "_eye", static_cast<int>(x) + e.rightX,
-           static_cast<int>(y) + e.rightY, missing_);
+    for (const auto& [dx, dy] : {std::pair{e.leftX, e.leftY}, {e.rightX, e.rightY}}) {
+      const std::size_t eye = screen.objects.size();
+      drawAt(screen, objects_, pictures_, "eyes", name + "_eye", static_cast<int>(x) + dx, static_cast<int>(y) + dy,
+             missing_);
+      if (screen.objects.size() > eye) screen.objects[eye].on = on;
+    }
   }
 
   const fs::path& data_;
@@ -413,6 +421,7 @@ class AmusingShapesPlay {
   std::string& missing_;
   SceneObjects objects_;
   std::map<std::string, Eyes> eyes_;
+  std::vector<std::string> withEyes_;
   std::map<std::string, std::pair<double, double>> offsets_;
 };
 
@@ -432,8 +441,8 @@ std::vector<Screen> amusingShapesScreens(const fs::path& data, PictureCache& pic
   const std::vector<std::string> shapeBoxes = firstOf(game.objects().namesOf("box_shape"), 3);
   const std::vector<std::string> colourBoxes = firstOf(game.objects().namesOf("box_color"), 4);
   const std::vector<std::string> itemBoxes = game.objects().namesOf("box_items");
-  std::vector<std::string> sixWithEyes;
-  for (std::size_t i = 0; i < counted.size(); i += 4) sixWithEyes.push_back(counted[i]);
+  // The covers with eyes, one of each item.
+  const std::vector<std::string> sixWithEyes = game.withEyes();
   for (const bool won : {false, true}) {
     const std::string end = won ? " well done" : "";
     const std::size_t shapesPlaced = won ? 6 : 2;
@@ -488,5 +497,8 @@ TEST(AmusingShapesScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
         "the belt runs across the screen from edge to edge"},
        {"* well done", "box_*: * hidden by win/*", "the rays and the sign grow over the finished level"},
        {"* well done", "covers/*: * hidden by win/*", "the rays and the sign grow over the finished level"},
-       {"* well done", "covers/*: * hidden by covers/*", "the covers put in one box lie one on another"}});
+       {"* well done", "covers/*: * hidden by covers/*", "the covers put in one box lie one on another"},
+       {"* well done", "eyes/*: * hidden by win/*", "the rays and the sign grow over the finished level"},
+       {"* well done", "eyes/*: * hidden by [ce]*/*",
+        "the covers put in one box lie one on another, with the eyes of those below"}});
 }

@@ -28,7 +28,27 @@ bool endsWith(const std::string& s, const std::string& tail) {
          std::equal(tail.rbegin(), tail.rend(), s.rbegin(), [](char a, char b) { return std::tolower(a) == b; });
 }
 
-void shapePath(cairo_t* cr, double x, double y, double w, double h, PlaceholderShape shape) {
+struct Box {
+  double x, y, w, h;
+};
+
+// A circle a shape holds whole: where a second shape can stand inside it.
+struct Room {
+  double cx, cy, r;
+};
+
+// The five-pointed star a box holds: one point up, as large as fits, its
+// points and notches centred in the box; the notches lie at kStarNotch of
+// the points' radius.
+constexpr double kStarNotch = 0.45;
+
+Room starIn(const Box& b) {
+  const double r = std::min(b.w / (2 * std::sin(0.4 * M_PI)), b.h / (1 + std::cos(0.2 * M_PI)));
+  return {b.x + b.w / 2, b.y + (b.h - r * (1 + std::cos(0.2 * M_PI))) / 2 + r, r};
+}
+
+void shapePath(cairo_t* cr, const Box& b, PlaceholderShape shape) {
+  const double x = b.x, y = b.y, w = b.w, h = b.h;
   switch (shape) {
     case PlaceholderShape::Rectangle:
       cairo_rectangle(cr, x, y, w, h);
@@ -46,7 +66,64 @@ void shapePath(cairo_t* cr, double x, double y, double w, double h, PlaceholderS
       cairo_close_path(cr);
       break;
     }
+    case PlaceholderShape::Triangle:
+      cairo_move_to(cr, x + w / 2, y);
+      cairo_line_to(cr, x + w, y + h);
+      cairo_line_to(cr, x, y + h);
+      cairo_close_path(cr);
+      break;
+    case PlaceholderShape::Star: {
+      const Room star = starIn(b);
+      for (int i = 0; i < 10; ++i) {
+        const double a = i * M_PI / 5, d = i % 2 == 0 ? star.r : star.r * kStarNotch;
+        cairo_line_to(cr, star.cx + d * std::sin(a), star.cy - d * std::cos(a));
+      }
+      cairo_close_path(cr);
+      break;
+    }
   }
+}
+
+// The largest circle the shape drawn in the box holds.
+Room roomOf(const Box& b, PlaceholderShape shape) {
+  switch (shape) {
+    case PlaceholderShape::Triangle: {
+      // The inscribed circle: twice the area over the perimeter.
+      const double side = std::hypot(b.w / 2, b.h), r = b.w * b.h / (b.w + 2 * side);
+      return {b.x + b.w / 2, b.y + b.h - r, r};
+    }
+    case PlaceholderShape::Star: {
+      // The circle inside the notches.
+      const Room star = starIn(b);
+      return {star.cx, star.cy, star.r * kStarNotch * std::cos(0.2 * M_PI)};
+    }
+    default:
+      return {b.x + b.w / 2, b.y + b.h / 2, std::min(b.w, b.h) / 2};
+  }
+}
+
+// The box in which the shape is drawn whole inside the circle, as large as
+// the circle allows.
+Box boxInside(const Room& c, PlaceholderShape shape) {
+  switch (shape) {
+    case PlaceholderShape::Rectangle:
+    case PlaceholderShape::Rounded: {
+      const double half = c.r / std::sqrt(2.0);
+      return {c.cx - half, c.cy - half, 2 * half, 2 * half};
+    }
+    case PlaceholderShape::Triangle: {
+      // Equilateral, its corners on the circle.
+      const double half = c.r * std::sin(M_PI / 3);
+      return {c.cx - half, c.cy - c.r, 2 * half, 1.5 * c.r};
+    }
+    case PlaceholderShape::Star: {
+      const double half = c.r * std::sin(0.4 * M_PI);
+      return {c.cx - half, c.cy - c.r, 2 * half, c.r * (1 + std::cos(0.2 * M_PI))};
+    }
+    case PlaceholderShape::Disc:
+      break;
+  }
+  return {c.cx - c.r, c.cy - c.r, 2 * c.r, 2 * c.r};
 }
 
 // Black or white, whichever reads better on `fill`, in the labels' face.
@@ -76,18 +153,29 @@ void drawLabel(cairo_t* cr, double x, double y, double w, double h, const std::s
 // never wider than a few pixels: a full-frame backdrop keeps a thin frame, and
 // what stands near the screen's edges stays clear of it. Any other shape
 // stands whole inside the cell: its border's outer edge keeps a pixel of
-// transparent margin, so no edge of the picture cuts it flat.
-void drawCell(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Rgba fill,
-              PlaceholderShape shape, double labelSize = 0) {
-  double border = std::max(1.0, std::min(w, h) * 0.03);
+// transparent margin, so no edge of the picture cuts it flat (corners are
+// joined round, so no sharp point reaches further). Returns the box the
+// shape's outline was drawn in.
+Box drawShape(cairo_t* cr, const Box& cell, Rgba fill, PlaceholderShape shape) {
+  double border = std::max(1.0, std::min(cell.w, cell.h) * 0.03);
   if (shape == PlaceholderShape::Rectangle) border = std::min(border, 6.0);
   const double inset = shape == PlaceholderShape::Rectangle ? 1 : border / 2 + 1;
-  shapePath(cr, x + inset, y + inset, w - 2 * inset, h - 2 * inset, shape);
+  const Box outline{cell.x + inset, cell.y + inset, cell.w - 2 * inset, cell.h - 2 * inset};
+  shapePath(cr, outline, shape);
   cairo_set_source_rgba(cr, fill.r / 255.0, fill.g / 255.0, fill.b / 255.0, fill.a / 255.0);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, border);
+  const bool pointed = shape == PlaceholderShape::Triangle || shape == PlaceholderShape::Star;
+  if (pointed) cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
   cairo_set_source_rgba(cr, fill.r / 510.0, fill.g / 510.0, fill.b / 510.0, 1.0);
   cairo_stroke(cr);
+  if (pointed) cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
+  return outline;
+}
+
+void drawCell(cairo_t* cr, double x, double y, double w, double h, const std::string& label, Rgba fill,
+              PlaceholderShape shape, double labelSize = 0) {
+  drawShape(cr, {x, y, w, h}, fill, shape);
   drawLabel(cr, x, y, w, h, label, fill, labelSize);
 }
 
@@ -113,6 +201,16 @@ void drawRunningLights(cairo_t* cr, double x, double y, double w, double h, int 
       cairo_stroke(cr);
     }
   }
+}
+
+// The fill of a shape that stands inside another of `fill`: lighter on a
+// dark fill, darker on a light one.
+Rgba tintOf(Rgba fill) {
+  const double luminance = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b;
+  auto mix = [&](uint8_t c) {
+    return static_cast<uint8_t>(std::lround(luminance < 150 ? c + (255 - c) * 0.55 : c * 0.6));
+  };
+  return {mix(fill.r), mix(fill.g), mix(fill.b), fill.a};
 }
 
 void save(cairo_surface_t* surface, const std::string& path) {
@@ -179,6 +277,26 @@ void writePlaceholderPanel(const std::string& path, int w, int h, Rgba fill, Pla
     cairo_text_extents(cr, line.text.c_str(), &ext);
     cairo_move_to(cr, line.left - ext.x_bearing, line.baseline);
     cairo_show_text(cr, line.text.c_str());
+  }
+  cairo_destroy(cr);
+  save(surface, path);
+  cairo_surface_destroy(surface);
+}
+
+void writeShapeInShapeImage(const std::string& path, int w, int h, const std::string& label, Rgba fill,
+                            PlaceholderShape outer, PlaceholderShape inner) {
+  tellLabel(path, label);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(surface);
+  const Box outline = drawShape(cr, {0, 0, double(w), double(w)}, fill, outer);
+  Room room = roomOf(outline, outer);
+  // The outer shape's colour shows round the inner one: a ring round a
+  // shape that meets its circle all round, less between a star's points.
+  room.r *= inner == PlaceholderShape::Star ? 0.9 : 0.8;
+  drawShape(cr, boxInside(room, inner), tintOf(fill), inner);
+  if (h > w) {
+    const double plate = h - w;
+    drawCell(cr, 0, w, w, plate, label, fill, PlaceholderShape::Rounded, plate * 0.7);
   }
   cairo_destroy(cr);
   save(surface, path);

@@ -14,6 +14,8 @@ enum class PlaceholderShape {
   Rectangle,  // fills the whole picture
   Rounded,    // rounded corners are transparent
   Disc,       // a disc; everything outside it is transparent
+  Triangle,   // pointing up: its apex at the top middle, its base the bottom edge
+  Star,       // five points, one pointing up, as large as fits
 };
 
 // Writes a picture of w x h pixels: the shape in `fill`, a darker border and
@@ -23,6 +25,14 @@ enum class PlaceholderShape {
 // at most 28 or 0.3 of the height; either shrinks to fit the width.
 void writePlaceholderImage(const std::string& path, int w, int h, const std::string& label, Rgba fill,
                            PlaceholderShape shape = PlaceholderShape::Rounded, double labelSize = 0);
+
+// A picture of a thing that is two shapes at once, w pixels wide and h high:
+// `outer` in `fill` fills the top w x w square, and `inner` stands inside it
+// in a tint of `fill` (lighter on a dark fill, darker on a light one), each
+// with a darker border; below them a rounded plate in `fill` carries `label`
+// (the rest of the height; none when h <= w).
+void writeShapeInShapeImage(const std::string& path, int w, int h, const std::string& label, Rgba fill,
+                            PlaceholderShape outer, PlaceholderShape inner);
 
 // A line of words on a placeholder picture: the words stretch (or shrink)
 // to span `left` to `right` and stand on `baseline`, in the picture's pixels.

@@ -2,8 +2,10 @@
 
 #include <tinyxml.h>
 
-#include <stdexcept>
+#include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/content/AnimationCurves.h"
@@ -18,14 +20,20 @@ namespace amusing_shapes_content {
 namespace {
 
 const char* const kType = "amusing_shapes";
-constexpr int kCoverSize = 110;
+// A counted cover shows its two shapes in its top kCoverW x kCoverW and its
+// item's word on a plate below them.
+constexpr int kCoverW = 120, kCoverH = 150;
 // The plain covers are narrower: the last items level lines up all 24 of
 // them below the belt, their middles 1920 / 25 = 76 apart.
-constexpr int kPlainCoverW = 70;
-// A box is tall enough to show its name above the covers put in it.
-constexpr int kBoxW = 250, kBoxH = 300;
-constexpr int kCoverInBoxY = kBoxH - kCoverSize - 15;
+constexpr int kPlainCoverW = 70, kPlainCoverH = 110;
+// A box is tall enough to show its name above the covers put in it; the
+// belt is a little taller than the boxes riding on it.
+constexpr int kBoxW = 250, kBoxH = 360;
+constexpr int kBeltY = 350, kBeltH = 380;
+constexpr int kCoverInBoxBottom = kBoxH - 10;
 constexpr float kParkedX = 2000;
+// The eye picture: a disc of this size.
+constexpr int kEyeSize = 22;
 
 // A box: the name the game looks it up by, the word a child reads on it
 // and its fill.
@@ -37,6 +45,11 @@ struct Named {
 
 const char* const kShapes[] = {"circle", "square", "triangle", "star"};
 const char* const kShapeWords[] = {"Круг", "Квадрат", "Треугольник", "Звезда"};
+// How each shape is drawn, and how much room it leaves inside: a cover
+// draws the roomier of its two shapes outside and the other inside it.
+const PlaceholderShape kShapeLooks[] = {PlaceholderShape::Disc, PlaceholderShape::Rectangle, PlaceholderShape::Triangle,
+                                        PlaceholderShape::Star};
+const int kShapeRoom[] = {2, 3, 1, 0};
 const Named kColours[] = {
     {"red", "Красный", {220, 50, 50, 255}},      {"blue", "Синий", {50, 90, 220, 255}},
     {"green", "Зелёный", {60, 170, 70, 255}},    {"yellow", "Жёлтый", {240, 210, 40, 255}},
@@ -49,24 +62,26 @@ const char* const kItemWords[] = {"Кошка", "Собака", "Рыба", "П�
 // The two shapes of the four covers of each item.
 const int kShapePairs[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
 
+// A cover: a counted one shows `outer` with `inner` inside it, a plain one
+// only its word on a rounded card (`outer`).
 struct Cover {
   std::string name;
   std::string label;
   Rgba fill;
-  PlaceholderShape shape;
-  int w = kCoverSize;
+  PlaceholderShape outer;
+  std::optional<PlaceholderShape> inner;
+  int w = kCoverW, h = kCoverH;
 };
 
 std::vector<Cover> underscoredCovers() {
   std::vector<Cover> covers;
-  const PlaceholderShape looks[] = {PlaceholderShape::Disc, PlaceholderShape::Rectangle, PlaceholderShape::Rounded,
-                                    PlaceholderShape::Rectangle};
   for (int item = 0; item < 6; ++item) {
     for (int v = 0; v < 4; ++v) {
       const Named& colour = kColours[(item * 4 + v) % 12];
-      const std::string name = std::string(kShapes[kShapePairs[v][0]]) + "-" + kShapes[kShapePairs[v][1]] + "-" +
-                               colour.name + "_" + kItems[item];
-      covers.push_back({name, kItemWords[item], colour.fill, looks[v]});
+      int a = kShapePairs[v][0], b = kShapePairs[v][1];
+      const std::string name = std::string(kShapes[a]) + "-" + kShapes[b] + "-" + colour.name + "_" + kItems[item];
+      if (kShapeRoom[b] > kShapeRoom[a]) std::swap(a, b);
+      covers.push_back({name, kItemWords[item], colour.fill, kShapeLooks[a], kShapeLooks[b]});
     }
   }
   return covers;
@@ -77,7 +92,7 @@ std::vector<Cover> plainCovers() {
   for (int item = 0; item < 6; ++item) {
     for (int n = 1; n <= 4; ++n) {
       covers.push_back({kItems[item] + std::to_string(n), kItemWords[item], Rgba{235, 225, 200, 255},
-                        PlaceholderShape::Rounded, kPlainCoverW});
+                        PlaceholderShape::Rounded, std::nullopt, kPlainCoverW, kPlainCoverH});
     }
   }
   return covers;
@@ -94,8 +109,9 @@ LayerDesc backgroundLayer() {
   ObjectDesc field = backdropObject(kType);
   field.name = "background";
   layer.objects.push_back(transparent(field));
-  layer.objects.push_back(transparent(labelled(ObjectDesc::image("conveyor", 0, 380, 1920, 320, Rgba{90, 90, 100, 255}),
-                                               " ", PlaceholderShape::Rectangle)));
+  layer.objects.push_back(
+      transparent(labelled(ObjectDesc::image("conveyor", 0, kBeltY, 1920, kBeltH, Rgba{90, 90, 100, 255}), " ",
+                           PlaceholderShape::Rectangle)));
   return layer;
 }
 
@@ -108,29 +124,48 @@ LayerDesc boxLayer(const std::string& mode, const std::vector<Named>& boxes) {
   return layer;
 }
 
-LayerDesc coversLayer() {
+// The counted covers' pictures are written here, by object name, as the
+// scene writer would name them.
+LayerDesc coversLayer(const ContentFolder& folder) {
   LayerDesc layer("covers");
   for (const std::vector<Cover>& list : {underscoredCovers(), plainCovers()}) {
     for (const Cover& c : list) {
-      layer.objects.push_back(labelled(ObjectDesc::button(c.name, 0, 1200, c.w, kCoverSize, c.fill), c.label, c.shape));
+      ObjectDesc o = labelled(ObjectDesc::button(c.name, 0, 1200, c.w, c.h, c.fill), c.label, c.outer);
+      if (c.inner) {
+        o.fileName = "AmusingShapes/img/" + c.name + ".png";
+        writeShapeInShapeImage(folder.prepare(o.fileName), c.w, c.h, c.label, c.fill, c.outer, *c.inner);
+      }
+      layer.objects.push_back(o);
     }
   }
   return layer;
 }
 
-// The covers with eyes: the first cover of each item.
-std::vector<std::string> coversWithEyes() {
-  std::vector<std::string> names;
+// The covers with eyes: one of each item, their outer shapes taking turns.
+std::vector<Cover> coversWithEyes() {
+  std::vector<Cover> chosen;
   const std::vector<Cover> covers = underscoredCovers();
-  for (std::size_t i = 0; i < covers.size(); i += 4) names.push_back(covers[i].name);
-  return names;
+  for (std::size_t item = 0; item * 4 < covers.size(); ++item) chosen.push_back(covers[item * 4 + item % 4]);
+  return chosen;
 }
 
-LayerDesc eyesLayer() {
+// Where the middles of a cover's two eyes lie, as fractions of its width
+// from its top-left corner: in the upper part of a square or a disc, and
+// lower in a triangle, where it is wide enough for two.
+std::pair<double, double> eyeMiddle(PlaceholderShape outer) {
+  return outer == PlaceholderShape::Triangle ? std::pair{0.11, 0.62} : std::pair{0.13, 0.32};
+}
+
+// An eye: a white disc with a dark pupil, seen on a cover of any colour.
+// Its picture is written here, by object name.
+LayerDesc eyesLayer(const ContentFolder& folder) {
   LayerDesc layer("eyes");
-  for (const std::string& cover : coversWithEyes()) {
-    layer.objects.push_back(transparent(
-        labelled(ObjectDesc::image(cover + "_eye", 0, 0, 22, 22, Rgba{20, 20, 20, 255}), " ", PlaceholderShape::Disc)));
+  for (const Cover& cover : coversWithEyes()) {
+    ObjectDesc eye = ObjectDesc::image(cover.name + "_eye", 0, 0, kEyeSize, kEyeSize, Rgba{250, 250, 250, 255});
+    eye.fileName = "AmusingShapes/img/" + eye.name + ".png";
+    writePlaceholderImage(folder.prepare(eye.fileName), kEyeSize, kEyeSize, "●", eye.fill, PlaceholderShape::Disc,
+                          kEyeSize * 0.75);
+    layer.objects.push_back(transparent(eye));
   }
   return layer;
 }
@@ -191,8 +226,8 @@ void writeGameScene(const ContentFolder& folder) {
   std::vector<Named> itemBoxes;
   for (int i = 0; i < 6; ++i) itemBoxes.push_back({kItems[i], kItemWords[i], Rgba{200, 170, 120, 255}});
   game.layers.push_back(boxLayer("items", itemBoxes));
-  game.layers.push_back(coversLayer());
-  game.layers.push_back(eyesLayer());
+  game.layers.push_back(coversLayer(folder));
+  game.layers.push_back(eyesLayer(folder));
   game.layers.push_back(menuLayer(folder));
   game.layers.push_back(soundsLayer());
   game.layers.push_back(winLayer());
@@ -215,21 +250,19 @@ void writeAnimations(const ContentFolder& folder) {
   writeAnimationFile(folder, "AmusingShapes/animations.xml", animations);
 }
 
-// Eyes for the first cover of each item, above the cover's name (which is
-// centred on the cover); the last of them has only its left eye's place
-// (the right eye then sits at the cover's corner).
+// Both eyes of each cover with eyes lie inside its outer shape, side by
+// side above its word (the places are the eye picture's top-left corners).
 void writeEyes(const ContentFolder& folder) {
   TiXmlDocument doc;
   doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
-  const std::vector<std::string> names = coversWithEyes();
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    auto* e = new TiXmlElement(names[i]);
-    e->SetAttribute("left_x", 28);
-    e->SetAttribute("left_y", 12);
-    if (i + 1 < names.size()) {
-      e->SetAttribute("right_x", 62);
-      e->SetAttribute("right_y", 12);
-    }
+  for (const Cover& cover : coversWithEyes()) {
+    const auto [apart, down] = eyeMiddle(cover.outer);
+    const int y = static_cast<int>(std::lround(down * cover.w)) - kEyeSize / 2;
+    auto* e = new TiXmlElement(cover.name);
+    e->SetAttribute("left_x", static_cast<int>(std::lround((0.5 - apart) * cover.w)) - kEyeSize / 2);
+    e->SetAttribute("left_y", y);
+    e->SetAttribute("right_x", static_cast<int>(std::lround((0.5 + apart) * cover.w)) - kEyeSize / 2);
+    e->SetAttribute("right_y", y);
     doc.LinkEndChild(e);
   }
   saveXml(doc, folder, "AmusingShapes/eyes.xml");
@@ -254,7 +287,7 @@ void writeCoverOffsets(const ContentFolder& folder) {
   add(all.front().name, 0, 0);
   for (std::size_t i = 0; i < all.size(); ++i) {
     if (i == all.size() / 2) add("", 5, 5);
-    add(all[i].name, (kBoxW - all[i].w) / 2, kCoverInBoxY);
+    add(all[i].name, (kBoxW - all[i].w) / 2, kCoverInBoxBottom - all[i].h);
   }
   saveXml(doc, folder, "AmusingShapes/cover_offsets.xml");
 }

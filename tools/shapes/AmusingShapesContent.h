@@ -17,6 +17,11 @@
 //    item, each with two different shapes (so every cover belongs to a box
 //    of any three shapes) and each colour on two covers;
 //  - 24 plain covers "<item>1" ... "<item>4", in groups of four per item.
+//
+// An underscored cover shows what it is sorted by: the roomier of its two
+// shapes in its colour with the other inside it, and its item's word on a
+// plate below them. One cover of each item has eyes, both inside its outer
+// shape.
 
 #include "tools/content/ContentBuild.h"
 
