@@ -5,7 +5,8 @@
 // gridPerSurface   grid texels per surface pixel, across and down
 // colorMap         the picture under the water (rectangle texture, surface pixels,
 //                  top row first)
-// maxHeight        surface pixels the picture moves at full slope
+// maxHeight        surface pixels the picture moves at full slope (less within twice
+//                  that of an edge, see below)
 // surfaceSizeX/Y   half the surface's width and height
 // lightPosition    the light, in surface pixels (z above the water, not 0)
 // reflectPower     how strongly slopes facing the light brighten (and slopes facing
@@ -35,7 +36,14 @@ void main() {
   vec3 field = texture2DRect(physicalMap, surfacePosition * gridPerSurface).rgb;
   vec2 slope = field.gb;
   vec2 size = 2.0 * vec2(float(surfaceSizeX), float(surfaceSizeY));
-  vec2 source = clamp(surfacePosition + slope * float(maxHeight), vec2(0.0), size);
+  // The read stays inside the picture, and no nearer to an edge than half
+  // the pixel's own distance from it: where a wave runs into an edge, the
+  // picture's outer strip shows stretched to twice its width at most, not
+  // the edge's own pixels repeated over a band as wide as the picture
+  // moves. A slope moves a read by less than maxHeight, so pixels farther
+  // than twice that from every edge are never held back.
+  vec2 source = clamp(surfacePosition + slope * float(maxHeight), 0.5 * surfacePosition,
+                      0.5 * (size + surfacePosition));
   if (useFlipVertical == 0) source.y = float(surfaceHeight) - source.y;
   vec4 colour = texture2DRect(colorMap, source);
 

@@ -151,7 +151,9 @@ bool leftOutAt(ofxWaterSimulation& water, int x, int y) {
 }
 
 // The render's fragment shader as it lit the picture before its light took
-// one division: a unit vector towards the light and a normal.
+// one division: a unit vector towards the light and a normal (the picture
+// read where the render reads it now, half a pixel's distance from an edge
+// at the nearest).
 const char* const kEarlierRender = R"(#version 120
 #extension GL_ARB_texture_rectangle : enable
 uniform sampler2DRect physicalMap;
@@ -169,7 +171,8 @@ void main() {
   vec3 field = texture2DRect(physicalMap, surfacePosition * gridPerSurface).rgb;
   vec2 slope = field.gb;
   vec2 size = 2.0 * vec2(float(surfaceSizeX), float(surfaceSizeY));
-  vec2 source = clamp(surfacePosition + slope * float(maxHeight), vec2(0.0), size);
+  vec2 source = clamp(surfacePosition + slope * float(maxHeight), 0.5 * surfacePosition,
+                      0.5 * (size + surfacePosition));
   if (useFlipVertical == 0) source.y = float(surfaceHeight) - source.y;
   vec4 colour = texture2DRect(colorMap, source);
   vec3 normal = vec3(-slope, sqrt(max(1.0 - dot(slope, slope), 0.0)));
