@@ -95,6 +95,21 @@ class SceneLoaderTest : public ::testing::Test {
     return names;
   }
 
+  // Load\load.xml, a loading screen with its bar "progress" (200 x 10 at
+  // x 50) and its knob "right" (the same picture), both easing at `speed`
+  // ("speedLerpAnimation"), loaded into `screen`.
+  void loadLoadingScreen(ofxInteractive& screen, int speed) {
+    const std::string ease = "<speedLerpAnimation>" + std::to_string(speed) + "</speedLerpAnimation>";
+    data.png("Load\\bar.png", 200, 10, 0xFFFFFFFF);
+    data.write("Load\\progress.xml",
+               objectXml("progress", "image", "Load\\bar.png", "<currentPos x=\"50\" y=\"500\"/>" + ease));
+    data.write("Load\\right.xml", objectXml("right", "image", "Load\\bar.png", "<currentPos x=\"50\" y=\"490\"/>" + ease));
+    data.write("Load\\layer.xml", layerXml("load", {"Load\\progress.xml", "Load\\right.xml"}));
+    data.write("Load\\load.xml", sceneXml({"Load\\layer.xml"}));
+    screen.load("Load\\load.xml");
+    updateUntilLoaded(screen);
+  }
+
   TempDataFolder data;
   ofManualClock clock;
 };
@@ -303,18 +318,8 @@ TEST_F(SceneLoaderTest, InvalidAndEmptyScenes) {
 }
 
 TEST_F(SceneLoaderTest, LoadingScreenFinishesAfterFourStepsAtOne) {
-  data.png("Load\\bar.png", 200, 10, 0xFFFFFFFF);
-  data.write("Load\\progress.xml",
-             objectXml("progress", "image", "Load\\bar.png",
-                       "<currentPos x=\"50\" y=\"500\"/><speedLerpAnimation>1000</speedLerpAnimation>"));
-  data.write("Load\\right.xml",
-             objectXml("right", "image", "Load\\bar.png",
-                       "<currentPos x=\"50\" y=\"490\"/><speedLerpAnimation>1000</speedLerpAnimation>"));
-  data.write("Load\\layer.xml", layerXml("load", {"Load\\progress.xml", "Load\\right.xml"}));
-  data.write("Load\\load.xml", sceneXml({"Load\\layer.xml"}));
   ofxInteractive screen;
-  screen.load("Load\\load.xml");
-  updateUntilLoaded(screen);
+  loadLoadingScreen(screen, 1000);
   ASSERT_TRUE(screen.isLoaded());
 
   ofxInteractive scene;
@@ -388,19 +393,8 @@ TEST_F(SceneLoaderTest, ManyObjectsLoadInFarFewerUpdatesThanObjects) {
 // once: eased from their places in the file (the bar at its whole length),
 // the first frames showed the bar reaching out past the knob.
 TEST_F(SceneLoaderTest, TheFirstStepPlacesTheBarAndItsKnobAtTheStart) {
-  data.png("Load\\bar.png", 200, 10, 0xFFFFFFFF);
-  data.png("Load\\knob.png", 10, 10, 0xFFFFFFFF);
-  data.write("Load\\progress.xml",
-             objectXml("progress", "image", "Load\\bar.png",
-                       "<currentPos x=\"50\" y=\"500\"/><speedLerpAnimation>100</speedLerpAnimation>"));
-  data.write("Load\\right.xml",
-             objectXml("right", "image", "Load\\knob.png",
-                       "<currentPos x=\"50\" y=\"490\"/><speedLerpAnimation>100</speedLerpAnimation>"));
-  data.write("Load\\layer.xml", layerXml("load", {"Load\\progress.xml", "Load\\right.xml"}));
-  data.write("Load\\load.xml", sceneXml({"Load\\layer.xml"}));
   ofxInteractive screen;
-  screen.load("Load\\load.xml");
-  updateUntilLoaded(screen);
+  loadLoadingScreen(screen, 100);  // a tenth of the way a frame
   ASSERT_TRUE(screen.isLoaded());
   ofxInteractiveObject* bar = screen.getObject("load", "progress");
   ofxInteractiveObject* knob = screen.getObject("load", "right");
