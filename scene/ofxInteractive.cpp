@@ -73,6 +73,7 @@ void ofxInteractive::load(const std::string& scenePath) {
   objectTotal = 0;
   objectsLoaded = 0;
   progress = LoadingProgress();
+  barPlaced = false;
 
   std::string cacheName = cacheNameFor(scenePath);
   ResourceArchive* passedOn = nullptr;
@@ -139,7 +140,7 @@ void ofxInteractive::update() {
   if (loaded) {
     for (ofxInteractiveLayer* layer : layers) layer->update();
   } else {
-    if (nextLayer < layers.size() && layers[nextLayer]->createNextResource()) ++nextLayer;
+    createResources();
     objectTotal = 0;
     objectsLoaded = 0;
     for (ofxInteractiveLayer* layer : layers) {
@@ -159,6 +160,23 @@ void ofxInteractive::update() {
   }
 }
 
+void ofxInteractive::createResources() {
+  const ofLoopClock& clock = ofLoopClock::get();
+  const uint64_t start = clock.getElapsedNanos();
+  while (nextLayer < layers.size()) {
+    ofxInteractiveLayer* layer = layers[nextLayer];
+    const unsigned before = layer->getNextObject();
+    if (layer->createNextResource()) {
+      ++nextLayer;
+      continue;
+    }
+    // Its files not read yet: the loader thread is behind, the next update
+    // tries again.
+    if (layer->getNextObject() == before) break;
+    if (clock.getElapsedNanos() - start >= kCreateMillisPerUpdate * 1000000) break;
+  }
+}
+
 bool ofxInteractive::updateLoadingScreen() {
   float fraction = objectTotal > 0 ? static_cast<float>(objectsLoaded) / static_cast<float>(objectTotal) : 1.0f;
   bool finished = progress.step(fraction, ofGetElapsedTimef());
@@ -166,12 +184,17 @@ bool ofxInteractive::updateLoadingScreen() {
     // A loading screen without its bar still counts; it only shows nothing moving.
     ofxInteractiveObject* bar = loadingScreen->getObject("load", "progress");
     ofxInteractiveObject* right = loadingScreen->getObject("load", "right");
+    // The first step places both where they start, at once: eased there
+    // from their places in the file (the bar whole), the first frames would
+    // show the bar reaching out past its knob.
+    const bool jump = !barPlaced;
+    barPlaced = true;
     if (bar != nullptr) {
-      bar->setTargetScale(ofVec3f(progress.value, 1, 1), false);
       bar->setPivotAlignment(0, 1);
+      bar->setTargetScale(ofVec3f(progress.value, 1, 1), jump);
       if (right != nullptr) {
         ofVec3f base = right->getBasePosition();
-        right->setTargetPosition(ofVec3f(progress.value * bar->getSize().x + base.x, base.y, base.z), false);
+        right->setTargetPosition(ofVec3f(progress.value * bar->getSize().x + base.x, base.y, base.z), jump);
       }
     }
     loadingScreen->update();
@@ -192,6 +215,16 @@ bool ofxInteractive::isAtRest() const {
     if (layer->changedSinceDrawn()) return false;
   }
   return true;
+}
+
+bool ofxInteractive::changedByAPixel() const {
+  if (!valid) return false;
+  if (!loaded || !drawnLoaded) return true;
+  if (!(drawnBlur == DrawnBlur{blurStartLayer, blurEndLayer, blurIterations, blurAmount})) return true;
+  for (const ofxInteractiveLayer* layer : layers) {
+    if (layer->changedByAPixel()) return true;
+  }
+  return false;
 }
 
 bool ofxInteractive::changedBounds(ofRectangle& bounds) const {

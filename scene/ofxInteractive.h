@@ -5,9 +5,11 @@
 // load() parses every scene, layer and object file at once on the caller's
 // thread and starts a loader thread of the scene's own (lowest priority), which
 // reads the objects' resource files. Meanwhile the owner calls update() every
-// frame; each call finishes at most one object on the main thread, in file
-// order, so the frame loop never stalls. Without a loading screen the scene is
-// loaded in the update that finds every object loaded; with one attached,
+// frame; each call finishes the objects whose files have been read, in file
+// order (layer by layer, object by object), for at most
+// kCreateMillisPerUpdate of the loop clock, so the frame loop never stalls
+// and objects still appear in file order. Without a loading screen the scene
+// is loaded in the update that finds every object loaded; with one attached,
 // updateLoadingScreen() decides.
 //
 // Zip cache: the first load of "X\game.xml" packs every XML, image and sound
@@ -20,6 +22,7 @@
 // neither updated nor drawn, and it counts as loaded at once so that a caller
 // waiting for it goes on.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -53,6 +56,15 @@ class ofxInteractive : public ofThread {
   // Once per frame on the main thread (see above). May be called more than
   // once per frame: each call eases once more.
   void update();
+  // How long one update goes on creating objects while the scene loads
+  // (it stops after the object that takes it past this): textures are
+  // uploaded, players and fonts made on the main thread, and an object
+  // takes from well under a millisecond (a sound, a small picture) to a
+  // few (a full-screen picture, in software). About half a frame at the
+  // games' 90 frames a second: the rest of the frame is left for the
+  // loading bar's frame, and a whole scene is not held to one object per
+  // frame.
+  static constexpr uint64_t kCreateMillisPerUpdate = 6;
   bool isLoaded() const { return loaded; }
   // Scenes of this process that have started loading and are not loaded
   // yet: a test waits for every scene of a screen without knowing them.
@@ -74,6 +86,12 @@ class ofxInteractive : public ofThread {
   // An invalid scene, which draws nothing, is always at rest. Screens answer
   // "does the frame need drawing" from it.
   bool isAtRest() const;
+  // The same question asked a pixel at a time: whether drawing again would
+  // change the picture by a whole pixel somewhere (not drawn since it
+  // loaded, the blur settings changed, a layer changedByAPixel). A loading
+  // screen whose bar eases through fractions of a pixel is drawn again
+  // only when this says so.
+  bool changedByAPixel() const;
   // Where in the native frame the picture differs from the last draw(): the
   // layers' changed bounds (ofxInteractiveLayer::changedBounds), moved by
   // the scene's position and grown by kEdgeMargin for the pixels that edge
@@ -152,6 +170,8 @@ class ofxInteractive : public ofThread {
 
  private:
   void deleteLayers();
+  // The main thread's share of loading: see kCreateMillisPerUpdate.
+  void createResources();
 
   ofxInteractive* loadingScreen = nullptr;
   std::unique_ptr<ofxBlurShader> blur;
@@ -179,6 +199,8 @@ class ofxInteractive : public ofThread {
   bool drawnLoaded = false;
   bool drawnPlain = false;  // the last draw drew each layer as it is
   LoadingProgress progress;
+  // The loading screen's bar and knob have been placed once for this load.
+  bool barPlaced = false;
   std::unique_ptr<ResourceArchive> archive;
   bool cacheCreated = false;
   std::string path;

@@ -90,6 +90,15 @@ bool ofxInteractiveLayer::changedSinceDrawn() const {
   return false;
 }
 
+bool ofxInteractiveLayer::changedByAPixel() const {
+  if (!valid) return false;
+  if (!drawnOnce || !(position == drawnPosition) || !(pivot == drawnPivot) || !(rotation == drawnRotation)) return true;
+  for (int i = 0; i < objectCount; ++i) {
+    if (objects[i]->changedByAPixel()) return true;
+  }
+  return false;
+}
+
 bool ofxInteractiveLayer::changedBounds(ofRectangle& bounds) const {
   bounds = scene::emptyBox();
   if (!valid) return true;

@@ -48,6 +48,9 @@ class ofxInteractiveLayer {
   // position, pivot or rotation moved, or an object changed (see
   // ofxInteractiveObject::changedSinceDrawn).
   bool changedSinceDrawn() const;
+  // The same with each object asked changedByAPixel: the layer itself
+  // moved or turned, or an object changed by a whole pixel or more.
+  bool changedByAPixel() const;
   // Where in the scene's frame (before the scene's own offset) the picture
   // changed since the last draw(): for every changed object the box it was
   // drawn in and the box it would be drawn in now, through the layer's

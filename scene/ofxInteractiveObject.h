@@ -85,6 +85,12 @@ class ofxInteractiveObject {
   // nor for invalid objects and sounds. Lets a screen skip frames that
   // repeat it.
   bool changedSinceDrawn() const;
+  // The same, save a change of place or size alone that moves no edge of
+  // its box by a whole pixel (in its layer's frame) since the last draw():
+  // a loading bar easing through its last fraction of a pixel. Anything
+  // else that changed (colour, turn, depth, sprite frame, text, a video
+  // playing) counts, as does a box that cannot be told.
+  bool changedByAPixel() const;
   // Where a draw now would paint, as a box in its layer's frame (see
   // SceneBounds.h; empty for what draws nothing), and where the last draw()
   // painted (empty before the first). False when that cannot be told: not

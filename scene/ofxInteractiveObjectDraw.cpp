@@ -1,4 +1,8 @@
 // Drawing a scene object.
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
 #include "ofGraphics.h"
 #include "ofImage.h"
 #include "ofVideoPlayer.h"
@@ -116,6 +120,25 @@ bool ofxInteractiveObject::changedSinceDrawn() const {
   // Fully transparent then and now: no pixel either time either.
   if (unseen(*this, now.color) && unseen(*this, lastDrawn.color)) return false;
   return playsVideo() || !(now == lastDrawn);
+}
+
+bool ofxInteractiveObject::changedByAPixel() const {
+  if (!changedSinceDrawn()) return false;
+  if (playsVideo()) return true;
+  const DrawnLook now = currentLook();
+  DrawnLook movedOnly = now;
+  movedOnly.position.x = lastDrawn.position.x;
+  movedOnly.position.y = lastDrawn.position.y;
+  movedOnly.scale.x = lastDrawn.scale.x;
+  movedOnly.scale.y = lastDrawn.scale.y;
+  movedOnly.pivot.x = lastDrawn.pivot.x;
+  movedOnly.pivot.y = lastDrawn.pivot.y;
+  if (!(movedOnly == lastDrawn)) return true;
+  ofRectangle then, box;
+  if (!drawnBox(then) || !boxNow(box)) return true;
+  const float moves[4] = {box.x - then.x, box.y - then.y, box.getRight() - then.getRight(),
+                          box.getBottom() - then.getBottom()};
+  return std::any_of(std::begin(moves), std::end(moves), [](float d) { return std::fabs(d) >= 1.0f; });
 }
 
 bool ofxInteractiveObject::ownBox(ofRectangle& box) const {

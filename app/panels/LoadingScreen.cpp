@@ -4,6 +4,7 @@
 
 #include "ofStringUtils.h"
 #include "ofxFTGLFont.h"
+#include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -43,8 +44,41 @@ void LoadingScreen::draw(float percent) {
   if (layer != nullptr) {
     for (ofxInteractiveObject* object : layer->getObjects()) object->draw();
   }
+  drawn_ = true;
+  drawnText_.clear();
+  drawnTextBox_ = scene::emptyBox();
   if (!font) return;
   std::wstring text = wide(percentText(percent));
   ofVec2f at = textPosition(font->getStringBoundingBox(text, 0, 0));
   font->drawString(text, at.x, at.y);
+  drawnText_ = text;
+  drawnTextBox_ = textBox(text);
+}
+
+ofRectangle LoadingScreen::textBox(const std::wstring& text) const {
+  if (!font) return scene::emptyBox();
+  const ofRectangle box = font->getStringBoundingBox(text, 0, 0);
+  const ofVec2f at = textPosition(box);
+  return ofRectangle(at.x + box.x, at.y + box.y, box.width, box.height);
+}
+
+bool LoadingScreen::changedParts(float percent, std::vector<ofRectangle>& boxes) const {
+  boxes.clear();
+  if (!drawn_) return false;
+  ofRectangle changed = scene::emptyBox();
+  if (layer != nullptr) {
+    for (ofxInteractiveObject* object : layer->getObjects()) {
+      if (!object->changedSinceDrawn()) continue;
+      ofRectangle then, now;
+      if (!object->drawnBox(then) || !object->boxNow(now)) return false;
+      changed = scene::uniteBoxes(changed, scene::uniteBoxes(then, now));
+    }
+  }
+  const std::wstring text = font ? wide(percentText(percent)) : std::wstring();
+  if (text != drawnText_) changed = scene::uniteBoxes(changed, scene::uniteBoxes(drawnTextBox_, textBox(text)));
+  // Glyphs reach a little past the box their font gives, and edges are
+  // filtered: a margin on every side.
+  changed = scene::growBox(changed, kMargin);
+  if (!scene::isEmptyBox(changed)) boxes.push_back(changed);
+  return true;
 }

@@ -77,8 +77,8 @@ void SceneGameScreen::update() {
       if (!sceneLoaded_) return;
     }
     ready_ = finishLoading();
-    requestDraw();
     if (!ready_) return;
+    requestDraw();
     // The loading picture is not drawn again: its textures go now.
     if (gameScene_) gameScene_->setLoadingScreen(nullptr);
     loadingScene_.reset();
@@ -100,7 +100,8 @@ void SceneGameScreen::reportRest() {
 }
 
 bool SceneGameScreen::needsDraw() {
-  if (!ready_ || drawRequested_ || !frameBuffer_) return true;
+  if (!ready_) return loadingPictureChanges();
+  if (drawRequested_ || !frameBuffer_) return true;
   if (pictureHeld()) return false;
   return !sceneAtRest() || gameMoving();
 }
@@ -121,7 +122,29 @@ bool SceneGameScreen::pictureHeld() const {
 }
 
 void SceneGameScreen::drawLoading() {
+  drewLoadingScene_ = true;
   if (gameScene_) gameScene_->drawLoadingScreen();
+}
+
+bool SceneGameScreen::changedPartsWhileLoading(std::vector<ofRectangle>& native) const {
+  native.clear();
+  if (!drewLoadingScene_) return false;
+  return loadingSceneParts(gameScene_ ? gameScene_->getLoadingScreen() : nullptr, native);
+}
+
+bool SceneGameScreen::loadingSceneParts(const ofxInteractive* loading, std::vector<ofRectangle>& native) {
+  native.clear();
+  if (loading == nullptr || !loading->changedByAPixel()) return true;
+  ofRectangle bounds;
+  if (!loading->changedBounds(bounds)) return false;
+  if (!scene::isEmptyBox(bounds)) native.push_back(bounds);
+  return true;
+}
+
+bool SceneGameScreen::loadingPictureChanges() const {
+  if (drawRequested_ || !frameBuffer_ || !bufferHoldsLoading_) return true;
+  std::vector<ofRectangle> parts;
+  return !changedPartsWhileLoading(parts) || !parts.empty();
 }
 
 void SceneGameScreen::drawGame() {
@@ -143,7 +166,7 @@ bool SceneGameScreen::changedBesideScene(ofRectangle& native) const {
 }
 
 bool SceneGameScreen::partAllowed() const {
-  if (!ready_ || drawRequested_ || !bufferHoldsGame_ || !frameBuffer_) return false;
+  if (drawRequested_ || !frameBuffer_ || !(ready_ ? bufferHoldsGame_ : bufferHoldsLoading_)) return false;
   ofAppGlutWindow* window = ofGetWindowPtr();
   return window == nullptr || window->getFramePlanner().isEnabled();
 }
@@ -158,7 +181,8 @@ bool SceneGameScreen::changedPartsInGame(std::vector<ofRectangle>& native) const
 
 bool SceneGameScreen::changedParts(std::vector<ofRectangle>& native) const {
   native.clear();
-  if (!partAllowed() || !changedPartsInGame(native)) return false;
+  if (!partAllowed()) return false;
+  if (!(ready_ ? changedPartsInGame(native) : changedPartsWhileLoading(native))) return false;
   const float w = frame_.getNativeWidth(), h = frame_.getNativeHeight();
   // Whole pixels of the buffer around each part; parts that overlap are
   // drawn as one.
@@ -317,7 +341,9 @@ void SceneGameScreen::drawIntoBuffer(float w, float h) {
   drawRequested_ = false;
   if (inParts && parts.empty()) return;
   frameBuffer_->begin();
-  const bool colourOnly = inParts && !partsUseDepth();
+  // The loading picture's parts clear all three: it is small, and the
+  // game's partsUseDepth speaks of the game.
+  const bool colourOnly = inParts && ready_ && !partsUseDepth();
   const bool covered = ready_ && gameCoversFrame();
   const size_t passes = inParts ? parts.size() : 1;
   for (size_t i = 0; i < passes; ++i) {
@@ -342,12 +368,14 @@ void SceneGameScreen::drawIntoBuffer(float w, float h) {
       drawGame();
       drawingPart_ = false;
     } else {
+      drewLoadingScene_ = false;
       drawLoading();
     }
     if (inParts) glDisable(GL_SCISSOR_TEST);
   }
   frameBuffer_->end();
   bufferHoldsGame_ = ready_ && ofIsGLReady();
+  bufferHoldsLoading_ = !ready_ && ofIsGLReady();
 }
 
 void SceneGameScreen::windowResized(int width, int height) {

@@ -27,21 +27,26 @@
 //    has run with no touch down;
 //  - listeners (listen): each subscription is a handle that unsubscribes when
 //    the screen goes, so a game never pairs add and remove calls;
-//  - drawing only what changed: needsDraw() is true while loading, in the
-//    first frame of the game, while the game scene is not at rest and while
+//  - drawing only what changed: needsDraw() is true in the first frame of
+//    the loading picture and of the game, while loading when the loading
+//    picture changes by a whole pixel (changedPartsWhileLoading: a bar
+//    easing through fractions of a pixel draws nothing, a waiting loading
+//    screen nothing at all), while the game scene is not at rest and while
 //    the game says that something it draws beside the scene moves
 //    (gameMoving);
 //  - drawing only the parts that changed: once the buffer holds a whole
-//    picture of the game, changedAreas answers where the next one differs
-//    (changedPartsInGame, by default changedInGame's one box, mapped through
-//    the fitted frame into window pixels), and draw() draws the game again
-//    only there, once per part, clipped, into the buffer, which keeps the
-//    rest of the picture. The window then presents just those parts
+//    picture of the game (or of the loading screen), changedAreas answers
+//    where the next one differs (changedPartsInGame, by default
+//    changedInGame's one box; changedPartsWhileLoading), mapped through
+//    the fitted frame into window pixels, and draw() draws the game (the
+//    loading picture) again only there, once per part, clipped, into the
+//    buffer, which keeps the rest of the picture. The window then presents just those parts
 //    (ofFramePlan.h), drawing the screen once per part: the buffer is drawn
-//    into at the first, the later ones only show it. Whole frames whenever the game cannot tell, after
-//    a requested draw (input, resize, a new buffer) and while loading; with
-//    partial frames switched off in the window the buffer is drawn whole
-//    each time, as a reference;
+//    into at the first, the later ones only show it. Whole frames whenever
+//    the game cannot tell, after a requested draw (input, resize, a new
+//    buffer) and for the first loading picture; with partial frames
+//    switched off in the window the buffer is drawn whole each time, as a
+//    reference;
 //  - sleeping while still (idleWaitMillis): with nothing to draw, the loop
 //    may sleep until input or the next change the game steps by itself
 //    (restWaitMillis: a drifting point's next whole-pixel move), but at most
@@ -49,7 +54,10 @@
 //    printed): games time their own timers, which the base cannot see, and
 //    these fall due at most that late; and while a slower animation holds
 //    the picture (holdsPicture), until its next step
-//    (heldPictureWaitMillis). Otherwise the updates run at the frame rate;
+//    (heldPictureWaitMillis). Otherwise the updates run at the frame rate,
+//    and always while loading: the scenes load in updates (their objects
+//    are made there, ofxInteractive::kCreateMillisPerUpdate at a time),
+//    with or without a frame to draw;
 //  - the at-rest line: each time restingState() names a state while nothing
 //    that takes input moves (the game scene at rest and controlsMoving()
 //    false), update prints "<Game>: <state> at rest" once, so a test or a
@@ -153,6 +161,22 @@ class SceneGameScreen : public InteractiveEffect {
   // default draws the game scene.
   virtual void drawLoading();
   virtual void drawGame();
+  // Where the picture drawLoading() would draw now differs from the one it
+  // drew last by a whole pixel or more, in the native frame: true with the
+  // boxes to draw again (none: nothing worth a frame); false when that
+  // cannot be told, and the loading picture is drawn whole. Asked each
+  // update while loading, once the buffer holds a whole loading picture
+  // and no draw was requested. The default knows the base's drawLoading,
+  // the game scene's loading screen (loadingSceneParts; a game whose
+  // drawLoading adds only a clear to it counts too); for any other
+  // drawLoading it cannot tell. A game with a loading picture of its own
+  // answers this itself.
+  virtual bool changedPartsWhileLoading(std::vector<ofRectangle>& native) const;
+  // What changedPartsWhileLoading answers for a loading scene drawn whole
+  // by its draw() (null: none drawn): nothing until it changes by a whole
+  // pixel (ofxInteractive::changedByAPixel), then its changed bounds, which
+  // take in whatever changed since its last draw, by a pixel or less.
+  static bool loadingSceneParts(const ofxInteractive* loading, std::vector<ofRectangle>& native);
   // Whether something the game draws beside the scene changes the picture
   // now (sprites, particles, a running clock). Asked once per frame.
   virtual bool gameMoving() const { return false; }
@@ -290,6 +314,8 @@ class SceneGameScreen : public InteractiveEffect {
   bool partAllowed() const;
   bool pictureHeld() const;
   bool changedParts(std::vector<ofRectangle>& native) const;
+  // While loading: whether the loading picture needs a frame.
+  bool loadingPictureChanges() const;
   void allocateFrameBuffer(float width, float height);
   void drawIntoBuffer(float width, float height);
 
@@ -311,8 +337,12 @@ class SceneGameScreen : public InteractiveEffect {
   bool drawRequested_ = true;
   // The buffer holds a whole picture of the ready game.
   bool bufferHoldsGame_ = false;
+  // The buffer holds a whole loading picture.
+  bool bufferHoldsLoading_ = false;
   // The last drawGame was the base's (the scene alone).
   bool drewSceneAlone_ = false;
+  // The last drawLoading drew the base's loading picture.
+  bool drewLoadingScene_ = false;
   // The blending the buffer is copied onto the window with in this frame.
   ofBlendMode copyBlending_ = OF_BLENDMODE_DISABLED;
   bool drawingPart_ = false;

@@ -159,6 +159,10 @@ void BoardGameScreen::drawLoading() {
   ofSetColor(255);
 }
 
+bool BoardGameScreen::changedPartsWhileLoading(std::vector<ofRectangle>& native) const {
+  return loadingSceneParts(session_.gameScene().getLoadingScreen(), native);
+}
+
 void BoardGameScreen::drawGame() {
   // The game's first frame is a whole one: the pixel the pick draws is drawn
   // over below.

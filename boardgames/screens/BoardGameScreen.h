@@ -24,7 +24,8 @@
 // the session's glow, impulse and move-help inputs, hands the renderer's "a
 // piece moved" back to the session, draws the checkers black overlay while a
 // game is shown, then the session's menus, panels and dialog. Before the game
-// scene has loaded only the loading screen is drawn.
+// scene has loaded only the loading screen is drawn, and only where it
+// changes by a whole pixel (the bar and its knob).
 //
 // Partial frames: while a lesson waits, its tutor hovers and blinks without
 // end and is all that moves. Then only the tutor's part of the picture is
@@ -89,6 +90,8 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   bool finishLoading() override;
   void updateGame() override;
   void drawLoading() override;
+  // The session's loading scene, a pixel at a time (loadingSceneParts).
+  bool changedPartsWhileLoading(std::vector<ofRectangle>& native) const override;
   void drawGame() override;
   // Drawing only what changed: while the session says something moves
   // (BoardGameSession::pictureMoving) and while the picture's values differ

@@ -53,6 +53,34 @@ TEST(LoadingScreenTest, DrawsThePercentageCentredWithTheSetupFont) {
   EXPECT_FLOAT_EQ(recorder->drawn[0].y, 540 - box.height / 2 + 12 + 5);
 }
 
+// A screen that draws only what changed redraws the percentage screen only
+// where its number turns: the old text's box and the new one's.
+TEST(LoadingScreenTest, ChangesOnlyWhereItsNumberTurns) {
+  LoadingScreen screen;
+  screen.setup("games_data/loader/layers.xml", "GUI/label.ttf");
+  ASSERT_TRUE(screen.font && screen.font->isLoaded());
+  std::vector<ofRectangle> parts;
+  EXPECT_FALSE(screen.changedParts(45, parts)) << "nothing drawn yet";
+  screen.draw(45);
+  ASSERT_TRUE(screen.changedParts(45, parts));
+  EXPECT_TRUE(parts.empty()) << "the same number";
+  ASSERT_TRUE(screen.changedParts(100, parts));
+  ASSERT_EQ(parts.size(), 1u);
+  const ofRectangle& part = parts[0];
+  for (const wchar_t* text : {L"45%", L"100%"}) {
+    const ofRectangle box = screen.font->getStringBoundingBox(std::wstring(text), 0, 0);
+    const ofVec2f at = screen.textPosition(box);
+    EXPECT_LE(part.x, at.x + box.x);
+    EXPECT_LE(part.y, at.y + box.y);
+    EXPECT_GE(part.getRight(), at.x + box.getRight());
+    EXPECT_GE(part.getBottom(), at.y + box.getBottom());
+  }
+  EXPECT_LT(part.width * part.height, 300 * 100) << "the text's place, not the screen";
+  screen.draw(100);
+  ASSERT_TRUE(screen.changedParts(100, parts));
+  EXPECT_TRUE(parts.empty());
+}
+
 TEST(LoadingScreenTest, MissingSceneDoesNotHangTheSetup) {
   LoadingScreen screen;
   screen.setup("games_data/no_such_loader/layers.xml", "GUI/no_such_font.ttf");

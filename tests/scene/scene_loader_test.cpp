@@ -1,8 +1,13 @@
-// Scenes: the loader thread, one object per frame, the loading bar and the
-// zip cache (checked with Python's zipfile).
+// Scenes: the loader thread, objects finished in file order a bounded time
+// per frame, the loading bar and the zip cache (checked with Python's
+// zipfile).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
+#include <thread>
+#include <vector>
 
 #include "ofLoopClock.h"
 #include "ofSoundPlayer.h"
@@ -26,6 +31,30 @@ int updateUntilLoaded(ofxInteractive& scene, int limit = 5000) {
   }
   return updates;
 }
+
+// Whether the loaded objects are the first ones in file order (layer by
+// layer, object by object): the order in which a scene appears.
+bool loadedInFileOrder(ofxInteractive& scene) {
+  bool gap = false;
+  for (ofxInteractiveLayer* layer : scene.getLayers()) {
+    for (ofxInteractiveObject* object : layer->getObjects()) {
+      if (object->isLoaded() && gap) return false;
+      gap = gap || !object->isLoaded();
+    }
+  }
+  return true;
+}
+
+// Time that moves a millisecond each time it is read: each object the main
+// thread makes takes a millisecond of the loop clock.
+class MillisecondPerRead : public ofTimeSource {
+ public:
+  uint64_t nowNanos() override { return now_ += 1000000; }
+  void sleepNanos(uint64_t nanos) override { now_ += nanos; }
+
+ private:
+  uint64_t now_ = 0;
+};
 
 class SceneLoaderTest : public ::testing::Test {
  protected:
@@ -66,13 +95,28 @@ class SceneLoaderTest : public ::testing::Test {
     return names;
   }
 
+  // Load\load.xml, a loading screen with its bar "progress" (200 x 10 at
+  // x 50) and its knob "right" (the same picture), both easing at `speed`
+  // ("speedLerpAnimation"), loaded into `screen`.
+  void loadLoadingScreen(ofxInteractive& screen, int speed) {
+    const std::string ease = "<speedLerpAnimation>" + std::to_string(speed) + "</speedLerpAnimation>";
+    data.png("Load\\bar.png", 200, 10, 0xFFFFFFFF);
+    data.write("Load\\progress.xml",
+               objectXml("progress", "image", "Load\\bar.png", "<currentPos x=\"50\" y=\"500\"/>" + ease));
+    data.write("Load\\right.xml", objectXml("right", "image", "Load\\bar.png", "<currentPos x=\"50\" y=\"490\"/>" + ease));
+    data.write("Load\\layer.xml", layerXml("load", {"Load\\progress.xml", "Load\\right.xml"}));
+    data.write("Load\\load.xml", sceneXml({"Load\\layer.xml"}));
+    screen.load("Load\\load.xml");
+    updateUntilLoaded(screen);
+  }
+
   TempDataFolder data;
   ofManualClock clock;
 };
 
 }  // namespace
 
-TEST_F(SceneLoaderTest, ReadsLayersAndFinishesOneObjectPerFrame) {
+TEST_F(SceneLoaderTest, ReadsLayersAndFinishesObjectsInFileOrder) {
   ofxInteractive scene;
   scene.load("Game\\game.xml");
   EXPECT_TRUE(scene.isValid());
@@ -89,14 +133,13 @@ TEST_F(SceneLoaderTest, ReadsLayersAndFinishesOneObjectPerFrame) {
   while (!scene.isLoaded() && updates < 5000) {
     scene.update();
     ++updates;
-    ASSERT_LE(scene.getObjectsLoaded(), previous + 1) << "more than one object finished in one frame";
+    ASSERT_TRUE(loadedInFileOrder(scene)) << "update " << updates;
+    ASSERT_GE(scene.getObjectsLoaded(), previous);
     previous = scene.getObjectsLoaded();
   }
   ASSERT_TRUE(scene.isLoaded());
   EXPECT_EQ(scene.getObjectTotal(), 6);
   EXPECT_EQ(scene.getObjectsLoaded(), 6);
-  // Six objects, and each layer costs one more update once its objects are done.
-  EXPECT_GE(updates, 7);
 
   ASSERT_NE(scene.getObject("front", "a"), nullptr);
   EXPECT_EQ(scene.getObject("front", "a")->getSize(), ofVec2f(4, 4));
@@ -275,18 +318,8 @@ TEST_F(SceneLoaderTest, InvalidAndEmptyScenes) {
 }
 
 TEST_F(SceneLoaderTest, LoadingScreenFinishesAfterFourStepsAtOne) {
-  data.png("Load\\bar.png", 200, 10, 0xFFFFFFFF);
-  data.write("Load\\progress.xml",
-             objectXml("progress", "image", "Load\\bar.png",
-                       "<currentPos x=\"50\" y=\"500\"/><speedLerpAnimation>1000</speedLerpAnimation>"));
-  data.write("Load\\right.xml",
-             objectXml("right", "image", "Load\\bar.png",
-                       "<currentPos x=\"50\" y=\"490\"/><speedLerpAnimation>1000</speedLerpAnimation>"));
-  data.write("Load\\layer.xml", layerXml("load", {"Load\\progress.xml", "Load\\right.xml"}));
-  data.write("Load\\load.xml", sceneXml({"Load\\layer.xml"}));
   ofxInteractive screen;
-  screen.load("Load\\load.xml");
-  updateUntilLoaded(screen);
+  loadLoadingScreen(screen, 1000);
   ASSERT_TRUE(screen.isLoaded());
 
   ofxInteractive scene;
@@ -313,6 +346,81 @@ TEST_F(SceneLoaderTest, LoadingScreenFinishesAfterFourStepsAtOne) {
   EXPECT_EQ(bar->getTargetScale(), ofVec3f(1, 1, 1));
   EXPECT_EQ(bar->getPivot(), ofVec3f(0, 5, 0));
   EXPECT_EQ(screen.getObject("load", "right")->getTargetPosition(), ofVec3f(250, 490, 0));
+}
+
+// The main thread makes the objects whose files are read, in file order,
+// for a bounded time each update (kCreateMillisPerUpdate of the loop
+// clock, ending with the object that takes it past): a scene of many
+// objects loads in far fewer updates than it has objects, and never more
+// than that many objects in one.
+TEST_F(SceneLoaderTest, ManyObjectsLoadInFarFewerUpdatesThanObjects) {
+  constexpr int kObjects = 120;
+  data.png("Many\\piece.png", 8, 8, 0xFF3060C0);
+  std::vector<std::string> objects;
+  for (int i = 0; i < kObjects; ++i) {
+    const std::string file = "Many\\obj\\" + std::to_string(i) + ".xml";
+    data.write(file, objectXml("piece" + std::to_string(i), i % 3 == 0 ? "opacity_button" : "image", "Many\\piece.png"));
+    objects.push_back(file);
+  }
+  data.write("Many\\layers\\a.xml", layerXml("a", std::vector<std::string>(objects.begin(), objects.begin() + 50)));
+  data.write("Many\\layers\\b.xml", layerXml("b", std::vector<std::string>(objects.begin() + 50, objects.end())));
+  data.write("Many\\game.xml", sceneXml({"Many\\layers\\a.xml", "Many\\layers\\b.xml"}));
+
+  ofxInteractive scene;
+  scene.load("Many\\game.xml");
+  // Every file read first: what is left is the main thread's share.
+  for (int i = 0; i < 60000 && scene.isThreadAlive(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_FALSE(scene.isThreadAlive());
+  ofLoopClock& loop = ofLoopClock::get();
+  const std::shared_ptr<ofTimeSource> stepped = loop.getTimeSource();
+  loop.setTimeSource(std::make_shared<MillisecondPerRead>());
+  const int perUpdate = static_cast<int>(ofxInteractive::kCreateMillisPerUpdate);
+  int updates = 0, previous = 0;
+  while (!scene.isLoaded() && updates < 5000) {
+    scene.update();
+    ++updates;
+    ASSERT_TRUE(loadedInFileOrder(scene)) << "update " << updates;
+    EXPECT_LE(scene.getObjectsLoaded() - previous, perUpdate) << "update " << updates;
+    previous = scene.getObjectsLoaded();
+  }
+  loop.setTimeSource(stepped);
+  ASSERT_TRUE(scene.isLoaded());
+  EXPECT_EQ(scene.getObjectsLoaded(), kObjects);
+  EXPECT_LE(updates, kObjects / perUpdate + 2);
+}
+
+// The first step of a load places the bar and its knob where they start at
+// once: eased from their places in the file (the bar at its whole length),
+// the first frames showed the bar reaching out past the knob.
+TEST_F(SceneLoaderTest, TheFirstStepPlacesTheBarAndItsKnobAtTheStart) {
+  ofxInteractive screen;
+  loadLoadingScreen(screen, 100);  // a tenth of the way a frame
+  ASSERT_TRUE(screen.isLoaded());
+  ofxInteractiveObject* bar = screen.getObject("load", "progress");
+  ofxInteractiveObject* knob = screen.getObject("load", "right");
+  ASSERT_EQ(bar->getScale().x, 1.0f);  // as the file has it
+
+  ofxInteractive scene;
+  scene.setLoadingScreen(&screen);
+  for (int load = 0; load < 2; ++load) {  // a scene loaded again starts over
+    scene.load("Game\\game.xml");
+    clock.stepFrame(60);
+    scene.update();
+    scene.updateLoadingScreen();
+    const float value = scene.getProgress().value;
+    EXPECT_EQ(value, 0.0f) << "load " << load;
+    EXPECT_EQ(bar->getScale().x, value) << "load " << load;
+    EXPECT_EQ(knob->getPosition().x, 50 + value * 200) << "load " << load;
+    // Then the bar fills, eased, to its whole length.
+    for (int i = 0; i < 100000 && !scene.isLoaded(); ++i) {
+      clock.stepFrame(60);
+      scene.update();
+      scene.updateLoadingScreen();
+      if (!scene.isLoaded()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ASSERT_TRUE(scene.isLoaded()) << "load " << load;
+    EXPECT_GT(bar->getScale().x, 0.5f) << "load " << load;
+  }
 }
 
 TEST(LoadingProgressTest, EasesTowardTheLoadedFractionWithinASecond) {

@@ -22,9 +22,11 @@ bool ofSetCurrentThreadPriorityLowest() {
   // seconds, and the work it does (loading a scene) is waited for. Not the
   // weakest nice value either: at 19 a thread weighs 1/68 of a normal one,
   // and where the picture is drawn in software the renderer's own threads
-  // fill every core while a scene loads, so the loader got almost nothing
-  // and a 50-object scene took over a minute on two cores while the main
-  // thread drew the same loading bar again and again.
+  // fill every core whenever a frame is drawn. A loading screen that drew
+  // its whole picture every frame once left the loader almost nothing (a
+  // 50-object scene took over a minute on two cores); loading screens now
+  // draw only where their bar moves by a pixel, and nothing while they
+  // wait, but other programs still compete for the cores.
   return setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), kLowestThreadNice) == 0;
 }
 

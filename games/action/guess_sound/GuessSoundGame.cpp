@@ -35,6 +35,11 @@ void GuessSoundGame::drawLoading() {
   loadingScreen_.draw(scene != nullptr ? LoadingScreen::loadedPercent(*scene) : 0);
 }
 
+bool GuessSoundGame::changedPartsWhileLoading(std::vector<ofRectangle>& native) const {
+  const ofxInteractive* scene = gameScene();
+  return loadingScreen_.changedParts(scene != nullptr ? LoadingScreen::loadedPercent(*scene) : 0, native);
+}
+
 void GuessSoundGame::drawGame() {
   ofxInteractive* scene = gameScene();
   if (scene == nullptr) return;

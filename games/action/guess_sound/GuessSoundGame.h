@@ -47,6 +47,8 @@ class GuessSoundGame : public tesmira::SceneGameScreen {
   bool finishLoading() override;
   void updateGame() override { core_.update(); }
   void drawLoading() override;
+  // The percentage screen changes where its number turns.
+  bool changedPartsWhileLoading(std::vector<ofRectangle>& native) const override;
   void drawGame() override;
   bool gameMoving() const override { return core_.moving(); }
   bool changedBesideScene(ofRectangle& native) const override;

@@ -39,6 +39,13 @@ void ColoringGame::drawLoading() {
   if (loadingScreen_) loadingScreen_->draw(scene != nullptr ? LoadingScreen::loadedPercent(*scene) : 0);
 }
 
+bool ColoringGame::changedPartsWhileLoading(std::vector<ofRectangle>& native) const {
+  native.clear();
+  const ofxInteractive* scene = gameScene();
+  if (!loadingScreen_) return true;
+  return loadingScreen_->changedParts(scene != nullptr ? LoadingScreen::loadedPercent(*scene) : 0, native);
+}
+
 void ColoringGame::drawGame() {
   ofxInteractive* scene = gameScene();
   if (scene == nullptr) return;

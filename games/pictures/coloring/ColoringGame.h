@@ -67,6 +67,8 @@ class ColoringGame : public tesmira::SceneGameScreen {
   bool finishLoading() override;
   void updateGame() override { play_.update(); }
   void drawLoading() override;
+  // The percentage screen changes where its number turns.
+  bool changedPartsWhileLoading(std::vector<ofRectangle>& native) const override;
   void drawGame() override;
   bool gameMoving() const override;
   bool changedInGame(ofRectangle& native) const override;
