@@ -68,16 +68,15 @@ prepare() {
 }
 
 # Waits until the run's output holds at least COUNT lines matching PATTERN
-# (grep -E), at most 180 s; false when they never came.
+# (grep -E), at most SECONDS (180 by default); false when they never came.
 wait_line() {
-  local log=$1 pattern=$2 count=${3:-1}
-  for _ in $(seq 1 1800); do
-    local seen
+  local log=$1 pattern=$2 count=${3:-1} deadline=$((SECONDS + ${4:-180})) seen
+  while [ "$SECONDS" -lt "$deadline" ]; do
     seen=$(grep -cE "$pattern" "$log" 2>/dev/null || true)
     [ "${seen:-0}" -ge "$count" ] && return 0
     sleep 0.1
   done
-  echo "never saw '$pattern' x$count in $log" >&2
+  [ -n "${4:-}" ] || echo "never saw '$pattern' x$count in $log" >&2
   return 1
 }
 # A mouse click at a point of the 1920x1080 screen; clicked_at holds the
@@ -103,7 +102,9 @@ swipe_to_second_page() {
 # Opens the game TYPE from the main menu (shown and taking input) and waits
 # for its COUNT-th "Effect started" line: a click on its button (its place
 # and size from the content: the button's object file and the header of its
-# picture), after a swipe to the second page when it lies there.
+# picture), after a swipe to the second page when it lies there. A tap the
+# menu did not take (its buttons still growing in on a slow machine) is made
+# again after 15 s.
 open_game() {
   local type=$1 log=$2 count=$3 page x y
   sleep 1
@@ -112,6 +113,9 @@ open_game() {
   local shown
   shown=$(grep -oE 'menu: page [0-9]+ at rest' "$log" | tail -n 1 | awk '{print $3}')
   if [ "$page" = 1 ] && [ "${shown:-0}" != 1 ]; then swipe_to_second_page "$log"; fi
+  click "$x" "$y"
+  wait_line "$log" "Effect started: $type" "$count" 15 && return 0
+  echo "the tap on $type was not taken; tapping again" >&2
   click "$x" "$y"
   wait_line "$log" "Effect started: $type" "$count"
 }
