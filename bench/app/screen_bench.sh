@@ -32,25 +32,16 @@ bench_cleanup() {
 }
 
 bench_start() {
+  # One Xvfb for all runs, on a display number Xvfb picks itself, so that
+  # benches started at the same moment never share a screen (a tap would
+  # reach the other's window).
+  . "$root/scripts/xvfb-env"
+  tesmira_start_xvfb 1920x1080 >/dev/null || exit 1
+  xvfb_pid=$TESMIRA_XVFB_PID
   work=$(mktemp -d "/tmp/tesmira-$1-XXXXXX")
   trap bench_cleanup EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
-  # One Xvfb for all runs.
-  local n
-  for n in $(seq 150 199); do
-    if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
-      Xvfb :$n -screen 0 1920x1080x24 -nolisten tcp +extension GLX +extension RANDR >"$work/xvfb.log" 2>&1 &
-      xvfb_pid=$!
-      export DISPLAY=:$n
-      for _ in $(seq 1 50); do
-        xdpyinfo >/dev/null 2>&1 && break
-        sleep 0.1
-      done
-      break
-    fi
-  done
-  [ -n "$xvfb_pid" ] || { echo "no free X display" >&2; exit 1; }
   export LIBGL_ALWAYS_SOFTWARE=1 TESMIRA_DIALOG_ANSWER=no
   # A lock folder of its own: other runs of the program on the machine do not
   # count as a running instance.
