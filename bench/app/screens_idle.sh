@@ -78,20 +78,11 @@ if [ ${#builds[@]} -eq 0 ]; then
   echo "usage: $0 [--seconds N] [--runs N] [--settle N] [--scenarios LIST] BUILD_DIR..." >&2
   exit 2
 fi
-command -v xdotool >/dev/null || { echo "xdotool is needed to reach the screens" >&2; exit 2; }
-# The games on the shared game screen, by effect type.
-shared_screen_games=coloring,construction_set,puzzles,amusing_shapes,buttons,right_place_game,football_game,frogs,goodies_game,seasons_game,guess_sound,live_piano_game,funny_balloons_game,germs_game,fish,paint
+. "$(dirname "$0")/screen_bench.sh"
 scenarios=$(echo ",$scenarios," | sed "s/,games,/,$(echo "$shared_screen_games" | sed 's/\([^,]*\)/game:\1/g'),/; s/^,//; s/,$//")
 IFS=, read -r -a scenario_list <<<"$scenarios"
 
-root=$(cd "$(dirname "$0")/../.." && pwd)
-work=$(mktemp -d /tmp/tesmira-menu-bench-XXXXXX)
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+bench_start menu-bench
 
 # Counts presented frames: every glXSwapBuffers call and every
 # glXCopySubBufferMESA call (which the program looks up through
@@ -148,87 +139,12 @@ void* glXGetProcAddressARB(const unsigned char* name) { return lookup("glXGetPro
 EOF
 cc -shared -fPIC -O2 -o "$work/swapcount.so" "$work/swapcount.c" -ldl
 
-# One Xvfb for all runs.
-for n in $(seq 150 199); do
-  if [ ! -e /tmp/.X11-unix/X$n ] && [ ! -e /tmp/.X$n-lock ]; then
-    Xvfb :$n -screen 0 1920x1080x24 -nolisten tcp +extension GLX +extension RANDR >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=:$n
-    for _ in $(seq 1 50); do
-      xdpyinfo >/dev/null 2>&1 && break
-      sleep 0.1
-    done
-    break
-  fi
-done
-[ -n "$xvfb_pid" ] || { echo "no free X display" >&2; exit 1; }
-export LIBGL_ALWAYS_SOFTWARE=1 TESMIRA_DIALOG_ANSWER=no
-# A lock folder of its own: other runs of the program on the machine do not
-# count as a running instance.
-export TESMIRA_LOCK_DIR="$work"
-
-# Content: generated once per build (the generator belongs to the build), in
-# two variants; each run gets a fresh copy so every run loads cold the same way.
-prepare() {
-  local build=$1 dir=$2
-  mkdir -p "$dir/animating" "$dir/rest"
-  "$build/bin/make-sample-content" "$dir/animating/data" >/dev/null
-  cp -r "$dir/animating/data" "$dir/rest/data"
-  sed -i '/mainMenuZR\/layers\/bolvik.xml/d' "$dir/rest/data/mainMenuZR/game.xml"
-}
-
 ticks=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # The main thread's voluntary context switches so far.
 wakeups() { awk '/^voluntary_ctxt_switches/{print $2}' "/proc/$1/task/$1/status"; }
 # "whole part" presents so far.
 presents() { cat "$1" 2>/dev/null || echo "0 0"; }
-
-# Waits until the run's output holds at least COUNT lines matching PATTERN
-# (grep -E), at most 180 s; false when they never came.
-wait_line() {
-  local log=$1 pattern=$2 count=${3:-1}
-  for _ in $(seq 1 1800); do
-    local seen
-    seen=$(grep -cE "$pattern" "$log" 2>/dev/null || true)
-    [ "${seen:-0}" -ge "$count" ] && return 0
-    sleep 0.1
-  done
-  echo "never saw '$pattern' x$count in $log" >&2
-  return 1
-}
-# A mouse click at a point of the 1920x1080 screen.
-click() {
-  xdotool mousemove "$1" "$2" click 1
-  sleep 0.3
-}
-
-# A swipe to the left along the menu's bottom edge, and the wait for the
-# second page to come to rest.
-swipe_to_second_page() {
-  local log=$1 rests
-  rests=$(grep -c 'menu: page 1 at rest' "$log" || true)
-  xdotool mousemove 1300 1050 mousedown 1
-  for step in 1200 1100 1000 900 800 700 600 500 400 300; do xdotool mousemove $step 1050; sleep 0.03; done
-  xdotool mouseup 1
-  wait_line "$log" 'menu: page 1 at rest' $((rests + 1))
-}
-
-# Opens the game TYPE from the main menu (shown and taking input) and waits
-# for its COUNT-th "Effect started" line: a click on its button (its place
-# and size from the content: the button's object file and the header of its
-# picture), after a swipe to the second page when it lies there.
-open_game() {
-  local type=$1 log=$2 count=$3 page x y
-  sleep 1
-  read -r page x y < <(page_button "$(dirname "$log")/data" "$type")
-  # The page the menu rests on (it comes back on the page it was left on).
-  local shown
-  shown=$(grep -oE 'menu: page [0-9]+ at rest' "$log" | tail -n 1 | awk '{print $3}')
-  if [ "$page" = 1 ] && [ "${shown:-0}" != 1 ]; then swipe_to_second_page "$log"; fi
-  click "$x" "$y"
-  wait_line "$log" "Effect started: $type" "$count"
-}
 
 # Takes the running program to the scenario's screen (the main menu's
 # buttons appear after its intro; the board games print their menu lines).
@@ -333,36 +249,6 @@ reach() {
       ;;
   esac
   return 0
-}
-
-# A game's own at-rest line ("[notice] <Game>: <state> at rest"); the main
-# menu's ("[notice] menu: page N at rest") is not one.
-game_rest='^\[notice\] ([A-Z][A-Za-z_]*): .* at rest$'
-# The last such line of a run's output as "<Game>: <state>", or "-": the
-# state the screen rested in while it was measured (a board game passes its
-# start menu on the way to a game).
-last_game_rest() {
-  local line
-  line=$(grep -E "$game_rest" "$1" 2>/dev/null | tail -n 1 || true)
-  line=${line#\[notice\] }
-  line=${line% at rest}
-  echo "${line:--}"
-}
-
-# A game's button: "PAGE X Y", the menu page that holds it (0 or 1) and its
-# centre on the screen while that page shows.
-page_button() {
-  python3 - "$1" "$2" <<'EOF'
-import re, struct, sys
-data = sys.argv[1]
-xml = open(data + "/mainMenuZR/objects/buttons/button_game_" + sys.argv[2] + ".xml").read()
-x = float(re.search(r'<currentPos[^>]*\bx="([-0-9.]+)"', xml).group(1))
-y = float(re.search(r'<currentPos[^>]*\by="([-0-9.]+)"', xml).group(1))
-picture = re.search(r"<fileName>([^<]+)</fileName>", xml).group(1)
-w, h = struct.unpack(">II", open(data + "/" + picture, "rb").read()[16:24])
-page = 1 if x >= 1920 else 0
-print(page, int(x - 1920 * page + w / 2), int(y + h / 2))
-EOF
 }
 
 # run BUILD_INDEX SCENARIO: prints "cpu_share frames_per_second partial_share rss_mib hwm_mib wakeups_per_second"
