@@ -75,6 +75,33 @@ bool readObject(const fs::path& file, PictureCache& pictures, Sprite& sprite) {
   return !sprite.picture.empty() && sprite.frameWidth > 0;
 }
 
+// The robot kinds of the content (the objects of layer "robots"), each with
+// the box "Robby/robots.xml" gives its number; empty, with a failure, when
+// one cannot be read.
+std::vector<Sprite> readRobots(const fs::path& data, PictureCache& pictures) {
+  TiXmlDocument kinds;
+  if (!kinds.LoadFile((data / "Robby/robots.xml").string().c_str()) || kinds.RootElement() == nullptr) {
+    ADD_FAILURE() << "Robby/robots.xml does not load";
+    return {};
+  }
+  std::vector<Sprite> robots;
+  for (const fs::path& file : filesUnder(data / "Robby/objects/robots", ".xml")) {
+    Sprite robot;
+    const TiXmlElement* kind = nullptr;
+    if (readObject(file, pictures, robot)) kind = kinds.RootElement()->FirstChildElement(robot.what.c_str());
+    if (kind == nullptr) {
+      ADD_FAILURE() << file << ": no picture or no element in Robby/robots.xml";
+      return {};
+    }
+    robot.boxX = attributeOf(kind, "x", 0);
+    robot.boxY = attributeOf(kind, "y", 0);
+    robot.boxW = attributeOf(kind, "w", 0);
+    robot.boxH = attributeOf(kind, "h", 0);
+    robots.push_back(robot);
+  }
+  return robots;
+}
+
 // A robot a child has touched, as the game shows it wherever it stands: its
 // frame turned as the robot faces, centred on its middle; over it, unturned,
 // its rotate button centred on its middle and its delete button a robot's
@@ -89,41 +116,29 @@ struct TouchedRobots {
 
 TouchedRobots touchedRobots(const fs::path& data, PictureCache& pictures) {
   TouchedRobots touched;
-  TiXmlDocument kinds;
-  EXPECT_TRUE(kinds.LoadFile((data / "Robby/robots.xml").string().c_str()));
   Sprite rotate, remove;
   EXPECT_TRUE(readObject(data / "Robby/objects/robots_controls/rotate_robot.xml", pictures, rotate));
   EXPECT_TRUE(readObject(data / "Robby/objects/robots_controls/del_robot.xml", pictures, remove));
   const double cx = 960, cy = 540;
-  for (const fs::path& file : filesUnder(data / "Robby/objects/robots", ".xml")) {
-    Sprite robot;
-    if (!readObject(file, pictures, robot) || kinds.RootElement() == nullptr) {
-      ADD_FAILURE() << file;
-      continue;
-    }
-    const TiXmlElement* kind = kinds.RootElement()->FirstChildElement(robot.what.c_str());
-    EXPECT_NE(kind, nullptr) << robot.what;
-    const double boxX = attributeOf(kind, "x", 0), boxY = attributeOf(kind, "y", 0), boxW = attributeOf(kind, "w", 0),
-                 boxH = attributeOf(kind, "h", 0);
+  for (const Sprite& robot : readRobots(data, pictures)) {
     const int w = robot.frameWidth, h = robot.picture.h;
     for (int frame = 0; frame < robot.picture.w / w; ++frame) {
       for (int quarters = 0; quarters < 4; ++quarters) {
         const std::string title = "a touched " + robot.what + ", frame " + std::to_string(frame + 1) + ", facing " +
                                   std::to_string(quarters * 90);
-        const std::string key = robot.what + " " + title;
         Picture shown = turned(spriteFrame(robot.picture, w, frame), quarters);
         const double left = cx - shown.w / 2.0, top = cy - shown.h / 2.0;
-        pictures.hold(key, std::move(shown));
+        pictures.hold(title, std::move(shown));
         Screen screen;
         screen.title = std::string(kGame) + ": " + title;
-        screen.objects.push_back(pictureAt(pictures, "robots/" + robot.what, key, left, top));
+        screen.objects.push_back(pictureAt(pictures, "robots/" + robot.what, title, left, top));
         screen.objects.push_back(pictureAt(pictures, "robots_controls/rotate_robot", rotate.file,
                                            cx - rotate.picture.w / 2.0, cy - rotate.picture.h / 2.0));
         screen.objects.push_back(pictureAt(pictures, "robots_controls/del_robot", remove.file,
                                            cx + w - remove.picture.w / 2.0, cy - remove.picture.h / 2.0));
         std::vector<std::pair<double, double>> box;
-        for (double y = boxY + boxH / 4 + 0.5; y < boxY + boxH * 3 / 4; ++y) {
-          for (double x = boxX + boxW / 4 + 0.5; x < boxX + boxW * 3 / 4; ++x) {
+        for (double y = robot.boxY + robot.boxH / 4 + 0.5; y < robot.boxY + robot.boxH * 3 / 4; ++y) {
+          for (double x = robot.boxX + robot.boxW / 4 + 0.5; x < robot.boxX + robot.boxW * 3 / 4; ++x) {
             double dx = x - w / 2.0, dy = y - h / 2.0;
             for (int q = 0; q < quarters; ++q) dx = -std::exchange(dy, dx);
             box.emplace_back(cx + dx, cy + dy);
@@ -314,20 +329,7 @@ TEST(RobotGameScreens, TheCheckpointBadgeLeavesTheRobotOnTheFlagInSight) {
   Sprite rays, sign;
   ASSERT_TRUE(readObject(data / "Robby/objects/map_event_animation/checkpont_rays.xml", pictures, rays));
   ASSERT_TRUE(readObject(data / "Robby/objects/map_event_animation/checkpont_like.xml", pictures, sign));
-  TiXmlDocument kinds;
-  ASSERT_TRUE(kinds.LoadFile((data / "Robby/robots.xml").string().c_str()));
-  std::vector<Sprite> robots;
-  for (const fs::path& file : filesUnder(data / "Robby/objects/robots", ".xml")) {
-    Sprite robot;
-    ASSERT_TRUE(readObject(file, pictures, robot)) << file;
-    const TiXmlElement* kind = kinds.RootElement()->FirstChildElement(robot.what.c_str());
-    ASSERT_NE(kind, nullptr) << robot.what;
-    robot.boxX = attributeOf(kind, "x", 0);
-    robot.boxY = attributeOf(kind, "y", 0);
-    robot.boxW = attributeOf(kind, "w", 0);
-    robot.boxH = attributeOf(kind, "h", 0);
-    robots.push_back(robot);
-  }
+  const std::vector<Sprite> robots = readRobots(data, pictures);
   ASSERT_EQ(robots.size(), 3u);
   // Cell sides of boards from 4 x 3 to 10 x 8; the game scales a robot to
   // its cell (never up) and the badge to 216-pixel cells (never up); the
