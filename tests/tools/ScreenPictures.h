@@ -67,6 +67,42 @@ inline Picture readPicture(const fs::path& file) {
   return p;
 }
 
+// Frame `frame` of a sprite strip of frames `frameWidth` pixels wide, as a
+// picture of its own.
+inline Picture spriteFrame(const Picture& strip, int frameWidth, int frame) {
+  Picture p;
+  p.w = frameWidth;
+  p.h = strip.h;
+  p.rgba.resize(static_cast<std::size_t>(p.w) * p.h * 4);
+  for (int y = 0; y < p.h; ++y) {
+    for (int x = 0; x < p.w; ++x) {
+      const std::uint8_t* from = strip.at(frame * frameWidth + x, y);
+      std::copy(from, from + 4, p.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * p.w + x) * 4);
+    }
+  }
+  return p;
+}
+
+// The picture turned clockwise (as it shows on the screen, y down) by
+// `quarters` quarter turns.
+inline Picture turned(const Picture& picture, int quarters) {
+  Picture p = picture;
+  for (int q = 0; q < ((quarters % 4) + 4) % 4; ++q) {
+    Picture t;
+    t.w = p.h;
+    t.h = p.w;
+    t.rgba.resize(p.rgba.size());
+    for (int y = 0; y < p.h; ++y) {
+      for (int x = 0; x < p.w; ++x) {
+        const std::uint8_t* from = p.at(x, y);
+        std::copy(from, from + 4, t.rgba.begin() + (static_cast<std::ptrdiff_t>(x) * t.w + (p.h - 1 - y)) * 4);
+      }
+    }
+    p = std::move(t);
+  }
+  return p;
+}
+
 // A picture whose four corners are clear is a shape (a disc, a rounded
 // panel, a glow); such a picture is whole when nothing of it shows on the
 // file's edge, since a shape that reached the edge would be cut flat there.
@@ -129,6 +165,12 @@ class PictureCache {
     auto found = pictures_.find(file);
     if (found == pictures_.end()) found = pictures_.emplace(file, readPicture(data_ / file)).first;
     return found->second;
+  }
+  // Holds a picture made from the files (a strip's frame, a turned picture)
+  // under `key`, for `picture` and `ink` to find as if it were a file.
+  void hold(const std::string& key, Picture p) {
+    pictures_[key] = std::move(p);
+    inks_.erase(key);
   }
   const Ink& ink(const std::string& file) {
     auto found = inks_.find(file);

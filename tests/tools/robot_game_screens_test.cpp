@@ -17,8 +17,9 @@
 //   same over the dimmed pad with both toggles off (drawn see-through);
 // - the add-robot menu: the play screen dimmed under the add-robot button,
 //   its caption and the arrows popped in beside the robots to choose.
-// The map, its command strip and the robots are drawn by the game, not from
-// these files.
+// The map and its command strip are drawn by the game, not from these files;
+// so are the robots, but a touched robot is listed too: each kind, frame and
+// facing with its rotate and delete buttons popped out over it.
 
 #include "tests/support/SampleContent.h"
 #include "tests/tools/PlaceholderWords.h"
@@ -50,6 +51,125 @@ struct Listed {
   std::vector<std::string> globs;
   std::size_t objects;  // how many the globs must find
 };
+
+struct Sprite {
+  std::string what;
+  std::string file;
+  Picture picture;  // the whole strip
+  int frameWidth = 0;
+  double boxX = 0, boxY = 0, boxW = 0, boxH = 0;  // the number's box in a frame
+};
+
+// The object file's picture, frame width (the picture's width when it is no
+// strip) and name.
+bool readObject(const fs::path& file, PictureCache& pictures, Sprite& sprite) {
+  TiXmlDocument doc;
+  if (!doc.LoadFile(file.string().c_str()) || doc.RootElement() == nullptr) return false;
+  const TiXmlElement* o = doc.RootElement();
+  sprite.what = childText(o, "name");
+  sprite.file = childText(o, "fileName");
+  sprite.picture = pictures.picture(sprite.file);
+  sprite.frameWidth = childText(o, "type_resource") == "animation_sprite"
+                          ? std::atoi(childText(o, "frame_size").c_str())
+                          : sprite.picture.w;
+  return !sprite.picture.empty() && sprite.frameWidth > 0;
+}
+
+// The robot kinds of the content (the objects of layer "robots"), each with
+// the box "Robby/robots.xml" gives its number; empty, with a failure, when
+// one cannot be read.
+std::vector<Sprite> readRobots(const fs::path& data, PictureCache& pictures) {
+  TiXmlDocument kinds;
+  if (!kinds.LoadFile((data / "Robby/robots.xml").string().c_str()) || kinds.RootElement() == nullptr) {
+    ADD_FAILURE() << "Robby/robots.xml does not load";
+    return {};
+  }
+  std::vector<Sprite> robots;
+  for (const fs::path& file : filesUnder(data / "Robby/objects/robots", ".xml")) {
+    Sprite robot;
+    const TiXmlElement* kind = nullptr;
+    if (readObject(file, pictures, robot)) kind = kinds.RootElement()->FirstChildElement(robot.what.c_str());
+    if (kind == nullptr) {
+      ADD_FAILURE() << file << ": no picture or no element in Robby/robots.xml";
+      return {};
+    }
+    robot.boxX = attributeOf(kind, "x", 0);
+    robot.boxY = attributeOf(kind, "y", 0);
+    robot.boxW = attributeOf(kind, "w", 0);
+    robot.boxH = attributeOf(kind, "h", 0);
+    robots.push_back(robot);
+  }
+  return robots;
+}
+
+// A robot a child has touched, as the game shows it wherever it stands: its
+// frame turned as the robot faces, centred on its middle; over it, unturned,
+// its rotate button centred on its middle and its delete button a robot's
+// width to the right of that (the game scales the robot and its buttons
+// alike, so the robot is shown at its own size). The number the game draws
+// on it is no picture: `numberBoxes` gets, for each screen, the middle half
+// of the number's box as screen points.
+struct TouchedRobots {
+  std::vector<Screen> screens;
+  std::vector<std::vector<std::pair<double, double>>> numberBoxes;
+};
+
+TouchedRobots touchedRobots(const fs::path& data, PictureCache& pictures) {
+  TouchedRobots touched;
+  Sprite rotate, remove;
+  EXPECT_TRUE(readObject(data / "Robby/objects/robots_controls/rotate_robot.xml", pictures, rotate));
+  EXPECT_TRUE(readObject(data / "Robby/objects/robots_controls/del_robot.xml", pictures, remove));
+  const double cx = 960, cy = 540;
+  for (const Sprite& robot : readRobots(data, pictures)) {
+    const int w = robot.frameWidth, h = robot.picture.h;
+    for (int frame = 0; frame < robot.picture.w / w; ++frame) {
+      for (int quarters = 0; quarters < 4; ++quarters) {
+        const std::string title = "a touched " + robot.what + ", frame " + std::to_string(frame + 1) + ", facing " +
+                                  std::to_string(quarters * 90);
+        Picture shown = turned(spriteFrame(robot.picture, w, frame), quarters);
+        const double left = cx - shown.w / 2.0, top = cy - shown.h / 2.0;
+        pictures.hold(title, std::move(shown));
+        Screen screen;
+        screen.title = std::string(kGame) + ": " + title;
+        screen.objects.push_back(pictureAt(pictures, "robots/" + robot.what, title, left, top));
+        screen.objects.push_back(pictureAt(pictures, "robots_controls/rotate_robot", rotate.file,
+                                           cx - rotate.picture.w / 2.0, cy - rotate.picture.h / 2.0));
+        screen.objects.push_back(pictureAt(pictures, "robots_controls/del_robot", remove.file,
+                                           cx + w - remove.picture.w / 2.0, cy - remove.picture.h / 2.0));
+        std::vector<std::pair<double, double>> box;
+        for (double y = robot.boxY + robot.boxH / 4 + 0.5; y < robot.boxY + robot.boxH * 3 / 4; ++y) {
+          for (double x = robot.boxX + robot.boxW / 4 + 0.5; x < robot.boxX + robot.boxW * 3 / 4; ++x) {
+            double dx = x - w / 2.0, dy = y - h / 2.0;
+            for (int q = 0; q < quarters; ++q) dx = -std::exchange(dy, dx);
+            box.emplace_back(cx + dx, cy + dy);
+          }
+        }
+        touched.screens.push_back(screen);
+        touched.numberBoxes.push_back(box);
+      }
+    }
+  }
+  return touched;
+}
+
+// Where a touched robot's buttons hide the middle of its number's box, a
+// line each.
+std::string numbersHidden(const TouchedRobots& touched, PictureCache& pictures) {
+  std::string lines;
+  for (std::size_t i = 0; i < touched.screens.size(); ++i) {
+    const Screen& screen = touched.screens[i];
+    for (std::size_t j = 1; j < screen.objects.size(); ++j) {
+      std::size_t hidden = 0;
+      for (const auto& [x, y] : touched.numberBoxes[i]) hidden += hides(screen.objects[j], pictures, x, y);
+      if (hidden > 0) {
+        lines += "  " + screen.title + ": " + std::to_string(hidden) + " of the " +
+                 std::to_string(touched.numberBoxes[i].size()) + " middle pixels of its number's box hidden by " +
+                 screen.objects[j].what + "\n";
+      }
+    }
+  }
+  return lines;
+}
 
 std::vector<std::string> playScreen(std::vector<std::string> more) {
   std::vector<std::string> globs = {"game/background", "controller/*", "add_menu/add_robot_button",
@@ -126,14 +246,19 @@ TEST(RobotGameScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   const fs::path data = test_support::sharedSampleContent();
   ASSERT_FALSE(data.empty()) << "make-sample-content failed";
   PictureCache pictures(data);
-  const std::vector<Screen> screens = robotScreens(data, pictures);
+  std::vector<Screen> screens = robotScreens(data, pictures);
   EXPECT_EQ(screens.size(), 12u);
+  // The blue robot's four frames, the green one's six, the red one's
+  // picture, each facing four ways.
+  const TouchedRobots touched = touchedRobots(data, pictures);
+  EXPECT_EQ(touched.screens.size(), (4 + 6 + 1) * 4u);
+  screens.insert(screens.end(), touched.screens.begin(), touched.screens.end());
   std::size_t labels = 0;
   const std::vector<KnownFault> known = {
       {"*in-game menu open over the pad*", "controller/*hidden by game_menu/*",
        "the open menu's buttons and captions stand over the dimmed pad on purpose"}};
-  const std::string lines = screenFaults(screens, pictures, known, labels);
-  EXPECT_GT(labels, 30u);
+  const std::string lines = screenFaults(screens, pictures, known, labels) + numbersHidden(touched, pictures);
+  EXPECT_GT(labels, 30u + touched.screens.size());
   EXPECT_TRUE(lines.empty()) << lines;
 }
 
@@ -178,27 +303,6 @@ TEST(RobotGameScreens, NoPictureOfTheRobotsOrTheMenusRobotSaysItsObjectsName) {
 
 namespace robot_game_screens {
 
-struct Sprite {
-  std::string what;
-  Picture picture;  // the whole strip
-  int frameWidth = 0;
-  double boxX = 0, boxY = 0, boxW = 0, boxH = 0;  // the number's box in a frame
-};
-
-// The object file's picture, frame width (the picture's width when it is no
-// strip) and name.
-bool readObject(const fs::path& file, PictureCache& pictures, Sprite& sprite) {
-  TiXmlDocument doc;
-  if (!doc.LoadFile(file.string().c_str()) || doc.RootElement() == nullptr) return false;
-  const TiXmlElement* o = doc.RootElement();
-  sprite.what = childText(o, "name");
-  sprite.picture = pictures.picture(childText(o, "fileName"));
-  sprite.frameWidth = childText(o, "type_resource") == "animation_sprite"
-                          ? std::atoi(childText(o, "frame_size").c_str())
-                          : sprite.picture.w;
-  return !sprite.picture.empty() && sprite.frameWidth > 0;
-}
-
 // Whether a badge picture drawn centred on the robot's middle at `scale`,
 // turned by `degrees`, covers the point (dx, dy) from that middle.
 bool badgeCovers(const Picture& badge, double scale, double degrees, double dx, double dy) {
@@ -225,20 +329,7 @@ TEST(RobotGameScreens, TheCheckpointBadgeLeavesTheRobotOnTheFlagInSight) {
   Sprite rays, sign;
   ASSERT_TRUE(readObject(data / "Robby/objects/map_event_animation/checkpont_rays.xml", pictures, rays));
   ASSERT_TRUE(readObject(data / "Robby/objects/map_event_animation/checkpont_like.xml", pictures, sign));
-  TiXmlDocument kinds;
-  ASSERT_TRUE(kinds.LoadFile((data / "Robby/robots.xml").string().c_str()));
-  std::vector<Sprite> robots;
-  for (const fs::path& file : filesUnder(data / "Robby/objects/robots", ".xml")) {
-    Sprite robot;
-    ASSERT_TRUE(readObject(file, pictures, robot)) << file;
-    const TiXmlElement* kind = kinds.RootElement()->FirstChildElement(robot.what.c_str());
-    ASSERT_NE(kind, nullptr) << robot.what;
-    robot.boxX = attributeOf(kind, "x", 0);
-    robot.boxY = attributeOf(kind, "y", 0);
-    robot.boxW = attributeOf(kind, "w", 0);
-    robot.boxH = attributeOf(kind, "h", 0);
-    robots.push_back(robot);
-  }
+  const std::vector<Sprite> robots = readRobots(data, pictures);
   ASSERT_EQ(robots.size(), 3u);
   // Cell sides of boards from 4 x 3 to 10 x 8; the game scales a robot to
   // its cell (never up) and the badge to 216-pixel cells (never up); the

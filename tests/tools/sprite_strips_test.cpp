@@ -21,20 +21,6 @@ namespace sprite_strips {
 namespace fs = std::filesystem;
 using namespace screen_pictures;
 
-Picture frameOf(const Picture& strip, int frameWidth, int frame) {
-  Picture p;
-  p.w = frameWidth;
-  p.h = strip.h;
-  p.rgba.resize(static_cast<std::size_t>(p.w) * p.h * 4);
-  for (int y = 0; y < p.h; ++y) {
-    for (int x = 0; x < p.w; ++x) {
-      const std::uint8_t* from = strip.at(frame * frameWidth + x, y);
-      std::copy(from, from + 4, p.rgba.begin() + (static_cast<std::ptrdiff_t>(y) * p.w + x) * 4);
-    }
-  }
-  return p;
-}
-
 // Pixels of two frames that a child tells apart.
 int differingPixels(const Picture& a, const Picture& b) {
   int differ = 0;
@@ -70,12 +56,12 @@ TEST(SpriteStrips, EveryFrameShowsTheSameWordsAndTheFramesDiffer) {
       continue;
     }
     strips.insert(picture);
-    const Picture first = frameOf(strip, frameWidth, 0);
+    const Picture first = spriteFrame(strip, frameWidth, 0);
     const Ink firstInk = labelInk(first);
     if (firstInk.empty()) faults += "  " + what + ": its first frame shows no words\n";
     Picture previous = first;
     for (int frame = 1; frame < strip.w / frameWidth; ++frame) {
-      const Picture now = frameOf(strip, frameWidth, frame);
+      const Picture now = spriteFrame(strip, frameWidth, frame);
       const Ink ink = labelInk(now);
       if (ink.pixels != firstInk.pixels) {
         faults += "  " + what + ": frame " + std::to_string(frame + 1) + "'s words (" +

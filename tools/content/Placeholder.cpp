@@ -179,16 +179,17 @@ void drawCell(cairo_t* cr, double x, double y, double w, double h, const std::st
   drawLabel(cr, x, y, w, h, label, fill, labelSize);
 }
 
-// A row of lights under a sprite frame's label, one per frame, the frame's
-// own lit: the light runs along the row as the sprite plays, while the label
-// stays the same. Lit and unlit lights are neither black nor white, so they
-// never read as the label's ink.
-void drawRunningLights(cairo_t* cr, double x, double y, double w, double h, int frames, int lit, Rgba fill) {
+// A row of lights across a sprite frame, `rowAt` of its height down (under
+// its label), one per frame, the frame's own lit: the light runs along the
+// row as the sprite plays, while the label stays the same. Lit and unlit
+// lights are neither black nor white, so they never read as the label's ink.
+void drawRunningLights(cairo_t* cr, double x, double y, double w, double h, int frames, int lit, Rgba fill,
+                       double rowAt = 0.8) {
   const double luminance = 0.299 * fill.r + 0.587 * fill.g + 0.114 * fill.b;
   const double on = luminance > 140 ? 0.15 : 0.92;  // contrasting, as the label's ink
   const double row = 0.7 * w, step = row / frames;
   const double radius = std::max(2.0, std::min(step * 0.32, h * 0.05));
-  const double cy = y + h * 0.8;
+  const double cy = y + h * rowAt;
   for (int k = 0; k < frames; ++k) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, x + (w - row) / 2 + step * (k + 0.5), cy, radius, 0, 2 * M_PI);
@@ -200,6 +201,24 @@ void drawRunningLights(cairo_t* cr, double x, double y, double w, double h, int 
       cairo_set_line_width(cr, std::max(1.0, radius * 0.35));
       cairo_stroke(cr);
     }
+  }
+}
+
+// The lines of a panel, each stretched to span its width, in a panel that
+// starts `dx` pixels right of the picture's left edge.
+void drawLines(cairo_t* cr, const std::string& path, double dx, const std::vector<PlaceholderLine>& lines,
+               Rgba fill) {
+  labelInk(cr, fill);
+  for (const PlaceholderLine& line : lines) {
+    tellLabel(path, line.text);
+    cairo_text_extents_t ext;
+    cairo_set_font_size(cr, 100);
+    cairo_text_extents(cr, line.text.c_str(), &ext);
+    if (ext.width <= 0) continue;
+    cairo_set_font_size(cr, 100 * (line.right - line.left) / ext.width);
+    cairo_text_extents(cr, line.text.c_str(), &ext);
+    cairo_move_to(cr, dx + line.left - ext.x_bearing, line.baseline);
+    cairo_show_text(cr, line.text.c_str());
   }
 }
 
@@ -266,18 +285,7 @@ void writePlaceholderPanel(const std::string& path, int w, int h, Rgba fill, Pla
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   cairo_t* cr = cairo_create(surface);
   drawCell(cr, 0, 0, w, h, "", fill, shape);
-  labelInk(cr, fill);
-  for (const PlaceholderLine& line : lines) {
-    tellLabel(path, line.text);
-    cairo_text_extents_t ext;
-    cairo_set_font_size(cr, 100);
-    cairo_text_extents(cr, line.text.c_str(), &ext);
-    if (ext.width <= 0) continue;
-    cairo_set_font_size(cr, 100 * (line.right - line.left) / ext.width);
-    cairo_text_extents(cr, line.text.c_str(), &ext);
-    cairo_move_to(cr, line.left - ext.x_bearing, line.baseline);
-    cairo_show_text(cr, line.text.c_str());
-  }
+  drawLines(cr, path, 0, lines, fill);
   cairo_destroy(cr);
   save(surface, path);
   cairo_surface_destroy(surface);
@@ -310,6 +318,20 @@ void writeSpriteStrip(const std::string& path, int w, int h, int frames, const s
     tellLabel(path, label);
     drawCell(cr, i * w, 0, w, h, label, fill, PlaceholderShape::Rounded);
     drawRunningLights(cr, i * w, 0, w, h, frames, i, fill);
+  }
+  cairo_destroy(cr);
+  save(surface, path);
+  cairo_surface_destroy(surface);
+}
+
+void writeSpriteStripPanel(const std::string& path, int w, int h, int frames, Rgba fill,
+                           const std::vector<PlaceholderLine>& lines, double lightsAt) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w * frames, h);
+  cairo_t* cr = cairo_create(surface);
+  for (int i = 0; i < frames; ++i) {
+    drawCell(cr, i * w, 0, w, h, "", fill, PlaceholderShape::Rounded);
+    drawLines(cr, path, i * w, lines, fill);
+    drawRunningLights(cr, i * w, 0, w, h, frames, i, fill, lightsAt);
   }
   cairo_destroy(cr);
   save(surface, path);

@@ -51,6 +51,12 @@ void writePlaceholderPanel(const std::string& path, int w, int h, Rgba fill, Pla
 // runs along from frame to frame.
 void writeSpriteStrip(const std::string& path, int w, int h, int frames, const std::string& label, Rgba fill);
 
+// A sprite strip as above whose frames carry `lines` where they say (in a
+// frame's pixels, as a panel's) instead of a label in their middle, and
+// their row of lights `lightsAt` of the height down.
+void writeSpriteStripPanel(const std::string& path, int w, int h, int frames, Rgba fill,
+                           const std::vector<PlaceholderLine>& lines, double lightsAt);
+
 // Told the file and the label of every picture written above (a sprite
 // strip's label once per frame); tests read from it which words
 // the content shows. Returns the watcher it replaces; an empty one stops

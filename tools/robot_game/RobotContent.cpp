@@ -32,6 +32,32 @@ const Rgba kYellow{250, 220, 90, 255};
 const Rgba kWhite{250, 250, 250, 255};
 const Rgba kDark{60, 70, 80, 255};
 
+// A robot kind: its picture (a sprite strip when it has frames), the word on
+// it, the box the game draws its number in and its name in the add-robot
+// menu. The rotate button pops up on a touched robot's middle (70 pixels
+// across, 80 at its click), so the middle carries no words: the number
+// stands above it, the word below it, spanning `wordLeft` to `wordRight` on
+// `baseline`; a strip's running lights cross the middle, under the button.
+// The checkpoint's badge leaves the robot's middle in sight out to its ring,
+// which the words keep inside (writeCheckpointBadge).
+struct RobotLook {
+  const char* kind;
+  const char* caption;
+  const char* word;
+  int w, h;  // a frame
+  int frames;  // 1: a still picture
+  int frameDuration;
+  Rgba fill;
+  int numberX, numberY, numberW, numberH;
+  double wordLeft, wordRight, baseline;
+};
+
+const RobotLook kRobotLooks[] = {
+    {"robot_blue", "Синий робот", "Синий", 180, 180, 4, 100, kBlue, 62, 20, 56, 40, 50, 130, 150},
+    {"robot_green", "Зелёный робот", "Зелёный", 160, 200, 6, 80, kGreen, 62, 20, 56, 40, 30, 130, 160},
+    {"robot_red", "Красный робот", "Красный", 180, 150, 1, 0, kRed, 62, 4, 56, 36, 50, 130, 130},
+};
+
 ObjectDesc sprite(const std::string& name, int frameSize, int h, int frames, int duration, Rgba fill) {
   ObjectDesc o = ObjectDesc::image(name, 0, 0, frameSize, h, fill);
   o.type = "animation_sprite";
@@ -211,22 +237,41 @@ std::vector<SampleMap> sampleMaps() {
   return maps;
 }
 
+// Writes the robots' pictures (found by name in the layer), their words
+// off the middle, and gives those objects their files.
+void writeRobotPictures(const ContentFolder& folder, LayerDesc& layer) {
+  for (ObjectDesc& o : layer.objects) {
+    for (const RobotLook& look : kRobotLooks) {
+      if (o.name != look.kind) continue;
+      o.fileName = "Robby/img/" + o.name + ".png";
+      const std::vector<PlaceholderLine> words = {{look.word, look.wordLeft, look.wordRight, look.baseline}};
+      if (look.frames > 1) {
+        writeSpriteStripPanel(folder.prepare(o.fileName), look.w, look.h, look.frames, look.fill, words, 0.5);
+      } else {
+        writePlaceholderPanel(folder.prepare(o.fileName), look.w, look.h, look.fill, PlaceholderShape::Rounded,
+                              words);
+      }
+    }
+  }
+}
+
 void writeRobotsXml(const ContentFolder& folder) {
   TiXmlDocument doc;
   doc.LinkEndChild(new TiXmlDeclaration("1.0", "UTF-8", ""));
   TiXmlElement* root = new TiXmlElement("robots");
   doc.LinkEndChild(root);
-  const char* captions[] = {"Синий робот", "Зелёный робот", "Красный робот"};
-  for (size_t i = 0; i < robotKinds().size(); ++i) {
-    TiXmlElement* e = new TiXmlElement(robotKinds()[i]);
-    e->SetAttribute("name", captions[i]);
-    e->SetAttribute("offsetX", static_cast<int>(i) * 4);
+  int offsetX = 0;
+  for (const RobotLook& look : kRobotLooks) {
+    TiXmlElement* e = new TiXmlElement(look.kind);
+    e->SetAttribute("name", look.caption);
+    e->SetAttribute("offsetX", offsetX);
     e->SetAttribute("offsetY", 0);
-    e->SetAttribute("x", 62);
-    e->SetAttribute("y", 20);
-    e->SetAttribute("w", 56);
-    e->SetAttribute("h", 40);
+    e->SetAttribute("x", look.numberX);
+    e->SetAttribute("y", look.numberY);
+    e->SetAttribute("w", look.numberW);
+    e->SetAttribute("h", look.numberH);
     root->LinkEndChild(e);
+    offsetX += 4;
   }
   if (!doc.SaveFile(folder.prepare("Robby/robots.xml"))) throw std::runtime_error("cannot write Robby/robots.xml");
 }
@@ -236,7 +281,11 @@ void writeRobotsXml(const ContentFolder& folder) {
 
 const std::vector<std::string>& robotKinds() {
   using namespace robot_content;
-  static const std::vector<std::string> kinds = {"robot_blue", "robot_green", "robot_red"};
+  static const std::vector<std::string> kinds = [] {
+    std::vector<std::string> names;
+    for (const RobotLook& look : kRobotLooks) names.push_back(look.kind);
+    return names;
+  }();
   return kinds;
 }
 
@@ -244,16 +293,14 @@ std::vector<LayerDesc> robotCoreLayers() {
   using namespace robot_content;
   LayerDesc robots("robots");
   // The robots say their colour on every frame, as the add-robot menu names
-  // them; a light runs under it as they drive.
-  ObjectDesc blue = sprite("robot_blue", 180, 180, 4, 100, kBlue);
-  blue.label = "Синий";
-  robots.objects.push_back(blue);
-  ObjectDesc green = sprite("robot_green", 160, 200, 6, 80, kGreen);
-  green.label = "Зелёный";
-  robots.objects.push_back(green);
-  ObjectDesc red = transparent(ObjectDesc::image("robot_red", 0, 0, 180, 150, kRed));
-  red.label = "Красный";
-  robots.objects.push_back(red);
+  // them; a light runs along as they drive. Their pictures are drawn apart
+  // (writeRobotPictures).
+  for (const RobotLook& look : kRobotLooks) {
+    robots.objects.push_back(look.frames > 1
+                                 ? sprite(look.kind, look.w, look.h, look.frames, look.frameDuration, look.fill)
+                                 : transparent(ObjectDesc::image(look.kind, 0, 0, look.w, look.h, look.fill)));
+    robots.objects.back().label = look.word;
+  }
 
   LayerDesc controls("robots_controls");
   for (const char* name : {"rotate_robot", "del_robot"}) {
@@ -368,6 +415,7 @@ void writeRobotContent(ContentBuild& build) {
   writeAnimationFile(folder, "Robby/animations.xml", animations);
   int order = kRobotCoreLayerOrder;
   for (LayerDesc& layer : robotCoreLayers()) {
+    if (layer.name == "robots") writeRobotPictures(folder, layer);
     if (layer.name == "map_event_animation") writeCheckpointBadge(folder, layer);
     if (layer.name == "sounds") {
       for (ObjectDesc& sound : robotScreenSounds()) layer.objects.push_back(std::move(sound));
