@@ -28,9 +28,9 @@ std::optional<std::string> bytesOf(const std::string& path) {
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
   std::ostringstream bytes;
   bytes << in.rdbuf();
-  if (!in && !in.eof()) throw std::runtime_error("cannot read " + path);
   return bytes.str();
 }
 
