@@ -16,7 +16,8 @@
 // - the second page (opened by the robot's "i" button): the buttons layer
 //   moved a screen left, the return button shown; the robot goes with the
 //   page, out of sight.
-// The loading screen (games_data/loader/layers.xml) shows its one picture.
+// The loading screen (games_data/loader/layers.xml) shows its one picture,
+// above the percentage.
 // The button sounds (GUI/sounds/sound_layers.xml) draw nothing.
 
 #include "tests/support/SampleContent.h"
@@ -183,7 +184,16 @@ TEST(MainMenuScreens, LabelsShowWholeAndNothingRunsIntoTheBackdropsFrame) {
   EXPECT_GE(secondPageButtons, 12u);
   screens.push_back(
       screenOf(data, pictures, "games_data/loader/layers.xml", "the loading picture", {"video_load/*"}));
-  EXPECT_EQ(screens.back().objects.size(), 1u);
+  ASSERT_EQ(screens.back().objects.size(), 1u);
+  // The colouring game's own picture, clear of the percentage that the
+  // loading screen writes about the middle of the frame (24-pixel text).
+  const Shown& loading = screens.back().objects[0];
+  EXPECT_EQ(loading.what, "video_load/loading_picture");
+  int underThePercentage = 0;
+  for (double x = 920; x <= 1010; x += 2) {
+    for (double y = 520; y <= 556; y += 2) underThePercentage += covers(loading, pictures, x, y);
+  }
+  EXPECT_EQ(underThePercentage, 0) << loading.what << " lies under the percentage";
   EXPECT_TRUE(pictureObjects(data, "GUI/sounds/sound_layers.xml").empty()) << "the button sounds draw nothing";
   EXPECT_EQ(screens.size(), 11u);
   std::size_t labels = 0;

@@ -1,5 +1,6 @@
 // Scenes filled by several content writers: one file, a fixed order, the
-// same bytes whichever writer ran first.
+// same bytes whichever writer ran first; a file that two writers give
+// different bytes stops the run.
 
 #include "tests/support/TempFolder.h"
 #include "tools/content/ContentBuild.h"
@@ -99,6 +100,80 @@ TEST(SceneBuilder, RefusesALayerWrittenTwiceAndTwoSizes) {
   }
   EXPECT_EQ(builder.scene("Checkers/game.xml").layers.size(), 1u);
   EXPECT_EQ(builder.scenePaths(), (std::vector<std::string>{"Checkers/game.xml", "Chess/game.xml"}));
+}
+
+// One file written by several writers in a run: the same bytes again are
+// the same file; other bytes stop the run with an error that names the
+// file, at its next write or when the run finishes, since the last writer's
+// file would silently replace the others'.
+TEST(ContentFolder, RefusesAFileRewrittenWithOtherBytes) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> writes;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"once", {"a"}, false},
+      {"twice, the same bytes", {"a", "a"}, false},
+      {"three times, the same bytes", {"a", "a", "a"}, false},
+      {"twice, other bytes", {"a", "b"}, true},
+      {"three times, the second other", {"a", "b", "b"}, true},
+      {"three times, the last other", {"a", "a", "b"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    ContentBuild build(folder.path());
+    std::string error;
+    try {
+      for (const std::string& bytes : c.writes) {
+        build.folder().writeText("Game/./sounds/voice.wav", "other file");
+        build.folder().writeText("Game/img/picture.png", bytes);
+      }
+      build.finish();
+    } catch (const std::runtime_error& e) {
+      error = e.what();
+    }
+    if (c.refused) {
+      EXPECT_EQ(error, "Game/img/picture.png is written twice with different bytes: one writer's file would replace "
+                       "another's");
+    } else {
+      EXPECT_EQ(error, "");
+    }
+  }
+}
+
+// Two scenes in one folder with a layer of the same name, as two games'
+// loading scenes: their layer files clash unless one names its own.
+TEST(ContentFolder, TwoScenesOfOneFolderKeepTheirOwnLayers) {
+  const auto scene = [](const std::string& xmlPath, const std::string& object, const std::string& layerFile) {
+    SceneDesc desc;
+    desc.xmlPath = xmlPath;
+    desc.layers = {layerWith("video_load", object)};
+    desc.layers[0].file = layerFile;
+    return desc;
+  };
+  {
+    TempFolder folder;
+    ContentBuild build(folder.path());
+    writeScene(build.folder(), scene("loader/layers.xml", "loading_picture", ""));
+    writeScene(build.folder(), scene("loader/layers_other.xml", "backdrop", ""));
+    try {
+      build.finish();
+      FAIL() << "the second scene's layer replaced the first's";
+    } catch (const std::runtime_error& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("loader/layers/video_load.xml is written twice", 0), 0u) << e.what();
+    }
+  }
+  TempFolder folder;
+  ContentBuild build(folder.path());
+  writeScene(build.folder(), scene("loader/layers.xml", "loading_picture", ""));
+  writeScene(build.folder(), scene("loader/layers_other.xml", "backdrop", "loader/layers/video_load_other.xml"));
+  EXPECT_NO_THROW(build.finish());
+  EXPECT_EQ(layerFilesOf(fs::path(folder.path()) / "loader/layers.xml"),
+            std::vector<std::string>{"loader/layers/video_load.xml"});
+  EXPECT_EQ(layerFilesOf(fs::path(folder.path()) / "loader/layers_other.xml"),
+            std::vector<std::string>{"loader/layers/video_load_other.xml"});
 }
 
 }  // namespace scene_builder_test

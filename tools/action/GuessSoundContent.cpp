@@ -125,7 +125,9 @@ void writeCategories(const ContentFolder& folder) {
 void writeLoader(const ContentFolder& folder) {
   SceneDesc scene;
   scene.xmlPath = "games_data/loader/layers_guess_sound.xml";
+  // The colouring game's loading scene beside it has a layer "video_load" too.
   LayerDesc layer("video_load");
+  layer.file = "games_data/loader/layers/video_load_guess_sound.xml";
   ObjectDesc back = backdropObject("guess_sound");
   back.label = "Угадай звук";
   layer.objects.push_back(back);

@@ -123,11 +123,12 @@ void writeLoadScene(const ContentFolder& folder) {
                     Rgba{80, 120, 230, 255});
 }
 
-LayerDesc backgroundLayer() {
+LayerDesc backgroundLayer(const ContentFolder& folder) {
   LayerDesc layer("background");
+  // The loading scene beside it has a backdrop with the title.
   ObjectDesc back = backdropObject(kType);
   back.label = " ";
-  layer.objects.push_back(back);
+  layer.objects.push_back(own(folder, layer.name, back));
   layer.objects.push_back(labelled(ObjectDesc::image("title", 660, 20, 600, 90, Rgba{250, 220, 120, 255}), "Живое пианино"));
   return layer;
 }
@@ -207,7 +208,7 @@ void writeLivePianoContent(ContentBuild& build) {
   writeLoadScene(folder);
   SceneBuilder& scenes = build.scenes();
   int order = 0;
-  scenes.addLayer(kScene, order += 10, backgroundLayer());
+  scenes.addLayer(kScene, order += 10, backgroundLayer(folder));
   scenes.addLayer(kScene, order += 10, bodyLayer());
   scenes.addLayer(kScene, order += 10, coverLayer());
   for (const Character& c : kCharacters) scenes.addLayer(kScene, order += 10, characterLayer(folder, c));

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "tools/content/ObjectLooks.h"
 #include "tools/content/Placeholder.h"
 #include "tools/content/SceneContent.h"
+#include "tools/content/Tone.h"
 #include "tools/content/XmlFiles.h"
 #include "tools/effects/PaintContent.h"
 
@@ -38,10 +40,21 @@ ObjectDesc withAlpha(ObjectDesc o, uint8_t alpha) {
 }
 
 // A picture object whose name other layers use too: its picture gets a file
-// name of its own.
-ObjectDesc ownPicture(const ContentFolder& folder, ObjectDesc o, const std::string& file) {
+// name of its own; `touchUp`, when given, then works on the written picture.
+ObjectDesc ownPicture(const ContentFolder& folder, ObjectDesc o, const std::string& file,
+                      const std::function<void(const std::string&)>& touchUp = nullptr) {
   o.fileName = std::string(kDir) + "img/" + file + ".png";
-  writePlaceholderImage(folder.prepare(o.fileName), o.w, o.h, o.label.empty() ? o.name : o.label, o.fill, o.shape);
+  const std::string path = folder.prepare(o.fileName);
+  writePlaceholderImage(path, o.w, o.h, o.label.empty() ? o.name : o.label, o.fill, o.shape);
+  if (touchUp) touchUp(path);
+  return o;
+}
+
+// A sound whose name other layers use with another tone: its file gets a
+// name of its own.
+ObjectDesc ownSound(const ContentFolder& folder, ObjectDesc o, const std::string& file) {
+  o.fileName = std::string(kDir) + "sounds/" + file + ".wav";
+  writeTone(folder.prepare(o.fileName), o.toneHz, o.toneMs);
   return o;
 }
 
@@ -160,8 +173,7 @@ LayerDesc springLayer(const ContentFolder& folder) {
   // The meadow lies over the whole picture but the lake.
   const ObjectDesc meadow = ownPicture(
       folder, labelled(ObjectDesc::image("background", 0, 0, 1920, 1080, kSpring), "Весна", PlaceholderShape::Rectangle),
-      "spring_meadow");
-  openLake(folder.prepare(meadow.fileName));
+      "spring_meadow", openLake);
   layer.objects.push_back(withAlpha(meadow, 0));
   layer.objects.push_back(withAlpha(
       labelled(ObjectDesc::image("flower", 0, 0, 120, 120, Rgba{250, 210, 40, 255}), "*", PlaceholderShape::Disc), 0));
@@ -175,7 +187,9 @@ LayerDesc springLayer(const ContentFolder& folder) {
   const std::pair<const char*, int> sounds[] = {{"voice1", 400},     {"voice2", 300},        {"voice3", 300},
                                                 {"task_complete_sound", 300}, {"appear_sound", 100}, {"melting_sound", 150},
                                                 {"duck_sound", 150}, {"duck_sound2", 200},  {"lake_walk", 150}};
-  for (const auto& [name, ms] : sounds) layer.objects.push_back(ObjectDesc::sound(name, 740, ms));
+  for (const auto& [name, ms] : sounds) {
+    layer.objects.push_back(ownSound(folder, ObjectDesc::sound(name, 740, ms), std::string("spring_") + name));
+  }
   return layer;
 }
 
@@ -203,7 +217,7 @@ LayerDesc menuLayer(const ContentFolder& folder) {
   ObjectDesc exit = labelled(ObjectDesc::button("exit", 1720, 900, 160, 160, Rgba{230, 110, 90, 255}), "Выход");
   exit.scale = {0, 0, 0};
   layer.objects.push_back(exit);
-  layer.objects.push_back(ObjectDesc::sound("background_sound", 262, 1500));
+  layer.objects.push_back(ownSound(folder, ObjectDesc::sound("background_sound", 262, 1500), "menu_background_sound"));
   layer.objects.push_back(ObjectDesc::sound("button_sound", 988, 80));
   return layer;
 }

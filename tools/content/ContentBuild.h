@@ -18,8 +18,13 @@ class ContentBuild {
   const ContentFolder& folder() const { return folder_; }
   SceneBuilder& scenes() { return scenes_; }
 
-  // Writes the collected scenes. Called once, after every writer.
-  void finish() { scenes_.writeAll(folder_); }
+  // Writes the collected scenes, then checks that no file was written twice
+  // with different bytes (ContentFolder::checkRewrites). Called once, after
+  // every writer.
+  void finish() {
+    scenes_.writeAll(folder_);
+    folder_.checkRewrites();
+  }
 
  private:
   ContentFolder folder_;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace fs = std::filesystem;
@@ -20,10 +21,46 @@ ContentFolder::ContentFolder(std::string root) {
   if (error) throw std::runtime_error("cannot write into \"" + root + "\": " + error.message());
 }
 
+namespace {
+
+// A file's bytes; none for a path that holds no file.
+std::optional<std::string> bytesOf(const std::string& path) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace
+
 std::string ContentFolder::prepare(const std::string& relative) const {
-  fs::path path = fs::path(root_) / relative;
+  const fs::path path = (fs::path(root_) / relative).lexically_normal();
+  const std::string key = path.string();
+  if (!prepared_.insert(key).second) {
+    auto earlier = rewritten_.find(key);
+    if (earlier != rewritten_.end()) {
+      checkSame(earlier->second.first, key, earlier->second.second);
+    } else {
+      rewritten_.emplace(key, std::make_pair(relative, bytesOf(key)));
+    }
+  }
   fs::create_directories(path.parent_path());
-  return path.string();
+  return key;
+}
+
+void ContentFolder::checkSame(const std::string& relative, const std::string& path,
+                              const std::optional<std::string>& before) const {
+  if (bytesOf(path) != before) {
+    throw std::runtime_error(relative + " is written twice with different bytes: one writer's file would replace "
+                             "another's");
+  }
+}
+
+void ContentFolder::checkRewrites() const {
+  for (const auto& [path, earlier] : rewritten_) checkSame(earlier.first, path, earlier.second);
 }
 
 void ContentFolder::writeText(const std::string& relative, const std::string& text) const {

@@ -192,7 +192,7 @@ void writeScene(const ContentFolder& folder, const SceneDesc& scene) {
     lroot->LinkEndChild(objects);
     for (const ObjectDesc& o : layer.objects) addText(objects, "obj", writeObjectXml(folder, dir, layer.name, o));
     addText(lroot, "speedLerpAnimation", std::to_string(layer.speedLerpAnimation));
-    std::string layerFile = dir + "layers/" + layer.name + ".xml";
+    const std::string layerFile = layer.file.empty() ? dir + "layers/" + layer.name + ".xml" : layer.file;
     save(layerDoc, folder.prepare(layerFile));
     addText(layers, "layer", layerFile);
   }

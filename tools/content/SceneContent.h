@@ -54,6 +54,10 @@ struct ObjectDesc {
 struct LayerDesc {
   explicit LayerDesc(std::string layerName) : name(std::move(layerName)) {}
   std::string name;
+  // The layer's file, data-relative; "<dir>/layers/<name>.xml" when empty. A
+  // scene that shares its folder with another scene's layer of the same name
+  // names its own.
+  std::string file;
   std::vector<ObjectDesc> objects;
   Vec3 pos;
   int speedLerpAnimation = 150;
