@@ -304,16 +304,15 @@ TEST_F(ParticlesDemoTest, SaysOnceEachTimeItComesToRest) {
     int presetsAfter, drawingAfter;
   };
   const TouchShape finger{7, {0.5f, 0.6f}, {}};
+  const auto stroke = [&] {
+    demo->mousePressed(900, 700, 0);
+    shown(5);
+    EXPECT_EQ(demo->reportedRest(), "") << "held";
+    demo->mouseReleased(900, 700, 0);
+  };
   const Step steps[] = {
       {"another preset, once shown", [&] { tap(buttonX(1), buttonY()); }, 3, 0},
-      {"a stroke, once let go",
-       [&] {
-         demo->mousePressed(900, 700, 0);
-         shown(5);
-         EXPECT_EQ(demo->reportedRest(), "") << "held";
-         demo->mouseReleased(900, 700, 0);
-       },
-       4, 0},
+      {"a stroke, once let go", stroke, 4, 0},
       {"a touch, once lifted",
        [&] {
          shown(5, {finger});
@@ -321,14 +320,7 @@ TEST_F(ParticlesDemoTest, SaysOnceEachTimeItComesToRest) {
        },
        5, 0},
       {"draw mode on", [&] { tap(buttonX(3), buttonY()); }, 5, 1},
-      {"a stroke in draw mode, its stamp shown",
-       [&] {
-         demo->mousePressed(900, 700, 0);
-         shown(5);
-         EXPECT_EQ(demo->reportedRest(), "") << "held";
-         demo->mouseReleased(900, 700, 0);
-       },
-       5, 2},
+      {"a stroke in draw mode, its stamp shown", stroke, 5, 2},
       {"clear", [&] { tap(buttonX(4), buttonY()); }, 5, 3},
       {"draw mode off", [&] { tap(buttonX(3), buttonY()); }, 6, 3},
   };
