@@ -9,10 +9,14 @@
 # rounded to a polling step.
 #
 # Games (--games, comma-separated): by default chess, checkers, the robot
-# game (robby) and every game on the shared game screen, each by its effect
-# type, the name after "button_game_" in the menu. The lessons are left out:
-# they start inside the chess screen, whose scene is in by then, and show no
-# loading screen of their own.
+# game (robby), every game on the shared game screen, the particle demo
+# (particlesDemo) and colour-paint (color_paint), each by its effect type,
+# the name after "button_game_" in the menu: every game the menu starts but
+# the outside lab. The lessons are left out: they start inside the chess
+# screen, whose scene is in by then, and show no loading screen of their own.
+#
+# The working folder is seeded as ./run seeds it for a new user (the pictures
+# of the puzzles, the robot game's maps); --empty-work-folder leaves it empty.
 #
 # A sweep starts the program and takes it through the games one after
 # another, as a child goes from game to game: it waits for the menu to take
@@ -40,7 +44,7 @@
 # on a busy machine.
 #
 #   bench/app/game_load.sh [--runs N] [--games LIST] [--loads first,later] [--variants quiet,busy]
-#                          [--cpus LIST] [--busy-loops N] BUILD_DIR...
+#                          [--cpus LIST] [--busy-loops N] [--empty-work-folder] BUILD_DIR...
 #
 # Prints one line per load, then per build a table: for each game, load and
 # variant the median, min and max seconds. Exits 0 when every load came to
@@ -53,8 +57,9 @@ loads=first
 variants=quiet
 cpus=
 busy_loops=2
+empty_work_folder=0
 builds=()
-usage="usage: $0 [--runs N] [--games LIST] [--loads first,later] [--variants quiet,busy] [--cpus LIST] [--busy-loops N] BUILD_DIR..."
+usage="usage: $0 [--runs N] [--games LIST] [--loads first,later] [--variants quiet,busy] [--cpus LIST] [--busy-loops N] [--empty-work-folder] BUILD_DIR..."
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
@@ -63,6 +68,7 @@ while [ $# -gt 0 ]; do
     --variants) variants=$2; shift 2 ;;
     --cpus) cpus=$2; shift 2 ;;
     --busy-loops) busy_loops=$2; shift 2 ;;
+    --empty-work-folder) empty_work_folder=1; shift ;;
     -h | --help) echo "$usage"; exit 0 ;;
     -*) echo "$usage" >&2; exit 2 ;;
     *) [ -x "$1/bin/Tesmira" ] || { echo "$1 holds no bin/Tesmira" >&2; exit 2; }
@@ -78,7 +84,7 @@ for word in ${variants//,/ }; do [[ $word =~ ^(quiet|busy)$ ]] || { echo "$usage
 case ",$variants," in *,busy,*) [ -n "$cpus" ] || { echo "the busy variant needs --cpus" >&2; exit 2; } ;; esac
 
 . "$(dirname "$0")/screen_bench.sh"
-games=${games:-chess,checkers,robby,$shared_screen_games}
+games=${games:-chess,checkers,robby,$shared_screen_games,particlesDemo,color_paint}
 IFS=, read -r -a game_list <<<"$games"
 IFS=, read -r -a variant_list <<<"$variants"
 bench_start load-bench
@@ -222,8 +228,9 @@ sweep() {
   starts=0
   if [ "$load" = first ]; then
     rm -rf "$dir"
-    mkdir -p "$dir/programdata"
+    mkdir -p "$dir"
     cp -r "$work/content$index/animating/data" "$dir/data"
+    seed_work_folder "$build" "$dir"
     # The chess engine's settings and book, which the generator writes
     # beside the data folder, sit beside the program.
     find "$work/content$index/animating" -maxdepth 1 -type f -exec cp {} "$dir/" \;
@@ -256,7 +263,7 @@ mapfile -t game_list < <(for game in "${game_list[@]}"; do
 done | sort -s -k1,1n | cut -d' ' -f2)
 games=$(IFS=,; echo "${game_list[*]}")
 echo "game loads at 1920x1080 on Xvfb (llvmpipe), from the menu tap to the first at-rest line; loads: $loads;" \
-  "cores: ${cpus:-any}; busy loops in the busy variant: $busy_loops; $runs runs per variant and build"
+  "cores: ${cpus:-any}; work folder: $([ "$empty_work_folder" = 1 ] && echo empty || echo seeded); busy loops in the busy variant: $busy_loops; $runs runs per variant and build"
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 for run in $(seq 1 "$runs"); do
   for variant in "${variant_list[@]}"; do

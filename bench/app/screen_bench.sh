@@ -11,6 +11,12 @@
 #   prepare BUILD DIR  the build's sample content in DIR/animating/data (the
 #                      stock menu) and DIR/rest/data (the menu's robot taken
 #                      out)
+#   seed_work_folder BUILD DIR
+#                      the working folder of a run in DIR (its data folder
+#                      copied in): DIR/programdata, seeded as ./run seeds it
+#                      (the pictures of the puzzles, the robot game's maps),
+#                      or left empty when empty_work_folder is 1 (the
+#                      benches' --empty-work-folder)
 
 command -v xdotool >/dev/null || { echo "xdotool is needed to reach the screens" >&2; exit 2; }
 
@@ -56,6 +62,17 @@ prepare() {
   "$build/bin/make-sample-content" "$dir/animating/data" >/dev/null
   cp -r "$dir/animating/data" "$dir/rest/data"
   sed -i '/mainMenuZR\/layers\/bolvik.xml/d' "$dir/rest/data/mainMenuZR/game.xml"
+}
+
+# The program's working folder ("Quarn Games/Tesmira" in its programdata
+# folder, TESMIRA_PROGRAMDATA) as a new user has it: the files the games need
+# there, copied from the run's data folder.
+empty_work_folder=${empty_work_folder:-0}
+seed_work_folder() {
+  local build=$1 dir=$2
+  mkdir -p "$dir/programdata"
+  [ "$empty_work_folder" = 1 ] && return 0
+  "$build/bin/make-sample-content" --seed-work-folder "$dir/data" "$dir/programdata/Quarn Games/Tesmira"
 }
 
 # Waits until the run's output holds at least COUNT lines matching PATTERN

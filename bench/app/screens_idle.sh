@@ -45,17 +45,21 @@
 #   goodies-play    the goodies game in play, nothing touched, once it prints
 #                   "Goodies: play at rest"
 #   particles       the particle presets demo (its first preset, a light in
-#                   the middle, burns by design), once it has started
-#   color-paint     the particle painting with nothing painted yet
+#                   the middle, burns by design), once it prints
+#                   "ParticlesDemo: presets at rest"
+#   color-paint     the particle painting with nothing painted yet, once it
+#                   prints "ParticlesDemo: drawing at rest"
 #   cycles:TYPE:N   the main menu after the game of effect type TYPE was
 #                   opened (to its first rest line) and closed with ESC N
 #                   times: what closing a game leaves behind
+# The working folder is seeded as ./run seeds it for a new user (the pictures
+# of the puzzles, the robot game's maps); --empty-work-folder leaves it empty.
 # Screens are reached by mouse clicks (xdotool) at the sample content's button
 # places; each step waits for the program's own output line where it prints
 # one. Builds are run in turn (A B A B ...) so a comparison holds on a busy
 # machine.
 #
-#   bench/app/screens_idle.sh [--seconds N] [--runs N] [--settle N] [--scenarios LIST] BUILD_DIR...
+#   bench/app/screens_idle.sh [--seconds N] [--runs N] [--settle N] [--scenarios LIST] [--empty-work-folder] BUILD_DIR...
 #
 # Prints one line per run, then the medians per scenario and build.
 set -euo pipefail
@@ -63,6 +67,7 @@ set -euo pipefail
 seconds=10
 runs=3
 settle=10
+empty_work_folder=0
 scenarios=rest,animating,second-page,chess-start,chess-game,lesson,robot-carousel,fish,coloring
 builds=()
 while [ $# -gt 0 ]; do
@@ -71,11 +76,12 @@ while [ $# -gt 0 ]; do
     --runs) runs=$2; shift 2 ;;
     --settle | --intro) settle=$2; shift 2 ;;
     --scenarios) scenarios=$2; shift 2 ;;
+    --empty-work-folder) empty_work_folder=1; shift ;;
     *) builds+=("$(cd "$1" && pwd)"); shift ;;
   esac
 done
 if [ ${#builds[@]} -eq 0 ]; then
-  echo "usage: $0 [--seconds N] [--runs N] [--settle N] [--scenarios LIST] BUILD_DIR..." >&2
+  echo "usage: $0 [--seconds N] [--runs N] [--settle N] [--scenarios LIST] [--empty-work-folder] BUILD_DIR..." >&2
   exit 2
 fi
 . "$(dirname "$0")/screen_bench.sh"
@@ -215,7 +221,7 @@ reach() {
           click 1210 580 # the level "hard"
           wait_line "$log" 'ColoringGame: painting at rest'
           ;;
-        game:*) wait_line "$log" "$game_rest" ;;
+        game:* | particles | color-paint) wait_line "$log" "$game_rest" ;;
         germs-play)
           wait_line "$log" 'Microbes: menu at rest'
           click 960 570 # the play button, in the middle of the menu
@@ -257,8 +263,9 @@ run_once() {
   local dir="$work/run" variant=animating
   [ "$scenario" = rest ] && variant=rest
   rm -rf "$dir"
-  mkdir -p "$dir/programdata"
+  mkdir -p "$dir"
   cp -r "$work/content$index/$variant/data" "$dir/data"
+  seed_work_folder "$build" "$dir"
   cp "$build/bin/Tesmira" "$dir/Tesmira"
   (
     cd "$dir"

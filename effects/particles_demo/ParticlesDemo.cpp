@@ -152,6 +152,18 @@ void ParticlesDemo::update() {
   colorAnimation.z.update();
   const float dt = 60.0f / ofGetFrameRate();
   for (DemoButton& button : buttons) button.update(windowWidth, windowHeight, dt);
+  reportRest();
+}
+
+std::string ParticlesDemo::restingState() const {
+  if (wholeFrameDue || stroking || !getBlobEntries().empty()) return "";
+  return drawMode ? "drawing" : "presets";
+}
+
+void ParticlesDemo::reportRest() {
+  const std::string state = restingState();
+  if (!state.empty() && state != reportedRest_) ofLogNotice("ParticlesDemo") << state << " at rest";
+  reportedRest_ = state;
 }
 
 void ParticlesDemo::draw() {
@@ -207,6 +219,8 @@ bool ParticlesDemo::needsDraw() {
 }
 
 uint64_t ParticlesDemo::idleWaitMillis() {
+  // The frame just drawn brought it to rest: the next update says so.
+  if (restingState() != reportedRest_) return 0;
   // A fading or lit button changes from one update to the next.
   for (const DemoButton& button : buttons) {
     if (shows(button) && button.changesByItself()) return 0;

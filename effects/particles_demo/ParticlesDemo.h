@@ -34,6 +34,13 @@
 // live layer is left out while the particle system draws nothing, so a
 // canvas at rest with still buttons draws no frame and waits for input.
 //
+// At rest: each time the panel and the preset stand shown (the last change
+// of preset, mode or canvas drawn) with no stroke and no touch held, update
+// prints "ParticlesDemo: <state> at rest" once, the state "drawing" in draw
+// mode and "presets" outside it, so a test or a person watching the output
+// taps only after it. The buttons never move, and the particles take no
+// input: they burn on in a screen at rest.
+//
 // Photo: the program's window is minimised around a modal save dialog
 // (platform/fileDialogs.h, filter "*.jpg") that starts in the user's
 // pictures folder (platform/folders/UserFolders.h); the canvas is saved as a
@@ -88,6 +95,8 @@ class ParticlesDemo : public ofxParticlesSystem {
   const ofFbo& getCanvas() const { return canvas; }
   // The preset file last loaded through a button ("" before any).
   const std::string& getPreset() const { return preset; }
+  // The state of the last at-rest line while it still holds; "" otherwise.
+  const std::string& reportedRest() const { return reportedRest_; }
 
  private:
   // The button whose preset is shown at start and when draw mode pushes a
@@ -104,6 +113,9 @@ class ParticlesDemo : public ofxParticlesSystem {
   void stampStroke();
   // Whether the button is drawn in the current mode.
   bool shows(const DemoButton& button) const { return !(drawMode && blockedInDrawMode(button.name)); }
+  // The state the screen rests in now ("" while it does not).
+  std::string restingState() const;
+  void reportRest();
 
   bool overButton = false;
   int windowWidth = 0, windowHeight = 0;
@@ -123,6 +135,7 @@ class ParticlesDemo : public ofxParticlesSystem {
   bool wholeFrameDue = true;
   // The last draw showed the live layer with something on it.
   bool liveLayerShown = false;
+  std::string reportedRest_;
 };
 
 }  // namespace effects

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 #include "effects/particles_demo/ParticlesDemo.h"
@@ -15,6 +16,7 @@
 #include "platform/dialogs.h"
 #include "platform/fileDialogs.h"
 #include "tests/effects/ParticlesDemoFixture.h"
+#include "tests/support/LogRecorder.h"
 
 using namespace effects;
 using particles_test::buttonX;
@@ -256,6 +258,79 @@ TEST_F(ParticlesDemoTest, DrawModeRefusesTheBlockedPresetsAndSwitchesAwayFromThe
   EXPECT_TRUE(ParticlesDemo::blockedInDrawMode("light.xml"));
   EXPECT_FALSE(ParticlesDemo::blockedInDrawMode("Light.xml"));
   EXPECT_FALSE(ParticlesDemo::blockedInDrawMode("campfire 01c"));
+}
+
+// "ParticlesDemo: <state> at rest", once each time it comes to rest: the
+// panel and the preset shown (the last change drawn), no stroke and no touch
+// held.
+TEST_F(ParticlesDemoTest, SaysOnceEachTimeItComesToRest) {
+  LogRecorder log;
+  const std::string presets = "[notice] ParticlesDemo: presets at rest";
+  const std::string drawing = "[notice] ParticlesDemo: drawing at rest";
+  // A frame as the program runs it: input, update, and the draw it asks for
+  // (headless: nothing is painted, the frame counts as shown).
+  auto shown = [&](int frames, const std::vector<TouchShape>& touches = {}) {
+    for (int i = 0; i < frames; ++i) {
+      clock.advanceMillis(17);
+      demo->followTouches(touches);
+      demo->update();
+      if (demo->needsDraw()) demo->draw();
+    }
+  };
+  // A panel with nothing that changes by itself (no preset, no lit button)
+  // waits for input once shown, but first for the update that says so.
+  data.write("still.xml", "<particlesDemo><button posX=\"70\" posY=\"20\" type=\"clear\"/></particlesDemo>");
+  load("still.xml");
+  frame();
+  demo->draw();
+  EXPECT_EQ(demo->idleWaitMillis(), 0u);
+  frame();
+  EXPECT_EQ(log.count(presets), 1);
+  EXPECT_GT(demo->idleWaitMillis(), 0u);
+
+  load();
+  frame();
+  EXPECT_EQ(log.count(presets), 1) << "nothing shown yet";
+  demo->draw();
+  frame();
+  EXPECT_EQ(log.count(presets), 2);
+  EXPECT_EQ(demo->reportedRest(), "presets");
+  shown(30);
+  EXPECT_EQ(log.count(presets), 2) << "said once";
+
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    int presetsAfter, drawingAfter;
+  };
+  const TouchShape finger{7, {0.5f, 0.6f}, {}};
+  const auto stroke = [&] {
+    demo->mousePressed(900, 700, 0);
+    shown(5);
+    EXPECT_EQ(demo->reportedRest(), "") << "held";
+    demo->mouseReleased(900, 700, 0);
+  };
+  const Step steps[] = {
+      {"another preset, once shown", [&] { tap(buttonX(1), buttonY()); }, 3, 0},
+      {"a stroke, once let go", stroke, 4, 0},
+      {"a touch, once lifted",
+       [&] {
+         shown(5, {finger});
+         EXPECT_EQ(demo->reportedRest(), "") << "held";
+       },
+       5, 0},
+      {"draw mode on", [&] { tap(buttonX(3), buttonY()); }, 5, 1},
+      {"a stroke in draw mode, its stamp shown", stroke, 5, 2},
+      {"clear", [&] { tap(buttonX(4), buttonY()); }, 5, 3},
+      {"draw mode off", [&] { tap(buttonX(3), buttonY()); }, 6, 3},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.act();
+    shown(30);
+    EXPECT_EQ(log.count(presets), step.presetsAfter);
+    EXPECT_EQ(log.count(drawing), step.drawingAfter);
+  }
 }
 
 TEST_F(ParticlesDemoTest, ClearEmptiesTheParticlesAndItsLightFadesAfter200Ms) {

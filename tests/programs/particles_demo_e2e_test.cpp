@@ -2,7 +2,8 @@
 // page, a drag leaves particles, another preset changes the picture, ESC goes
 // back to the menu; in "color_paint" a stroke's stamp stays on the screen,
 // also that of a stroke pressed where the pointer has just jumped, after a
-// preset was chosen.
+// preset was chosen. Each touch waits for the demo's own at-rest line
+// ("ParticlesDemo: presets at rest", in draw mode "drawing at rest").
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,9 @@ using test_support::waitUntil;
 using namespace std::chrono_literals;
 
 namespace {
+
+const std::string presetsAtRest = "ParticlesDemo: presets at rest";
+const std::string drawingAtRest = "ParticlesDemo: drawing at rest";
 
 class ParticlesDemoProgram : public ProgramUnderTest {
  protected:
@@ -33,9 +37,18 @@ class ParticlesDemoProgram : public ProgramUnderTest {
     if (!HasFatalFailure()) useDisplay(1920, 1080);
   }
 
+  // Taps the design-frame point and waits for the demo to come to rest
+  // again (`restLine` after the tap): the change is shown.
+  void tapAndRest(ScenePoint at, const std::string& restLine) {
+    const std::size_t mark = outputMark();
+    clickScene(at.x, at.y);
+    EXPECT_TRUE(waitForLineCount(restLine, 1, patience, mark)) << output();
+  }
   // Presses at `from` once the program has seen the pointer there, drags to
-  // `to` and runs `whileHeld` at the end before releasing.
-  void stroke(ScenePoint from, ScenePoint to, const std::function<void()>& whileHeld) {
+  // `to` and runs `whileHeld` at the end before releasing; then waits for
+  // the demo to rest again (`restLine`): the stroke let go and shown.
+  void stroke(ScenePoint from, ScenePoint to, const std::string& restLine, const std::function<void()>& whileHeld) {
+    const std::size_t mark = outputMark();
     moveScene(from);
     std::this_thread::sleep_for(300ms);  // a frame sees the pointer away from the panel
     pressScene(from);
@@ -46,6 +59,7 @@ class ParticlesDemoProgram : public ProgramUnderTest {
     }
     whileHeld();
     releaseScene();
+    EXPECT_TRUE(waitForLineCount(restLine, 1, patience, mark)) << output();
   }
   // The pointer jumps to `from` and presses there at once, in one request
   // to the server (a touch screen's pointer does so), drags to `to` and
@@ -71,7 +85,7 @@ ScenePoint effectButton(int index) { return {1920.0f * (2 + 6 * index) / 100 + 4
 
 TEST_F(ParticlesDemoProgram, DragLeavesParticlesPresetsChangeThePictureAndEscapeReturns) {
   start();
-  ASSERT_TRUE(open("particlesDemo")) << output();
+  ASSERT_TRUE(open("particlesDemo", presetsAtRest)) << output();
   // The demo's picture in place of the menu's light one: dark where the
   // stroke goes. Not blank: the panel and the first preset's light in the
   // middle.
@@ -80,18 +94,18 @@ TEST_F(ParticlesDemoProgram, DragLeavesParticlesPresetsChangeThePictureAndEscape
   EXPECT_TRUE(waitUntil([&] { return screenColours() > 20; }, patience)) << screenColours();
   EXPECT_TRUE(waitUntil([&] { return litShareAround({960, 540}, 60) > 0.3; }, patience));
 
-  stroke({1300, 850}, end, [&] {
+  stroke({1300, 850}, end, presetsAtRest, [&] {
     EXPECT_TRUE(waitUntil([&] { return litShareAround(end, 60) > 0.2; }, patience)) << litShareAround(end, 60);
   });
 
   // The third preset (a ring of stars that follows the pointer) has no light
   // of its own in the middle: the picture there goes dark.
-  clickScene(effectButton(2).x, effectButton(2).y);
+  tapAndRest(effectButton(2), presetsAtRest);
   EXPECT_TRUE(waitUntil([&] { return litShareAround({960, 540}, 60) < 0.05; }, patience)) << litShareAround({960, 540}, 60);
   // Chosen on the panel, its stars follow a stroke.
   const ScenePoint far{500, 850};
   EXPECT_LT(litShareAround(far, 60), 0.05);
-  stroke({700, 850}, far, [&] {
+  stroke({700, 850}, far, presetsAtRest, [&] {
     EXPECT_TRUE(waitUntil([&] { return litShareAround(far, 60) > 0.05; }, patience)) << litShareAround(far, 60);
   });
 
@@ -103,22 +117,22 @@ TEST_F(ParticlesDemoProgram, DragLeavesParticlesPresetsChangeThePictureAndEscape
 
 TEST_F(ParticlesDemoProgram, ColorPaintKeepsTheStampOfAStroke) {
   start();
-  ASSERT_TRUE(open("color_paint")) << output();
+  ASSERT_TRUE(open("color_paint", drawingAtRest)) << output();
   const ScenePoint end{1400, 800};
-  stroke({1200, 800}, end, [&] { waitUntil([&] { return litShareAround(end, 80) > 0.2; }, patience); });
+  stroke({1200, 800}, end, drawingAtRest, [&] { waitUntil([&] { return litShareAround(end, 80) > 0.2; }, patience); });
   // The particles live 1.5 s; once they are gone (nothing moves there any
   // more) the stamp is still there.
   EXPECT_TRUE(waitForStill({end.x - 80, end.y - 80, 160, 160}, patience));
   EXPECT_GT(litShareAround(end, 80), 0.1);
   // "clear" (the panel's second control button) blackens it.
-  clickScene(1920.0f * 0.88f + 45, 1080.0f * 0.03f + 45);
+  tapAndRest({1920.0f * 0.88f + 45, 1080.0f * 0.03f + 45}, drawingAtRest);
   EXPECT_TRUE(waitUntil([&] { return litShareAround(end, 80) < 0.02; }, patience)) << litShareAround(end, 80);
 
   // "rainbow line" chosen on the panel (its button lights up while the
   // pointer rests on it), then a stroke pressed where the pointer jumps:
   // it paints, and its stamp stays.
   const ScenePoint rainbow = effectButton(1);
-  clickScene(rainbow.x, rainbow.y);
+  tapAndRest(rainbow, drawingAtRest);
   EXPECT_TRUE(waitUntil(
       [&] {
         return shareIn({rainbow.x - 40, rainbow.y - 40, 80, 80},
