@@ -2,7 +2,8 @@
 // The part of a tile carousel that the robot maps' carousel and the picture
 // puzzles' image carousel share: the strip's scroll position and where it
 // settles, the first visible tile, the arrow steps, the view rectangle and
-// the tiles by id.
+// the tiles by id, and the pace of its steps (StepPacer: as many steps per
+// update as the last frame's time holds at the loop's target rate).
 //
 // Geometry: tiles are 350 px wide and follow each other every 392 px; four
 // fill the view. scroll is 0 with the first tile at the left edge and grows
@@ -19,6 +20,7 @@
 #include <map>
 #include <memory>
 
+#include "app/carousel_core/StepPacer.h"
 #include "ofRectangle.h"
 
 namespace carousel_core {
@@ -66,6 +68,13 @@ class CarouselCore {
 
   void setRect(ofRectangle rect) { viewRect = rect; }
 
+  // How many steps this update takes: one while a finger holds the strip
+  // (`held`), else what the last frame's time holds (StepPacer).
+  int stepsThisUpdate(bool held) {
+    const int steps = pacer.stepsNow();
+    return held ? 1 : steps;
+  }
+
   // The tile with that id; null when there is none.
   Tile* findTile(int id) const {
     auto it = tiles.find(id);
@@ -80,6 +89,7 @@ class CarouselCore {
   bool animatingToTarget = false;
   ofRectangle viewRect{-1, -1, -1, -1};
   std::map<int, std::unique_ptr<Tile>> tiles;  // ids 1, 2, 3, ...
+  StepPacer pacer;
 };
 
 }  // namespace carousel_core

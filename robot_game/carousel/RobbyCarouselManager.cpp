@@ -43,6 +43,7 @@ void RobbyCarouselManager::init(const std::string& mapsFolder, ofxInteractive* g
   velocity.set(0, 0);
   snappedScroll = targetScroll = firstVisible = 0;
   pressed = layoutDirty = animatingToTarget = false;
+  pacer.reset();
   scene = gameScene;
   chosenPath.clear();
   if (!font) {
@@ -173,6 +174,10 @@ void RobbyCarouselManager::mouseReleased(int x, int y, int) {
 
 void RobbyCarouselManager::update() {
   if (!visible) return;
+  for (int n = stepsThisUpdate(pressed); n > 0; --n) step();
+}
+
+void RobbyCarouselManager::step() {
   for (auto& [id, tile] : tiles) tile->update(state == 0);
   if (tiles.empty()) return;
   if (animatingToTarget) {

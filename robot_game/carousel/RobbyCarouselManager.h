@@ -54,6 +54,7 @@ class RobbyCarouselManager : public carousel_core::CarouselCore<RobbyTile> {
   void mousePressed(int x, int y, int button);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button);
+  // The steps of this update (stepsThisUpdate), each one step of the strip.
   void update();
   void draw();
   void setLabelsVisible(bool visible);
@@ -77,6 +78,7 @@ class RobbyCarouselManager : public carousel_core::CarouselCore<RobbyTile> {
  private:
   RobbyCarouselManager();
   bool inView(int x, int y) const;
+  void step();
   std::unique_ptr<ofxFTGLFont> font;
   bool initialised = false;
 };

@@ -50,6 +50,7 @@ void CarouselManager::init(const std::string& storeFolder, ofxInteractive* gameS
   scroll = velocity = 0;
   snappedScroll = targetScroll = removedKey = firstVisible = 0;
   pressed = layoutDirty = animatingToTarget = false;
+  pacer.reset();
   selectedFileName.clear();
   if (!font) font = std::make_unique<ofxFTGLFont>();
   if (!font->isLoaded()) font->load(kFontFile, 16, true, true);
@@ -260,7 +261,8 @@ void CarouselManager::showTitles(bool shown) {
 }
 
 void CarouselManager::update() {
-  if (enabled) step();
+  if (!enabled) return;
+  for (int n = stepsThisUpdate(pressed); n > 0; --n) step();
 }
 
 void CarouselManager::step() {

@@ -68,6 +68,7 @@ class CarouselManager : public carousel_core::CarouselCore<Tile> {
   void pressRemoveButtons(float x, float y);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button);
+  // The steps of this update (stepsThisUpdate), each one step of the row.
   void update();
   void draw();
 
