@@ -15,10 +15,12 @@
 // Each carousel derives from CarouselCore<ItsTile> and keeps the rest (input
 // limits, drag thresholds, where the strip goes when it leaves) itself.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "app/carousel_core/StepPacer.h"
 #include "ofRectangle.h"
@@ -73,6 +75,35 @@ class CarouselCore {
   int stepsThisUpdate(bool held) {
     const int steps = pacer.stepsNow();
     return held ? 1 : steps;
+  }
+
+  // What motionInSight needs to know of a tile: whether it moves, the tile
+  // it follows (null for the head), and the scene x of its leftmost drawn
+  // pixel where it is and where it is heading.
+  struct TileMotion {
+    bool moving = false;
+    const Tile* leader = nullptr;
+    float leftNow = 0, leftAtTarget = 0;
+  };
+
+  // Whether a tile moves where the view shows it. A tile that moves wholly
+  // right of the view, now and at its target, behind a leader that rests or
+  // moves out of sight too, shows nothing: the view clips it wherever it
+  // passes (the tail of a long row still spreading out after a glide). The
+  // head and any tile in or left of the view count wherever they are.
+  // `describe(tile)` gives a TileMotion.
+  template <class Describe>
+  bool motionInSight(Describe describe) const {
+    std::set<const Tile*> unseen;
+    for (const auto& [id, tile] : tiles) {
+      const TileMotion m = describe(*tile);
+      if (!m.moving) continue;
+      if (m.leader == nullptr || viewRect.width == -1) return true;
+      if (describe(*m.leader).moving && unseen.count(m.leader) == 0) return true;
+      if (std::min(m.leftNow, m.leftAtTarget) < viewRect.getRight()) return true;
+      unseen.insert(tile.get());
+    }
+    return false;
   }
 
   // The tile with that id; null when there is none.

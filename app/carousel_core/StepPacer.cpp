@@ -20,6 +20,12 @@ int StepPacer::stepsFor(double frameSeconds, float rate) {
   return steps;
 }
 
+uint64_t StepPacer::millisPerStep() {
+  const float rate = ofGetTargetFrameRate();
+  if (!(rate > 0)) return 0;
+  return std::max<uint64_t>(1, static_cast<uint64_t>(1000.0f / rate));
+}
+
 int StepPacer::stepsNow() { return stepsFor(ofGetLastFrameTime(), ofGetTargetFrameRate()); }
 
 }  // namespace carousel_core

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <cstdint>
 // How many steps a carousel takes in one update of the main loop.
 //
 // A carousel moves by a fixed share per step: the glide toward its target
@@ -31,6 +33,10 @@ class StepPacer {
   int stepsFor(double frameSeconds, float rate);
   // The same by the loop clock: its last frame's time and its target rate.
   int stepsNow();
+  // Milliseconds from one step to the next at the loop's target rate (at
+  // least 1; 0 with no target rate): how long a screen whose carousel still
+  // settles out of sight may wait for its next update.
+  static uint64_t millisPerStep();
   // Forgets the part of a step carried over.
   void reset() { carried_ = 0; }
 

@@ -132,6 +132,50 @@ TEST(CarouselCoreTest, TilesAreFoundByIdAndTheViewIsCopied) {
   EXPECT_EQ(three.viewRect, ofRectangle(162, 60, 1594, 405));
 }
 
+// Which moving tiles the view shows: a strip of five tiles whose view ends
+// at x = 1000, each tile following the one before; a tile's left edge is its
+// x, where it is and where it is heading.
+TEST(CarouselCoreTest, OnlyMotionWhollyRightOfTheViewBehindAStillOrHiddenLeaderIsUnseen) {
+  struct Place {
+    bool moving;
+    float now, target;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Place> tiles;  // ids 1.. in order; 1 is the head
+    bool inSight;
+  };
+  const Case cases[] = {
+      {"nothing moves", {{false, 0, 0}, {false, 400, 400}, {false, 800, 800}, {false, 1200, 1200}}, false},
+      {"the head moves", {{true, 0, 10}, {false, 400, 400}, {false, 800, 800}, {false, 1200, 1200}}, true},
+      {"a tile in the view moves", {{false, 0, 0}, {true, 400, 392}, {false, 800, 800}, {false, 1200, 1200}}, true},
+      {"the tail spreads out beyond the view",
+       {{false, 0, 0}, {false, 400, 400}, {false, 800, 800}, {true, 1100, 1200}, {true, 1150, 1600}},
+       false},
+      {"a tile heading into the view", {{false, 0, 0}, {false, 400, 400}, {false, 800, 800}, {true, 1200, 990}}, true},
+      {"a tile coming out of the view", {{false, 0, 0}, {false, 400, 400}, {false, 800, 800}, {true, 990, 1200}}, true},
+      {"a hidden tile behind a leader that moves in the view",
+       {{false, 0, 0}, {false, 400, 400}, {true, 800, 790}, {true, 1200, 1190}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Strip strip(static_cast<int>(c.tiles.size()));
+    strip.setRect(ofRectangle(0, 0, 1000, 400));
+    using Motion = Strip::TileMotion;
+    const auto describe = [&](const Tile& tile) {
+      const Place& p = c.tiles[tile.id - 1];
+      return Motion{p.moving, tile.id > 1 ? strip.findTile(tile.id - 1) : nullptr, p.now, p.target};
+    };
+    EXPECT_EQ(strip.motionInSight(describe), c.inSight);
+  }
+  // With no view set yet (nothing clips) any motion counts.
+  Strip strip(2);
+  EXPECT_TRUE(strip.motionInSight([&](const Tile& tile) {
+    return Strip::TileMotion{tile.id == 2, tile.id == 2 ? strip.findTile(1) : nullptr, 5000, 5000};
+  }));
+}
+
 // Updates after frames of one length take the steps that time holds at the
 // rate, at least one each, a left-over part carried on; a frame counts for
 // at most a quarter of a second.

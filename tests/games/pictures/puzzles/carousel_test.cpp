@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "PuzzlesFixture.h"
 #include "games/pictures/puzzles/RemoveButton.h"
 #include "games/pictures/puzzles/Tile.h"
@@ -147,6 +149,52 @@ TEST_F(CarouselTest, TheRowGlidesInInItsOwnTimeHoweverSlowTheFrames) {
     const size_t per = static_cast<size_t>(90 / fps);
     for (size_t k = 0; k + 1 < seen.size(); ++k) ASSERT_FLOAT_EQ(seen[k], designed[(k + 1) * per - 1]) << k;
   }
+}
+
+// After the glide in, a long row's tail still spreads out right of the view
+// for a while; the view clips it. The row is at rest once nothing in sight
+// moves, and settles out of sight after that without changing what the view
+// shows (the tiles in sight may creep by fractions of a pixel, as the last
+// hundredths of each tile's easing add up along the row).
+TEST_F(CarouselTest, ALongRowIsAtRestOnceNothingInSightMoves) {
+  ofSetFrameRate(90);
+  make(30);
+  c().show(true);
+  const auto step = [&] {
+    clock.stepFrame(90);
+    c().update();
+  };
+  int steps = 0;
+  for (; steps < 3000 && !c().isAtRest(); ++steps) step();
+  ASSERT_TRUE(c().isAtRest());
+  EXPECT_LT(steps, 150) << "the glide in and the titles' fade; the tail settles some hundred steps later";
+  EXPECT_TRUE(c().settlingOutOfSight());
+  // What the view shows: each tile whose slot reaches into it, its place and
+  // the alpha of its title.
+  const auto shown = [&] {
+    std::map<int, std::pair<float, float>> seen;
+    for (const auto& [key, tile] : c().tiles) {
+      const float left = c().originX + tile->x;
+      if (left < c().viewRect.getRight() && left + Tile::kStep > c().viewRect.x) seen[key] = {tile->x, tile->titleAlpha};
+    }
+    return seen;
+  };
+  const auto atRest = shown();
+  ASSERT_GE(atRest.size(), 4u);
+  int more = 0;
+  for (; more < 3000 && c().settlingOutOfSight(); ++more) {
+    step();
+    const auto now = shown();
+    ASSERT_EQ(now.size(), atRest.size()) << more;
+    for (const auto& [key, place] : now) {
+      ASSERT_EQ(atRest.count(key), 1u) << key;
+      EXPECT_NEAR(place.first, atRest.at(key).first, 0.5) << key;
+      EXPECT_NEAR(place.second, atRest.at(key).second, 0.5) << key;
+    }
+  }
+  EXPECT_FALSE(c().settlingOutOfSight());
+  EXPECT_TRUE(c().isAtRest());
+  EXPECT_GT(more, 50);
 }
 
 // A finger holding the row moves it by its own moves, one step per update,
