@@ -1,6 +1,4 @@
 #pragma once
-
-#include <cstdint>
 // How many steps a carousel takes in one update of the main loop.
 //
 // A carousel moves by a fixed share per step: the glide toward its target
@@ -21,6 +19,8 @@
 //
 // The carousels take one step per update while a finger holds the strip:
 // it follows the finger's moves, which arrive once per frame.
+
+#include <cstdint>
 
 namespace carousel_core {
 
