@@ -2,7 +2,8 @@
 // The part of a tile carousel that the robot maps' carousel and the picture
 // puzzles' image carousel share: the strip's scroll position and where it
 // settles, the first visible tile, the arrow steps, the view rectangle and
-// the tiles by id.
+// the tiles by id, and the pace of its steps (StepPacer: as many steps per
+// update as the last frame's time holds at the loop's target rate).
 //
 // Geometry: tiles are 350 px wide and follow each other every 392 px; four
 // fill the view. scroll is 0 with the first tile at the left edge and grows
@@ -14,11 +15,14 @@
 // Each carousel derives from CarouselCore<ItsTile> and keeps the rest (input
 // limits, drag thresholds, where the strip goes when it leaves) itself.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <set>
 
+#include "app/carousel_core/StepPacer.h"
 #include "ofRectangle.h"
 
 namespace carousel_core {
@@ -66,6 +70,42 @@ class CarouselCore {
 
   void setRect(ofRectangle rect) { viewRect = rect; }
 
+  // How many steps this update takes: one while a finger holds the strip
+  // (`held`), else what the last frame's time holds (StepPacer).
+  int stepsThisUpdate(bool held) {
+    const int steps = pacer.stepsNow();
+    return held ? 1 : steps;
+  }
+
+  // What motionInSight needs to know of a tile: whether it moves, the tile
+  // it follows (null for the head), and the scene x of its leftmost drawn
+  // pixel where it is and where it is heading.
+  struct TileMotion {
+    bool moving = false;
+    const Tile* leader = nullptr;
+    float leftNow = 0, leftAtTarget = 0;
+  };
+
+  // Whether a tile moves where the view shows it. A tile that moves wholly
+  // right of the view, now and at its target, behind a leader that rests or
+  // moves out of sight too, shows nothing: the view clips it wherever it
+  // passes (the tail of a long row still spreading out after a glide). The
+  // head and any tile in or left of the view count wherever they are.
+  // `describe(tile)` gives a TileMotion.
+  template <class Describe>
+  bool motionInSight(Describe describe) const {
+    std::set<const Tile*> unseen;
+    for (const auto& [id, tile] : tiles) {
+      const TileMotion m = describe(*tile);
+      if (!m.moving) continue;
+      if (m.leader == nullptr || viewRect.width == -1) return true;
+      if (describe(*m.leader).moving && unseen.count(m.leader) == 0) return true;
+      if (std::min(m.leftNow, m.leftAtTarget) < viewRect.getRight()) return true;
+      unseen.insert(tile.get());
+    }
+    return false;
+  }
+
   // The tile with that id; null when there is none.
   Tile* findTile(int id) const {
     auto it = tiles.find(id);
@@ -80,6 +120,7 @@ class CarouselCore {
   bool animatingToTarget = false;
   ofRectangle viewRect{-1, -1, -1, -1};
   std::map<int, std::unique_ptr<Tile>> tiles;  // ids 1, 2, 3, ...
+  StepPacer pacer;
 };
 
 }  // namespace carousel_core

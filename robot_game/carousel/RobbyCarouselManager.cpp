@@ -1,5 +1,6 @@
 #include "robot_game/carousel/RobbyCarouselManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/carousel_core/CarouselFileEntry.h"
@@ -43,6 +44,7 @@ void RobbyCarouselManager::init(const std::string& mapsFolder, ofxInteractive* g
   velocity.set(0, 0);
   snappedScroll = targetScroll = firstVisible = 0;
   pressed = layoutDirty = animatingToTarget = false;
+  pacer.reset();
   scene = gameScene;
   chosenPath.clear();
   if (!font) {
@@ -173,6 +175,10 @@ void RobbyCarouselManager::mouseReleased(int x, int y, int) {
 
 void RobbyCarouselManager::update() {
   if (!visible) return;
+  for (int n = stepsThisUpdate(pressed); n > 0; --n) step();
+}
+
+void RobbyCarouselManager::step() {
   for (auto& [id, tile] : tiles) tile->update(state == 0);
   if (tiles.empty()) return;
   if (animatingToTarget) {
@@ -237,16 +243,38 @@ bool RobbyCarouselManager::isAtRest() const {
   const bool away = state == 2 && std::fabs(scroll - static_cast<float>(targetScroll)) < 0.25f;
   if ((animatingToTarget && !away) || pressed || std::fabs(velocity.x) >= 0.5f) return false;
   if (!away && (std::fabs(scroll - snappedScroll) > 0.01f || layoutDirty)) return false;
+  return !tileMotionInSight();
+}
+
+bool RobbyCarouselManager::tileMoving(const RobbyTile& tile) const {
+  if (std::fabs(tile.labelAlpha - tile.labelAlphaTarget) > 0.5f || std::fabs(tile.scale - tile.scaleTarget) > 0.001f ||
+      std::fabs(tile.opacity - tile.opacityTarget) > 0.001f)
+    return true;
+  const RobbyTile* parent = tile.parentId > 0 ? findTile(tile.parentId) : nullptr;
+  return parent && std::fabs(tile.position.x - (parent->position.x + RobbyTile::kStep)) > 0.01f;
+}
+
+bool RobbyCarouselManager::tileMotionInSight() const {
+  return motionInSight([this](const RobbyTile& tile) {
+    TileMotion m;
+    m.moving = tileMoving(tile);
+    m.leader = tile.parentId > 0 ? findTile(tile.parentId) : nullptr;
+    // The picture is centred on the slot's thumbnail place at its own width,
+    // the title (cut to a thumbnail's width) under it.
+    const float pictureWidth = tile.image.isAllocated() ? tile.image.getWidth() * tile.scale : 0.0f;
+    const float left = RobbyTile::kMargin + RobbyTile::kWidth / 2 - std::max(pictureWidth, RobbyTile::kStep) / 2;
+    m.leftNow = tileOrigin.x + tile.position.x + left;
+    m.leftAtTarget = m.leader != nullptr ? tileOrigin.x + m.leader->position.x + RobbyTile::kStep + left : m.leftNow;
+    return m;
+  });
+}
+
+bool RobbyCarouselManager::settlingOutOfSight() const {
+  if (!visible || !isAtRest()) return false;
   for (const auto& [id, tile] : tiles) {
-    if (std::fabs(tile->labelAlpha - tile->labelAlphaTarget) > 0.5f ||
-        std::fabs(tile->scale - tile->scaleTarget) > 0.001f || std::fabs(tile->opacity - tile->opacityTarget) > 0.001f)
-      return false;
-    if (tile->parentId > 0) {
-      const RobbyTile* parent = findTile(tile->parentId);
-      if (parent && std::fabs(tile->position.x - (parent->position.x + RobbyTile::kStep)) > 0.01f) return false;
-    }
+    if (tileMoving(*tile)) return true;
   }
-  return true;
+  return false;
 }
 
 }  // namespace robot_game

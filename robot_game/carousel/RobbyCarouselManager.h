@@ -54,13 +54,18 @@ class RobbyCarouselManager : public carousel_core::CarouselCore<RobbyTile> {
   void mousePressed(int x, int y, int button);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button);
+  // The steps of this update (stepsThisUpdate), each one step of the strip.
   void update();
   void draw();
   void setLabelsVisible(bool visible);
   void clearChoice();
-  // True when nothing moves: drawing again would show the same strip (a
-  // strip sent away: once it has gone out of sight).
+  // True when nothing moves in sight: drawing again would show the same
+  // strip (a strip sent away: once it has gone out of sight; tiles still
+  // spreading out right of the view do not count, motionInSight).
   bool isAtRest() const;
+  // At rest, but with tiles moving out of sight: the strip wants its updates
+  // until they have settled, though nothing needs drawing.
+  bool settlingOutOfSight() const;
 
   int state = 0;
   std::wstring chosenPath;
@@ -77,6 +82,9 @@ class RobbyCarouselManager : public carousel_core::CarouselCore<RobbyTile> {
  private:
   RobbyCarouselManager();
   bool inView(int x, int y) const;
+  void step();
+  bool tileMoving(const RobbyTile& tile) const;
+  bool tileMotionInSight() const;
   std::unique_ptr<ofxFTGLFont> font;
   bool initialised = false;
 };

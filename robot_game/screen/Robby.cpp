@@ -219,6 +219,13 @@ bool Robby::drawnLayersChanged() const {
   return false;
 }
 
+// Tiles still spreading out right of the map strip's view show nothing but
+// want their updates: the next one at the loop's rate.
+uint64_t Robby::restWaitMillis() const {
+  if (RobbyCarouselManager::getInstance().settlingOutOfSight()) return carousel_core::StepPacer::millisPerStep();
+  return SceneGameScreen::restWaitMillis();
+}
+
 bool Robby::gameMoving() const {
   if (controlsMoving() || drawnLayersChanged()) return true;
   return state_ == STATE_GAME && (!gameAtRest() || numberDisplayText() != drawnNumberText_);

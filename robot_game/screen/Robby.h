@@ -107,6 +107,7 @@ class Robby : public tesmira::SceneGameScreen {
   bool sceneAtRest() const override;
   bool gameMoving() const override;
   bool controlsMoving() const override;
+  uint64_t restWaitMillis() const override;
   std::string restingState() const override;
   void onPress(const tesmira::ScreenPointer& pointer) override;
   void onDrag(const tesmira::ScreenPointer& pointer) override;

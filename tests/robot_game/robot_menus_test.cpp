@@ -75,6 +75,37 @@ TEST_F(MenusTest, CarouselStepsSettlesAndChoosesOnlyOnATap) {
   EXPECT_TRUE(carousel.animatingToTarget);
 }
 
+// The strip's glide back to the start passes the same positions in the same
+// time at any frame rate: an update takes the steps its frame's time holds
+// at the loop's rate of 90 a second (slow software frames would stretch it).
+TEST_F(MenusTest, TheStripGlidesInItsOwnTimeHoweverSlowTheFrames) {
+  RobbyCarouselManager& carousel = RobbyCarouselManager::getInstance();
+  ASSERT_TRUE(until([&] { return carousel.isAtRest() && menuIdle(robby->mainMenu()); }));
+  ofSetFrameRate(90);  // the game's rate; the clock puts the old one back
+  const auto glide = [&](float fps) {
+    carousel.scroll = -1568;
+    carousel.resetScroll(true);
+    std::vector<float> heads;
+    for (int i = 0; i < 3000 && !carousel.isAtRest(); ++i) {
+      clock.stepFrame(fps);
+      carousel.update();
+      heads.push_back(carousel.findTile(1)->position.x);
+    }
+    EXPECT_TRUE(carousel.isAtRest());
+    return heads;
+  };
+  const std::vector<float> designed = glide(90);
+  ASSERT_GT(designed.size(), 80u);
+  for (int fps : {45, 18, 9}) {
+    SCOPED_TRACE(fps);
+    const std::vector<float> seen = glide(static_cast<float>(fps));
+    EXPECT_NEAR(seen.size() / static_cast<double>(fps), designed.size() / 90.0, 1.0 / fps);
+    const size_t per = static_cast<size_t>(90 / fps);
+    for (size_t k = 0; k + 1 < seen.size(); ++k) ASSERT_FLOAT_EQ(seen[k], designed[(k + 1) * per - 1]) << k;
+    EXPECT_NEAR(seen.back(), 0, 0.05);
+  }
+}
+
 // Presses reach the tiles only through the carousel (above): a tile made
 // and dropped leaves the window's press listeners as they were.
 TEST_F(MenusTest, TilesDoNotListenToTheWindowsPresses) {

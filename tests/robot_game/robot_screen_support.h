@@ -1,6 +1,7 @@
 #pragma once
 // A robot game screen run headless on the stepped clock with the sample
-// content and the six sample maps in a temporary working folder.
+// content and the six sample maps (or several copies of them) in a temporary
+// working folder.
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +26,14 @@ class RobbyScreenFixture : public ::testing::Test {
     ASSERT_EQ(spawnAndWait(
                   {"/bin/sh", "-c", "cp -p '" + SampleContent::folder() + "/Robby/sample_maps/'*.zip '" + maps + "/'"}),
               0);
+    // More copies of the sample maps under other names (a teacher's folder).
+    for (int copy = 2; copy <= mapCopies(); ++copy) {
+      const std::string prefix = "copy" + std::to_string(copy) + "_";
+      ASSERT_EQ(spawnAndWait({"/bin/sh", "-c",
+                              "cd '" + SampleContent::folder() + "/Robby/sample_maps' && for f in *.zip; do cp -p \"$f\" '" +
+                                  maps + "/" + prefix + "'\"$f\"; done"}),
+                0);
+    }
     clock.fixFrameRate(60);
     robby = std::make_unique<robot_game::Robby>();
     // The scene's files are read by its loader thread in real time; on a busy
@@ -32,6 +41,8 @@ class RobbyScreenFixture : public ::testing::Test {
     ASSERT_TRUE(until([&] { return robby->screenState() == robot_game::Robby::STATE_MAIN_MENU; }, 200000));
   }
   void TearDown() override { robby.reset(); }
+  // How many times the six sample maps stand in the maps folder.
+  virtual int mapCopies() const { return 1; }
 
   void frame() {
     clock.stepFrame(60);

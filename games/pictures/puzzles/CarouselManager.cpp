@@ -50,6 +50,7 @@ void CarouselManager::init(const std::string& storeFolder, ofxInteractive* gameS
   scroll = velocity = 0;
   snappedScroll = targetScroll = removedKey = firstVisible = 0;
   pressed = layoutDirty = animatingToTarget = false;
+  pacer.reset();
   selectedFileName.clear();
   if (!font) font = std::make_unique<ofxFTGLFont>();
   if (!font->isLoaded()) font->load(kFontFile, 16, true, true);
@@ -260,7 +261,8 @@ void CarouselManager::showTitles(bool shown) {
 }
 
 void CarouselManager::update() {
-  if (enabled) step();
+  if (!enabled) return;
+  for (int n = stepsThisUpdate(pressed); n > 0; --n) step();
 }
 
 void CarouselManager::step() {
@@ -315,13 +317,32 @@ void CarouselManager::step() {
 bool CarouselManager::isAtRest() const {
   if (!enabled || mode == Mode::NotShown) return true;
   if (removedKey != 0 || pressed) return false;
-  for (const auto& [key, tile] : tiles) {
-    if (tile->isMoving()) return false;
-  }
+  if (tileMotionInSight()) return false;
   if (tileCount() <= kVisibleTiles) return true;
   if (mode == Mode::ScrolledOut) return std::fabs(scroll - static_cast<float>(targetScroll)) < 0.25f;
   if (animatingToTarget || std::fabs(velocity) >= 0.5f || layoutDirty) return false;
   return std::fabs(scroll - static_cast<float>(snappedScroll)) < 0.05f;
+}
+
+bool CarouselManager::tileMotionInSight() const {
+  // A tile draws nothing left of its slot (its frame starts 20 px in, a cut
+  // title about 40).
+  return motionInSight([this](const Tile& tile) {
+    TileMotion m;
+    m.moving = tile.isMoving();
+    m.leader = tile.index > 0 ? findTile(tile.index) : nullptr;
+    m.leftNow = originX + tile.x;
+    m.leftAtTarget = m.leader != nullptr ? originX + m.leader->x + Tile::kStep : m.leftNow;
+    return m;
+  });
+}
+
+bool CarouselManager::settlingOutOfSight() const {
+  if (!enabled || mode == Mode::NotShown || !isAtRest()) return false;
+  for (const auto& [key, tile] : tiles) {
+    if (tile->isMoving()) return true;
+  }
+  return false;
 }
 
 void CarouselManager::draw() {

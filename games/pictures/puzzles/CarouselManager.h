@@ -68,13 +68,18 @@ class CarouselManager : public carousel_core::CarouselCore<Tile> {
   void pressRemoveButtons(float x, float y);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button);
+  // The steps of this update (stepsThisUpdate), each one step of the row.
   void update();
   void draw();
 
   // Scroll range: (n - 4) * 392 for n tiles, 0 for none.
   int range() const { return tileCount() > 0 ? (tileCount() - kVisibleTiles) * kTileStep : 0; }
-  // Nothing moves: drawing again would show the same row.
+  // Nothing moves in sight: drawing again would show the same row. Tiles
+  // still spreading out right of the view do not count (motionInSight).
   bool isAtRest() const;
+  // At rest, but with tiles moving out of sight: the row wants its updates
+  // until they have settled, though nothing needs drawing.
+  bool settlingOutOfSight() const;
   bool isEnabled() const { return enabled; }
   bool isSelectionLocked() const { return selectionLocked; }
   int keyOfTileWithIndex(int index) const;
@@ -91,6 +96,7 @@ class CarouselManager : public carousel_core::CarouselCore<Tile> {
   CarouselManager();
   void adopt(Tile& tile);
   void step();
+  bool tileMotionInSight() const;
   void showTitles(bool shown);
   void deselectOthers(const Tile* kept);
   bool inView(int x, int y) const;

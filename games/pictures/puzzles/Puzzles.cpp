@@ -1,5 +1,7 @@
 #include "games/pictures/puzzles/Puzzles.h"
 
+#include "app/carousel_core/StepPacer.h"
+#include "games/pictures/puzzles/CarouselManager.h"
 #include "ofAppRunner.h"
 #include "ofGraphics.h"
 #include "platform/folders/WorkFolder.h"
@@ -34,6 +36,13 @@ void Puzzles::updateGame() {
     ofIconifyWindow();
     fileDialog_.openDialog();
   }
+}
+
+// Tiles still spreading out right of the carousel's view show nothing but
+// want their updates: the next one at the loop's rate.
+uint64_t Puzzles::restWaitMillis() const {
+  if (CarouselManager::getInstance().settlingOutOfSight()) return carousel_core::StepPacer::millisPerStep();
+  return SceneGameScreen::restWaitMillis();
 }
 
 std::string Puzzles::restingState() const {

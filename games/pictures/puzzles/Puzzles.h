@@ -38,6 +38,7 @@ class Puzzles : public tesmira::SceneGameScreen {
   void updateGame() override;
   void drawGame() override;
   bool gameMoving() const override { return game_.moving(); }
+  uint64_t restWaitMillis() const override;
   std::string restingState() const override;
   void onPress(const tesmira::ScreenPointer& pointer) override;
   void onDrag(const tesmira::ScreenPointer& pointer) override;

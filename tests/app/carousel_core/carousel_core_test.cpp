@@ -1,6 +1,7 @@
 // The carousel base shared by the robot maps and the picture puzzles: the
-// settling rule, the arrow steps, the tile lookup and the folder listing
-// (file times set by Python's os.utime, an outside writer).
+// settling rule, the arrow steps, the tile lookup, the pace of the steps and
+// the folder listing (file times set by Python's os.utime, an outside
+// writer).
 
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -15,11 +16,14 @@
 #include "ofTextConversions.h"
 #include "app/carousel_core/CarouselCore.h"
 #include "app/carousel_core/CarouselFileEntry.h"
+#include "app/carousel_core/StepPacer.h"
+#include "ofLoopClock.h"
 
 extern char** environ;
 
 using carousel_core::CarouselCore;
 using carousel_core::CarouselFileEntry;
+using carousel_core::StepPacer;
 
 namespace {
 
@@ -126,6 +130,99 @@ TEST(CarouselCoreTest, TilesAreFoundByIdAndTheViewIsCopied) {
   EXPECT_EQ(three.findTile(0), nullptr);
   three.setRect(ofRectangle(162, 60, 1594, 405));
   EXPECT_EQ(three.viewRect, ofRectangle(162, 60, 1594, 405));
+}
+
+// Which moving tiles the view shows: a strip of five tiles whose view ends
+// at x = 1000, each tile following the one before; a tile's left edge is its
+// x, where it is and where it is heading.
+TEST(CarouselCoreTest, OnlyMotionWhollyRightOfTheViewBehindAStillOrHiddenLeaderIsUnseen) {
+  struct Place {
+    bool moving;
+    float now, target;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Place> tiles;  // ids 1.. in order; 1 is the head
+    bool inSight;
+  };
+  const Case cases[] = {
+      {"nothing moves", {{false, 0, 0}, {false, 400, 400}, {false, 800, 800}, {false, 1200, 1200}}, false},
+      {"the head moves", {{true, 0, 10}, {false, 400, 400}, {false, 800, 800}, {false, 1200, 1200}}, true},
+      {"a tile in the view moves", {{false, 0, 0}, {true, 400, 392}, {false, 800, 800}, {false, 1200, 1200}}, true},
+      {"the tail spreads out beyond the view",
+       {{false, 0, 0}, {false, 400, 400}, {false, 800, 800}, {true, 1100, 1200}, {true, 1150, 1600}},
+       false},
+      {"a tile heading into the view", {{false, 0, 0}, {false, 400, 400}, {false, 800, 800}, {true, 1200, 990}}, true},
+      {"a tile coming out of the view", {{false, 0, 0}, {false, 400, 400}, {false, 800, 800}, {true, 990, 1200}}, true},
+      {"a hidden tile behind a leader that moves in the view",
+       {{false, 0, 0}, {false, 400, 400}, {true, 800, 790}, {true, 1200, 1190}},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Strip strip(static_cast<int>(c.tiles.size()));
+    strip.setRect(ofRectangle(0, 0, 1000, 400));
+    using Motion = Strip::TileMotion;
+    const auto describe = [&](const Tile& tile) {
+      const Place& p = c.tiles[tile.id - 1];
+      return Motion{p.moving, tile.id > 1 ? strip.findTile(tile.id - 1) : nullptr, p.now, p.target};
+    };
+    EXPECT_EQ(strip.motionInSight(describe), c.inSight);
+  }
+  // With no view set yet (nothing clips) any motion counts.
+  Strip strip(2);
+  EXPECT_TRUE(strip.motionInSight([&](const Tile& tile) {
+    return Strip::TileMotion{tile.id == 2, tile.id == 2 ? strip.findTile(1) : nullptr, 5000, 5000};
+  }));
+}
+
+// Updates after frames of one length take the steps that time holds at the
+// rate, at least one each, a left-over part carried on; a frame counts for
+// at most a quarter of a second.
+TEST(StepPacerTest, AnUpdateTakesTheStepsItsFrameHolds) {
+  struct Case {
+    const char* what;
+    double frameSeconds;
+    float rate;
+    int updates;
+    std::vector<int> firstSteps;  // the steps of the first updates
+    int total;                    // the steps of all updates
+  };
+  const Case cases[] = {
+      {"at the rate", 1.0 / 90, 90, 900, {1, 1, 1}, 900},
+      {"half the rate", 1.0 / 45, 90, 45, {2, 2, 2}, 90},
+      {"frames of 1.5 steps", 1.0 / 60, 90, 60, {1, 2, 1, 2}, 90},
+      {"software frames of 50 ms", 0.05, 90, 20, {4, 5, 4, 5}, 90},
+      {"faster than the rate", 1.0 / 200, 90, 100, {1, 1, 1}, 100},
+      {"a hitch of two seconds", 2.0, 90, 2, {22, 23}, 45},
+      {"no target rate", 0.05, 0, 10, {1, 1}, 10},
+      {"no frame measured", 0.0, 90, 10, {1, 1}, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StepPacer pacer;
+    std::vector<int> steps;
+    int total = 0;
+    for (int i = 0; i < c.updates; ++i) {
+      steps.push_back(pacer.stepsFor(c.frameSeconds, c.rate));
+      total += steps.back();
+    }
+    steps.resize(c.firstSteps.size());
+    EXPECT_EQ(steps, c.firstSteps);
+    EXPECT_EQ(total, c.total);
+  }
+  // The loop clock's own figures: a frame of 1/30 s at a target of 90.
+  ofManualClock clock;
+  ofSetFrameRate(90);
+  StepPacer pacer;
+  clock.stepFrame(30);
+  EXPECT_EQ(pacer.stepsNow(), 3);
+  // A strip held by a finger steps once per update; the pace goes on.
+  Strip strip(8);
+  clock.stepFrame(30);
+  EXPECT_EQ(strip.stepsThisUpdate(true), 1);
+  clock.stepFrame(30);
+  EXPECT_EQ(strip.stepsThisUpdate(false), 3);
 }
 
 TEST(CarouselFileEntryTest, FolderListsOldestFirstWithNameOrderForEqualTimes) {

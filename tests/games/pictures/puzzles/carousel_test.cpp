@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "PuzzlesFixture.h"
 #include "games/pictures/puzzles/RemoveButton.h"
 #include "games/pictures/puzzles/Tile.h"
@@ -111,6 +113,103 @@ TEST_F(CarouselTest, TheArrowsStepUntilTheLastPageAndBack) {
   c().scrollPrevious();  // the first page: nothing
   EXPECT_EQ(c().firstVisible, 0);
   EXPECT_NEAR(c().scroll, 0, 0.05);
+}
+
+// The row's glide in (show after init: from twice its range back to the
+// start, the tiles following, the titles fading in) passes the same
+// positions in the same time at any frame rate: an update takes the steps
+// its frame's time holds at the loop's rate of 90 a second. A software
+// renderer drawing the moving row in 50 ms frames would otherwise make a
+// glide of about a second last five.
+TEST_F(CarouselTest, TheRowGlidesInInItsOwnTimeHoweverSlowTheFrames) {
+  ofSetFrameRate(90);  // the game's rate; the clock puts the old one back
+  // The head's position after each frame until the row is at rest.
+  const auto glide = [&](float fps) {
+    c().clearTiles();
+    make(8);
+    c().show(true);
+    std::vector<float> heads;
+    for (int i = 0; i < 3000 && !c().isAtRest(); ++i) {
+      clock.stepFrame(fps);
+      c().update();
+      heads.push_back(c().findTile(1)->x);
+    }
+    EXPECT_TRUE(c().isAtRest());
+    return heads;
+  };
+  const std::vector<float> designed = glide(90);
+  ASSERT_GT(designed.size(), 100u) << "from -3136 to 0 at a tenth per step, then the settling";
+  for (int fps : {45, 30, 20, 9}) {
+    SCOPED_TRACE(fps);
+    const std::vector<float> seen = glide(static_cast<float>(fps));
+    EXPECT_NEAR(seen.size() / static_cast<double>(fps), designed.size() / 90.0, 1.0 / fps);
+    EXPECT_NEAR(seen.back(), 0, 0.05);
+    if (90 % fps != 0) continue;
+    // Whole steps per frame: the positions of every (90 / fps)-th step.
+    const size_t per = static_cast<size_t>(90 / fps);
+    for (size_t k = 0; k + 1 < seen.size(); ++k) ASSERT_FLOAT_EQ(seen[k], designed[(k + 1) * per - 1]) << k;
+  }
+}
+
+// After the glide in, a long row's tail still spreads out right of the view
+// for a while; the view clips it. The row is at rest once nothing in sight
+// moves, and settles out of sight after that without changing what the view
+// shows (the tiles in sight may creep by fractions of a pixel, as the last
+// hundredths of each tile's easing add up along the row).
+TEST_F(CarouselTest, ALongRowIsAtRestOnceNothingInSightMoves) {
+  ofSetFrameRate(90);
+  make(30);
+  c().show(true);
+  const auto step = [&] {
+    clock.stepFrame(90);
+    c().update();
+  };
+  int steps = 0;
+  for (; steps < 3000 && !c().isAtRest(); ++steps) step();
+  ASSERT_TRUE(c().isAtRest());
+  EXPECT_LT(steps, 150) << "the glide in and the titles' fade; the tail settles some hundred steps later";
+  EXPECT_TRUE(c().settlingOutOfSight());
+  // What the view shows: each tile whose slot reaches into it, its place and
+  // the alpha of its title.
+  const auto shown = [&] {
+    std::map<int, std::pair<float, float>> seen;
+    for (const auto& [key, tile] : c().tiles) {
+      const float left = c().originX + tile->x;
+      if (left < c().viewRect.getRight() && left + Tile::kStep > c().viewRect.x) seen[key] = {tile->x, tile->titleAlpha};
+    }
+    return seen;
+  };
+  const auto atRest = shown();
+  ASSERT_GE(atRest.size(), 4u);
+  int more = 0;
+  for (; more < 3000 && c().settlingOutOfSight(); ++more) {
+    step();
+    const auto now = shown();
+    ASSERT_EQ(now.size(), atRest.size()) << more;
+    for (const auto& [key, place] : now) {
+      ASSERT_EQ(atRest.count(key), 1u) << key;
+      EXPECT_NEAR(place.first, atRest.at(key).first, 0.5) << key;
+      EXPECT_NEAR(place.second, atRest.at(key).second, 0.5) << key;
+    }
+  }
+  EXPECT_FALSE(c().settlingOutOfSight());
+  EXPECT_TRUE(c().isAtRest());
+  EXPECT_GT(more, 50);
+}
+
+// A finger holding the row moves it by its own moves, one step per update,
+// however long the frame: the row does not run ahead of the finger.
+TEST_F(CarouselTest, AHeldRowFollowsTheFingerOneStepPerUpdate) {
+  ofSetFrameRate(90);
+  make(8);
+  showAtRest();
+  c().mousePressed(800, 200, 7);
+  c().mouseDragged(760, 200, 7);
+  const float before = c().scroll;
+  clock.stepFrame(9);
+  c().update();
+  EXPECT_FLOAT_EQ(c().scroll - before, -40 * 0.95f);  // the velocity eases once, then a fifth of it
+  c().mouseReleased(760, 200, 7);
 }
 
 TEST_F(CarouselTest, FourTilesNeverScroll) {
