@@ -417,8 +417,8 @@ ScreenPointer SceneGameScreen::touch(const ofxCvBlob& blob) const {
   return p;
 }
 
-// The window system turns each touch into mouse events too; they would act
-// a second time.
+// The window system turns each touch into mouse events too, after the touch
+// itself; they would act a second time (a move as a hover).
 bool SceneGameScreen::mouseDoublesATouch() const {
   return touchesDown_ > 0 || touchesAtLastUpdate_ > 0 || ofGetFrameNum() == touchChangedFrame_;
 }
@@ -511,7 +511,7 @@ void SceneGameScreen::mouseReleased(int x, int y, int button) {
 }
 
 void SceneGameScreen::mouseMoved(int x, int y) {
-  if (!ready_) return;
+  if (!ready_ || mouseDoublesATouch()) return;
   onHover(mouse(x, y, -1));
 }
 

@@ -22,9 +22,10 @@
 //    reaches the game once, already mapped into the native frame on both
 //    axes. A blob's window position is its normalised centroid times the
 //    screen size (the tracker normalises by the screen). A touch acts once:
-//    the mouse events the window system derives from it are dropped while a
-//    touch is down, in the frame a touch began or ended and until an update
-//    has run with no touch down;
+//    the mouse events the window system derives from it, which come after
+//    the touch's own, moves included, are dropped while a touch is down, in
+//    the frame a touch began or ended and until an update has run with no
+//    touch down;
 //  - listeners (listen): each subscription is a handle that unsubscribes when
 //    the screen goes, so a game never pairs add and remove calls;
 //  - drawing only what changed: needsDraw() is true in the first frame of
@@ -242,7 +243,8 @@ class SceneGameScreen : public InteractiveEffect {
   // empty for none (in transitions).
   virtual std::string restingState() const { return ""; }
   // Input, in the native frame. Every pointer reaches the game once: touches
-  // and the mouse are not doubled. hover is a mouse move with no button.
+  // and the mouse are not doubled. hover is a mouse move with no button (not
+  // one made of a touch).
   virtual void onPress(const ScreenPointer& pointer) { (void)pointer; }
   virtual void onDrag(const ScreenPointer& pointer) { (void)pointer; }
   virtual void onRelease(const ScreenPointer& pointer) { (void)pointer; }

@@ -277,7 +277,13 @@ void ofxParticlesSystem::drawQuadRun() {
   runColours_.clear();
 }
 
-void ofxParticlesSystem::mousePressed(int x, int y, int) { addEmitter(x, y, 0, kMouseId); }
+// The mouse made of a touch (the first finger also acts as the mouse, after
+// its touch has reached the tracker) adds nothing: the touch has its own
+// object, and one finger makes one.
+void ofxParticlesSystem::mousePressed(int x, int y, int) {
+  if (tracker != nullptr && !tracker->getBlobs().empty()) return;
+  addEmitter(x, y, 0, kMouseId);
+}
 
 void ofxParticlesSystem::mouseDragged(int x, int y, int) { moveEmitter(x, y, kMouseId); }
 

@@ -13,7 +13,9 @@
 // Per frame: updateInteraction (the blob pass) or followTouches (the same
 // pass over the owner's touches), update (emitters, then
 // particles), draw. Mouse: a press adds the "mouse" emitter (settings 0), a
-// drag moves it, a release stops and removes it; its particles live on.
+// drag moves it, a release stops and removes it; its particles live on. A
+// press while a blob of the tracker is down is the mouse made of a touch and
+// adds none.
 //
 // Blob pass: an object is made in the pass that first sees its blob and ended
 // in the pass after the first pass that misses it; a blob that comes and goes

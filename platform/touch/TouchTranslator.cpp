@@ -13,6 +13,7 @@ void TouchTranslator::handle(int evtype, uint32_t detail, double x, double y) {
       bool becomesPrimary = ids_.active() == 0;
       p.phase = TouchPhase::Down;
       p.id = ids_.begin(detail);
+      if (sinks_.touch) sinks_.touch(p);
       if (becomesPrimary) {
         hasPrimary_ = true;
         primary_ = detail;
@@ -21,7 +22,6 @@ void TouchTranslator::handle(int evtype, uint32_t detail, double x, double y) {
           sinks_.mouse(MouseAction::Pressed, p.x, p.y, button);
         }
       }
-      if (sinks_.touch) sinks_.touch(p);
       break;
     }
     case XI_TouchUpdate: {

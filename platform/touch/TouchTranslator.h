@@ -6,7 +6,10 @@
 //
 // The primary touch is the one that began while no other touch was down.
 // It moves the mouse to its point and presses button 0; its updates drag; its
-// end releases.
+// end releases. Each touch event goes out first and the mouse events made of
+// it after it, as the touch screen's system sends them: a screen that takes
+// touches already knows the finger is down when its mouse events come, and
+// drops them, so that the finger acts once.
 
 #include "platform/touch/TouchIdMap.h"
 #include "platform/touch/TouchPoint.h"

@@ -3,6 +3,7 @@
 // and the mouse not doubled), the at-rest line, drawing only what changed and
 // subscriptions that end with the screen.
 
+#include <X11/extensions/XI2.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -14,6 +15,7 @@
 
 #include "app/input/blobTracker.h"
 #include "app/screens/SceneGameScreen.h"
+#include "platform/touch/TouchTranslator.h"
 #include "ofBaseApp.h"
 #include "ofDataPath.h"
 #include "ofEvent.h"
@@ -208,6 +210,75 @@ TEST_F(SceneGameScreenTest, ATouchActsOnceTheMouseEventsMadeOfItAreDropped) {
   for (const Seen& s : screen.seen) order.push_back(s.what + (s.pointer.isTouch() ? " touch" : " mouse"));
   EXPECT_EQ(order, (std::vector<std::string>{"press touch", "drag touch", "release touch", "press mouse",
                                              "drag mouse", "release mouse", "hover mouse"}));
+}
+
+// One finger as the program hands it on: the touch translator's events, the
+// touch to the tracker and the mouse made of it to the screen, as the
+// application routes them. The finger acts once, as a touch, in a tap, a
+// drag and a hold, and the same as a finger that goes down while another is
+// held (the other's own press and release aside); the mouse made of it
+// neither presses, drags nor hovers.
+TEST_F(SceneGameScreenTest, OneFingerThroughTheTranslatorActsOnceAsATouch) {
+  struct Gesture {
+    const char* name;
+    std::vector<std::pair<int, int>> path;  // begin, updates, end
+    int framesHeld;
+  } gestures[] = {
+      {"tap", {{300, 400}, {300, 400}}, 0},
+      {"drag", {{506, 819}, {440, 760}, {360, 680}, {280, 600}, {211, 541}}, 0},
+      {"hold", {{700, 300}, {700, 300}}, 5},
+  };
+  for (const Gesture& g : gestures) {
+    std::vector<std::string> alone, beside;
+    for (bool secondFinger : {false, true}) {
+      SCOPED_TRACE(std::string(g.name) + (secondFinger ? " beside another finger" : " alone"));
+      blobTracker tracker;
+      tracker.setScreenSize(1920, 1080);
+      TestScreen screen;
+      screen.useNativeSize(1920, 1080);
+      step(screen);
+      screen.setTracker(&tracker);
+      TouchTranslator translator({[&](const TouchPoint& p) {
+                                    if (p.phase == TouchPhase::Down) tracker.touchDown(p.id, p.x, p.y);
+                                    if (p.phase == TouchPhase::Moved) tracker.touchMoved(p.id, p.x, p.y);
+                                    if (p.phase == TouchPhase::Up) tracker.touchUp(p.id, p.x, p.y);
+                                  },
+                                  [&](MouseAction a, int x, int y, int button) {
+                                    if (a == MouseAction::Moved) screen.mouseMoved(x, y);
+                                    if (a == MouseAction::Pressed) screen.mousePressed(x, y, button);
+                                    if (a == MouseAction::Dragged) screen.mouseDragged(x, y, button);
+                                    if (a == MouseAction::Released) screen.mouseReleased(x, y, button);
+                                  }});
+      if (secondFinger) {
+        translator.handle(XI_TouchBegin, 6, 900, 100);
+        step(screen);
+      }
+      const std::size_t before = screen.seen.size();
+      for (std::size_t i = 0; i < g.path.size(); ++i) {
+        const int evtype = i == 0 ? XI_TouchBegin : i + 1 == g.path.size() ? XI_TouchEnd : XI_TouchUpdate;
+        if (evtype == XI_TouchEnd) step(screen, g.framesHeld);
+        translator.handle(evtype, 5, g.path[i].first, g.path[i].second);
+        step(screen);
+      }
+      std::vector<std::string>& order = secondFinger ? beside : alone;
+      for (std::size_t i = before; i < screen.seen.size(); ++i) {
+        const Seen& s = screen.seen[i];
+        order.push_back(s.what + (s.pointer.isTouch() ? " touch " : " mouse ") + std::to_string(s.pointer.x()) + "," +
+                        std::to_string(s.pointer.y()));
+      }
+      if (secondFinger) translator.handle(XI_TouchEnd, 6, 900, 100);
+      step(screen);
+      EXPECT_TRUE(screen.heldPointers().empty());
+    }
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < g.path.size(); ++i) {
+      const char* what = i == 0 ? "press" : i + 1 == g.path.size() ? "release" : "drag";
+      expected.push_back(std::string(what) + " touch " + std::to_string(g.path[i].first) + "," +
+                         std::to_string(g.path[i].second));
+    }
+    EXPECT_EQ(alone, expected) << g.name;
+    EXPECT_EQ(beside, expected) << g.name;
+  }
 }
 
 // Each pointer event carries where the pointer was before it, and a finger

@@ -32,7 +32,9 @@ TEST(TouchIdMap, IdsStartAboveReservedOnesAndAreReused) {
   EXPECT_EQ(ids.begin(9), 1000);
 }
 
-TEST(TouchTranslator, PrimaryTouchDrivesTheMouseOthersOnlyTouch) {
+// The first finger also acts as the mouse, each of its mouse events after
+// the touch event it is made of.
+TEST(TouchTranslator, PrimaryTouchDrivesTheMouseAfterItsTouchOthersOnlyTouch) {
   std::vector<std::string> log;
   TouchTranslator t({[&](const TouchPoint& p) {
                        const char* phase[] = {"down", "moved", "up"};
@@ -52,8 +54,8 @@ TEST(TouchTranslator, PrimaryTouchDrivesTheMouseOthersOnlyTouch) {
   t.handle(XI_TouchEnd, 41, 125, 225);
   t.handle(XI_TouchEnd, 42, -5, 410);  // negative positions pass through
   std::vector<std::string> expected = {
-      "mouse move 100,200 b0",    "mouse press 100,200 b0", "down 1000 100,200",     "down 1001 300,400",
-      "moved 1001 310,410",       "moved 1000 120,220",     "mouse drag 120,220 b0", "up 1000 125,225",
+      "down 1000 100,200",        "mouse move 100,200 b0", "mouse press 100,200 b0", "down 1001 300,400",
+      "moved 1001 310,410",       "moved 1000 120,220",    "mouse drag 120,220 b0",  "up 1000 125,225",
       "mouse release 125,225 b0", "up 1001 -5,410",
   };
   EXPECT_EQ(log, expected);
@@ -106,9 +108,9 @@ TEST(PipeTouchSource, LinesBecomeTouchesAsTheTouchScreensEventsWould) {
   writeOnce("ate 7 580 210\n\nwave 7 1 1\nbegin 8 1 2 3\nbegin x 1 2\nupdate 9 1 1\nend 7 600 210\n");
   source.poll();
   source.poll();  // the writer has gone: nothing more, no end of the pipe
-  const std::vector<std::string> expected = {
-      "mouse move 100,200", "mouse press 100,200", "down 1000 100,200", "moved 1000 340,200", "mouse drag 340,200",
-      "moved 1000 580,210", "mouse drag 580,210",  "up 1000 600,210",   "mouse release 600,210"};
+  const std::vector<std::string> expected = {"down 1000 100,200",  "mouse move 100,200", "mouse press 100,200",
+                                             "moved 1000 340,200", "mouse drag 340,200", "moved 1000 580,210",
+                                             "mouse drag 580,210", "up 1000 600,210",    "mouse release 600,210"};
   EXPECT_EQ(log, expected);
 
   struct Case {

@@ -1,8 +1,9 @@
 // The buttons game in the running program: opened from the menu's second
 // page, the game-type knob slid down to "free", play lays the free table out;
-// a finger takes what lies at a plate's centre (a button, or the plate
-// itself) and drags it across the table; ESC returns to the main menu, and
-// opened again the game menu's exit button does too. Every tap waits for the
+// one finger (the touch pipe) takes what lies at a plate's centre (a button,
+// or the plate itself) and drags it across the table, once; ESC returns to
+// the main menu, and opened again the game menu's exit button does too. In
+// the game one finger does it all, as a child plays; every tap waits for the
 // game's own at-rest line.
 
 #include <gtest/gtest.h>
@@ -33,20 +34,24 @@ class ButtonsProgram : public ProgramUnderTest {
   ButtonsProgram() { contentGames = "buttons"; }
   void SetUp() override {
     ProgramUnderTest::SetUp();
-    if (!HasFatalFailure()) useDisplay(1920, 1080);
+    if (HasFatalFailure()) return;
+    useDisplay(1920, 1080);
+    useTouchPipe();
   }
   bool atRest(const std::string& state, std::size_t mark) {
     return waitForOutput("Buttons: " + state + " at rest", patience, mark);
   }
-  // A finger from `from` to `to` in eight moves, then let go.
-  void slide(ScenePoint from, ScenePoint to) {
-    pressScene(from);
+  // One finger from `from` to `to` in eight moves, then lifted, through the
+  // touch pipe: as on the touch screen, it also acts as the mouse.
+  void fingerSlide(ScenePoint from, ScenePoint to) {
+    std::string lines = fingerLine("begin", 5, from);
     for (int i = 1; i <= 8; ++i) {
       const float t = static_cast<float>(i) / 8;
-      moveScene({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+      lines += fingerLine("update", 5, {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     }
-    releaseScene();
+    fingers(lines + fingerLine("end", 5, to));
   }
+  void fingerTap(ScenePoint at) { fingers(fingerLine("begin", 5, at) + fingerLine("end", 5, at)); }
 };
 
 }  // namespace
@@ -57,19 +62,26 @@ TEST_F(ButtonsProgram, FreeTableDragWhatLiesOnAPlateThenLeaveByEscapeAndByTheExi
   ASSERT_TRUE(open("buttons", "Buttons: menu at rest")) << output();
 
   std::size_t mark = outputMark();
-  slide(kKnob, kFree);
+  fingerSlide(kKnob, kFree);
   ASSERT_TRUE(atRest("menu", mark)) << output();
 
   mark = outputMark();
-  clickScene(kPlay.x, kPlay.y);
+  fingerTap(kPlay);
   ASSERT_TRUE(atRest("play", mark)) << output();
 
+  // One finger takes what lies there away, once: one piece let go off the
+  // plate, and nothing laid back on it.
   mark = outputMark();
-  slide(kPlate, kAway);
+  fingerSlide(kPlate, kAway);
+  ASSERT_TRUE(waitForOutput(" let go", patience, mark)) << output();
   ASSERT_TRUE(atRest("play", mark)) << output();
   const std::string after = output().substr(mark);
-  EXPECT_TRUE(after.find("Buttons: token") != std::string::npos || after.find("Buttons: plate let go") != std::string::npos)
-      << "nothing taken from the plate:\n" << after;
+  std::size_t dropped = 0;
+  for (std::size_t at = after.find("Buttons: "); at != std::string::npos; at = after.find("Buttons: ", at + 1)) {
+    dropped += after.compare(at, 15, "Buttons: token ") == 0 || after.compare(at, 21, "Buttons: plate let go") == 0;
+  }
+  EXPECT_EQ(dropped, 1u) << after;
+  EXPECT_EQ(after.find("laid on a plate"), std::string::npos) << after;
 
   mark = outputMark();
   pressKey("Escape");
@@ -78,7 +90,7 @@ TEST_F(ButtonsProgram, FreeTableDragWhatLiesOnAPlateThenLeaveByEscapeAndByTheExi
 
   ASSERT_TRUE(open("buttons", "Buttons: menu at rest")) << output();
   mark = outputMark();
-  clickScene(kExit.x, kExit.y);
+  fingerTap(kExit);
   ASSERT_TRUE(waitForOutput("Effect closed: buttons", patience, mark)) << output();
   EXPECT_TRUE(waitForMenu()) << output();
 }
