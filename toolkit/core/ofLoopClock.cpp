@@ -8,6 +8,8 @@ namespace {
 
 // Weight of the newest frame in the smoothed frame rate.
 constexpr double kRateSmoothing = 0.1;
+// A longer frame (a stall) counts as this long.
+constexpr double kLongestCountedFrame = 0.2;
 
 }  // namespace
 
@@ -99,9 +101,10 @@ void ofLoopClock::beginFrame() {
   if (haveFrameStart_ && now > frameStartNanos_) {
     const double dt = double(now - frameStartNanos_) * 1e-9;
     lastFrameSeconds_ = dt;
-    const double instant = 1.0 / dt;
-    measuredRate_ =
-        measuredRate_ > 0 ? float(measuredRate_ * (1.0 - kRateSmoothing) + instant * kRateSmoothing) : float(instant);
+    const double counted = dt < kLongestCountedFrame ? dt : kLongestCountedFrame;
+    const double smoothed =
+        measuredRate_ > 0 ? (1.0 / measuredRate_) * (1.0 - kRateSmoothing) + counted * kRateSmoothing : counted;
+    measuredRate_ = float(1.0 / smoothed);
   }
   frameStartNanos_ = now;
   haveFrameStart_ = true;

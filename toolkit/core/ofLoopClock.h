@@ -23,7 +23,10 @@
 //
 // ofGetFrameRate() is never 0: it returns the fixed rate when one is set
 // (tests), else the measured rate once a frame time has been measured, else
-// the target rate, else 60.
+// the target rate, else 60. The measured rate is one over the smoothed frame
+// time (frames per second of time, however uneven the frames); a frame
+// longer than 0.2 s (a stall) counts as 0.2 s, so one stall lowers it only
+// for a few frames.
 //
 // All members are thread-safe; game threads may read the clock.
 

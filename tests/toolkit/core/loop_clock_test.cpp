@@ -75,6 +75,25 @@ TEST_F(LoopClockTest, MeasuredRateIsSmoothedTowardsTheNewRate) {
   EXPECT_GT(ofGetFrameRate(), 20.0f);
 }
 
+// The rate is frames per second of time: uneven frames count by their
+// length, and slow frames after a fast spell (a screen's first whole
+// pictures after its loading updates) soon show, so easing scaled by it
+// keeps its speed.
+TEST_F(LoopClockTest, MeasuredRateCountsFramesByTheirLength) {
+  {
+    ofManualClock clock;
+    for (int i = 0; i < 200; ++i) clock.stepFrame(i % 2 == 0 ? 100 : 10);
+    EXPECT_NEAR(ofGetFrameRate(), 2 / (0.01 + 0.1), 1.0);  // not the mean of 100 and 10
+  }
+  {
+    ofManualClock clock;
+    clock.stepFrames(100, 90);
+    clock.stepFrames(10, 10);
+    EXPECT_LT(ofGetFrameRate(), 20.0f);
+    EXPECT_GT(ofGetFrameRate(), 10.0f);
+  }
+}
+
 TEST_F(LoopClockTest, FixedFrameRateIsReportedExactly) {
   ofManualClock clock;
   clock.fixFrameRate(90);
