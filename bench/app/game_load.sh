@@ -16,7 +16,8 @@
 # screen, whose scene is in by then, and show no loading screen of their own.
 #
 # The working folder is seeded as ./run seeds it for a new user (the pictures
-# of the puzzles, the robot game's maps); --empty-work-folder leaves it empty.
+# of the puzzles, the robot game's maps); --empty-work-folder leaves it empty,
+# --teacher-folder fills it as a teacher's: 30 pictures and 20 maps.
 #
 # A sweep starts the program and takes it through the games one after
 # another, as a child goes from game to game: it waits for the menu to take
@@ -44,7 +45,7 @@
 # on a busy machine.
 #
 #   bench/app/game_load.sh [--runs N] [--games LIST] [--loads first,later] [--variants quiet,busy]
-#                          [--cpus LIST] [--busy-loops N] [--empty-work-folder] BUILD_DIR...
+#                          [--cpus LIST] [--busy-loops N] [--empty-work-folder] [--teacher-folder] BUILD_DIR...
 #
 # Prints one line per load, then per build a table: for each game, load and
 # variant the median, min and max seconds. Exits 0 when every load came to
@@ -58,8 +59,9 @@ variants=quiet
 cpus=
 busy_loops=2
 empty_work_folder=0
+teacher_folder=0
 builds=()
-usage="usage: $0 [--runs N] [--games LIST] [--loads first,later] [--variants quiet,busy] [--cpus LIST] [--busy-loops N] [--empty-work-folder] BUILD_DIR..."
+usage="usage: $0 [--runs N] [--games LIST] [--loads first,later] [--variants quiet,busy] [--cpus LIST] [--busy-loops N] [--empty-work-folder] [--teacher-folder] BUILD_DIR..."
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs=$2; shift 2 ;;
@@ -69,6 +71,7 @@ while [ $# -gt 0 ]; do
     --cpus) cpus=$2; shift 2 ;;
     --busy-loops) busy_loops=$2; shift 2 ;;
     --empty-work-folder) empty_work_folder=1; shift ;;
+    --teacher-folder) teacher_folder=1; shift ;;
     -h | --help) echo "$usage"; exit 0 ;;
     -*) echo "$usage" >&2; exit 2 ;;
     *) [ -x "$1/bin/Tesmira" ] || { echo "$1 holds no bin/Tesmira" >&2; exit 2; }
@@ -263,7 +266,7 @@ mapfile -t game_list < <(for game in "${game_list[@]}"; do
 done | sort -s -k1,1n | cut -d' ' -f2)
 games=$(IFS=,; echo "${game_list[*]}")
 echo "game loads at 1920x1080 on Xvfb (llvmpipe), from the menu tap to the first at-rest line; loads: $loads;" \
-  "cores: ${cpus:-any}; work folder: $([ "$empty_work_folder" = 1 ] && echo empty || echo seeded); busy loops in the busy variant: $busy_loops; $runs runs per variant and build"
+  "cores: ${cpus:-any}; work folder: $([ "$empty_work_folder" = 1 ] && echo empty || { [ "$teacher_folder" = 1 ] && echo "seeded, 30 pictures and 20 maps" || echo seeded; }); busy loops in the busy variant: $busy_loops; $runs runs per variant and build"
 echo "machine: $(nproc) cores, load average $(cut -d' ' -f1-3 /proc/loadavg) at the start"
 for run in $(seq 1 "$runs"); do
   for variant in "${variant_list[@]}"; do

@@ -16,7 +16,8 @@
 #                      copied in): DIR/programdata, seeded as ./run seeds it
 #                      (the pictures of the puzzles, the robot game's maps),
 #                      or left empty when empty_work_folder is 1 (the
-#                      benches' --empty-work-folder)
+#                      benches' --empty-work-folder); with teacher_folder 1
+#                      filled as a teacher's (fill_work_folder)
 
 command -v xdotool >/dev/null || { echo "xdotool is needed to reach the screens" >&2; exit 2; }
 
@@ -73,6 +74,27 @@ seed_work_folder() {
   mkdir -p "$dir/programdata"
   [ "$empty_work_folder" = 1 ] && return 0
   "$build/bin/make-sample-content" --seed-work-folder "$dir/data" "$dir/programdata/Quarn Games/Tesmira"
+  [ "$teacher_folder" = 1 ] && fill_work_folder "$dir/programdata/Quarn Games/Tesmira"
+  return 0
+}
+
+# A teacher's working folder: the seeded pictures of the puzzles (with their
+# thumbnails) copied under other names up to 30, the robot game's maps up to 20.
+teacher_folder=${teacher_folder:-0}
+fill_work_folder() {
+  local work=$1 folder want i n
+  local -a seeded
+  for folder in Puzzles/images Puzzles/images_thumbnail Robby/maps; do
+    [ -d "$work/$folder" ] || continue
+    mapfile -t seeded < <(ls "$work/$folder")
+    [ ${#seeded[@]} -gt 0 ] || continue
+    want=30
+    [ "$folder" = Robby/maps ] && want=20
+    n=${#seeded[@]}
+    for ((i = 0; n < want; i++, n++)); do
+      cp -p "$work/$folder/${seeded[i % ${#seeded[@]}]}" "$work/$folder/copy$i-${seeded[i % ${#seeded[@]}]}"
+    done
+  done
 }
 
 # Waits until the run's output holds at least COUNT lines matching PATTERN
