@@ -84,6 +84,8 @@ enum class Pointer { Finger, Mouse };
 
 const char* nameOf(Pointer pointer) { return pointer == Pointer::Finger ? "finger" : "mouse"; }
 
+std::string where(Point at) { return std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)); }
+
 // A game of the menu: how it shows that its first screen stands, what closes
 // it from there, and a point of that screen over a menu button.
 struct Game {
@@ -176,6 +178,9 @@ class ProgramOutput {
     std::lock_guard<std::mutex> lock(mutex_);
     return text_.size();
   }
+  // A line of the test's own among the program's, so that a failure's
+  // story tells what was done when.
+  void note(const std::string& line) { add("test: " + line + "\n"); }
 
  private:
   void add(const std::string& s) {
@@ -223,7 +228,7 @@ std::string story(const std::string& text) {
   std::istringstream lines(text);
   std::string out;
   for (std::string line; std::getline(lines, line);) {
-    for (const char* word : {"Effect ", "menu: ", " at rest", "exit"}) {
+    for (const char* word : {"Effect ", "menu: ", " at rest", "exit", "test: "}) {
       if (line.find(word) != std::string::npos) {
         out += "  " + line + "\n";
         break;
@@ -236,6 +241,7 @@ std::string story(const std::string& text) {
 class HeldInput : public game_run::GameRunFixture {
  protected:
   void SetUp() override {
+    setUp_ = true;
     GameRunFixture::SetUp();
     if (HasFatalFailure()) return;
     ASSERT_NO_FATAL_FAILURE(prepare(""));
@@ -243,6 +249,7 @@ class HeldInput : public game_run::GameRunFixture {
     tesmira::registerGames(*factory_);
   }
   void TearDown() override {
+    if (!setUp_) return;  // skipped before it began
     stopProgram();  // with the context still current
     GameRunFixture::TearDown();
   }
@@ -382,6 +389,7 @@ class HeldInput : public game_run::GameRunFixture {
     }
   }
   void key(int key) {
+    output_->note("key " + std::to_string(key));
     ofInputState::get().key(key, true);
     app_->keyPressed(key);
     ofKeyEventArgs pressed(ofKeyEventArgs::Pressed, key);
@@ -394,6 +402,7 @@ class HeldInput : public game_run::GameRunFixture {
 
   // A pointer put down, moved and lifted; a finger held stays reported.
   void press(Pointer pointer, Point at) {
+    output_->note(std::string(nameOf(pointer)) + " down at " + where(at));
     if (pointer == Pointer::Finger) {
       translator_->handle(XI_TouchBegin, kFinger, at.x, at.y);
       held_ = true;
@@ -413,6 +422,7 @@ class HeldInput : public game_run::GameRunFixture {
     }
   }
   void lift(Pointer pointer, Point at) {
+    output_->note(std::string(nameOf(pointer)) + " up at " + where(at));
     if (pointer == Pointer::Finger) {
       held_ = false;
       translator_->handle(XI_TouchEnd, kFinger, at.x, at.y);
@@ -565,6 +575,7 @@ class HeldInput : public game_run::GameRunFixture {
     std::cout << what << ": " << line.str() << " s" << std::endl;
   }
 
+  bool setUp_ = false;
   std::unique_ptr<EffectFactory> factory_;
   std::unique_ptr<ProgramOutput> output_;
   std::unique_ptr<KorvaniApp> app_;
@@ -577,13 +588,20 @@ class HeldInput : public game_run::GameRunFixture {
   int heldFrames_ = 0;
 };
 
-class HeldThroughClose : public HeldInput, public ::testing::WithParamInterface<Game> {};
+class HeldThroughClose : public HeldInput, public ::testing::WithParamInterface<Game> {
+ protected:
+  // A game that nothing on its first screen closes has no row to hold: it
+  // says so, before the content is copied for nothing.
+  void SetUp() override {
+    if (!GetParam().closes) GTEST_SKIP() << GetParam().type << ": nothing on its first screen closes it; " << GetParam().note;
+    HeldInput::SetUp();
+  }
+};
 
 // What closes the game from its first screen, held three seconds and let go,
 // with one finger and with the mouse.
 TEST_P(HeldThroughClose, ClosesTheGameAndLeavesTheMenuAlone) {
   const Game& game = GetParam();
-  if (!game.closes) GTEST_SKIP() << game.type << ": nothing on its first screen closes it; " << game.note;
   for (Pointer pointer : {Pointer::Finger, Pointer::Mouse}) {
     const auto began = Clock::now();
     const std::string how = std::string(nameOf(pointer)) + " held on " + game.type + "'s close control";
@@ -650,6 +668,7 @@ TEST_F(TwoGameButtons, TappedTogetherClosingTheFirstGameStartsNoOther) {
   ASSERT_TRUE(slideTo(Pointer::Finger, pageOf("fish")));
   const Point first = buttonCentre("fish"), second = buttonCentre("puzzles");
   const std::size_t from = output_->size();
+  output_->note("finger 1 taps " + where(first) + ", 30 ms later finger 2 " + where(second));
   translator_->handle(XI_TouchBegin, 1, first.x, first.y);
   translator_->handle(XI_TouchEnd, 1, first.x, first.y);
   frame(1000.0f / 30);
