@@ -43,6 +43,7 @@
 #include <X11/extensions/XI2.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <iomanip>
@@ -67,7 +68,7 @@ constexpr float kFrameRate = 60;
 constexpr int kHoldFrames = 3 * 60;
 // A finger held still is still reported now and then by the touch screen.
 constexpr int kFingerReportFrames = 20;
-// The touch screen's number for the finger (as in the issue's pipe lines).
+// The touch screen's number for the finger.
 constexpr uint32_t kFinger = 5;
 // The patience of a wait on something the program does: the wall clock (the
 // loader threads read in real time, on a busy machine slowly) and frames.
@@ -84,7 +85,9 @@ enum class Pointer { Finger, Mouse };
 
 const char* nameOf(Pointer pointer) { return pointer == Pointer::Finger ? "finger" : "mouse"; }
 
-std::string where(Point at) { return std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y)); }
+std::string where(Point at) {
+  return std::to_string(static_cast<int>(at.x)) + "," + std::to_string(static_cast<int>(at.y));
+}
 
 // A game of the menu: how it shows that its first screen stands, what closes
 // it from there, and a point of that screen over a menu button.
@@ -101,54 +104,64 @@ struct Game {
 
 void PrintTo(const Game& game, std::ostream* out) { *out << game.type; }
 
+// A game closed from its first screen by the control at `close`.
+Game closedBy(const char* type, const char* firstScreen, Point close, Point overMenu, const char* note) {
+  return Game{type, firstScreen, true, close, overMenu, note};
+}
+// A game that only ESC closes.
+Game leftByEscape(const char* type, const char* firstScreen, Point overMenu, const char* note) {
+  return Game{type, firstScreen, false, Point(), overMenu, note};
+}
+
 // The points come from each game's sample content (tools/) and the press its
 // screen acts on. Over the menu's second page (the game buttons' grid, six
 // 250 x 190 buttons a row from x 110 and y 200, 290 and 240 apart) the menu's
 // own close button stays at (1790..1890, 30..130). ESC points lie on a menu
-// button of the page the game was opened from, clear of the game's close
-// control: the paint button (525, 295) on the second page unless the issue
-// named another point; the robot's button (750, 690) on the first.
+// button of the page the game was opened from, clear of the game's own
+// controls that close it: on the second page the paint button (525, 295),
+// but in the buttons game and the puzzles the places where a held finger
+// was seen opening a game (the buttons and the colouring buttons); on the
+// first the robot's button (750, 690), and in the robot game, whose sound
+// button lies there, the checkers button (1170, 450).
 const Game kGames[] = {
-    {"chess", "Chess: start menu at rest", true, {1380, 520}, {750, 690},
-     "the start menu's exit (boardgames/menus/StartMenu), clear of the chess and checkers buttons"},
-    {"checkers", "Checkers: start menu at rest", true, {1380, 520}, {750, 690},
-     "the start menu's exit (boardgames/menus/StartMenu), clear of the chess and checkers buttons"},
-    {"robby", "Robby: main menu at rest", true, {1470, 690}, {1170, 450},
-     "the main menu's exit (robot_game/menus/RobbyMainMenu), over the menu's chess button"},
-    {"fish", "Fish: pond at rest", false, {}, {525, 295}, "the pond has no control: only ESC leaves it"},
-    {"paint", "Paint: picture at rest", false, {}, {525, 295}, "the picture has no control: only ESC leaves it"},
-    {"particlesDemo", "ParticlesDemo: presets at rest", false, {}, {525, 295},
-     "the presets have no exit: only ESC leaves them"},
-    {"color_paint", "ParticlesDemo: drawing at rest", false, {}, {525, 295},
-     "free drawing has no exit: only ESC leaves it"},
-    {"germs_game", "Microbes: menu at rest", true, {1280, 880}, {525, 295},
-     "the menu's exit (games/action/microbes/MicrobesMenu), below the grid"},
-    {"live_piano_game", "LivePiano: play at rest", false, {}, {525, 295},
-     "the piano has no exit: only ESC leaves it"},
-    {"football_game", "FootBall: play at rest", false, {}, {525, 295},
-     "the match has no exit: only ESC leaves it"},
-    {"funny_balloons_game", "Balloons: menu at rest", true, {1760, 900}, {525, 295},
-     "the menu's exit (games/action/balloons), below the grid"},
-    {"goodies_game", "Goodies: menu at rest", true, {1280, 540}, {525, 295},
-     "the menu's exit (games/action/goodies), over the menu's right place button"},
-    {"seasons_game", "Seasons: menu at rest", true, {1800, 980}, {525, 295},
-     "the season menu's exit (games/action/seasons), below the grid"},
-    {"right_place_game", "RightPlace: menu at rest", true, {1200, 840}, {525, 295},
-     "the menu's exit (games/shapes/right_place), over the menu's buttons button"},
-    {"construction_set", "ConstructionSet: start menu at rest", true, {1680, 900}, {525, 295},
-     "the start menu's exit (scene/StartMenu), below the grid"},
-    {"amusing_shapes", "AmusingShapes: menu at rest", true, {1220, 840}, {525, 295},
-     "the start menu's exit (scene/StartMenu), over the menu's buttons button"},
-    {"puzzles", "Puzzles: menu at rest", true, {1745, 955}, {1395, 775},
-     "the menu's exit (games/pictures/puzzles), below the grid"},
-    {"frogs", "Frogs: menu at rest", true, {1100, 840}, {525, 295},
-     "the menu's exit (games/action/frogs), over the menu's buttons button"},
-    {"buttons", "Buttons: menu at rest", true, {1200, 840}, {1105, 775},
-     "the menu's exit (games/shapes/buttons/ButtonsMenu), over the menu's buttons button"},
-    {"coloring", "ColoringGame: menu at rest", true, {1840, 70}, {525, 295},
-     "the options panel's close (games/pictures/coloring), over the menu's close button"},
-    {"guess_sound", "GuessSound: panel at rest", true, {1550, 210}, {525, 295},
-     "the panel's close (games/action/guess_sound), beside the menu's live piano button"},
+    closedBy("chess", "Chess: start menu at rest", {1380, 520}, {750, 690},
+             "the start menu's exit (boardgames/menus/StartMenu), clear of the chess and checkers buttons"),
+    closedBy("checkers", "Checkers: start menu at rest", {1380, 520}, {750, 690},
+             "the start menu's exit (boardgames/menus/StartMenu), clear of the chess and checkers buttons"),
+    closedBy("robby", "Robby: main menu at rest", {1470, 690}, {1170, 450},
+             "the main menu's exit (robot_game/menus/RobbyMainMenu), over the menu's chess button"),
+    leftByEscape("fish", "Fish: pond at rest", {525, 295}, "the pond has no control: only ESC leaves it"),
+    leftByEscape("paint", "Paint: picture at rest", {525, 295}, "the picture has no control: only ESC leaves it"),
+    leftByEscape("particlesDemo", "ParticlesDemo: presets at rest", {525, 295},
+                 "the presets have no exit: only ESC leaves them"),
+    leftByEscape("color_paint", "ParticlesDemo: drawing at rest", {525, 295},
+                 "free drawing has no exit: only ESC leaves it"),
+    closedBy("germs_game", "Microbes: menu at rest", {1280, 880}, {525, 295},
+             "the menu's exit (games/action/microbes/MicrobesMenu), below the grid"),
+    leftByEscape("live_piano_game", "LivePiano: play at rest", {525, 295}, "the piano has no exit: only ESC leaves it"),
+    leftByEscape("football_game", "FootBall: play at rest", {525, 295}, "the match has no exit: only ESC leaves it"),
+    closedBy("funny_balloons_game", "Balloons: menu at rest", {1760, 900}, {525, 295},
+             "the menu's exit (games/action/balloons), below the grid"),
+    closedBy("goodies_game", "Goodies: menu at rest", {1280, 540}, {525, 295},
+             "the menu's exit (games/action/goodies), over the menu's right place button"),
+    closedBy("seasons_game", "Seasons: menu at rest", {1800, 980}, {525, 295},
+             "the season menu's exit (games/action/seasons), below the grid"),
+    closedBy("right_place_game", "RightPlace: menu at rest", {1200, 840}, {525, 295},
+             "the menu's exit (games/shapes/right_place), over the menu's buttons button"),
+    closedBy("construction_set", "ConstructionSet: start menu at rest", {1680, 900}, {525, 295},
+             "the start menu's exit (scene/StartMenu), below the grid"),
+    closedBy("amusing_shapes", "AmusingShapes: menu at rest", {1220, 840}, {525, 295},
+             "the start menu's exit (scene/StartMenu), over the menu's buttons button"),
+    closedBy("puzzles", "Puzzles: menu at rest", {1745, 955}, {1395, 775},
+             "the menu's exit (games/pictures/puzzles), below the grid"),
+    closedBy("frogs", "Frogs: menu at rest", {1100, 840}, {525, 295},
+             "the menu's exit (games/action/frogs), over the menu's buttons button"),
+    closedBy("buttons", "Buttons: menu at rest", {1200, 840}, {1105, 775},
+             "the menu's exit (games/shapes/buttons/ButtonsMenu), over the menu's buttons button"),
+    closedBy("coloring", "ColoringGame: menu at rest", {1840, 70}, {525, 295},
+             "the options panel's close (games/pictures/coloring), over the menu's close button"),
+    closedBy("guess_sound", "GuessSound: panel at rest", {1550, 210}, {525, 295},
+             "the panel's close (games/action/guess_sound), beside the menu's live piano button"),
 };
 
 // What the program says, in the order it says it: its console (std::cout:
@@ -250,7 +263,7 @@ class HeldInput : public game_run::GameRunFixture {
   }
   void TearDown() override {
     if (!setUp_) return;  // skipped before it began
-    stopProgram();  // with the context still current
+    stopProgram();        // with the context still current
     GameRunFixture::TearDown();
   }
 
@@ -449,9 +462,9 @@ class HeldInput : public game_run::GameRunFixture {
   int pageOf(const std::string& type) const {
     ofxInteractiveObject* button = gameButton(type);
     return button != nullptr && button->getBasePosition().x >= static_cast<float>(menu_->scene.getNativeWidth()) ? 1
-                                                                                                                  : 0;
+                                                                                                                 : 0;
   }
-  // Scene point to window pixel and back, through the menu's fitted frame.
+  // A point of the menu's scene in window pixels, through its fitted frame.
   Point toWindow(Point scenePoint) const {
     const ofRectangle r = menu_->getScreenRect();
     return Point(r.x + scenePoint.x * r.width / static_cast<float>(menu_->scene.getNativeWidth()),
@@ -506,8 +519,9 @@ class HeldInput : public game_run::GameRunFixture {
     if (!slideTo(pointer, pageOf(game.type))) return false;
     const std::size_t from = output_->size();
     tap(pointer, buttonCentre(game.type));
-    return until([&] { return said("Effect started: " + std::string(game.type), from) && said(game.firstScreen, from); },
-                 kMostFrames, std::string(game.type) + "'s first screen");
+    return until(
+        [&] { return said("Effect started: " + std::string(game.type), from) && said(game.firstScreen, from); },
+        kMostFrames, std::string(game.type) + "'s first screen");
   }
   // Frames until the program has done what it does with the input given: the
   // game gone and the menu taking input with nothing under way, or a game
@@ -593,7 +607,8 @@ class HeldThroughClose : public HeldInput, public ::testing::WithParamInterface<
   // A game that nothing on its first screen closes has no row to hold: it
   // says so, before the content is copied for nothing.
   void SetUp() override {
-    if (!GetParam().closes) GTEST_SKIP() << GetParam().type << ": nothing on its first screen closes it; " << GetParam().note;
+    if (!GetParam().closes)
+      GTEST_SKIP() << GetParam().type << ": nothing on its first screen closes it; " << GetParam().note;
     HeldInput::SetUp();
   }
 };
@@ -661,11 +676,12 @@ using TwoGameButtons = HeldInput;
 // "Рыбки" and then "Пазлы" tapped 30 ms apart by two fingers: the pond
 // starts; closed by ESC, the menu comes back and nothing starts by itself.
 TEST_F(TwoGameButtons, TappedTogetherClosingTheFirstGameStartsNoOther) {
-  const Game& fish = kGames[3];
-  ASSERT_STREQ(fish.type, "fish");
+  const Game& fish = *std::find_if(std::begin(kGames), std::end(kGames),
+                                   [](const Game& game) { return std::string(game.type) == "fish"; });
   const auto began = Clock::now();
   ASSERT_TRUE(startProgram());
-  ASSERT_TRUE(slideTo(Pointer::Finger, pageOf("fish")));
+  const int page = pageOf("fish");
+  ASSERT_TRUE(slideTo(Pointer::Finger, page));
   const Point first = buttonCentre("fish"), second = buttonCentre("puzzles");
   const std::size_t from = output_->size();
   output_->note("finger 1 taps " + where(first) + ", 30 ms later finger 2 " + where(second));
@@ -679,7 +695,7 @@ TEST_F(TwoGameButtons, TappedTogetherClosingTheFirstGameStartsNoOther) {
   EXPECT_FALSE(said("Effect started: puzzles", from)) << "two games started:\n" << story(output_->text().substr(from));
   key(kEscape);
   settle(from);
-  expectMenuStands("ESC on the pond opened by the first of two taps", fish, 1, from);
+  expectMenuStands("ESC on the pond opened by the first of two taps", fish, page, from);
   stopProgram();
   tellTime("two_buttons", began);
 }
