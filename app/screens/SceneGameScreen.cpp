@@ -446,6 +446,13 @@ void SceneGameScreen::letGo(ScreenPointer& pointer) {
   }
 }
 
+bool SceneGameScreen::isHeld(ScreenPointer::Source source, int id) const {
+  return std::any_of(held_.begin(), held_.end(),
+                     [&](const ScreenPointer& h) { return h.source == source && h.id == id; });
+}
+
+void SceneGameScreen::forgetHeldPointers() { held_.clear(); }
+
 void SceneGameScreen::updateInteraction() {
   if (ready_) whilePointersHeld(held_);
 }
@@ -468,7 +475,7 @@ void SceneGameScreen::blobAdded(ofxCvBlob& blob) {
 }
 
 void SceneGameScreen::blobMoved(ofxCvBlob& blob) {
-  if (!ready_) return;
+  if (!ready_ || !isHeld(ScreenPointer::Source::Touch, blob.id)) return;
   ScreenPointer p = touch(blob);
   hold(p);
   onDrag(p);
@@ -477,9 +484,10 @@ void SceneGameScreen::blobMoved(ofxCvBlob& blob) {
 void SceneGameScreen::blobRemoved(ofxCvBlob& blob) {
   touchesDown_ = std::max(0, touchesDown_ - 1);
   touchChangedFrame_ = ofGetFrameNum();
+  const bool wasHeld = isHeld(ScreenPointer::Source::Touch, blob.id);
   ScreenPointer p = touch(blob);
   letGo(p);
-  if (ready_) onRelease(p);
+  if (ready_ && wasHeld) onRelease(p);
 }
 
 void SceneGameScreen::mousePressed(int x, int y, int button) {
@@ -495,7 +503,7 @@ void SceneGameScreen::mousePressed(int x, int y, int button) {
 }
 
 void SceneGameScreen::mouseDragged(int x, int y, int button) {
-  if (!ready_ || mouseDoublesATouch()) return;
+  if (!ready_ || mouseDoublesATouch() || !isHeld(ScreenPointer::Source::Mouse, button)) return;
   ScreenPointer p = mouse(x, y, button);
   hold(p);
   onDrag(p);
@@ -503,10 +511,9 @@ void SceneGameScreen::mouseDragged(int x, int y, int button) {
 
 void SceneGameScreen::mouseReleased(int x, int y, int button) {
   ScreenPointer p = mouse(x, y, button);
-  const bool wasHeld = std::any_of(held_.begin(), held_.end(),
-                                   [&](const ScreenPointer& h) { return !h.isTouch() && h.id == button; });
+  const bool wasHeld = isHeld(ScreenPointer::Source::Mouse, button);
   letGo(p);
-  if (!ready_ || (!wasHeld && mouseDoublesATouch())) return;
+  if (!ready_ || !wasHeld) return;
   onRelease(p);
 }
 

@@ -20,7 +20,10 @@
 //    copy into the window is one of memory (ofFbo::Settings::windowPixelOrder);
 //  - input: every touch (blob), every mouse press, drag, release and move
 //    reaches the game once, already mapped into the native frame on both
-//    axes. A blob's window position is its normalised centroid times the
+//    axes. A pointer belongs to the screen it pressed: the game gets the
+//    drags and the release only of a finger or mouse button whose press it
+//    took (not of one pressed while it loaded, or on the menu before it
+//    started), and none of a pointer it let go of (forgetHeldPointers). A blob's window position is its normalised centroid times the
 //    screen size (the tracker normalises by the screen). A touch acts once:
 //    the mouse events the window system derives from it, which come after
 //    the touch's own, moves included, are dropped while a touch is down, in
@@ -282,6 +285,14 @@ class SceneGameScreen : public InteractiveEffect {
   }
   void stopListening() { listeners_.clear(); }
 
+  // The fingers and mouse buttons down now stop being the game's: none of
+  // their drags or releases reach it, and whilePointersHeld no longer
+  // lists them; the next press acts as always. For a screen that gives way
+  // to another while a finger may still be down (an in-game menu that
+  // closes on a press, a return to the game's own menu): the finger held
+  // on the one must not act on the other.
+  void forgetHeldPointers();
+
   // The frame buffer's colour format (GL_RGBA until set) and whether it has
   // a 24-bit depth and a stencil buffer, for games that draw 3D into it.
   // Takes effect when the buffer is next made.
@@ -306,6 +317,7 @@ class SceneGameScreen : public InteractiveEffect {
   ScreenPointer mouse(int x, int y, int button) const;
   ScreenPointer touch(const ofxCvBlob& blob) const;
   bool mouseDoublesATouch() const;
+  bool isHeld(ScreenPointer::Source source, int id) const;
   // Keep the pointer as held or let it go; both set its previous position
   // from the one held (its own position for a pointer not held).
   void hold(ScreenPointer& pointer);

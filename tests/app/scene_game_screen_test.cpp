@@ -38,6 +38,7 @@ class TestScreen : public tesmira::SceneGameScreen {
  public:
   TestScreen() : SceneGameScreen("Test") {}
 
+  using SceneGameScreen::forgetHeldPointers;
   using SceneGameScreen::listen;
   using SceneGameScreen::loadScenes;
   using SceneGameScreen::useNativeSize;
@@ -330,6 +331,67 @@ TEST_F(SceneGameScreenTest, HeldPointersKeepTheirLastPlaceAndReachAndReachTheGam
   EXPECT_EQ(screen.heldFrames[0][0].id, 3);
   EXPECT_NEAR(screen.heldFrames[0][0].position.distance(ofVec2f(130, 240)), 0, 0.01f);
   EXPECT_TRUE(screen.heldFrames[1].empty());
+}
+
+// A pointer belongs to the screen it pressed: a finger or mouse button that
+// went down while the game loaded, or before the game was there at all (on
+// the menu that started it), or that the game let go of while it was held,
+// reaches the game neither by its drags nor by its release; a press after
+// it acts as always.
+TEST_F(SceneGameScreenTest, APointerActsOnlyOnTheScreenThatTookItsPress) {
+  enum class Before { Loading, NotAttached, Forgotten };
+  struct Case {
+    const char* name;
+    Before before;
+  } cases[] = {
+      {"pressed while the game loaded", Before::Loading},
+      {"pressed before the game was there", Before::NotAttached},
+      {"let go of by the game while held", Before::Forgotten},
+  };
+  for (const Case& c : cases) {
+    for (bool finger : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (finger ? ", a finger" : ", the mouse"));
+      blobTracker tracker;
+      tracker.setScreenSize(1920, 1080);
+      TestScreen screen;
+      screen.loadingAnswersAfter = 2;
+      screen.useNativeSize(1920, 1080);
+      if (c.before != Before::NotAttached) screen.setTracker(&tracker);
+      if (c.before != Before::Loading) step(screen, 2);
+      ASSERT_EQ(screen.isReady(), c.before != Before::Loading);
+      if (finger) {
+        tracker.touchDown(4, 300, 300);
+      } else if (c.before != Before::NotAttached) {
+        screen.mousePressed(300, 300, 0);
+      }  // else the menu took the mouse's press
+      if (c.before == Before::Loading) step(screen, 2);
+      if (c.before == Before::NotAttached) screen.setTracker(&tracker);
+      if (c.before == Before::Forgotten) screen.forgetHeldPointers();
+      ASSERT_TRUE(screen.isReady());
+      screen.seen.clear();
+      screen.heldFrames.clear();
+      step(screen, 2);  // the game may look at what is held in each frame
+      if (finger) {
+        tracker.touchMoved(4, 500, 320);
+        step(screen);
+        tracker.touchUp(4, 520, 320);
+      } else {
+        screen.mouseDragged(500, 320, 0);
+        screen.mouseReleased(520, 320, 0);
+      }
+      step(screen, 2);
+      EXPECT_TRUE(screen.seen.empty()) << screen.seen.front().what;
+      EXPECT_TRUE(screen.heldPointers().empty());
+      for (const auto& held : screen.heldFrames) EXPECT_TRUE(held.empty());
+      // The next press is the game's, whole.
+      screen.mousePressed(700, 700, 0);
+      screen.mouseDragged(710, 700, 0);
+      screen.mouseReleased(720, 700, 0);
+      std::vector<std::string> order;
+      for (const Seen& s : screen.seen) order.push_back(s.what);
+      EXPECT_EQ(order, (std::vector<std::string>{"press", "drag", "release"}));
+    }
+  }
 }
 
 TEST_F(SceneGameScreenTest, AMoveIsAShareOfTheScreenThroughTheFittedFrame) {

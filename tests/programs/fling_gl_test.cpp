@@ -1,0 +1,236 @@
+// A piece a child drags stays where a finger can take it again: in every
+// game where pieces are dragged to be placed or played with, a piece is
+// taken with one finger (PointerPlayer.h, through the touch translator as
+// the application wires it) and
+//  - flung towards each of the four edges of the screen: dragged there
+//    faster and faster (the last steps 50 to 90 pixels an update) and let go
+//    a few pixels short of the edge while it still moves;
+//  - dragged onto each edge: slowly at the end, let go on the screen's last
+//    row or column of pixels.
+// Once the game rests again, the piece (found again by its key) must lie
+// with its centre on the screen, where the game's own drag would have kept
+// it, or be back where the game sends a piece that missed.
+//
+// A row names the game, the way from its start to the screen where its
+// pieces are dragged, what it calls its pieces now (a key that stays with a
+// piece, and its centre in window pixels), and what the game says once it
+// rests after a piece was let go.
+
+#include "tests/programs/GameRunFixture.h"
+#include "tests/programs/PointerPlayer.h"
+
+#include "games/shapes/buttons/Buttons.h"
+#include "ofRandom.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using game_run::ConsoleFile;
+using game_run::Input;
+using game_run::Player;
+using game_run::Point;
+namespace fs = std::filesystem;
+
+constexpr float kScreenWidth = game_run::kWidth, kScreenHeight = game_run::kHeight;
+
+// A piece as the game shows it now.
+struct Piece {
+  std::string key;
+  Point centre;  // window pixels
+  // Laid where it belongs: the game takes it no more.
+  bool placed = false;
+};
+
+struct Row {
+  const char* type;
+  // From the game's start to its first screen where pieces are dragged.
+  std::function<void(Player&)> toPlay;
+  // Every piece of the game now, placed or not, wherever it lies.
+  std::function<std::vector<Piece>(Player&)> pieces;
+  // Runs the game until it rests after a piece was let go (what it says,
+  // since the press).
+  std::function<void(Player&)> settle;
+};
+
+void PrintTo(const Row& row, std::ostream* out) { *out << row.type; }
+
+enum class Edge { Left, Right, Top, Bottom };
+enum class Way { Flung, OntoTheEdge };
+
+const char* name(Edge e) {
+  switch (e) {
+    case Edge::Left:
+      return "left";
+    case Edge::Right:
+      return "right";
+    case Edge::Top:
+      return "top";
+    case Edge::Bottom:
+      return "bottom";
+  }
+  return "";
+}
+
+bool onScreen(Point p) { return p.x >= 0 && p.x < kScreenWidth && p.y >= 0 && p.y < kScreenHeight; }
+
+// How far a point lies from the edge, and the point `inset` pixels inside
+// the edge straight across from it.
+float distanceTo(Edge e, Point p) {
+  switch (e) {
+    case Edge::Left:
+      return p.x;
+    case Edge::Right:
+      return kScreenWidth - 1 - p.x;
+    case Edge::Top:
+      return p.y;
+    case Edge::Bottom:
+      return kScreenHeight - 1 - p.y;
+  }
+  return 0;
+}
+Point onEdge(Edge e, Point p, float inset) {
+  switch (e) {
+    case Edge::Left:
+      return {inset, p.y};
+    case Edge::Right:
+      return {kScreenWidth - 1 - inset, p.y};
+    case Edge::Top:
+      return {p.x, inset};
+    case Edge::Bottom:
+      return {p.x, kScreenHeight - 1 - inset};
+  }
+  return p;
+}
+
+// The steps of a drag from `from` to `to`, each `lengths` long in turn from
+// the last one backwards, the first taking what is left.
+std::vector<Point> path(Point from, Point to, std::vector<float> lastSteps, float otherSteps) {
+  const float whole = from.distance(to);
+  std::vector<float> lengths;
+  float covered = 0;
+  for (auto it = lastSteps.rbegin(); it != lastSteps.rend() && covered < whole; ++it) {
+    lengths.push_back(std::min(*it, whole - covered));
+    covered += lengths.back();
+  }
+  while (covered < whole) {
+    lengths.push_back(std::min(otherSteps, whole - covered));
+    covered += lengths.back();
+  }
+  std::reverse(lengths.begin(), lengths.end());
+  std::vector<Point> points;
+  const Point direction = (to - from).getNormalized();
+  Point at = from;
+  for (float length : lengths) {
+    at += direction * length;
+    points.push_back(at);
+  }
+  if (!points.empty()) points.back() = to;
+  return points;
+}
+
+// A flick: faster and faster, let go 4 pixels short of the edge while it
+// still moves by 90 pixels an update.
+std::vector<Point> flung(Edge e, Point from) {
+  return path(from, onEdge(e, from, 4), {30, 50, 70, 90}, 20);
+}
+// A drag that slows down and ends on the screen's last pixel.
+std::vector<Point> ontoTheEdge(Edge e, Point from) { return path(from, onEdge(e, from, 0), {6, 4, 2}, 30); }
+
+}  // namespace
+
+class Fling : public game_run::GameRunFixture, public ::testing::WithParamInterface<Row> {};
+
+namespace {
+
+const Row kRows[] = {
+    {"buttons",
+     [](Player& p) {
+       p.waitFor("Buttons: menu at rest");
+       p.tap({960, 530});
+       p.waitFor("Buttons: play at rest");
+     },
+     [](Player& p) {
+       std::vector<Piece> pieces;
+       auto* buttons = dynamic_cast<shapes::buttons::Buttons*>(&p.game());
+       if (buttons == nullptr) return pieces;
+       const auto& table = buttons->game();
+       for (const auto& token : table.tokens()) {
+         bool laid = !token->draggable;
+         for (const auto& plate : table.plates()) laid = laid || plate->holds(token.get());
+         pieces.push_back({"button " + std::to_string(token->id()), {token->position.x, token->position.y}, laid});
+       }
+       return pieces;
+     },
+     [](Player& p) { p.waitFor("Buttons: play at rest"); }},
+};
+
+}  // namespace
+
+TEST_P(Fling, APieceLetGoAtSpeedOrOnTheEdgeStaysWhereAFingerCanTakeIt) {
+  const Row& row = GetParam();
+  ASSERT_NO_FATAL_FAILURE(prepare(row.type));
+  bool takesTouchPresses = false;
+  for (const tesmira::GameRow& g : tesmira::gameTable()) {
+    if (g.effectType == row.type) takesTouchPresses = g.takesTouchPresses;
+  }
+  ofInputState::get().releaseAll();
+  ofSeedRandom(87);
+  std::vector<std::string> problems;
+  {
+    ConsoleFile file((root() / "console.txt").string());
+    start(row.type);
+    if (HasFatalFailure()) return;
+    if (!loadFully()) problems.push_back("the scenes did not finish loading");
+    Player player([this] { frames(1); }, *effect_, tracker_, takesTouchPresses, Input::Finger, file);
+    row.toPlay(player);
+    for (Way way : {Way::Flung, Way::OntoTheEdge}) {
+      for (Edge edge : {Edge::Left, Edge::Right, Edge::Top, Edge::Bottom}) {
+        const std::string gesture =
+            std::string(way == Way::Flung ? "flung towards the " : "dragged onto the ") + name(edge) + " edge";
+        // Of the pieces a finger can take, the one with the most room before
+        // that edge.
+        std::vector<Piece> before = row.pieces(player);
+        before.erase(std::remove_if(before.begin(), before.end(),
+                                    [](const Piece& a) { return a.placed || !onScreen(a.centre); }),
+                     before.end());
+        if (before.empty()) {
+          player.fail(gesture + ": no piece to take");
+          break;
+        }
+        const Piece piece = *std::max_element(before.begin(), before.end(), [&](const Piece& a, const Piece& b) {
+          return distanceTo(edge, a.centre) < distanceTo(edge, b.centre);
+        });
+        const std::vector<Point> steps =
+            way == Way::Flung ? flung(edge, piece.centre) : ontoTheEdge(edge, piece.centre);
+        player.press(piece.centre);
+        for (const Point& at : steps) player.moveTo(at);
+        player.release(steps.back());
+        row.settle(player);
+        const std::vector<Piece> after = row.pieces(player);
+        auto found = std::find_if(after.begin(), after.end(), [&](const Piece& a) { return a.key == piece.key; });
+        std::ostringstream where;
+        where << piece.key << " from (" << piece.centre.x << ", " << piece.centre.y << ")";
+        if (found == after.end()) {
+          player.fail(gesture + ": " + where.str() + ", gone from the game");
+          continue;
+        }
+        if (found->placed) continue;
+        where << " to (" << found->centre.x << ", " << found->centre.y << ")";
+        if (!onScreen(found->centre)) player.fail(gesture + ": " + where.str() + ", off the screen");
+      }
+    }
+    problems.insert(problems.end(), player.problems().begin(), player.problems().end());
+  }
+  for (const std::string& problem : problems) ADD_FAILURE() << row.type << ": " << problem;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, Fling, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.type); });
