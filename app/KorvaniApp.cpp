@@ -8,7 +8,6 @@
 #include "ofFilePath.h"
 #include "ofLog.h"
 #include "ofGraphics.h"
-#include "ofInputState.h"
 #include "ofLoopClock.h"
 #include "ofxFTGLFont.h"
 #include "platform/folders/WorkFolder.h"
@@ -62,7 +61,8 @@ void KorvaniApp::setupApp() {
   closeRequested = false;
   versionFont_.reset(new ofxFTGLFont());
   versionFont_->loadFont("GUI/HelveticaNeueCyr-Bold.otf", 16, true, false, false, 0, 72);
-  ignorePresses = false;
+  heldButtons.clear();
+  leftButtons.clear();
 }
 
 void KorvaniApp::update() {
@@ -108,8 +108,20 @@ void KorvaniApp::closeEffect() {
   closeRequested = false;
   if (!currentEffect) return;
   dropEffect();
+  leaveHeldPointersBehind();
   if (menu) menu->show();
   ofSendMessage("hide_pause");
+}
+
+void KorvaniApp::leaveHeldPointersBehind() {
+  leftButtons.insert(heldButtons.begin(), heldButtons.end());
+  heldButtons.clear();
+  // The tracker raises nothing for ids it does not know, so the fingers'
+  // later moves and lifts reach no one, and the next game finds no blob.
+  tracker.forgetAll();
+  // Touches that went down on the screen that has gone are not handed on
+  // as presses.
+  touchesDown.clear();
 }
 
 void KorvaniApp::updateApp() {
@@ -232,20 +244,24 @@ void KorvaniApp::mouseMoved(int x, int y) {
 }
 
 void KorvaniApp::mouseDragged(int x, int y, int button) {
-  if (!setupDone) return;
+  if (!setupDone || leftButtons.count(button) != 0) return;
   if (currentEffect) currentEffect->mouseDragged(x, y, button);
   if (menu) menu->mouseDragged(x, y, button);
 }
 
 void KorvaniApp::mousePressed(int x, int y, int button) {
-  if (!setupDone || ignorePresses) return;
+  if (!setupDone) return;
+  // A button pressed again was lifted: a release the window lost.
+  leftButtons.erase(button);
+  heldButtons.insert(button);
   if (currentEffect) currentEffect->mousePressed(x, y, button);
   if (menu) menu->mousePressed(x, y, button);
 }
 
 void KorvaniApp::mouseReleased(int x, int y, int button) {
   if (!setupDone) return;
-  ignorePresses = false;
+  heldButtons.erase(button);
+  if (leftButtons.erase(button) != 0) return;
   if (currentEffect) currentEffect->mouseReleased(x, y, button);
   if (menu) menu->mouseReleased(x, y, button);
 }
@@ -254,7 +270,6 @@ void KorvaniApp::gotMessage(ofMessage msg) {
   if (msg.message == "exit") {
     closeRequested = true;
     if (currentEffect && currentEffect->handlesExit()) closeRequested = false;
-    if (closeRequested && (ofGetMousePressed(-1) || !tracker.getBlobs().empty())) ignorePresses = true;
   } else if (msg.message == "show_pause") {
     if (menu) menu->setPauseVisible(true);
   } else if (msg.message == "hide_pause") {
@@ -284,6 +299,7 @@ void KorvaniApp::startEffect(const std::string& buttonName) {
       std::cout << "ERROR: Unknown effect. Ignoring." << std::endl;
       continue;
     }
+    leaveHeldPointersBehind();
     std::unique_ptr<InteractiveEffect> effect = type->create();
     if (type->attachment == EffectFactory::Attachment::SecondOnly)
       effect->setSecondTracker(&tracker);
@@ -309,6 +325,7 @@ void KorvaniApp::launchLab() {
   }
   labWindow = 0;
   labShownTime = 0;
+  leaveHeldPointersBehind();
   if (menu) {
     menu->setLabLoading(true);
     menu->hide();

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,13 @@ class KorvaniApp : public ofBaseApp {
   // State the routing depends on; read by tests.
   bool setupDone = false;
   bool closeRequested = false;
-  bool ignorePresses = false;
+  // Mouse buttons down, by the screen they pressed. A button held when the
+  // screen changes (a game starts or closes) stays with the screen it
+  // pressed: its drags and its release reach neither the menu nor the next
+  // game. Fingers held then leave the tracker, so their moves and their
+  // lift raise nothing. The next press after the lift acts as always.
+  std::set<int> heldButtons;  // pressed on the screen shown now
+  std::set<int> leftButtons;  // pressed on a screen that has gone since
   blobTracker tracker;
   EffectList effects;
   std::unique_ptr<InteractiveEffect> currentEffect;
@@ -97,6 +104,9 @@ class KorvaniApp : public ofBaseApp {
   void subscribeTouchEvents();
   void watchLab();
   void closeEffect();
+  // The screen changes: every pointer down now stays with the screen it
+  // pressed (see heldButtons).
+  void leaveHeldPointersBehind();
   // Deletes the running effect and prints "Effect closed: <type>", the
   // counterpart of "Effect started: <type>", so that tests and people can see
   // what runs.

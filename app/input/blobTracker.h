@@ -30,6 +30,9 @@ class blobTracker {
   // A touch went up: the removed event (the record is still listed during
   // it), then the record goes. Unknown ids raise nothing.
   void touchUp(int id, float x, float y);
+  // Forgets every touch without raising anything: their later moves and
+  // lifts name ids the tracker no longer knows.
+  void forgetAll() { blobs.clear(); }
 
   // The blob of a touch at window pixel (x, y) on a screen of the given size.
   static ofxCvBlob makeBlob(int id, float x, float y, float screenWidth, float screenHeight);

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +63,23 @@ bool isSoundCue(const std::string& name) {
 }
 
 void jumpToPlace(ofxInteractiveObject& object, float x, float y) { object.setTargetPosition(x, y, 0, true); }
+
+// Ends every click the player runs ("<object name>_click") at once, without
+// its end event: its button takes the click's last size and nothing acts.
+void dropClicks(AnimationPlayer& player) {
+  const std::string ending = "_click";
+  std::vector<std::string> clicks;
+  for (Animation& animation : player.getAnimations()) {
+    const std::string& name = animation.name;
+    if (name.size() < ending.size() || name.compare(name.size() - ending.size(), ending.size(), ending) != 0) continue;
+    clicks.push_back(name);
+    // A click whose template the content lacks has no size to end on.
+    if (animation.target == nullptr || animation.seq.getKeyframes().size() < 2) continue;
+    animation.seq.jumpToEnd();
+    animation.target->jumpScale(animation.seq.getValue());
+  }
+  for (const std::string& name : clicks) player.stop(name);
+}
 
 }  // namespace
 
@@ -200,6 +219,12 @@ void KorvaniMenuZR::show() {
 void KorvaniMenuZR::hide() {
   if (takesInput()) ofLogNotice("menu") << "hidden";
   state = kHidden;
+  dropClicks(player);
+  dropClicks(mascot.player);
+  if (pressTaken) {
+    pressTaken = false;
+    slideToPage(pages.page);
+  }
 }
 
 void KorvaniMenuZR::onInfoClick(std::string& text) {
@@ -243,6 +268,7 @@ void KorvaniMenuZR::updateSlide() {
 
 void KorvaniMenuZR::mousePressed(int x, int y, int button) {
   if (!takesInput()) return;
+  pressTaken = true;
   ofVec2f p = scene.mapToFrame(x, y);
   pressX = lastX = p.x;
   if (pages.offset == 0) mascot.mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), button);
@@ -250,7 +276,7 @@ void KorvaniMenuZR::mousePressed(int x, int y, int button) {
 
 void KorvaniMenuZR::mouseDragged(int x, int y, int button) {
   (void)button;
-  if (!takesInput()) return;
+  if (!takesInput() || !pressTaken) return;
   ofVec2f p = scene.mapToFrame(x, y);
   float d = p.x - lastX;
   pages.slide -= ofMap(d, -1920, 1920, -0.1f, 0.1f);
@@ -260,7 +286,9 @@ void KorvaniMenuZR::mouseDragged(int x, int y, int button) {
 }
 
 void KorvaniMenuZR::mouseReleased(int x, int y, int button) {
-  if (!takesInput()) return;
+  const bool taken = pressTaken;
+  pressTaken = false;
+  if (!takesInput() || !taken) return;
   ofVec2f p = scene.mapToFrame(x, y);
   clickButtonAt(buttonsLayer, p.x, p.y);
   clickButtonAt(mainLayer, p.x, p.y);

@@ -73,7 +73,11 @@ class KorvaniMenuZR : public MainMenu {
 
   // Shown again after a game or the laboratory, the menu takes input at
   // once and says so ("takes input"); hidden, it says "hidden". Tests and
-  // people watching the output wait for the latest of the two.
+  // people watching the output wait for the latest of the two. Hiding ends
+  // every click under way (the menu's and the robot's) at its resting size
+  // without its action, so that no tap made before a game started acts
+  // once it has closed, and lets go of the press it holds (a swipe under
+  // way settles on its page); shown again, it waits for a new tap.
   void show() override;
   void hide() override;
   bool isShown() const override { return state == kShown; }
@@ -122,6 +126,9 @@ class KorvaniMenuZR : public MainMenu {
   void scaleButtonTexts(const std::string& buttonName, float v);
   void playSound(ofxInteractiveLayer* layer, const std::string& name);
 
+  // Drags and the release act only on a press the menu took itself while
+  // taking input: pressX and lastX are that press's.
+  bool pressTaken = false;
   // The mascot's parts were moved with the page and must be put back once
   // the page is home again.
   bool mascotMoved = false;

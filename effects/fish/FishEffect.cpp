@@ -335,8 +335,12 @@ void FishEffect::onDrag(const tesmira::ScreenPointer& pointer) {
   if (!pointer.isTouch()) impulse(pointer.x(), pointer.y(), false);
 }
 
+// The mouse release the window system makes of a finger's lift is dropped
+// as a double of it: the lift of the last finger ends the touch as that
+// release would have.
 void FishEffect::onRelease(const tesmira::ScreenPointer& pointer) {
-  if (!pointer.isTouch()) touchSeen = false;
+  const auto isTouch = [](const tesmira::ScreenPointer& p) { return p.isTouch(); };
+  if (!pointer.isTouch() || std::none_of(heldPointers().begin(), heldPointers().end(), isTouch)) touchSeen = false;
 }
 
 }  // namespace effects

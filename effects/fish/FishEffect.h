@@ -9,8 +9,8 @@
 // the second update, which also hands the tracker to the water and sends
 // "show_pause". Idle ripples: the first 3 to 7 s after loadSettings, 5 to 10 s
 // after the pond becomes idle, then 7 to 12 s apart. Once an update has seen
-// a touch, mouse presses make neither sound nor impulse until a mouse release;
-// drags always make impulses.
+// a touch, mouse presses make neither sound nor impulse until a mouse release
+// or the lift of the last finger; drags always make impulses.
 //
 // A screen without scenes on the shared game screen: it draws into the
 // native-size frame buffer shown fitted into the window, and receives every

@@ -72,8 +72,11 @@ struct EffectRecorder : InteractiveEffect {
     g_log->add(std::string(kind()) + " press " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(b));
   }
   void mouseReleased(int, int, int) override { g_log->add(std::string(kind()) + " release"); }
+  void mouseDragged(int, int, int) override { g_log->add(std::string(kind()) + " drag"); }
   void mouseMoved(int, int) override { g_log->add(std::string(kind()) + " move"); }
   void blobAdded(ofxCvBlob&) override { g_log->add(std::string(kind()) + " blob"); }
+  void blobMoved(ofxCvBlob&) override { g_log->add(std::string(kind()) + " blob moved"); }
+  void blobRemoved(ofxCvBlob&) override { g_log->add(std::string(kind()) + " blob removed"); }
   void windowResized(int w, int h) override {
     g_log->add(std::string(kind()) + " resized " + std::to_string(w) + "x" + std::to_string(h));
   }
@@ -275,21 +278,136 @@ TEST_F(KorvaniAppTest, ExitIsConsumedByAGameThatHandlesIt) {
   EXPECT_FALSE(app->closeRequested);
 }
 
-TEST_F(KorvaniAppTest, ExitWhileAFingerIsDownDropsTheNextPressUntilARelease) {
-  startAndCapture("chess");
-  ofTouchEventArgs touch(ofTouchEventArgs::down, 100, 100, 1000);
-  app->onTouchDown(touch);
-  ofSendMessage("exit");
-  EXPECT_TRUE(app->ignorePresses);
-  app->update();
+// A pointer held when a game closes stays with the game: none of its drags,
+// moves or its release reach the menu that comes back or the game started
+// after it, and a finger leaves no blob behind. The next press after the
+// lift acts as always.
+struct HeldThroughClose {
+  const char* what;
+  std::vector<int> buttons;  // mouse buttons held
+  std::vector<int> touches;  // touch ids held; the first also presses button 0, as the first finger does
+  bool byEscape;             // else the game sends "exit"
+};
+
+void PrintTo(const HeldThroughClose& c, std::ostream* out) { *out << c.what; }
+
+class PointersHeldThroughAClose : public KorvaniAppTest, public ::testing::WithParamInterface<HeldThroughClose> {
+ protected:
+  void touch(ofTouchEventArgs::Type type, int id, int x, int y) {
+    ofTouchEventArgs t(type, static_cast<float>(x), static_cast<float>(y), id);
+    if (type == ofTouchEventArgs::down) ofNotifyEvent(ofEvents().touchDown, t);
+    if (type == ofTouchEventArgs::move) ofNotifyEvent(ofEvents().touchMoved, t);
+    if (type == ofTouchEventArgs::up) ofNotifyEvent(ofEvents().touchUp, t);
+  }
+  // Every held pointer moves (a drag, a touch move), as it does while held.
+  void moveAll(const HeldThroughClose& c, int x) {
+    for (int b : c.buttons) app->mouseDragged(x, 500, b);
+    for (int id : c.touches) touch(ofTouchEventArgs::move, id, x, 500);
+    if (!c.touches.empty()) app->mouseDragged(x, 500, 0);
+  }
+  void started(const std::string& button) {
+    std::string name = button;
+    ::testing::internal::CaptureStdout();
+    app->onMenuEvent(name);
+    ::testing::internal::GetCapturedStdout();
+  }
+  void update() {
+    ::testing::internal::CaptureStdout();
+    app->update();
+    ::testing::internal::GetCapturedStdout();
+  }
+};
+
+TEST_P(PointersHeldThroughAClose, StayWithTheGameTheyPressed) {
+  const HeldThroughClose& c = GetParam();
+  started("chess");
+  for (int b : c.buttons) app->mousePressed(100, 500, b);
+  for (std::size_t i = 0; i < c.touches.size(); ++i) {
+    touch(ofTouchEventArgs::down, c.touches[i], 100, 500);
+    if (i == 0) app->mousePressed(100, 500, 0);
+  }
+  moveAll(c, 150);
+  if (c.byEscape) {
+    app->keyPressed(27);
+  } else {
+    ofSendMessage("exit");
+  }
+  moveAll(c, 200);  // before the close, the game still runs
+  update();         // the close
+  ASSERT_FALSE(app->currentEffect);
+  EXPECT_TRUE(app->tracker.getBlobs().empty()) << "a finger held through the close left its blob";
   log.lines.clear();
-  app->mousePressed(10, 10, 0);
-  EXPECT_TRUE(log.lines.empty());
-  app->mouseReleased(10, 10, 0);
-  EXPECT_FALSE(app->ignorePresses);
-  EXPECT_TRUE(log.has("menu release"));
-  app->mousePressed(10, 10, 0);
-  EXPECT_TRUE(log.has("menu press 10,10 0"));
+  moveAll(c, 400);
+  update();
+  started("demo");  // the next game starts while the pointers are still held
+  ASSERT_TRUE(app->currentEffect);
+  EXPECT_TRUE(app->tracker.getBlobs().empty());
+  moveAll(c, 600);
+  update();
+  for (int b : c.buttons) app->mouseReleased(700, 500, b);
+  for (std::size_t i = 0; i < c.touches.size(); ++i) {
+    touch(ofTouchEventArgs::up, c.touches[i], 700, 500);
+    if (i == 0) app->mouseReleased(700, 500, 0);
+  }
+  update();
+  std::vector<std::string> reached;
+  for (const std::string& line : log.lines) {
+    for (const char* held : {"menu drag", "menu release", "demo drag", "demo release", "demo blob"}) {
+      if (line.rfind(held, 0) == 0) reached.push_back(line);
+    }
+  }
+  EXPECT_EQ(reached, std::vector<std::string>{}) << c.what;
+  // The next press after the lift acts as always, on the screen shown now.
+  log.lines.clear();
+  touch(ofTouchEventArgs::down, 1009, 800, 500);
+  app->mousePressed(800, 500, 0);
+  app->mouseDragged(810, 500, 0);
+  app->mouseReleased(810, 500, 0);
+  touch(ofTouchEventArgs::up, 1009, 810, 500);
+  const std::vector<std::string> expected = {"demo blob",  "demo press 800,500 0", "menu press 800,500 0", "demo drag",
+                                             "menu drag",  "demo release",         "menu release",
+                                             "demo blob removed"};
+  EXPECT_EQ(log.lines, expected) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KorvaniApp, PointersHeldThroughAClose,
+    ::testing::Values(HeldThroughClose{"the mouse, exit", {0}, {}, false},
+                      HeldThroughClose{"the mouse, ESC", {0}, {}, true},
+                      HeldThroughClose{"two mouse buttons, ESC", {0, 2}, {}, true},
+                      HeldThroughClose{"one finger, exit", {}, {1001}, false},
+                      HeldThroughClose{"one finger, ESC", {}, {1001}, true},
+                      HeldThroughClose{"two fingers, exit", {}, {1001, 1002}, false},
+                      HeldThroughClose{"a finger and the right button, ESC", {2}, {1001}, true}));
+
+// A pointer held on the menu when a game starts (an earlier tap's click
+// ended) stays with the menu: the game gets none of it, not even the press
+// that a game taking touch presses is handed at its next update.
+TEST_F(KorvaniAppTest, APointerHeldWhenAGameStartsStaysWithTheMenu) {
+  ofTouchEventArgs down(ofTouchEventArgs::down, 300, 400, 1001);
+  ofNotifyEvent(ofEvents().touchDown, down);
+  app->mousePressed(300, 400, 0);
+  app->mousePressed(300, 400, 2);
+  std::string germs = "germs";
+  ::testing::internal::CaptureStdout();
+  app->onMenuEvent(germs);
+  ::testing::internal::GetCapturedStdout();
+  ASSERT_TRUE(app->currentEffect);
+  EXPECT_TRUE(app->tracker.getBlobs().empty());
+  log.lines.clear();
+  app->update();
+  ofTouchEventArgs moved(ofTouchEventArgs::move, 350, 400, 1001);
+  ofNotifyEvent(ofEvents().touchMoved, moved);
+  app->mouseDragged(350, 400, 0);
+  app->mouseDragged(350, 400, 2);
+  ofTouchEventArgs up(ofTouchEventArgs::up, 350, 400, 1001);
+  ofNotifyEvent(ofEvents().touchUp, up);
+  app->mouseReleased(350, 400, 0);
+  app->mouseReleased(350, 400, 2);
+  app->update();
+  EXPECT_EQ(log.lines, std::vector<std::string>{});
+  app->mousePressed(500, 600, 0);
+  EXPECT_TRUE(log.has("germs press 500,600 0"));
 }
 
 TEST_F(KorvaniAppTest, InputGoesToTheGameFirstAndMovesOnlyToTheGame) {

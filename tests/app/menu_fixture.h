@@ -27,7 +27,12 @@ class MenuFixture : public ::testing::Test {
   }
   void TearDown() override { ofRemoveListener(menu->buttonEvent, this, &MenuFixture::onGame); }
 
-  void onGame(std::string& game) { games.push_back(game); }
+  // With hideOnGame the menu hides when it names a game, as the application
+  // hides it once the game has started.
+  void onGame(std::string& game) {
+    games.push_back(game);
+    if (hideOnGame) menu->hide();
+  }
 
   void frame() {
     clock.stepFrame(60);
@@ -82,6 +87,7 @@ class MenuFixture : public ::testing::Test {
   ofManualClock clock{1000};
   std::unique_ptr<KorvaniMenuZR> menu;
   std::vector<std::string> games;
+  bool hideOnGame = false;
   int processEnds = 0;
 };
 

@@ -235,4 +235,126 @@ TEST(MenuPageSlide, EasingAt60FpsFollowsLerpPlusStep) {
   EXPECT_FLOAT_EQ(PageSlide::easeToward(-11, 0, 12, 10, 1), 0);
 }
 
+// Taps on two buttons in quick succession: the first one's click ends and
+// names its game, and the menu hides as the application hides it. The
+// second click was under way; the hidden menu is not updated while the game
+// runs, so without more it would end once the menu is back and act: start
+// a second game, end the program, turn the page. Hidden, the menu ends it
+// unacted; back, it waits for a new tap.
+struct TapsApart {
+  const char* what;
+  int page;            // the page both taps are on
+  const char* first;   // a game button of layer "buttons"
+  const char* layer;   // the second tap's button
+  const char* second;
+};
+
+void PrintTo(const TapsApart& c, std::ostream* out) { *out << c.what; }
+
+class ClicksUnderWayWhenTheMenuHides : public MenuFixture, public ::testing::WithParamInterface<TapsApart> {
+ protected:
+  AnimationPlayer& playerOf(const std::string& layer) {
+    return layer == "bolvik" ? menu->mascot.player : menu->player;
+  }
+};
+
+TEST_P(ClicksUnderWayWhenTheMenuHides, EndWithoutActing) {
+  const TapsApart& c = GetParam();
+  showMenu();
+  ASSERT_TRUE(until([&] { return menu->mascot.shown; }));
+  if (c.page == 1) {
+    swipe(1500, 1000);
+    waitForRest();
+  }
+  ofxInteractiveObject* second = object(c.layer, c.second);
+  ASSERT_TRUE(until([&] { return second->getColor().a > 99; }));
+  // The size a finished click leaves its button at.
+  ASSERT_FALSE(playerOf(c.layer).getTemplate("clickButton").getKeyframes().empty());
+  const float clickedScale = playerOf(c.layer).getTemplate("clickButton").getKeyframes().back().value;
+  const std::string secondClick = std::string(c.second) + "_click";
+  hideOnGame = true;
+
+  tap(centre("buttons", c.first));
+  frames(2);  // about 30 ms later
+  tap(centre(c.layer, c.second));
+  ASSERT_TRUE(playerOf(c.layer).isPlaying(secondClick)) << c.what;
+  ASSERT_TRUE(until([&] { return !games.empty(); }, 60)) << c.what;
+  EXPECT_FALSE(menu->isShown());
+  // The game runs for a while; the menu is not updated meanwhile.
+  for (int i = 0; i < 120; ++i) clock.stepFrame(60);
+  menu->show();
+  frames(120);
+
+  const std::string firstGame = std::string(c.first).substr(12);
+  EXPECT_EQ(games, std::vector<std::string>{firstGame}) << c.what;
+  EXPECT_EQ(processEnds, 0) << c.what;
+  EXPECT_EQ(menu->pages.page, c.page) << c.what;
+  EXPECT_FALSE(playerOf(c.layer).isPlaying(secondClick)) << c.what;
+  EXPECT_FLOAT_EQ(second->getScale().x, clickedScale) << c.what << ": the button is left as a finished click leaves it";
+  // A new tap on it acts.
+  tap(centre(c.layer, c.second));
+  EXPECT_TRUE(playerOf(c.layer).isPlaying(secondClick)) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainMenu, ClicksUnderWayWhenTheMenuHides,
+    ::testing::Values(TapsApart{"chess, then checkers", 0, "button_game_chess", "buttons", "button_game_checkers"},
+                      TapsApart{"fish, then puzzles", 1, "button_game_fish", "buttons", "button_game_puzzles"},
+                      TapsApart{"chess, then the close button", 0, "button_game_chess", "main", "button_close"},
+                      TapsApart{"chess, then the robot's information button", 0, "button_game_chess", "bolvik",
+                                "button_info"},
+                      TapsApart{"fish, then the return button", 1, "button_game_fish", "main", "button_return"}));
+
+// The menu acts on a release (a click, a page turned by the distance, the
+// robot) only for a press it took itself while it took input: a press made
+// while it was hidden, or one it lost when it hid, ends nothing when its
+// drags and release come after the menu is back.
+struct PressNotTaken {
+  const char* what;
+  bool pressedWhileShown;  // else pressed while hidden
+  bool swipe;              // a swipe to the left long enough to turn the page, else a tap on the chess button
+};
+
+void PrintTo(const PressNotTaken& c, std::ostream* out) { *out << c.what; }
+
+class ReleasesOfPressesNotTaken : public MenuFixture, public ::testing::WithParamInterface<PressNotTaken> {};
+
+TEST_P(ReleasesOfPressesNotTaken, ActOnNothing) {
+  const PressNotTaken& c = GetParam();
+  showMenu();
+  const ofVec2f chess = centre("buttons", "button_game_chess");
+  const ofVec2f press = c.swipe ? ofVec2f(1300, 1000) : chess;
+  const ofVec2f release = c.swipe ? ofVec2f(800, 1000) : chess;
+  // An earlier tap on an empty place, where the swipe begins.
+  tap(ofVec2f(1300, 1000));
+  if (!c.pressedWhileShown) menu->hide();
+  menu->mousePressed(static_cast<int>(press.x), static_cast<int>(press.y), 0);
+  if (c.pressedWhileShown) {
+    const ofVec2f half = (press + release) / 2;
+    menu->mouseDragged(static_cast<int>(half.x), static_cast<int>(half.y), 0);
+    menu->hide();  // a game started from an earlier tap
+  }
+  menu->show();
+  menu->mouseDragged(static_cast<int>(release.x), static_cast<int>(release.y), 0);
+  menu->mouseReleased(static_cast<int>(release.x), static_cast<int>(release.y), 0);
+  for (const Animation& a : menu->player.getAnimations()) {
+    EXPECT_EQ(a.name.find("_click"), std::string::npos) << c.what << ": " << a.name;
+  }
+  EXPECT_EQ(menu->pages.page, 0) << c.what;
+  waitForRest();
+  EXPECT_FLOAT_EQ(menu->pages.offset, 0) << c.what;
+  frames(60);
+  EXPECT_TRUE(games.empty()) << c.what;
+  // The next tap acts as always.
+  tap(chess);
+  EXPECT_TRUE(playing("button_game_chess_click")) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainMenu, ReleasesOfPressesNotTaken,
+    ::testing::Values(PressNotTaken{"a tap on a game button pressed while hidden", false, false},
+                      PressNotTaken{"a swipe pressed while hidden", false, true},
+                      PressNotTaken{"a tap on a game button, the menu hid under it", true, false},
+                      PressNotTaken{"a swipe, the menu hid under it", true, true}));
+
 }  // namespace

@@ -186,7 +186,7 @@ TEST_F(FishEffectTest, TouchesGatePressesDragsAlwaysRipple) {
   EXPECT_EQ(fish->getImpulseCount(), start + 1);
   tracker.touchUp(1, 500, 500);
   frame();
-  EXPECT_TRUE(fish->hasSeenTouch());  // until a mouse release
+  EXPECT_FALSE(fish->hasSeenTouch());  // the lift of the last finger ends it, as a mouse release does
   fish->mouseReleased(300, 300, 0);
   EXPECT_FALSE(fish->hasSeenTouch());
   fish->mousePressed(400, 410, 0);
@@ -194,6 +194,46 @@ TEST_F(FishEffectTest, TouchesGatePressesDragsAlwaysRipple) {
   fish->mouseDragged(410, 420, 0);
   EXPECT_EQ(fish->getImpulseCount(), start + 3);
   EXPECT_EQ(fish->getLastImpulse(), ofVec2f(410, 420));
+}
+
+// A finger tapped on the pond and lifted, then the mouse clicked elsewhere:
+// the mouse events the window system made of the finger are dropped as its
+// doubles, so the finger's own lift ends the touch, and the click ripples.
+// While another finger stays down, mouse presses stay without ripple.
+TEST_F(FishEffectTest, TheFirstMouseClickAfterAFingerRipples) {
+  frame();
+  frame();
+  struct Step {
+    const char* what;
+    std::vector<int> fingersDown, fingersUp;  // touch ids, the first down also pressing the mouse as it does
+    bool clickRipples;
+  };
+  const Step steps[] = {
+      {"one finger tapped", {1001}, {1001}, true},
+      {"two fingers, the first lifted", {1001, 1002}, {1001}, false},
+      {"the second lifted", {}, {1002}, true},
+  };
+  for (const Step& s : steps) {
+    for (std::size_t i = 0; i < s.fingersDown.size(); ++i) {
+      tracker.touchDown(s.fingersDown[i], 700, 700);
+      if (i == 0) fish->mousePressed(700, 700, 0);
+    }
+    frame();
+    for (std::size_t i = 0; i < s.fingersUp.size(); ++i) {
+      tracker.touchUp(s.fingersUp[i], 700, 700);
+      if (!s.fingersDown.empty() && s.fingersUp[i] == s.fingersDown[0]) fish->mouseReleased(700, 700, 0);
+    }
+    frame();
+    frame();
+    const int before = fish->getImpulseCount();
+    fish->mousePressed(1200, 500, 0);
+    fish->mouseReleased(1200, 500, 0);
+    EXPECT_EQ(fish->getImpulseCount(), before + (s.clickRipples ? 1 : 0)) << s.what;
+    if (s.clickRipples) {
+      EXPECT_EQ(fish->getLastImpulse(), ofVec2f(1200, 500)) << s.what;
+    }
+    frame();
+  }
 }
 
 TEST_F(FishEffectTest, SoundChoiceAndTheAddLine) {
