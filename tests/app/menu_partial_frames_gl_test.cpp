@@ -191,6 +191,7 @@ class MenuPartialFramesTest : public ::testing::Test {
       }
       if (frame == 35 && buttons != nullptr && chess != nullptr) {
         const ofVec2f p = centreOf(*buttons, *chess);
+        menu->mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
         menu->mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
       }
       // The tabs ease in at both sides: whole frames from here.

@@ -73,8 +73,10 @@ class PaintEffectTest : public ::testing::Test {
     return {int(button->getPosition().x + button->getSize().x / 2),
             int(button->getPosition().y + button->getSize().y / 2)};
   }
+  // A tap: the game acts on the release of a press it took.
   void release(PaintEffect& effect, ofxInteractiveObject* button) {
     auto [x, y] = middle(button);
+    effect.mousePressed(x, y, 0);
     effect.mouseReleased(x, y, 0);
   }
 
@@ -145,7 +147,8 @@ TEST_F(PaintEffectTest, NextAndPrevWrapAndClicksBlockPresses) {
     EXPECT_TRUE(scaled);
     EXPECT_EQ(effect->getPressedButton(), nullptr);
   }
-  // A release beside the buttons does nothing.
+  // A tap beside the buttons does nothing.
+  effect->mousePressed(960, 540, 0);
   effect->mouseReleased(960, 540, 0);
   EXPECT_EQ(effect->getPressedButton(), nullptr);
 }
