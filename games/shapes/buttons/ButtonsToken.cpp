@@ -1,7 +1,6 @@
 #include "games/shapes/buttons/ButtonsToken.h"
 
-#include <algorithm>
-
+#include "games/shapes/TableGlide.h"
 #include "ofGraphics.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -32,19 +31,6 @@ bool stepOnTable(ofVec3f& position, const ofVec2f& step) {
   position.x += step.x;
   position.y += step.y;
   return true;
-}
-
-ofVec3f glideEndOnTable(const ofVec3f& from, const ofVec3f& step) {
-  if (insideTable(from.x + step.x, from.y + step.y)) return from + step;
-  constexpr float kMargin = 1;
-  // The share of the step that keeps the centre kMargin inside each edge.
-  const auto share = [&](float at, float by, float size) {
-    if (by > 0) return std::clamp((size - kMargin - at) / by, 0.f, 1.f);
-    if (by < 0) return std::clamp((at - kMargin) / -by, 0.f, 1.f);
-    return 1.f;
-  };
-  const float t = std::min(share(from.x, step.x, 1920), share(from.y, step.y, 1080));
-  return ofVec3f(from.x + step.x * t, from.y + step.y * t, from.z);
 }
 
 bool hitsCentredAt(ofxInteractiveObject& object, const ofVec3f& centre, int x, int y) {
@@ -100,7 +86,9 @@ void ButtonsToken::setTarget(float x, float y, bool animate) {
 void ButtonsToken::glide() {
   move_.play();
   moveStart = position;
-  moveEnd = glideEndOnTable(position, lastStep);
+  const ofVec2f end = glideEndOnTable(ofRectangle(0, 0, 1920, 1080), ofVec2f(position.x, position.y),
+                                      ofVec2f(lastStep.x, lastStep.y));
+  moveEnd.set(end.x, end.y, position.z);
 }
 
 void ButtonsToken::goHome() {

@@ -10,7 +10,8 @@
 // strictly inside. Moves (home, onto a plate, a glide) run on the move
 // sequence ("ObjectMove", 0..1 progress) between move start and move end.
 // A glide stays on the table too: one that would carry the centre off it
-// ends where it reaches the table's last pixel, in the same time.
+// ends where it comes within a pixel of the edge (glideEndOnTable), in the
+// same time.
 
 #include <cstdint>
 #include <map>
@@ -38,12 +39,6 @@ bool insideTable(float x, float y);
 // Moves a piece by a finger's step unless that would take it off the table;
 // whether it moved.
 bool stepOnTable(ofVec3f& position, const ofVec2f& step);
-
-// Where a glide by `step` from `from` ends: at from + step while that lies on
-// the table; otherwise where its path comes within a pixel of the table's
-// edge, or at `from` when the centre already lies that close to the edge it
-// glides towards (as far in sight as a drag leaves a piece).
-ofVec3f glideEndOnTable(const ofVec3f& from, const ofVec3f& step);
 
 // Whether the point hits the object of a piece centred at `centre`: the
 // object, which the pieces of one kind share, is put there for the test and

@@ -2,7 +2,8 @@
 // The items of a right-place level on the game scene: the level file, where
 // the items start, the touches that grab, drag and drop them, the match of a
 // drop against the places, the snap onto a place, and the places that lean
-// out towards the edge while an item lies over them.
+// out towards the edge while an item lies over them. An item let go at
+// speed over no place coasts on, but never off the picture.
 //
 // Level file "RightPlace\objects<level>.xml": top-level entries "object" with
 // the child elements "name" (the scene object) and "type" (its layer, and the
@@ -53,6 +54,9 @@ class RightPlaceBoard {
   std::set<std::string> placesUnderMovableItems() const;
 
   std::string placeUnder(const RightPlaceItem& item) const;
+  // Where an item let go over no place coasts to: on by twice its last
+  // step, its centre kept on the picture (glideEndOnTable).
+  ofVec3f coastEnd(const RightPlaceItem& item) const;
   void snapToPlace(RightPlaceItem& item, ofxInteractiveObject* place);
   // Back to the menu: every item hidden, movable again and on its way home.
   void sendHome();
