@@ -189,6 +189,10 @@ ofVec3f RightPlaceBoard::coastEnd(const RightPlaceItem& item) const {
   return ofVec3f(item.position.x + end.x - c.x, item.position.y + end.y - c.y, target.z);
 }
 
+void RightPlaceBoard::letGo(int id) {
+  for (const auto& item : items_) item->removeTouch(id);
+}
+
 void RightPlaceBoard::update() {
   for (const auto& item : items_) item->update();
 }

@@ -48,6 +48,9 @@ class RightPlaceBoard {
   void pressAt(int x, int y, int id);
   void dragAt(int x, int y, int id);
   void releaseAt(int x, int y, int id);
+  // The touch stops being the board's: an item it holds is let go where it
+  // lies, with no drop.
+  void letGo(int id);
   void update();
   // The places under the movable items lean out; the others come back.
   void highlightPlaces(const std::set<std::string>& names);
