@@ -19,8 +19,13 @@
 #include "tests/programs/GameRunFixture.h"
 #include "tests/programs/PointerPlayer.h"
 
+#include "games/pictures/construction_set/ConstructionSet.h"
+#include "games/pictures/puzzles/Puzzles.h"
+#include "games/shapes/amusing_shapes/AmusingShapes.h"
 #include "games/shapes/buttons/Buttons.h"
+#include "games/shapes/right_place/RightPlace.h"
 #include "ofRandom.h"
+#include "scene/ofxInteractiveObject.h"
 
 #include <gtest/gtest.h>
 
@@ -170,6 +175,99 @@ const Row kRows[] = {
        return pieces;
      },
      [](Player& p) { p.waitFor("Buttons: play at rest"); }},
+    // An object let go over no place coasts on by twice its last step; over
+    // another object's place it goes back to its start.
+    {"right_place_game",
+     [](Player& p) {
+       p.waitFor("RightPlace: menu at rest");
+       p.tap({960, 530});
+       p.waitFor("RightPlace: play at rest");
+     },
+     [](Player& p) {
+       std::vector<Piece> pieces;
+       auto* game = dynamic_cast<shapes::right_place::RightPlace*>(&p.game());
+       if (game == nullptr) return pieces;
+       for (const auto& item : game->game().board().items()) {
+         const ofVec3f c = item->centre();
+         pieces.push_back({item->object()->getName(), {c.x, c.y}, !item->movable});
+       }
+       return pieces;
+     },
+     [](Player& p) { p.waitFor("RightPlace: play at rest"); }},
+    // A cover let go over no box stays; over the wrong box it goes home.
+    {"amusing_shapes",
+     [](Player& p) {
+       p.waitFor("AmusingShapes: menu at rest");
+       p.tap({960, 520});
+       p.waitFor("AmusingShapes: game at rest");
+     },
+     [](Player& p) {
+       std::vector<Piece> pieces;
+       auto* game = dynamic_cast<shapes::amusing_shapes::AmusingShapes*>(&p.game());
+       if (game == nullptr) return pieces;
+       const auto add = [&](const shapes::amusing_shapes::CoverItem& cover, bool placed) {
+         const ofVec3f c = cover.object->getPosition() + ofVec3f(cover.object->getSize() * 0.5f);
+         pieces.push_back({cover.object->getName(), {c.x, c.y}, placed});
+       };
+       for (const auto& cover : game->game().covers()) add(cover, false);
+       for (const auto& cover : game->game().placedCovers()) add(cover, true);
+       return pieces;
+     },
+     [](Player& p) { p.waitFor("AmusingShapes: game at rest"); }},
+    // The barrel (moved by its middle, gliding on after a let-go) and two
+    // shapes taken out of the ring. A shape whose centre a drag by its edge
+    // takes off the screen is thrown away by the game's rule; a drag by its
+    // middle never does that.
+    {"construction_set",
+     [](Player& p) {
+       p.waitFor("ConstructionSet: start menu at rest");
+       p.tap({960, 540});
+       p.waitFor("ConstructionSet: game at rest");
+       p.tap({960, 303});
+       p.waitFor("ConstructionSet: game at rest");
+       for (const Point& to : {Point(1385, 815), Point(560, 260)}) {
+         p.press({960 + 165, 540 - 285.8f});
+         p.glide({960 + 165, 540 - 285.8f}, to, 10);
+         p.release(to);
+         p.waitFor("ConstructionSet: game at rest");
+       }
+     },
+     [](Player& p) {
+       std::vector<Piece> pieces;
+       auto* set = dynamic_cast<pictures::construction_set::ConstructionSet*>(&p.game());
+       if (set == nullptr) return pieces;
+       const ofVec3f barrel = set->game().centre();
+       pieces.push_back({"barrel", {barrel.x, barrel.y}, false});
+       for (const auto& shape : set->game().shapes()) {
+         std::ostringstream key;
+         key << "shape " << static_cast<const void*>(shape.get());
+         pieces.push_back({key.str(), {shape->position().x, shape->position().y}, false});
+       }
+       return pieces;
+     },
+     [](Player& p) { p.waitFor("ConstructionSet: game at rest"); }},
+    // The pieces of an easy puzzle (3 x 3) of the first picture.
+    {"puzzles",
+     [](Player& p) {
+       for (const Point& button : {Point(764, 245), Point(810, 570)}) {
+         p.waitFor("Puzzles: menu at rest");
+         p.tap(button);
+       }
+       p.waitFor("Puzzles: menu at rest");
+       p.tap({960, 790});
+       p.waitFor("Puzzles: game at rest");
+     },
+     [](Player& p) {
+       std::vector<Piece> pieces;
+       auto* puzzles = dynamic_cast<pictures::puzzles::Puzzles*>(&p.game());
+       if (puzzles == nullptr) return pieces;
+       for (const auto& piece : puzzles->game().board().pieces()) {
+         const ofVec2f c = piece.centre();
+         pieces.push_back({"piece " + std::to_string(piece.column) + "," + std::to_string(piece.row), c, false});
+       }
+       return pieces;
+     },
+     [](Player& p) { p.waitFor("Puzzles: game at rest"); }},
 };
 
 }  // namespace

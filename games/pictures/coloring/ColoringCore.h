@@ -85,6 +85,9 @@ class ColoringCore {
   // Input in the layout.
   void press(int x, int y, bool touch = false);
   void release(int x, int y);
+  // The pointer down now stops being the game's (the screen gave way to
+  // another): the strip lets go of its press.
+  void letGo() { tape_.letGo(); }
   void move(int x, int y);
   void drag(int x, int y);
   // "exit" from the application: false on the menu (the game closes).

@@ -28,6 +28,14 @@ ColoringGame::ColoringGame() : SceneGameScreen("ColoringGame") {
 
 ColoringGame::~ColoringGame() = default;
 
+void ColoringGame::updateGame() {
+  const ColoringState before = play_.state();
+  play_.update();
+  if (play_.state() == before) return;
+  play_.letGo();
+  forgetHeldPointers();
+}
+
 bool ColoringGame::finishLoading() {
   if (gameScene() != nullptr) play_.begin(*gameScene());
   loadingScreen_.reset();

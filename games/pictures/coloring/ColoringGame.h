@@ -65,7 +65,9 @@ class ColoringGame : public tesmira::SceneGameScreen {
 
  protected:
   bool finishLoading() override;
-  void updateGame() override { play_.update(); }
+  // A change of screen (menu, strip, painting) lets go of the pointers
+  // down: a press acts only on the screen it pressed.
+  void updateGame() override;
   void drawLoading() override;
   // The percentage screen changes where its number turns.
   bool changedPartsWhileLoading(std::vector<ofRectangle>& native) const override;

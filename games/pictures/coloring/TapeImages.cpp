@@ -167,6 +167,12 @@ void TapeImages::mouseReleased(int x, int y) {
   }
 }
 
+void TapeImages::letGo() {
+  if (pressX == -1) return;
+  pressX = -1;
+  applyPage();
+}
+
 void TapeImages::mouseMoved(int x, int y) {
   lastPointerX_ = static_cast<float>(x);
   if (tapRunning()) return;

@@ -49,6 +49,9 @@ class TapeImages {
   void mouseDragged(int x, int y);
   void mouseReleased(int x, int y);
   void mouseMoved(int x, int y);
+  // The press on the strip stops being the strip's (its screen gave way):
+  // the strip settles on its page, with no turn and no tap.
+  void letGo();
   // Clamps the page, sets the page's scroll target and reports the page.
   void applyPage();
 

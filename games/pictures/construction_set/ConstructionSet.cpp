@@ -21,7 +21,22 @@ bool ConstructionSet::finishLoading() {
   return true;
 }
 
-void ConstructionSet::updateGame() { game_.update(); }
+void ConstructionSet::updateGame() {
+  const GamePhase before = game_.phase();
+  game_.update();
+  if (game_.phase() != before && before != GamePhase::Loading) letGoOfHeldPointers();
+}
+
+bool ConstructionSet::handlesExit() {
+  if (!game_.handlesExit()) return false;
+  letGoOfHeldPointers();
+  return true;
+}
+
+void ConstructionSet::letGoOfHeldPointers() {
+  for (const tesmira::ScreenPointer& pointer : heldPointers()) game_.letGo(idOf(pointer));
+  forgetHeldPointers();
+}
 
 std::string ConstructionSet::restingState() const {
   // The start menu is at rest once its buttons have come in.

@@ -7,7 +7,8 @@
 // draws the scene's layers (the barrel, its picture and the ring scaled by
 // their own grow-in about the barrel's centre) and then the placed shapes
 // into the frame buffer. Input arrives mapped into the scene's frame; a
-// touch carries its blob id, the mouse the id 0. "exit" from the application
+// touch carries its blob id, the mouse the id 0; a pointer held when the
+// game begins or the start menu comes back acts no more. "exit" from the application
 // during the game returns to the start menu; in the start menu it closes the
 // game. At rest the screen prints "ConstructionSet: start menu at rest" or
 // "ConstructionSet: game at rest".
@@ -24,7 +25,7 @@ class ConstructionSet : public tesmira::SceneGameScreen {
   ConstructionSet();
   ~ConstructionSet() override;
 
-  bool handlesExit() override { return game_.handlesExit(); }
+  bool handlesExit() override;
 
   const ConstructionSetCore& game() const { return game_; }
 
@@ -41,6 +42,10 @@ class ConstructionSet : public tesmira::SceneGameScreen {
 
  private:
   static int idOf(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(0); }
+  // The start menu gave way to the game or the game to the menu: the
+  // fingers and the mouse down now stay with the screen they pressed, and
+  // what they hold is let go.
+  void letGoOfHeldPointers();
 
   ConstructionSetCore game_;
 };

@@ -67,6 +67,10 @@ class ConstructionSetCore : public scene::StartMenu {
   void onPress(float x, float y, int id);
   void onDrag(float x, float y, int id);
   void onRelease(float x, float y, int id);
+  // The touch stops being the game's (its screen gave way): the level knob,
+  // the barrel or ring gesture, a ring shape or a placed shape it holds is
+  // let go, with no click, snap or inertia.
+  void letGo(int id);
   // "exit" from the application: false in the start menu (the game closes);
   // in the game back to the start menu, true.
   bool handlesExit();

@@ -161,6 +161,19 @@ void ConstructionSetCore::onRelease(float x, float y, int id) {
   pressRingToggle("select_shape_top", p);
 }
 
+void ConstructionSetCore::letGo(int id) {
+  slider_.letGo(object("menu", "level"), id);
+  for (auto& shape : shapes_) {
+    if (shape->holds(id)) shape->handleTouch(shape->position().x, shape->position().y, id, true);
+  }
+  for (auto& [name, item] : palette_.items()) item.touches.erase(id);
+  barrelTouches_.erase(id);
+  barrelTouchesPrev_.erase(id);
+  ringTouches_.erase(id);
+  ringTouchesPrev_.erase(id);
+  if (gestureOwner_ == id) gesture_ = Gesture::None;
+}
+
 void ConstructionSetCore::pressPaletteButton(float x, float y) {
   ofxInteractiveObject* button = findPaletteButton(x, y);
   if (button == nullptr) return;

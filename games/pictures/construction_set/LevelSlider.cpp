@@ -30,6 +30,11 @@ bool LevelSlider::handle(ofxInteractiveObject* knob, float x, float y, int id, b
   return false;
 }
 
+void LevelSlider::letGo(ofxInteractiveObject* knob, int id) {
+  if (touches_.erase(id) == 0 || !touches_.empty() || knob == nullptr) return;
+  knob->setTargetPosition(ofVec3f(kStopX, level_ == "hard" ? kHardY : kEasyY, 0));
+}
+
 bool LevelSlider::snap(ofxInteractiveObject& knob) {
   const ofVec2f half = knob.getSize() / 2;
   const ofVec3f at = knob.getPosition();

@@ -29,6 +29,9 @@ class LevelSlider {
   // clicks).
   bool handle(ofxInteractiveObject* knob, float x, float y, int id, bool released);
 
+  // The finger stops being the menu's: when it was the knob's last, the
+  // knob goes back to the stop of its level, as if its drag had not been.
+  void letGo(ofxInteractiveObject* knob, int id);
   const std::string& level() const { return level_; }
   void setLevel(const std::string& level) { level_ = level; }
 

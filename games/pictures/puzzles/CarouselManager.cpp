@@ -205,6 +205,12 @@ void CarouselManager::mouseDragged(int x, int y, int) {
   lastPoint.set(x, y);
 }
 
+void CarouselManager::letGo() {
+  pressed = false;
+  layoutDirty = true;
+  lastDelta.set(0, 0);
+}
+
 void CarouselManager::mouseReleased(int x, int y, int) {
   pressed = false;
   layoutDirty = true;

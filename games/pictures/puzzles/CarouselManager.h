@@ -68,6 +68,9 @@ class CarouselManager : public carousel_core::CarouselCore<Tile> {
   void pressRemoveButtons(float x, float y);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button);
+  // The press on the row stops being the row's (its screen gave way): it
+  // settles as after a release, with no tap and no fling.
+  void letGo();
   // The steps of this update (stepsThisUpdate), each one step of the row.
   void update();
   void draw();

@@ -130,6 +130,15 @@ void PuzzleBoard::touchUp(int x, int y, int id) {
   }
 }
 
+void PuzzleBoard::letGo(int id) {
+  touches_.erase(id);
+  previousTouches_.erase(id);
+  auto grab = grabbed_.find(id);
+  if (grab == grabbed_.end()) return;
+  grab->second->held = false;
+  grabbed_.erase(grab);
+}
+
 PuzzlePiece* PuzzleBoard::pickTopPiece(float x, float y) {
   int top = -1;
   size_t topAt = 0;

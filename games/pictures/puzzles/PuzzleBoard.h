@@ -52,6 +52,9 @@ class PuzzleBoard {
   void touchDown(int x, int y, int id);
   void touchMoved(int x, int y, int id);
   void touchUp(int x, int y, int id);
+  // The touch stops being the board's (its screen gave way): a piece it
+  // holds is let go where it lies.
+  void letGo(int id);
 
   ofEvent<void> completed;
   ofEvent<void> hidden;

@@ -30,8 +30,26 @@ bool Puzzles::finishLoading() {
   return true;
 }
 
+template <class Step>
+void Puzzles::whileInputViewKept(Step step) {
+  const auto before = game_.inputView();
+  step();
+  if (game_.inputView() != before) letGoOfHeldPointers();
+}
+
+void Puzzles::letGoOfHeldPointers() {
+  for (const tesmira::ScreenPointer& pointer : heldPointers()) game_.letGo(idOf(pointer));
+  forgetHeldPointers();
+}
+
+bool Puzzles::handlesExit() {
+  if (!game_.handlesExit()) return false;
+  letGoOfHeldPointers();
+  return true;
+}
+
 void Puzzles::updateGame() {
-  game_.update();
+  whileInputViewKept([&] { game_.update(); });
   if (game_.takeDialogRequest()) {
     ofIconifyWindow();
     fileDialog_.openDialog();
@@ -61,13 +79,13 @@ void Puzzles::drawGame() {
 }
 
 void Puzzles::onPress(const tesmira::ScreenPointer& p) {
-  game_.pointerDown(static_cast<int>(p.x()), static_cast<int>(p.y()), idOf(p));
+  whileInputViewKept([&] { game_.pointerDown(static_cast<int>(p.x()), static_cast<int>(p.y()), idOf(p)); });
 }
 void Puzzles::onDrag(const tesmira::ScreenPointer& p) {
-  game_.pointerMoved(static_cast<int>(p.x()), static_cast<int>(p.y()), idOf(p));
+  whileInputViewKept([&] { game_.pointerMoved(static_cast<int>(p.x()), static_cast<int>(p.y()), idOf(p)); });
 }
 void Puzzles::onRelease(const tesmira::ScreenPointer& p) {
-  game_.pointerUp(static_cast<int>(p.x()), static_cast<int>(p.y()), idOf(p));
+  whileInputViewKept([&] { game_.pointerUp(static_cast<int>(p.x()), static_cast<int>(p.y()), idOf(p)); });
 }
 
 }  // namespace pictures::puzzles

@@ -7,7 +7,9 @@
 // The screen loads "Puzzles/load.xml" and behind it "Puzzles/game.xml",
 // draws the scene's layers and then the carousel, the board and the crop
 // window into the frame buffer. Input arrives mapped into the scene's frame;
-// a touch carries its blob id, the mouse the id 0. It owns the open-file
+// a touch carries its blob id, the mouse the id 0; a pointer held when the
+// screen changes or the delete question opens or closes (also the press
+// that opened it) acts no more. It owns the open-file
 // dialog thread: the window is minimised while the dialog is open and comes
 // back when the answer arrives. "exit" from the application during the game
 // returns to the puzzles' menu; elsewhere it closes the game. At rest the
@@ -27,7 +29,7 @@ class Puzzles : public tesmira::SceneGameScreen {
   Puzzles();
   ~Puzzles() override;
 
-  bool handlesExit() override { return game_.handlesExit(); }
+  bool handlesExit() override;
 
   const PuzzlesCore& game() const { return game_; }
   PuzzlesCore& game() { return game_; }
@@ -46,6 +48,13 @@ class Puzzles : public tesmira::SceneGameScreen {
 
  private:
   static int idOf(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(0); }
+  // Runs a step of the game; when it changed what pointers act on (another
+  // screen, the delete question opened or closed), the fingers and the
+  // mouse down now stay with what they pressed, and what they hold is let
+  // go. A press that opens the question is one of them.
+  template <class Step>
+  void whileInputViewKept(Step step);
+  void letGoOfHeldPointers();
 
   PuzzlesCore game_;
   FsUtils fileDialog_;

@@ -257,6 +257,12 @@ void PuzzlesCore::pointerUp(int x, int y, int id) {
   if (dragTouchId_ == id) dragTouchId_ = -1;
 }
 
+void PuzzlesCore::letGo(int id) {
+  board_.letGo(id);
+  if (touches_.erase(id) != 0) carousel_.letGo();
+  if (dragTouchId_ == id) dragTouchId_ = -1;
+}
+
 bool PuzzlesCore::handlesExit() {
   if (screen_ != PuzzlesScreen::Game) return false;
   leaveGame();

@@ -67,6 +67,12 @@ class PuzzlesCore {
   void pointerDown(int x, int y, int id);
   void pointerMoved(int x, int y, int id);
   void pointerUp(int x, int y, int id);
+  // The pointer stops being the game's (its screen gave way): a piece, the
+  // picture row or the preview it holds is let go, with no tap.
+  void letGo(int id);
+  // What a pointer acts on: the screen shown, and whether the delete
+  // question stands over it. A pointer pressed on one acts on no other.
+  std::pair<PuzzlesScreen, bool> inputView() const { return {screen_, dialogClosed()}; }
   // In the game: leaves it and answers true; elsewhere false (the
   // application closes the game).
   bool handlesExit();

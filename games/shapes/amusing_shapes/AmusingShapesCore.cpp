@@ -251,6 +251,14 @@ void AmusingShapesCore::touchUp(float x, float y, int id) {
   }
 }
 
+void AmusingShapesCore::letGo(int id) {
+  knob_.letGo(object("menu", "level"), id);
+  for (CoverItem& cover : covers_) {
+    cover.touches.erase(id);
+    cover.previousTouches.erase(id);
+  }
+}
+
 bool AmusingShapesCore::handlesExit() {
   if (state() != ShapesState::Play) return false;
   returnToMenu();

@@ -77,6 +77,9 @@ class AmusingShapesCore : public scene::StartMenu {
   void touchDown(float x, float y, int id);
   void touchMove(float x, float y, int id);
   void touchUp(float x, float y, int id);
+  // The touch stops being the game's (its screen gave way): the knob or a
+  // cover it holds is let go, with no snap and no drop.
+  void letGo(int id);
   bool handlesExit();
 
   // Drawing, for the screen.

@@ -33,6 +33,13 @@ bool ModeKnob::handle(ofxInteractiveObject* knob, float x, float y, int id, bool
   return true;
 }
 
+void ModeKnob::letGo(ofxInteractiveObject* knob, int id) {
+  if (touches_.erase(id) == 0 || !touches_.empty() || knob == nullptr) return;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    if (mode_ == slotMode(slot)) knob->setTargetPosition(ofVec3f(kSlotX, slotY(slot), 0));
+  }
+}
+
 void ModeKnob::snap(ofxInteractiveObject& knob, int id) {
   touches_.erase(id);
   const ofVec2f half = knob.getSize() / 2;

@@ -35,6 +35,9 @@ class ModeKnob {
   // (the caller plays its click); mode() then holds the slot's mode.
   bool handle(ofxInteractiveObject* knob, float x, float y, int id, bool released);
 
+  // The touch stops being the menu's: when it was the last on the knob,
+  // the knob goes back to the slot of its mode, as if its drag had not been.
+  void letGo(ofxInteractiveObject* knob, int id);
   const std::string& mode() const { return mode_; }
   bool held() const { return !touches_.empty(); }
 

@@ -11,7 +11,8 @@
 //
 // Input arrives mapped into the native frame; fingers keep their blob ids
 // and the mouse is touch id 0. A press goes to the menu and then to the
-// pieces; a move too (the menu's sliders follow it); a release lets go.
+// pieces; a move too (the menu's sliders follow it); a release lets go. A
+// pointer held when a stage begins or the menu comes back acts no more.
 //
 // Messages: "show_pause" when a stage starts from the menu, "hide_pause" when
 // the menu comes back. "exit" while the menu stands (or while loading) closes
@@ -62,6 +63,10 @@ class Buttons : public tesmira::SceneGameScreen {
   void onDrag(const tesmira::ScreenPointer& pointer) override;
   void onRelease(const tesmira::ScreenPointer& pointer) override;
 
+  // The screen gives way to another (a stage begins, the menu comes back):
+  // the fingers and the mouse down now stay with the screen they pressed,
+  // and what they hold is let go.
+  void letGoOfHeldPointers();
   void onMenuPlay();
   void onMenuShown();
   void onStagesDone();

@@ -63,6 +63,9 @@ class ButtonsCore {
   void touchDown(int x, int y, int touchId);
   void touchMove(int x, int y, int touchId);
   void touchUp(int x, int y, int touchId);
+  // The touch stops being the table's (its screen gave way): whatever it
+  // holds is let go where it lies, with no drop.
+  void letGo(int touchId);
 
   // Raised when the last stage has slid away: the menu should come back.
   ofEvent<void> stagesDoneEvent;

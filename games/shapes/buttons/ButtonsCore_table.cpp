@@ -196,6 +196,12 @@ void ButtonsCore::touchUp(int x, int y, int touchId) {
   if (letGo) ofLogNotice("Buttons") << "plate let go";
 }
 
+void ButtonsCore::letGo(int touchId) {
+  for (auto& token : tokens_) token->release(touchId);
+  for (auto& plate : plates_) plate->release(touchId);
+  for (auto& rug : rugs_) rug->release(touchId);
+}
+
 void ButtonsCore::draw() const {
   for (const auto& rug : rugs_) rug->draw();
   for (const auto& plate : plates_) plate->draw();

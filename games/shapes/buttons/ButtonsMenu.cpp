@@ -73,6 +73,7 @@ void ButtonsMenu::show() {
 }
 
 void ButtonsMenu::hide() {
+  letGo();
   visible_ = false;
   hiding_ = true;
   start("menu_logo_hide_scale", "hideLogo", "logo");
@@ -167,6 +168,21 @@ void ButtonsMenu::touchUp(int x, int y, int touchId) {
   dragLevel(x, y, Phase::Release);
   dragGameType(x, y, Phase::Release);
   clickAt(x, y);
+}
+
+void ButtonsMenu::letGo() {
+  const auto back = [&](const char* name, const std::vector<ofVec2f>& stops, std::map<int, ofVec2f>& touches,
+                        const char* const* values, const std::string& value) {
+    if (touches.empty()) return;
+    touches.clear();
+    ofxInteractiveObject* knob = object(name);
+    const auto at = std::find(values, values + stops.size(), value);
+    if (knob == nullptr || at == values + stops.size()) return;
+    const ofVec2f& stop = stops[static_cast<std::size_t>(at - values)];
+    knob->setTargetPosition(stop.x, stop.y, knob->getPosition().z);
+  };
+  back("level", levelStops(), levelTouches_, kLevels, level_);
+  back("game_type", gameTypeStops(), gameTypeTouches_, kGameTypes, gameType_);
 }
 
 void ButtonsMenu::clickAt(int x, int y) {

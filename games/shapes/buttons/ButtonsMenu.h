@@ -11,7 +11,7 @@
 //   hiding   --last "menu_" animation ends--> hidden (knobs made ready)
 //
 // Only the standing menu takes touches; every finger counts as the same one
-// on a slider. Buttons act on release, once their click animation is over;
+// on a slider. Hiding lets go of a knob still held (letGo). Buttons act on release, once their click animation is over;
 // the exit button sends the application message "exit" itself.
 
 #include <map>
@@ -53,6 +53,10 @@ class ButtonsMenu {
   // buttons under the point click).
   void touchDown(int x, int y, int touchId);
   void touchUp(int x, int y, int touchId);
+  // The menu gives way (it hides, or the pointers on it stop being the
+  // game's): a knob held now goes back to the stop of its value, as if its
+  // drag had not been.
+  void letGo();
 
   bool isVisible() const { return visible_; }
   bool isHiding() const { return hiding_; }

@@ -1,5 +1,6 @@
 #include "games/shapes/buttons/ButtonsToken.h"
 
+#include "games/shapes/TableGlide.h"
 #include "ofGraphics.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -85,7 +86,9 @@ void ButtonsToken::setTarget(float x, float y, bool animate) {
 void ButtonsToken::glide() {
   move_.play();
   moveStart = position;
-  moveEnd = position + lastStep;
+  const ofVec2f end = glideEndOnTable(ofRectangle(0, 0, 1920, 1080), ofVec2f(position.x, position.y),
+                                      ofVec2f(lastStep.x, lastStep.y));
+  moveEnd.set(end.x, end.y, position.z);
 }
 
 void ButtonsToken::goHome() {

@@ -9,6 +9,9 @@
 // refused when the token's centre would leave the table (0, 0)-(1920, 1080),
 // strictly inside. Moves (home, onto a plate, a glide) run on the move
 // sequence ("ObjectMove", 0..1 progress) between move start and move end.
+// A glide stays on the table too: one that would carry the centre off it
+// ends where it comes within a pixel of the edge (glideEndOnTable), in the
+// same time.
 
 #include <cstdint>
 #include <map>
@@ -56,7 +59,7 @@ class ButtonsToken {
   bool held() const { return !touches_.empty(); }
 
   void setTarget(float x, float y, bool animate);
-  // Glides on by the last accepted drag step.
+  // Glides on by the last accepted drag step, as far as the table reaches.
   void glide();
   // Moves back to where it was scattered.
   void goHome();

@@ -16,9 +16,22 @@ bool RightPlace::finishLoading() {
   return true;
 }
 
-void RightPlace::updateGame() { game_.update(); }
+void RightPlace::updateGame() {
+  const bool inLevel = game_.inLevel();
+  game_.update();
+  if (game_.inLevel() != inLevel) letGoOfHeldPointers();
+}
 
-bool RightPlace::handlesExit() { return isReady() && game_.handlesExit(); }
+bool RightPlace::handlesExit() {
+  if (!isReady() || !game_.handlesExit()) return false;
+  letGoOfHeldPointers();
+  return true;
+}
+
+void RightPlace::letGoOfHeldPointers() {
+  for (const tesmira::ScreenPointer& pointer : heldPointers()) game_.letGo(touchId(pointer));
+  forgetHeldPointers();
+}
 
 void RightPlace::onPress(const tesmira::ScreenPointer& pointer) {
   game_.pressAt(pointer.x(), pointer.y(), touchId(pointer));

@@ -8,7 +8,8 @@
 // A thin screen on the shared game screen over RightPlaceCore: while
 // "RightPlace\game.xml" loads, "RightPlace\load.xml" shows; then the whole
 // scene is drawn over a white ground. Input arrives mapped into the native
-// frame; fingers keep their blob ids, the mouse is touch id 0.
+// frame; fingers keep their blob ids, the mouse is touch id 0. A pointer
+// held when a level begins or the menu comes back acts no more.
 //
 // Messages: "show_pause" when a level starts, "hide_pause" when the menu
 // comes back, "exit" from the menu's exit button. "exit" in the waiting menu
@@ -45,6 +46,10 @@ class RightPlace : public tesmira::SceneGameScreen {
   void onDrag(const tesmira::ScreenPointer& pointer) override;
   void onRelease(const tesmira::ScreenPointer& pointer) override;
   static int touchId(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(kMouseId); }
+  // The menu gave way to a level or a level to the menu: the fingers and
+  // the mouse down now stay with the screen they pressed, and what they
+  // hold is let go.
+  void letGoOfHeldPointers();
 
   RightPlaceCore game_;
 };

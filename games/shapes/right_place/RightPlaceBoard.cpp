@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "games/shapes/SortingSounds.h"
+#include "games/shapes/TableGlide.h"
 #include "ofLog.h"
 #include "ofRandom.h"
 #include "ofxXmlSettings.h"
@@ -164,7 +165,7 @@ void RightPlaceBoard::releaseAt(int x, int y, int id) {
     if (item->removeTouch(id) != 0) continue;
     const std::string place = placeUnder(*item);
     if (place.empty()) {
-      item->moveTo(item->position + item->lastStep * 2);
+      item->moveTo(coastEnd(*item));
     } else if (place == item->type()) {
       snapToPlace(*item, scene_->getObject("places", place));
       if (sounds_ != nullptr) sounds_->play("select");
@@ -173,6 +174,23 @@ void RightPlaceBoard::releaseAt(int x, int y, int id) {
       item->moveTo(item->start);
     }
   }
+}
+
+// On by twice the last step, as far as the picture reaches: the coast is
+// cut where the item's centre would come within a pixel of the edge.
+ofVec3f RightPlaceBoard::coastEnd(const RightPlaceItem& item) const {
+  const ofVec3f target = item.position + item.lastStep * 2;
+  if (scene_ == nullptr) return target;
+  const ofVec3f c = item.centre();
+  const ofRectangle picture(0, 0, static_cast<float>(scene_->getNativeWidth()),
+                            static_cast<float>(scene_->getNativeHeight()));
+  const ofVec2f end = glideEndOnTable(picture, ofVec2f(c.x, c.y), ofVec2f(target.x - item.position.x,
+                                                                         target.y - item.position.y));
+  return ofVec3f(item.position.x + end.x - c.x, item.position.y + end.y - c.y, target.z);
+}
+
+void RightPlaceBoard::letGo(int id) {
+  for (const auto& item : items_) item->removeTouch(id);
 }
 
 void RightPlaceBoard::update() {

@@ -2,7 +2,8 @@
 // The items of a right-place level on the game scene: the level file, where
 // the items start, the touches that grab, drag and drop them, the match of a
 // drop against the places, the snap onto a place, and the places that lean
-// out towards the edge while an item lies over them.
+// out towards the edge while an item lies over them. An item let go at
+// speed over no place coasts on, but never off the picture.
 //
 // Level file "RightPlace\objects<level>.xml": top-level entries "object" with
 // the child elements "name" (the scene object) and "type" (its layer, and the
@@ -47,12 +48,18 @@ class RightPlaceBoard {
   void pressAt(int x, int y, int id);
   void dragAt(int x, int y, int id);
   void releaseAt(int x, int y, int id);
+  // The touch stops being the board's: an item it holds is let go where it
+  // lies, with no drop.
+  void letGo(int id);
   void update();
   // The places under the movable items lean out; the others come back.
   void highlightPlaces(const std::set<std::string>& names);
   std::set<std::string> placesUnderMovableItems() const;
 
   std::string placeUnder(const RightPlaceItem& item) const;
+  // Where an item let go over no place coasts to: on by twice its last
+  // step, its centre kept on the picture (glideEndOnTable).
+  ofVec3f coastEnd(const RightPlaceItem& item) const;
   void snapToPlace(RightPlaceItem& item, ofxInteractiveObject* place);
   // Back to the menu: every item hidden, movable again and on its way home.
   void sendHome();

@@ -176,6 +176,11 @@ void RightPlaceCore::releaseAt(int x, int y, int id) {
   if (itemsTakeInput()) board_.releaseAt(x, y, id);
 }
 
+void RightPlaceCore::letGo(int id) {
+  menu_.letGo(id);
+  board_.letGo(id);
+}
+
 bool RightPlaceCore::moving() const {
   switch (state_) {
     case RightPlaceState::Menu:

@@ -35,8 +35,14 @@ class RightPlaceCore {
   void pressAt(int x, int y, int id);
   void dragAt(int x, int y, int id);
   void releaseAt(int x, int y, int id);
+  // The touch stops being the game's (its screen gave way): what it holds
+  // on the menu or the board is let go, with no click and no drop.
+  void letGo(int id);
 
   RightPlaceState state() const { return state_; }
+  // Whether a level is on (its items appear, are played or well done);
+  // otherwise the menu is.
+  bool inLevel() const { return state_ >= RightPlaceState::Appear; }
   RightPlaceMenu& menu() { return menu_; }
   RightPlaceBoard& board() { return board_; }
   const SortingSounds& sounds() const { return sounds_; }

@@ -162,6 +162,14 @@ void RightPlaceMenu::shrink() {
   }
 }
 
+void RightPlaceMenu::letGo(int id) {
+  if (switchTouches_.erase(id) == 0 || !switchTouches_.empty()) return;
+  if (ofxInteractiveObject* pip = object("pip")) {
+    const ofVec2f& snap = snapPoints()[static_cast<std::size_t>(level_)];
+    pip->setTargetPosition(snap.x, snap.y, 0);
+  }
+}
+
 void RightPlaceMenu::forgetPresses() {
   playPressed_ = exitPressed_ = soundPressed_ = false;
   switchTouches_.clear();

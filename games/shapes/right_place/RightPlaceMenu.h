@@ -50,6 +50,9 @@ class RightPlaceMenu {
   // Stops the click animations and forgets pressed buttons (the game leaves
   // its menu).
   void forgetPresses();
+  // The touch stops being the menu's: the switch it held goes back to the
+  // snap point of the level, as if its drag had not been.
+  void letGo(int id);
 
   int level() const { return level_; }
   bool soundOn() const { return soundOn_; }

@@ -207,6 +207,50 @@ TEST_F(ButtonsPieces, ATokenStopsAtTheEdgeAndItsGlideThenHasNoLength) {
   EXPECT_EQ(token.position, ofVec3f(20, 510, 0));
 }
 
+// Let go at speed on the empty table, a token glides on by its last drag
+// step for the move's whole time, but no further than the table reaches: it
+// ends on its path with its centre a pixel inside the edge it was flung at,
+// where a finger takes it again. Dropped on another token (no plate) it
+// glides as on the empty table.
+TEST_F(ButtonsPieces, AFlungTokenGlidesOnButEndsOnTheTable) {
+  struct Case {
+    const char* what;
+    ofVec3f from;
+    std::vector<ofVec2f> drag;  // the finger's points after the press at `from`
+    ofVec3f end;
+  };
+  const Case cases[] = {
+      {"on the table: its whole last step", {900, 500, 0}, {{930, 510}, {970, 520}}, {1010, 530, 0}},
+      {"flung at the bottom edge", {1000, 900, 0}, {{1000, 990}, {1000, 1075}}, {1000, 1079, 0}},
+      {"flung at the top edge", {1000, 150, 0}, {{1000, 60}, {1000, 3}}, {1000, 1, 0}},
+      {"flung at the left edge", {200, 500, 0}, {{110, 500}, {20, 500}}, {1, 500, 0}},
+      {"flung at the right edge", {1700, 500, 0}, {{1800, 500}, {1890, 500}}, {1919, 500, 0}},
+      {"flung aslant: cut on its path", {1000, 900, 0}, {{1040, 990}, {1080, 1059}}, {1080 + 40 * 20 / 69.f, 1079, 0}},
+      {"dragged to half a pixel from the edge", {100.5f, 500, 0}, {{50, 500}, {0, 500}}, {0.5f, 500, 0}},
+      {"dropped on another token", {600, 300, 0}, {{640, 300}, {680, 300}}, {720, 300, 0}},
+  };
+  int wholeGlide = -1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    game->clearStage();
+    ButtonsToken& token = tokenNamed("red");
+    tokenNamed("blue").position.set(680, 300, 0);
+    token.position = c.from;
+    const ofVec2f press(std::floor(c.from.x), c.from.y);
+    game->touchDown(static_cast<int>(press.x), static_cast<int>(press.y), 4);
+    ASSERT_TRUE(token.heldBy(4));
+    for (const ofVec2f& at : c.drag) game->touchMove(static_cast<int>(at.x), static_cast<int>(at.y), 4);
+    game->touchUp(static_cast<int>(c.drag.back().x), static_cast<int>(c.drag.back().y), 4);
+    int frames = 0;
+    ASSERT_TRUE(until([&] { return !token.moving() || (++frames, false); }));
+    EXPECT_NEAR(token.position.x, c.end.x, 0.01f);
+    EXPECT_NEAR(token.position.y, c.end.y, 0.01f);
+    EXPECT_TRUE(token.hitTest(static_cast<int>(c.end.x), static_cast<int>(c.end.y))) << "a finger takes it there";
+    if (wholeGlide < 0) wholeGlide = frames;
+    EXPECT_EQ(frames, wholeGlide) << "a glide cut at the edge lasts as long as a whole one";
+  }
+}
+
 TEST_F(ButtonsPieces, DropsJudgedAtTheTokensCentre) {
   useLayout(R"(<plates num="2"><plate x="500" y="300"/><plate x="1400" y="700"/></plates>)");
   layOut(twoPlates("red", "blue"));

@@ -190,6 +190,54 @@ TEST_F(RightPlaceItems, DropsOnNoPlaceAHiddenPlaceTheWrongPlaceAndTheRightOne) {
   EXPECT_TRUE(apple.touches().empty()) << "a placed item takes no touches";
 }
 
+// Let go at speed over no place, an item coasts on by twice its last step,
+// but not off the picture: the coast is cut on its path where the item's
+// centre comes within a pixel of the edge, and an item whose centre a drag
+// by its rim already took past the edge coasts no further out. Either way a
+// finger takes it again where it lies.
+TEST_F(RightPlaceItems, AnItemFlungAtTheEdgeCoastsOnlyToTheEdge) {
+  struct Case {
+    const char* what;
+    ofVec2f centre;             // where the item's centre starts
+    ofVec2f press;              // where the finger takes it
+    std::vector<ofVec2f> drag;  // the finger's points after the press
+    ofVec2f goalCentre;         // where the coast aims the centre
+  };
+  const Case cases[] = {
+      {"on the table: twice its last step", {960, 540}, {960, 540}, {{980, 540}, {1010, 530}}, {1070, 510}},
+      {"flung at the left edge", {300, 540}, {300, 540}, {{150, 540}, {60, 540}}, {1, 540}},
+      {"flung at the right edge", {1600, 540}, {1600, 540}, {{1770, 540}, {1860, 540}}, {1919, 540}},
+      {"flung at the top edge", {960, 300}, {960, 300}, {{960, 150}, {960, 60}}, {960, 1}},
+      {"flung at the bottom edge", {960, 800}, {960, 800}, {{960, 930}, {960, 1020}}, {960, 1079}},
+      {"flung aslant: cut on its path", {960, 800}, {960, 800}, {{990, 930}, {1020, 1020}}, {1020 + 60 * 59 / 180.f, 1079}},
+      {"dragged by its rim past the edge", {200, 540}, {260, 540}, {{100, 540}, {2, 540}}, {-58, 540}},
+  };
+  RightPlaceItem& apple = item("apple");  // 140 x 120, over no place along these lines
+  const ofVec2f half = apple.object()->getSize() * 0.5f;
+  int id = 10;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    putAt(apple, c.centre.x - half.x, c.centre.y - half.y);
+    ++id;
+    board.pressAt(static_cast<int>(c.press.x), static_cast<int>(c.press.y), id);
+    ASSERT_EQ(apple.touches().size(), 1u);
+    for (const ofVec2f& at : c.drag) board.dragAt(static_cast<int>(at.x), static_cast<int>(at.y), id);
+    board.releaseAt(static_cast<int>(c.drag.back().x), static_cast<int>(c.drag.back().y), id);
+    EXPECT_NEAR(apple.goal.x + half.x, c.goalCentre.x, 0.01f);
+    EXPECT_NEAR(apple.goal.y + half.y, c.goalCentre.y, 0.01f);
+    ASSERT_TRUE(until([&] { return !apple.moving(); }));
+    const ofVec3f centre = apple.centre();
+    if (c.goalCentre.x > 0) {
+      EXPECT_TRUE(centre.x > 0 && centre.x < 1920 && centre.y > 0 && centre.y < 1080) << centre;
+    }
+    const ofVec2f take = c.goalCentre.x > 0 ? ofVec2f(centre.x, centre.y) : c.drag.back();
+    board.pressAt(static_cast<int>(take.x), static_cast<int>(take.y), ++id);
+    EXPECT_EQ(apple.touches().size(), 1u) << "a finger takes it where it lies";
+    board.releaseAt(static_cast<int>(take.x), static_cast<int>(take.y), id);
+    ASSERT_TRUE(until([&] { return !apple.moving(); }));
+  }
+}
+
 TEST_F(RightPlaceItems, PlacesUnderAnItemLeanOutAndGrow) {
   ofxInteractiveObject* fruits = scene_->getObject("places", "fruits");  // upper left
   ofxInteractiveObject* toys = scene_->getObject("places", "toys");      // lower right
