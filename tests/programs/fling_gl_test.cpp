@@ -20,6 +20,7 @@
 #include "tests/programs/PointerPlayer.h"
 
 #include "games/shapes/buttons/Buttons.h"
+#include "robot_game/screen/Robby.h"
 #include "ofRandom.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +171,37 @@ const Row kRows[] = {
        return pieces;
      },
      [](Player& p) { p.waitFor("Buttons: play at rest"); }},
+    // The robot game: the robots on the first sample map (the map's own robot
+    // in the strip at the left), taken anywhere, on the board or off it.
+    {"robby",
+     [](Player& p) {
+       p.waitFor("Robby: main menu at rest");
+       p.tap({372, 245});
+       p.waitFor("Robby: map information at rest");
+       p.tap({1675, 965});
+       p.waitFor("Robby: game at rest");
+     },
+     [](Player& p) {
+       std::vector<Piece> pieces;
+       auto* robby = dynamic_cast<robot_game::Robby*>(&p.game());
+       if (robby == nullptr) return pieces;
+       for (const auto& robot : robby->robots()) {
+         std::ostringstream key;
+         key << "robot " << robot->getKind() << " " << static_cast<const void*>(robot.get());
+         // The scene's frame fills the window pixel for pixel. (A new robot's
+         // `position` is its rectangle's corner until it first moves.)
+         const ofVec3f centre = robot->getRect().getCenter();
+         pieces.push_back({key.str(), {centre.x, centre.y}, false});
+       }
+       return pieces;
+     },
+     // A robot's drag keeps the screen's controls at rest (the rest line
+     // stands); it has settled once no robot moves or eases onto a cell.
+     [](Player& p) {
+       auto* robby = dynamic_cast<robot_game::Robby*>(&p.game());
+       for (int i = 0; robby != nullptr && i < 6000 && !robby->fleet().isStill(); ++i) p.frames(1);
+       if (robby == nullptr || !robby->fleet().isStill()) p.fail("the robots did not come to rest");
+     }},
 };
 
 }  // namespace
