@@ -35,6 +35,16 @@ void writeStillColours(const particles_test::DataFolder& data) {
              "<point time=\"1\" x=\"0\" y=\"100\" z=\"200\"/></animationSeq3D>");
 }
 
+// The preset `file`: a point emitter burning at (300, 300) by itself.
+void writeBurningPreset(const particles_test::DataFolder& data, const std::string& file) {
+  particles_test::Emitter burning;
+  burning.shape = "<type>point</type><center_x>300</center_x><center_y>300</center_y>";
+  burning.types[0].number = 40;
+  burning.types[0].velocity = 2;
+  data.write("particles/presets/" + file,
+             particles_test::configXml({burning}, "<static_emitter x=\"300\" y=\"300\" id=\"0\"/>"));
+}
+
 class ParticlesDemoFramesGLTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -215,13 +225,7 @@ TEST_F(ParticlesDemoFramesGLTest, AStrokeAsksForFramesUntilItsParticlesAreGoneAn
 // into it (only a stroke leaves its particles there).
 TEST_F(ParticlesDemoFramesGLTest, SwitchingDrawModeOnStampsNothingOfThePresetsParticles) {
   particles_test::writeDemoFolder(data, 0);
-  // The first preset burns by itself at (300, 300).
-  particles_test::Emitter burning;
-  burning.shape = "<type>point</type><center_x>300</center_x><center_y>300</center_y>";
-  burning.types[0].number = 40;
-  burning.types[0].velocity = 2;
-  data.write("particles/presets/first.xml",
-             particles_test::configXml({burning}, "<static_emitter x=\"300\" y=\"300\" id=\"0\"/>"));
+  writeBurningPreset(data, "first.xml");
   load(0);
   for (int i = 0; i < 60; ++i) frame(i == 0);
   ASSERT_FALSE(demo->getParticles().empty());
@@ -249,13 +253,7 @@ TEST_F(ParticlesDemoFramesGLTest, SwitchingDrawModeOnStampsNothingOfThePresetsPa
 // static emitter burns, while a stroke's particles fly, and when they die.
 TEST_F(ParticlesDemoFramesGLTest, PartsAroundTheParticlesShowWhatWholeFramesShow) {
   particles_test::writeDemoFolder(data, 0);
-  // The "light.xml" preset: a point emitter burning at (300, 300) by itself.
-  particles_test::Emitter light;
-  light.shape = "<type>point</type><center_x>300</center_x><center_y>300</center_y>";
-  light.types[0].number = 40;
-  light.types[0].velocity = 2;
-  data.write("particles/presets/light.xml",
-             particles_test::configXml({light}, "<static_emitter x=\"300\" y=\"300\" id=\"0\"/>"));
+  writeBurningPreset(data, "light.xml");
   load(0);
   frame(true);
   ofInputState::get().mouseMovedTo(particles_test::buttonX(1), particles_test::buttonY());
