@@ -67,6 +67,10 @@ class ParamsMenu : public MenuCore {
   void draw();
   void mouseReleased(int x, int y);
   void mouseDragged(int x, int y);
+  // The pointer that drags the colour switch's knob no longer counts: the
+  // knob goes to its nearest stop, as at a release, and no button is
+  // clicked.
+  void letGo() { releaseSwitch(); }
   void keyPressed(int key);
   // A name box has the keyboard while the boxes show: its cursor blinks.
   bool cursorBlinks() const {

@@ -190,6 +190,32 @@ void BoardGameOverlays::mouseReleased(int x, int y, int button, bool inGame, boo
   }
 }
 
+uint64_t BoardGameOverlays::inputScreen() const {
+  uint64_t code = 0;
+  auto put = [&code](int value) { code = code * 8 + static_cast<uint64_t>(value & 7); };
+  for (const MenuCore* menu : std::initializer_list<const MenuCore*>{
+           &startMenu_, &playerMenu_, &paramsMenu_, &dialog_, &gameMenuLeft_, &gameMenuRight_, &historyMenuLeft_,
+           &historyMenuRight_}) {
+    put(menu->getState());
+  }
+  auto chooser = [&put](const auto* lessons) {
+    if (lessons == nullptr) return;
+    put(lessons->state);
+    put(lessons->lesson != nullptr);
+    put(lessons->tape.state);
+    put(lessons->tape.leaving());
+  };
+  chooser(learnChess_.get());
+  chooser(learnCheckers_.get());
+  return code;
+}
+
+void BoardGameOverlays::letGoOfPointers() {
+  paramsMenu_.letGo();
+  if (learnChess_) learnChess_->letGo();
+  if (learnCheckers_) learnCheckers_->letGo();
+}
+
 bool BoardGameOverlays::bothGameMenusHidden() const {
   return gameMenuLeft_.getState() == MENU_HIDDEN && gameMenuRight_.getState() == MENU_HIDDEN;
 }

@@ -21,6 +21,7 @@
 #include "ofEvent.h"
 #include "ofRectangle.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -78,6 +79,16 @@ class BoardGameOverlays {
   void mousePressed(int x, int y, int button, bool over, bool twoPlayers);
   void mouseDragged(int x, int y, int button, bool over, bool twoPlayers);
   void mouseReleased(int x, int y, int button, bool inGame, bool playing, bool over, bool twoPlayers);
+
+  // What takes touches now, as one number: the states of the start, player
+  // and parameters menus, of the dialog, of the lesson chooser (whether a
+  // lesson runs, the tape's state and whether it leaves), of each game menu
+  // and history panel. It changes whenever one of them gives way to another
+  // (or starts to), never while a finger drags on one of them.
+  uint64_t inputScreen() const;
+  // The pointers down now belong to another screen: the parts that follow
+  // a held pointer (the colour switch, the lesson tape) let go of it.
+  void letGoOfPointers();
 
   bool bothGameMenusHidden() const;
   bool bothHistoryMenusHidden() const;

@@ -58,9 +58,19 @@ bool BoardGameScreen::finishLoading() {
 void BoardGameScreen::updateGame() {
   if (updatedWhileLoading_) {
     updatedWhileLoading_ = false;
-    return;
+  } else {
+    session_.update();
   }
-  session_.update();
+  noteInputScreen();
+}
+
+void BoardGameScreen::noteInputScreen() {
+  const uint64_t now = session_.inputScreen();
+  if (inputScreen_ == now) return;
+  inputScreen_ = now;
+  forgetHeldPointers();
+  acting_.reset();
+  session_.letGoOfPointers();
 }
 
 bool BoardGameScreen::gameMoving() const {
@@ -254,12 +264,14 @@ void BoardGameScreen::onPress(const tesmira::ScreenPointer& pointer) {
   const int button = buttonOf(pointer);
   if (button == 0 && session_.canBoardPress()) session_.boardPress(pickAt(pointer.position));
   session_.mousePressed(pointer.x(), pointer.y(), button);
+  noteInputScreen();
 }
 
 void BoardGameScreen::onDrag(const tesmira::ScreenPointer& pointer) {
   requestDraw();
   if (!acts(pointer)) return;
   session_.mouseDragged(pointer.x(), pointer.y(), buttonOf(pointer));
+  noteInputScreen();
 }
 
 void BoardGameScreen::onRelease(const tesmira::ScreenPointer& pointer) {
@@ -267,6 +279,7 @@ void BoardGameScreen::onRelease(const tesmira::ScreenPointer& pointer) {
   if (!acts(pointer)) return;
   acting_.reset();
   session_.mouseReleased(pointer.x(), pointer.y(), buttonOf(pointer));
+  noteInputScreen();
 }
 
 }  // namespace boardgames

@@ -51,7 +51,12 @@
 // nothing, as the window's one pointer did). A press of it, as button 0,
 // first picks the board when the session takes a board press now; every
 // press, drag and release then goes to the session at the whole native pixel
-// (a touch as button 0).
+// (a touch as button 0). A pointer belongs to the screen it pressed: when
+// what takes touches changes (BoardGameSession::inputScreen, looked at after
+// each update and each input) the pointers down stop being the game's (the
+// base forgets them, no pointer acts any more, the session's parts let go of
+// them), so a slow press on a menu that gives way acts on nothing that
+// came; the next press acts as always.
 //
 // Destruction: a running search is waited for before anything else goes;
 // then the renderer's programmes, then the session (its dialog thread first,
@@ -131,6 +136,8 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
   void drawBlackout();
   // Whether the pointer is the one that acts (see Input above).
   bool acts(const tesmira::ScreenPointer& pointer) const;
+  // Lets go of the pointers down when what takes touches has changed.
+  void noteInputScreen();
   static int buttonOf(const tesmira::ScreenPointer& pointer);
 
   BoardGameSession session_;
@@ -142,6 +149,8 @@ class BoardGameScreen : public tesmira::SceneGameScreen {
     int id;
   };
   std::optional<PointerId> acting_;
+  // BoardGameSession::inputScreen at the last look (none before the game).
+  std::optional<uint64_t> inputScreen_;
   PictureValues drawnValues_;
   // Those of the last draw without the running lesson's tutor layer.
   const ofxInteractiveLayer* drawnTutorLayer_ = nullptr;

@@ -352,6 +352,13 @@ void BoardGameSession::mouseReleased(int x, int y, int button) {
                            s.flow.is(BoardGameState::GameOver), s.twoPlayers());
 }
 
+uint64_t BoardGameSession::inputScreen() const {
+  const Impl& s = *impl_;
+  return s.overlays.inputScreen() * 4 + static_cast<uint64_t>(s.flow.state());
+}
+
+void BoardGameSession::letGoOfPointers() { impl_->overlays.letGoOfPointers(); }
+
 bool BoardGameSession::canBoardPress() const { return impl_->canBoardPress(); }
 void BoardGameSession::boardPress(const PickResult& hit) { impl_->boardPress(hit); }
 void BoardGameSession::onMenuEvent(std::string& word) { impl_->onWord(word); }

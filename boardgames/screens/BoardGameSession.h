@@ -61,6 +61,7 @@
 #include "boardgames/scene3d/BoardScene.h"
 #include "ofRectangle.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -219,6 +220,13 @@ class BoardGameSession {
   void mousePressed(int x, int y, int button);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button);
+  // What takes touches now, as one number that changes whenever a screen
+  // gives way to another (the flow's state and the menus', the dialog's and
+  // the lesson chooser's: BoardGameOverlays::inputScreen).
+  uint64_t inputScreen() const;
+  // The pointers down now belong to another screen: what follows a held
+  // pointer lets go of it (BoardGameOverlays::letGoOfPointers).
+  void letGoOfPointers();
   // Whether a board press may be taken now: ready, dialog hidden, a game
   // running, both game menus hidden, no computer move pending, no piece
   // moving, the view not turning (checkers: no piece moved in the previous

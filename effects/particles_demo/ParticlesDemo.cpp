@@ -249,6 +249,7 @@ void ParticlesDemo::keyPressed(int key) { std::cout << "key = " << key << std::e
 // pointer jumps to the finger and presses in the same frame, before any
 // update has seen it there.
 void ParticlesDemo::mousePressed(int x, int y, int button) {
+  pressedButtons.insert(button);
   overButton = hitsButton(x, y);
   if (overButton) return;
   ofxParticlesSystem::mousePressed(x, y, button);
@@ -256,15 +257,18 @@ void ParticlesDemo::mousePressed(int x, int y, int button) {
 }
 
 void ParticlesDemo::mouseDragged(int x, int y, int button) {
+  if (pressedButtons.count(button) == 0) return;
   overButton = hitsButton(x, y);
   if (!overButton) ofxParticlesSystem::mouseDragged(x, y, button);
 }
 
 void ParticlesDemo::mouseReleased(int x, int y, int button) {
+  if (pressedButtons.erase(button) == 0) return;
   ofxParticlesSystem::mouseReleased(x, y, button);
+  const bool strokeEnded = stroking;
   stroking = false;
   pressButton(x, y);
-  if (drawMode) stampStroke();
+  if (drawMode && strokeEnded) stampStroke();
 }
 
 void ParticlesDemo::stampStroke() {

@@ -11,7 +11,11 @@
 // button is lit exactly while draw mode is on ("draw_mode" gives the start).
 // A press or drag is over a button or not by its own position, not by where
 // the last update saw the pointer: a touch screen's pointer jumps onto the
-// canvas and presses there in one frame.
+// canvas and presses there in one frame. A mouse button belongs to the
+// screen it pressed: the drags and the release of one pressed before the
+// demo began (on the menu that started it) do nothing here. A release
+// stamps only the stroke it ends: a tap that switches draw mode on leaves
+// the new canvas blank.
 //
 // The panel file (root "particlesDemo"): "draw_mode" (non-zero starts in draw
 // mode) and N x "button" with attributes "posX", "posY" (percent of the
@@ -49,6 +53,7 @@
 // exists, the user is asked before it is replaced. Cancel changes nothing.
 
 #include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -128,7 +133,8 @@ class ParticlesDemo : public ofxParticlesSystem {
   ofFbo canvas;
   ofFbo liveLayer;
   bool drawMode = false;
-  bool stroking = false;  // a mouse stroke off the panel is held
+  bool stroking = false;         // a mouse stroke off the panel is held
+  std::set<int> pressedButtons;  // mouse buttons whose press the demo took
   std::string preset;
   // The whole window changes at the next draw (a preset, mode or canvas
   // change); cleared by draw().

@@ -92,6 +92,9 @@ class LessonChooser {
   void mousePressed(int x, int y, int button);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button);
+  // The pointers down now belong to another screen: the tape lets go of
+  // its finger.
+  void letGo() { tape.letGo(); }
 
   ofEvent<std::string> menuEvent;
   int lessonRunning = 0;

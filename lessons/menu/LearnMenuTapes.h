@@ -53,6 +53,9 @@ class LearnMenuTapes {
   void mousePressed(int x, int y, int button);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button, bool ignore);
+  // The finger on the strip no longer counts: the strip eases back to its
+  // page, chooses nothing, and takes the next press.
+  void letGo() { touches.clear(); }
   void show();
   void hide();
   // Click animations of the cards (and shown arrows) under the point.

@@ -33,6 +33,12 @@ class BotDrag {
   // The touch `id` lifted at `at`: the robot follows it there and it lets
   // go. False when `id` did not hold the robot.
   bool release(int id, const ofVec2f& at, ofRectangle& rect, ofVec2f& centre);
+  // Every holding touch stops holding the robot, which stays where it was
+  // last followed (its touches now belong to another screen).
+  void letGo() {
+    touches_.clear();
+    previous_.clear();
+  }
   // Where the robot stood when the first holding touch took it.
   const ofVec2f& pickupPosition() const { return pickup_; }
 

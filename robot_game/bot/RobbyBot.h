@@ -110,6 +110,9 @@ class RobbyBot {
   bool hasTouch(int id) const { return drag_.holds(id); }
   // Whether a touch holds the robot.
   bool isHeld() const { return drag_.held(); }
+  // No touch holds it any more: it lies where it was dragged to, as if let
+  // go there (no button under the touch is pressed).
+  void letGo() { drag_.letGo(); }
   // Where the first holding touch picked it up.
   const ofVec2f& pickupPosition() const { return drag_.pickupPosition(); }
   // Slides back to where the first holding touch picked it up.

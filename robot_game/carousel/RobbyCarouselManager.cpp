@@ -133,6 +133,12 @@ void RobbyCarouselManager::mouseDragged(int x, int y, int) {
   lastPoint.set(x, y);
 }
 
+void RobbyCarouselManager::letGo() {
+  pressed = false;
+  layoutDirty = true;
+  dragDelta.set(0, 0);
+}
+
 void RobbyCarouselManager::mouseReleased(int x, int y, int) {
   if (state == 2) return;
   if (!inView(x, y)) {

@@ -54,6 +54,9 @@ class RobbyCarouselManager : public carousel_core::CarouselCore<RobbyTile> {
   void mousePressed(int x, int y, int button);
   void mouseDragged(int x, int y, int button);
   void mouseReleased(int x, int y, int button);
+  // A press or drag ends without a release: no tile is chosen, the strip
+  // settles as after a drag.
+  void letGo();
   // The steps of this update (stepsThisUpdate), each one step of the strip.
   void update();
   void draw();

@@ -154,6 +154,11 @@ void RobbyMainMenu::touchUp(int x, int y, int id) {
   RobbyCarouselManager::getInstance().mouseReleased(x, y, kCarouselButton);
 }
 
+void RobbyMainMenu::letGo() {
+  if (!touches.empty()) RobbyCarouselManager::getInstance().letGo();
+  RobbyMenuBase::letGo();
+}
+
 void RobbyMainMenu::clickButtonAt(int x, int y) {
   for (ofxInteractiveObject* o : RobbyMenuBase::clickButtonAt(x, y)) {
     if (o->getName() == "button_sound") {

@@ -31,6 +31,8 @@ class RobbyMainMenu : public RobbyMenuBase {
   void touchDown(int x, int y, int id);
   void touchMoved(int x, int y, int id);
   void touchUp(int x, int y, int id);
+  // Also ends the carousel's drag by the held finger, choosing no tile.
+  void letGo() override;
   void clickButtonAt(int x, int y);
   // Nothing moves or fades: drawing again shows the same picture.
   bool isAtRest() const;

@@ -54,6 +54,9 @@ class RobbyMenuBase {
   // True when the id was the held one.
   bool releaseTouch(int id);
   bool holds(int id) const { return touches.count(id) != 0; }
+  // The held finger no longer counts (it belongs to another screen now):
+  // nothing it does reaches the menu, and the next finger down is taken.
+  virtual void letGo() { touches.clear(); }
 
   // The shared tap rule; `accept` adds the menu's own condition. Returns the
   // objects whose click pulse started.

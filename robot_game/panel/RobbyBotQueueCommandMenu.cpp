@@ -300,6 +300,13 @@ void RobbyBotQueueCommandMenu::touchUp(int, int, int id) {
   selectedIcon = -1;
 }
 
+void RobbyBotQueueCommandMenu::letGo() {
+  touches.clear();
+  if (selectedIcon >= 0 && selectedIcon < static_cast<int>(icons.size())) {
+    icons[static_cast<size_t>(selectedIcon)].dragging = false;
+  }
+}
+
 void RobbyBotQueueCommandMenu::clear() {
   if (!robot || robot->state != RobbyBot::STATE_IDLE) return;
   for (HistoryIcon& icon : icons) {

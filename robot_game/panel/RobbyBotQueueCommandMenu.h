@@ -72,6 +72,10 @@ class RobbyBotQueueCommandMenu {
   void selectIcon(int x, int y, int id);
   void replaceIcon(int x, int y, int id);
   void touchUp(int x, int y, int id);
+  // The panel's touch no longer counts: an icon it dragged slides back to
+  // its place (none is deleted) and the next touch down on the panel is
+  // taken.
+  void letGo();
   // The pad's clear button: fades the icons and empties an idle robot's
   // program, whose next run starts where it stands.
   void clear();

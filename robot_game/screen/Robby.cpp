@@ -124,6 +124,7 @@ bool Robby::finishLoading() {
   listen(instructionMenu_.closeEvent, this, &Robby::onMenuClosed);
   setControlsVisible(false, false);
   mainMenu_.show();
+  inputScreen_ = inputScreen();
   return true;
 }
 
@@ -150,6 +151,7 @@ void Robby::updateGame() {
   const bool moving = !sceneAtRest() || controlsMoving() || (state_ == STATE_GAME && !gameAtRest());
   if (state_ != stateBefore || (movedBefore_ && !moving)) requestDraw();
   movedBefore_ = moving;
+  noteInputScreen();
 }
 
 bool Robby::layerSettled(const std::string& name) const {
@@ -296,6 +298,37 @@ void Robby::route(Touch phase, int x, int y, int id) {
   routeMenu(mainMenu_, state_ == STATE_MAIN_MENU, phase, x, y, id);
   routeMenu(infoMapMenu_, state_ == STATE_INFO, phase, x, y, id);
   routeMenu(instructionMenu_, state_ == STATE_INSTRUCTION, phase, x, y, id);
+  noteInputScreen();
+}
+
+// The state's menu, or in the game the board, the in-game menu or the tape
+// (open or on its way).
+int Robby::inputScreen() const {
+  enum { kBoard, kGameMenu, kTape };
+  int part = kBoard;
+  if (state_ == STATE_GAME && gameMenu_.open) {
+    part = kGameMenu;
+  } else if (state_ == STATE_GAME && addRobotMenu_.state != 1) {
+    part = kTape;
+  }
+  return state_ * 3 + part;
+}
+
+void Robby::noteInputScreen() {
+  const int now = inputScreen();
+  if (now == inputScreen_) return;
+  inputScreen_ = now;
+  letGoOfFingers();
+}
+
+void Robby::letGoOfFingers() {
+  forgetHeldPointers();
+  fleet_.letGo();
+  queuePanel_.letGo();
+  for (RobbyMenuBase* menu : std::initializer_list<RobbyMenuBase*>{&gameMenu_, &addRobotMenu_, &mainMenu_,
+                                                                   &infoMapMenu_, &instructionMenu_}) {
+    menu->letGo();
+  }
 }
 
 // The board (robots, panel, pad) takes touches while the tape is closed and

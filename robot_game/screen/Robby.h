@@ -14,6 +14,13 @@
 // selected robot with the pad and run the program (see RobbyFleet and
 // RobbyPad for the rules).
 //
+// A finger belongs to what it pressed: whenever what takes touches changes
+// (the state's menu; in the game the board, the robot tape or the in-game
+// menu) while fingers are down, they stop being the game's (the screen
+// forgets them, the robots, the panel and the menus let go of them), so
+// none of their moves and not their release act on what came; the next
+// touch acts as always.
+//
 // A frame is drawn only when something in it changes: a layer the state
 // shows, a menu sliding or pulsing, the carousel, and in the game the robots
 // (walking, turning, held, a program running), the panel, the markers and
@@ -116,6 +123,11 @@ class Robby : public tesmira::SceneGameScreen {
  private:
   enum class Touch { Down, Moved, Up };
   void route(Touch phase, int x, int y, int id);
+  // What takes touches now (see the header); when it has changed since the
+  // last look, every finger down is let go of.
+  int inputScreen() const;
+  void noteInputScreen();
+  void letGoOfFingers();
   void routeGame(Touch phase, int x, int y, int id);
   template <class Menu>
   static void routeMenu(Menu& menu, bool owns, Touch phase, int x, int y, int id);
@@ -136,6 +148,7 @@ class Robby : public tesmira::SceneGameScreen {
   ScreenState previousState_ = STATE_TRANSITION;
   bool fromMainMenu_ = false;
   bool movedBefore_ = false;  // something moved in the update before
+  int inputScreen_ = -1;      // inputScreen() at the last look
   RobbyMap map_;
   RobbyMapMarkers mapMarkers_;
   RobbyBotQueueCommandMenu queuePanel_;

@@ -249,6 +249,10 @@ void RobbyFleet::release(int x, int y, int id) {
   for (size_t i = robots_.size(); i-- > 0;) robots_[i]->onTouch(x, y, id, true);
 }
 
+void RobbyFleet::letGo() {
+  for (auto& robot : robots_) robot->letGo();
+}
+
 // ---- selection ----------------------------------------------------------------
 
 void RobbyFleet::select(RobbyBot* robot) {

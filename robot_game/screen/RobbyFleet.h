@@ -68,6 +68,8 @@ class RobbyFleet {
   void press(int x, int y, int id);
   void drag(int x, int y, int id);
   void release(int x, int y, int id);
+  // Every robot is let go by the touches that hold it (RobbyBot::letGo).
+  void letGo();
 
   // The switch buttons: the next (or previous) number, or all robots.
   void switchSelection(bool next);

@@ -73,8 +73,9 @@ class PaintEffectTest : public ::testing::Test {
     return {int(button->getPosition().x + button->getSize().x / 2),
             int(button->getPosition().y + button->getSize().y / 2)};
   }
-  // A tap: the game acts on the release of a press it took.
-  void release(PaintEffect& effect, ofxInteractiveObject* button) {
+  // A tap on the button: it acts at the release (of a press the screen
+  // took: a release alone acts on nothing).
+  void tap(PaintEffect& effect, ofxInteractiveObject* button) {
     auto [x, y] = middle(button);
     effect.mousePressed(x, y, 0);
     effect.mouseReleased(x, y, 0);
@@ -107,7 +108,7 @@ TEST_F(PaintEffectTest, StartsWithShowPauseAndFliesTheButtonsIn) {
 
   // Releases on a button do nothing while the entrances run.
   const unsigned first = effect->getCurrent();
-  release(*effect, effect->getNextButton());
+  tap(*effect, effect->getNextButton());
   EXPECT_EQ(effect->getPressedButton(), nullptr);
   untilButtonsShown(*effect);
   EXPECT_EQ(effect->getPrevButton()->getPosition(), ofVec3f(40, 880, 0));
@@ -125,7 +126,7 @@ TEST_F(PaintEffectTest, NextAndPrevWrapAndClicksBlockPresses) {
   } steps[] = {{true, 1}, {true, 2}, {true, 0}, {false, 2}, {false, 1}, {false, 0}, {false, 2}};
   for (const Step& s : steps) {
     ofxInteractiveObject* button = s.next ? effect->getNextButton() : effect->getPrevButton();
-    release(*effect, button);
+    tap(*effect, button);
     EXPECT_EQ(effect->getCurrent(), s.expected);
     EXPECT_EQ(effect->getPressedButton(), button);
     // Only the picture on show holds its images.
@@ -136,7 +137,7 @@ TEST_F(PaintEffectTest, NextAndPrevWrapAndClicksBlockPresses) {
       EXPECT_EQ(picture.bottom.isAllocated(), i == s.expected) << i;
     }
     // A second release during the click animation is ignored.
-    release(*effect, button);
+    tap(*effect, button);
     EXPECT_EQ(effect->getCurrent(), s.expected);
     // The click scales the button and ends.
     bool scaled = false;
@@ -147,7 +148,7 @@ TEST_F(PaintEffectTest, NextAndPrevWrapAndClicksBlockPresses) {
     EXPECT_TRUE(scaled);
     EXPECT_EQ(effect->getPressedButton(), nullptr);
   }
-  // A tap beside the buttons does nothing.
+  // A tap beside the buttons presses none.
   effect->mousePressed(960, 540, 0);
   effect->mouseReleased(960, 540, 0);
   EXPECT_EQ(effect->getPressedButton(), nullptr);
@@ -157,12 +158,12 @@ TEST_F(PaintEffectTest, OnePictureOnlyAnimatesAndNoPictureStillRuns) {
   for (int pictures : {1, 0}) {
     auto effect = make(pictures);
     untilButtonsShown(*effect);
-    release(*effect, effect->getNextButton());
+    tap(*effect, effect->getNextButton());
     EXPECT_EQ(effect->getCurrent(), 0u) << pictures;
     EXPECT_EQ(effect->getPressedButton(), effect->getNextButton()) << pictures;
     EXPECT_EQ(effect->getCurrentPicture() != nullptr, pictures == 1);
     for (int i = 0; i < 100 && effect->getPressedButton() != nullptr; ++i) frame(*effect);
-    release(*effect, effect->getPrevButton());
+    tap(*effect, effect->getPrevButton());
     EXPECT_EQ(effect->getPressedButton(), effect->getPrevButton()) << pictures;
     effect->draw();  // headless: draws nothing, fails on nothing
   }
@@ -218,7 +219,7 @@ TEST_F(PaintEffectTest, DrawsWhileAStrokeClosesThenNothingUntilTheNextTouch) {
   EXPECT_LE(drawn, 253);
   EXPECT_EQ(effect->reportedRest(), "picture");  // closed again: said once more
   // A step to the next picture clears the mask: one frame shows it.
-  release(*effect, effect->getNextButton());
+  tap(*effect, effect->getNextButton());
   EXPECT_TRUE(effect->needsDraw());
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +33,16 @@ void writeStillColours(const particles_test::DataFolder& data) {
   data.write("particles/animations.xml",
              "<animationSeq3D name=\"colorButtonAnimation\" repeat=\"0\"><point time=\"0\" x=\"0\" y=\"200\" z=\"0\"/>"
              "<point time=\"1\" x=\"0\" y=\"100\" z=\"200\"/></animationSeq3D>");
+}
+
+// The preset `file`: a point emitter burning at (300, 300) by itself.
+void writeBurningPreset(const particles_test::DataFolder& data, const std::string& file) {
+  particles_test::Emitter burning;
+  burning.shape = "<type>point</type><center_x>300</center_x><center_y>300</center_y>";
+  burning.types[0].number = 40;
+  burning.types[0].velocity = 2;
+  data.write("particles/presets/" + file,
+             particles_test::configXml({burning}, "<static_emitter x=\"300\" y=\"300\" id=\"0\"/>"));
 }
 
 class ParticlesDemoFramesGLTest : public ::testing::Test {
@@ -209,18 +220,40 @@ TEST_F(ParticlesDemoFramesGLTest, AStrokeAsksForFramesUntilItsParticlesAreGoneAn
   EXPECT_GT(lit, 40);
 }
 
+// The drawing screen comes with a blank canvas: the tap on the draw mode
+// button, pressed while the presets' particles burn, stamps none of them
+// into it (only a stroke leaves its particles there).
+TEST_F(ParticlesDemoFramesGLTest, SwitchingDrawModeOnStampsNothingOfThePresetsParticles) {
+  particles_test::writeDemoFolder(data, 0);
+  writeBurningPreset(data, "first.xml");
+  load(0);
+  for (int i = 0; i < 60; ++i) frame(i == 0);
+  ASSERT_FALSE(demo->getParticles().empty());
+  ofInputState::get().mouseMovedTo(particles_test::buttonX(3), particles_test::buttonY());
+  frame(true);
+  demo->mousePressed(particles_test::buttonX(3), particles_test::buttonY(), 0);
+  demo->mouseReleased(particles_test::buttonX(3), particles_test::buttonY(), 0);
+  ofInputState::get().mouseMovedTo(1500, 900);
+  ASSERT_TRUE(demo->isDrawMode());
+  frame(true);
+  ofPixels canvas;
+  demo->getCanvas().readToPixels(canvas);
+  int lit = 0;
+  for (int y = 200; y <= 400; y += 4) {
+    for (int x = 200; x <= 400; x += 4) {
+      const ofColor c = canvas.getColor(x, y);
+      lit += std::max({c.r, c.g, c.b}) > 40 ? 1 : 0;
+    }
+  }
+  EXPECT_EQ(lit, 0) << "the presets' particles were stamped into the new drawing";
+}
+
 // Outside draw mode the live particles are drawn in parts around them; the
 // window drawn that way shows every frame as a whole frame would, while a
 // static emitter burns, while a stroke's particles fly, and when they die.
 TEST_F(ParticlesDemoFramesGLTest, PartsAroundTheParticlesShowWhatWholeFramesShow) {
   particles_test::writeDemoFolder(data, 0);
-  // The "light.xml" preset: a point emitter burning at (300, 300) by itself.
-  particles_test::Emitter light;
-  light.shape = "<type>point</type><center_x>300</center_x><center_y>300</center_y>";
-  light.types[0].number = 40;
-  light.types[0].velocity = 2;
-  data.write("particles/presets/light.xml",
-             particles_test::configXml({light}, "<static_emitter x=\"300\" y=\"300\" id=\"0\"/>"));
+  writeBurningPreset(data, "light.xml");
   load(0);
   frame(true);
   ofInputState::get().mouseMovedTo(particles_test::buttonX(1), particles_test::buttonY());

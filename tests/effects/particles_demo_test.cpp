@@ -199,6 +199,36 @@ TEST_F(ParticlesDemoTest, APressInTheFrameThePointerJumpedCountsWhereItPressed) 
   }
 }
 
+// A pointer belongs to the screen it pressed: a mouse button pressed before
+// the demo began (on the menu that started it) and let go over the demo's
+// panel or its canvas presses no button and paints nothing, dragged or not;
+// the next tap acts as always.
+TEST_F(ParticlesDemoTest, AReleaseWhosePressTheDemoNeverTookDoesNothing) {
+  struct Case {
+    const char* what;
+    int x, y;
+    bool dragged;
+  };
+  for (const Case& c : {Case{"over a preset's button", buttonX(1), buttonY(), false},
+                        Case{"over the draw mode button", buttonX(3), buttonY(), false},
+                        Case{"dragged across the canvas onto a preset's button", buttonX(2), buttonY(), true}}) {
+    SCOPED_TRACE(c.what);
+    load();
+    frame();  // the first update lays the panel out
+    if (c.dragged) {
+      for (int x = 900; x >= c.x; x -= 100) demo->mouseDragged(x, 700, 0);
+      EXPECT_FALSE(hasMouseEmitter());
+    }
+    ofInputState::get().mouseMovedTo(c.x, c.y);
+    frame();
+    demo->mouseReleased(c.x, c.y, 0);
+    EXPECT_EQ(demo->getPreset(), "first.xml");
+    EXPECT_FALSE(demo->isDrawMode());
+    tap(c.x, c.y);
+    EXPECT_TRUE(demo->getPreset() != "first.xml" || demo->isDrawMode()) << "the next tap did not act";
+  }
+}
+
 // The "drawmode" button shows draw mode from the start, as "draw_mode" sets
 // it, and every tap switches both together.
 TEST_F(ParticlesDemoTest, DrawModeButtonIsLitExactlyInDrawMode) {

@@ -159,6 +159,7 @@ TEST_F(ParticlesGLTest, AStrokeStaysInTheCanvasAlongItsWholeWayUntilClear) {
   // "clear" blackens the canvas.
   ofInputState::get().mouseMovedTo(particles_test::buttonX(4), particles_test::buttonY());
   frame();
+  demo.mousePressed(particles_test::buttonX(4), particles_test::buttonY(), 0);
   demo.mouseReleased(particles_test::buttonX(4), particles_test::buttonY(), 0);
   demo.getCanvas().readToPixels(pixels);
   for (int x : {320, 900, 1480}) EXPECT_FALSE(litNear(x, y)) << x;

@@ -19,11 +19,14 @@
 #include "tests/programs/GameRunFixture.h"
 #include "tests/programs/PointerPlayer.h"
 
+#include "boardgames/screens/BoardGameScreen.h"
 #include "games/pictures/construction_set/ConstructionSet.h"
 #include "games/pictures/puzzles/Puzzles.h"
 #include "games/shapes/amusing_shapes/AmusingShapes.h"
 #include "games/shapes/buttons/Buttons.h"
 #include "games/shapes/right_place/RightPlace.h"
+#include "lessons/menu/LearnMenu.h"
+#include "robot_game/screen/Robby.h"
 #include "ofRandom.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -155,6 +158,61 @@ class Fling : public game_run::GameRunFixture, public ::testing::WithParamInterf
 
 namespace {
 
+// The board games' lessons: the board's own pieces move by taps, a
+// lesson's by drags. The first lesson of the game (the board and its
+// cells), from the start menu through the lesson tape to its third stage,
+// where bugs and butterflies beside the board are dragged onto the cells of
+// their colour; one let go anywhere else goes back beside the board.
+// (tools/boardgames/BoardMenuContent.cpp and tools/lessons/LessonContent.cpp
+// place the buttons.)
+lessons::LessonBase* runningLesson(Player& p) {
+  auto* screen = dynamic_cast<boardgames::BoardGameScreen*>(&p.game());
+  if (screen == nullptr) return nullptr;
+  if (lessons::LearnMenu* chess = screen->session().chessLearnMenu()) return chess->lesson.get();
+  lessons::LearnMenuCheckers* checkers = screen->session().checkersLearnMenu();
+  return checkers != nullptr ? checkers->lesson.get() : nullptr;
+}
+
+void toTheLessonsDrags(Player& p, const std::string& folder, Point firstCard) {
+  p.waitFor(folder + ": start menu at rest");
+  p.tap({540, 520});
+  p.waitFor(folder + ": learn menu at rest");
+  p.tap(firstCard);
+  p.waitFor("lesson: controls take input");
+  for (int stage = 1; stage <= 2; ++stage) {
+    // On to the next stage: by the small "next" control, or by the big one
+    // of the stage's end panel once that has come (the small ones wait
+    // then), each once it takes a touch.
+    lessons::LessonBase* lesson = runningLesson(p);
+    for (int i = 0; i < 6000 && lesson != nullptr && !(lesson->controlsTakeInput() && lesson->basePlayer.getAnimations().empty()); ++i) {
+      p.frames(1);
+    }
+    const bool panel = lesson != nullptr && lesson->endPanelOpen;
+    p.tap(panel ? Point(1180, 540) : Point(150, 425));
+    p.waitFor(panel ? "hide_end_task" : "next_stage_btn_click");
+  }
+  p.waitFor("stage 2 setuped");
+}
+
+std::vector<Piece> lessonPieces(Player& p) {
+  std::vector<Piece> pieces;
+  lessons::LessonBase* lesson = runningLesson(p);
+  if (lesson == nullptr || !lesson->board) return pieces;
+  const lessons::LearnBoard& board = *lesson->board;
+  for (const lessons::LessonPiece* piece : lesson->pieces) {
+    if (piece->isHidden()) continue;
+    const bool onBoard =
+        std::find(board.boardPieces.begin(), board.boardPieces.end(), piece) != board.boardPieces.end();
+    std::ostringstream key;
+    key << "lesson piece " << static_cast<const void*>(piece);
+    // A piece is drawn centred in its cell, and taken anywhere in it.
+    pieces.push_back({key.str(),
+                      {board.x + (piece->column + 0.5f) * board.cellWidth, board.y + (piece->row + 0.5f) * board.cellHeight},
+                      onBoard});
+  }
+  return pieces;
+}
+
 const Row kRows[] = {
     {"buttons",
      [](Player& p) {
@@ -268,6 +326,43 @@ const Row kRows[] = {
        return pieces;
      },
      [](Player& p) { p.waitFor("Puzzles: game at rest"); }},
+    // The robot game: the robots on the first sample map (the map's own robot
+    // in the strip at the left), taken anywhere, on the board or off it.
+    {"robby",
+     [](Player& p) {
+       p.waitFor("Robby: main menu at rest");
+       p.tap({372, 245});
+       p.waitFor("Robby: map information at rest");
+       p.tap({1675, 965});
+       p.waitFor("Robby: game at rest");
+     },
+     [](Player& p) {
+       std::vector<Piece> pieces;
+       auto* robby = dynamic_cast<robot_game::Robby*>(&p.game());
+       if (robby == nullptr) return pieces;
+       for (const auto& robot : robby->robots()) {
+         std::ostringstream key;
+         key << "robot " << robot->getKind() << " " << static_cast<const void*>(robot.get());
+         // The scene's frame fills the window pixel for pixel. (A new robot's
+         // `position` is its rectangle's corner until it first moves.)
+         const ofVec3f centre = robot->getRect().getCenter();
+         pieces.push_back({key.str(), {centre.x, centre.y}, false});
+       }
+       return pieces;
+     },
+     // A robot's drag keeps the screen's controls at rest (the rest line
+     // stands); it has settled once no robot moves or eases onto a cell.
+     [](Player& p) {
+       auto* robby = dynamic_cast<robot_game::Robby*>(&p.game());
+       for (int i = 0; robby != nullptr && i < 6000 && !robby->fleet().isStill(); ++i) p.frames(1);
+       if (robby == nullptr || !robby->fleet().isStill()) p.fail("the robots did not come to rest");
+     }},
+    // A lesson's piece lands on a cell or goes back beside the board at its
+    // release: nothing to wait for.
+    {"chess", [](Player& p) { toTheLessonsDrags(p, "Chess", {310, 315}); }, lessonPieces,
+     [](Player& p) { p.frames(5); }},
+    {"checkers", [](Player& p) { toTheLessonsDrags(p, "Checkers", {510, 515}); }, lessonPieces,
+     [](Player& p) { p.frames(5); }},
 };
 
 }  // namespace

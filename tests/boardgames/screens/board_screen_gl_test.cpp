@@ -184,9 +184,9 @@ TEST_F(BoardScreenGl, AResizeRefitsTheAreaAndInputIsMappedThroughIt) {
   EXPECT_EQ(screen.toNative(320 + 960, 520), ofVec2f(960, 520));
   EXPECT_EQ(screen.renderer().viewportWidth(), 2560);
   // The start menu's play button (780..1140 x 380..660) under the mapped
-  // point: its click ends in the player menu.
-  screen.mousePressed(320 + 960, 520, 0);
-  screen.mouseReleased(320 + 960, 520, 0);
+  // point: a tap there (a release alone, of a press the screen never took,
+  // acts on nothing) ends in the player menu.
+  touch(screen, ofVec3f(320 + 960, 520, 0));
   EXPECT_TRUE(frames(screen, [&] { return session.playerMenu().getState() == MENU_SHOWN; }));
   // A point left of the frame maps to no button: the release does nothing.
   screen.windowResized(1920, 1080);
