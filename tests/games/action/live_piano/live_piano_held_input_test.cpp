@@ -1,0 +1,58 @@
+// A finger or the mouse held on a key during the intro belongs to the
+// intro: when the piano takes play it sounds nothing and shows no key
+// pressed, however long it stays. The next press plays.
+
+#include <string>
+
+#include "tests/games/action/live_piano/PianoFixture.h"
+
+using namespace action::live_piano;
+using piano_test::PianoTest;
+
+namespace {
+
+enum class Input { Finger, Mouse };
+
+class PianoHeldInputTest : public PianoTest, public ::testing::WithParamInterface<Input> {
+ protected:
+  void press(ofVec2f at) {
+    if (GetParam() == Input::Finger) {
+      tracker.touchDown(77, at.x, at.y);
+    } else {
+      game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 0);
+    }
+    frame();
+  }
+  void release(ofVec2f at) {
+    if (GetParam() == Input::Finger) {
+      tracker.touchUp(77, at.x, at.y);
+    } else {
+      game->mouseReleased(static_cast<int>(at.x), static_cast<int>(at.y), 0);
+    }
+    frame();
+  }
+};
+
+std::string name(const ::testing::TestParamInfo<Input>& info) {
+  return info.param == Input::Finger ? "Finger" : "Mouse";
+}
+
+TEST_P(PianoHeldInputTest, AKeyHeldSinceTheIntroSoundsOnlyWhenPressedAgain) {
+  ASSERT_FALSE(play().introDone());
+  press(key("la"));
+  LogRecorder log;
+  ASSERT_TRUE(until([&] { return play().introDone(); }));
+  for (int i = 0; i < 60; ++i) frame();
+  EXPECT_TRUE(pressLines(log).empty()) << "a key held since the intro sounded: " << pressLines(log).front();
+  EXPECT_EQ(alpha("piano_body", "la_active"), 0);
+  EXPECT_TRUE(play().heldBefore().empty());
+  release(key("la"));
+  // The next press plays.
+  press(key("la"));
+  EXPECT_EQ(pressLines(log), (std::vector<std::string>{"key la in piano"}));
+  release(key("la"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, PianoHeldInputTest, ::testing::Values(Input::Finger, Input::Mouse), name);
+
+}  // namespace
