@@ -8,54 +8,36 @@
 
 #include "tests/games/action/frogs/FrogsFixture.h"
 #include "tests/support/GameScreenFixture.h"
+#include "tests/support/HeldPointer.h"
 
 using namespace action::frogs;
+using test_support::PointerKind;
 
 namespace {
 
-enum class Input { Finger, Mouse };
 enum class Way { MatchOver, Exit };
 
 struct Case {
   const char* name;
-  Input input;
+  PointerKind input;
   Way way;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-class FrogsHeldInputTest : public test_support::GameScreenFixture<FrogsGame>,
+class FrogsGameScreen : public test_support::GameScreenFixture<FrogsGame> {
+ protected:
+  FrogsGameScreen() : GameScreenFixture(60, 3000) {}
+};
+
+class FrogsHeldInputTest : public test_support::WithHeldPointer<FrogsGameScreen>,
                            public ::testing::WithParamInterface<Case> {
  protected:
-  FrogsHeldInputTest() : GameScreenFixture(60, 3000) {}
   void SetUp() override {
+    pointerKind = GetParam().input;
     start(45);
     openScreen();
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
-  }
-  void press(ofVec2f at) {
-    if (GetParam().input == Input::Finger) {
-      tracker.touchDown(77, at.x, at.y);
-    } else {
-      game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
-  }
-  void moveTo(ofVec2f at) {
-    if (GetParam().input == Input::Finger) {
-      tracker.touchMoved(77, at.x, at.y);
-    } else {
-      game->mouseDragged(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
-  }
-  void release(ofVec2f at) {
-    if (GetParam().input == Input::Finger) {
-      tracker.touchUp(77, at.x, at.y);
-    } else {
-      game->mouseReleased(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
   }
   // A second finger drags the zone's frog leaf by leaf to the finish.
   void finish(FrogsZone& zone) {
@@ -86,7 +68,7 @@ TEST_P(FrogsHeldInputTest, AFlowerHeldThroughAMatchIsNotDraggedWhenTheMenuIsBack
   }
   ASSERT_TRUE(until([&] { return game->state() == FrogsGameState::Menu; }));
   const ofVec3f shown = players.flower()->getPosition();
-  for (int i = 1; i <= 20; ++i) moveTo(flowerAt + ofVec2f(0, 10.0f * i));
+  slide(flowerAt, flowerAt + ofVec2f(0, 200));
   EXPECT_EQ(players.flower()->getPosition(), shown) << "the flower followed a pointer held since the menu before";
   release(flowerAt + ofVec2f(0, 200));
   ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
@@ -98,10 +80,10 @@ TEST_P(FrogsHeldInputTest, AFlowerHeldThroughAMatchIsNotDraggedWhenTheMenuIsBack
 }
 
 const Case kCases[] = {
-    {"FingerMatchOver", Input::Finger, Way::MatchOver},
-    {"FingerExit", Input::Finger, Way::Exit},
-    {"MouseMatchOver", Input::Mouse, Way::MatchOver},
-    {"MouseExit", Input::Mouse, Way::Exit},
+    {"FingerMatchOver", PointerKind::Finger, Way::MatchOver},
+    {"FingerExit", PointerKind::Finger, Way::Exit},
+    {"MouseMatchOver", PointerKind::Mouse, Way::MatchOver},
+    {"MouseExit", PointerKind::Mouse, Way::Exit},
 };
 
 INSTANTIATE_TEST_SUITE_P(Ways, FrogsHeldInputTest, ::testing::ValuesIn(kCases),

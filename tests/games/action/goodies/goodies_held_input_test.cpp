@@ -9,68 +9,39 @@
 #include <string>
 
 #include "tests/games/action/goodies/GoodiesFixture.h"
+#include "tests/support/HeldPointer.h"
 
 using namespace action::goodies;
 using goodies_test::GameFixture;
+using test_support::PointerKind;
 
 namespace {
 
-enum class Input { Finger, Mouse };
 enum class Way { MatchWon, Exit };
 
 struct Case {
   const char* name;
-  Input input;
+  PointerKind input;
   Way way;
 };
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
 
-class HeldPointer : public GameFixture {
- protected:
-  void press(ofVec2f at) {
-    if (input == Input::Finger) {
-      tracker.touchDown(77, at.x, at.y);
-    } else {
-      game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
-  }
-  void moveTo(ofVec2f at) {
-    if (input == Input::Finger) {
-      tracker.touchMoved(77, at.x, at.y);
-    } else {
-      game->mouseDragged(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
-  }
-  void release(ofVec2f at) {
-    if (input == Input::Finger) {
-      tracker.touchUp(77, at.x, at.y);
-    } else {
-      game->mouseReleased(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
-  }
-  void slide(ofVec2f from, ofVec2f to) {
-    for (int i = 1; i <= 20; ++i) moveTo(from + (to - from) * (static_cast<float>(i) / 20));
-  }
-  Input input = Input::Finger;
-};
-
-class HeldFromTheMenu : public HeldPointer, public ::testing::WithParamInterface<Input> {
+class HeldFromTheMenu : public test_support::WithHeldPointer<GameFixture>,
+                        public ::testing::WithParamInterface<PointerKind> {
  protected:
   void SetUp() override {
-    input = GetParam();
-    HeldPointer::SetUp();
+    pointerKind = GetParam();
+    WithHeldPointer::SetUp();
   }
 };
 
-class HeldIntoTheMenu : public HeldPointer, public ::testing::WithParamInterface<Case> {
+class HeldIntoTheMenu : public test_support::WithHeldPointer<GameFixture>,
+                        public ::testing::WithParamInterface<Case> {
  protected:
   void SetUp() override {
-    input = GetParam().input;
-    HeldPointer::SetUp();
+    pointerKind = GetParam().input;
+    WithHeldPointer::SetUp();
   }
 };
 
@@ -118,15 +89,15 @@ TEST_P(HeldIntoTheMenu, APointerHeldWhenTheMenuComesBackStartsNoMatch) {
 }
 
 const Case kCases[] = {
-    {"FingerMatchWon", Input::Finger, Way::MatchWon},
-    {"FingerExit", Input::Finger, Way::Exit},
-    {"MouseMatchWon", Input::Mouse, Way::MatchWon},
-    {"MouseExit", Input::Mouse, Way::Exit},
+    {"FingerMatchWon", PointerKind::Finger, Way::MatchWon},
+    {"FingerExit", PointerKind::Finger, Way::Exit},
+    {"MouseMatchWon", PointerKind::Mouse, Way::MatchWon},
+    {"MouseExit", PointerKind::Mouse, Way::Exit},
 };
 
-INSTANTIATE_TEST_SUITE_P(Inputs, HeldFromTheMenu, ::testing::Values(Input::Finger, Input::Mouse),
-                         [](const ::testing::TestParamInfo<Input>& info) {
-                           return std::string(info.param == Input::Finger ? "Finger" : "Mouse");
+INSTANTIATE_TEST_SUITE_P(Inputs, HeldFromTheMenu, ::testing::Values(PointerKind::Finger, PointerKind::Mouse),
+                         [](const ::testing::TestParamInfo<PointerKind>& info) {
+                           return test_support::pointerKindName(info.param);
                          });
 INSTANTIATE_TEST_SUITE_P(Ways, HeldIntoTheMenu, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });

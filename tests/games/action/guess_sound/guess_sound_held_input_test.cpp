@@ -8,39 +8,20 @@
 
 #include "scene/SceneSound.h"
 #include "tests/games/action/guess_sound/GuessSoundFixture.h"
+#include "tests/support/HeldPointer.h"
 
 using namespace action::guess_sound;
 using guess_sound_test::GuessSoundTest;
+using test_support::PointerKind;
 
 namespace {
 
-enum class Input { Finger, Mouse };
-
-class GuessSoundHeldInputTest : public GuessSoundTest, public ::testing::WithParamInterface<Input> {
+class GuessSoundHeldInputTest : public test_support::WithHeldPointer<GuessSoundTest>,
+                                public ::testing::WithParamInterface<PointerKind> {
  protected:
-  void press(ofVec2f at) {
-    if (GetParam() == Input::Finger) {
-      tracker.touchDown(77, at.x, at.y);
-    } else {
-      game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
-  }
-  void moveTo(ofVec2f at) {
-    if (GetParam() == Input::Finger) {
-      tracker.touchMoved(77, at.x, at.y);
-    } else {
-      game->mouseDragged(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
-  }
-  void release(ofVec2f at) {
-    if (GetParam() == Input::Finger) {
-      tracker.touchUp(77, at.x, at.y);
-    } else {
-      game->mouseReleased(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
+  void SetUp() override {
+    pointerKind = GetParam();
+    WithHeldPointer::SetUp();
   }
   int moving() {
     int n = 0;
@@ -54,10 +35,6 @@ class GuessSoundHeldInputTest : public GuessSoundTest, public ::testing::WithPar
     }
   }
 };
-
-std::string name(const ::testing::TestParamInfo<Input>& info) {
-  return info.param == Input::Finger ? "Finger" : "Mouse";
-}
 
 TEST_P(GuessSoundHeldInputTest, ThePointerThatChoseACategoryChasesNothingInIt) {
   open();
@@ -99,6 +76,9 @@ TEST_P(GuessSoundHeldInputTest, APointerHeldWhenThePanelComesBackChoosesNothing)
   EXPECT_EQ(core().categoryName(), "toys");
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, GuessSoundHeldInputTest, ::testing::Values(Input::Finger, Input::Mouse), name);
+INSTANTIATE_TEST_SUITE_P(Inputs, GuessSoundHeldInputTest, ::testing::Values(PointerKind::Finger, PointerKind::Mouse),
+                         [](const ::testing::TestParamInfo<PointerKind>& info) {
+                           return test_support::pointerKindName(info.param);
+                         });
 
 }  // namespace

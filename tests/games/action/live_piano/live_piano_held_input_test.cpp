@@ -5,37 +5,22 @@
 #include <string>
 
 #include "tests/games/action/live_piano/PianoFixture.h"
+#include "tests/support/HeldPointer.h"
 
 using namespace action::live_piano;
 using piano_test::PianoTest;
+using test_support::PointerKind;
 
 namespace {
 
-enum class Input { Finger, Mouse };
-
-class PianoHeldInputTest : public PianoTest, public ::testing::WithParamInterface<Input> {
+class PianoHeldInputTest : public test_support::WithHeldPointer<PianoTest>,
+                           public ::testing::WithParamInterface<PointerKind> {
  protected:
-  void press(ofVec2f at) {
-    if (GetParam() == Input::Finger) {
-      tracker.touchDown(77, at.x, at.y);
-    } else {
-      game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
-  }
-  void release(ofVec2f at) {
-    if (GetParam() == Input::Finger) {
-      tracker.touchUp(77, at.x, at.y);
-    } else {
-      game->mouseReleased(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
+  void SetUp() override {
+    pointerKind = GetParam();
+    WithHeldPointer::SetUp();
   }
 };
-
-std::string name(const ::testing::TestParamInfo<Input>& info) {
-  return info.param == Input::Finger ? "Finger" : "Mouse";
-}
 
 TEST_P(PianoHeldInputTest, AKeyHeldSinceTheIntroSoundsOnlyWhenPressedAgain) {
   ASSERT_FALSE(play().introDone());
@@ -53,6 +38,9 @@ TEST_P(PianoHeldInputTest, AKeyHeldSinceTheIntroSoundsOnlyWhenPressedAgain) {
   release(key("la"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, PianoHeldInputTest, ::testing::Values(Input::Finger, Input::Mouse), name);
+INSTANTIATE_TEST_SUITE_P(Inputs, PianoHeldInputTest, ::testing::Values(PointerKind::Finger, PointerKind::Mouse),
+                         [](const ::testing::TestParamInfo<PointerKind>& info) {
+                           return test_support::pointerKindName(info.param);
+                         });
 
 }  // namespace

@@ -8,50 +8,26 @@
 #include <string>
 
 #include "tests/games/action/seasons/SeasonsFixture.h"
+#include "tests/support/HeldPointer.h"
 
 using namespace action::seasons;
 using seasons_test::SeasonsGameTest;
+using test_support::PointerKind;
 
 namespace {
 
-enum class Input { Finger, Mouse };
-
-class SeasonsHeldInputTest : public SeasonsGameTest, public ::testing::WithParamInterface<Input> {
+class SeasonsHeldInputTest : public test_support::WithHeldPointer<SeasonsGameTest>,
+                            public ::testing::WithParamInterface<PointerKind> {
  protected:
-  void press(ofVec2f at) {
-    if (GetParam() == Input::Finger) {
-      tracker.touchDown(77, at.x, at.y);
-    } else {
-      game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
+  void SetUp() override {
+    pointerKind = GetParam();
+    WithHeldPointer::SetUp();
   }
-  void moveTo(ofVec2f at) {
-    if (GetParam() == Input::Finger) {
-      tracker.touchMoved(77, at.x, at.y);
-    } else {
-      game->mouseDragged(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
-  }
-  void release(ofVec2f at) {
-    if (GetParam() == Input::Finger) {
-      tracker.touchUp(77, at.x, at.y);
-    } else {
-      game->mouseReleased(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
-  }
-  // A press and release with the same input, a few frames apart.
   void click(ofVec2f at) {
     press(at);
     release(at);
   }
 };
-
-std::string name(const ::testing::TestParamInfo<Input>& info) {
-  return info.param == Input::Finger ? "Finger" : "Mouse";
-}
 
 TEST_P(SeasonsHeldInputTest, HeldWhileTheMenuComesBackItNeitherPressesNorLeaves) {
   choose(SeasonsMenu::Summer);
@@ -88,7 +64,7 @@ TEST_P(SeasonsHeldInputTest, HeldOnTheButtonThatStartedAutumnItChasesNoLeaf) {
   ASSERT_FALSE(leaf.moving);
   // The pointer slides onto the leaf and stays there.
   const ofVec2f onLeaf = leaf.current + ofVec2f(5, 0);
-  for (int i = 1; i <= 10; ++i) moveTo(button + (onLeaf - button) * (static_cast<float>(i) / 10));
+  slide(button, onLeaf, 10);
   for (int i = 0; i < 30; ++i) moveTo(onLeaf + ofVec2f(static_cast<float>(i % 2), 0));
   EXPECT_FALSE(leaf.moving) << "a leaf fled from a pointer held since the menu";
   EXPECT_EQ(game->leaves().getMousePoint().x, -1.0f);
@@ -100,6 +76,9 @@ TEST_P(SeasonsHeldInputTest, HeldOnTheButtonThatStartedAutumnItChasesNoLeaf) {
   release(leaf.current);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, SeasonsHeldInputTest, ::testing::Values(Input::Finger, Input::Mouse), name);
+INSTANTIATE_TEST_SUITE_P(Inputs, SeasonsHeldInputTest, ::testing::Values(PointerKind::Finger, PointerKind::Mouse),
+                         [](const ::testing::TestParamInfo<PointerKind>& info) {
+                           return test_support::pointerKindName(info.param);
+                         });
 
 }  // namespace
