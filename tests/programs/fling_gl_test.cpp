@@ -20,14 +20,17 @@
 #include "tests/programs/PointerPlayer.h"
 
 #include "boardgames/screens/BoardGameScreen.h"
+#include "games/action/football/FootBall.h"
+#include "games/action/frogs/FrogsGame.h"
+#include "games/action/goodies/Goodies.h"
 #include "games/pictures/construction_set/ConstructionSet.h"
 #include "games/pictures/puzzles/Puzzles.h"
 #include "games/shapes/amusing_shapes/AmusingShapes.h"
 #include "games/shapes/buttons/Buttons.h"
 #include "games/shapes/right_place/RightPlace.h"
 #include "lessons/menu/LearnMenu.h"
-#include "robot_game/screen/Robby.h"
 #include "ofRandom.h"
+#include "robot_game/screen/Robby.h"
 #include "scene/ofxInteractiveObject.h"
 
 #include <gtest/gtest.h>
@@ -363,6 +366,79 @@ const Row kRows[] = {
      [](Player& p) { p.frames(5); }},
     {"checkers", [](Player& p) { toTheLessonsDrags(p, "Checkers", {510, 515}); }, lessonPieces,
      [](Player& p) { p.frames(5); }},
+    // ---- the action games ----
+    // Goodies: the pills on the table. A pill let go keeps sliding with the
+    // finger's last speed until it meets a wall, a pill or a glutton; the
+    // table's walls keep it in. One a glutton swallowed counts as placed.
+    {"goodies_game",
+     [](Player& p) {
+       p.waitFor("Goodies: menu at rest");
+       p.tap({960, 540});
+       p.waitFor("Goodies: play at rest");
+     },
+     [](Player& p) {
+       std::vector<Piece> pieces;
+       auto* goodies = dynamic_cast<action::goodies::Goodies*>(&p.game());
+       if (goodies == nullptr || goodies->match().pills() == nullptr) return pieces;
+       const auto& pills = goodies->match().pills()->pills();
+       for (std::size_t i = 0; i < pills.size(); ++i) {
+         const auto& pill = *pills[i];
+         pieces.push_back({"pill " + std::to_string(i), {pill.position().x, pill.position().y},
+                           pill.state == action::goodies::DaintyState::Eaten});
+       }
+       return pieces;
+     },
+     // A thrown pill has no damping: one that ends up sliding along a wall
+     // creeps on at a few pixels a second for minutes (the walls keep it
+     // in), so the game may not rest soon; ten seconds of play, and a
+     // glutton done with what it swallowed (a pill of another colour waits
+     // in its mouth, out of the frame, until it is spat out), are enough to
+     // see where it went.
+     [](Player& p) {
+       if (p.waitFor("Goodies: play at rest", 600, false)) return;
+       auto* goodies = dynamic_cast<action::goodies::Goodies*>(&p.game());
+       for (int i = 0; i < 600 && goodies != nullptr && goodies->match().gluttonsBusy(); ++i) p.frames(1);
+     }},
+    // Frogs: what a finger drags is the frog's aim; let go over open water
+    // the frog stays on its leaf. A frog that reached its last leaf counts
+    // as placed.
+    {"frogs",
+     [](Player& p) {
+       p.waitFor("Frogs: menu at rest");
+       p.tap({960, 530});
+       p.waitFor("Frogs: match at rest");
+     },
+     [](Player& p) {
+       std::vector<Piece> pieces;
+       auto* frogs = dynamic_cast<action::frogs::FrogsGame*>(&p.game());
+       if (frogs == nullptr) return pieces;
+       const auto& zones = frogs->session().zones();
+       for (std::size_t i = 0; i < zones.size(); ++i) {
+         const action::frogs::FrogsZone& zone = *zones[i];
+         const ofVec2f at = zone.shownFrogPoint();
+         pieces.push_back({"frog " + std::to_string(i), {at.x, at.y},
+                           zone.frog().state() == action::frogs::FrogState::Finished});
+       }
+       return pieces;
+     },
+     [](Player& p) { p.waitFor("Frogs: match at rest"); }},
+    // Table football: the field players and goalkeepers a finger holds (a
+    // player follows the finger and stops where it lifts). The ball, which
+    // no finger holds, is run at the edges by the game's own tests.
+    {"football_game", [](Player& p) { p.waitFor("FootBall: play at rest"); },
+     [](Player& p) {
+       std::vector<Piece> pieces;
+       auto* football = dynamic_cast<action::football::FootBall*>(&p.game());
+       if (football == nullptr) return pieces;
+       const auto& players = football->match().players();
+       for (std::size_t i = 0; i < players.size(); ++i) {
+         if (!players[i]->active()) continue;
+         const ofVec2f at = players[i]->position();
+         pieces.push_back({"player " + std::to_string(i), {at.x, at.y}, false});
+       }
+       return pieces;
+     },
+     [](Player& p) { p.waitFor("FootBall: play at rest"); }},
 };
 
 }  // namespace

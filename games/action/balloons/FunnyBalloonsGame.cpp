@@ -24,6 +24,12 @@ bool FunnyBalloonsGame::finishLoading() {
   return true;
 }
 
+void FunnyBalloonsGame::updateGame() {
+  const bool menuBefore = core_.state() == BalloonsGameState::Menu;
+  core_.update();
+  if (!menuBefore && core_.state() == BalloonsGameState::Menu) forgetHeldPointers();
+}
+
 // ---- input -------------------------------------------------------------------
 
 void FunnyBalloonsGame::whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) {

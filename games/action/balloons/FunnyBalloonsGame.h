@@ -13,7 +13,11 @@
 //
 // Input arrives mapped into the native frame on both axes and truncated to
 // whole pixels; every pointer held is offered to the menu each frame
-// (buttons shrink under it, the slider's pip follows it).
+// (buttons shrink under it, the slider's pip follows it). A finger or mouse
+// button still down when the menu starts taking input (after its intro,
+// when a race ends or "exit" ends it) was pressed on another screen: it is
+// let go of, so that none of its moves drags the pip or presses a button in
+// and its release taps nothing; the next press acts as always.
 //
 // The screen draws only what changes, and then only where: the objects that
 // changed (the menu's logo and buttons drift a pixel at a time about their
@@ -67,7 +71,7 @@ class FunnyBalloonsGame : public tesmira::SceneGameScreen {
   };
 
   bool finishLoading() override;
-  void updateGame() override { core_.update(); }
+  void updateGame() override;
   void drawLoading() override;
   void drawGame() override;
   bool gameMoving() const override;

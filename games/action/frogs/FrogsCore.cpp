@@ -73,6 +73,11 @@ void FrogsCore::touchMoved(int x, int y, int id) {
 
 void FrogsCore::touchUp(int id) { touches_.erase(id); }
 
+void FrogsCore::forgetTouches() {
+  touches_.clear();
+  menu_.dropFlowers();
+}
+
 // ---- what shows and moves ----------------------------------------------------
 
 // The menu standing with its backdrop at full opacity over the whole native

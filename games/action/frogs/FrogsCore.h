@@ -43,6 +43,9 @@ class FrogsCore {
   void touchDown(int x, int y, int id);
   void touchMoved(int x, int y, int id);
   void touchUp(int id);
+  // Every touch down now is forgotten (the menu's flowers let go of theirs):
+  // the screen let go of them as the menu or a match took over.
+  void forgetTouches();
 
   FrogsGameState state() const { return state_; }
   FrogsGameSession& session() { return session_; }

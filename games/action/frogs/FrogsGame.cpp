@@ -33,6 +33,16 @@ bool FrogsGame::finishLoading() {
   return true;
 }
 
+void FrogsGame::updateGame() {
+  const FrogsGameState before = core_.state();
+  core_.update();
+  const FrogsGameState now = core_.state();
+  if (now != before && (now == FrogsGameState::Menu || now == FrogsGameState::Playing)) {
+    forgetHeldPointers();
+    core_.forgetTouches();
+  }
+}
+
 // ---- input -------------------------------------------------------------------
 
 void FrogsGame::onPress(const tesmira::ScreenPointer& pointer) {

@@ -11,7 +11,10 @@
 // the menu layer over a white ground.
 //
 // Input arrives mapped into the native frame on both axes; each finger
-// keeps its touch id and the mouse is touch id 10.
+// keeps its touch id and the mouse is touch id 10. A finger or the mouse
+// still down when the menu takes input again or a match begins was pressed
+// on the screen before: it is let go of (a flower it held lets go too) and
+// acts on nothing until it is pressed again.
 //
 // The screen asks to be drawn while something moves: the menu's animations,
 // the last match's leaves and flowers drifting (and finishing any fade)
@@ -59,7 +62,7 @@ class FrogsGame : public tesmira::SceneGameScreen {
 
  private:
   bool finishLoading() override;
-  void updateGame() override { core_.update(); }
+  void updateGame() override;
   void drawLoading() override;
   void drawGame() override;
   bool gameMoving() const override;

@@ -109,6 +109,12 @@ FrogsMenu::Action FrogsMenu::updateMenu(const FrogsTouches& touches) {
   return action;
 }
 
+void FrogsMenu::dropFlowers() {
+  players_.drop();
+  parity_.drop();
+  sequence_.drop();
+}
+
 void FrogsMenu::press(int x, int y, int id) {
   players_.press(x, y, id);
   parity_.press(x, y, id);

@@ -48,6 +48,8 @@ class FrogsMenu {
   void finishAppear();
   Action updateMenu(const FrogsTouches& touches);
   void press(int x, int y, int id);
+  // Every flower lets go of the touch that holds it.
+  void dropFlowers();
   void startHide();
   bool updateHide();
   bool updateReturn();

@@ -26,6 +26,9 @@ class FrogsSlider {
   void press(int x, int y, int id);
   // Each frame of the menu. True in the frame the flower was let go.
   bool update(const FrogsTouches& touches);
+  // The touch that holds the flower is forgotten; it settles where it is at
+  // the next update.
+  void drop() { grab_ = 0; }
 
   int value() const { return value_; }
   int grab() const { return grab_; }

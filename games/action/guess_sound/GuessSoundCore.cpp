@@ -205,6 +205,11 @@ void GuessSoundCore::release(bool touch, int id) {
   if (inGame()) particles_->releaseMouse();
 }
 
+void GuessSoundCore::forgetPointers() {
+  fingers_.clear();
+  particles_->releaseMouse();
+}
+
 void GuessSoundCore::move(int x, int y) {
   options_.mouseMoved(x, y);
   if (repeatButton_ == nullptr) return;
@@ -250,7 +255,10 @@ void GuessSoundCore::turnLook(std::vector<float>& look) const {
   }
 }
 
+// Outside a category the particles are neither stepped nor shown: one left
+// in flight when the category ended waits, still, for the next one.
 bool GuessSoundCore::particlesMoving() const {
+  if (!inGame()) return false;
   for (const effects::FleeParticle& p : particles_->particles) {
     if (p.moving && p.state != 1) return true;
   }

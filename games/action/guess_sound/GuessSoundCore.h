@@ -26,8 +26,11 @@
 // none, or whose name holds no key, starts nothing (one line, the panel
 // takes a new choice); a prompt or answer sound the scene lacks counts as
 // ended, so the turn goes on; a finger counts from its press, wherever and
-// whenever it went down, so one already rubbing when the picture's sound
-// ends chases the particles as soon as the repeat button shows.
+// whenever it went down in the category, so one already rubbing when the
+// picture's sound ends chases the particles as soon as the repeat button
+// shows. One still down from the panel (the finger that chose) does not:
+// the screen lets go of every pointer down when a category's turns begin
+// and when the panel is back (forgetPointers).
 //
 // Output lines: "GuessSound: category <name>", "GuessSound: picture
 // <name>" (its sound plays), "GuessSound: revealed <name>", "GuessSound:
@@ -81,6 +84,9 @@ class GuessSoundCore {
   void drag(int x, int y, bool touch, int id);
   void release(bool touch, int id);
   void move(int x, int y);
+  // Every finger and the mouse down now are dropped: none drives the
+  // particles until it is pressed again.
+  void forgetPointers();
   // "exit": in a category it fades back to the panel (true); otherwise the
   // game closes (false).
   bool handlesExit();

@@ -30,6 +30,16 @@ bool GuessSoundGame::finishLoading() {
   return true;
 }
 
+void GuessSoundGame::updateGame() {
+  const GuessSoundStage before = core_.stage();
+  core_.update();
+  const GuessSoundStage now = core_.stage();
+  if (now != before && (now == GuessSoundStage::Playing || now == GuessSoundStage::Panel)) {
+    forgetHeldPointers();
+    core_.forgetPointers();
+  }
+}
+
 void GuessSoundGame::drawLoading() {
   ofxInteractive* scene = gameScene();
   loadingScreen_.draw(scene != nullptr ? LoadingScreen::loadedPercent(*scene) : 0);

@@ -19,6 +19,11 @@
 // only that part is drawn again: the panel's buttons wobbling on the panel
 // or beside a waiting turn cost their own pixels, not a whole frame.
 //
+// A pointer belongs to the screen it pressed: every finger and the mouse
+// still down when a category's turns begin (the one that chose it) or when
+// the panel is back is let go of; none of its moves or its release acts
+// there, and the next press acts as always.
+//
 // "exit" in a category fades back to the panel; on the panel the game
 // closes. At rest: "GuessSound: panel at rest" (a category may be chosen),
 // "GuessSound: turn at rest" (the picture's sound has ended, the particles
@@ -45,7 +50,7 @@ class GuessSoundGame : public tesmira::SceneGameScreen {
 
  protected:
   bool finishLoading() override;
-  void updateGame() override { core_.update(); }
+  void updateGame() override;
   void drawLoading() override;
   // The percentage screen changes where its number turns.
   bool changedPartsWhileLoading(std::vector<ofRectangle>& native) const override;

@@ -20,7 +20,11 @@ bool LivePianoGame::finishLoading() {
   return true;
 }
 
-void LivePianoGame::updateGame() { core_.update(); }
+void LivePianoGame::updateGame() {
+  const bool intro = !core_.introDone();
+  core_.update();
+  if (intro && core_.introDone()) forgetHeldPointers();
+}
 
 void LivePianoGame::whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) {
   for (const tesmira::ScreenPointer& p : held) core_.pressAt(p.x(), p.y());

@@ -11,8 +11,10 @@
 // while "LivePianoGame\game.xml" loads. Each frame every finger and the
 // pressed mouse (mapped into the native frame on both axes, truncated)
 // counts as a point held on the piano; releases do nothing by themselves,
-// a key lets go in the first frame without a point on it. The game has no
-// exit of its own: it sends "show_pause" and the application closes it.
+// a key lets go in the first frame without a point on it. A finger or the
+// mouse still down when the intro ends was pressed on the intro: it is let
+// go of and plays nothing until it is pressed again. The game has no exit
+// of its own: it sends "show_pause" and the application closes it.
 //
 // At-rest line: "LivePiano: play at rest" once the intro is over and
 // nothing sings or moves.

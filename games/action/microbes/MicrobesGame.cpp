@@ -21,7 +21,11 @@ bool MicrobesGame::finishLoading() {
   return true;
 }
 
-void MicrobesGame::updateGame() { session_->update(); }
+void MicrobesGame::updateGame() {
+  const bool playing = session_->state() == MicrobesGameState::Playing;
+  session_->update();
+  if (!playing && session_->state() == MicrobesGameState::Playing) forgetHeldPointers();
+}
 
 bool MicrobesGame::handlesExit() { return session_->leave(); }
 

@@ -18,7 +18,10 @@
 // 7): on empty space the first breeds a microbe and the second finds it too
 // young to burst. A touch that moves by more than `speedMoveBlobThreshold` of
 // the screen in one move bursts every microbe that move crossed. The mouse
-// does not swipe: its drags burst nothing (only taps do).
+// does not swipe: its drags burst nothing (only taps do). A finger still
+// down when a game begins (the one that pressed "play", or one pressed while
+// the menu left) belongs to the menu: it is let go of, and its swipes burst
+// nothing; the next touch plays.
 //
 // "exit" during a game brings the menu back (handlesExit answers true); in
 // the menu the application closes the game.

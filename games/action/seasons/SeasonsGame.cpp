@@ -71,8 +71,11 @@ void SeasonsGame::updateGame() {
   } else if (core_->state != SeasonsState::Menu && picture_->stepWater()) {
     requestDraw();
   }
-  if (core_->season == Season::Autumn) core_->leaves->update(tracker);
+  if (core_->season == Season::Autumn) chaseLeaves();
+  const bool inMenu = core_->state == SeasonsState::Menu;
   stepSeason();
+  // The menu is back: what is still down was pressed on the season.
+  if (!inMenu && core_->state == SeasonsState::Menu) forgetHeldPointers();
   core_->updateObjects();
   picture_->updateFlock();
   if (exiting_) {
@@ -98,6 +101,18 @@ void SeasonsGame::stepSeason() {
     return;
   }
   if (SeasonFlow* f = flow()) f->step();
+}
+
+// The leaves flee from every finger down on the season (as far as its
+// outline reaches), and from the pressed mouse (pointerAt).
+void SeasonsGame::chaseLeaves() {
+  for (const tesmira::ScreenPointer& p : heldPointers()) {
+    if (!p.isTouch()) continue;
+    float reach = 0;
+    for (const ofVec2f& q : p.outline) reach = std::max(reach, p.position.distance(q));
+    for (effects::FleeParticle& leaf : core_->leaves->particles) leaf.fleeFrom(p.position.x, p.position.y, reach);
+  }
+  core_->leaves->update(nullptr);
 }
 
 void SeasonsGame::whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) {
@@ -162,8 +177,9 @@ void SeasonsGame::onPress(const tesmira::ScreenPointer& pointer) {
     hasMouse_ = true;
     mouse_ = pointer.position;
   }
+  const bool inMenu = core_->state == SeasonsState::Menu;
   pressAt(x, y, pointer.isTouch() ? pointer.radius : 5.0f);
-  if (!pointer.isTouch() && core_->season == Season::Spring) {
+  if (!inMenu && !pointer.isTouch() && core_->season == Season::Spring) {
     spring()->mousePressed(pointer.x(), pointer.y(), pointer.id);
   }
 }
@@ -210,6 +226,8 @@ void SeasonsGame::chooseSeason(int button) {
   w.menu.playClick();
   w.menu.shrink();
   ofSendMessage("show_pause");
+  // The finger that chose stays the menu's: it acts on nothing of the season.
+  forgetHeldPointers();
 }
 
 void SeasonsGame::pointerAt(float x, float y) {

@@ -24,8 +24,12 @@
 //
 // Input arrives mapped into the native frame on both axes. A press is a tap
 // (pressAt, with the finger's reach); every finger and the pressed mouse act
-// every frame (pointerAt: menu hover, leaves, snow, the spring trail). The
-// menu's exit button acts on release, of a finger or the mouse.
+// every frame (pointerAt: menu hover, leaves, snow, the spring trail; the
+// autumn leaves flee from each finger's outline). The menu's exit button
+// acts on release, of a finger or the mouse. A pointer belongs to the screen
+// it pressed: the one that chose a season, and every one still down when
+// the menu comes back, is let go of (none of its moves or its release acts
+// on the season or the menu); the next press acts as always.
 //
 // Messages: "show_pause" when a season starts, "hide_pause" when the menu
 // comes back, "exit" when the menu's exit button's timer ends. "exit"
@@ -143,6 +147,7 @@ class SeasonsGame : public tesmira::SceneGameScreen {
 
   void start();
   void chooseSeason(int button);
+  void chaseLeaves();
   void stepSeason();
   // The season in play; null in the menu.
   SeasonFlow* flow() const;

@@ -126,9 +126,10 @@ TEST_F(GuessSoundTest, ParticlesIgnoreTheMouseAndFingersWhileASoundPlays) {
   letGo();
 }
 
-// Children rub as soon as the picture appears: fingers put down before the
-// picture's sound ended (one on the panel's button, one on the hidden
-// picture) and held still chase the particles once the repeat button shows.
+// Children rub as soon as the picture appears: a finger put down on the
+// hidden picture before its sound ended and held still chases the particles
+// once the repeat button shows. The finger that chose the category on the
+// panel, held as well, belongs to the panel and chases nothing.
 TEST_F(GuessSoundTest, FingersHeldThroughTheSoundChaseOnceTheButtonShows) {
   open();
   const ofVec2f choiceAt = centre(panelButton("btn_category_birds"));
@@ -156,7 +157,7 @@ TEST_F(GuessSoundTest, FingersHeldThroughTheSoundChaseOnceTheButtonShows) {
 
   ASSERT_TRUE(until([&] { return core().repeatVisible(); }));
   frame();
-  EXPECT_TRUE(particles().particles[underChoice].moving) << "the finger that chose the category";
+  EXPECT_FALSE(particles().particles[underChoice].moving) << "the finger that chose the category";
   EXPECT_TRUE(particles().particles[far].moving) << "the finger put down on the hidden picture";
   tracker.touchUp(1000, choiceAt.x, choiceAt.y);
   tracker.touchUp(1001, rubAt.x, rubAt.y);
