@@ -451,7 +451,11 @@ bool SceneGameScreen::isHeld(ScreenPointer::Source source, int id) const {
                      [&](const ScreenPointer& h) { return h.source == source && h.id == id; });
 }
 
-void SceneGameScreen::forgetHeldPointers() { held_.clear(); }
+void SceneGameScreen::forgetHeldPointers() {
+  std::vector<ScreenPointer> held;
+  held.swap(held_);
+  for (const ScreenPointer& pointer : held) onLetGo(pointer);
+}
 
 void SceneGameScreen::updateInteraction() {
   if (ready_) whilePointersHeld(held_);

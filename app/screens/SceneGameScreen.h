@@ -252,6 +252,9 @@ class SceneGameScreen : public InteractiveEffect {
   virtual void onDrag(const ScreenPointer& pointer) { (void)pointer; }
   virtual void onRelease(const ScreenPointer& pointer) { (void)pointer; }
   virtual void onHover(const ScreenPointer& pointer) { (void)pointer; }
+  // For each finger or mouse button that forgetHeldPointers lets go of: what
+  // the game holds for it (a piece, a knob) is let go too.
+  virtual void onLetGo(const ScreenPointer& pointer) { (void)pointer; }
   // Once per frame before update, once ready: every finger and mouse button
   // down now (heldPointers(), possibly none), for games where a held pointer
   // acts in every frame it is down (hovering, rubbing, stirring).
@@ -287,7 +290,7 @@ class SceneGameScreen : public InteractiveEffect {
 
   // The fingers and mouse buttons down now stop being the game's: none of
   // their drags or releases reach it, and whilePointersHeld no longer
-  // lists them; the next press acts as always. For a screen that gives way
+  // lists them (onLetGo hears of each); the next press acts as always. For a screen that gives way
   // to another while a finger may still be down (an in-game menu that
   // closes on a press, a return to the game's own menu): the finger held
   // on the one must not act on the other.

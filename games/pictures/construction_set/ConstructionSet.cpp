@@ -24,19 +24,16 @@ bool ConstructionSet::finishLoading() {
 void ConstructionSet::updateGame() {
   const GamePhase before = game_.phase();
   game_.update();
-  if (game_.phase() != before && before != GamePhase::Loading) letGoOfHeldPointers();
+  if (game_.phase() != before && before != GamePhase::Loading) forgetHeldPointers();
 }
 
 bool ConstructionSet::handlesExit() {
   if (!game_.handlesExit()) return false;
-  letGoOfHeldPointers();
+  forgetHeldPointers();
   return true;
 }
 
-void ConstructionSet::letGoOfHeldPointers() {
-  for (const tesmira::ScreenPointer& pointer : heldPointers()) game_.letGo(idOf(pointer));
-  forgetHeldPointers();
-}
+void ConstructionSet::onLetGo(const tesmira::ScreenPointer& pointer) { game_.letGo(idOf(pointer)); }
 
 std::string ConstructionSet::restingState() const {
   // The start menu is at rest once its buttons have come in.

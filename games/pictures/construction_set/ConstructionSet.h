@@ -42,10 +42,7 @@ class ConstructionSet : public tesmira::SceneGameScreen {
 
  private:
   static int idOf(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(0); }
-  // The start menu gave way to the game or the game to the menu: the
-  // fingers and the mouse down now stay with the screen they pressed, and
-  // what they hold is let go.
-  void letGoOfHeldPointers();
+  void onLetGo(const tesmira::ScreenPointer& pointer) override;
 
   ConstructionSetCore game_;
 };

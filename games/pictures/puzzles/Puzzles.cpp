@@ -34,17 +34,14 @@ template <class Step>
 void Puzzles::whileInputViewKept(Step step) {
   const auto before = game_.inputView();
   step();
-  if (game_.inputView() != before) letGoOfHeldPointers();
+  if (game_.inputView() != before) forgetHeldPointers();
 }
 
-void Puzzles::letGoOfHeldPointers() {
-  for (const tesmira::ScreenPointer& pointer : heldPointers()) game_.letGo(idOf(pointer));
-  forgetHeldPointers();
-}
+void Puzzles::onLetGo(const tesmira::ScreenPointer& pointer) { game_.letGo(idOf(pointer)); }
 
 bool Puzzles::handlesExit() {
   if (!game_.handlesExit()) return false;
-  letGoOfHeldPointers();
+  forgetHeldPointers();
   return true;
 }
 

@@ -54,7 +54,7 @@ class Puzzles : public tesmira::SceneGameScreen {
   // go. A press that opens the question is one of them.
   template <class Step>
   void whileInputViewKept(Step step);
-  void letGoOfHeldPointers();
+  void onLetGo(const tesmira::ScreenPointer& pointer) override;
 
   PuzzlesCore game_;
   FsUtils fileDialog_;

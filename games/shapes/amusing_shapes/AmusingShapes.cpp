@@ -91,7 +91,7 @@ bool AmusingShapes::sceneAtRest() const {
 void AmusingShapes::updateGame() {
   const ShapesState before = game_.state();
   game_.update();
-  if (game_.state() != before) letGoOfHeldPointers();
+  if (game_.state() != before) forgetHeldPointers();
   if (!game_.coverHeld()) {
     heldReported_ = false;
   } else if (reportedRest() == "cover held") {
@@ -108,17 +108,14 @@ std::string AmusingShapes::restingState() const {
   return "";
 }
 
-void AmusingShapes::letGoOfHeldPointers() {
-  for (const tesmira::ScreenPointer& p : heldPointers()) {
-    if (p.isTouch()) {
-      game_.letGo(p.id);
-      activeTouches_ = std::max(0, activeTouches_ - 1);
-    } else if (mouseInGame_) {
-      game_.letGo(0);
-      mouseInGame_ = false;
-    }
+void AmusingShapes::onLetGo(const tesmira::ScreenPointer& p) {
+  if (p.isTouch()) {
+    game_.letGo(p.id);
+    activeTouches_ = std::max(0, activeTouches_ - 1);
+  } else if (mouseInGame_) {
+    game_.letGo(0);
+    mouseInGame_ = false;
   }
-  forgetHeldPointers();
 }
 
 void AmusingShapes::onPress(const tesmira::ScreenPointer& p) {

@@ -66,10 +66,7 @@ class AmusingShapes : public tesmira::SceneGameScreen {
   void onRelease(const tesmira::ScreenPointer& pointer) override;
 
  private:
-  // The menu gave way to play or play to the menu: the fingers and the
-  // mouse down now stay with the screen they pressed, and what they hold is
-  // let go.
-  void letGoOfHeldPointers();
+  void onLetGo(const tesmira::ScreenPointer& pointer) override;
 
   AmusingShapesCore game_;
   int activeTouches_ = 0;

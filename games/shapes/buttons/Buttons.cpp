@@ -31,14 +31,13 @@ void Buttons::updateGame() {
   game_.update();
 }
 
-void Buttons::letGoOfHeldPointers() {
-  for (const tesmira::ScreenPointer& pointer : heldPointers()) game_.letGo(touchId(pointer));
+void Buttons::onLetGo(const tesmira::ScreenPointer& pointer) {
+  game_.letGo(touchId(pointer));
   menu_.letGo();
-  forgetHeldPointers();
 }
 
 void Buttons::onMenuPlay() {
-  letGoOfHeldPointers();
+  forgetHeldPointers();
   game_.start(menu_.gameType(), menu_.level());
   ofSendMessage("show_pause");
 }
@@ -46,7 +45,7 @@ void Buttons::onMenuPlay() {
 void Buttons::onMenuShown() { game_.reset(); }
 
 void Buttons::onStagesDone() {
-  letGoOfHeldPointers();
+  forgetHeldPointers();
   menu_.show();
   ofSendMessage("hide_pause");
 }
@@ -54,7 +53,7 @@ void Buttons::onStagesDone() {
 // No menu before the scene has loaded: the application closes the game.
 bool Buttons::handlesExit() {
   if (!isReady() || !menu_.isSetUp() || menu_.isVisible()) return false;
-  letGoOfHeldPointers();
+  forgetHeldPointers();
   menu_.show();
   ofSendMessage("hide_pause");
   return true;

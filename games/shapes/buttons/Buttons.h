@@ -63,10 +63,7 @@ class Buttons : public tesmira::SceneGameScreen {
   void onDrag(const tesmira::ScreenPointer& pointer) override;
   void onRelease(const tesmira::ScreenPointer& pointer) override;
 
-  // The screen gives way to another (a stage begins, the menu comes back):
-  // the fingers and the mouse down now stay with the screen they pressed,
-  // and what they hold is let go.
-  void letGoOfHeldPointers();
+  void onLetGo(const tesmira::ScreenPointer& pointer) override;
   void onMenuPlay();
   void onMenuShown();
   void onStagesDone();

@@ -19,19 +19,16 @@ bool RightPlace::finishLoading() {
 void RightPlace::updateGame() {
   const bool inLevel = game_.inLevel();
   game_.update();
-  if (game_.inLevel() != inLevel) letGoOfHeldPointers();
+  if (game_.inLevel() != inLevel) forgetHeldPointers();
 }
 
 bool RightPlace::handlesExit() {
   if (!isReady() || !game_.handlesExit()) return false;
-  letGoOfHeldPointers();
+  forgetHeldPointers();
   return true;
 }
 
-void RightPlace::letGoOfHeldPointers() {
-  for (const tesmira::ScreenPointer& pointer : heldPointers()) game_.letGo(touchId(pointer));
-  forgetHeldPointers();
-}
+void RightPlace::onLetGo(const tesmira::ScreenPointer& pointer) { game_.letGo(touchId(pointer)); }
 
 void RightPlace::onPress(const tesmira::ScreenPointer& pointer) {
   game_.pressAt(pointer.x(), pointer.y(), touchId(pointer));

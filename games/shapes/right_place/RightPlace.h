@@ -46,10 +46,7 @@ class RightPlace : public tesmira::SceneGameScreen {
   void onDrag(const tesmira::ScreenPointer& pointer) override;
   void onRelease(const tesmira::ScreenPointer& pointer) override;
   static int touchId(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(kMouseId); }
-  // The menu gave way to a level or a level to the menu: the fingers and
-  // the mouse down now stay with the screen they pressed, and what they
-  // hold is let go.
-  void letGoOfHeldPointers();
+  void onLetGo(const tesmira::ScreenPointer& pointer) override;
 
   RightPlaceCore game_;
 };
