@@ -396,7 +396,7 @@ ScreenPointer SceneGameScreen::mouse(int x, int y, int button) const {
   p.source = ScreenPointer::Source::Mouse;
   p.id = button;
   p.position = toNative(static_cast<float>(x), static_cast<float>(y));
-  p.previous = p.position;
+  p.previous = p.pressedAt = p.position;
   return p;
 }
 
@@ -407,7 +407,7 @@ ScreenPointer SceneGameScreen::touch(const ofxCvBlob& blob) const {
   p.id = blob.id;
   const ofVec2f centre(blob.centroid.x * sw, blob.centroid.y * sh);
   p.position = toNative(centre.x, centre.y);
-  p.previous = p.position;
+  p.previous = p.pressedAt = p.position;
   for (const ofPoint& q : blob.pts) {
     const ofVec2f point(q.x * sw, q.y * sh);
     p.radius = std::max(p.radius, centre.distance(point));
@@ -428,6 +428,7 @@ void SceneGameScreen::hold(ScreenPointer& pointer) {
   for (ScreenPointer& p : held_) {
     if (p.source == pointer.source && p.id == pointer.id) {
       pointer.previous = p.position;
+      pointer.pressedAt = p.pressedAt;
       p = pointer;
       return;
     }
@@ -440,6 +441,7 @@ void SceneGameScreen::letGo(ScreenPointer& pointer) {
   for (auto it = held_.begin(); it != held_.end(); ++it) {
     if (it->source == pointer.source && it->id == pointer.id) {
       pointer.previous = it->position;
+      pointer.pressedAt = it->pressedAt;
       held_.erase(it);
       return;
     }

@@ -321,8 +321,9 @@ class SceneGameScreen : public InteractiveEffect {
   ScreenPointer touch(const ofxCvBlob& blob) const;
   bool mouseDoublesATouch() const;
   bool isHeld(ScreenPointer::Source source, int id) const;
-  // Keep the pointer as held or let it go; both set its previous position
-  // from the one held (its own position for a pointer not held).
+  // Keep the pointer as held or let it go; both set its previous position and
+  // where it went down from the one held (its own position for a pointer not
+  // held).
   void hold(ScreenPointer& pointer);
   void letGo(ScreenPointer& pointer);
   void reportRest();

@@ -19,6 +19,9 @@ struct ScreenPointer {
   // Where the pointer was at its previous event (its press, a drag, a
   // release), in the native frame; at a press, where it went down.
   ofVec2f previous;
+  // Where it went down, in the native frame: a control that acts on the
+  // release acts only for a tap made on it, pressed there and lifted there.
+  ofVec2f pressedAt;
   // A finger's reach: the largest distance from its centre to its outline,
   // in whole screen pixels (the tracker's pixels); 0 for the mouse.
   float radius = 0;

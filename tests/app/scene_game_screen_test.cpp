@@ -282,11 +282,12 @@ TEST_F(SceneGameScreenTest, OneFingerThroughTheTranslatorActsOnceAsATouch) {
   }
 }
 
-// Each pointer event carries where the pointer was before it, and a finger
-// its reach (the tracker's blob: 0.01 of the screen around its centre, so
-// 19.2 screen pixels across the width, counted whole); the held pointers
-// reach the game once per frame, none included, only once it is ready.
-TEST_F(SceneGameScreenTest, HeldPointersKeepTheirLastPlaceAndReachAndReachTheGameEachFrame) {
+// Each pointer event carries where the pointer was before it and where it
+// went down, and a finger its reach (the tracker's blob: 0.01 of the screen
+// around its centre, so 19.2 screen pixels across the width, counted whole);
+// the held pointers reach the game once per frame, none included, only once
+// it is ready.
+TEST_F(SceneGameScreenTest, HeldPointersKeepTheirLastPlaceTheirPressAndReachAndReachTheGameEachFrame) {
   blobTracker tracker;
   tracker.setScreenSize(1920, 1080);
   TestScreen screen;
@@ -311,12 +312,12 @@ TEST_F(SceneGameScreenTest, HeldPointersKeepTheirLastPlaceAndReachAndReachTheGam
 
   struct Expected {
     const char* what;
-    ofVec2f previous, position;
+    ofVec2f previous, position, pressedAt;
     float radius;
   } expected[] = {
-      {"press", {100, 200}, {100, 200}, 19},  {"drag", {100, 200}, {130, 240}, 19},
-      {"release", {130, 240}, {150, 250}, 19}, {"press", {400, 400}, {400, 400}, 0},
-      {"drag", {400, 400}, {410, 420}, 0},    {"release", {410, 420}, {415, 430}, 0},
+      {"press", {100, 200}, {100, 200}, {100, 200}, 19},   {"drag", {100, 200}, {130, 240}, {100, 200}, 19},
+      {"release", {130, 240}, {150, 250}, {100, 200}, 19}, {"press", {400, 400}, {400, 400}, {400, 400}, 0},
+      {"drag", {400, 400}, {410, 420}, {400, 400}, 0},     {"release", {410, 420}, {415, 430}, {400, 400}, 0},
   };
   ASSERT_EQ(screen.seen.size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -324,6 +325,7 @@ TEST_F(SceneGameScreenTest, HeldPointersKeepTheirLastPlaceAndReachAndReachTheGam
     EXPECT_EQ(screen.seen[i].what, expected[i].what);
     EXPECT_NEAR(screen.seen[i].pointer.previous.distance(expected[i].previous), 0, 0.01f);
     EXPECT_NEAR(screen.seen[i].pointer.position.distance(expected[i].position), 0, 0.01f);
+    EXPECT_NEAR(screen.seen[i].pointer.pressedAt.distance(expected[i].pressedAt), 0, 0.01f);
     EXPECT_EQ(screen.seen[i].pointer.radius, expected[i].radius);
   }
   ASSERT_EQ(screen.heldFrames.size(), 2u);
