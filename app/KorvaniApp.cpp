@@ -12,6 +12,7 @@
 #include "ofxFTGLFont.h"
 #include "platform/folders/WorkFolder.h"
 #include "platform/process/ProcessList.h"
+#include "platform/touch/MyTouchEngine.h"
 #include "platform/x11/DisplayControl.h"
 #include "platform/x11/ProcessWindow.h"
 
@@ -31,6 +32,9 @@ KorvaniApp::KorvaniApp(EffectFactory& factory) : factory_(factory) {
   // Ending at once, nothing torn down: threads may still run. A display
   // mode changed at start-up goes back in ofEndProcess, as on every end.
   endProcess = [](int code) { ofEndProcess(code); };
+  forgetTouches = [] {
+    if (touchEngine) touchEngine->forgetTouches();
+  };
 }
 
 KorvaniApp::~KorvaniApp() = default;
@@ -119,6 +123,10 @@ void KorvaniApp::leaveHeldPointersBehind() {
   // The tracker raises nothing for ids it does not know, so the fingers'
   // later moves and lifts reach no one, and the next game finds no blob.
   tracker.forgetAll();
+  // The bridge no longer counts them as down: with one of them still there,
+  // no other finger would act as the mouse on the next screen, and one whose
+  // lift the system lost would keep every later finger from it for good.
+  if (forgetTouches) forgetTouches();
   // Touches that went down on the screen that has gone are not handed on
   // as presses.
   touchesDown.clear();

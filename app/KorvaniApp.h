@@ -72,6 +72,10 @@ class KorvaniApp : public ofBaseApp {
   // and how the process ends (tests replace it).
   std::function<std::unique_ptr<MainMenu>()> makeMenu;
   std::function<void(int)> endProcess;
+  // Lets the touch bridge forget the fingers down now (when the screen
+  // changes), so that the next finger acts as the mouse on the new screen;
+  // by default the program's bridge (MyTouchEngine::forgetTouches).
+  std::function<void()> forgetTouches;
   // Where "settings_fx.xml" and the laboratory program are found.
   std::string effectListPath = "settings_fx.xml";
   std::string labProgramPath;  // default: "lab/lab" beside the executable
@@ -82,8 +86,9 @@ class KorvaniApp : public ofBaseApp {
   // Mouse buttons down, by the screen they pressed. A button held when the
   // screen changes (a game starts or closes) stays with the screen it
   // pressed: its drags and its release reach neither the menu nor the next
-  // game. Fingers held then leave the tracker, so their moves and their
-  // lift raise nothing. The next press after the lift acts as always.
+  // game. Fingers held then leave the tracker and the touch bridge, so their
+  // moves and their lift raise nothing and the next finger acts as the
+  // mouse. The next press after the lift acts as always.
   std::set<int> heldButtons;  // pressed on the screen shown now
   std::set<int> leftButtons;  // pressed on a screen that has gone since
   blobTracker tracker;

@@ -6,6 +6,8 @@
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
 
+#include <algorithm>
+
 namespace {
 
 const char* const kAnimationFile = "mainMenuZR/animations_bolvik.xml";
@@ -93,15 +95,27 @@ void BolvikZR::show() {
 
 void BolvikZR::mousePressed(int x, int y, int button) {
   (void)button;
+  pressedParts_ = partsAt(static_cast<float>(x), static_cast<float>(y));
   if (!talking) lookAt(static_cast<float>(x), static_cast<float>(y));
+}
+
+std::vector<ofxInteractiveObject*> BolvikZR::partsAt(float x, float y) const {
+  std::vector<ofxInteractiveObject*> found;
+  if (layer == nullptr) return found;
+  for (ofxInteractiveObject* object : layer->getObjects()) {
+    if (object->hitTestInLayer(layer, x, y)) found.push_back(object);
+  }
+  return found;
 }
 
 void BolvikZR::mouseReleased(int x, int y, int button) {
   (void)button;
+  std::vector<ofxInteractiveObject*> pressed;
+  pressed.swap(pressedParts_);
   if (layer == nullptr) return;
   float px = static_cast<float>(x), py = static_cast<float>(y);
-  for (ofxInteractiveObject* object : layer->getObjects()) {
-    if (!object->hitTestInLayer(layer, px, py)) continue;
+  for (ofxInteractiveObject* object : partsAt(px, py)) {
+    if (std::find(pressed.begin(), pressed.end(), object) == pressed.end()) continue;
     if (object->getType() != RESOURCE_OPACITY_BUTTON || !(object->getScale().x > 0)) continue;
     const std::string name = object->getName();
     if (name != "body") {

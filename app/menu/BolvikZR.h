@@ -6,7 +6,8 @@
 // While the menu runs the robot hovers, its light flickers and its three
 // signal fires blink in turn. Once shown it blinks and glances around at
 // random, follows presses with its eyes, speaks when its body is tapped and
-// gives every other tappable part a click animation. A finished click of the
+// gives every other tappable part a click animation, each for a tap made on
+// it (pressed and released on that part). A finished click of the
 // information button is reported through infoEvent. When to blink and glance
 // and where the eyes look come from scene::MascotEyes.
 //
@@ -18,6 +19,7 @@
 #include "scene/MascotEyes.h"
 
 #include <string>
+#include <vector>
 
 class ofxInteractive;
 class ofxInteractiveLayer;
@@ -66,6 +68,11 @@ class BolvikZR {
   void onAnimationEnd(Animation& animation);
   void placeEyesOnShow(float v);
   void playClickSound();
+  // The parts under a point of the menu's frame.
+  std::vector<ofxInteractiveObject*> partsAt(float x, float y) const;
+
+  // The parts the last press went down on; its release acts only on these.
+  std::vector<ofxInteractiveObject*> pressedParts_;
 
   // Last, so that they unsubscribe before anything their callbacks use goes.
   ofEventListener updateListener, endListener;

@@ -225,6 +225,8 @@ void KorvaniMenuZR::hide() {
     pressTaken = false;
     slideToPage(pages.page);
   }
+  pressedButtons.clear();
+  mascotPressed = false;
 }
 
 void KorvaniMenuZR::onInfoClick(std::string& text) {
@@ -271,7 +273,14 @@ void KorvaniMenuZR::mousePressed(int x, int y, int button) {
   pressTaken = true;
   ofVec2f p = scene.mapToFrame(x, y);
   pressX = lastX = p.x;
-  if (pages.offset == 0) mascot.mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), button);
+  pressedButtons.clear();
+  if (pages.atRest()) {
+    for (ofxInteractiveLayer* layer : {buttonsLayer, mainLayer}) {
+      for (ofxInteractiveObject* object : buttonsAt(layer, p.x, p.y)) pressedButtons.push_back(object);
+    }
+  }
+  mascotPressed = pages.offset == 0;
+  if (mascotPressed) mascot.mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), button);
 }
 
 void KorvaniMenuZR::mouseDragged(int x, int y, int button) {
@@ -292,17 +301,28 @@ void KorvaniMenuZR::mouseReleased(int x, int y, int button) {
   ofVec2f p = scene.mapToFrame(x, y);
   clickButtonAt(buttonsLayer, p.x, p.y);
   clickButtonAt(mainLayer, p.x, p.y);
-  if (pages.offset == 0) mascot.mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), button);
+  pressedButtons.clear();
+  if (mascotPressed) mascot.mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), button);
+  mascotPressed = false;
   int page = pages.page;
   if (std::fabs(pressX - p.x) > kSwipeShare * static_cast<float>(scene.getNativeWidth())) page += pressX > p.x ? 1 : -1;
   slideToPage(page);
 }
 
-void KorvaniMenuZR::clickButtonAt(ofxInteractiveLayer* layer, float x, float y) {
-  if (layer == nullptr || !pages.atRest()) return;
+std::vector<ofxInteractiveObject*> KorvaniMenuZR::buttonsAt(ofxInteractiveLayer* layer, float x, float y) const {
+  std::vector<ofxInteractiveObject*> found;
+  if (layer == nullptr) return found;
   for (ofxInteractiveObject* object : layer->getObjects()) {
     if (object->getType() != RESOURCE_OPACITY_BUTTON || !object->hitTestInLayer(layer, x, y)) continue;
     if (object->getColor().a <= kMinimumClickAlpha) continue;
+    found.push_back(object);
+  }
+  return found;
+}
+
+void KorvaniMenuZR::clickButtonAt(ofxInteractiveLayer* layer, float x, float y) {
+  for (ofxInteractiveObject* object : buttonsAt(layer, x, y)) {
+    if (std::find(pressedButtons.begin(), pressedButtons.end(), object) == pressedButtons.end()) continue;
     std::string click = object->getName() + "_click";
     if (player.isPlaying(click)) continue;
     player.play(click, "clickButton", object);

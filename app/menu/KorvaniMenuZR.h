@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class ofxInteractiveLayer;
 
@@ -91,8 +92,11 @@ class KorvaniMenuZR : public MainMenu {
   void slideToPage(int p);
   void setSlideTarget(float s);
   void updateSlide();
-  // Starts the click of every opacity button of the layer under the scene
-  // point that is opaque enough, while the slide is at rest.
+  // The opacity buttons of the layer under the scene point that are opaque
+  // enough to be pressed.
+  std::vector<ofxInteractiveObject*> buttonsAt(ofxInteractiveLayer* layer, float x, float y) const;
+  // Starts the click of every button of the layer under the scene point
+  // that the press went down on (a tap made on it), unless it clicks already.
   void clickButtonAt(ofxInteractiveLayer* layer, float x, float y);
 
   // How the process ends when the close button's click has finished. The
@@ -129,6 +133,14 @@ class KorvaniMenuZR : public MainMenu {
   // Drags and the release act only on a press the menu took itself while
   // taking input: pressX and lastX are that press's.
   bool pressTaken = false;
+  // The buttons the press went down on, with the page at rest: a release
+  // clicks only these (a swipe or a drag begun elsewhere presses nothing
+  // where it lifts). Whether the page stands is asked at the press, not at
+  // the release: a finger held still moves by a pixel now and then, which
+  // stirs the page by a fraction of a pixel until the next update.
+  std::vector<ofxInteractiveObject*> pressedButtons;
+  // The robot took the press (the page stood home): its release goes to it.
+  bool mascotPressed = false;
   // The mascot's parts were moved with the page and must be put back once
   // the page is home again.
   bool mascotMoved = false;

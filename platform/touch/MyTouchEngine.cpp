@@ -59,6 +59,14 @@ void MyTouchEngine::poll(ofAppGlutWindow& window) {
   }
 }
 
+void MyTouchEngine::forgetTouches() {
+  if (pipe_) {
+    pipe_->forgetTouches();
+  } else if (source_) {
+    source_->forgetTouches();
+  }
+}
+
 void MyTouchEngine::touchDown(int id, int x, int y) {
   if (window_) window_->injectTouchDown(id, x, y);
 }

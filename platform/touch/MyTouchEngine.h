@@ -33,6 +33,10 @@ class MyTouchEngine : public ofTouchBridge {
   virtual void touchMoved(int id, int x, int y);
   virtual void touchUp(int id, int x, int y);
 
+  // Every finger down now is let go of: its moves and its lift raise
+  // nothing, and the next finger acts as the mouse (TouchTranslator::forgetAll).
+  void forgetTouches();
+
   bool receivesTouches() const { return pipe_ ? pipe_->handle() >= 0 : source_ && source_->attached(); }
 
  private:

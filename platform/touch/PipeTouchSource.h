@@ -26,6 +26,8 @@ class PipeTouchSource {
   // may come and go); false when it cannot be opened.
   bool open(const std::string& path);
   void poll();
+  // The translator lets go of every touch down now (TouchTranslator::forgetAll).
+  void forgetTouches() { translator_.forgetAll(); }
   // The pipe's file descriptor, readable when lines wait; -1 when not open.
   int handle() const { return fd_; }
 

@@ -15,6 +15,11 @@ int TouchIdMap::find(uint32_t systemId) const {
   return it == ids_.end() ? -1 : it->second;
 }
 
+void TouchIdMap::clear() {
+  ids_.clear();
+  used_.clear();
+}
+
 int TouchIdMap::end(uint32_t systemId) {
   auto it = ids_.find(systemId);
   if (it == ids_.end()) return -1;

@@ -20,6 +20,8 @@ class TouchIdMap {
   // Ends the touch and frees its id; returns it, or -1 when unknown.
   int end(uint32_t systemId);
   size_t active() const { return ids_.size(); }
+  // Ends every touch at once and frees their ids.
+  void clear();
 
  private:
   std::map<uint32_t, int> ids_;

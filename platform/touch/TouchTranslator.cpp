@@ -2,6 +2,11 @@
 
 #include <X11/extensions/XI2.h>
 
+void TouchTranslator::forgetAll() {
+  ids_.clear();
+  hasPrimary_ = false;
+}
+
 void TouchTranslator::handle(int evtype, uint32_t detail, double x, double y) {
   TouchPoint p;
   p.x = static_cast<int>(x);

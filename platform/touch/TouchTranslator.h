@@ -32,6 +32,11 @@ class TouchTranslator {
   // XI_TouchEnd, `detail` the system's touch number, (x, y) the event
   // position relative to the window (fractions are truncated).
   void handle(int evtype, uint32_t detail, double x, double y);
+  // Lets go of every touch down now, for a screen that has gone with the
+  // fingers still on it: their updates and ends raise nothing (no touch, no
+  // mouse), and they no longer keep the next finger from acting as the
+  // mouse. A finger whose end the system never sent stops counting too.
+  void forgetAll();
 
  private:
   TouchSinks sinks_;

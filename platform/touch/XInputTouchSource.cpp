@@ -50,6 +50,8 @@ int XInputTouchSource::connectionHandle() const {
   return ConnectionNumber(impl_->display);
 }
 
+void XInputTouchSource::forgetTouches() { impl_->translator.forgetAll(); }
+
 void XInputTouchSource::poll() {
   Display* d = impl_->display;
   if (!d || !impl_->window) return;

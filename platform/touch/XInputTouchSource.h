@@ -20,6 +20,8 @@ class XInputTouchSource {
   // simply never arrive and input comes as mouse events.
   bool attach(unsigned long window);
   void poll();
+  // The translator lets go of every touch down now (TouchTranslator::forgetAll).
+  void forgetTouches();
   bool attached() const;
   // The connection's file descriptor (readable when touches wait), or -1
   // while not attached.

@@ -5,6 +5,9 @@
 #include "app/KorvaniApp.h"
 #include "ofEvents.h"
 #include "ofLoopClock.h"
+#include "platform/touch/TouchTranslator.h"
+
+#include <X11/extensions/XI2.h>
 
 #include <gtest/gtest.h>
 
@@ -409,6 +412,84 @@ TEST_F(KorvaniAppTest, APointerHeldWhenAGameStartsStaysWithTheMenu) {
   app->mousePressed(500, 600, 0);
   EXPECT_TRUE(log.has("germs press 500,600 0"));
 }
+
+// Fingers the application lets go of when the screen changes are let go of
+// by the touch bridge too: the next finger on the menu acts as the mouse
+// there, also when a finger is still resting on the table, or when the
+// system never sent a finger's end. A finger resting on the menu itself
+// still keeps others from acting as the mouse.
+struct FingersAtAScreenChange {
+  const char* what;
+  bool endLost;      // else the held finger is lifted after the close
+  bool liftedLater;  // the held finger is lifted only after the new tap
+};
+
+void PrintTo(const FingersAtAScreenChange& c, std::ostream* out) { *out << c.what; }
+
+class FingersForgottenAtAScreenChange : public KorvaniAppTest,
+                                        public ::testing::WithParamInterface<FingersAtAScreenChange> {};
+
+TEST_P(FingersForgottenAtAScreenChange, LeaveTheNextFingerFreeToActAsTheMouse) {
+  const FingersAtAScreenChange& c = GetParam();
+  TouchTranslator translator(
+      {[](const TouchPoint& p) {
+         const float x = static_cast<float>(p.x), y = static_cast<float>(p.y);
+         if (p.phase == TouchPhase::Down) {
+           ofTouchEventArgs t(ofTouchEventArgs::down, x, y, p.id);
+           ofNotifyEvent(ofEvents().touchDown, t);
+         } else if (p.phase == TouchPhase::Moved) {
+           ofTouchEventArgs t(ofTouchEventArgs::move, x, y, p.id);
+           ofNotifyEvent(ofEvents().touchMoved, t);
+         } else {
+           ofTouchEventArgs t(ofTouchEventArgs::up, x, y, p.id);
+           ofNotifyEvent(ofEvents().touchUp, t);
+         }
+       },
+       [this](MouseAction a, int x, int y, int button) {
+         if (a == MouseAction::Pressed) app->mousePressed(x, y, button);
+         if (a == MouseAction::Dragged) app->mouseDragged(x, y, button);
+         if (a == MouseAction::Released) app->mouseReleased(x, y, button);
+       }});
+  app->forgetTouches = [&] { translator.forgetAll(); };
+  startAndCapture("chess");
+  translator.handle(XI_TouchBegin, 1, 100, 500);
+  translator.handle(XI_TouchBegin, 2, 200, 500);
+  if (c.endLost) translator.handle(XI_TouchEnd, 2, 200, 500);  // the end of finger 1 never comes
+  app->keyPressed(27);
+  ::testing::internal::CaptureStdout();
+  app->update();  // the close
+  ::testing::internal::GetCapturedStdout();
+  ASSERT_FALSE(app->currentEffect);
+  if (!c.endLost && !c.liftedLater) {
+    translator.handle(XI_TouchEnd, 1, 100, 500);
+    translator.handle(XI_TouchEnd, 2, 200, 500);
+  }
+  log.lines.clear();
+  translator.handle(XI_TouchBegin, 3, 800, 500);
+  translator.handle(XI_TouchUpdate, 3, 801, 500);
+  translator.handle(XI_TouchEnd, 3, 801, 500);
+  if (c.liftedLater) {
+    translator.handle(XI_TouchUpdate, 1, 120, 500);
+    translator.handle(XI_TouchEnd, 1, 120, 500);
+    translator.handle(XI_TouchEnd, 2, 200, 500);
+  }
+  const std::vector<std::string> expected = {"menu press 800,500 0", "menu drag", "menu release"};
+  EXPECT_EQ(log.lines, expected) << c.what;
+  // On the menu itself, a finger resting keeps the next one from the mouse.
+  log.lines.clear();
+  translator.handle(XI_TouchBegin, 4, 300, 500);
+  translator.handle(XI_TouchBegin, 5, 900, 500);
+  translator.handle(XI_TouchEnd, 5, 900, 500);
+  translator.handle(XI_TouchEnd, 4, 300, 500);
+  const std::vector<std::string> resting = {"menu press 300,500 0", "menu release"};
+  EXPECT_EQ(log.lines, resting) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KorvaniApp, FingersForgottenAtAScreenChange,
+    ::testing::Values(FingersAtAScreenChange{"two fingers held through ESC, lifted after it", false, false},
+                      FingersAtAScreenChange{"two fingers held through ESC, lifted after the next tap", false, true},
+                      FingersAtAScreenChange{"a finger whose end was lost, then ESC", true, false}));
 
 TEST_F(KorvaniAppTest, InputGoesToTheGameFirstAndMovesOnlyToTheGame) {
   startAndCapture("fish");

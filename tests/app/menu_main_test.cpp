@@ -174,6 +174,87 @@ TEST_F(MainMenuTest, InformationButtonOpensPageOneAndReturnButtonComesBack) {
   }
 }
 
+// A button acts for a tap made on it: pressed on it and lifted on it. A
+// finger held still moves by a pixel now and then (here for three seconds,
+// a report every 0.1 to 0.3 s); it still taps, whether it is lifted in the
+// frame of its last move or later, and whatever the moves did to the page's
+// slide. A drag begun elsewhere presses nothing where it lifts.
+struct Gesture {
+  const char* what;
+  const char* pressLayer;
+  const char* pressOn;  // a button, or null for empty ground at (400, 950)
+  const char* liftLayer;
+  const char* liftOn;     // likewise
+  bool heldStill;         // three seconds with one-pixel moves, else a straight drag
+  bool liftWithLastMove;  // lifted in the frame of its last move
+  const char* acts;       // what must follow: a game, "page 1", or null for nothing
+};
+
+void PrintTo(const Gesture& c, std::ostream* out) { *out << c.what; }
+
+class TapsMadeOnAButton : public MenuFixture, public ::testing::WithParamInterface<Gesture> {
+ protected:
+  ofVec2f pointOf(const char* layer, const char* name) {
+    return name == nullptr ? ofVec2f(400, 950) : centre(layer, name);
+  }
+};
+
+TEST_P(TapsMadeOnAButton, ActOnlyOnTheButtonPressed) {
+  const Gesture& c = GetParam();
+  showMenu();
+  ASSERT_TRUE(until([&] { return menu->mascot.shown; }));
+  const ofVec2f from = pointOf(c.pressLayer, c.pressOn), to = pointOf(c.liftLayer, c.liftOn);
+  menu->mousePressed(static_cast<int>(from.x), static_cast<int>(from.y), 0);
+  ofVec2f at = from;
+  if (c.heldStill) {
+    // x then y moves of one pixel around where it went down, ending a pixel
+    // to the left: the page's slide is left a little off its place.
+    const int moves[][2] = {{1, 0}, {0, 0}, {-1, 1}, {0, 1},  {1, 0}, {1, -1}, {0, -1}, {-1, 0},
+                            {0, 0}, {1, 1}, {0, 1},  {-1, 0}, {0, 0}, {1, -1}, {-1, 0}};
+    const int gaps[] = {12, 6, 18, 9, 15, 6, 12, 18, 9, 6, 15, 12, 18, 6, 9};
+    for (std::size_t i = 0; i < std::size(moves); ++i) {
+      frames(gaps[i]);
+      at = from + ofVec2f(static_cast<float>(moves[i][0]), static_cast<float>(moves[i][1]));
+      menu->mouseDragged(static_cast<int>(at.x), static_cast<int>(at.y), 0);
+    }
+  } else {
+    for (int i = 1; i <= 10; ++i) {
+      frame();
+      at = from + (to - from) * (static_cast<float>(i) / 10);
+      menu->mouseDragged(static_cast<int>(at.x), static_cast<int>(at.y), 0);
+    }
+  }
+  if (!c.liftWithLastMove) frames(10);
+  menu->mouseReleased(static_cast<int>(at.x), static_cast<int>(at.y), 0);
+  frames(120);
+  waitForRest();
+  const std::string acts = c.acts == nullptr ? "" : c.acts;
+  EXPECT_EQ(games, acts.empty() || acts == "page 1" ? std::vector<std::string>{} : std::vector<std::string>{acts})
+      << c.what;
+  EXPECT_EQ(menu->pages.page, acts == "page 1" ? 1 : 0) << c.what;
+  EXPECT_EQ(processEnds, 0) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainMenu, TapsMadeOnAButton,
+    ::testing::Values(
+        Gesture{"a finger held still on chess", "buttons", "button_game_chess", "buttons", "button_game_chess", true,
+                false, "chess"},
+        Gesture{"a finger held still on chess, lifted with its last move", "buttons", "button_game_chess", "buttons",
+                "button_game_chess", true, true, "chess"},
+        Gesture{"a finger held still on the robot's information button", "bolvik", "button_info", "bolvik",
+                "button_info", true, false, "page 1"},
+        Gesture{"a drag from the ground onto chess", "buttons", nullptr, "buttons", "button_game_chess", false, false,
+                nullptr},
+        Gesture{"a drag from chess onto the robot's information button", "buttons", "button_game_chess", "bolvik",
+                "button_info", false, false, nullptr},
+        Gesture{"a drag from the robot's information button onto chess", "bolvik", "button_info", "buttons",
+                "button_game_chess", false, false, nullptr},
+        Gesture{"a drag from the ground onto the close button", "main", nullptr, "main", "button_close", false, false,
+                nullptr},
+        Gesture{"a drag from the ground onto the robot's information button", "bolvik", nullptr, "bolvik",
+                "button_info", false, false, nullptr}));
+
 TEST_F(MainMenuTest, PauseTabsAndLaboratoryIndicator) {
   showMenu();
   menu->setPauseVisible(true);

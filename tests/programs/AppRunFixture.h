@@ -113,6 +113,11 @@ class AppRunFixture : public game_run::GameRunFixture {
       return std::unique_ptr<MainMenu>(std::move(made));
     };
     app_->endProcess = [this](int) { ++appEnds_; };
+    // The application lets go of the fingers held when the screen changes
+    // in this translator, as the program's in its touch bridge.
+    app_->forgetTouches = [this] {
+      if (translator_) translator_->forgetAll();
+    };
     messages_ = ofEvents().messageEvent.newListener([this](ofMessage& message) { app_->gotMessage(message); });
     translator_ = std::make_unique<TouchTranslator>(
         TouchSinks{[this](const TouchPoint& p) { touch(p); },
