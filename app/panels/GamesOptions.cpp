@@ -18,6 +18,17 @@ const char* const kCategories[] = {
 const std::string kCategoryPrefix = "btn_category_";
 const std::string kShowPrefix = "show_";  // also the length of "hide_"
 
+// The buttons that take the child off the panel, and their clicks.
+bool leavesPanel(const ofxInteractiveObject* button) {
+  if (button == nullptr) return false;
+  const std::string& name = button->getName();
+  return name == "btn_close" || name == "btn_run_game" || ofIsStringInString(name, "category");
+}
+bool isLeavingClick(const Animation& animation) {
+  return leavesPanel(animation.target) &&
+         (animation.name == "clickCategoryButton" || ofIsStringInString(animation.name, "_clicked_"));
+}
+
 // How far and how fast the buttons wobble around their places.
 constexpr float kWanderHalfSize = 14;
 constexpr float kWanderSpeed = 0.1f;
@@ -141,8 +152,18 @@ void GamesOptions::show() {
 }
 
 void GamesOptions::hide() {
+  std::vector<std::string> clicks;
+  for (const Animation& animation : player.getAnimations()) {
+    if (isLeavingClick(animation)) clicks.push_back(animation.name);
+  }
+  for (const std::string& click : clicks) player.stop(click);
   player.play("hideGamesOptions", "hideGamesOptions");
   active = false;
+}
+
+bool GamesOptions::leavingClickUnderWay() const {
+  const std::vector<Animation>& animations = player.getAnimations();
+  return std::any_of(animations.begin(), animations.end(), isLeavingClick);
 }
 
 void GamesOptions::mousePressed(int x, int y) {
@@ -151,6 +172,7 @@ void GamesOptions::mousePressed(int x, int y) {
   for (ofxInteractiveObject* b : buttons) {
     if (b->getType() != RESOURCE_OPACITY_BUTTON || !b->hitTestInLayer(buttonsLayer, px, py)) continue;
     if (b->getTargetColor().a == 0) continue;
+    if (leavesPanel(b) && leavingClickUnderWay()) continue;
     const std::string buttonName = b->getName();
     bool unselected = ofIsStringInString(buttonName, "_0");
     bool selected = ofIsStringInString(buttonName, "_1");

@@ -12,6 +12,12 @@
 // Positions are in the panel scene's 1920 x 1080 frame. The panel takes
 // presses and hovering only while active (its close button has appeared)
 // and not locked (a category was chosen; show() unlocks).
+//
+// The run button, a category and the close button each take the child off
+// the panel: of two pressed together only the first acts (a press on one of
+// them while another's click is under way does nothing), and hiding ends
+// their clicks under way without their ends, so that nothing chosen on the
+// panel acts once the next screen has begun.
 
 #include "app/helpers/WanderingPoint.h"
 #include "ofEvent.h"
@@ -48,6 +54,8 @@ class GamesOptions {
   void showInitial();
   // Appears again with the current choices.
   void show();
+  // Ends the clicks under way of the buttons that leave the panel, without
+  // their end events.
   void hide();
   void mousePressed(int x, int y);
   void mousePressed(int x, int y, int button) {
@@ -86,6 +94,8 @@ class GamesOptions {
   void pressToggle(ofxInteractiveObject& pressed);
   void turnToggle(ofxInteractiveObject& image, bool on);
   bool shownAtFull(const char* buttonName) const;
+  // Whether the click of a button that leaves the panel is under way.
+  bool leavingClickUnderWay() const;
   void onAnimationUpdate(Animation& animation);
   void onAnimationEnd(Animation& animation);
 

@@ -219,6 +219,54 @@ TEST_F(PanelTest, SlideButtonsAndOtherButtonsClick) {
   EXPECT_TRUE(panel->isActive());
 }
 
+// Two of the buttons that leave the panel pressed together, 30 ms apart
+// (two fingers, or the mouse twice): only the first acts, and the second
+// ends nothing later. The panel hidden while the close button's click is
+// under way (the game goes on to its next screen): the close never ends.
+struct LeavingTogether {
+  const char* what;
+  const char* panel;
+  const char* first;
+  const char* second;  // null: the panel hides 30 ms after the first press
+  const char* choice;  // the panel's report, or null for none
+  int closes;          // ends of the close button's click
+};
+
+void PrintTo(const LeavingTogether& c, std::ostream* out) { *out << c.what; }
+
+class ButtonsThatLeaveThePanel : public PanelTest, public ::testing::WithParamInterface<LeavingTogether> {};
+
+TEST_P(ButtonsThatLeaveThePanel, PressedTogetherOnlyTheFirstActs) {
+  const LeavingTogether& c = GetParam();
+  open(c.panel);
+  int closes = 0;
+  ofEventListener ends = panel->player.endEvent.newListener([&](Animation& a) {
+    closes += a.name == "btn_close_clicked_scale" ? 1 : 0;
+  });
+  press(c.first);
+  frames(2);
+  if (c.second != nullptr) {
+    press(c.second);
+  } else {
+    panel->hide();
+  }
+  frames(120);
+  const std::vector<std::string> expected = c.choice == nullptr ? std::vector<std::string>{}
+                                                                 : std::vector<std::string>{c.choice};
+  EXPECT_EQ(choices, expected) << c.what;
+  EXPECT_EQ(closes, c.closes) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panel, ButtonsThatLeaveThePanel,
+    ::testing::Values(LeavingTogether{"run, then close", "WarmUp", "btn_run_game", "btn_close", "runGame", 0},
+                      LeavingTogether{"close, then run", "WarmUp", "btn_close", "btn_run_game", nullptr, 1},
+                      LeavingTogether{"close, then a category", "GuessSound", "btn_close", "btn_category_birds",
+                                      nullptr, 1},
+                      LeavingTogether{"a category, then close", "GuessSound", "btn_category_birds", "btn_close",
+                                      "runGameCatergorybirds", 0},
+                      LeavingTogether{"close, then the panel hides", "Coloring", "btn_close", nullptr, nullptr, 0}));
+
 TEST_F(PanelTest, ButtonsWobbleAroundTheirPlacesExceptCategories) {
   open("GuessSound");
   std::vector<ofVec3f> start;
