@@ -196,7 +196,7 @@ void KorvaniMenuZR::onAnimationEnd(Animation& animation) {
     }
   }
   if (name == "button_close_click" && endProcess) endProcess();
-  if (ofIsStringInString(name, "button_return_click")) slideToPage(0);
+  if (ofIsStringInString(name, "button_return_click")) turnPageByClick(0);
   if (name == "show_position_y_headtext") {
     if (ofxInteractiveObject* head = scene::getObject(buttonsLayer, "head_text"))
       head->setBasePosition(head->getPosition());
@@ -230,7 +230,13 @@ void KorvaniMenuZR::hide() {
 }
 
 void KorvaniMenuZR::onInfoClick(std::string& text) {
-  if (text == "button_info_click") slideToPage(1);
+  if (text == "button_info_click") turnPageByClick(1);
+}
+
+void KorvaniMenuZR::turnPageByClick(int p) {
+  dropClicks(player);
+  dropClicks(mascot.player);
+  slideToPage(p);
 }
 
 void KorvaniMenuZR::setSlideTarget(float s) { pages.setSlideTarget(s); }

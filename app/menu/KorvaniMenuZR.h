@@ -127,6 +127,10 @@ class KorvaniMenuZR : public MainMenu {
   void onAnimationUpdate(Animation& animation);
   void onAnimationEnd(Animation& animation);
   void onInfoClick(std::string& text);
+  // The return or the information button's click has ended: the page turns,
+  // and every other click under way on the page it leaves ends without its
+  // action (of two buttons tapped together, one acts).
+  void turnPageByClick(int p);
   void scaleButtonTexts(const std::string& buttonName, float v);
   void playSound(ofxInteractiveLayer* layer, const std::string& name);
 

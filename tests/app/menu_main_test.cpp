@@ -386,6 +386,33 @@ INSTANTIATE_TEST_SUITE_P(
                                 "button_info"},
                       TapsApart{"fish, then the return button", 1, "button_game_fish", "main", "button_return"}));
 
+// The return or the information button tapped and, 30 ms later, a game
+// button of the same page: the page turns when the first click ends, and
+// the game's click under way ends with it, unacted.
+TEST_F(MainMenuTest, APageTurnedByAClickEndsTheOtherClicksUnderWay) {
+  showMenu();
+  ASSERT_TRUE(until([&] { return menu->mascot.shown; }));
+  tap(centre("bolvik", "button_info"));
+  frames(2);
+  tap(centre("buttons", "button_game_chess"));
+  ASSERT_TRUE(playing("button_game_chess_click"));
+  frames(120);
+  waitForRest();
+  EXPECT_EQ(menu->pages.page, 1);
+  EXPECT_TRUE(games.empty()) << "the page turned and chess started";
+
+  ofxInteractiveObject* back = object("main", "button_return");
+  ASSERT_TRUE(until([&] { return back->getColor().a > 99; }));
+  tap(centre("main", "button_return"));
+  frames(2);
+  tap(centre("buttons", "button_game_fish"));
+  ASSERT_TRUE(playing("button_game_fish_click"));
+  frames(120);
+  waitForRest();
+  EXPECT_EQ(menu->pages.page, 0);
+  EXPECT_TRUE(games.empty()) << "the page turned back and the pond started";
+}
+
 // The menu acts on a release (a click, a page turned by the distance, the
 // robot) only for a press it took itself while it took input: a press made
 // while it was hidden, or one it lost when it hid, ends nothing when its
