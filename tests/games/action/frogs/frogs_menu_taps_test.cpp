@@ -9,23 +9,16 @@
 
 #include "tests/games/action/frogs/FrogsFixture.h"
 #include "tests/support/GameScreenFixture.h"
-#include "tests/support/HeldPointer.h"
+#include "tests/support/TapTogether.h"
 
 using namespace action::frogs;
 using test_support::PointerKind;
+using test_support::TapPair;
 
 namespace {
 
-struct TapPair {
-  const char* name;
-  PointerKind input;
-  const char* first;
-  const char* second;
-};
-
-void PrintTo(const TapPair& c, std::ostream* out) { *out << c.name; }
-
-class FrogsMenuTapsTest : public test_support::GameScreenFixture<FrogsGame>, public ::testing::WithParamInterface<TapPair> {
+class FrogsMenuTapsTest : public test_support::GameScreenFixture<FrogsGame>,
+                          public ::testing::WithParamInterface<TapPair> {
  protected:
   FrogsMenuTapsTest() : GameScreenFixture(60, 3000) {}
   void SetUp() override {
@@ -34,40 +27,17 @@ class FrogsMenuTapsTest : public test_support::GameScreenFixture<FrogsGame>, pub
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   }
 
-  // The first button tapped, the second pressed two frames (33 ms) later.
-  // Fingers: both down together for a while; the mouse: one click after the
-  // other.
+  // The second button pressed two frames (33 ms) after the first.
   void tapTogether(const char* first, const char* second) {
-    const ofVec2f a = centre(object("menu", first)), b = centre(object("menu", second));
-    if (GetParam().input == PointerKind::Finger) {
-      tracker.touchDown(1000, a.x, a.y);
-      frame();
-      frame();
-      tracker.touchDown(1001, b.x, b.y);
-      frame();
-      frame();
-      tracker.touchUp(1000, a.x, a.y);
-      frame();
-      frame();
-      tracker.touchUp(1001, b.x, b.y);
-      frame();
-    } else {
-      game->mousePressed(static_cast<int>(a.x), static_cast<int>(a.y), 0);
-      frame();
-      game->mouseReleased(static_cast<int>(a.x), static_cast<int>(a.y), 0);
-      frame();
-      game->mousePressed(static_cast<int>(b.x), static_cast<int>(b.y), 0);
-      frame();
-      game->mouseReleased(static_cast<int>(b.x), static_cast<int>(b.y), 0);
-      frame();
-    }
+    test_support::TapTogether{GetParam().input, tracker, [&]() -> InteractiveEffect& { return *game; },
+                              [&] { frame(); }}
+        .tap(centre(object("menu", first)), centre(object("menu", second)));
   }
   // A child drags the zone's frog leaf by leaf to the finish.
   void finish(FrogsZone& zone) {
     for (int jumps = 0; jumps < 20 && zone.frog().state() != FrogState::Finished; ++jumps) {
-      ASSERT_TRUE(until([&] {
-        return zone.frog().state() == FrogState::Finished || (!zone.busy() && zone.leaves().size() > 1);
-      }));
+      ASSERT_TRUE(until(
+          [&] { return zone.frog().state() == FrogState::Finished || (!zone.busy() && zone.leaves().size() > 1); }));
       if (zone.frog().state() == FrogState::Finished) break;
       drag(zone.frog().point(), zone.leaves()[1].home, 3000 + jumps);
     }

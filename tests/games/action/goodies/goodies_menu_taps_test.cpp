@@ -9,54 +9,27 @@
 #include <string>
 
 #include "tests/games/action/goodies/GoodiesFixture.h"
-#include "tests/support/HeldPointer.h"
+#include "tests/support/TapTogether.h"
 
 using namespace action::goodies;
 using goodies_test::GameFixture;
 using test_support::PointerKind;
+using test_support::TapPair;
 
 namespace {
 
-struct MenuTapPair {
-  const char* name;
-  PointerKind input;
-  const char* first;
-  const char* second;
-};
-
-void PrintTo(const MenuTapPair& c, std::ostream* out) { *out << c.name; }
-
-class GoodiesMenuTapsTest : public GameFixture, public ::testing::WithParamInterface<MenuTapPair> {
+class GoodiesMenuTapsTest : public GameFixture, public ::testing::WithParamInterface<TapPair> {
  protected:
-  // The second button pressed two frames (33 ms) after the first. Fingers:
-  // both down together for a while; the mouse: one click after the other.
+  // The second button pressed two frames (33 ms) after the first.
   void tapTogether(const char* first, const char* second) {
-    const ofVec2f a = centre(object("menu", first)), b = centre(object("menu", second));
-    if (GetParam().input == PointerKind::Finger) {
-      tracker.touchDown(1000, a.x, a.y);
-      frame();
-      frame();
-      tracker.touchDown(1001, b.x, b.y);
-      frame();
-      tracker.touchUp(1000, a.x, a.y);
-      frame();
-      tracker.touchUp(1001, b.x, b.y);
-      frame();
-    } else {
-      game->mousePressed(static_cast<int>(a.x), static_cast<int>(a.y), 0);
-      frame();
-      game->mouseReleased(static_cast<int>(a.x), static_cast<int>(a.y), 0);
-      frame();
-      game->mousePressed(static_cast<int>(b.x), static_cast<int>(b.y), 0);
-      frame();
-      game->mouseReleased(static_cast<int>(b.x), static_cast<int>(b.y), 0);
-      frame();
-    }
+    test_support::TapTogether{GetParam().input, tracker, [&]() -> InteractiveEffect& { return *game; },
+                              [&] { frame(); }}
+        .tap(centre(object("menu", first)), centre(object("menu", second)));
   }
 };
 
 TEST_P(GoodiesMenuTapsTest, TheButtonTappedFirstActsAndTheOtherNeverDoes) {
-  const MenuTapPair& c = GetParam();
+  const TapPair& c = GetParam();
   const bool soundBefore = match().menu().soundOn();
   const uint64_t pressedAt = ofGetElapsedTimeMillis();
   tapTogether(c.first, c.second);
@@ -85,7 +58,7 @@ TEST_P(GoodiesMenuTapsTest, TheButtonTappedFirstActsAndTheOtherNeverDoes) {
   EXPECT_FALSE(match().menu().busy());
 }
 
-const MenuTapPair kMenuTapPairs[] = {
+const TapPair kMenuTapPairs[] = {
     {"FingersPlayThenExit", PointerKind::Finger, "play", "exit"},
     {"MousePlayThenExit", PointerKind::Mouse, "play", "exit"},
     {"FingersExitThenPlay", PointerKind::Finger, "exit", "play"},
@@ -94,6 +67,6 @@ const MenuTapPair kMenuTapPairs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, GoodiesMenuTapsTest, ::testing::ValuesIn(kMenuTapPairs),
-                         [](const ::testing::TestParamInfo<MenuTapPair>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TapPair>& info) { return std::string(info.param.name); });
 
 }  // namespace

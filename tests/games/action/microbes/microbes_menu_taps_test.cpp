@@ -7,59 +7,30 @@
 #include <string>
 
 #include "tests/games/action/microbes/MicrobesFixture.h"
-#include "tests/support/HeldPointer.h"
+#include "tests/support/TapTogether.h"
 
 using namespace action::microbes;
 using test_support::PointerKind;
+using test_support::TapPair;
 
 namespace {
 
-struct MenuTapPair {
-  const char* name;
-  PointerKind input;
-  const char* first;
-  const char* second;
-};
-
-void PrintTo(const MenuTapPair& c, std::ostream* out) { *out << c.name; }
-
-class MicrobesMenuTapsTest : public microbes_test::MicrobesGameTest,
-                             public ::testing::WithParamInterface<MenuTapPair> {
+class MicrobesMenuTapsTest : public microbes_test::MicrobesGameTest, public ::testing::WithParamInterface<TapPair> {
  protected:
-  // A finger down on the button as the application hands it over (the
-  // touch, then the same press as mouse button 7), or a mouse click.
-  void pressOn(const char* button, int finger) {
-    const ofVec2f at = centre(object("menu", button));
-    if (GetParam().input == PointerKind::Finger) {
-      tracker.touchDown(finger, at.x, at.y);
-      game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 7);
-    } else {
-      game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
-  }
-  void liftFrom(const char* button, int finger) {
-    const ofVec2f at = centre(object("menu", button));
-    if (GetParam().input == PointerKind::Finger) {
-      tracker.touchUp(finger, at.x, at.y);
-    } else {
-      game->mouseReleased(static_cast<int>(at.x), static_cast<int>(at.y), 0);
-    }
-    frame();
-  }
-  // The second button pressed three frames (33 ms) after the first.
+  // The second button pressed three frames (33 ms) after the first; each
+  // finger also reaches the game as the application's second press of a
+  // touch (mouse button 7).
   void tapTogether(const char* first, const char* second) {
-    pressOn(first, 1000);
-    if (GetParam().input == PointerKind::Mouse) liftFrom(first, 1000);
-    frame();
-    pressOn(second, 1001);
-    if (GetParam().input == PointerKind::Finger) liftFrom(first, 1000);
-    liftFrom(second, 1001);
+    test_support::TapTogether taps{GetParam().input, tracker, [&]() -> InteractiveEffect& { return *game; },
+                                   [&] { frame(); }};
+    taps.gapFrames = 3;
+    taps.touchPressButton = 7;
+    taps.tap(centre(object("menu", first)), centre(object("menu", second)));
   }
 };
 
 TEST_P(MicrobesMenuTapsTest, TheButtonTappedFirstActsAndTheOtherNeverDoes) {
-  const MenuTapPair& c = GetParam();
+  const TapPair& c = GetParam();
   tapTogether(c.first, c.second);
 
   if (std::string(c.first) == "button_exit") {
@@ -80,7 +51,7 @@ TEST_P(MicrobesMenuTapsTest, TheButtonTappedFirstActsAndTheOtherNeverDoes) {
   EXPECT_FALSE(game->session().menu().exitPressed());
 }
 
-const MenuTapPair kMenuTapPairs[] = {
+const TapPair kMenuTapPairs[] = {
     {"FingersExitThenPlay", PointerKind::Finger, "button_exit", "button_play"},
     {"MouseExitThenPlay", PointerKind::Mouse, "button_exit", "button_play"},
     {"FingersPlayThenExit", PointerKind::Finger, "button_play", "button_exit"},
@@ -88,6 +59,6 @@ const MenuTapPair kMenuTapPairs[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Pairs, MicrobesMenuTapsTest, ::testing::ValuesIn(kMenuTapPairs),
-                         [](const ::testing::TestParamInfo<MenuTapPair>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<TapPair>& info) { return std::string(info.param.name); });
 
 }  // namespace
