@@ -61,10 +61,9 @@ void BalloonPump::showFrame(int frame, bool shown) {
   o->setTargetColor(c, true);
 }
 
-bool BalloonPump::pumpAt(int x, int y) {
+bool BalloonPump::pumpAt(const BalloonTap& tap) {
   if (state_ == BalloonPumpState::Placed) return false;
-  ofxInteractiveObject* visible = object("pump" + std::to_string(frame_));
-  if (visible == nullptr || !visible->hitTest(static_cast<float>(x), static_cast<float>(y))) return false;
+  if (!tap.hits(object("pump" + std::to_string(frame_)))) return false;
   startPumpFrames();
   ++count_;
   if (count_ > number_) {

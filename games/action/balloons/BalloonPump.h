@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "games/action/balloons/BalloonTap.h"
 #include "ofVec3f.h"
 #include "scene/AnimationSeq.h"
 
@@ -31,8 +32,9 @@ class BalloonPump {
   static constexpr uint64_t kFullForMs = 1000;
 
   void setup(int numberToPump, ofxInteractiveLayer* pumpLayer, ofxInteractiveLayer* overlay);
-  // A press at (x, y) of the native frame; true when it hit the pump.
-  bool pumpAt(int x, int y);
+  // A tap on the pump's visible frame (pressed and lifted on it); true when
+  // it hit the pump.
+  bool pumpAt(const BalloonTap& tap);
   void update();
   // Finished: its place (1 = first); with a badge, the badge of that place
   // stands under the pump and grows in.

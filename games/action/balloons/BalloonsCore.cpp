@@ -131,23 +131,23 @@ bool BalloonsCore::exit() {
   return true;
 }
 
-void BalloonsCore::tapAt(int x, int y) {
+void BalloonsCore::tap(const BalloonTap& tap) {
   if (state_ == BalloonsGameState::Menu) {
-    const BalloonsMenu::Press press = menu_.press(x, y);
+    const BalloonsMenu::Press press = menu_.press(tap);
     if (press.play) {
       apply(BalloonsGameEvent::PlayPressed);
       ofSendMessage("show_pause");
     }
     if (press.exit) ofSendMessage("exit");
   } else if (state_ == BalloonsGameState::Race) {
-    for (int i : race_.tap(x, y)) {
+    for (int i : race_.tap(tap)) {
       ofLogNotice("Balloons") << "pump " << (i + 1) << " count " << race_.pumps()[static_cast<std::size_t>(i)].count();
     }
   }
 }
 
-void BalloonsCore::hoverAt(int x, int y) {
-  if (state_ == BalloonsGameState::Menu) menu_.hover(x, y);
+void BalloonsCore::hoverAt(int x, int y, bool onPip) {
+  if (state_ == BalloonsGameState::Menu) menu_.hover(x, y, onPip);
 }
 
 void BalloonsCore::noHover() {
@@ -165,8 +165,8 @@ void BalloonsCore::touchReleased(int x, int y) {
   if (state_ == BalloonsGameState::Menu) menu_.release(x, y);
 }
 
-void BalloonsCore::mouseReleased(int x, int y) {
-  if (!touchSeen_) tapAt(x, y);
+void BalloonsCore::mouseReleased(const BalloonTap& tap) {
+  if (!touchSeen_) this->tap(tap);
 }
 
 bool BalloonsCore::countsShown() const { return state_ == BalloonsGameState::Race || state_ == BalloonsGameState::Places; }

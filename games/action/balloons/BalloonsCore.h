@@ -7,7 +7,8 @@
 //
 // A touch going down is a tap; a mouse release is a tap until the first
 // touch has been seen (a touch screen makes mouse events too), and never
-// again after it. A finger let go in the menu snaps the players slider's pip
+// again after it, and only on what the mouse went down on as well
+// (BalloonTap). A finger let go in the menu snaps the players slider's pip
 // it held.
 //
 // Messages: "show_pause" when a race starts, "hide_pause" when the menu is
@@ -34,14 +35,17 @@ class BalloonsCore {
   // back to the menu), false in the menu.
   bool exit();
 
-  // A tap and a held pointer at (x, y) of the native frame.
-  void tapAt(int x, int y);
-  void hoverAt(int x, int y);
+  // A tap made where it went down, any tap, and a held pointer at (x, y)
+  // of the native frame (`onPip`: it went down on the slider's pip).
+  void tapAt(int x, int y) { tap(BalloonTap::at(x, y)); }
+  void tap(const BalloonTap& tap);
+  void hoverAt(int x, int y, bool onPip);
   // No pointer held this frame.
   void noHover();
   void touchPressed(int x, int y);
   void touchReleased(int x, int y);
-  void mouseReleased(int x, int y);
+  // The mouse released; `tap` runs from where it went down.
+  void mouseReleased(const BalloonTap& tap);
 
   BalloonsGameState state() const { return state_; }
   BalloonsMenu& menu() { return menu_; }

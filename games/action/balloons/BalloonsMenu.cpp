@@ -114,8 +114,13 @@ void BalloonsMenu::dragSlider(int x, int y, bool released) {
   }
 }
 
-void BalloonsMenu::hover(int x, int y) {
-  dragSlider(x, y, false);
+bool BalloonsMenu::pipAt(int x, int y) const {
+  ofxInteractiveObject* pip = object("pip");
+  return pip != nullptr && pip->hitTest(static_cast<float>(x), static_cast<float>(y));
+}
+
+void BalloonsMenu::hover(int x, int y, bool onPip) {
+  if (onPip) dragSlider(x, y, false);
   for (const char* name : {"sound", "play", "exit"}) {
     ofxInteractiveObject* o = object(name);
     if (o == nullptr) continue;
@@ -130,11 +135,9 @@ void BalloonsMenu::noHover() {
   }
 }
 
-BalloonsMenu::Press BalloonsMenu::press(int x, int y) {
+BalloonsMenu::Press BalloonsMenu::press(const BalloonTap& tap) {
   Press p;
-  const float fx = static_cast<float>(x), fy = static_cast<float>(y);
-  ofxInteractiveObject* sound = object("sound");
-  if (sound != nullptr && sound->hitTest(fx, fy)) {
+  if (tap.hits(object("sound"))) {
     p.sound = true;
     soundOn_ = !soundOn_;
     if (ofxInteractiveObject* off = object("sound_off")) {
@@ -144,8 +147,7 @@ BalloonsMenu::Press BalloonsMenu::press(int x, int y) {
     if (soundOn_) playSound(object("button_sound"));
     scene_->setSoundEnabled(soundOn_);
   }
-  ofxInteractiveObject* playButton = object("play");
-  if (playButton != nullptr && playButton->hitTest(fx, fy)) {
+  if (!exitTapped_ && tap.hits(object("play"))) {
     p.play = true;
     for (AnimationSeq* seq :
          {&playBangOpacity_, &playBangScale_, &hideLogo_, &hideSound_, &hideExit_, &hideSelector_}) {
@@ -153,9 +155,11 @@ BalloonsMenu::Press BalloonsMenu::press(int x, int y) {
     }
     playSound(object("button_play"));
   }
-  ofxInteractiveObject* exit = object("exit");
-  if (exit != nullptr && exit->hitTest(fx, fy)) p.exit = true;
-  dragSlider(x, y, true);
+  if (tap.hits(object("exit"))) {
+    p.exit = true;
+    exitTapped_ = true;
+  }
+  dragSlider(tap.x, tap.y, true);
   return p;
 }
 

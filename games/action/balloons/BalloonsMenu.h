@@ -6,11 +6,16 @@
 // shrinks it a little; a tap on play starts a race, on exit leaves, on sound
 // switches every sound of the scene and its "sound_off" mark.
 //
-// A press that hits two buttons triggers both. The players count (1 to 4,
-// 2 at first) and the sound switch keep their values across races.
+// A tap that hits two buttons triggers both. A button takes a tap only
+// when it was pressed there as well as lifted (the mouse taps on its
+// release). Once exit has been tapped the game is closing: play starts no
+// race after it, even in the same frame. The pip follows only a pointer
+// that went down on it. The players count (1 to 4, 2 at first) and the
+// sound switch keep their values across races.
 
 #include "app/helpers/WanderingPoint.h"
 #include "games/action/balloons/BalloonSlider.h"
+#include "games/action/balloons/BalloonTap.h"
 #include "scene/AnimationSeq.h"
 
 class ofxInteractive;
@@ -32,15 +37,18 @@ class BalloonsMenu {
   // One intro step; true once the buttons have grown in.
   bool updateIntro();
   void updateWandering();
-  // A pointer held at (x, y) of the native frame, in the menu.
-  void hover(int x, int y);
+  // A pointer held at (x, y) of the native frame, in the menu; it drags
+  // the pip only when it went down on it (`onPip`).
+  void hover(int x, int y, bool onPip);
+  // Whether (x, y) of the native frame lies on the pip.
+  bool pipAt(int x, int y) const;
   // No pointer held, in the menu: the buttons back to full size.
   void noHover();
   // A finger let go at (x, y) of the native frame, in the menu: a pip it
   // held snaps (a mouse lets go through press()).
   void release(int x, int y) { dragSlider(x, y, true); }
-  // A tap at (x, y) of the native frame, in the menu.
-  Press press(int x, int y);
+  // A tap in the menu.
+  Press press(const BalloonTap& tap);
   // Leaving for a race: the play button's bang and the other controls
   // shrinking; true once none of them plays.
   bool updateLeaving();
@@ -70,6 +78,7 @@ class BalloonsMenu {
   bool soundOn_ = true;
   bool introDone_ = false;
   bool buttonsShown_ = false;
+  bool exitTapped_ = false;
 };
 
 }  // namespace action::balloons

@@ -189,10 +189,10 @@ bool BalloonsRace::stepNumber() {
   return true;
 }
 
-std::vector<int> BalloonsRace::tap(int x, int y) {
+std::vector<int> BalloonsRace::tap(const BalloonTap& tap) {
   std::vector<int> hit;
   for (std::size_t i = 0; i < pumps_.size(); ++i) {
-    if (pumps_[i].pumpAt(x, y)) hit.push_back(static_cast<int>(i));
+    if (pumps_[i].pumpAt(tap)) hit.push_back(static_cast<int>(i));
   }
   return hit;
 }

@@ -45,9 +45,9 @@ class BalloonsRace {
   bool stepAttention();
   bool stepAttentionLeaving();
   bool stepNumber();
-  // The race: presses go to the pumps; true once every balloon has its place.
-  // The pumps (0 = player 1) that took the press.
-  std::vector<int> tap(int x, int y);
+  // The race: taps go to the pumps; true once every balloon has its place.
+  // The pumps (0 = player 1) that took the tap.
+  std::vector<int> tap(const BalloonTap& tap);
   bool stepRace();
   // True when the well-done wait is over (one player: to the pumps leaving,
   // several: to the places).

@@ -33,19 +33,34 @@ void FunnyBalloonsGame::updateGame() {
 // ---- input -------------------------------------------------------------------
 
 void FunnyBalloonsGame::whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) {
-  for (const tesmira::ScreenPointer& p : held) hoverAt(p.x(), p.y());
+  for (const tesmira::ScreenPointer& p : held) core_.hoverAt(p.x(), p.y(), holdsPip(p));
   if (held.empty()) core_.noHover();
 }
 
+bool FunnyBalloonsGame::holdsPip(const tesmira::ScreenPointer& pointer) const {
+  return std::find(pipHolders_.begin(), pipHolders_.end(), std::make_pair(pointer.source, pointer.id)) !=
+         pipHolders_.end();
+}
+
+void FunnyBalloonsGame::dropPipHolder(const tesmira::ScreenPointer& pointer) {
+  pipHolders_.erase(std::remove(pipHolders_.begin(), pipHolders_.end(), std::make_pair(pointer.source, pointer.id)),
+                    pipHolders_.end());
+}
+
 void FunnyBalloonsGame::onPress(const tesmira::ScreenPointer& pointer) {
+  if (core_.state() == BalloonsGameState::Menu && core_.menu().pipAt(pointer.x(), pointer.y())) {
+    pipHolders_.emplace_back(pointer.source, pointer.id);
+  }
   if (pointer.isTouch()) core_.touchPressed(pointer.x(), pointer.y());
 }
 
 void FunnyBalloonsGame::onRelease(const tesmira::ScreenPointer& pointer) {
+  dropPipHolder(pointer);
   if (pointer.isTouch()) {
     core_.touchReleased(pointer.x(), pointer.y());
   } else {
-    core_.mouseReleased(pointer.x(), pointer.y());
+    core_.mouseReleased(BalloonTap{pointer.x(), pointer.y(), static_cast<int>(pointer.pressedAt.x),
+                                   static_cast<int>(pointer.pressedAt.y)});
   }
 }
 

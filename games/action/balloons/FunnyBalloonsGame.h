@@ -13,7 +13,9 @@
 //
 // Input arrives mapped into the native frame on both axes and truncated to
 // whole pixels; every pointer held is offered to the menu each frame
-// (buttons shrink under it, the slider's pip follows it). A finger or mouse
+// (buttons shrink under it; the slider's pip follows one that went down on
+// it). The mouse taps where it is released, on what it went down on too
+// (BalloonTap): a stroke begun elsewhere presses nothing. A finger or mouse
 // button still down when the menu starts taking input (after its intro,
 // when a race ends or "exit" ends it) was pressed on another screen: it is
 // let go of, so that none of its moves drags the pip or presses a button in
@@ -30,6 +32,7 @@
 // prints "Balloons: pump <player> count <n>".
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/screens/SceneGameScreen.h"
@@ -49,9 +52,8 @@ class FunnyBalloonsGame : public tesmira::SceneGameScreen {
   bool handlesExit() override { return core_.exit(); }
   void whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) override;
 
-  // A tap and a held pointer at (x, y) of the native frame.
+  // A tap at (x, y) of the native frame.
   void tapAt(int x, int y) { core_.tapAt(x, y); }
-  void hoverAt(int x, int y) { core_.hoverAt(x, y); }
 
   BalloonsCore& core() { return core_; }
   BalloonsGameState state() const { return core_.state(); }
@@ -81,6 +83,9 @@ class FunnyBalloonsGame : public tesmira::SceneGameScreen {
   std::string restingState() const override { return core_.restingState(); }
   void onPress(const tesmira::ScreenPointer& pointer) override;
   void onRelease(const tesmira::ScreenPointer& pointer) override;
+  void onLetGo(const tesmira::ScreenPointer& pointer) override { dropPipHolder(pointer); }
+  bool holdsPip(const tesmira::ScreenPointer& pointer) const;
+  void dropPipHolder(const tesmira::ScreenPointer& pointer);
 
   // The counts the race shows now.
   std::vector<Count> countsNow() const;
@@ -88,6 +93,9 @@ class FunnyBalloonsGame : public tesmira::SceneGameScreen {
   int backAlphaNow() const;
 
   BalloonsCore core_;
+  // The pointers (source, id) that went down on the players slider's pip in
+  // the menu: only they drag it.
+  std::vector<std::pair<tesmira::ScreenPointer::Source, int>> pipHolders_;
   // Measured as well as drawn (its boxes), also while the screen answers
   // const questions.
   mutable ofTrueTypeFont countFont_;

@@ -80,16 +80,28 @@ void FrogsMenu::finishAppear() {
   updateAppear();
 }
 
-FrogsMenu::Action FrogsMenu::updateMenu(const FrogsTouches& touches) {
-  const bool playWas = seq_[kClickPlay].isPlaying;
-  const bool soundWas = seq_[kClickSound].isPlaying;
-  const bool exitWas = seq_[kClickExit].isPlaying;
-  for (int i : {kClickPlay, kClickSound, kClickExit, kOffOnSound}) seq_[i].update();
+void FrogsMenu::scaleButtons() {
   scale("play", seq_[kClickPlay].getValue());
   scale("sound", seq_[kClickSound].getValue());
   scale("exit", seq_[kClickExit].getValue());
   const float off = seq_[kOffOnSound].getValue();
   scale("sound_off", soundOn_ ? off : 1.0f - off);
+}
+
+void FrogsMenu::endClicks() {
+  for (int i : {kClickPlay, kClickSound, kClickExit, kOffOnSound}) {
+    seq_[i].pause();
+    seq_[i].restart();
+  }
+  scaleButtons();
+}
+
+FrogsMenu::Action FrogsMenu::updateMenu(const FrogsTouches& touches) {
+  const bool playWas = seq_[kClickPlay].isPlaying;
+  const bool soundWas = seq_[kClickSound].isPlaying;
+  const bool exitWas = seq_[kClickExit].isPlaying;
+  for (int i : {kClickPlay, kClickSound, kClickExit, kOffOnSound}) seq_[i].update();
+  scaleButtons();
 
   Action action = Action::None;
   if (playWas && !seq_[kClickPlay].isPlaying) action = Action::Play;
@@ -106,6 +118,7 @@ FrogsMenu::Action FrogsMenu::updateMenu(const FrogsTouches& touches) {
   for (FrogsSlider* slider : {&players_, &sequence_, &parity_}) {
     if (slider->update(touches)) playRandomSplash();
   }
+  if (action != Action::None) endClicks();
   return action;
 }
 

@@ -10,7 +10,11 @@
 //           waited for);
 //   menu:   a press starts a button's click sequence; the button acts when
 //           that sequence ends (play, exit, sound switch); sliders follow
-//           their touches;
+//           their touches. When play or exit acts the menu gives way, and
+//           every other click still under way ends there without acting
+//           (its button back at its rest size): of two buttons tapped
+//           together only the first acts, and nothing acts later when the
+//           menu comes back;
 //   hide:   buttons shrink and the backdrop, labels and flowers fade with
 //           "hideMenu"; done when it ends;
 //   return: the same backwards.
@@ -46,6 +50,8 @@ class FrogsMenu {
   // sequence at its end and its object at its last scale, so nothing of the
   // menu stays half grown or counts as moving.
   void finishAppear();
+  // One frame of the menu; what acted. When play or exit acts, the other
+  // clicks under way have ended without acting.
   Action updateMenu(const FrogsTouches& touches);
   void press(int x, int y, int id);
   // Every flower lets go of the touch that holds it.
@@ -86,6 +92,10 @@ class FrogsMenu {
   void scale(const char* name, float v);
   void fade(const char* name, float v);
   void showHidden(float v);  // hide and return: v = 1 shown, 0 hidden
+  // Every click under way stops without acting, its button at its rest
+  // size and the sound sign as the sound stands.
+  void endClicks();
+  void scaleButtons();
   ofxInteractiveObject* object(const char* name) const;
 
   ofxInteractive* scene_ = nullptr;

@@ -82,7 +82,21 @@ GoodiesMenu::Action GoodiesMenu::updateMenu() {
       if (scene_ != nullptr) scene_->setSoundEnabled(soundOn_);
     }
   }
+  if (action != Action::None) endSoundPress();
   return action;
+}
+
+void GoodiesMenu::endSoundPress() {
+  if (!soundPressed_) return;
+  soundPressed_ = false;
+  for (AnimationSeq* seq : {&soundOffShow_, &soundOffHide_}) {
+    seq->pause();
+    seq->restart();
+  }
+  const float rest = soundOn_ ? 0.0f : 1.0f;
+  if (ofxInteractiveObject* cross = scene_ != nullptr ? scene_->getObject("menu", "soundOff") : nullptr) {
+    cross->setTargetScale(rest, rest, rest, true);
+  }
 }
 
 bool GoodiesMenu::updateHide() {
@@ -97,6 +111,7 @@ void GoodiesMenu::press(float x, float y) {
   const std::pair<const char*, bool*> buttons[] = {
       {"sound", &soundPressed_}, {"play", &playPressed_}, {"exit", &exitPressed_}};
   for (const auto& [name, flag] : buttons) {
+    if ((flag == &playPressed_ && exitPressed_) || (flag == &exitPressed_ && playPressed_)) continue;
     ofxInteractiveObject* o = scene_->getObject("menu", name);
     if (o != nullptr && o->hitTest(x, y)) *flag = true;
   }

@@ -6,7 +6,11 @@
 //
 // Every animated value is a uniform scale, set at once. A press only sets
 // its button's flag; what it does happens when the press animation ends, so
-// two quick presses of "sound" switch once.
+// two quick presses of "sound" switch once. Play and exit share one press
+// animation: the first of them pressed has it, and a press on the other
+// while it runs is not taken. When play or exit acts the menu gives way: a
+// sound switch still under way ends there without switching, its cross
+// back as the sound stands, so nothing of the menu acts later.
 
 #include <string>
 
@@ -31,7 +35,8 @@ class GoodiesMenu {
   Action updateMenu();
   bool updateHide();
 
-  // A press at a point of the native frame: the buttons under it are pressed.
+  // A press at a point of the native frame: the buttons under it are
+  // pressed (play or exit not while the other's press runs).
   void press(float x, float y);
   // The cover "opacity" and the layer "menu".
   void draw();
@@ -49,6 +54,8 @@ class GoodiesMenu {
   // One frame of the button's press animation; once it has ended the
   // button's sound plays, its flag falls and the answer is true.
   bool stepPress(const char* name, bool& pressed);
+  // The sound switch under way stops without switching.
+  void endSoundPress();
 
   ofxInteractive* scene_ = nullptr;
   GoodiesSounds* sounds_ = nullptr;

@@ -107,8 +107,10 @@ bool MicrobesMenu::updateExitPress() {
 
 MicrobesMenu::Action MicrobesMenu::press(int x, int y) {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  // Exit pressed first holds: play is not taken while its pulse runs, so
+  // the menu never leaves for a game with an exit under way.
   ofxInteractiveObject* play = object("button_play");
-  if (play != nullptr && play->hitTest(fx, fy)) {
+  if (!exitPressed_ && play != nullptr && play->hitTest(fx, fy)) {
     playSound(object("sound_beginning1"));
     playSound(object("sound_button_pressed"));
     hideLogo_.play();

@@ -44,7 +44,9 @@ class MicrobesMenu {
   // One step of every drifting point; at a drift step (`step`) the objects
   // are shown where their points lead, the backdrop only at a backdrop step.
   void updateWandering(bool step, bool backdropStep);
-  // A press on the menu standing still; what it hit.
+  // A press on the menu standing still; what it hit. While the exit
+  // button's pulse runs, play takes no press: of exit and play tapped
+  // together, the first acts.
   Action press(int x, int y);
   // The logo sequences back to their start, stopped.
   void rewind();

@@ -31,7 +31,7 @@ class BalloonPumpTest : public test_support::SceneSuite<BalloonPumpTest> {
     pump.update();
   }
   float balloonTarget() const { return layer->getObject("balloon")->getTargetScale().x; }
-  bool press() { return pump.pumpAt(static_cast<int>(at.x), static_cast<int>(at.y)); }
+  bool press() { return pump.pumpAt(BalloonTap::at(static_cast<int>(at.x), static_cast<int>(at.y))); }
 
   ofManualClock clock{1000};
   ofxInteractiveLayer* layer = nullptr;
@@ -112,8 +112,12 @@ TEST_F(BalloonPumpTest, OnePressPlaysTheFramesOneToSixAndBackToOneEverySixtyMs) 
 }
 
 TEST_F(BalloonPumpTest, APressBesideTheVisibleFrameChangesNothing) {
-  EXPECT_FALSE(pump.pumpAt(static_cast<int>(at.x) + 400, static_cast<int>(at.y)));
-  EXPECT_FALSE(pump.pumpAt(0, 0));
+  const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
+  EXPECT_FALSE(pump.pumpAt(BalloonTap::at(x + 400, y)));
+  EXPECT_FALSE(pump.pumpAt(BalloonTap::at(0, 0)));
+  // A mouse pressed beside the pump and released on it, or the other way.
+  EXPECT_FALSE(pump.pumpAt(BalloonTap{x, y, x + 400, y}));
+  EXPECT_FALSE(pump.pumpAt(BalloonTap{x + 400, y, x, y}));
   EXPECT_EQ(pump.count(), 0);
   EXPECT_FALSE(pump.framesRunning());
 }
