@@ -12,6 +12,7 @@
 #include "tests/games/pictures/coloring/ColoringFixture.h"
 #include "tests/support/GameScreenFixture.h"
 #include "tests/support/HeldPointer.h"
+#include "tests/support/TremblingHold.h"
 
 namespace coloring_test {
 namespace {
@@ -88,16 +89,7 @@ TEST_F(ColoringHeldInput, AFingerHeldTremblingOnAPictureChoosesItOnItsLift) {
     ASSERT_NO_FATAL_FAILURE(toTheStrip());
     const ofVec2f picture = onFirstPicture();
     held.press(picture);
-    frame();
-    // Three seconds at 60 frames a second, a pixel's move every 6 to 18 frames.
-    const int gaps[] = {6, 18, 9, 12, 15, 6, 18, 12, 9, 15, 6, 18, 12, 9, 15, 6, 18, 12};
-    const ofVec2f tremble[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {0, 0}};
-    int moves = 0;
-    for (int gap : gaps) {
-      for (int i = 0; i < gap; ++i) frame();
-      held.move(picture + tremble[moves++ % 6]);
-    }
-    frame();
+    test_support::holdTrembling(picture, [&] { frame(); }, [&](ofVec2f p) { held.move(p); });
     held.lift(picture + ofVec2f(1, 0));
     EXPECT_TRUE(until([&] { return game->play().state() == ColoringState::Painting; })) << "the held picture";
     ASSERT_TRUE(game->handlesExit());  // free painting: back to the strip

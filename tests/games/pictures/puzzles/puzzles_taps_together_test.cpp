@@ -13,6 +13,7 @@
 #include "games/pictures/puzzles/RemoveButton.h"
 #include "games/pictures/puzzles/Tile.h"
 #include "ofEvents.h"
+#include "tests/support/TremblingHold.h"
 
 namespace puzzles_test {
 namespace {
@@ -217,15 +218,9 @@ TEST_F(PuzzlesTapsTest, AFingerHeldTremblingOnPlayStartsTheGameOnItsLift) {
   ASSERT_TRUE(settle());
   const ofVec2f play = centreOf("main_menu", "play");
   game->pointerDown(static_cast<int>(play.x), static_cast<int>(play.y), 2005);
-  const int gaps[] = {6, 18, 9, 12, 15, 6, 18, 12, 9, 15, 6, 18, 12, 9, 15, 6, 18, 12};
-  const ofVec2f tremble[] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {1, 1}, {0, 0}};
-  int moves = 0;
-  for (int gap : gaps) {
-    for (int i = 0; i < gap; ++i) frame();
-    const ofVec2f p = play + tremble[moves++ % 6];
+  test_support::holdTrembling(play, [&] { frame(); }, [&](ofVec2f p) {
     game->pointerMoved(static_cast<int>(p.x), static_cast<int>(p.y), 2005);
-  }
-  frame();
+  });
   game->pointerUp(static_cast<int>(play.x) + 1, static_cast<int>(play.y), 2005);
   ASSERT_TRUE(until([&] { return game->screen() == PuzzlesScreen::Game && game->atRest(); }));
   EXPECT_TRUE(game->handlesExit());
