@@ -24,6 +24,13 @@ std::unique_ptr<ofxInteractiveObject> standalone(const std::string& path) {
   return o;
 }
 
+// The options panel's click on its close button.
+const char* const kCloseClick = "btn_close_clicked_scale";
+// The curtains that take a screen away (to the next one, or out of the game).
+const char* const kLeavingSteps[] = {"showMoveFromOptions", "showChoosePaintingsFromMenu", "showMoveChooseToGame",
+                                     "showMoveChooseToMain", "showChoosePaintingsFromGame", "showMoveFromGame",
+                                     "exitToGamesMenu"};
+
 }  // namespace
 
 int64_t ColoringCore::now() { return static_cast<int64_t>(ofGetElapsedTimeMillis()); }
@@ -129,8 +136,16 @@ void ColoringCore::update() {
 
 // ---- input -------------------------------------------------------------------
 
-void ColoringCore::press(int x, int y, bool touch) {
+void ColoringCore::press(int x, int y, bool touch, int pointer) {
+  // A screen on its way out takes no press, the options panel neither: the
+  // first choice made on it is the one that acts.
+  if (leaving()) return;
+  const std::size_t closeClicks = closeClicksPlaying();
   options_.mousePressed(x, y);
+  if (closeClicksPlaying() > closeClicks) {
+    closePressedOn_ = screenSerial_;
+    return;
+  }
   if (!loadedOnce_ || !introDone_) return;
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   switch (state_) {
@@ -150,19 +165,17 @@ void ColoringCore::press(int x, int y, bool touch) {
       return;
     }
     case ColoringState::Choosing: {
-      ofxInteractiveObject* left = object(buttons_, "btn_slide_left");
-      if (left != nullptr && left->getTargetScale().x > 0 && left->hitTest(fx, fy)) {
-        tape_.page -= 1;
+      for (const auto& [name, step] : {std::pair<const char*, int>{"btn_slide_left", -1}, {"btn_slide_right", 1}}) {
+        ofxInteractiveObject* arrow = object(buttons_, name);
+        if (arrow == nullptr || arrow->getTargetScale().x <= 0 || !arrow->hitTest(fx, fy)) continue;
+        // The page slides away under a finger holding the strip: its press
+        // taps nothing there.
+        tape_.letGo();
+        tape_.page += step;
         tape_.applyPage();
-        player_.play("buttonClick", "buttonClick", left);
+        player_.play("buttonClick", "buttonClick", arrow);
       }
-      ofxInteractiveObject* right = object(buttons_, "btn_slide_right");
-      if (right != nullptr && right->getTargetScale().x > 0 && right->hitTest(fx, fy)) {
-        tape_.page += 1;
-        tape_.applyPage();
-        player_.play("buttonClick", "buttonClick", right);
-      }
-      tape_.mousePressed(x, y);
+      tape_.mousePressed(x, y, pointer);
       return;
     }
     case ColoringState::Painting:
@@ -174,8 +187,14 @@ void ColoringCore::press(int x, int y, bool touch) {
   }
 }
 
-void ColoringCore::release(int x, int y) {
-  if (state_ == ColoringState::Choosing && !player_.isPlaying("showMoveChooseToGame")) tape_.mouseReleased(x, y);
+void ColoringCore::release(int x, int y, int pointer) {
+  if (state_ != ColoringState::Choosing) return;
+  // While the strip's screen gives way a lift taps no picture.
+  if (leaving()) {
+    if (tape_.heldBy(pointer)) tape_.letGo();
+    return;
+  }
+  tape_.mouseReleased(x, y, pointer);
 }
 
 void ColoringCore::move(int x, int y) {
@@ -208,9 +227,9 @@ void ColoringCore::move(int x, int y) {
   }
 }
 
-void ColoringCore::drag(int x, int y) {
+void ColoringCore::drag(int x, int y, int pointer) {
   if (!loadedOnce_) return;
-  if (state_ == ColoringState::Choosing) tape_.mouseDragged(x, y);
+  if (state_ == ColoringState::Choosing) tape_.mouseDragged(x, y, pointer);
   if (state_ == ColoringState::Painting) moveBrush(static_cast<float>(x), static_cast<float>(y));
 }
 
@@ -236,6 +255,13 @@ void ColoringCore::apply(ColoringEvent event, const std::string& animation) {
 
 void ColoringCore::setState(ColoringState next, const std::string& animation) {
   player_.getAnimations().clear();
+  // What was under way on the screen that gives way ends here: a picture's
+  // click, the options panel's close click (closePressedOn_ names an older
+  // screen now), "exit" sent, the results' timer.
+  ++screenSerial_;
+  exitSent_ = false;
+  tape_.cancelTap();
+  resultsTime_ = 0;
   progress_ = success_ = 0;
   state_ = next;
   picturesDone_ = mistakes_ = 0;
@@ -317,6 +343,9 @@ void ColoringCore::onTapePageChanged(int& page) {
 void ColoringCore::onOptionsAnimationEnd(Animation& animation) {
   if (!ofIsStringInString(animation.name, "_clicked_scale") || animation.target == nullptr) return;
   if (animation.target->getName() != "btn_close") return;
+  // A close pressed on a screen that has given way since acts no more.
+  if (closePressedOn_ != screenSerial_) return;
+  closePressedOn_ = -1;
   if (state_ == ColoringState::Menu) {
     player_.play("exitToGamesMenu", "exitToGamesMenu");
   } else {
@@ -324,7 +353,26 @@ void ColoringCore::onOptionsAnimationEnd(Animation& animation) {
   }
 }
 
+std::size_t ColoringCore::closeClicksPlaying() const {
+  const std::vector<Animation>& running = options_.player.getAnimations();
+  return static_cast<std::size_t>(
+      std::count_if(running.begin(), running.end(), [](const Animation& a) { return a.name == kCloseClick; }));
+}
+
+bool ColoringCore::closing() const {
+  return closePressedOn_ == screenSerial_ && options_.player.isPlaying(kCloseClick);
+}
+
+bool ColoringCore::leaving() const {
+  if (exitSent_ || closing() || (state_ == ColoringState::Choosing && tape_.tapRunning())) return true;
+  for (const char* step : kLeavingSteps) {
+    if (player_.isPlaying(step)) return true;
+  }
+  return false;
+}
+
 void ColoringCore::send(const std::string& message) {
+  if (message == "exit") exitSent_ = true;
   messagesSent_.push_back(message);
   ofSendMessage(message);
 }

@@ -23,6 +23,15 @@
 //    regions has progress 0; the results divide only by a positive count; a
 //    level without open pictures starts nothing;
 //  - a touch (no pointer moves before it) takes a pot at its own point;
+//  - a screen acts once, for the first control that decides where it goes:
+//    once a difficulty, a picture of the strip, the options panel's close
+//    button or the results' menu button has been chosen (the curtain
+//    closing, the close button's or the picture's click playing, "exit"
+//    sent), the screen takes no other press or tap; when the screen has
+//    given way, a click begun on it (the close button's, a picture's) ends
+//    without acting, and the results' timer is forgotten;
+//  - a button whose click plays takes no second press (two fingers, or the
+//    mouse twice): the results are counted once;
 //  - an animation template the content lacks counts as played (the player
 //    ends it at its next update): the change of screen, the start of a
 //    picture, leaving and a tap on the strip go ahead without that motion.
@@ -82,14 +91,15 @@ class ColoringCore {
   // Once per frame after the game scene's update.
   void update();
 
-  // Input in the layout.
-  void press(int x, int y, bool touch = false);
-  void release(int x, int y);
+  // Input in the layout. `pointer` tells fingers and the mouse apart (the
+  // same id for a pointer's press, drags and release).
+  void press(int x, int y, bool touch = false, int pointer = 0);
+  void release(int x, int y, int pointer = 0);
   // The pointer down now stops being the game's (the screen gave way to
   // another): the strip lets go of its press.
   void letGo() { tape_.letGo(); }
   void move(int x, int y);
-  void drag(int x, int y);
+  void drag(int x, int y, int pointer = 0);
   // "exit" from the application: false on the menu (the game closes).
   bool handlesExit();
 
@@ -144,6 +154,9 @@ class ColoringCore {
   bool animating() const;
   // Whether the screen stands still for the child's next tap.
   bool atRest() const;
+  // Whether the screen is on its way to another (or out of the game): it
+  // takes no press or tap then.
+  bool leaving() const;
   // Milliseconds of the loop clock until an update next wakes fireflies or
   // flashes the hint (UINT64_MAX: neither falls due).
   uint64_t millisUntilTimers() const;
@@ -168,6 +181,10 @@ class ColoringCore {
   void hideWinLayer();
   void onTapePageChanged(int& page);
   void onOptionsAnimationEnd(Animation& animation);
+  // Whether the options panel's close button was pressed on this screen and
+  // its click still plays.
+  bool closing() const;
+  std::size_t closeClicksPlaying() const;
   void send(const std::string& message);
   void playSound(const std::string& name);
   ofxInteractiveObject* object(ofxInteractiveLayer* layer, const std::string& name) const;
@@ -223,6 +240,12 @@ class ColoringCore {
   std::unique_ptr<ofxInteractiveObject> progressBar_, loadingColor_, loadCircle_;
 
   ColoringState state_ = ColoringState::Menu;
+  // Counts the screens shown (each setState): a click belongs to the one it
+  // began on. The options panel's close button was pressed on screen
+  // closePressedOn_; the game sent "exit" from this screen.
+  int screenSerial_ = 0;
+  int closePressedOn_ = -1;
+  bool exitSent_ = false;
   ColoringMode mode_ = ColoringMode::Easy;
   bool loadedOnce_ = false;
   bool introDone_ = false;

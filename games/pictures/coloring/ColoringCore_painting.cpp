@@ -48,6 +48,9 @@ void ColoringCore::readPaintingList() {
 }
 
 void ColoringCore::onTapeImageClicked(std::wstring& fileName) {
+  // A picture counts only while its strip stands and nothing else has
+  // taken the screen away meanwhile ("exit" from the application).
+  if (state_ != ColoringState::Choosing || leaving()) return;
   auto found = paintingList_.find(fileName);
   if (found == paintingList_.end()) return;
   ColoringPicture* picture = pictures_.find(found->second);
@@ -223,15 +226,19 @@ ofxInteractiveObject* ColoringCore::regionAt(int x, int y) const {
 
 void ColoringCore::pressPainting(int x, int y) {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  // A button acts once: while its click plays (a second finger, the mouse
+  // twice) it takes no other press.
+  const bool clicking = player_.isPlaying("buttonClick");
   ofxInteractiveObject* next = object(buttons_, "btn_next");
-  if (next != nullptr && next->getTargetScale().x > 0 && next->hitTest(fx, fy) && progress_ > 0) {
+  if (!clicking && next != nullptr && next->getTargetScale().x > 0 && next->hitTest(fx, fy) && progress_ > 0) {
     player_.play("buttonClick", "buttonClick", next);
   }
   ofxInteractiveObject* progressButton = object(buttons_, "btn_progress");
-  if (progressButton != nullptr && progressButton->getTargetScale().x > 0 && progressButton->hitTest(fx, fy)) {
+  if (!clicking && progressButton != nullptr && progressButton->getTargetScale().x > 0 &&
+      progressButton->hitTest(fx, fy)) {
     player_.play("buttonClick", "buttonClick", progressButton);
   }
-  if (!paintingActive_ && !player_.isPlaying("showEndGameComponent") && !player_.isPlaying("buttonClick")) {
+  if (!paintingActive_ && !player_.isPlaying("showEndGameComponent") && !clicking) {
     ofxInteractiveObject* repeat = object(win_, "btn_repeat");
     ofxInteractiveObject* mainPage = object(win_, "btn_mainpage");
     if (repeat != nullptr && repeat->hitTest(fx, fy)) player_.play("buttonClick", "buttonClick", repeat);

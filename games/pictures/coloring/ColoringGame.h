@@ -90,12 +90,14 @@ class ColoringGame : public tesmira::SceneGameScreen {
   // keeps its pace in time.
   bool holdsPicture() const override;
   uint64_t heldPictureWaitMillis() const override;
-  void onPress(const tesmira::ScreenPointer& p) override { play_.press(p.x(), p.y(), p.isTouch()); }
-  void onDrag(const tesmira::ScreenPointer& p) override { play_.drag(p.x(), p.y()); }
-  void onRelease(const tesmira::ScreenPointer& p) override { play_.release(p.x(), p.y()); }
+  void onPress(const tesmira::ScreenPointer& p) override { play_.press(p.x(), p.y(), p.isTouch(), idOf(p)); }
+  void onDrag(const tesmira::ScreenPointer& p) override { play_.drag(p.x(), p.y(), idOf(p)); }
+  void onRelease(const tesmira::ScreenPointer& p) override { play_.release(p.x(), p.y(), idOf(p)); }
   void onHover(const tesmira::ScreenPointer& p) override { play_.move(p.x(), p.y()); }
 
  private:
+  // The game's id of a pointer: the touch's own, 0 for the mouse.
+  static int idOf(const tesmira::ScreenPointer& p) { return p.touchIdOr(0); }
   void drawSuccess();
   void drawProgressBar();
   // Draws what of the layer shows now (as the layer draws itself, less the

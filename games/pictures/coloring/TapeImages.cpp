@@ -132,45 +132,84 @@ bool inStrip(float x, float y) {
 }
 }  // namespace
 
-void TapeImages::mousePressed(int x, int y) {
-  pressX = inStrip(static_cast<float>(x), static_cast<float>(y)) ? x : -1;
-  lastPointerX_ = static_cast<float>(x);
+int TapeImages::cellAt(float x, float y) const {
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    if (isOnImage(cells_[i], x, y)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void TapeImages::mousePressed(int x, int y, int pointer) {
+  if (held_ && pointer != holder_) return;  // another finger holds the strip
+  const ofVec2f at(static_cast<float>(x), static_cast<float>(y));
+  held_ = inStrip(at.x, at.y);
+  pressX = held_ ? x : -1;
+  holder_ = pointer;
+  travel_.clear();
+  if (held_) travel_.press(at);
+  pressedCell_ = held_ ? cellAt(at.x, at.y) : -1;
+  lastPointerX_ = at.x;
 }
 
 // The content follows the finger by its movement since the previous pointer
 // event, in layout pixels (the same units it is drawn in).
-void TapeImages::mouseDragged(int x, int y) {
-  if (pressX == -1) {
-    if (inStrip(static_cast<float>(x), static_cast<float>(y))) pressX = x;
+void TapeImages::mouseDragged(int x, int y, int pointer) {
+  if (held_ && pointer != holder_) return;
+  const ofVec2f at(static_cast<float>(x), static_cast<float>(y));
+  if (!held_) {
+    // A drag that enters the strip moves it from there on, but taps nothing.
+    if (inStrip(at.x, at.y)) {
+      pressX = x;
+      held_ = true;
+      holder_ = pointer;
+      travel_.clear();
+      pressedCell_ = -1;
+    }
   } else {
-    scroll += static_cast<float>(x) - lastPointerX_;
+    scroll += at.x - lastPointerX_;
     targetScroll = scroll;
+    travel_.move(at);
   }
-  lastPointerX_ = static_cast<float>(x);
+  lastPointerX_ = at.x;
 }
 
-void TapeImages::mouseReleased(int x, int y) {
-  lastPointerX_ = static_cast<float>(x);
-  if (pressX == -1 || tapRunning()) return;
-  const int dx = x - pressX;
-  const TapeTurn turn = tapeTurn(dx);
+void TapeImages::mouseReleased(int x, int y, int pointer) {
+  if (!held_ || pointer != holder_) return;
+  const ofVec2f at(static_cast<float>(x), static_cast<float>(y));
+  held_ = false;
+  lastPointerX_ = at.x;
+  const bool tap = travel_.isTap(at) && pressedCell_ >= 0 && cellAt(at.x, at.y) == pressedCell_;
+  travel_.clear();
+  if (tapRunning()) return;
+  const TapeTurn turn = tapeTurn(x - pressX);
   if (turn == TapeTurn::Previous) --page;
   if (turn == TapeTurn::Next) ++page;
   applyPage();
-  if (!isTapeTap(dx)) return;
-  for (TapeImageCell& cell : cells_) {
-    if (!isOnImage(cell, static_cast<float>(x), static_cast<float>(y))) continue;
-    std::vector<Animation>& running = animations_.getAnimations();
-    const std::size_t before = running.size();
-    animations_.play(kClickInstance, kClickTemplate, nullptr);
-    if (running.size() > before) running.back().userData = &cell;
-  }
+  if (!tap) return;
+  std::vector<Animation>& running = animations_.getAnimations();
+  const std::size_t before = running.size();
+  animations_.play(kClickInstance, kClickTemplate, nullptr);
+  if (running.size() > before) running.back().userData = &cells_[static_cast<std::size_t>(pressedCell_)];
 }
 
 void TapeImages::letGo() {
-  if (pressX == -1) return;
+  travel_.clear();
+  if (!held_) return;
+  held_ = false;
   pressX = -1;
   applyPage();
+}
+
+void TapeImages::cancelTap() {
+  std::vector<Animation>& running = animations_.getAnimations();
+  for (auto it = running.begin(); it != running.end();) {
+    if (it->name != kClickInstance) {
+      ++it;
+      continue;
+    }
+    if (it->userData != nullptr) static_cast<TapeImageCell*>(it->userData)->targetScale = 1;
+    it = running.erase(it);
+  }
 }
 
 void TapeImages::mouseMoved(int x, int y) {

@@ -6,6 +6,12 @@
 // 100 px, and reports a tapped picture (imageClicked, with its file name) once
 // the tap's short animation "element_image_click" has played.
 //
+// The strip follows one pointer at a time: the one that pressed it (or that
+// entered it dragging), until it lifts; other pointers' moves and releases
+// pass it by. A tap is a press on a picture that lifts there, the pointer
+// never farther than a few pixels from where it went down (a finger held
+// still trembles); a stroke that began elsewhere or a swipe taps nothing.
+//
 // Points are in the owner's 1920 x 1080 layout. The owner draws the strip
 // inside its own scissor box (the strip narrows it to its band and restores
 // it), reads pageCount, changes page and calls applyPage, and may set
@@ -15,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/carousel_core/TapTravel.h"
 #include "games/pictures/coloring/TapeImageCell.h"
 #include "ofEvent.h"
 #include "scene/AnimationPlayer.h"
@@ -45,13 +52,22 @@ class TapeImages {
   void update();
   // Draws the strip with the given opacity (0..1).
   void draw(float alpha);
-  void mousePressed(int x, int y);
-  void mouseDragged(int x, int y);
-  void mouseReleased(int x, int y);
+  // `pointer` tells fingers and the mouse apart (any id, the same for a
+  // pointer's press, drags and release).
+  void mousePressed(int x, int y, int pointer = 0);
+  void mouseDragged(int x, int y, int pointer = 0);
+  void mouseReleased(int x, int y, int pointer = 0);
   void mouseMoved(int x, int y);
-  // The press on the strip stops being the strip's (its screen gave way):
-  // the strip settles on its page, with no turn and no tap.
+  // The press on the strip stops being the strip's (its screen gave way, or
+  // the page turned under it): the strip settles on its page, with no turn
+  // and no tap.
   void letGo();
+  // Whether that pointer holds the strip.
+  bool heldBy(int pointer) const { return held_ && holder_ == pointer; }
+  // A tap under way (its animation playing) ends without choosing: its
+  // picture goes back to its size and nothing is reported.
+  void cancelTap();
+  bool tapRunning() const { return animations_.isPlaying(kClickInstance); }
   // Clamps the page, sets the page's scroll target and reports the page.
   void applyPage();
 
@@ -72,7 +88,8 @@ class TapeImages {
   void addImage(std::size_t index, bool stripExtension);
   void onAnimationUpdate(Animation& animation);
   void onAnimationEnd(Animation& animation);
-  bool tapRunning() const { return animations_.isPlaying(kClickInstance); }
+  // The cell whose slot holds the point as drawn now; -1 when none.
+  int cellAt(float x, float y) const;
 
   std::vector<std::unique_ptr<ofImage>> images_;
   std::vector<std::wstring> fileNames_;
@@ -80,6 +97,13 @@ class TapeImages {
   std::unique_ptr<ofxFTGLFont> font_;
   AnimationPlayer animations_;
   float lastPointerX_ = 0;
+  // Whether a pointer holds the strip, which one, how far it has strayed
+  // from its press, and the cell it pressed (-1: it pressed none, or it
+  // entered the strip dragging).
+  bool held_ = false;
+  int holder_ = 0;
+  carousel_core::TapTravel travel_;
+  int pressedCell_ = -1;
   // Last, so that they unsubscribe before anything their callbacks use goes.
   ofEventListener updateListener_, endListener_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The arithmetic of the picture strip (TapeImages), apart from drawing:
-// where each picture's slot lies, where each page sits, what a release
-// means, how fast the strip eases, how a label is shortened and which part of
+// where each picture's slot lies, where each page sits, which way a release
+// turns, how fast the strip eases, how a label is shortened and which part of
 // the window the strip may draw into.
 //
 // The strip is the rectangle (233, 154, 1500, 730) of the 1920 x 1080 layout;
@@ -39,10 +39,10 @@ int clampTapePage(int page, int pageCount);
 float tapePageScroll(int page);
 
 // A release dx pixels from its press: more than 100 px either way turns a
-// page (to the right: the previous one); only dx = 0 is a tap.
+// page (to the right: the previous one). Whether it taps a picture is the
+// strip's to tell (carousel_core::TapTravel).
 enum class TapeTurn { None, Previous, Next };
 TapeTurn tapeTurn(int dx);
-inline bool isTapeTap(int dx) { return dx == 0; }
 
 // The easing amount per frame: clamp(60 / fps, 1, 6) x 0.1.
 float tapeEasing(float framesPerSecond);

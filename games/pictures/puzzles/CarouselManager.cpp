@@ -181,12 +181,23 @@ void CarouselManager::clearSelection() {
 
 bool CarouselManager::inView(int x, int y) const { return viewRect.inside(static_cast<float>(x), static_cast<float>(y)); }
 
-void CarouselManager::mousePressed(int x, int y, int) {
+int CarouselManager::tileAt(int x, int y) const {
+  for (const auto& [key, tile] : tiles) {
+    if (key != removedKey && tile->hitRect.inside(static_cast<float>(x), static_cast<float>(y))) return key;
+  }
+  return 0;
+}
+
+void CarouselManager::mousePressed(int x, int y, int, int pointer) {
+  if (pressed && pointer != holder) return;  // another finger holds the row
   if (!inView(x, y)) return;
   pressed = true;
+  holder = pointer;
   layoutDirty = false;
   animatingToTarget = false;
   lastPoint.set(x, y);
+  travel.press(ofVec2f(x, y));
+  pressedTile = tileAt(x, y);
 }
 
 void CarouselManager::pressRemoveButtons(float x, float y) {
@@ -198,42 +209,40 @@ void CarouselManager::pressRemoveButtons(float x, float y) {
   }
 }
 
-void CarouselManager::mouseDragged(int x, int y, int) {
-  if (!inView(x, y)) return;
+void CarouselManager::mouseDragged(int x, int y, int, int pointer) {
+  // Only the pointer that pressed the row moves it.
+  if (!pressed || pointer != holder || !inView(x, y)) return;
   lastDelta = ofVec2f(x, y) - lastPoint;
   if (lastDelta.length() > kTapThreshold) velocity = 5 * lastDelta.x;
   lastPoint.set(x, y);
+  travel.move(ofVec2f(x, y));
 }
 
 void CarouselManager::letGo() {
   pressed = false;
   layoutDirty = true;
   lastDelta.set(0, 0);
+  travel.clear();
 }
 
-void CarouselManager::mouseReleased(int x, int y, int) {
-  pressed = false;
-  layoutDirty = true;
-  if (!inView(x, y)) {
-    lastDelta.set(0, 0);
-    return;
-  }
-  if (lastDelta.length() > kTapThreshold) {
-    lastDelta.set(0, 0);
-    return;
-  }
-  lastDelta.set(0, 0);
+void CarouselManager::mouseReleased(int x, int y, int, int pointer) {
+  // A release taps only for the pointer that pressed the row.
+  if (!pressed || pointer != holder) return;
+  const bool tap = travel.isTap(ofVec2f(x, y)) && lastDelta.length() <= kTapThreshold && inView(x, y);
+  const int tapped = tap ? pressedTile : 0;
+  letGo();
+  if (!tap) return;
   selectionLocked = false;
   const Tile* chosen = nullptr;
-  if (enabled && scene != nullptr) {
-    for (auto& [key, tile] : tiles) {
-      if (!tile->hitRect.inside(static_cast<float>(x), static_cast<float>(y)) || tile->deleteMode) continue;
+  if (enabled && scene != nullptr && tapped != 0 && tileAt(x, y) == tapped) {
+    Tile* tile = findTile(tapped);
+    if (tile != nullptr && !tile->deleteMode) {
       if (!tile->selected) {
         if (ofxInteractiveObject* click = scene->findObject("sounds", "click")) click->play();
       }
       tile->selected = true;
       selectedFileName = tile->name;
-      chosen = tile.get();
+      chosen = tile;
     }
   }
   if (chosen != nullptr) {

@@ -17,6 +17,13 @@
 //
 // The selection is locked after init (the screen selects the first tile and
 // scrolling must not clear it) until the first tap inside the view.
+//
+// The row follows one pointer at a time, the one that pressed it inside its
+// view, until it lifts; other pointers' drags and releases pass it by (a
+// stroke that began elsewhere neither scrolls the row nor selects where it
+// lifts). A tap selects a tile only when the pointer went down on that tile
+// and stayed within a few pixels of its press (a finger held still trembles);
+// a swipe that slows down over another tile selects nothing.
 
 #include <map>
 #include <memory>
@@ -24,6 +31,7 @@
 #include <vector>
 
 #include "app/carousel_core/CarouselCore.h"
+#include "app/carousel_core/TapTravel.h"
 #include "games/pictures/puzzles/Tile.h"
 #include "ofEvent.h"
 #include "ofImage.h"
@@ -62,12 +70,14 @@ class CarouselManager : public carousel_core::CarouselCore<Tile> {
   void selectTile(const std::wstring& name);
   void selectFirstTile();
   void clearSelection();
-  void mousePressed(int x, int y, int button);
+  // `pointer` tells fingers and the mouse apart (the same id for a
+  // pointer's press, drags and release).
+  void mousePressed(int x, int y, int button, int pointer = 0);
   // A press in scene pixels for the tiles' remove buttons (each acts only
   // while enabled, in delete mode).
   void pressRemoveButtons(float x, float y);
-  void mouseDragged(int x, int y, int button);
-  void mouseReleased(int x, int y, int button);
+  void mouseDragged(int x, int y, int button, int pointer = 0);
+  void mouseReleased(int x, int y, int button, int pointer = 0);
   // The press on the row stops being the row's (its screen gave way): it
   // settles as after a release, with no tap and no fling.
   void letGo();
@@ -84,6 +94,8 @@ class CarouselManager : public carousel_core::CarouselCore<Tile> {
   // until they have settled, though nothing needs drawing.
   bool settlingOutOfSight() const;
   bool isEnabled() const { return enabled; }
+  // Whether that pointer holds the row.
+  bool heldBy(int pointer) const { return pressed && holder == pointer; }
   bool isSelectionLocked() const { return selectionLocked; }
   int keyOfTileWithIndex(int index) const;
 
@@ -103,11 +115,18 @@ class CarouselManager : public carousel_core::CarouselCore<Tile> {
   void showTitles(bool shown);
   void deselectOthers(const Tile* kept);
   bool inView(int x, int y) const;
+  // The key of the tile whose hit rectangle holds the point; 0 for none.
+  int tileAt(int x, int y) const;
   void onTileRemoved(int& key);
   void onTileDeleteRequested(std::wstring& name);
 
   bool selectionLocked = false;
   ofVec2f lastPoint, lastDelta;
+  // The pointer that holds the row (while pressed), how far it strayed from
+  // its press, and the tile it pressed (0: none).
+  int holder = 0;
+  carousel_core::TapTravel travel;
+  int pressedTile = 0;
   std::string folder;
   bool enabled = false;
   std::unique_ptr<ofxFTGLFont> font;

@@ -198,7 +198,10 @@ void PuzzlesCore::buttonAction(const std::string& button) {
   if (button == "button_exit" && inAdd && dialogClosed()) hideAddMode();
   if (button == "button_left_arrow" && dialogClosed()) carousel_.scrollPrevious();
   if (button == "button_right_arrow" && dialogClosed()) carousel_.scrollNext();
-  if (button == "exit") ofSendMessage("exit");
+  if (button == "exit") {
+    exitSent_ = true;
+    ofSendMessage("exit");
+  }
   if (button == "sound_on") {
     if (ofxInteractiveObject* off = object("main_menu", "sound_off")) {
       const float s = soundEnabled_ ? 0.0f : 1.0f;
@@ -228,19 +231,22 @@ void PuzzlesCore::update() {
 void PuzzlesCore::pointerDown(int x, int y, int id) {
   if (screen_ == PuzzlesScreen::Loading) return;
   touches_[id] = ofVec2f(x, y);
+  pressedAt_[id] = ofVec2f(x, y);
   const ofRectangle& box = store::kPreviewBox;
   if (x > box.x && x < box.getRight() && y > box.y && y < box.getBottom()) dragTouchId_ = id;
-  if (phase_ == PuzzlesPhase::Ready && screen_ != PuzzlesScreen::Game && dialogClosed()) {
-    carousel_.mousePressed(x, y, 7);
-  }
   if (screen_ == PuzzlesScreen::Game) board_.touchDown(x, y, id);
+  // A screen on its way out takes no press on its row or a remove button.
+  if (leaving()) return;
+  if (phase_ == PuzzlesPhase::Ready && screen_ != PuzzlesScreen::Game && dialogClosed()) {
+    carousel_.mousePressed(x, y, 7, id);
+  }
   carousel_.pressRemoveButtons(static_cast<float>(x), static_cast<float>(y));
 }
 
 void PuzzlesCore::pointerMoved(int x, int y, int id) {
   if (screen_ == PuzzlesScreen::Loading) return;
   if (phase_ == PuzzlesPhase::Ready && screen_ != PuzzlesScreen::Game && dialogClosed()) {
-    carousel_.mouseDragged(x, y, 7);
+    carousel_.mouseDragged(x, y, 7, id);
   }
   if (screen_ == PuzzlesScreen::Game) board_.touchMoved(x, y, id);
   touches_[id] = ofVec2f(x, y);
@@ -249,17 +255,29 @@ void PuzzlesCore::pointerMoved(int x, int y, int id) {
 void PuzzlesCore::pointerUp(int x, int y, int id) {
   if (screen_ == PuzzlesScreen::Loading) return;
   if (screen_ == PuzzlesScreen::Game) board_.touchUp(x, y, id);
-  if (phase_ == PuzzlesPhase::Ready) {
-    onTap(x, y);
-    if (screen_ != PuzzlesScreen::Game && dialogClosed()) carousel_.mouseReleased(x, y, 7);
+  const auto pressed = pressedAt_.find(id);
+  // A pointer whose press this screen did not take taps nothing.
+  if (phase_ == PuzzlesPhase::Ready && pressed != pressedAt_.end() && !leaving()) {
+    onTap(ofVec2f(x, y), pressed->second);
+  }
+  if (carousel_.heldBy(id)) {
+    // The row taps only where it still takes pointers; elsewhere it lets go.
+    if (phase_ == PuzzlesPhase::Ready && screen_ != PuzzlesScreen::Game && dialogClosed() && !leaving()) {
+      carousel_.mouseReleased(x, y, 7, id);
+    } else {
+      carousel_.letGo();
+    }
   }
   touches_.erase(id);
+  if (pressed != pressedAt_.end()) pressedAt_.erase(pressed);
   if (dragTouchId_ == id) dragTouchId_ = -1;
 }
 
 void PuzzlesCore::letGo(int id) {
   board_.letGo(id);
-  if (touches_.erase(id) != 0) carousel_.letGo();
+  touches_.erase(id);
+  pressedAt_.erase(id);
+  if (carousel_.heldBy(id)) carousel_.letGo();
   if (dragTouchId_ == id) dragTouchId_ = -1;
 }
 
@@ -273,26 +291,33 @@ bool PuzzlesCore::handlesExit() {
 
 void PuzzlesCore::clickObject(ofxInteractiveObject& o) { start(o.getName() + "_menu_button_scale", "clickButton", &o); }
 
-void PuzzlesCore::onTap(int x, int y) {
+void PuzzlesCore::onTap(const ofVec2f& at, const ofVec2f& pressed) {
   if (scene_ == nullptr) return;
   switch (screen_) {
     case PuzzlesScreen::Game:
-      tapInGame(x, y);
+      tapInGame(at, pressed);
       break;
     case PuzzlesScreen::AddImage:
-      tapInAddImage(x, y);
+      tapInAddImage(at, pressed);
       break;
     case PuzzlesScreen::Menu:
-      tapInMenu(x, y);
+      tapInMenu(at, pressed);
       break;
     case PuzzlesScreen::Loading:
       break;
   }
 }
 
-void PuzzlesCore::tapInGame(int x, int y) {
+namespace {
+// A tap made on the object: pressed there and released there.
+bool tappedOn(ofxInteractiveObject& o, const ofVec2f& at, const ofVec2f& pressed) {
+  return o.hitTest(at.x, at.y) && o.hitTest(pressed.x, pressed.y);
+}
+}  // namespace
+
+void PuzzlesCore::tapInGame(const ofVec2f& at, const ofVec2f& pressed) {
   ofxInteractiveObject* exit = object("game", "button_exit_puzzle");
-  if (exit != nullptr && exit->hitTest(x, y) && exit->getScale().x == 1) {
+  if (exit != nullptr && tappedOn(*exit, at, pressed) && exit->getScale().x == 1) {
     play("click");
     start("button_exit_game_scale", "clickButton", exit);
   }
@@ -300,7 +325,10 @@ void PuzzlesCore::tapInGame(int x, int y) {
   if (hint != nullptr) {
     const ofVec2f size = hint->getSize();
     const ofRectangle area(hint->getPosition().x - 17, hint->getPosition().y - 5, size.x + 34, size.y + 10);
-    if (x > area.x && x < area.getRight() && y > area.y && y < area.getBottom()) {
+    auto inside = [&](const ofVec2f& p) {
+      return p.x > area.x && p.x < area.getRight() && p.y > area.y && p.y < area.getBottom();
+    };
+    if (inside(at) && inside(pressed)) {
       play("click");
       clickObject(*hint);
       board_.toggleHint();
@@ -308,21 +336,26 @@ void PuzzlesCore::tapInGame(int x, int y) {
   }
 }
 
-void PuzzlesCore::tapInAddImage(int x, int y) {
+void PuzzlesCore::tapInAddImage(const ofVec2f& at, const ofVec2f& pressed) {
   ofxInteractiveLayer* layer = scene_->getLayer("add");
   if (layer == nullptr) return;
   for (ofxInteractiveObject* o : layer->getObjects()) {
-    if (!o->hitTest(x, y)) continue;
+    if (!tappedOn(*o, at, pressed)) continue;
     const std::string name = o->getName();
-    const bool confirmation = (name == "yes_del" || name == "no_del") && deleteDialogTarget_ == 1 && o->getScale().x == 1;
-    if (o->getType() != RESOURCE_OPACITY_BUTTON && !confirmation) continue;
+    const bool answer = name == "yes_del" || name == "no_del";
+    // While the question stands only its answers take taps, once fully in.
+    if (answer != !dialogClosed()) continue;
+    if (answer && (deleteDialogTarget_ != 1 || o->getScale().x != 1)) continue;
+    if (!answer && o->getType() != RESOURCE_OPACITY_BUTTON) continue;
     if (isAnimationRunning(name + "_menu_button_scale")) continue;
     play("click");
     clickObject(*o);
+    // The first control that takes the screen away is the one that acts.
+    if (leaving()) return;
   }
 }
 
-void PuzzlesCore::tapInMenu(int x, int y) {
+void PuzzlesCore::tapInMenu(const ofVec2f& at, const ofVec2f& pressed) {
   ofxInteractiveLayer* layer = scene_->getLayer("main_menu");
   if (layer == nullptr) return;
   std::vector<ofxInteractiveObject*> selectors;
@@ -333,7 +366,7 @@ void PuzzlesCore::tapInMenu(int x, int y) {
     const std::string name = o->getName();
     const bool button = o->getType() == RESOURCE_OPACITY_BUTTON;
     if (!button && !contains(name, "level_selector")) continue;
-    if (!o->hitTest(x, y)) continue;
+    if (!tappedOn(*o, at, pressed)) continue;
     if (!button) {
       if (o->getTargetColor().a != 255) play("click");
       for (size_t i = 0; i < selectors.size(); ++i) {
@@ -351,6 +384,34 @@ void PuzzlesCore::tapInMenu(int x, int y) {
       play("click");
     }
     clickObject(*o);
+    if (leaving()) return;
+  }
+}
+
+bool PuzzlesCore::leaving() const {
+  if (exitSent_) return true;
+  for (const Animation& a : animations_.getAnimations()) {
+    const std::string& n = a.name;
+    if (n == "exit_menu_button_scale" || n == "button_add_image_menu_button_scale" ||
+        n == "button_exit_menu_button_scale" || n == "yes_del_menu_button_scale" || n == "no_del_menu_button_scale" ||
+        n == "button_exit_game_scale") {
+      return true;
+    }
+    // Play leaves only with a picture to play.
+    if (n == "play_menu_button_scale" && carousel_.selectedFileName.size() > 2) return true;
+  }
+  return false;
+}
+
+void PuzzlesCore::dropClicks() {
+  std::vector<Animation>& running = animations_.getAnimations();
+  for (auto it = running.begin(); it != running.end();) {
+    if (!contains(it->name, "_menu_button_scale") && it->name != "button_exit_game_scale") {
+      ++it;
+      continue;
+    }
+    if (it->target != nullptr) it->target->setTargetScale(1, 1, 1, true);
+    it = running.erase(it);
   }
 }
 

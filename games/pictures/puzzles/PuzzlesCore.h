@@ -18,6 +18,17 @@
 // the game while no delete confirmation is open; the tiles' remove buttons
 // get every press (they act only in delete mode).
 //
+// A control acts for a tap made on it: the release and the press of the same
+// pointer both on it (a stroke, a drag of a piece or of the crop window, a
+// swipe of the row, ending on a button presses nothing). A screen acts once:
+// while the click of a control that takes the screen away plays (play, exit,
+// add, the add screen's exit and add, the question's answers, the game's
+// exit button) or after "exit" was sent, the screen takes no other tap, no
+// press on the row or a remove button; and when a screen gives way (the
+// menu, the game, the add screen, the question opening or closing) every
+// click still playing on it ends without its action, its button at its
+// size.
+//
 // The dialog's answer comes on the dialog thread: onFileChosen only hands it
 // over (DialogPathSlot); update() takes it on the main thread. A picture the
 // add-image screen cannot take (unreadable, too long, not saved) is said in
@@ -120,11 +131,18 @@ class PuzzlesCore {
   void buttonAction(const std::string& object);
   void turnRays();
   // Taps.
-  void onTap(int x, int y);
-  void tapInGame(int x, int y);
-  void tapInAddImage(int x, int y);
-  void tapInMenu(int x, int y);
+  // A tap released at `at` by a pointer pressed at `pressed`.
+  void onTap(const ofVec2f& at, const ofVec2f& pressed);
+  void tapInGame(const ofVec2f& at, const ofVec2f& pressed);
+  void tapInAddImage(const ofVec2f& at, const ofVec2f& pressed);
+  void tapInMenu(const ofVec2f& at, const ofVec2f& pressed);
   void clickObject(ofxInteractiveObject& object);
+  // Whether the click of a control that takes its screen away plays, or
+  // "exit" was sent: the screen takes no other tap.
+  bool leaving() const;
+  // Every button's click still playing ends without its action; the button
+  // goes back to its size.
+  void dropClicks();
   // Screens.
   bool moveTo(PuzzlesScreen next);
   void showMainMenuFirstTime();
@@ -183,6 +201,8 @@ class PuzzlesCore {
   float refusalAlpha_ = 0, refusalAlphaTarget_ = 0;
   std::unique_ptr<ofxFTGLFont> refusalFont_;
   std::map<int, ofVec2f> touches_, previousTouches_;
+  std::map<int, ofVec2f> pressedAt_;  // where each pointer down went down
+  bool exitSent_ = false;
   int dragTouchId_ = -1;
   std::wstring pendingDeleteName_;
   float deleteDialogAlpha_ = 0, deleteDialogTarget_ = 0;

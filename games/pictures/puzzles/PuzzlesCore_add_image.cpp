@@ -73,6 +73,7 @@ void PuzzlesCore::takeTapsInAddMode() {
 
 void PuzzlesCore::hideAddMode() {
   if (screen_ != PuzzlesScreen::AddImage) return;
+  dropClicks();
   carousel_.setTilesVisible(false);
   carousel_.setDeleteMode(false);
   if (lastAddedName_.empty()) carousel_.scrollOut();
@@ -212,6 +213,8 @@ void PuzzlesCore::dropPreview() {
 }
 
 void PuzzlesCore::onDeleteRequested(std::wstring& name) {
+  // The question stands over the screen: what was clicked there acts no more.
+  dropClicks();
   deleteDialogTarget_ = 1;
   start("menu_play_scale", "showPlay", object("add", "no_del"));
   start("menu_play_scale", "showPlay", object("add", "yes_del"));
@@ -220,6 +223,8 @@ void PuzzlesCore::onDeleteRequested(std::wstring& name) {
 }
 
 void PuzzlesCore::closeDeleteDialog(bool remove) {
+  // The other answer, clicked as well, acts no more.
+  dropClicks();
   deleteDialogTarget_ = 0;
   start("hide_button_yes_del_scale", "hideButtonDelete", object("add", "yes_del"));
   start("hide_button_no_del_scale", "hideButtonDelete", object("add", "no_del"));

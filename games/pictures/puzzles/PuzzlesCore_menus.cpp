@@ -73,6 +73,7 @@ void PuzzlesCore::showMainMenu() {
 }
 
 void PuzzlesCore::hideMainMenu() {
+  dropClicks();
   phase_ = PuzzlesPhase::Transition;
   carousel_.setTilesVisible(false);
   if (screen_ == PuzzlesScreen::AddImage) {
@@ -94,6 +95,7 @@ void PuzzlesCore::hideMainMenu() {
 
 void PuzzlesCore::leaveGame() {
   if (screen_ != PuzzlesScreen::Game) return;
+  dropClicks();
   board_.hide();
   board_.stop();
   start("hide_button_hint_scale", "hideHintButton", object("game", "button_hint"));

@@ -17,6 +17,7 @@
 #include "app/carousel_core/CarouselCore.h"
 #include "app/carousel_core/CarouselFileEntry.h"
 #include "app/carousel_core/StepPacer.h"
+#include "app/carousel_core/TapTravel.h"
 #include "ofLoopClock.h"
 
 extern char** environ;
@@ -269,6 +270,35 @@ TEST(CarouselFileEntryTest, PictureListingPassesOverOtherFilesQuietly) {
   EXPECT_EQ(names(carousel_core::listCarouselFolder(folder.path())).size(), 7u) << "the listing of every file";
   EXPECT_TRUE(log.lines().empty()) << ::testing::PrintToString(log.lines());
   EXPECT_TRUE(carousel_core::listCarouselPictures(folder.file("missing")).empty());
+}
+
+// A press is a tap when the pointer never strayed more than 4 px from where
+// it went down, its release included; one that slid farther and came back,
+// or that was never pressed (cleared), is none.
+TEST(TapTravelTest, ATapStaysWithinFourPixelsOfItsPress) {
+  const ofVec2f at(500, 300);
+  const struct Case {
+    const char* what;
+    std::vector<ofVec2f> moves;
+    ofVec2f release;
+    bool tap;
+  } cases[] = {
+      {"still", {}, at, true},
+      {"trembling", {at + ofVec2f(1, 0), at + ofVec2f(0, -1), at + ofVec2f(-1, 1)}, at + ofVec2f(1, 0), true},
+      {"4 px off", {at + ofVec2f(0, 4)}, at + ofVec2f(4, 0), true},
+      {"released 5 px off", {}, at + ofVec2f(3, 4.1f), false},
+      {"away and back", {at + ofVec2f(40, 0), at + ofVec2f(1, 0)}, at, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    carousel_core::TapTravel travel;
+    EXPECT_FALSE(travel.isTap(at)) << "before any press";
+    travel.press(at);
+    for (const ofVec2f& m : c.moves) travel.move(m);
+    EXPECT_EQ(travel.isTap(c.release), c.tap);
+    travel.clear();
+    EXPECT_FALSE(travel.isTap(c.release)) << "after the press ended";
+  }
 }
 
 }  // namespace

@@ -150,10 +150,6 @@ TEST_F(TapeFixture, ATapIsReportedOnceItsAnimationHasPlayed) {
   const ofVec2f train = middle(1);
   const int x = static_cast<int>(train.x), y = static_cast<int>(train.y);
   tape.mousePressed(x, y);
-  tape.mouseReleased(x + 1, y);
-  frame();
-  EXPECT_TRUE(clicked.empty()) << "1 px to the side is no tap";
-  tape.mousePressed(x, y);
   tape.mouseReleased(x, y);
   EXPECT_TRUE(clicked.empty());
   // During the animation hover and further taps are ignored.
@@ -168,6 +164,62 @@ TEST_F(TapeFixture, ATapIsReportedOnceItsAnimationHasPlayed) {
   tape.mouseMoved(static_cast<int>(middle(0).x), static_cast<int>(middle(0).y));
   EXPECT_FLOAT_EQ(tape.cells()[0].targetScale, 0.9f);
   EXPECT_FLOAT_EQ(tape.cells()[1].targetScale, 1.0f);
+}
+
+// A picture is tapped by a press on it that lifts there, the pointer never
+// more than 4 px from where it went down: a finger held still trembles by a
+// pixel or two and taps; a press that slid away and came back, a slide from
+// another picture, a drag that entered the strip from outside and a press
+// outside the strip tap nothing, wherever they lift.
+TEST_F(TapeFixture, OnlyAPressThatStaysOnItsPictureTapsIt) {
+  const ofVec2f train = middle(1), ball = middle(0);
+  struct Row {
+    const char* what;
+    std::vector<ofVec2f> path;  // press, drags, release
+    bool taps;
+  } rows[] = {
+      {"still", {train, train}, true},
+      {"trembling by a pixel", {train, train + ofVec2f(1, 0), train + ofVec2f(0, 1), train + ofVec2f(1, 1)}, true},
+      {"lifted 4 px off", {train, train + ofVec2f(2, 0), train + ofVec2f(4, 0)}, true},
+      {"lifted 5 px off", {train, train + ofVec2f(3, 0), train + ofVec2f(5, 0)}, false},
+      {"slid away and back", {train, train + ofVec2f(0, 60), train + ofVec2f(0, 1)}, false},
+      {"slid over from the next picture", {ball, (ball + train) / 2, train}, false},
+      {"entered from below the strip", {ofVec2f(train.x, 1000), ofVec2f(train.x, 900), ofVec2f(train.x, 870), train},
+       false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    clicked.clear();
+    const ofVec2f& first = row.path.front();
+    tape.mousePressed(static_cast<int>(first.x), static_cast<int>(first.y));
+    for (std::size_t i = 1; i + 1 < row.path.size(); ++i) {
+      tape.mouseDragged(static_cast<int>(row.path[i].x), static_cast<int>(row.path[i].y));
+    }
+    const ofVec2f& last = row.path.back();
+    tape.mouseReleased(static_cast<int>(last.x), static_cast<int>(last.y));
+    for (int i = 0; i < 60 && clicked.empty(); ++i) frame();
+    settle();
+    EXPECT_EQ(clicked, row.taps ? std::vector<std::wstring>{L"Поезд.png"} : std::vector<std::wstring>{});
+    EXPECT_EQ(tape.page, 0);
+  }
+}
+
+// The strip follows one pointer at a time, the one that pressed it: a
+// second finger's press, drags and release pass it by (no page turned by
+// the distance between the two, no second picture).
+TEST_F(TapeFixture, TwoFingersOnTwoPicturesTapTheFirstOnly) {
+  const ofVec2f ball = middle(0), duck = middle(5);
+  tape.mousePressed(static_cast<int>(ball.x), static_cast<int>(ball.y), 7);
+  tape.mousePressed(static_cast<int>(duck.x), static_cast<int>(duck.y), 8);
+  tape.mouseDragged(static_cast<int>(duck.x) - 300, static_cast<int>(duck.y), 8);
+  EXPECT_FLOAT_EQ(tape.scroll, 0) << "the second finger moved the strip";
+  tape.mouseReleased(static_cast<int>(duck.x) - 300, static_cast<int>(duck.y), 8);
+  tape.mouseReleased(static_cast<int>(ball.x), static_cast<int>(ball.y), 7);
+  for (int i = 0; i < 60 && clicked.empty(); ++i) frame();
+  for (int i = 0; i < 60; ++i) frame();
+  EXPECT_EQ(clicked, (std::vector<std::wstring>{L"Мяч.png"}));
+  EXPECT_EQ(tape.page, 0);
+  EXPECT_EQ(pages, (std::vector<int>{0})) << "a page turned by the second finger";
 }
 
 TEST(TapeEmpty, AnEmptyFolderHasNoPagesAndItsPageIsMinusOne) {

@@ -38,19 +38,15 @@ TEST(TapeLayout, PagesClampAndScroll) {
   EXPECT_FLOAT_EQ(tapePageScroll(3), -4530);
 }
 
-TEST(TapeLayout, ReleasesTurnOnlyPastOneHundredPixelsAndTapOnlyInPlace) {
+TEST(TapeLayout, ReleasesTurnOnlyPastOneHundredPixels) {
   struct Case {
     int dx;
     TapeTurn turn;
-    bool tap;
   };
-  const Case cases[] = {{0, TapeTurn::None, true},    {1, TapeTurn::None, false},    {-1, TapeTurn::None, false},
-                        {100, TapeTurn::None, false}, {-100, TapeTurn::None, false}, {101, TapeTurn::Previous, false},
-                        {-101, TapeTurn::Next, false}};
-  for (const Case& c : cases) {
-    EXPECT_EQ(tapeTurn(c.dx), c.turn) << c.dx;
-    EXPECT_EQ(isTapeTap(c.dx), c.tap) << c.dx;
-  }
+  const Case cases[] = {{0, TapeTurn::None},    {1, TapeTurn::None},        {-1, TapeTurn::None},
+                        {100, TapeTurn::None},  {-100, TapeTurn::None},     {101, TapeTurn::Previous},
+                        {-101, TapeTurn::Next}};
+  for (const Case& c : cases) EXPECT_EQ(tapeTurn(c.dx), c.turn) << c.dx;
 }
 
 TEST(TapeLayout, EasingByFrameRate) {

@@ -225,26 +225,64 @@ TEST_F(CarouselTest, FourTilesNeverScroll) {
   EXPECT_FLOAT_EQ(c().findTile(1)->x, head);
 }
 
-TEST_F(CarouselTest, AReleaseAfterASmallLastStepSelectsAndAFlickDoesNot) {
+// A tile is selected by a tap made on it: pressed on it and released there,
+// the pointer never more than 4 px from its press (a finger held still
+// trembles by a pixel or two). A press that slid on, even when its last
+// step was small, a flick, and a slide from another tile select nothing
+// (the selection stays as it was).
+TEST_F(CarouselTest, OnlyATapMadeOnATileSelectsIt) {
   make(6);
   showAtRest();
-  struct Case {
-    float lastStep;
+  const ofVec2f p = centre(2), next = centre(3);
+  const struct Case {
+    const char* what;
+    std::vector<ofVec2f> path;  // press, drags, release
     bool selects;
+  } cases[] = {
+      {"still", {p, p}, true},
+      {"trembling by a pixel", {p, p + ofVec2f(1, 0), p + ofVec2f(0, 1), p + ofVec2f(-1, 0), p + ofVec2f(1, 1)}, true},
+      {"30 px, then a last step of 4 px", {p, p - ofVec2f(30, 0), p - ofVec2f(34, 0), p - ofVec2f(34, 0)}, false},
+      {"30 px, then a flick of 5 px", {p, p - ofVec2f(30, 0), p - ofVec2f(35, 0), p - ofVec2f(35, 0)}, false},
+      {"slid over from the next tile", {next, next - ofVec2f(3, 0), next - ofVec2f(6, 0), p}, false},
   };
-  for (const Case& k : {Case{4, true}, Case{5, false}}) {
-    SCOPED_TRACE(k.lastStep);
-    tapAt(ofVec2f(1700, 120));  // between the row's end and the view's: clears
-    const ofVec2f p = centre(2);
-    c().mousePressed(p.x, p.y, 7);
-    c().mouseDragged(p.x - 30, p.y, 7);
-    c().mouseDragged(p.x - 30 - k.lastStep, p.y, 7);
-    c().mouseReleased(p.x - 30 - k.lastStep, p.y, 7);
-    EXPECT_EQ(c().selectedFileName == L"p1.png", k.selects);
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    c().selectTile(L"p5.png");
+    ASSERT_EQ(c().selectedFileName, L"p5.png");
+    c().mousePressed(k.path.front().x, k.path.front().y, 7);
+    for (std::size_t i = 1; i + 1 < k.path.size(); ++i) c().mouseDragged(k.path[i].x, k.path[i].y, 7);
+    c().mouseReleased(k.path.back().x, k.path.back().y, 7);
+    EXPECT_EQ(c().selectedFileName, k.selects ? L"p1.png" : L"p5.png");
     ASSERT_TRUE(settle());
     c().show(true);
     ASSERT_TRUE(settle());
   }
+}
+
+// The row follows the pointer that pressed it: a second finger's drag and
+// release pass it by (no scroll, no tile selected where it lifts), and a
+// stroke begun outside the view neither scrolls nor selects.
+TEST_F(CarouselTest, TheRowFollowsThePointerThatPressedIt) {
+  make(6);
+  showAtRest();
+  const float head = c().findTile(1)->x;
+  const ofVec2f first = centre(1), third = centre(3);
+  c().mousePressed(first.x, first.y, 7, 11);
+  c().mousePressed(third.x, third.y, 7, 12);
+  c().mouseDragged(third.x - 200, third.y, 7, 12);
+  c().mouseReleased(third.x - 200, third.y, 7, 12);
+  c().mouseReleased(first.x, first.y, 7, 11);
+  EXPECT_EQ(c().selectedFileName, L"p0.png");
+  ASSERT_TRUE(settle());
+  EXPECT_NEAR(c().findTile(1)->x, head, 1) << "the second finger scrolled the row";
+
+  // From below the view, slowly, up onto the third tile.
+  c().mousePressed(third.x, 600, 7, 13);
+  for (float y = 590; y >= third.y; y -= 3) c().mouseDragged(third.x, y, 7, 13);
+  c().mouseReleased(third.x, third.y, 7, 13);
+  EXPECT_EQ(c().selectedFileName, L"p0.png") << "the stroke selected where it lifted";
+  ASSERT_TRUE(settle());
+  EXPECT_NEAR(c().findTile(1)->x, head, 1);
 }
 
 TEST_F(CarouselTest, TheFirstSelectionHoldsThroughScrollingUntilTheFirstTap) {
