@@ -1,0 +1,206 @@
+// A tap acts once, for the control it pressed, on the screen that took it:
+// play and exit of the buttons game's menu tapped together (either first,
+// fingers or the mouse) give one action and nothing after it, through every
+// stage back to the menu; a stroke begun off a button presses nothing where
+// it lifts; a finger held still on a button or a knob, moving a pixel now
+// and then, acts once, on its lift; a finger left on the table through a
+// stage change takes no token of the next stage.
+
+#include <algorithm>
+#include <string>
+
+#include "tests/games/shapes/buttons/ButtonsFixture.h"
+#include "tests/support/ChildTaps.h"
+
+using namespace shapes::buttons;
+
+namespace {
+
+using test_support::ChildTaps;
+using test_support::PointerKind;
+using test_support::TwoTaps;
+
+class ButtonsTaps : public buttons_test::ButtonsScreen {
+ protected:
+  void SetUp() override {
+    ButtonsScreen::SetUp();
+    // What the application does with "exit": the game keeps it, or is closed.
+    exitAnswer = ofEvents().messageEvent.newListener([this](ofMessage& m) {
+      if (m.message == "exit" && !game->handlesExit()) ++closes;
+    });
+  }
+  ChildTaps taps() {
+    return ChildTaps{tracker, [this]() -> InteractiveEffect& { return *game; }, [this] { frame(); }, rate};
+  }
+  ofVec2f at(const std::string& name) { return centre(object("menu", name)); }
+  bool menuAtRest() { return until([&] { return game->reportedRest() == "menu"; }); }
+  // Lays every required token of the stage on a plate it fits.
+  void placeAll() {
+    ButtonsCore& g = game->game();
+    for (const auto& token : g.tokens()) {
+      if (token->wrong || !token->draggable) continue;
+      for (const auto& plate : g.plates()) {
+        if (ButtonsCore::matches(*plate, *token)) {
+          plate->place(token.get(), false, true);
+          break;
+        }
+      }
+    }
+  }
+  // Plays the stages to their end once they have begun, back to the
+  // standing menu.
+  void playToTheEnd() {
+    ButtonsCore& g = game->game();
+    ASSERT_TRUE(until([&] { return g.phase() != ButtonsPhase::Menu; })) << "play did not act";
+    for (int stage = 0; stage < 8 && g.phase() != ButtonsPhase::Menu; ++stage) {
+      ASSERT_TRUE(until([&] { return game->reportedRest() == "play" || g.phase() == ButtonsPhase::Menu; }));
+      placeAll();
+      ASSERT_TRUE(until([&] { return g.phase() == ButtonsPhase::Win || g.phase() == ButtonsPhase::Menu; }));
+      ASSERT_TRUE(until([&] { return g.phase() != ButtonsPhase::Win && g.phase() != ButtonsPhase::PlatesOut; }));
+    }
+    ASSERT_TRUE(menuAtRest());
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) frame();
+  }
+
+  int closes = 0;
+  ofEventListener exitAnswer;
+};
+
+TEST_F(ButtonsTaps, PlayAndExitTappedTogetherGiveOneActionAndNothingAfterIt) {
+  for (TwoTaps way : test_support::kAllTwoTaps) {
+    for (bool playFirst : {true, false}) {
+      SCOPED_TRACE(twoTapsName(way) + (playFirst ? ", play first" : ", exit first"));
+      ASSERT_TRUE(menuAtRest());
+      const int shows = count("show_pause"), hides = count("hide_pause"), exits = count("exit"), closed = closes;
+      const ofVec2f play = at("play"), exit = at("exit");
+      taps().together(way, playFirst ? play : exit, playFirst ? exit : play);
+      if (playFirst) {
+        // The stages run to their end and the menu stands again: no exit on
+        // the way, the game not closed.
+        ASSERT_NO_FATAL_FAILURE(playToTheEnd());
+        EXPECT_EQ(count("show_pause"), shows + 1);
+        EXPECT_EQ(count("hide_pause"), hides + 1) << "the stages did not run to their end";
+        EXPECT_EQ(count("exit"), exits) << "the exit tapped with play acted";
+        EXPECT_EQ(closes, closed);
+      } else {
+        ASSERT_TRUE(until([&] { return closes > closed; })) << "exit did not act";
+        // The application closes the game at its next update; however long
+        // it stays, play begins nothing.
+        frames(120);
+        EXPECT_EQ(count("exit"), exits + 1);
+        EXPECT_EQ(count("show_pause"), shows) << "the play tapped with exit acted";
+        EXPECT_EQ(game->game().phase(), ButtonsPhase::Menu);
+      }
+      EXPECT_TRUE(game->menu().isVisible());
+    }
+  }
+}
+
+TEST_F(ButtonsTaps, AStrokeBegunOffAButtonPressesNothingWhereItLifts) {
+  // On the menu's panel, clear of every control.
+  const ofVec2f away(960, 700);
+  for (const char* name : {"play", "exit", "sound", "logo"}) ASSERT_FALSE(object("menu", name)->hitTest(away.x, away.y));
+  const struct {
+    const char* from;  // a control, or null for the panel
+    const char* onto;
+  } strokes[] = {{nullptr, "play"}, {nullptr, "exit"}, {nullptr, "sound"}, {"exit", "play"}, {"play", "exit"}};
+  for (PointerKind kind : {PointerKind::Finger, PointerKind::Mouse}) {
+    for (const auto& stroke : strokes) {
+      SCOPED_TRACE(test_support::pointerKindName(kind) + " from " + (stroke.from ? stroke.from : "the panel") +
+                   " onto " + stroke.onto);
+      ASSERT_TRUE(menuAtRest());
+      const int clicks = game->menu().clicks(), exits = count("exit"), shows = count("show_pause");
+      const bool sound = game->menu().soundOn();
+      taps().strokeOnto(kind, stroke.from ? at(stroke.from) : away, at(stroke.onto));
+      frames(60);
+      EXPECT_EQ(game->menu().clicks(), clicks) << "a button clicked";
+      EXPECT_EQ(count("exit"), exits);
+      EXPECT_EQ(count("show_pause"), shows);
+      EXPECT_EQ(game->menu().soundOn(), sound);
+      EXPECT_EQ(game->game().phase(), ButtonsPhase::Menu);
+    }
+  }
+}
+
+TEST_F(ButtonsTaps, AFingerHeldStillOnAControlActsOnceOnItsLift) {
+  for (PointerKind kind : {PointerKind::Finger, PointerKind::Mouse}) {
+    const std::string who = test_support::pointerKindName(kind);
+    for (const char* knob : {"level", "game_type"}) {
+      SCOPED_TRACE(who + " on the knob " + knob);
+      ASSERT_TRUE(menuAtRest());
+      const int clicks = game->menu().clicks();
+      const std::string level = game->menu().level(), type = game->menu().gameType();
+      const ofVec3f stop = object("menu", knob)->getTargetPosition();
+      taps().holdStill(kind, at(knob));
+      ASSERT_TRUE(menuAtRest());
+      EXPECT_EQ(game->menu().clicks(), clicks + 1) << "the knob snaps once, with a click";
+      EXPECT_EQ(game->menu().level(), level);
+      EXPECT_EQ(game->menu().gameType(), type);
+      EXPECT_EQ(object("menu", knob)->getTargetPosition(), stop) << "the knob is back on its stop";
+    }
+    {
+      SCOPED_TRACE(who + " on sound");
+      const bool sound = game->menu().soundOn();
+      taps().holdStill(kind, at("sound"));
+      ASSERT_TRUE(menuAtRest());
+      EXPECT_EQ(game->menu().soundOn(), !sound);
+      taps().holdStill(kind, at("sound"));
+      ASSERT_TRUE(menuAtRest());
+      EXPECT_EQ(game->menu().soundOn(), sound);
+    }
+    {
+      SCOPED_TRACE(who + " on play");
+      const int shows = count("show_pause");
+      taps().holdStill(kind, at("play"));
+      ASSERT_TRUE(until([&] { return game->reportedRest() == "play"; }));
+      EXPECT_EQ(count("show_pause"), shows + 1);
+      EXPECT_TRUE(game->handlesExit());
+    }
+    {
+      SCOPED_TRACE(who + " on exit");
+      ASSERT_TRUE(menuAtRest());
+      const int closed = closes;
+      taps().holdStill(kind, at("exit"));
+      ASSERT_TRUE(until([&] { return closes > closed; }));
+      frames(60);
+      EXPECT_EQ(closes, closed + 1);
+    }
+  }
+}
+
+TEST_F(ButtonsTaps, AFingerLeftOnTheTableThroughAStageChangeTakesNoTokenOfTheNext) {
+  ButtonsCore& g = game->game();
+  for (PointerKind kind : {PointerKind::Finger, PointerKind::Mouse}) {
+    SCOPED_TRACE(test_support::pointerKindName(kind));
+    ASSERT_TRUE(menuAtRest());
+    play();
+    const std::size_t stages = g.stages().size();
+    ASSERT_GT(stages, 1u);
+    test_support::HeldPointer held{kind, tracker, [this]() -> InteractiveEffect& { return *game; }};
+    // Down on the table's corner, clear of plates and tokens.
+    held.press({1700, 1040});
+    frame();
+    placeAll();
+    ASSERT_TRUE(until([&] {
+      return g.stages().size() < stages && g.phase() == ButtonsPhase::Play && game->reportedRest() == "play";
+    }));
+    // Slides onto a token of the new stage and on.
+    const ButtonsToken& token = *g.tokens().front();
+    const ofVec2f on(token.position.x, token.position.y);
+    const ofVec3f before = token.position;
+    for (ofVec2f to : {on, on + ofVec2f(40, 0), on + ofVec2f(80, 0)}) {
+      held.move(to);
+      frame();
+    }
+    EXPECT_TRUE(std::none_of(g.tokens().begin(), g.tokens().end(), [](const auto& t) { return t->held(); }))
+        << "a token taken by a finger that rested through the stage change";
+    held.lift(on + ofVec2f(80, 0));
+    frames(30);
+    EXPECT_EQ(token.position, before);
+    EXPECT_TRUE(game->handlesExit());
+  }
+}
+
+}  // namespace
