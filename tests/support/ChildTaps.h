@@ -15,14 +15,20 @@
 //   taps.together(TwoTaps::FingersTogether, play, exit);
 //   taps.strokeOnto(PointerKind::Mouse, away, play);
 //   taps.holdStill(PointerKind::Finger, knob);
+//
+// WithChildTaps mixes them into a game screen fixture, with the
+// application's answer to "exit" (see there).
 
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "app/effects/InteractiveEffect.h"
 #include "app/input/blobTracker.h"
+#include "ofEvents.h"
 #include "ofVec2f.h"
 #include "tests/support/HeldPointer.h"
 
@@ -137,6 +143,69 @@ struct ChildTaps {
       frame();
     }
   }
+};
+
+// Mixed into a game screen fixture (tests/support/GameScreenFixture.h or
+// one built on it): the child's taps on its screen, and what the
+// application does with the game's "exit": asks handlesExit, and closes the
+// game when it answers false (`closes` counts those). The fixture keeps
+// running the screen after a close, so a test sees whatever would still act.
+template <class Fixture>
+class WithChildTaps : public Fixture {
+ protected:
+  void SetUp() override {
+    Fixture::SetUp();
+    exitAnswer_ = ofEvents().messageEvent.newListener([this](ofMessage& m) {
+      if (m.message == "exit" && !this->game->handlesExit()) ++closes;
+    });
+  }
+  ChildTaps taps() {
+    return ChildTaps{this->tracker, [this]() -> InteractiveEffect& { return *this->game; }, [this] { this->frame(); },
+                     this->rate};
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) this->frame();
+  }
+  // Two controls were tapped together, exit first: exit acts, once, and
+  // however long the screen runs on, play begins nothing ("show_pause").
+  void expectExitAlone(int exitsBefore, int showsBefore, int closesBefore) {
+    ASSERT_TRUE(this->until([&] { return closes > closesBefore; })) << "exit did not act";
+    frames(180);
+    EXPECT_EQ(this->count("exit"), exitsBefore + 1);
+    EXPECT_EQ(this->count("show_pause"), showsBefore) << "the play tapped with exit acted";
+  }
+  // Held still on play: play begins, once, and the screen comes to rest in
+  // `playing`; "exit" then brings the game's menu back.
+  void holdOnPlay(PointerKind kind, ofVec2f play, const std::string& playing) {
+    const int shows = this->count("show_pause");
+    taps().holdStill(kind, play);
+    ASSERT_TRUE(this->until([&] { return this->game->reportedRest() == playing; })) << "play did not act";
+    EXPECT_EQ(this->count("show_pause"), shows + 1);
+    EXPECT_TRUE(this->game->handlesExit());
+  }
+  // Held still on the exit button: the game is closed, once.
+  void holdOnExit(PointerKind kind, ofVec2f exit) {
+    const int closed = closes;
+    taps().holdStill(kind, exit);
+    ASSERT_TRUE(this->until([&] { return closes > closed; })) << "exit did not act";
+    frames(60);
+    EXPECT_EQ(closes, closed + 1);
+  }
+  // Held still on the sound switch, twice: off, then on again.
+  void holdOnSoundTwice(PointerKind kind, ofVec2f sound, const std::function<bool()>& soundOn,
+                        const std::function<bool()>& atRest) {
+    const bool before = soundOn();
+    for (bool expected : {!before, before}) {
+      taps().holdStill(kind, sound);
+      ASSERT_TRUE(atRest());
+      EXPECT_EQ(soundOn(), expected);
+    }
+  }
+
+  int closes = 0;
+
+ private:
+  ofEventListener exitAnswer_;
 };
 
 }  // namespace test_support

@@ -30,6 +30,7 @@
 #include "games/pictures/construction_set/PlacedShape.h"
 #include "games/pictures/construction_set/RingPalette.h"
 #include "games/pictures/construction_set/touchAngles.h"
+#include "ofVec2f.h"
 #include "ofVec3f.h"
 #include "scene/Animation.h"
 #include "scene/AnimationPlayer.h"

@@ -12,8 +12,8 @@
 // Input arrives mapped into the native frame; fingers keep their blob ids
 // and the mouse is touch id 0. A press goes to the menu and then to the
 // pieces; a move too (the menu's sliders follow it); a release lets go. A
-// pointer held when a stage begins (from the menu or after the last one) or
-// the menu comes back acts no more.
+// pointer held when a stage begins (the first from the menu, each next one
+// after the stage before was won) or the menu comes back acts no more.
 //
 // Messages: "show_pause" when a stage starts from the menu, "hide_pause" when
 // the menu comes back. "exit" while the menu stands (or while loading) closes
@@ -29,6 +29,7 @@
 #include "app/screens/SceneGameScreen.h"
 #include "games/shapes/buttons/ButtonsCore.h"
 #include "games/shapes/buttons/ButtonsMenu.h"
+#include "ofVec2f.h"
 
 namespace shapes::buttons {
 

@@ -16,33 +16,16 @@ namespace {
 
 using pictures::construction_set::GamePhase;
 using pictures::construction_set::LevelSlider;
-using test_support::ChildTaps;
 using test_support::PointerKind;
 using test_support::TwoTaps;
 
-class ConstructionTaps : public construction_test::ConstructionScreenFixture {
+class ConstructionTaps : public test_support::WithChildTaps<construction_test::ConstructionScreenFixture> {
  protected:
-  void SetUp() override {
-    ConstructionScreenFixture::SetUp();
-    // What the application does with "exit": the game keeps it, or is closed.
-    exitAnswer = ofEvents().messageEvent.newListener([this](ofMessage& m) {
-      if (m.message == "exit" && !game->handlesExit()) ++closes;
-    });
-  }
-  ChildTaps taps() {
-    return ChildTaps{tracker, [this]() -> InteractiveEffect& { return *game; }, [this] { frame(); }, rate};
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
   int colourOf(const std::string& shape) const { return core().palette().item(shape)->colourIndex; }
   bool backInTheMenu() {
     if (core().phase() == GamePhase::Playing && !game->handlesExit()) return false;
     return inMenu();
   }
-
-  int closes = 0;
-  ofEventListener exitAnswer;
 };
 
 TEST_F(ConstructionTaps, PlayAndExitTappedTogetherGiveOneActionAndNothingAfterIt) {
@@ -64,14 +47,9 @@ TEST_F(ConstructionTaps, PlayAndExitTappedTogetherGiveOneActionAndNothingAfterIt
         EXPECT_EQ(count("show_pause"), shows + 1);
         ASSERT_TRUE(backInTheMenu());
       } else {
-        ASSERT_TRUE(until([&] { return closes > closed; })) << "exit did not act";
-        // The application closes the game at its next update; however long
-        // it stays, play begins nothing.
-        frames(120);
-        EXPECT_EQ(count("exit"), exits + 1);
+        ASSERT_NO_FATAL_FAILURE(expectExitAlone(exits, shows, closed));
         EXPECT_EQ(core().phase(), GamePhase::Menu) << "the play tapped with exit acted";
         EXPECT_TRUE(core().menuActive());
-        EXPECT_EQ(count("show_pause"), shows);
       }
     }
   }
@@ -147,19 +125,13 @@ TEST_F(ConstructionTaps, AFingerHeldStillOnAControlActsOnceOnItsLift) {
     }
     {
       SCOPED_TRACE(who + " on sound");
-      const bool sound = core().soundOn();
-      taps().holdStill(kind, middle("menu", "sound"));
-      ASSERT_TRUE(inMenu());
-      EXPECT_EQ(core().soundOn(), !sound);
-      taps().holdStill(kind, middle("menu", "sound"));
-      ASSERT_TRUE(inMenu());
-      EXPECT_EQ(core().soundOn(), sound);
+      holdOnSoundTwice(kind, middle("menu", "sound"), [&] { return core().soundOn(); }, [&] { return inMenu(); });
     }
     {
       SCOPED_TRACE(who + " on play, then on the barrel's buttons");
       const int shows = count("show_pause");
       taps().holdStill(kind, middle("menu", "play"));
-      ASSERT_TRUE(inGame());
+      ASSERT_TRUE(inGame()) << "play did not act";
       EXPECT_EQ(count("show_pause"), shows + 1);
       // Held on a button of the barrel's rim, the finger turns the barrel
       // by its pixels and back; the button still acts, once.
@@ -174,11 +146,7 @@ TEST_F(ConstructionTaps, AFingerHeldStillOnAControlActsOnceOnItsLift) {
     }
     {
       SCOPED_TRACE(who + " on exit");
-      const int closed = closes;
-      taps().holdStill(kind, middle("menu", "exit"));
-      ASSERT_TRUE(until([&] { return closes > closed; }));
-      frames(60);
-      EXPECT_EQ(closes, closed + 1);
+      holdOnExit(kind, middle("menu", "exit"));
     }
   }
 }

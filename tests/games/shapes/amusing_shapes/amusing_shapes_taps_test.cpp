@@ -17,25 +17,11 @@ namespace {
 using shapes::amusing_shapes::ModeKnob;
 using shapes::amusing_shapes::ShapesPhase;
 using shapes::amusing_shapes::ShapesState;
-using test_support::ChildTaps;
 using test_support::PointerKind;
 using test_support::TwoTaps;
 
-class AmusingShapesTaps : public shapes_test::ShapesScreenFixture {
+class AmusingShapesTaps : public test_support::WithChildTaps<shapes_test::ShapesScreenFixture> {
  protected:
-  void SetUp() override {
-    ShapesScreenFixture::SetUp();
-    // What the application does with "exit": the game keeps it, or is closed.
-    exitAnswer = ofEvents().messageEvent.newListener([this](ofMessage& m) {
-      if (m.message == "exit" && !game->handlesExit()) ++closes;
-    });
-  }
-  ChildTaps taps() {
-    return ChildTaps{tracker, [this]() -> InteractiveEffect& { return *game; }, [this] { frame(); }, rate};
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
   int clicks() const {
     const auto& played = game->game().soundsPlayed();
     return static_cast<int>(std::count(played.begin(), played.end(), "click"));
@@ -53,9 +39,6 @@ class AmusingShapesTaps : public shapes_test::ShapesScreenFixture {
     }
     ASSERT_TRUE(rests("menu"));
   }
-
-  int closes = 0;
-  ofEventListener exitAnswer;
 };
 
 TEST_F(AmusingShapesTaps, PlayAndExitTappedTogetherGiveOneActionAndNothingAfterIt) {
@@ -75,13 +58,8 @@ TEST_F(AmusingShapesTaps, PlayAndExitTappedTogetherGiveOneActionAndNothingAfterI
         EXPECT_EQ(count("show_pause"), shows + 1);
         EXPECT_EQ(count("hide_pause"), hides + 1) << "the series did not run to its end";
       } else {
-        ASSERT_TRUE(until([&] { return closes > closed; })) << "exit did not act";
-        // The application closes the game at its next update; however long
-        // it stays, play begins nothing.
-        frames(180);
-        EXPECT_EQ(count("exit"), exits + 1);
+        ASSERT_NO_FATAL_FAILURE(expectExitAlone(exits, shows, closed));
         EXPECT_EQ(g.phase(), ShapesPhase::Menu) << "the play tapped with exit acted";
-        EXPECT_EQ(count("show_pause"), shows);
       }
     }
   }
@@ -134,30 +112,16 @@ TEST_F(AmusingShapesTaps, AFingerHeldStillOnAControlActsOnceOnItsLift) {
     }
     {
       SCOPED_TRACE(who + " on sound");
-      const bool sound = g.soundEnabled();
-      taps().holdStill(kind, middle("menu", "sound"));
-      ASSERT_TRUE(rests("menu"));
-      EXPECT_EQ(g.soundEnabled(), !sound);
-      taps().holdStill(kind, middle("menu", "sound"));
-      ASSERT_TRUE(rests("menu"));
-      EXPECT_EQ(g.soundEnabled(), sound);
+      holdOnSoundTwice(kind, middle("menu", "sound"), [&] { return g.soundEnabled(); }, [&] { return rests("menu"); });
     }
     {
       SCOPED_TRACE(who + " on play");
-      const int shows = count("show_pause");
-      taps().holdStill(kind, middle("menu", "play"));
-      ASSERT_TRUE(rests("game"));
-      EXPECT_EQ(count("show_pause"), shows + 1);
-      EXPECT_TRUE(game->handlesExit());
+      holdOnPlay(kind, middle("menu", "play"), "game");
     }
     {
       SCOPED_TRACE(who + " on exit");
       ASSERT_TRUE(rests("menu"));
-      const int closed = closes;
-      taps().holdStill(kind, middle("menu", "exit"));
-      ASSERT_TRUE(until([&] { return closes > closed; }));
-      frames(90);
-      EXPECT_EQ(closes, closed + 1);
+      holdOnExit(kind, middle("menu", "exit"));
     }
   }
 }

@@ -16,37 +16,13 @@ using namespace shapes::buttons;
 
 namespace {
 
-using test_support::ChildTaps;
 using test_support::PointerKind;
 using test_support::TwoTaps;
 
-class ButtonsTaps : public buttons_test::ButtonsScreen {
+class ButtonsTaps : public test_support::WithChildTaps<buttons_test::ButtonsScreen> {
  protected:
-  void SetUp() override {
-    ButtonsScreen::SetUp();
-    // What the application does with "exit": the game keeps it, or is closed.
-    exitAnswer = ofEvents().messageEvent.newListener([this](ofMessage& m) {
-      if (m.message == "exit" && !game->handlesExit()) ++closes;
-    });
-  }
-  ChildTaps taps() {
-    return ChildTaps{tracker, [this]() -> InteractiveEffect& { return *game; }, [this] { frame(); }, rate};
-  }
   ofVec2f at(const std::string& name) { return centre(object("menu", name)); }
   bool menuAtRest() { return until([&] { return game->reportedRest() == "menu"; }); }
-  // Lays every required token of the stage on a plate it fits.
-  void placeAll() {
-    ButtonsCore& g = game->game();
-    for (const auto& token : g.tokens()) {
-      if (token->wrong || !token->draggable) continue;
-      for (const auto& plate : g.plates()) {
-        if (ButtonsCore::matches(*plate, *token)) {
-          plate->place(token.get(), false, true);
-          break;
-        }
-      }
-    }
-  }
   // Plays the stages to their end once they have begun, back to the
   // standing menu.
   void playToTheEnd() {
@@ -60,12 +36,6 @@ class ButtonsTaps : public buttons_test::ButtonsScreen {
     }
     ASSERT_TRUE(menuAtRest());
   }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
-
-  int closes = 0;
-  ofEventListener exitAnswer;
 };
 
 TEST_F(ButtonsTaps, PlayAndExitTappedTogetherGiveOneActionAndNothingAfterIt) {
@@ -85,12 +55,7 @@ TEST_F(ButtonsTaps, PlayAndExitTappedTogetherGiveOneActionAndNothingAfterIt) {
         EXPECT_EQ(count("exit"), exits) << "the exit tapped with play acted";
         EXPECT_EQ(closes, closed);
       } else {
-        ASSERT_TRUE(until([&] { return closes > closed; })) << "exit did not act";
-        // The application closes the game at its next update; however long
-        // it stays, play begins nothing.
-        frames(120);
-        EXPECT_EQ(count("exit"), exits + 1);
-        EXPECT_EQ(count("show_pause"), shows) << "the play tapped with exit acted";
+        ASSERT_NO_FATAL_FAILURE(expectExitAlone(exits, shows, closed));
         EXPECT_EQ(game->game().phase(), ButtonsPhase::Menu);
       }
       EXPECT_TRUE(game->menu().isVisible());
@@ -142,30 +107,16 @@ TEST_F(ButtonsTaps, AFingerHeldStillOnAControlActsOnceOnItsLift) {
     }
     {
       SCOPED_TRACE(who + " on sound");
-      const bool sound = game->menu().soundOn();
-      taps().holdStill(kind, at("sound"));
-      ASSERT_TRUE(menuAtRest());
-      EXPECT_EQ(game->menu().soundOn(), !sound);
-      taps().holdStill(kind, at("sound"));
-      ASSERT_TRUE(menuAtRest());
-      EXPECT_EQ(game->menu().soundOn(), sound);
+      holdOnSoundTwice(kind, at("sound"), [&] { return game->menu().soundOn(); }, [&] { return menuAtRest(); });
     }
     {
       SCOPED_TRACE(who + " on play");
-      const int shows = count("show_pause");
-      taps().holdStill(kind, at("play"));
-      ASSERT_TRUE(until([&] { return game->reportedRest() == "play"; }));
-      EXPECT_EQ(count("show_pause"), shows + 1);
-      EXPECT_TRUE(game->handlesExit());
+      holdOnPlay(kind, at("play"), "play");
     }
     {
       SCOPED_TRACE(who + " on exit");
       ASSERT_TRUE(menuAtRest());
-      const int closed = closes;
-      taps().holdStill(kind, at("exit"));
-      ASSERT_TRUE(until([&] { return closes > closed; }));
-      frames(60);
-      EXPECT_EQ(closes, closed + 1);
+      holdOnExit(kind, at("exit"));
     }
   }
 }

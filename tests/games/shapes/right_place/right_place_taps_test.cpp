@@ -14,27 +14,13 @@ using namespace shapes::right_place;
 
 namespace {
 
-using test_support::ChildTaps;
 using test_support::PointerKind;
 using test_support::TwoTaps;
 
-class RightPlaceTaps : public right_place_test::RightPlaceScreen {
+class RightPlaceTaps : public test_support::WithChildTaps<right_place_test::RightPlaceScreen> {
  protected:
-  void SetUp() override {
-    RightPlaceScreen::SetUp();
-    // What the application does with "exit": the game keeps it, or is closed.
-    exitAnswer = ofEvents().messageEvent.newListener([this](ofMessage& m) {
-      if (m.message == "exit" && !game->handlesExit()) ++closes;
-    });
-  }
-  ChildTaps taps() {
-    return ChildTaps{tracker, [this]() -> InteractiveEffect& { return *game; }, [this] { frame(); }, rate};
-  }
   ofVec2f at(const std::string& name) { return centre(object("menu", name)); }
   bool menuAtRest() { return until([&] { return game->reportedRest() == "menu"; }); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) frame();
-  }
   // Places every item of the level begun and waits for the menu.
   void playToTheEnd() {
     ASSERT_TRUE(until([&] { return game->reportedRest() == "play"; }));
@@ -45,9 +31,6 @@ class RightPlaceTaps : public right_place_test::RightPlaceScreen {
     ASSERT_TRUE(until([&] { return core().state() == RightPlaceState::Logo; }, 20000));
     ASSERT_TRUE(menuAtRest());
   }
-
-  int closes = 0;
-  ofEventListener exitAnswer;
 };
 
 TEST_F(RightPlaceTaps, PlayAndExitTappedTogetherGiveOneActionAndNothingAfterIt) {
@@ -66,11 +49,7 @@ TEST_F(RightPlaceTaps, PlayAndExitTappedTogetherGiveOneActionAndNothingAfterIt) 
         EXPECT_EQ(closes, closed);
         EXPECT_EQ(count("show_pause"), shows + 1);
       } else {
-        // The application closes the game at its next update; however long
-        // it stays, play begins nothing.
-        frames(180);
-        EXPECT_EQ(count("exit"), exits + 1);
-        EXPECT_EQ(count("show_pause"), shows) << "the play tapped with exit acted";
+        ASSERT_NO_FATAL_FAILURE(expectExitAlone(exits, shows, closed));
         EXPECT_EQ(core().state(), RightPlaceState::Menu);
       }
     }
@@ -122,30 +101,16 @@ TEST_F(RightPlaceTaps, AFingerHeldStillOnAControlActsOnceOnItsLift) {
     }
     {
       SCOPED_TRACE(who + " on sound");
-      const bool sound = core().menu().soundOn();
-      taps().holdStill(kind, at("sound"));
-      ASSERT_TRUE(menuAtRest());
-      EXPECT_EQ(core().menu().soundOn(), !sound);
-      taps().holdStill(kind, at("sound"));
-      ASSERT_TRUE(menuAtRest());
-      EXPECT_EQ(core().menu().soundOn(), sound);
+      holdOnSoundTwice(kind, at("sound"), [&] { return core().menu().soundOn(); }, [&] { return menuAtRest(); });
     }
     {
       SCOPED_TRACE(who + " on play");
-      const int shows = count("show_pause");
-      taps().holdStill(kind, at("play"));
-      ASSERT_TRUE(until([&] { return game->reportedRest() == "play"; }));
-      EXPECT_EQ(count("show_pause"), shows + 1);
-      EXPECT_TRUE(game->handlesExit());
+      holdOnPlay(kind, at("play"), "play");
     }
     {
       SCOPED_TRACE(who + " on exit");
       ASSERT_TRUE(menuAtRest());
-      const int closed = closes;
-      taps().holdStill(kind, at("exit"));
-      ASSERT_TRUE(until([&] { return closes > closed; }));
-      frames(90);
-      EXPECT_EQ(closes, closed + 1);
+      holdOnExit(kind, at("exit"));
     }
   }
 }
