@@ -66,14 +66,17 @@ bool Buttons::handlesExit() {
 
 // ---- input -------------------------------------------------------------------
 
+// Once the menu comes back (by "exit" or after the last stage) the table
+// behind it has given way: it takes no new touch, neither by a press nor by
+// a finger sliding onto a token.
 void Buttons::touchDown(int x, int y, int id) {
   menu_.touchDown(x, y, id);
-  game_.touchDown(x, y, id);
+  if (!menu_.inFront()) game_.touchDown(x, y, id);
 }
 
 void Buttons::touchMove(int x, int y, int id) {
   menu_.touchDown(x, y, id);
-  game_.touchMove(x, y, id);
+  if (!menu_.inFront()) game_.touchMove(x, y, id);
 }
 
 void Buttons::touchUp(int x, int y, int id, const ofVec2f& pressedAt) {

@@ -13,7 +13,8 @@
 // and the mouse is touch id 0. A press goes to the menu and then to the
 // pieces; a move too (the menu's sliders follow it); a release lets go. A
 // pointer held when a stage begins (the first from the menu, each next one
-// after the stage before was won) or the menu comes back acts no more.
+// after the stage before was won) or the menu comes back acts no more, and
+// the table takes no new touch once the menu is coming back.
 //
 // Messages: "show_pause" when a stage starts from the menu, "hide_pause" when
 // the menu comes back. "exit" while the menu stands (or while loading) closes

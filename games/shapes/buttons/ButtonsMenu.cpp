@@ -71,6 +71,7 @@ void ButtonsMenu::show() {
     readyKnobs();
   }
   start("show_menu_background", "showBackground", "background");
+  showing_ = true;
 }
 
 void ButtonsMenu::hide() {
@@ -141,6 +142,7 @@ void ButtonsMenu::onAnimationEnd(Animation& animation) {
     readyKnobs();
   } else {
     visible_ = true;
+    showing_ = false;
     ofNotifyEvent(shownEvent);
   }
 }

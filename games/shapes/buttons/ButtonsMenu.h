@@ -67,6 +67,8 @@ class ButtonsMenu {
 
   bool isVisible() const { return visible_; }
   bool isHiding() const { return hiding_; }
+  // Whether the menu stands or is coming in (from show until it stands).
+  bool inFront() const { return visible_ || showing_; }
   bool moving() const;
   // Whether a finger holds a slider knob of the standing menu (the knob
   // follows it, so the menu is not at rest even while the finger is still).
@@ -113,6 +115,7 @@ class ButtonsMenu {
   bool levelEnabled_ = true;
   bool soundOn_ = true;
   bool visible_ = false;
+  bool showing_ = false;
   bool hiding_ = false;
   int clicks_ = 0;
   ofEventListener updateListener_;

@@ -4,7 +4,8 @@
 // stage back to the menu; a stroke begun off a button presses nothing where
 // it lifts; a finger held still on a button or a knob, moving a pixel now
 // and then, acts once, on its lift; a finger left on the table through a
-// stage change takes no token of the next stage.
+// stage change takes no token of the next stage, and once "exit" brings the
+// menu back the table behind it takes no touch.
 
 #include <algorithm>
 #include <string>
@@ -151,6 +152,36 @@ TEST_F(ButtonsTaps, AFingerLeftOnTheTableThroughAStageChangeTakesNoTokenOfTheNex
     frames(30);
     EXPECT_EQ(token.position, before);
     EXPECT_TRUE(game->handlesExit());
+  }
+}
+
+TEST_F(ButtonsTaps, TheTableTakesNoTouchOnceExitBringsTheMenuBack) {
+  ButtonsCore& g = game->game();
+  for (PointerKind kind : {PointerKind::Finger, PointerKind::Mouse}) {
+    for (bool slideOn : {false, true}) {
+      SCOPED_TRACE(test_support::pointerKindName(kind) + (slideOn ? " sliding onto a token" : " pressing a token"));
+      ASSERT_TRUE(menuAtRest());
+      play();
+      const ButtonsToken& token = *g.tokens().front();
+      const ofVec2f on(token.position.x, token.position.y);
+      const ofVec3f before = token.position;
+      const int placed = g.sounds().played("button");
+      ASSERT_TRUE(game->handlesExit());
+      ASSERT_FALSE(game->menu().isVisible()) << "the menu stands at once";
+      // While the menu comes in over the table: a stroke that takes the
+      // token (pressed on it, or sliding onto it) and lays it on its plate.
+      ofVec2f plate;
+      for (const auto& p : g.plates()) {
+        if (ButtonsCore::matches(*p, token)) plate.set(p->position.x, p->position.y);
+      }
+      // From behind the token as seen from the plate: the stroke crosses it.
+      const ofVec2f behind = on + (on - plate).getNormalized() * 120;
+      taps().strokeOnto(kind, slideOn ? behind : on, plate, 16);
+      EXPECT_FALSE(game->menu().isVisible()) << "the stroke came too late to show anything";
+      EXPECT_EQ(token.position, before) << "the table behind the menu took a touch";
+      EXPECT_EQ(g.sounds().played("button"), placed);
+      ASSERT_TRUE(menuAtRest());
+    }
   }
 }
 
