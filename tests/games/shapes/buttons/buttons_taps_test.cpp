@@ -64,6 +64,26 @@ TEST_F(ButtonsTaps, PlayAndExitTappedTogetherGiveOneActionAndNothingAfterIt) {
   }
 }
 
+// The sound switch acts at its release; its click cut short by play's
+// leaves the crossed-out mark as the switch stands: hidden over the table
+// with the sound on, shown on the menu with it off.
+TEST_F(ButtonsTaps, TheSoundSwitchTappedWithPlayLeavesItsMarkAsTheSwitchStands) {
+  ofxInteractiveObject* mark = object("menu", "sound_off");
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on ? "switched on with play" : "switched off with play");
+    ASSERT_TRUE(menuAtRest());
+    ASSERT_NE(game->menu().soundOn(), on);
+    taps().together(TwoTaps::FingersTogether, at("play"), at("sound"));
+    ASSERT_TRUE(until([&] { return game->reportedRest() == "play"; }));
+    EXPECT_EQ(game->menu().soundOn(), on);
+    EXPECT_EQ(mark->getTargetScale(), ofVec3f(0, 0, 0)) << "the mark stands over the table";
+    EXPECT_TRUE(game->handlesExit());
+    ASSERT_TRUE(menuAtRest());
+    const float shown = on ? 0.f : 1.f;
+    EXPECT_EQ(mark->getTargetScale(), ofVec3f(shown, shown, shown));
+  }
+}
+
 TEST_F(ButtonsTaps, AStrokeBegunOffAButtonPressesNothingWhereItLifts) {
   // On the menu's panel, clear of every control.
   const ofVec2f away(960, 700);
