@@ -65,6 +65,27 @@ TEST_F(AmusingShapesTaps, PlayAndExitTappedTogetherGiveOneActionAndNothingAfterI
   }
 }
 
+// The sound switch acts at its release; its click cut short by play's
+// leaves the crossed-out mark as the switch stands: hidden in play with the
+// sound on, shown on the menu with it off.
+TEST_F(AmusingShapesTaps, TheSoundSwitchTappedWithPlayLeavesItsMarkAsTheSwitchStands) {
+  const auto& g = game->game();
+  ofxInteractiveObject* mark = object("menu", "sound_off");
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on ? "switched on with play" : "switched off with play");
+    ASSERT_TRUE(rests("menu"));
+    ASSERT_NE(g.soundEnabled(), on);
+    taps().together(TwoTaps::FingersTogether, middle("menu", "play"), middle("menu", "sound"));
+    ASSERT_TRUE(rests("game"));
+    EXPECT_EQ(g.soundEnabled(), on);
+    EXPECT_EQ(mark->getTargetScale(), ofVec3f(0, 0, 0)) << "the mark stands over the game";
+    EXPECT_TRUE(game->handlesExit());
+    ASSERT_TRUE(rests("menu"));
+    const float shown = on ? 0.f : 1.f;
+    EXPECT_EQ(mark->getTargetScale(), ofVec3f(shown, shown, shown));
+  }
+}
+
 TEST_F(AmusingShapesTaps, AStrokeBegunOffAButtonPressesNothingWhereItLifts) {
   const auto& g = game->game();
   // On the menu's panel, clear of every control.
