@@ -1,6 +1,9 @@
 #include "scene/StartMenu.h"
 
+#include <algorithm>
+
 #include "ofEvents.h"
+#include "scene/Animation.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -17,6 +20,13 @@ struct MenuItem {
 const MenuItem kShown[] = {
     {"logo", "showLogo"}, {"sound", "showSound"}, {"play", "showPlay"}, {"exit", "showExit"}, {"level", "showLevel"}};
 const char* const kShownClicks[] = {"soundShowSound", "soundShowPlay", "soundShowExit", "soundShowLevel"};
+const std::string kClickEnding = "_menu_button_scale";
+
+bool isMenuClick(const Animation& animation) {
+  const std::string& name = animation.name;
+  return name.size() > kClickEnding.size() &&
+         name.compare(name.size() - kClickEnding.size(), kClickEnding.size(), kClickEnding) == 0;
+}
 
 }  // namespace
 
@@ -44,13 +54,16 @@ void StartMenu::hideMenuItems(bool soundOn) {
   startAnimation("menu_background_hide", "hideMenuBackground", nullptr);
 }
 
-void StartMenu::pressMenuItems(float x, float y, bool& soundOn) {
+void StartMenu::pressMenuItems(const ofVec2f& pressedAt, float x, float y, bool& soundOn) {
   ofxInteractive* scene = menuScene();
   ofxInteractiveLayer* menu = scene != nullptr ? scene->getLayer("menu") : nullptr;
   if (menu == nullptr) return;
   for (ofxInteractiveObject* button : menu->getObjects()) {
     const std::string name = button->getName();
-    if (button->getType() != RESOURCE_OPACITY_BUTTON || name == "level" || !button->hitTest(x, y)) continue;
+    if (button->getType() != RESOURCE_OPACITY_BUTTON || name == "level" || !button->hitTest(x, y) ||
+        !button->hitTest(pressedAt.x, pressedAt.y)) {
+      continue;
+    }
     const std::string running = name + "_menu_button_scale";
     if (isAnimationRunning(running, false)) continue;
     if (name == "sound") {
@@ -64,15 +77,38 @@ void StartMenu::pressMenuItems(float x, float y, bool& soundOn) {
 
 bool StartMenu::menuClickEnded(const ofxInteractiveObject& button, bool soundOn) {
   const std::string name = button.getName();
+  if (name == "exit" || name == "play") endMenuClicks(soundOn);
   if (name == "exit") {
     ofSendMessage("exit");
   } else if (name == "sound") {
-    if (ofxInteractiveObject* mark = menuObject("menu", "sound_off")) {
-      const float s = soundOn ? 0.0f : 1.0f;
-      mark->setTargetScale(s, s, s);
-    }
+    showSoundMark(soundOn);
   }
   return name == "play";
+}
+
+void StartMenu::showSoundMark(bool soundOn) {
+  if (ofxInteractiveObject* mark = menuObject("menu", "sound_off")) {
+    const float s = soundOn ? 0.0f : 1.0f;
+    mark->setTargetScale(s, s, s);
+  }
+}
+
+bool endClickRuns(std::vector<Animation>& running) {
+  bool sound = false;
+  for (Animation& click : running) {
+    if (!isMenuClick(click) || click.target == nullptr) continue;
+    sound = sound || click.target->getName() == "sound";
+    // A click whose sequence the content lacks has no size to end on.
+    if (click.seq.getKeyframes().size() < 2) continue;
+    click.seq.jumpToEnd();
+    click.target->jumpScale(click.seq.getValue());
+  }
+  running.erase(std::remove_if(running.begin(), running.end(), isMenuClick), running.end());
+  return sound;
+}
+
+void StartMenu::endMenuClicks(bool soundOn) {
+  if (endClickRuns(runningAnimations())) showSoundMark(soundOn);
 }
 
 }  // namespace scene

@@ -67,6 +67,8 @@ void ConstructionSet::drawGame() {
 
 void ConstructionSet::onPress(const tesmira::ScreenPointer& p) { game_.onPress(p.x(), p.y(), idOf(p)); }
 void ConstructionSet::onDrag(const tesmira::ScreenPointer& p) { game_.onDrag(p.x(), p.y(), idOf(p)); }
-void ConstructionSet::onRelease(const tesmira::ScreenPointer& p) { game_.onRelease(p.x(), p.y(), idOf(p)); }
+void ConstructionSet::onRelease(const tesmira::ScreenPointer& p) {
+  game_.onRelease(p.x(), p.y(), idOf(p), p.pressedAt);
+}
 
 }  // namespace pictures::construction_set

@@ -30,6 +30,7 @@
 #include "games/pictures/construction_set/PlacedShape.h"
 #include "games/pictures/construction_set/RingPalette.h"
 #include "games/pictures/construction_set/touchAngles.h"
+#include "ofVec2f.h"
 #include "ofVec3f.h"
 #include "scene/Animation.h"
 #include "scene/AnimationPlayer.h"
@@ -63,10 +64,11 @@ class ConstructionSetCore : public scene::StartMenu {
   void begin(ofxInteractive& scene);
   void update();
 
-  // Input in the native frame.
+  // Input in the native frame. A release carries where its touch went
+  // down: a button clicks only for a tap made on it.
   void onPress(float x, float y, int id);
   void onDrag(float x, float y, int id);
-  void onRelease(float x, float y, int id);
+  void onRelease(float x, float y, int id, const ofVec2f& pressedAt);
   // The touch stops being the game's (its screen gave way): the level knob,
   // the barrel or ring gesture, a ring shape or a placed shape it holds is
   // let go, with no click, snap or inertia.
@@ -118,7 +120,8 @@ class ConstructionSetCore : public scene::StartMenu {
   void hideMenu();
   void startGame();
   void backToMenu();
-  void pressMenuButtons(float x, float y);
+  void endRunningAnimations();
+  void pressMenuButtons(const ofVec2f& pressedAt, float x, float y);
   void handleLevelSlider(float x, float y, int id, bool released);
   // Animations (ConstructionSetCore.cpp).
   void startAnimation(const std::string& name, const std::string& templateName, ofxInteractiveObject* target) override;
@@ -127,6 +130,7 @@ class ConstructionSetCore : public scene::StartMenu {
   void onMenuButtonEnd(const ofxInteractiveObject& button);
   void playSound(const std::string& name) override;
   ofxInteractive* menuScene() const override { return scene_; }
+  std::vector<Animation>& runningAnimations() override { return player_.getAnimations(); }
   void setPhase(GamePhase next);
   void changePicture(bool next);
   ofxInteractiveLayer* pictureLayer() const;
@@ -143,10 +147,11 @@ class ConstructionSetCore : public scene::StartMenu {
   float distanceToCentre(float x, float y) const;
   bool hitRingItem(const RingItem& item, float x, float y) const;
   void dragOut(RingItem& item, const ofVec2f& grabbed, float x, float y, int id);
-  void pressBarrelButton(const std::string& objectName, const ofVec2f& p, const std::string& name);
-  void pressRingToggle(const std::string& objectName, const ofVec2f& p);
+  void pressBarrelButton(const std::string& objectName, const ofVec2f& pressed, const ofVec2f& p,
+                         const std::string& name);
+  void pressRingToggle(const std::string& objectName, const ofVec2f& pressed, const ofVec2f& p);
   void toggleRing();
-  void pressPaletteButton(float x, float y);
+  void pressPaletteButton(const ofVec2f& pressedAt, float x, float y);
   ofxInteractiveObject* findPaletteButton(float x, float y) const;
 
   // What the screen draws beside the scene, as after an update: a change

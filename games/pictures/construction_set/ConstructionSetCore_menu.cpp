@@ -35,7 +35,23 @@ void ConstructionSetCore::startGame() {
   ofSendMessage("show_pause");
 }
 
+// Everything the game runs ends with it, without its end action: a click
+// under way (a colour, a picture, the ring) changes nothing once the menu is
+// back, the ring and the barrel stop growing or shrinking, the menu's own
+// hiding stops (the menu is put back whole below). A button whose click is
+// cut short takes the size its click ends on.
+void ConstructionSetCore::endRunningAnimations() {
+  for (Animation& running : player_.getAnimations()) {
+    const bool scaled = running.name.size() > 6 && running.name.compare(running.name.size() - 6, 6, "_scale") == 0;
+    if (!scaled || running.target == nullptr || running.seq.getKeyframes().size() < 2) continue;
+    running.seq.jumpToEnd();
+    running.target->jumpScale(running.seq.getValue());
+  }
+  player_.getAnimations().clear();
+}
+
 void ConstructionSetCore::backToMenu() {
+  endRunningAnimations();
   shapes_.clear();
   // Glides and turns end with the game: only the game updates them.
   for (AnimationSeq* inertia : {&barrelMoveInertia_, &barrelTurnInertia_, &ringTurnInertia_}) inertia->pause();
@@ -68,7 +84,9 @@ void ConstructionSetCore::backToMenu() {
   ofSendMessage("hide_pause");
 }
 
-void ConstructionSetCore::pressMenuButtons(float x, float y) { pressMenuItems(x, y, soundOn_); }
+void ConstructionSetCore::pressMenuButtons(const ofVec2f& pressedAt, float x, float y) {
+  pressMenuItems(pressedAt, x, y, soundOn_);
+}
 
 void ConstructionSetCore::onMenuButtonEnd(const ofxInteractiveObject& button) {
   if (menuClickEnded(button, soundOn_)) hideMenu();

@@ -3,7 +3,9 @@
 // and by distance from the barrel's centre the barrel's hub (move), its rim
 // (turn) and the ring zone (turn the ring). One gesture per screen: the first
 // touch that lands while none runs owns it until it lifts. Buttons act on
-// release.
+// the release of a touch that went down on them too: a stroke begun
+// elsewhere (across the ring, from the open table) presses nothing where it
+// lifts.
 
 #include <cmath>
 
@@ -134,11 +136,11 @@ void ConstructionSetCore::dragOut(RingItem& item, const ofVec2f& grabbed, float 
   playSound("shape_created");
 }
 
-void ConstructionSetCore::onRelease(float x, float y, int id) {
+void ConstructionSetCore::onRelease(float x, float y, int id, const ofVec2f& pressedAt) {
   if (phase_ == GamePhase::Loading) return;
   handleLevelSlider(x, y, id, true);
   if (phase_ == GamePhase::Menu) {
-    if (menuActive_) pressMenuButtons(x, y);
+    if (menuActive_) pressMenuButtons(pressedAt, x, y);
     return;
   }
   bool onShape = false;
@@ -151,14 +153,17 @@ void ConstructionSetCore::onRelease(float x, float y, int id) {
   ringTouches_.erase(id);
   if (gestureOwner_ == id) gesture_ = Gesture::None;
   if (onShape) return;
-  pressPaletteButton(x, y);
+  pressPaletteButton(pressedAt, x, y);
   ofxInteractiveLayer* barrel = layer("barrel");
   if (barrel == nullptr) return;
+  // Both points in the barrel's frame as it is now: a finger that turned or
+  // moved the barrel from a button lifts on it where it pressed it.
+  const ofVec2f pressed = toLayerFrame(*barrel, pressedAt.x, pressedAt.y);
   const ofVec2f p = toLayerFrame(*barrel, x, y);
-  pressBarrelButton("change_picture_left", p, "left");
-  pressBarrelButton("change_picture_right", p, "right");
-  pressRingToggle("select_shape_bottom", p);
-  pressRingToggle("select_shape_top", p);
+  pressBarrelButton("change_picture_left", pressed, p, "left");
+  pressBarrelButton("change_picture_right", pressed, p, "right");
+  pressRingToggle("select_shape_bottom", pressed, p);
+  pressRingToggle("select_shape_top", pressed, p);
 }
 
 void ConstructionSetCore::letGo(int id) {
@@ -174,25 +179,29 @@ void ConstructionSetCore::letGo(int id) {
   if (gestureOwner_ == id) gesture_ = Gesture::None;
 }
 
-void ConstructionSetCore::pressPaletteButton(float x, float y) {
+void ConstructionSetCore::pressPaletteButton(const ofVec2f& pressedAt, float x, float y) {
   ofxInteractiveObject* button = findPaletteButton(x, y);
-  if (button == nullptr) return;
+  if (button == nullptr || findPaletteButton(pressedAt.x, pressedAt.y) != button) return;
   const std::string running = "palette_" + RingPalette::shapeOfButton(button->getName()) + "_scale";
   if (isAnimationRunning(running, false)) return;
   playSound("click");
   startAnimation(running, "clickButton", button);
 }
 
-void ConstructionSetCore::pressBarrelButton(const std::string& objectName, const ofVec2f& p, const std::string& name) {
+void ConstructionSetCore::pressBarrelButton(const std::string& objectName, const ofVec2f& pressed, const ofVec2f& p,
+                                            const std::string& name) {
   ofxInteractiveObject* button = object("barrel", objectName);
-  if (button == nullptr || !button->hitTest(p.x, p.y) || isAnimationRunning(name + "_button_scale", false)) return;
+  if (button == nullptr || !button->hitTest(p.x, p.y) || !button->hitTest(pressed.x, pressed.y) ||
+      isAnimationRunning(name + "_button_scale", false)) {
+    return;
+  }
   playSound("click");
   startAnimation(name + "_button_scale", "clickButton", button);
 }
 
-void ConstructionSetCore::pressRingToggle(const std::string& objectName, const ofVec2f& p) {
+void ConstructionSetCore::pressRingToggle(const std::string& objectName, const ofVec2f& pressed, const ofVec2f& p) {
   ofxInteractiveObject* button = object("barrel", objectName);
-  if (button == nullptr || !button->hitTest(p.x, p.y)) return;
+  if (button == nullptr || !button->hitTest(p.x, p.y) || !button->hitTest(pressed.x, pressed.y)) return;
   if (isAnimationRunning("shape_ring", true) || isAnimationRunning("show_barrel", false)) return;
   playSound("click");
   startAnimation("shape_ring_select_scale", "clickButton", button);

@@ -138,11 +138,11 @@ void AmusingShapes::onDrag(const tesmira::ScreenPointer& p) {
 
 void AmusingShapes::onRelease(const tesmira::ScreenPointer& p) {
   if (p.isTouch()) {
-    touchUp(p.x(), p.y(), p.id);
+    touchUp(p.x(), p.y(), p.id, p.pressedAt);
     activeTouches_ = std::max(0, activeTouches_ - 1);
   } else if (activeTouches_ == 0 || mouseInGame_) {
     mouseInGame_ = false;
-    touchUp(p.x(), p.y(), 0);
+    touchUp(p.x(), p.y(), 0, p.pressedAt);
   }
 }
 

@@ -44,10 +44,13 @@ class AmusingShapes : public tesmira::SceneGameScreen {
 
   using InteractiveEffect::touchDown;
   using InteractiveEffect::touchUp;
-  // A finger or the mouse at (x, y) of the native frame.
+  // A finger or the mouse at (x, y) of the native frame; a release carries
+  // where it went down.
   void touchDown(int x, int y, int id) { game_.touchDown(static_cast<float>(x), static_cast<float>(y), id); }
   void touchMove(int x, int y, int id) { game_.touchMove(static_cast<float>(x), static_cast<float>(y), id); }
-  void touchUp(int x, int y, int id) { game_.touchUp(static_cast<float>(x), static_cast<float>(y), id); }
+  void touchUp(int x, int y, int id, const ofVec2f& pressedAt) {
+    game_.touchUp(static_cast<float>(x), static_cast<float>(y), id, pressedAt);
+  }
 
   const AmusingShapesCore& game() const { return game_; }
   int activeTouches() const { return activeTouches_; }

@@ -241,11 +241,11 @@ void AmusingShapesCore::touchMove(float x, float y, int id) {
   if (coversInPlay()) dragCovers(x, y, id);
 }
 
-void AmusingShapesCore::touchUp(float x, float y, int id) {
+void AmusingShapesCore::touchUp(float x, float y, int id, const ofVec2f& pressedAt) {
   if (phase_ == ShapesPhase::Loading) return;
   updateModeKnob(x, y, id, true);
   if (state() == ShapesState::Menu) {
-    if (menuReady()) pressMenuButton(x, y);
+    if (menuReady()) pressMenuButton(pressedAt, x, y);
   } else if (coversInPlay()) {
     dropCovers(x, y, id);
   }

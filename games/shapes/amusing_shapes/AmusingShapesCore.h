@@ -36,6 +36,7 @@
 #include "games/shapes/amusing_shapes/ShapesLevel.h"
 #include "games/shapes/amusing_shapes/ShapesPhase.h"
 #include "ofEvent.h"
+#include "ofVec2f.h"
 #include "ofVec3f.h"
 #include "scene/Animation.h"
 #include "scene/AnimationPlayer.h"
@@ -73,10 +74,11 @@ class AmusingShapesCore : public scene::StartMenu {
   // One frame (after the scene's own update).
   void update();
 
-  // Input in the native frame. The mouse is touch id 0.
+  // Input in the native frame. The mouse is touch id 0. A release carries
+  // where its touch went down: a menu button clicks only for a tap made on it.
   void touchDown(float x, float y, int id);
   void touchMove(float x, float y, int id);
-  void touchUp(float x, float y, int id);
+  void touchUp(float x, float y, int id, const ofVec2f& pressedAt);
   // The touch stops being the game's (its screen gave way): the knob or a
   // cover it holds is let go, with no snap and no drop.
   void letGo(int id);
@@ -136,12 +138,13 @@ class AmusingShapesCore : public scene::StartMenu {
   ShapesPhase playPhase() const { return phase_ == ShapesPhase::Returning ? returnedFrom_ : phase_; }
   void playSound(const std::string& name) override;
   ofxInteractive* menuScene() const override { return scene_; }
+  std::vector<Animation>& runningAnimations() override { return player_.getAnimations(); }
   ofxInteractiveLayer* layer(const std::string& name) const;
   ofxInteractiveObject* object(const std::string& layerName, const std::string& objectName) const;
   std::string boxLayerName() const { return "box_" + gameMode(); }
   // Menu (AmusingShapesCore_menu.cpp).
   void showMenu();
-  void pressMenuButton(float x, float y);
+  void pressMenuButton(const ofVec2f& pressedAt, float x, float y);
   void onMenuButtonEnd(const ofxInteractiveObject& button);
   void hideMenu();
   void startPlay();

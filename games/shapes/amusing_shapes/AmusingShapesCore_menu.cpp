@@ -15,9 +15,12 @@ void AmusingShapesCore::showMenu() {
   apply(ShapesEvent::ShowMenu);
 }
 
-// A release on the menu: each opacity button under the point (the knob
-// aside) clicks, unless its click is still running.
-void AmusingShapesCore::pressMenuButton(float x, float y) { pressMenuItems(x, y, soundEnabled_); }
+// A release on the menu: each opacity button under the point and under the
+// point where the touch went down (the knob aside) clicks, unless its click
+// is still running.
+void AmusingShapesCore::pressMenuButton(const ofVec2f& pressedAt, float x, float y) {
+  pressMenuItems(pressedAt, x, y, soundEnabled_);
+}
 
 void AmusingShapesCore::onMenuButtonEnd(const ofxInteractiveObject& button) {
   if (menuClickEnded(button, soundEnabled_)) hideMenu();

@@ -13,6 +13,7 @@ Buttons::Buttons() : tesmira::SceneGameScreen("Buttons") {
   listen(menu_.playEvent, this, &Buttons::onMenuPlay);
   listen(menu_.shownEvent, this, &Buttons::onMenuShown);
   listen(game_.stagesDoneEvent, this, &Buttons::onStagesDone);
+  listen(game_.nextStageEvent, this, &Buttons::onNextStage);
 }
 
 Buttons::~Buttons() { stopListening(); }
@@ -44,6 +45,10 @@ void Buttons::onMenuPlay() {
 
 void Buttons::onMenuShown() { game_.reset(); }
 
+// A finger left on the table through the win screen and the plates' slide
+// must not carry off a token of the new stage when it moves.
+void Buttons::onNextStage() { forgetHeldPointers(); }
+
 void Buttons::onStagesDone() {
   forgetHeldPointers();
   menu_.show();
@@ -61,25 +66,28 @@ bool Buttons::handlesExit() {
 
 // ---- input -------------------------------------------------------------------
 
+// Once the menu comes back (by "exit" or after the last stage) the table
+// behind it has given way: it takes no new touch, neither by a press nor by
+// a finger sliding onto a token.
 void Buttons::touchDown(int x, int y, int id) {
   menu_.touchDown(x, y, id);
-  game_.touchDown(x, y, id);
+  if (!menu_.inFront()) game_.touchDown(x, y, id);
 }
 
 void Buttons::touchMove(int x, int y, int id) {
   menu_.touchDown(x, y, id);
-  game_.touchMove(x, y, id);
+  if (!menu_.inFront()) game_.touchMove(x, y, id);
 }
 
-void Buttons::touchUp(int x, int y, int id) {
-  menu_.touchUp(x, y, id);
+void Buttons::touchUp(int x, int y, int id, const ofVec2f& pressedAt) {
+  menu_.touchUp(x, y, id, pressedAt);
   game_.touchUp(x, y, id);
 }
 
 void Buttons::onPress(const tesmira::ScreenPointer& pointer) { touchDown(pointer.x(), pointer.y(), touchId(pointer)); }
 void Buttons::onDrag(const tesmira::ScreenPointer& pointer) { touchMove(pointer.x(), pointer.y(), touchId(pointer)); }
 void Buttons::onRelease(const tesmira::ScreenPointer& pointer) {
-  touchUp(pointer.x(), pointer.y(), touchId(pointer));
+  touchUp(pointer.x(), pointer.y(), touchId(pointer), pointer.pressedAt);
 }
 
 // ---- drawing -----------------------------------------------------------------

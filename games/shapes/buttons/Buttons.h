@@ -12,7 +12,9 @@
 // Input arrives mapped into the native frame; fingers keep their blob ids
 // and the mouse is touch id 0. A press goes to the menu and then to the
 // pieces; a move too (the menu's sliders follow it); a release lets go. A
-// pointer held when a stage begins or the menu comes back acts no more.
+// pointer held when a stage begins (the first from the menu, each next one
+// after the stage before was won) or the menu comes back acts no more, and
+// the table takes no new touch once the menu is coming back.
 //
 // Messages: "show_pause" when a stage starts from the menu, "hide_pause" when
 // the menu comes back. "exit" while the menu stands (or while loading) closes
@@ -28,6 +30,7 @@
 #include "app/screens/SceneGameScreen.h"
 #include "games/shapes/buttons/ButtonsCore.h"
 #include "games/shapes/buttons/ButtonsMenu.h"
+#include "ofVec2f.h"
 
 namespace shapes::buttons {
 
@@ -42,10 +45,10 @@ class Buttons : public tesmira::SceneGameScreen {
 
   using InteractiveEffect::touchDown;
   using InteractiveEffect::touchUp;
-  // Touches in the native frame.
+  // Touches in the native frame; a release carries where it went down.
   void touchDown(int x, int y, int id);
   void touchMove(int x, int y, int id);
-  void touchUp(int x, int y, int id);
+  void touchUp(int x, int y, int id, const ofVec2f& pressedAt);
 
   ButtonsMenu& menu() { return menu_; }
   ButtonsCore& game() { return game_; }
@@ -67,6 +70,7 @@ class Buttons : public tesmira::SceneGameScreen {
   void onMenuPlay();
   void onMenuShown();
   void onStagesDone();
+  void onNextStage();
   static int touchId(const tesmira::ScreenPointer& pointer) { return pointer.touchIdOr(kMouseId); }
 
   ButtonsMenu menu_;

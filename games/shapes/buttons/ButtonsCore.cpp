@@ -194,6 +194,7 @@ void ButtonsCore::nextStage() {
   if (!stages_.empty()) {
     loadStage(stages_.back());
     apply(ButtonsEvent::NextStage);
+    ofNotifyEvent(nextStageEvent);
     return;
   }
   apply(ButtonsEvent::StagesDone);

@@ -69,6 +69,9 @@ class ButtonsCore {
 
   // Raised when the last stage has slid away: the menu should come back.
   ofEvent<void> stagesDoneEvent;
+  // Raised when a stage after the first begins (its plates start to slide
+  // in): the table has given way to the next one.
+  ofEvent<void> nextStageEvent;
 
   // ---- the steps, for tests --------------------------------------------------
   void loadStage(const ButtonsStage& stage);

@@ -4,6 +4,7 @@
 
 #include "ofEvents.h"
 #include "ofStringUtils.h"
+#include "scene/StartMenu.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -70,6 +71,7 @@ void ButtonsMenu::show() {
     readyKnobs();
   }
   start("show_menu_background", "showBackground", "background");
+  showing_ = true;
 }
 
 void ButtonsMenu::hide() {
@@ -123,11 +125,12 @@ void ButtonsMenu::onAnimationEnd(Animation& animation) {
   } else if (ofIsStringInString(name, "_menu_button_scale")) {
     const std::string target = animation.target != nullptr ? animation.target->getName() : std::string();
     if (target == "exit") {
+      endClicks();
       ofSendMessage("exit");
     } else if (target == "sound") {
-      const float s = soundOn_ ? 0.f : 1.f;
-      if (ofxInteractiveObject* off = object("sound_off")) off->setTargetScale(s, s, s);
+      showSoundMark();
     } else if (target == "play") {
+      endClicks();
       ofNotifyEvent(playEvent);
       hide();
     }
@@ -139,8 +142,20 @@ void ButtonsMenu::onAnimationEnd(Animation& animation) {
     readyKnobs();
   } else {
     visible_ = true;
+    showing_ = false;
     ofNotifyEvent(shownEvent);
   }
+}
+
+void ButtonsMenu::showSoundMark() {
+  const float s = soundOn_ ? 0.f : 1.f;
+  if (ofxInteractiveObject* off = object("sound_off")) off->setTargetScale(s, s, s);
+}
+
+// The sound switch acted at its release: a click of it cut short leaves its
+// mark following the switch.
+void ButtonsMenu::endClicks() {
+  if (scene::endClickRuns(player_.getAnimations())) showSoundMark();
 }
 
 void ButtonsMenu::readyKnobs() {
@@ -162,12 +177,12 @@ void ButtonsMenu::touchDown(int x, int y, int touchId) {
   dragGameType(x, y, Phase::Press);
 }
 
-void ButtonsMenu::touchUp(int x, int y, int touchId) {
+void ButtonsMenu::touchUp(int x, int y, int touchId, const ofVec2f& pressedAt) {
   (void)touchId;
   if (!visible_) return;
   dragLevel(x, y, Phase::Release);
   dragGameType(x, y, Phase::Release);
-  clickAt(x, y);
+  clickAt(pressedAt, x, y);
 }
 
 void ButtonsMenu::letGo() {
@@ -185,13 +200,13 @@ void ButtonsMenu::letGo() {
   back("game_type", gameTypeStops(), gameTypeTouches_, kGameTypes, gameType_);
 }
 
-void ButtonsMenu::clickAt(int x, int y) {
+void ButtonsMenu::clickAt(const ofVec2f& pressedAt, int x, int y) {
   if (layer_ == nullptr) return;
   // A click may change the list of running animations, not the layer's objects.
   for (ofxInteractiveObject* o : layer_->getObjects()) {
     const std::string name = o->getName();
     if (o->getType() != RESOURCE_OPACITY_BUTTON || name == "level" || name == "game_type") continue;
-    if (!o->hitTest(static_cast<float>(x), static_cast<float>(y))) continue;
+    if (!o->hitTest(static_cast<float>(x), static_cast<float>(y)) || !o->hitTest(pressedAt.x, pressedAt.y)) continue;
     if (player_.isPlaying(name + "_menu_button_scale")) continue;
     bool switchedOff = false;
     if (name == "sound") {

@@ -11,8 +11,14 @@
 //   hiding   --last "menu_" animation ends--> hidden (knobs made ready)
 //
 // Only the standing menu takes touches; every finger counts as the same one
-// on a slider. Hiding lets go of a knob still held (letGo). Buttons act on release, once their click animation is over;
-// the exit button sends the application message "exit" itself.
+// on a slider. Hiding lets go of a knob still held (letGo). Buttons act on
+// the release of a touch that went down on them too (a stroke begun
+// elsewhere presses nothing where it lifts), once their click animation is
+// over; the exit button sends the application message "exit" itself. The
+// menu gives way at the end of the play or the exit click: every other
+// click under way ends then without its action, its button at its resting
+// size, so that of two buttons tapped together only the one whose click
+// ends first acts.
 
 #include <map>
 #include <string>
@@ -50,9 +56,10 @@ class ButtonsMenu {
   void update();
   void draw();
   // A press or a move (the sliders follow), and a release (they snap; the
-  // buttons under the point click).
+  // buttons under the point and under `pressedAt`, where the touch went
+  // down, click).
   void touchDown(int x, int y, int touchId);
-  void touchUp(int x, int y, int touchId);
+  void touchUp(int x, int y, int touchId, const ofVec2f& pressedAt);
   // The menu gives way (it hides, or the pointers on it stop being the
   // game's): a knob held now goes back to the stop of its value, as if its
   // drag had not been.
@@ -60,6 +67,8 @@ class ButtonsMenu {
 
   bool isVisible() const { return visible_; }
   bool isHiding() const { return hiding_; }
+  // Whether the menu stands or is coming in (from show until it stands).
+  bool inFront() const { return visible_ || showing_; }
   bool moving() const;
   // Whether a finger holds a slider knob of the standing menu (the knob
   // follows it, so the menu is not at rest even while the finger is still).
@@ -83,7 +92,10 @@ class ButtonsMenu {
 
   void onAnimationUpdate(Animation& animation);
   void onAnimationEnd(Animation& animation);
-  void clickAt(int x, int y);
+  void clickAt(const ofVec2f& pressedAt, int x, int y);
+  // Ends every click under way without its action (see the top).
+  void endClicks();
+  void showSoundMark();
   void dragLevel(int x, int y, Phase phase);
   void dragGameType(int x, int y, Phase phase);
   int dragSlider(const Slider& slider, int x, int y, Phase phase);
@@ -103,6 +115,7 @@ class ButtonsMenu {
   bool levelEnabled_ = true;
   bool soundOn_ = true;
   bool visible_ = false;
+  bool showing_ = false;
   bool hiding_ = false;
   int clicks_ = 0;
   ofEventListener updateListener_;

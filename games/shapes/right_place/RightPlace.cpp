@@ -37,7 +37,7 @@ void RightPlace::onDrag(const tesmira::ScreenPointer& pointer) {
   game_.dragAt(pointer.x(), pointer.y(), touchId(pointer));
 }
 void RightPlace::onRelease(const tesmira::ScreenPointer& pointer) {
-  game_.releaseAt(pointer.x(), pointer.y(), touchId(pointer));
+  game_.releaseAt(pointer.x(), pointer.y(), touchId(pointer), pointer.pressedAt);
 }
 
 void RightPlace::drawLoading() {

@@ -171,8 +171,8 @@ void RightPlaceCore::dragAt(int x, int y, int id) {
   if (itemsTakeInput()) board_.dragAt(x, y, id);
 }
 
-void RightPlaceCore::releaseAt(int x, int y, int id) {
-  if (state_ == RightPlaceState::Menu) menu_.release(x, y, id);
+void RightPlaceCore::releaseAt(int x, int y, int id, const ofVec2f& pressedAt) {
+  if (state_ == RightPlaceState::Menu) menu_.release(x, y, id, pressedAt);
   if (itemsTakeInput()) board_.releaseAt(x, y, id);
 }
 

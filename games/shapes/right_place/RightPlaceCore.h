@@ -34,7 +34,9 @@ class RightPlaceCore {
 
   void pressAt(int x, int y, int id);
   void dragAt(int x, int y, int id);
-  void releaseAt(int x, int y, int id);
+  // A release carries where its touch went down (a menu button acts only for
+  // a tap made on it).
+  void releaseAt(int x, int y, int id, const ofVec2f& pressedAt);
   // The touch stops being the game's (its screen gave way): what it holds
   // on the menu or the board is let go, with no click and no drop.
   void letGo(int id);

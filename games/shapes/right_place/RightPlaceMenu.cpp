@@ -90,6 +90,13 @@ RightPlaceMenu::Action RightPlaceMenu::updateWaiting() {
     if (pressed == &playPressed_) action = Action::Play;
     if (pressed == &exitPressed_ && action == Action::None) action = Action::Exit;
   }
+  if (action == Action::None) return action;
+  // The menu gives way: a button pressed with the one that acted acts never,
+  // and stands at the size its click ends on.
+  for (const auto& [pressed, name] : buttons) {
+    if (*pressed) scaleTo(object(name), click_.getValue());
+    *pressed = false;
+  }
   return action;
 }
 
@@ -99,14 +106,17 @@ void RightPlaceMenu::press(bool& pressed) {
   sounds_->play("select");
 }
 
-void RightPlaceMenu::release(int x, int y, int id) {
+void RightPlaceMenu::release(int x, int y, int id, const ofVec2f& pressedAt) {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
+  const auto tapped = [&](ofxInteractiveObject* button) {
+    return button != nullptr && button->hitTest(fx, fy) && button->hitTest(pressedAt.x, pressedAt.y);
+  };
   ofxInteractiveObject* play = object("play");
-  if (play != nullptr && play->hitTest(fx, fy) && !playPressed_) press(playPressed_);
+  if (tapped(play) && !playPressed_) press(playPressed_);
   ofxInteractiveObject* exit = object("exit");
-  if (exit != nullptr && exit->hitTest(fx, fy) && !exitPressed_) press(exitPressed_);
+  if (tapped(exit) && !exitPressed_) press(exitPressed_);
   ofxInteractiveObject* sound = object("sound");
-  if (sound != nullptr && sound->hitTest(fx, fy) && !soundPressed_) {
+  if (tapped(sound) && !soundPressed_) {
     soundOn_ = !soundOn_;
     press(soundPressed_);
     if (ofxInteractiveObject* off = object("sound_off")) {

@@ -1,9 +1,12 @@
 #pragma once
 // The start menu of the right-place game (layer "menu"): the logo grows,
 // then the play, sound and exit buttons and the level switch "pip" grow with
-// a "select" sound each; then the menu waits. Buttons act on release, once
-// their click animation ("clickButton") has ended; several buttons under one
-// point all fire. The level switch slides vertically between its two snap
+// a "select" sound each; then the menu waits. Buttons act on the release of
+// a touch that went down on them too (a stroke begun elsewhere presses
+// nothing where it lifts), once their click animation ("clickButton") has
+// ended; several buttons under one point all fire. The buttons share the
+// one click animation: when play or exit acts, the other buttons pressed
+// with it are forgotten, so that of two tapped together only one acts. The level switch slides vertically between its two snap
 // points, (1447, 342) for level 0 and (1447, 567) for level 1, and snaps to
 // the nearer one when a finger leaves.
 //
@@ -41,8 +44,9 @@ class RightPlaceMenu {
   bool updateButtons();
   // State 2: the click animations of pressed buttons.
   Action updateWaiting();
-  // State 2: a release on the buttons, then on the switch.
-  void release(int x, int y, int id);
+  // State 2: a release on the buttons of a touch that went down at
+  // `pressedAt`, then on the switch.
+  void release(int x, int y, int id, const ofVec2f& pressedAt);
   // State 2: a press or move on the switch, or its release.
   void updateSwitch(int x, int y, int id, bool released);
   // Every object of the menu that is not a sound shrinks away.

@@ -67,7 +67,7 @@ class GameFixture : public ::testing::Test {
   }
   void tap(const ofVec2f& p, int id = 3) {
     game->onPress(p.x, p.y, id);
-    game->onRelease(p.x, p.y, id);
+    game->onRelease(p.x, p.y, id, p);
   }
   void pressMenu(const std::string& name) { tap(middle("menu", name)); }
 

@@ -3,6 +3,7 @@
 // buttons and the ring toggle.
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,16 @@ class GestureTest : public GameFixture {
   // The point d below the barrel's centre (clear of the ring's shapes and
   // colour buttons).
   ofVec2f below(float d) const { return ofVec2f(game->centre().x, game->centre().y + d); }
-  void press(const ofVec2f& p, int id) { game->onPress(p.x, p.y, id); }
+  void press(const ofVec2f& p, int id) {
+    game->onPress(p.x, p.y, id);
+    pressedAt[id] = p;
+  }
   void drag(const ofVec2f& p, int id) { game->onDrag(p.x, p.y, id); }
-  void release(const ofVec2f& p, int id) { game->onRelease(p.x, p.y, id); }
+  void release(const ofVec2f& p, int id) { game->onRelease(p.x, p.y, id, pressedAt[id]); }
   // Frames until nothing glides or turns any more and no finger is in play.
   bool still() { return until([&] { return !game->busy(); }); }
+
+  std::map<int, ofVec2f> pressedAt;
 };
 
 TEST_F(GestureTest, ZonesByDistanceFromTheCentre) {

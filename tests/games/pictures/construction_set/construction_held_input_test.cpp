@@ -8,42 +8,20 @@
 
 #include <string>
 
-#include "games/pictures/construction_set/ConstructionSet.h"
-#include "tests/games/pictures/construction_set/ConstructionFixture.h"
-#include "tests/support/GameScreenFixture.h"
+#include "tests/games/pictures/construction_set/ConstructionScreenFixture.h"
 #include "tests/support/HeldPointer.h"
 
 namespace {
 
-using pictures::construction_set::ConstructionSet;
 using pictures::construction_set::GamePhase;
 using test_support::HeldPointer;
 
 enum class Way { ExitDuringTheGame, GameBegunFromTheMenu };
 
-class ConstructionHeldInput : public test_support::GameScreenFixture<ConstructionSet> {
+class ConstructionHeldInput : public construction_test::ConstructionScreenFixture {
  protected:
-  ConstructionHeldInput() : GameScreenFixture(60, 1200) {}
-  void SetUp() override {
-    start(5);
-    openScreen();
-  }
   HeldPointer pointer(HeldPointer::Kind kind) {
     return HeldPointer{kind, tracker, [this]() -> InteractiveEffect& { return *game; }};
-  }
-  const pictures::construction_set::ConstructionSetCore& core() const { return game->game(); }
-  ofVec2f middle(const std::string& layer, const std::string& name) {
-    ofxInteractiveObject* o = object(layer, name);
-    return ofVec2f(o->getPosition().x + o->getPivot().x, o->getPosition().y + o->getPivot().y);
-  }
-  bool inMenu() {
-    return until([&] { return core().menuActive() && game->reportedRest() == "start menu"; });
-  }
-  bool inGame() { return until([&] { return game->reportedRest() == "game"; }); }
-  int clicks() const {
-    int n = 0;
-    for (const std::string& s : core().soundsPlayed()) n += s == "click" ? 1 : 0;
-    return n;
   }
   void giveWayWhileHeld(Way way, HeldPointer held);
 };

@@ -119,7 +119,7 @@ TEST_F(IncompleteContentTest, WithoutHandlesAShapeHasNoneToHitAndAShapeOfScaleZe
   EXPECT_FALSE(shape.hitRotateHandle(p.x, p.y - half - 40));
   EXPECT_TRUE(shape.hitBody(p.x, p.y));
   shape.draw();  // no handle to draw
-  game->onRelease(at.x + inward.x, at.y + inward.y, 1);
+  game->onRelease(at.x + inward.x, at.y + inward.y, 1, at);
   frame();
 
   // A ring shape drawn at scale 0 takes no finger.
@@ -129,7 +129,7 @@ TEST_F(IncompleteContentTest, WithoutHandlesAShapeHasNoneToHitAndAShapeOfScaleZe
   frame();
   game->onDrag(circle.x + 10, circle.y + 10, 2);
   EXPECT_EQ(game->shapes().size(), 1u);
-  game->onRelease(circle.x + 10, circle.y + 10, 2);
+  game->onRelease(circle.x + 10, circle.y + 10, 2, circle);
 }
 
 }  // namespace

@@ -16,11 +16,13 @@ class RingTest : public GameFixture {
   int colourOf(const std::string& shape) { return game->palette().item(shape)->colourIndex; }
   // Presses on the ring shape at `offset` from its middle and drags the
   // finger by `motion`, one frame between.
-  void dragOut(const std::string& shape, const ofVec2f& offset, const ofVec2f& motion, int id) {
+  // Answers where the finger went down.
+  ofVec2f dragOut(const std::string& shape, const ofVec2f& offset, const ofVec2f& motion, int id) {
     const ofVec2f at = middle("shape_ring", shape) + offset;
     game->onPress(at.x, at.y, id);
     frame();
     game->onDrag(at.x + motion.x, at.y + motion.y, id);
+    return at;
   }
 };
 
@@ -67,8 +69,7 @@ TEST_F(RingTest, ColourButtonsStepOnlyWhenTheirPressEndsAndWrapAfterWhite) {
 TEST_F(RingTest, ADragOutOfTheTurnedRingMakesOneShapeOverTheRingShape) {
   ASSERT_NO_FATAL_FAILURE(play());
   // Closed: no shape comes out.
-  dragOut("circle", {0, 0}, {30, 40}, 4);
-  game->onRelease(0, 0, 4);
+  game->onRelease(0, 0, 4, dragOut("circle", {0, 0}, {30, 40}, 4));
   EXPECT_TRUE(game->shapes().empty());
   ASSERT_TRUE(until([&] { return !game->busy(); }));
 
@@ -81,14 +82,14 @@ TEST_F(RingTest, ADragOutOfTheTurnedRingMakesOneShapeOverTheRingShape) {
   frame();
   game->onDrag(top.getRotated(20, c).x, top.getRotated(20, c).y, 1);
   frame();
-  game->onRelease(top.getRotated(20, c).x, top.getRotated(20, c).y, 1);
+  game->onRelease(top.getRotated(20, c).x, top.getRotated(20, c).y, 1, top);
   ASSERT_TRUE(until([&] { return !game->busy(); }));
   const float ringTurn = layer("shape_ring")->getRotation().z;
   EXPECT_GT(ringTurn, 20);
 
   const ofVec2f over = middle("shape_ring", "circle");
   const ofVec3f ringShapeAt = object("shape_ring", "circle")->getPosition();
-  dragOut("circle", {5, 0}, {30, 40}, 2);
+  const ofVec2f grabbed = dragOut("circle", {5, 0}, {30, 40}, 2);
   ASSERT_EQ(game->shapes().size(), 1u);
   const PlacedShape& shape = *game->shapes()[0];
   EXPECT_NEAR(shape.position().x, over.x + 30, 1e-3);
@@ -107,18 +108,16 @@ TEST_F(RingTest, ADragOutOfTheTurnedRingMakesOneShapeOverTheRingShape) {
   ASSERT_EQ(game->shapes().size(), 1u);
   EXPECT_NEAR(game->shapes()[0]->position().x, over.x + 50, 1e-3);
   EXPECT_EQ(layer("shape_ring")->getRotation().z, ringTurn);
-  game->onRelease(over.x + 55, over.y + 40, 2);
+  game->onRelease(over.x + 55, over.y + 40, 2, grabbed);
 }
 
 TEST_F(RingTest, ShapesLeavingTheScreenAreThrownAwayLargerOnesComeFirst) {
   ASSERT_NO_FATAL_FAILURE(play());
   ASSERT_NO_FATAL_FAILURE(toggleRing());
   object("shape_ring", "square")->setTargetScale(0.5f, 0.5f, 0.5f, true);
-  dragOut("square", {0, 0}, {0, 150}, 1);
-  game->onRelease(0, 0, 1);
+  game->onRelease(0, 0, 1, dragOut("square", {0, 0}, {0, 150}, 1));
   frame();
-  dragOut("ball", {0, 0}, {0, 150}, 2);
-  game->onRelease(0, 0, 2);
+  game->onRelease(0, 0, 2, dragOut("ball", {0, 0}, {0, 150}, 2));
   frame();
   ASSERT_EQ(game->shapes().size(), 2u);
   EXPECT_EQ(game->shapes()[0]->object()->getName(), "ball");
@@ -133,7 +132,7 @@ TEST_F(RingTest, ShapesLeavingTheScreenAreThrownAwayLargerOnesComeFirst) {
   frame();
   ASSERT_EQ(game->shapes().size(), 1u);
   EXPECT_EQ(game->shapes()[0]->object()->getName(), "square");
-  game->onRelease(25, ball.y, 5);
+  game->onRelease(25, ball.y, 5, ofVec2f(ball.x + 30, ball.y));
 }
 
 }  // namespace

@@ -70,7 +70,7 @@ class ShapesFixture : public ::testing::Test {
   ofVec2f middle(const std::string& layer, const std::string& name) { return middleOf(object(layer, name)); }
   void tap(const ofVec2f& p, int id = 3) {
     game->touchDown(p.x, p.y, id);
-    game->touchUp(p.x, p.y, id);
+    game->touchUp(p.x, p.y, id, p);
   }
 
   void waitForMenu() { ASSERT_TRUE(until([&] { return game->menuReady(); })); }
@@ -82,7 +82,7 @@ class ShapesFixture : public ::testing::Test {
     game->touchDown(from.x, from.y, 5);
     const int steps = 40;
     for (int i = 1; i <= steps; ++i) game->touchMove(from.x, from.y + dy * i / steps, 5);
-    game->touchUp(from.x, from.y + dy, 5);
+    game->touchUp(from.x, from.y + dy, 5, from);
     frames(60);
   }
   // From the ready menu into the first level, its covers free to take.
@@ -100,7 +100,7 @@ class ShapesFixture : public ::testing::Test {
     frame();
     game->touchMove(to.x, to.y, id);
     frame();
-    game->touchUp(to.x, to.y, id);
+    game->touchUp(to.x, to.y, id, from);
     frame();
   }
   // The box of this level the cover belongs to, or null.

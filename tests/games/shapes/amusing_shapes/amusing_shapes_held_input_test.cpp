@@ -9,58 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "games/shapes/amusing_shapes/AmusingShapes.h"
-#include "tests/games/shapes/ShapesContent.h"
-#include "tests/support/GameScreenFixture.h"
+#include "tests/games/shapes/amusing_shapes/ShapesScreenFixture.h"
 #include "tests/support/HeldPointer.h"
 
 namespace {
 
-using shapes::amusing_shapes::AmusingShapes;
-using shapes::amusing_shapes::CoverItem;
 using shapes::amusing_shapes::ShapesPhase;
 using shapes::amusing_shapes::ShapesState;
 using test_support::HeldPointer;
 
 enum class Way { ExitDuringPlay, LastLevelOver, PlayBegunFromTheMenu };
 
-class AmusingShapesHeldInput : public test_support::GameScreenFixture<AmusingShapes> {
+class AmusingShapesHeldInput : public shapes_test::ShapesScreenFixture {
  protected:
-  AmusingShapesHeldInput() : GameScreenFixture(90, 3000) {}
-  void SetUp() override {
-    start(8);
-    openScreen();
-  }
   HeldPointer pointer(HeldPointer::Kind kind) {
     return HeldPointer{kind, tracker, [this]() -> InteractiveEffect& { return *game; }};
   }
-  bool rests(const std::string& state) {
-    return until([&] { return game->reportedRest() == state; });
-  }
-  ofVec2f middle(const std::string& layer, const std::string& name) { return centre(object(layer, name)); }
   void clickPlay() {
     const ofVec2f p = middle("menu", "play");
     game->mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
     game->mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-  }
-  ofxInteractiveObject* boxFor(const std::string& cover) const {
-    for (ofxInteractiveObject* box : game->game().boxes()) {
-      if (cover.find(box->getName()) != std::string::npos) return box;
-    }
-    return nullptr;
-  }
-  // Plain covers first, then each underscored one into its box, by finger.
-  void winLevel() {
-    for (bool plainFirst : {true, false}) {
-      std::vector<std::string> names;
-      for (const CoverItem& c : game->game().covers()) {
-        if (c.plain == plainFirst) names.push_back(c.object->getName());
-      }
-      for (const std::string& name : names) {
-        if (game->game().winShown()) return;
-        if (ofxInteractiveObject* box = boxFor(name)) drag(middle("covers", name), centre(box));
-      }
-    }
   }
   void giveWayWhileHeld(Way way, HeldPointer held);
 };

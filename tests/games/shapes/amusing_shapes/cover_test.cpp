@@ -180,7 +180,7 @@ TEST_F(CoverTest, AReleaseInTheUpdateOfTheLastMoveDropsWhereTheFingerLetGo) {
   game->touchMove(from.x + 40, from.y + 60, 3);
   frame();
   game->touchMove(middleOf(box).x, middleOf(box).y, 3);
-  game->touchUp(middleOf(box).x, middleOf(box).y, 3);
+  game->touchUp(middleOf(box).x, middleOf(box).y, 3, from);
   EXPECT_EQ(game->placedCount(), 1);
   EXPECT_EQ(find(name), nullptr);
   const ofVec3f dest = box->getBasePosition() + game->coverOffsets().at(name);
@@ -198,7 +198,7 @@ TEST_F(CoverTest, APressMoveAndReleaseInOneUpdateCarryTheCoverToTheBox) {
   const ofVec2f to = middleOf(box);
   game->touchDown(from.x, from.y, 3);
   game->touchMove(to.x, to.y, 3);
-  game->touchUp(to.x, to.y, 3);
+  game->touchUp(to.x, to.y, 3, from);
   EXPECT_EQ(game->placedCount(), 1);
   EXPECT_EQ(find(name), nullptr);
 }
@@ -214,7 +214,7 @@ TEST_F(CoverTest, AReleaseBeforeTheCoverReachedTheFingerOverAWrongBoxSendsItHome
   game->touchDown(from.x, from.y, 3);
   frame();
   game->touchMove(middleOf(wrongBox).x, middleOf(wrongBox).y, 3);
-  game->touchUp(middleOf(wrongBox).x, middleOf(wrongBox).y, 3);
+  game->touchUp(middleOf(wrongBox).x, middleOf(wrongBox).y, 3, from);
   EXPECT_EQ(sounds("wrong1") + sounds("wrong2") + sounds("wrong3"), wrong + 1);
   EXPECT_EQ(object("covers", name)->getTargetPosition(), home);
   EXPECT_EQ(game->placedCount(), 0);
@@ -230,7 +230,7 @@ TEST_F(CoverTest, AReleaseBeforeTheLastMoveWasShownLeavesTheCoverAtTheReleasePoi
   game->touchDown(from.x, from.y, 3);
   frame();
   game->touchMove(300, 330, 3);
-  game->touchUp(310, 335, 3);
+  game->touchUp(310, 335, 3, from);
   EXPECT_EQ(middleOf(cover), ofVec2f(310, 335));
   frame();
   EXPECT_EQ(middleOf(cover), ofVec2f(310, 335));

@@ -26,7 +26,7 @@ TEST_F(ShapesFixture, ButtonsWaitForTheMenuAndClickOncePerAnimation) {
     EXPECT_EQ(count("exit"), 0) << button;
     // The finger slides off the screen and lifts there.
     game->touchMove(-50, -50, 6);
-    game->touchUp(-50, -50, 6);
+    game->touchUp(-50, -50, 6, at);
   }
   EXPECT_TRUE(game->menuReady());
   tap(middle("menu", "play"));
@@ -89,7 +89,7 @@ TEST_F(ShapesFixture, TheKnobFollowsAFingerWithinItsSlotsAndSnapsToTheNearest) {
     const int steps = 50;
     for (int i = 1; i <= steps; ++i) game->touchMove(from.x, from.y + c.dy * i / steps, 7);
     EXPECT_FLOAT_EQ(knob->getPosition().y, c.heldY) << c.dy;
-    game->touchUp(from.x, from.y + c.dy, 7);
+    game->touchUp(from.x, from.y + c.dy, 7, from);
     EXPECT_FLOAT_EQ(knob->getTargetPosition().y, c.slotY) << c.dy;
     EXPECT_EQ(game->gameMode(), c.mode) << c.dy;
   }
@@ -105,7 +105,7 @@ TEST_F(ShapesFixture, AnyLiftedFingerOrAFingerSlidingOffLetsTheKnobGo) {
   EXPECT_FLOAT_EQ(knob->getPosition().y, 510);
   // Another finger lifts somewhere else: the knob snaps.
   game->touchDown(100, 100, 8);
-  game->touchUp(100, 100, 8);
+  game->touchUp(100, 100, 8, ofVec2f(100, 100));
   EXPECT_FLOAT_EQ(knob->getTargetPosition().y, 540);
   EXPECT_EQ(game->gameMode(), "color");
   EXPECT_EQ(sounds("click"), clicks + 1);
@@ -126,7 +126,7 @@ TEST_F(ShapesFixture, TheKnobOnlyMovesInTheReadyMenu) {
   const ofVec2f grip = middleOf(knob);
   game->touchDown(grip.x, grip.y, 7);
   game->touchMove(grip.x, grip.y + 150, 7);
-  game->touchUp(grip.x, grip.y + 150, 7);
+  game->touchUp(grip.x, grip.y + 150, 7, grip);
   EXPECT_FLOAT_EQ(knob->getPosition().y, 440);
   EXPECT_EQ(game->gameMode(), "shape");
 }

@@ -162,7 +162,7 @@ TEST_F(ShapesFixture, CoversFlyInOneByOneAndTakeNoTouchUntilTheLastHasLanded) {
   frame();
   EXPECT_FALSE(game->coverHeld());
   EXPECT_EQ(first->getPosition(), firstHome);
-  game->touchUp(on.x + 30, on.y + 30, 4);
+  game->touchUp(on.x + 30, on.y + 30, 4, on);
   ASSERT_TRUE(until([&] { return game->inputEnabled(); }));
   EXPECT_FALSE(game->isAnimationRunning("cover_appear_", true));
   for (const shapes::amusing_shapes::CoverItem& c : game->covers()) {

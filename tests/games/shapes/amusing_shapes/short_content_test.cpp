@@ -62,10 +62,10 @@ class SmallSceneTest : public ::testing::Test {
       const float x = knob->getPosition().x + 70, y = knob->getPosition().y + 40;
       game->touchDown(x, y, 5);
       for (int dy = 10; dy <= 100 * slot; dy += 10) game->touchMove(x, y + static_cast<float>(dy), 5);
-      game->touchUp(x, y + 100.0f * static_cast<float>(slot), 5);
+      game->touchUp(x, y + 100.0f * static_cast<float>(slot), 5, ofVec2f(x, y));
     }
     game->touchDown(960, 520, 3);
-    game->touchUp(960, 520, 3);
+    game->touchUp(960, 520, 3, ofVec2f(960, 520));
   }
   void frame() {
     clock.stepFrame(90);
@@ -123,7 +123,7 @@ TEST_F(SmallSceneTest, AnItemsLevelOfSixCoversHasNoBottomRowAndPlaysWithoutSound
     frame();
     game->touchMove(to.x, to.y, 3);
     frame();
-    game->touchUp(to.x, to.y, 3);
+    game->touchUp(to.x, to.y, 3, from);
     until([&] { return c.object->getPosition() == c.object->getTargetPosition(); });
   }
   EXPECT_EQ(game->placedCount(), cats);

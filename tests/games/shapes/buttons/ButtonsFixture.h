@@ -16,6 +16,19 @@ class ButtonsScreen : public shapes_test::ScreenFixture<shapes::buttons::Buttons
     drag(centre(o), stop + o->getSize() * 0.5f);
     ASSERT_TRUE(until([&] { return game->reportedRest() == "menu"; }));
   }
+  // Lays every required token of the stage on a plate it fits.
+  void placeAll() {
+    shapes::buttons::ButtonsCore& g = game->game();
+    for (const auto& token : g.tokens()) {
+      if (token->wrong || !token->draggable) continue;
+      for (const auto& plate : g.plates()) {
+        if (shapes::buttons::ButtonsCore::matches(*plate, *token)) {
+          plate->place(token.get(), false, true);
+          break;
+        }
+      }
+    }
+  }
 };
 
 }  // namespace buttons_test

@@ -29,19 +29,6 @@ class ButtonsHeldInput : public ButtonsScreen {
     const auto& tokens = game->game().tokens();
     return std::any_of(tokens.begin(), tokens.end(), [](const auto& t) { return t->held(); });
   }
-  // Lays every required token of the stage on a plate it fits.
-  void placeAll() {
-    ButtonsCore& g = game->game();
-    for (const auto& token : g.tokens()) {
-      if (token->wrong || !token->draggable) continue;
-      for (const auto& plate : g.plates()) {
-        if (ButtonsCore::matches(*plate, *token)) {
-          plate->place(token.get(), false, true);
-          break;
-        }
-      }
-    }
-  }
   // The held pointer crosses the menu (the level knob to another stop) and
   // lifts on its play button: none of it may reach the menu.
   void crossTheMenuAndLiftOnPlay(HeldPointer& held) {
