@@ -1,6 +1,7 @@
 #include "effects/paint/PaintEffect.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "effects/SettingsNumbers.h"
 #include "ofAppRunner.h"
@@ -167,11 +168,15 @@ void PaintEffect::step(int direction, ofxInteractiveObject* button) {
   if (clickSound) clickSound->play();
 }
 
+// A button acts for a tap made on it, pressed there and lifted there: a rub
+// lifted on a button steps to no other picture, which would hide all that
+// was uncovered.
 void PaintEffect::onRelease(const tesmira::ScreenPointer& pointer) {
   if (!mask || !buttonsShown || pressedButton != nullptr) return;
   const float fx = static_cast<float>(pointer.x()), fy = static_cast<float>(pointer.y());
-  if (nextButton->hitTest(fx, fy)) step(+1, nextButton.get());
-  if (prevButton->hitTest(fx, fy)) step(-1, prevButton.get());
+  const float px = std::trunc(pointer.pressedAt.x), py = std::trunc(pointer.pressedAt.y);
+  if (nextButton->hitTest(fx, fy) && nextButton->hitTest(px, py)) step(+1, nextButton.get());
+  if (prevButton->hitTest(fx, fy) && prevButton->hitTest(px, py)) step(-1, prevButton.get());
 }
 
 bool PaintEffect::gameMoving() const {

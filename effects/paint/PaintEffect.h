@@ -7,7 +7,9 @@
 // bottom image and lets the uncovered area close again by itself. Two
 // buttons step through the pictures (wrapping at both ends); they fly in
 // along their entrance animations at the start, and a pressed button's scale
-// follows the click animation, during which further presses are ignored.
+// follows the click animation, during which further presses are ignored. A
+// button acts for a tap made on it (pressed on it and lifted on it): a rub
+// lifted on a button presses nothing.
 // Stepping hides the whole new picture again. With one picture a press only
 // animates and sounds; without pictures the buttons show on black.
 //

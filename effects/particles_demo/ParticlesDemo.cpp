@@ -137,11 +137,11 @@ void ParticlesDemo::loadPreset(const std::string& name) {
   ofxParticlesSystem::loadSettings(kPresetFolder + name);
 }
 
-bool ParticlesDemo::hitsButton(int x, int y) const {
-  for (const DemoButton& button : buttons) {
-    if (button.hitTest(x, y)) return true;
+int ParticlesDemo::buttonAt(int x, int y) const {
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    if (buttons[i].hitTest(x, y)) return static_cast<int>(i);
   }
-  return false;
+  return -1;
 }
 
 void ParticlesDemo::update() {
@@ -249,7 +249,7 @@ void ParticlesDemo::keyPressed(int key) { std::cout << "key = " << key << std::e
 // pointer jumps to the finger and presses in the same frame, before any
 // update has seen it there.
 void ParticlesDemo::mousePressed(int x, int y, int button) {
-  pressedButtons.insert(button);
+  pressedAt[button] = ofVec2f(static_cast<float>(x), static_cast<float>(y));
   overButton = hitsButton(x, y);
   if (overButton) return;
   ofxParticlesSystem::mousePressed(x, y, button);
@@ -257,17 +257,22 @@ void ParticlesDemo::mousePressed(int x, int y, int button) {
 }
 
 void ParticlesDemo::mouseDragged(int x, int y, int button) {
-  if (pressedButtons.count(button) == 0) return;
+  if (pressedAt.count(button) == 0) return;
   overButton = hitsButton(x, y);
   if (!overButton) ofxParticlesSystem::mouseDragged(x, y, button);
 }
 
+// A button acts for a tap made on it: the press and the release on the
+// same button. A stroke lifted on a button presses nothing there.
 void ParticlesDemo::mouseReleased(int x, int y, int button) {
-  if (pressedButtons.erase(button) == 0) return;
+  const auto pressed = pressedAt.find(button);
+  if (pressed == pressedAt.end()) return;
+  const ofVec2f from = pressed->second;
+  pressedAt.erase(pressed);
   ofxParticlesSystem::mouseReleased(x, y, button);
   const bool strokeEnded = stroking;
   stroking = false;
-  pressButton(x, y);
+  if (buttonAt(static_cast<int>(from.x), static_cast<int>(from.y)) == buttonAt(x, y)) pressButton(x, y);
   if (drawMode && strokeEnded) stampStroke();
 }
 
@@ -299,14 +304,9 @@ void ParticlesDemo::clearCanvas() {
 }
 
 void ParticlesDemo::pressButton(int x, int y) {
-  DemoButton* hit = nullptr;
-  for (DemoButton& button : buttons) {
-    if (button.hitTest(x, y)) {
-      hit = &button;
-      break;
-    }
-  }
-  if (hit == nullptr) return;
+  const int index = buttonAt(x, y);
+  if (index < 0) return;
+  DemoButton* hit = &buttons[static_cast<std::size_t>(index)];
   wholeFrameDue = true;
 
   if (hit->isEffect()) {

@@ -13,7 +13,10 @@
 // the last update saw the pointer: a touch screen's pointer jumps onto the
 // canvas and presses there in one frame. A mouse button belongs to the
 // screen it pressed: the drags and the release of one pressed before the
-// demo began (on the menu that started it) do nothing here. A release
+// demo began (on the menu that started it) do nothing here. A button acts
+// for a tap made on it, pressed on it and lifted on it: a stroke lifted on
+// "clear" or "drawmode" must not wipe the drawing it has just added to,
+// and a press slid from one button onto another presses neither. A release
 // stamps only the stroke it ends: a tap that switches draw mode on leaves
 // the new canvas blank.
 //
@@ -53,7 +56,7 @@
 // exists, the user is asked before it is replaced. Cancel changes nothing.
 
 #include <deque>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,6 +64,7 @@
 #include "effects/particles_demo/DemoButton.h"
 #include "ofFbo.h"
 #include "ofImage.h"
+#include "ofVec2f.h"
 #include "scene/AnimationSeq3D.h"
 
 namespace effects {
@@ -86,7 +90,9 @@ class ParticlesDemo : public ofxParticlesSystem {
 
   void pressButton(int x, int y);
   // Whether some button is hit at (x, y), window pixels.
-  bool hitsButton(int x, int y) const;
+  bool hitsButton(int x, int y) const { return buttonAt(x, y) >= 0; }
+  // The index of the first button hit at (x, y), window pixels; -1: none.
+  int buttonAt(int x, int y) const;
   static bool blockedInDrawMode(const std::string& name);
   // The photo's path: ".jpg" appended unless the text after the last "." is
   // exactly "jpg".
@@ -134,7 +140,9 @@ class ParticlesDemo : public ofxParticlesSystem {
   ofFbo liveLayer;
   bool drawMode = false;
   bool stroking = false;         // a mouse stroke off the panel is held
-  std::set<int> pressedButtons;  // mouse buttons whose press the demo took
+  // Where each mouse button whose press the demo took went down (window
+  // pixels).
+  std::map<int, ofVec2f> pressedAt;
   std::string preset;
   // The whole window changes at the next draw (a preset, mode or canvas
   // change); cleared by draw().
