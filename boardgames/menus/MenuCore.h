@@ -67,6 +67,8 @@ class MenuCore {
   bool isAnimating(const std::string& instance) const { return player.isPlaying(instance); }
   // Whether any of the menu's animations runs: what it draws changes then.
   bool isMoving() const { return !player.getAnimations().empty(); }
+  // Ends every click pulse under way at its size at rest, without its action.
+  void endClicks();
   // How many instances of that name run.
   size_t runningCount(const std::string& instance);
   // The target of the first running instance of that name (null: none).
@@ -103,9 +105,6 @@ class MenuCore {
   void clickButtonsAt(float x, float y, float downX, float downY,
                       const std::function<bool(ofxInteractiveObject&)>& accepts,
                       const std::function<void(ofxInteractiveObject&)>& onClicked);
-  // Ends every click pulse under way at its size at rest, without its action.
-  void endClicks();
-
   // Takes the step where the table has it; false (state unchanged) otherwise.
   // A Close step taken ends the clicks under way (endClicks).
   bool take(MenuStep step);

@@ -66,6 +66,14 @@ void BoardGameOverlays::update(bool twoPlayers) {
   }
   gameMenuRight_.update();
   historyMenuRight_.update();
+  // The question covers the game: a line of the other player's menu tapped
+  // before it came acts no more (move help, an undo, under the question).
+  if (!dialogHidden()) {
+    for (PanelMenu* panel : std::initializer_list<PanelMenu*>{&gameMenuLeft_, &gameMenuRight_, &historyMenuLeft_,
+                                                              &historyMenuRight_}) {
+      panel->endClicks();
+    }
+  }
 }
 
 void BoardGameOverlays::draw(bool inMenus, bool twoPlayers) {

@@ -47,7 +47,8 @@ class BoardGameOverlays {
   // Once the game scene has loaded; the start menu then shows.
   void setup(ofxInteractive& scene, std::function<void(std::string&)> onWord, std::function<void(int&)> onMoveSelected);
 
-  // Each frame.
+  // Each frame. While the yes/no question shows, the clicks under way in the
+  // game menus and history panels end without acting.
   void update(bool twoPlayers);
   // In the menus: the start menu, the lesson chooser, the player and the
   // parameters menus, the dialog. In a game: the panels, each game menu with

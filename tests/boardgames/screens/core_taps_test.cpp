@@ -231,6 +231,22 @@ TEST(GameOverPanels, TheGameMenuAndTheHistoryTappedTogetherOpenOneAndTheOtherSti
   }
 }
 
+// A question that comes over the game (the other player's menu asked it)
+// while a line of an open menu pulses: that line acts no more.
+TEST(QuestionOverTheGame, EndsTheClicksUnderWayInTheMenus) {
+  Taps t;
+  ASSERT_NO_FATAL_FAILURE(t.toGameMenu());
+  Heard heard(t.session());
+  t.click(t.at("game_menu", "help"));
+  ASSERT_TRUE(t->gameMenuRight().isAnimating("help_click"));
+  t.frame();
+  t.word("show_exit_dialog_vertical");
+  ASSERT_TRUE(t.until([&] { return still(t->dialog()); }));
+  t.frames(120);
+  EXPECT_EQ(joined(heard.words), "[]") << "move help was switched under the question";
+  EXPECT_FALSE(t->gameMenuRight().isAnimating("help_click"));
+}
+
 // ---- a stroke begun elsewhere -----------------------------------------------------
 
 struct Stroke {
