@@ -81,12 +81,17 @@ ofxInteractiveObject* BoardHud::object(const std::string& name) {
   return o;
 }
 
-void BoardHud::touch(float x, float y) {
+void BoardHud::touch(float x, float y, float downX, float downY) {
   if (flipped_) {
     x = kFrameWidth - x;
     y = kFrameHeight - y;
+    downX = kFrameWidth - downX;
+    downY = kFrameHeight - downY;
   }
-  if (panelRect().inside(x, y)) targetScale_ = targetScale_ > kSmallScale ? kSmallScale : kZoomedScale;
+  const ofRectangle panel = panelRect();
+  if (panel.inside(x, y) && panel.inside(downX, downY)) {
+    targetScale_ = targetScale_ > kSmallScale ? kSmallScale : kZoomedScale;
+  }
 }
 
 std::wstring BoardHud::shownName() {

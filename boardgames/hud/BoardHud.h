@@ -77,8 +77,11 @@ class BoardHud {
   int64_t getRemainingTime() const { return clock_.remainingMicros(); }
   const PlayerClock& getClock() const { return clock_; }
 
-  // Zooms or shrinks the panel when the touch-up point is on it.
-  void touch(float x, float y);
+  // Zooms or shrinks the panel when the touch-up point is on it (a tap made
+  // in place), or when both it and the point where that pointer went down
+  // are: a stroke begun elsewhere, a piece picked on the board, does not.
+  void touch(float x, float y) { touch(x, y, x, y); }
+  void touch(float x, float y, float downX, float downY);
   // Once per frame: the zoom and the status fade ease, the clock steps.
   void update();
   // Draws the state the last update left; changes none of it.

@@ -80,12 +80,17 @@ void DialogWindow::draw() {
   if (rotated) ofPopMatrix();
 }
 
-void DialogWindow::mouseReleased(int x, int y) {
+void DialogWindow::mouseReleased(int x, int y, int downX, int downY) {
   if (state != MENU_SHOWN) return;
   float px = static_cast<float>(x), py = static_cast<float>(y);
-  if (rotated) turnPoint(px, py);
+  float dx = static_cast<float>(downX), dy = static_cast<float>(downY);
+  if (rotated) {
+    turnPoint(px, py);
+    turnPoint(dx, dy);
+  }
   clickButtonsAt(
-      px, py, [](ofxInteractiveObject&) { return true; }, [this](ofxInteractiveObject&) { playSound("click"); });
+      px, py, dx, dy, [](ofxInteractiveObject&) { return true; },
+      [this](ofxInteractiveObject&) { playSound("click"); });
 }
 
 void DialogWindow::onAnimationUpdate(Animation& animation) {

@@ -26,7 +26,10 @@ class DialogWindow : public MenuCore {
   // From SHOWN only.
   void close();
   void draw();
-  void mouseReleased(int x, int y);
+  // A tap made in place; the touch-up of a pointer that went down at
+  // (downX, downY): "yes" and "no" take only a tap made on them.
+  void mouseReleased(int x, int y) { mouseReleased(x, y, x, y); }
+  void mouseReleased(int x, int y, int downX, int downY);
 
   bool rotated = false;
   int dialogKind = DIALOG_DRAW;

@@ -17,10 +17,12 @@ void GameMenu::draw() {
   endTurn();
 }
 
-void GameMenu::mouseReleased(int x, int y) {
+void GameMenu::mouseReleased(int x, int y, int downX, int downY) {
   float px = static_cast<float>(x), py = static_cast<float>(y);
+  float dx = static_cast<float>(downX), dy = static_cast<float>(downY);
   toPanel(px, py);
-  tapPanel(px, py);
+  toPanel(dx, dy);
+  tapPanel(px, py, dx, dy);
 }
 
 void GameMenu::setDrawLineDimmed(bool dimmed) {

@@ -16,7 +16,10 @@ class GameMenu : public PanelMenu {
  public:
   void setup(ofxInteractive* scene);
   void draw();
-  void mouseReleased(int x, int y);
+  // A tap made in place; the touch-up of a pointer that went down at
+  // (downX, downY): the button and the lines take only a tap made on them.
+  void mouseReleased(int x, int y) { mouseReleased(x, y, x, y); }
+  void mouseReleased(int x, int y, int downX, int downY);
 
   void setDrawLineDimmed(bool dimmed);
   void setResignLineDimmed(bool dimmed);

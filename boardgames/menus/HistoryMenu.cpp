@@ -60,6 +60,7 @@ void HistoryList::setMoves(const std::vector<std::wstring>& left, const std::vec
 void HistoryList::press(float x, float y) {
   lastX = static_cast<float>(static_cast<int>(x));
   lastY = y;
+  down_.set(x, y);
   dragged = false;
 }
 
@@ -68,7 +69,7 @@ void HistoryList::drag(float x, float y) {
   deltaY = y - lastY;
   lastX = x;
   lastY = y;
-  dragged = true;
+  if (down_.distance(ofVec2f(x, y)) > kTapSlop) dragged = true;
   if (rect.inside(x, y) && rect.height < contentHeight) {
     targetScroll = ofClamp(targetScroll + deltaY, -(contentHeight - rect.height), 0);
   }
@@ -183,12 +184,14 @@ void HistoryMenu::mouseDragged(int x, int y) {
   list->drag(px - listOffset(), py);
 }
 
-void HistoryMenu::mouseReleased(int x, int y) {
+void HistoryMenu::mouseReleased(int x, int y, int downX, int downY) {
   float px = static_cast<float>(x), py = static_cast<float>(y);
+  float dx = static_cast<float>(downX), dy = static_cast<float>(downY);
   toPanel(px, py);
+  toPanel(dx, dy);
   const bool shown = state == MENU_SHOWN;
-  tapPanel(px, py);
-  if (shown && list != nullptr) list->tap(px - listOffset(), py);
+  tapPanel(px, py, dx, dy);
+  if (shown && list != nullptr && list->rect.inside(dx - listOffset(), dy)) list->tap(px - listOffset(), py);
 }
 
 void HistoryMenu::onAnimationUpdate(Animation& animation) { onPanelUpdate(animation); }

@@ -11,6 +11,8 @@
 // (no inertia; the drawn offset eases after the target by 0.2 per panel
 // update) and selects a half-move on a tap that did not drag: 2i for row i
 // of the left column, 2i + 1 for the right one, raised through moveSelected.
+// A finger held still on a row trembles by a pixel or two: only a pointer
+// that moved more than kTapSlop from where it went down has dragged.
 // List coordinates have x relative to the panel's left edge.
 
 #include <memory>
@@ -20,6 +22,7 @@
 #include "boardgames/menus/PanelMenu.h"
 #include "ofEvent.h"
 #include "ofRectangle.h"
+#include "ofVec2f.h"
 
 class ofxFTGLFont;
 
@@ -41,6 +44,8 @@ class HistoryList {
   // the last half-move played.
   void setMoves(const std::vector<std::wstring>& left, const std::vector<std::wstring>& right);
   void clear();
+
+  static constexpr float kTapSlop = 10;
 
   void press(float x, float y);
   void drag(float x, float y);
@@ -65,6 +70,7 @@ class HistoryList {
   int selectedIndex = -1;
 
  private:
+  ofVec2f down_;  // where the pointer went down
   ofRectangle boxOf(const std::wstring& text) const;
   float firstRowHeight() const;
 
@@ -79,7 +85,10 @@ class HistoryMenu : public PanelMenu {
   void draw();
   void mousePressed(int x, int y);
   void mouseDragged(int x, int y);
-  void mouseReleased(int x, int y);
+  // A tap made in place; the touch-up of a pointer that went down at
+  // (downX, downY): the buttons and the list take only a tap made on them.
+  void mouseReleased(int x, int y) { mouseReleased(x, y, x, y); }
+  void mouseReleased(int x, int y, int downX, int downY);
 
   HistoryList* list = nullptr;  // not owned
 

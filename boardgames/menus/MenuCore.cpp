@@ -1,5 +1,7 @@
 #include "boardgames/menus/MenuCore.h"
 
+#include "lessons/core/ClickPulses.h"
+
 #include <optional>
 
 #include "ofGraphics.h"
@@ -70,12 +72,13 @@ std::vector<ofxInteractiveObject*> MenuCore::objects() const {
   return layer != nullptr ? layer->getObjects() : std::vector<ofxInteractiveObject*>{};
 }
 
-void MenuCore::clickButtonsAt(float x, float y, const std::function<bool(ofxInteractiveObject&)>& accepts,
+void MenuCore::clickButtonsAt(float x, float y, float downX, float downY,
+                              const std::function<bool(ofxInteractiveObject&)>& accepts,
                               const std::function<void(ofxInteractiveObject&)>& onClicked) {
   // A copy: the reactions may change the layer's list.
   for (ofxInteractiveObject* o : objects()) {
     if (o == nullptr || o->getType() != RESOURCE_OPACITY_BUTTON) continue;
-    if (!o->hitTestInLayer(layer, x, y) || !accepts(*o)) continue;
+    if (!o->hitTestInLayer(layer, x, y) || !o->hitTestInLayer(layer, downX, downY) || !accepts(*o)) continue;
     const std::string click = o->getName() + "_click";
     if (player.isPlaying(click)) continue;
     play(click, "clickButton", o);
@@ -109,7 +112,13 @@ const scene::StateTable<MenuState, MenuStep>& menuSteps() {
   return table;
 }
 
-bool MenuCore::take(MenuStep step) { return menuSteps().take(state, step); }
+void MenuCore::endClicks() { lessons::endClickPulses(player, "_click"); }
+
+bool MenuCore::take(MenuStep step) {
+  if (!menuSteps().take(state, step)) return false;
+  if (step == MenuStep::Close) endClicks();
+  return true;
+}
 
 void MenuCore::raiseWord() {
   std::string word = actionWord;

@@ -8,6 +8,15 @@
 // raised through actionEvent only once the menu has left the screen
 // (raiseWord), so the owning screen always hears it after the hide.
 //
+// A button acts for a tap made on it: the touch-up walk clicks only the
+// buttons under both the point where the pointer lifts and the one where it
+// went down (each menu's mouseReleased(x, y, downX, downY); the two-point
+// form is a tap made in place), so a stroke begun elsewhere presses nothing
+// where it lifts. A tap belongs to the menu that took it: when the menu gives
+// way (its Close step, the exit), every click pulse still under way ends at
+// its size at rest without acting (endClicks), so of two buttons tapped
+// together the one whose pulse ends first acts and the other never does.
+//
 // Listener rules shared by every menu (applyCommonUpdate): an instance whose
 // name contains "_click" scales its target by the value; one containing
 // "_show" (else "_hide") scales the object named by the part before that word
@@ -58,6 +67,8 @@ class MenuCore {
   bool isAnimating(const std::string& instance) const { return player.isPlaying(instance); }
   // Whether any of the menu's animations runs: what it draws changes then.
   bool isMoving() const { return !player.getAnimations().empty(); }
+  // Ends every click pulse under way at its size at rest, without its action.
+  void endClicks();
   // How many instances of that name run.
   size_t runningCount(const std::string& instance);
   // The target of the first running instance of that name (null: none).
@@ -86,14 +97,16 @@ class MenuCore {
   // Every object of the layer (empty without a layer).
   std::vector<ofxInteractiveObject*> objects() const;
 
-  // The touch-up walk: every opacity button of the layer hit by (x, y) that
-  // passes `accepts` gets its click pulse N + "_click" (unless that one still
-  // runs) and then `onClicked` (the click sound); the walk goes on past the
-  // first hit, so overlapping buttons are all clicked.
-  void clickButtonsAt(float x, float y, const std::function<bool(ofxInteractiveObject&)>& accepts,
+  // The touch-up walk: every opacity button of the layer hit by (x, y) and by
+  // (downX, downY), where the pointer went down, that passes `accepts` gets
+  // its click pulse N + "_click" (unless that one still runs) and then
+  // `onClicked` (the click sound); the walk goes on past the first hit, so
+  // overlapping buttons are all clicked.
+  void clickButtonsAt(float x, float y, float downX, float downY,
+                      const std::function<bool(ofxInteractiveObject&)>& accepts,
                       const std::function<void(ofxInteractiveObject&)>& onClicked);
-
   // Takes the step where the table has it; false (state unchanged) otherwise.
+  // A Close step taken ends the clicks under way (endClicks).
   bool take(MenuStep step);
   // Raises the stored word (emptied first).
   void raiseWord();

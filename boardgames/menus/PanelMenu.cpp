@@ -111,17 +111,18 @@ void PanelMenu::toPanel(float& x, float& y) const {
   if (rotated) turnPoint(x, y);
 }
 
-void PanelMenu::tapPanel(float x, float y) {
+void PanelMenu::tapPanel(float x, float y, float downX, float downY) {
   if (state == MENU_SHOWN) {
     clickButtonsAt(
-        x, y, [](ofxInteractiveObject& o) { return o.getScale().x > 0.99f; },
+        x, y, downX, downY, [](ofxInteractiveObject& o) { return o.getScale().x > 0.99f; },
         [this](ofxInteractiveObject&) { playSound("click"); });
     return;
   }
   ofxInteractiveObject* button = optionalObject("menu");
   if (button == nullptr || state != MENU_HIDDEN) return;
   const float dx = mirrored() ? 72 - button->getPosition().x : 0;
-  if (button->hitTestInLayer(layer, x - dx, y) && button->getScale().x > 0.99f) {
+  if (button->hitTestInLayer(layer, x - dx, y) && button->hitTestInLayer(layer, downX - dx, downY) &&
+      button->getScale().x > 0.99f) {
     play("menu_click", "clickButton", button);
   }
 }

@@ -50,9 +50,10 @@ class PanelMenu : public MenuCore {
   void endTurn() const;
   // Turns a touch point when rotated.
   void toPanel(float& x, float& y) const;
-  // In SHOWN: the lines hit by the point with scale x above 0.99 pulse, sound
-  // "click". Otherwise: the menu button (HIDDEN only, scale above 0.99).
-  void tapPanel(float x, float y);
+  // In SHOWN: the lines hit by the point (and by the down point) with scale
+  // x above 0.99 pulse, sound "click". Otherwise: the menu button (HIDDEN
+  // only, scale above 0.99, hit by both points).
+  void tapPanel(float x, float y, float downX, float downY);
   // Scaling, background alpha, button scale and line slides.
   void onPanelUpdate(const Animation& animation);
   // The lines in file order.

@@ -192,19 +192,20 @@ void ParamsMenu::draw() {
   ofDisableAlphaBlending();
 }
 
-void ParamsMenu::mouseReleased(int x, int y) {
+void ParamsMenu::mouseReleased(int x, int y, int downX, int downY) {
   if (state != MENU_SHOWN) return;
   clickButtonsAt(
-      x, y, [](ofxInteractiveObject& o) { return o.getColor().a > 99; },
+      x, y, downX, downY, [](ofxInteractiveObject& o) { return o.getColor().a > 99; },
       [this](ofxInteractiveObject& o) {
         const std::string name = o.getName();
         playSound(name == "play" ? "click_play" : name == "back" ? "menu_back" : "click");
       });
   releaseSwitch();
-  nameBox1.focused = nameBox1.rect.inside(x, y);
-  if (!onePlayer) nameBox2.focused = nameBox2.rect.inside(x, y);
+  auto tapped = [x, y, downX, downY](const NameBox& box) { return box.rect.inside(x, y) && box.rect.inside(downX, downY); };
+  nameBox1.focused = tapped(nameBox1);
+  if (!onePlayer) nameBox2.focused = tapped(nameBox2);
   if (!keyboard->isOpen()) keyboardOpen = false;
-  const bool inBox = nameBox1.rect.inside(x, y) || (!onePlayer && nameBox2.rect.inside(x, y));
+  const bool inBox = tapped(nameBox1) || (!onePlayer && tapped(nameBox2));
   if (inBox) {
     if (!keyboardOpen) openTouchKeyboard(true);
   } else if (keyboardOpen) {

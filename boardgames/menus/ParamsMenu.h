@@ -65,7 +65,10 @@ class ParamsMenu : public MenuCore {
   void hide();
   void update();
   void draw();
-  void mouseReleased(int x, int y);
+  // A tap made in place; the touch-up of a pointer that went down at
+  // (downX, downY): buttons and name boxes take only a tap made on them.
+  void mouseReleased(int x, int y) { mouseReleased(x, y, x, y); }
+  void mouseReleased(int x, int y, int downX, int downY);
   void mouseDragged(int x, int y);
   // The pointer that drags the colour switch's knob no longer counts: the
   // knob goes to its nearest stop, as at a release, and no button is

@@ -58,9 +58,9 @@ void StartMenu::draw() {
   ofDisableAlphaBlending();
 }
 
-void StartMenu::mouseReleased(int x, int y) {
+void StartMenu::mouseReleased(int x, int y, int downX, int downY) {
   if (state != MENU_SHOWN) return;
-  clickButtonsAt(x, y, lit, [this](ofxInteractiveObject& o) {
+  clickButtonsAt(x, y, downX, downY, lit, [this](ofxInteractiveObject& o) {
     const std::string name = o.getName();
     if (name == "sound") {
       soundEnabled = !soundEnabled;
@@ -91,7 +91,11 @@ void StartMenu::onAnimationEnd(Animation& animation) {
   }
   if (name == "exit_hide_scale" && take(MenuStep::Closed)) raiseWord();
   if (name == "sound_click") setAlpha(optionalObject("sound"), soundEnabled ? 255 : 100);
-  if (name == "exit_click") ofSendMessage("exit");
+  if (name == "exit_click") {
+    // The game closes: no other choice of this menu acts after it.
+    endClicks();
+    ofSendMessage("exit");
+  }
   if (name == "play_click") {
     actionWord = "select_play";
     hideButtons();
@@ -124,9 +128,9 @@ void PlayerMenu::hide() {
 
 void PlayerMenu::draw() { drawLayerObjects(objects()); }
 
-void PlayerMenu::mouseReleased(int x, int y) {
+void PlayerMenu::mouseReleased(int x, int y, int downX, int downY) {
   if (state != MENU_SHOWN) return;
-  clickButtonsAt(x, y, lit, [this](ofxInteractiveObject& o) {
+  clickButtonsAt(x, y, downX, downY, lit, [this](ofxInteractiveObject& o) {
     const std::string name = o.getName();
     playSound(name == "one" || name == "two" ? "click_play" : name == "back" ? "menu_back" : "click");
   });

@@ -19,7 +19,10 @@ class StartMenu : public MenuCore {
   // Fades the background out (no state change).
   void hide();
   void draw();
-  void mouseReleased(int x, int y);
+  // A tap made in place; the touch-up of a pointer that went down at
+  // (downX, downY) (MenuCore: a button under both points).
+  void mouseReleased(int x, int y) { mouseReleased(x, y, x, y); }
+  void mouseReleased(int x, int y, int downX, int downY);
 
   float backgroundAlpha = 255;
   bool soundEnabled = true;
@@ -38,7 +41,8 @@ class PlayerMenu : public MenuCore {
   void show();
   void hide();
   void draw();
-  void mouseReleased(int x, int y);
+  void mouseReleased(int x, int y) { mouseReleased(x, y, x, y); }
+  void mouseReleased(int x, int y, int downX, int downY);
 
  protected:
   void onAnimationUpdate(Animation& animation) override;

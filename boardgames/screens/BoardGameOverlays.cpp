@@ -66,6 +66,14 @@ void BoardGameOverlays::update(bool twoPlayers) {
   }
   gameMenuRight_.update();
   historyMenuRight_.update();
+  // The question covers the game: a line of the other player's menu tapped
+  // before it came acts no more (move help, an undo, under the question).
+  if (!dialogHidden()) {
+    for (PanelMenu* panel : std::initializer_list<PanelMenu*>{&gameMenuLeft_, &gameMenuRight_, &historyMenuLeft_,
+                                                              &historyMenuRight_}) {
+      panel->endClicks();
+    }
+  }
 }
 
 void BoardGameOverlays::draw(bool inMenus, bool twoPlayers) {
@@ -167,27 +175,40 @@ void BoardGameOverlays::mouseDragged(int x, int y, int button, bool over, bool t
   }
 }
 
-void BoardGameOverlays::mouseReleased(int x, int y, int button, bool inGame, bool playing, bool over,
-                                      bool twoPlayers) {
-  dialog_.mouseReleased(x, y);
+void BoardGameOverlays::mouseReleased(int x, int y, int downX, int downY, int button, bool inGame, bool playing,
+                                      bool over, bool twoPlayers) {
+  dialog_.mouseReleased(x, y, downX, downY);
   if (!dialogHidden()) return;
-  startMenu_.mouseReleased(x, y);
-  playerMenu_.mouseReleased(x, y);
-  paramsMenu_.mouseReleased(x, y);
-  if (learnChess_) learnChess_->mouseReleased(x, y, button);
-  if (learnCheckers_) learnCheckers_->mouseReleased(x, y, button);
-  if (inGame && bothHistoryMenusHidden()) {
-    if (twoPlayers) gameMenuLeft_.mouseReleased(x, y);
-    gameMenuRight_.mouseReleased(x, y);
+  startMenu_.mouseReleased(x, y, downX, downY);
+  playerMenu_.mouseReleased(x, y, downX, downY);
+  paramsMenu_.mouseReleased(x, y, downX, downY);
+  if (learnChess_) learnChess_->mouseReleased(x, y, button, downX, downY);
+  if (learnCheckers_) learnCheckers_->mouseReleased(x, y, button, downX, downY);
+  // A game menu and a history panel never open together (neither would take
+  // a tap again): while one of them is open or its button's click runs, the
+  // others' buttons take no tap.
+  if (inGame && historyPanelsQuiet()) {
+    if (twoPlayers) gameMenuLeft_.mouseReleased(x, y, downX, downY);
+    gameMenuRight_.mouseReleased(x, y, downX, downY);
   }
-  if (playing && bothGameMenusHidden()) {
-    hudPlayer1_.touch(float(x), float(y));
-    if (twoPlayers) hudPlayer2_.touch(float(x), float(y));
+  if (playing && gameMenusQuiet()) {
+    hudPlayer1_.touch(float(x), float(y), float(downX), float(downY));
+    if (twoPlayers) hudPlayer2_.touch(float(x), float(y), float(downX), float(downY));
   }
-  if (over && bothGameMenusHidden()) {
-    if (twoPlayers) historyMenuLeft_.mouseReleased(x, y);
-    historyMenuRight_.mouseReleased(x, y);
+  if (over && gameMenusQuiet()) {
+    if (twoPlayers) historyMenuLeft_.mouseReleased(x, y, downX, downY);
+    historyMenuRight_.mouseReleased(x, y, downX, downY);
   }
+}
+
+bool BoardGameOverlays::gameMenusQuiet() const {
+  return bothGameMenusHidden() && !gameMenuLeft_.isAnimating("menu_click") &&
+         !gameMenuRight_.isAnimating("menu_click");
+}
+
+bool BoardGameOverlays::historyPanelsQuiet() const {
+  return bothHistoryMenusHidden() && !historyMenuLeft_.isAnimating("menu_click") &&
+         !historyMenuRight_.isAnimating("menu_click");
 }
 
 uint64_t BoardGameOverlays::inputScreen() const {

@@ -47,7 +47,8 @@ class BoardGameOverlays {
   // Once the game scene has loaded; the start menu then shows.
   void setup(ofxInteractive& scene, std::function<void(std::string&)> onWord, std::function<void(int&)> onMoveSelected);
 
-  // Each frame.
+  // Each frame. While the yes/no question shows, the clicks under way in the
+  // game menus and history panels end without acting.
   void update(bool twoPlayers);
   // In the menus: the start menu, the lesson chooser, the player and the
   // parameters menus, the dialog. In a game: the panels, each game menu with
@@ -74,11 +75,13 @@ class BoardGameOverlays {
   const ofxInteractiveLayer* tutorLayer() const;
 
   // Input in the scene's frame. `inGame`: a game is shown (playing or over);
-  // `over`: it has ended.
+  // `over`: it has ended. A release carries where its pointer went down
+  // (downX, downY): a control acts only for a tap made on it.
   void keyPressed(int key);
   void mousePressed(int x, int y, int button, bool over, bool twoPlayers);
   void mouseDragged(int x, int y, int button, bool over, bool twoPlayers);
-  void mouseReleased(int x, int y, int button, bool inGame, bool playing, bool over, bool twoPlayers);
+  void mouseReleased(int x, int y, int downX, int downY, int button, bool inGame, bool playing, bool over,
+                     bool twoPlayers);
 
   // What takes touches now, as one number: the states of the start, player
   // and parameters menus, of the dialog, of the lesson chooser (whether a
@@ -92,6 +95,9 @@ class BoardGameOverlays {
 
   bool bothGameMenusHidden() const;
   bool bothHistoryMenusHidden() const;
+  // Both hidden and neither about to open (its button's click runs).
+  bool gameMenusQuiet() const;
+  bool historyPanelsQuiet() const;
   // A game menu is open (shown) and takes taps: no history panel is open.
   bool gameMenuOpen() const;
   // The lesson chooser waits for a card (LessonChooser::waitsForACard).

@@ -278,7 +278,8 @@ void BoardGameScreen::onRelease(const tesmira::ScreenPointer& pointer) {
   requestDraw();
   if (!acts(pointer)) return;
   acting_.reset();
-  session_.mouseReleased(pointer.x(), pointer.y(), buttonOf(pointer));
+  session_.mouseReleased(pointer.x(), pointer.y(), buttonOf(pointer), static_cast<int>(pointer.pressedAt.x),
+                         static_cast<int>(pointer.pressedAt.y));
   noteInputScreen();
 }
 

@@ -152,7 +152,7 @@ void BoardGameSession::Impl::takeDialogPath() {
 }
 
 bool BoardGameSession::Impl::canBoardPress() const {
-  return ready && overlays.dialogHidden() && playing() && overlays.bothGameMenusHidden() && !computer.pending() &&
+  return ready && overlays.dialogHidden() && playing() && overlays.gameMenusQuiet() && !computer.pending() &&
          !piecesMoving && !scene.view().isTurning() && (isChess() || !piecesMovingBefore);
 }
 
@@ -345,10 +345,10 @@ void BoardGameSession::mouseDragged(int x, int y, int button) {
   if (s.ready) s.overlays.mouseDragged(x, y, button, s.flow.is(BoardGameState::GameOver), s.twoPlayers());
 }
 
-void BoardGameSession::mouseReleased(int x, int y, int button) {
+void BoardGameSession::mouseReleased(int x, int y, int button, int downX, int downY) {
   Impl& s = *impl_;
   if (!s.ready) return;
-  s.overlays.mouseReleased(x, y, button, !s.flow.is(BoardGameState::Menus), s.playing(),
+  s.overlays.mouseReleased(x, y, downX, downY, button, !s.flow.is(BoardGameState::Menus), s.playing(),
                            s.flow.is(BoardGameState::GameOver), s.twoPlayers());
 }
 

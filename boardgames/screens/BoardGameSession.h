@@ -219,7 +219,11 @@ class BoardGameSession {
   // Scene coordinates; the board press is not part of it (see boardPress).
   void mousePressed(int x, int y, int button);
   void mouseDragged(int x, int y, int button);
-  void mouseReleased(int x, int y, int button);
+  // A tap made in place; the release of a pointer that went down at
+  // (downX, downY): every control acts only for a tap made on it, so a
+  // piece picked on the board and lifted on a menu button presses nothing.
+  void mouseReleased(int x, int y, int button) { mouseReleased(x, y, button, x, y); }
+  void mouseReleased(int x, int y, int button, int downX, int downY);
   // What takes touches now, as one number that changes whenever a screen
   // gives way to another (the flow's state and the menus', the dialog's and
   // the lesson chooser's: BoardGameOverlays::inputScreen).
@@ -228,7 +232,8 @@ class BoardGameSession {
   // pointer lets go of it (BoardGameOverlays::letGoOfPointers).
   void letGoOfPointers();
   // Whether a board press may be taken now: ready, dialog hidden, a game
-  // running, both game menus hidden, no computer move pending, no piece
+  // running, both game menus hidden and neither about to open (its button's
+  // click runs: the board gives way to it), no computer move pending, no piece
   // moving, the view not turning (checkers: no piece moved in the previous
   // update either). The screen picks only then.
   bool canBoardPress() const;

@@ -1,5 +1,6 @@
 #include "lessons/core/ChessLearnBolvik.h"
 
+#include "lessons/core/ClickPulses.h"
 #include "lessons/core/LessonScene.h"
 #include "ofMath.h"
 #include "scene/ofxInteractive.h"
@@ -131,11 +132,12 @@ void ChessLearnBolvik::mousePressed(int x, int y, int button) {
   if (!talking) lookAt(static_cast<float>(x), static_cast<float>(y));
 }
 
-void ChessLearnBolvik::mouseReleased(int x, int y, int button) {
+void ChessLearnBolvik::mouseReleased(int x, int y, int button, int downX, int downY) {
   (void)button;
   if (layer == nullptr) return;
   for (ofxInteractiveObject* object : layer->getObjects()) {
     if (!hitsObject(*object, layer, static_cast<float>(x), static_cast<float>(y))) continue;
+    if (!hitsObject(*object, layer, static_cast<float>(downX), static_cast<float>(downY))) continue;
     if (object->getType() != RESOURCE_OPACITY_BUTTON || !(object->getScale().x > 0)) continue;
     const std::string click = object->getName() + "_click";
     if (player.isPlaying(click) || talking) continue;
@@ -143,6 +145,8 @@ void ChessLearnBolvik::mouseReleased(int x, int y, int button) {
     playSound(scene, "click");
   }
 }
+
+void ChessLearnBolvik::endClicks() { endClickPulses(player, "_click"); }
 
 void ChessLearnBolvik::notify(const std::string& text) {
   std::string message = text;

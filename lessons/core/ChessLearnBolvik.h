@@ -52,8 +52,13 @@ class ChessLearnBolvik {
   // "5" talks, "6" stops.
   void keyPressed(int key);
   void mousePressed(int x, int y, int button);
-  // Click animation and sound on a tapped part (unless speaking).
-  void mouseReleased(int x, int y, int button);
+  // Click animation and sound on a tapped part (unless speaking): a part
+  // under the point where the pointer lifts and the one where it went down
+  // (a tap made in place without them).
+  void mouseReleased(int x, int y, int button) { mouseReleased(x, y, button, x, y); }
+  void mouseReleased(int x, int y, int button, int downX, int downY);
+  // Ends the clicks under way at their size at rest, without their action.
+  void endClicks();
 
   // The part of that name, or null (logged once).
   ofxInteractiveObject* part(const std::string& name) const;

@@ -1,5 +1,6 @@
 #include "lessons/core/LessonBase.h"
 
+#include "lessons/core/ClickPulses.h"
 #include "lessons/core/LessonScene.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
@@ -167,7 +168,10 @@ void LessonBase::draw() {
   }
 }
 
-void LessonBase::mousePressed(int x, int y, int button) { tutor.mousePressed(x, y, button); }
+void LessonBase::mousePressed(int x, int y, int button) {
+  down_ = ofVec2f(static_cast<float>(x), static_cast<float>(y));
+  tutor.mousePressed(x, y, button);
+}
 
 void LessonBase::mouseDragged(int x, int y, int button) {
   (void)x;
@@ -180,12 +184,14 @@ void LessonBase::repeatTask() {}
 void LessonBase::keyPressed(int key) { tutor.keyPressed(key); }
 
 void LessonBase::mouseReleased(int x, int y, int button) {
-  tutor.mouseReleased(x, y, button);
+  const ofVec2f down = down_.value_or(ofVec2f(static_cast<float>(x), static_cast<float>(y)));
+  down_.reset();
+  tutor.mouseReleased(x, y, button, static_cast<int>(down.x), static_cast<int>(down.y));
   // A copy: a stage change below may not change the list, but a lesson's
   // resetStage is free to do anything.
   const std::vector<ofxInteractiveObject*> touchable = controls;
   for (ofxInteractiveObject* control : touchable) {
-    if (!control->hitTest(static_cast<float>(x), static_cast<float>(y))) continue;
+    if (!control->hitTest(static_cast<float>(x), static_cast<float>(y)) || !control->hitTest(down.x, down.y)) continue;
     if (!controlTakesTouch(*control)) continue;
     const std::string name = control->getName();
     if (basePlayer.isPlaying(name + "_click")) continue;
@@ -198,6 +204,7 @@ void LessonBase::mouseReleased(int x, int y, int button) {
       basePlayer.play(name + "_click", "clickButton", control);
       playSound(scene, nameContains(name, "exit") ? "menu_back" : "click");
     }
+    if (nameContains(name, "_big_btn")) endControlClicks(name + "_click");
     if (nameContains(name, "next_stage_big_btn")) {
       resetStage(stage);
       stage = stage + 1 >= stageCount ? 0 : stage + 1;
@@ -254,6 +261,7 @@ void LessonBase::showControls() {
 }
 
 void LessonBase::hideControls() {
+  endControlClicks();
   tutor.hide();
   hideBoard();
   for (LessonPiece* piece : pieces) piece->hide();
@@ -372,6 +380,12 @@ void LessonBase::stopScript(AnimationPlayer& player, const std::vector<std::stri
   }
 }
 
+void LessonBase::endControlClicks(const std::string& keep) {
+  endClickPulses(basePlayer.getAnimations(),
+                 [&keep](const Animation& record) { return record.name != keep && isPulseOfTarget(record, "_click"); });
+  tutor.endClicks();
+}
+
 void LessonBase::raise(const std::string& text) {
   std::string message = text;
   ofNotifyEvent(taskEvent, message);
@@ -420,20 +434,24 @@ void LessonBase::onAnimationEnd(Animation& animation) {
   if (name == "show_board_scale") {
     showPieces();
   } else if (name == "exit_learn_task_btn_click") {
+    endControlClicks();
     resetStage(stage);
     if (board) board->clearMarks();
     raise(name);
   } else if (name == "next_stage_btn_click" && !endPanelOpen) {
     std::cout << name << std::endl;
+    endControlClicks();
     resetStage(stage);
     stage = std::min(stage + 1, stageCount - 1);
     setupStage(stage, false);
   } else if (name == "repeat_stage_btn_click" && !endPanelOpen) {
     std::cout << name << std::endl;
+    endControlClicks();
     resetStage(stage);
     setupStage(stage, false);
   } else if (name == "back_stage_btn_click" && !endPanelOpen) {
     std::cout << name << std::endl;
+    endControlClicks();
     resetStage(stage);
     stage = std::max(stage - 1, 0);
     setupStage(stage, false);

@@ -31,6 +31,15 @@
 // "completeHidedTask" once the tutor has hidden; the owner drops the lesson
 // after that notification has returned.
 //
+// A control acts for a tap made on it: the release's point and the point
+// where that pointer went down (seen by mousePressed; a release whose press
+// the lesson did not see is a tap made in place) both lie on it, so a piece
+// dragged onto a button presses nothing. A tap belongs to the stage that
+// took it: when a control acts (a stage is left, repeated or the lesson is
+// left) or the controls hide, the other controls' clicks still under way end
+// at their size at rest without acting, so of two controls tapped together
+// one acts and the other starts nothing later.
+//
 // Once its controls take touches after showControls (controlsTakeInput), the
 // lesson says so once in the output: "lesson: controls take input". The
 // lesson itself never rests while it runs (its tutor hovers without end),
@@ -45,10 +54,12 @@
 #include "lessons/core/LessonPiece.h"
 #include "ofEvent.h"
 #include "ofRectangle.h"
+#include "ofVec2f.h"
 #include "scene/AnimationPlayer.h"
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,7 +88,7 @@ class LessonBase {
   // Tutor, then the control buttons. The end panel's big buttons take one
   // tap: none while the panel hides.
   virtual void mouseReleased(int x, int y, int button);
-  // The tutor's gaze.
+  // The tutor's gaze; remembers where the pointer went down.
   virtual void mousePressed(int x, int y, int button);
   virtual void mouseDragged(int x, int y, int button);
   virtual void setupStage(int stage, bool entry) = 0;
@@ -177,6 +188,8 @@ class LessonBase {
   void onAnimationUpdate(Animation& animation);
   void onAnimationEnd(Animation& animation);
   void onTutorEvent(std::string& text);
+  // Ends the controls' clicks under way (all but `keep`'s) and the tutor's.
+  void endControlClicks(const std::string& keep = "");
   void raise(const std::string& text);
   void playOn(const std::string& instance, const std::string& templateName, const char* objectName);
 
@@ -185,6 +198,8 @@ class LessonBase {
   bool tutorSubscribed = false;
   // "controls take input" has been said since the last showControls.
   bool controlsReported = false;
+  // Where the pointer now down went down.
+  std::optional<ofVec2f> down_;
   ofEventListener baseUpdateListener;
   ofEventListener baseEndListener;
   ofEventListener tutorListener;

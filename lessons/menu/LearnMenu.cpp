@@ -1,5 +1,6 @@
 #include "lessons/menu/LearnMenu.h"
 
+#include "lessons/core/ClickPulses.h"
 #include "lessons/core/LessonScene.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
@@ -122,10 +123,11 @@ void LessonChooser<Lesson>::mouseDragged(int x, int y, int button) {
 }
 
 template <class Lesson>
-void LessonChooser<Lesson>::mouseReleased(int x, int y, int button) {
+void LessonChooser<Lesson>::mouseReleased(int x, int y, int button, int downX, int downY) {
   if (state != kActive) return;
   ofxInteractiveObject* back = layerObject(menuLayer, "back");
   if (back != nullptr && back->hitTest(static_cast<float>(x), static_cast<float>(y)) &&
+      back->hitTest(static_cast<float>(downX), static_cast<float>(downY)) &&
       back->getType() == RESOURCE_OPACITY_BUTTON && back->getColor().a > 99 &&
       (!backNeedsScale || back->getScale().x > 0) && !player.isPlaying("back_click")) {
     player.play("back_click", "clickButton", back);
@@ -185,6 +187,7 @@ void LessonChooser<Lesson>::onTapeEvent(std::string& card) {
   }
   lessonRunning = 1;
   tapeReturnPending = false;
+  endClickPulses(player, "_click");
   lesson = std::move(created);
   lesson->setup(scene, card, tape.selectedCaption);
   lesson->showBoard();

@@ -13,6 +13,11 @@
 // any state). While a lesson runs the tape is away and the back button is
 // transparent, so touches reach only the lesson.
 //
+// The back button takes only a tap made on it (pressed and lifted there;
+// mouseReleased's down point), as do the tape's cards and arrows
+// (LearnMenuTapes) and the lesson's controls (LessonBase). A card that starts
+// a lesson ends the back button's click under way: it never acts after.
+//
 // A lesson is left through its taskEvent: "exit_learn_task_btn_click" hides
 // its controls and stops the sounds, "completeHidedTask" drops it (it is
 // deleted at the chooser's next update, after the notification has
@@ -91,7 +96,10 @@ class LessonChooser {
   }
   void mousePressed(int x, int y, int button);
   void mouseDragged(int x, int y, int button);
-  void mouseReleased(int x, int y, int button);
+  // A tap made in place; the release of a pointer that went down at
+  // (downX, downY).
+  void mouseReleased(int x, int y, int button) { mouseReleased(x, y, button, x, y); }
+  void mouseReleased(int x, int y, int button, int downX, int downY);
   // The pointers down now belong to another screen: the tape lets go of
   // its finger.
   void letGo() { tape.letGo(); }

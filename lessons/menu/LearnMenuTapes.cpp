@@ -1,5 +1,6 @@
 #include "lessons/menu/LearnMenuTapes.h"
 
+#include "lessons/core/ClickPulses.h"
 #include "lessons/core/LessonScene.h"
 #include "lessons/menu/CardTable.h"
 #include "ofGraphics.h"
@@ -212,6 +213,7 @@ void LearnMenuTapes::draw() {
 void LearnMenuTapes::mousePressed(int x, int y, int button) {
   if (!touches.empty()) return;
   touches[button] = ofVec2f(static_cast<float>(x), static_cast<float>(y));
+  pressOffset = offset;
   if (takesInput()) {
     lastX = static_cast<float>(x);
     lastY = static_cast<float>(y);
@@ -238,10 +240,17 @@ bool LearnMenuTapes::hitsCard(size_t card, float x, float y) const {
   return hit;
 }
 
+bool LearnMenuTapes::tappedCard(size_t card, float x, float y, float downX, float downY, float downOffset) const {
+  return hitsCard(card, x, y) && hitsCard(card, downX + (offset - downOffset), downY);
+}
+
 void LearnMenuTapes::mouseReleased(int x, int y, int button, bool ignore) {
-  bool wasDown = touches.erase(button) > 0;
-  if (!wasDown || ignore || !shown || leaving()) return;
-  interact(x, y);
+  auto finger = touches.find(button);
+  if (finger == touches.end()) return;
+  const ofVec2f down = finger->second;
+  touches.erase(finger);
+  if (ignore || !shown || leaving()) return;
+  interact(x, y, down.x, down.y, pressOffset);
   if (state != 0) return;
   if (std::fabs(offset - targetOffset) > static_cast<int>(sceneWidth() / 10)) {
     if (offset < targetOffset) {
@@ -252,7 +261,7 @@ void LearnMenuTapes::mouseReleased(int x, int y, int button, bool ignore) {
     return;
   }
   for (size_t i = 0; i < cards.size(); ++i) {
-    if (!hitsCard(i, static_cast<float>(x), static_cast<float>(y))) continue;
+    if (!tappedCard(i, static_cast<float>(x), static_cast<float>(y), down.x, down.y, pressOffset)) continue;
     playSound(scene, "click_play");
     selectedCaption = captions[i];
     std::string name = cards[i]->getName();
@@ -262,7 +271,7 @@ void LearnMenuTapes::mouseReleased(int x, int y, int button, bool ignore) {
   }
 }
 
-void LearnMenuTapes::interact(int x, int y) {
+void LearnMenuTapes::interact(int x, int y, float downX, float downY, float downOffset) {
   if (!hasLayer) return;
   float px = static_cast<float>(x), py = static_cast<float>(y);
   auto click = [&](ofxInteractiveObject* object) {
@@ -275,14 +284,14 @@ void LearnMenuTapes::interact(int x, int y) {
   for (size_t i = 0; i < cards.size(); ++i) {
     ofxInteractiveObject* card = cards[i];
     if (card->getType() != RESOURCE_OPACITY_BUTTON || !(card->getScale().x > 0)) continue;
-    if (hitsCard(i, px, py)) click(card);
+    if (tappedCard(i, px, py, downX, downY, downOffset)) click(card);
   }
   // The arrows take clicks while they are drawn.
   if (backgroundValue > 0 && pages > 1) {
     for (const char* name : {"left_button", "right_button"}) {
       ofxInteractiveObject* button = arrow(name);
       if (button == nullptr || button->getType() != RESOURCE_OPACITY_BUTTON || !(button->getScale().x > 0)) continue;
-      if (button->hitTest(px, py)) click(button);
+      if (button->hitTest(px, py) && button->hitTest(downX, downY)) click(button);
     }
   }
 }
@@ -317,6 +326,10 @@ void LearnMenuTapes::show() {
 
 void LearnMenuTapes::hide() {
   if (!hasLayer || state != 0) return;
+  // A page turn tapped before the tape went turns nothing after.
+  endClickPulses(animations, [](const Animation& record) {
+    return record.name == "left_button_scale" || record.name == "right_button_scale";
+  });
   start("hide_background_add_robot", hideBackground, nullptr);
   stop("show_button_left_scale");
   stop("show_button_right_scale");

@@ -15,6 +15,13 @@
 // turns the page instead of choosing, so a card tapped where it will stand
 // is chosen only once the strip stands (standsReady).
 //
+// A card or an arrow takes only a tap made on it: the press and the release
+// both on it (a card where it is drawn at each moment, as the strip follows
+// the finger across; an arrow where it stands), so a stroke begun elsewhere,
+// below the cards or on another card, chooses nothing where it lifts. When
+// the tape hides (a card was chosen, the chooser leaves), the arrows'
+// clicks still under way end without turning a page.
+//
 // States: 1 hidden (after set-up), 2 showing (show), 0 ready (its arrow has
 // popped up); hide() works from state 0 and the tape stays there until its
 // fade-out ends, taking no touch meanwhile (a second tap on the card just
@@ -58,8 +65,9 @@ class LearnMenuTapes {
   void letGo() { touches.clear(); }
   void show();
   void hide();
-  // Click animations of the cards (and shown arrows) under the point.
-  void interact(int x, int y);
+  // Click animations of the cards (and shown arrows) under the point (a tap
+  // made in place).
+  void interact(int x, int y) { interact(x, y, x, y, offset); }
   void nextPage();
   void previousPage();
 
@@ -94,6 +102,8 @@ class LearnMenuTapes {
   bool shown = false;
   ofxInteractive* scene = nullptr;
   std::map<int, ofVec2f> touches;
+  // The strip's shift when the finger down now went down.
+  float pressOffset = 0;
   float lastX = 0, lastY = 0;
   std::vector<ofRectangle> cardRects;
   std::vector<ofVec2f> cardOffsets;
@@ -109,6 +119,11 @@ class LearnMenuTapes {
   float sceneWidth() const;
   ofxInteractiveObject* arrow(const char* name) const;
   bool hitsCard(size_t card, float x, float y) const;
+  // The card is hit where the pointer lifts and where it went down, that
+  // point carried along by the strip's shift since (`downOffset` then).
+  bool tappedCard(size_t card, float x, float y, float downX, float downY, float downOffset) const;
+  // The pulses of the cards and arrows under both points.
+  void interact(int x, int y, float downX, float downY, float downOffset);
 
   AnimationSeq showBackground, hideBackground, showRotateButton, tapeShowAddMenu, hideLeftRightButtons, clickButton;
 };

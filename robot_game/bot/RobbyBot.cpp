@@ -6,6 +6,7 @@
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "robot_game/bot/PlacedHitTest.h"
+#include "robot_game/common/ClickPulses.h"
 #include "robot_game/common/RobotSequences.h"
 #include "robot_game/map/RobbyMap.h"
 #include "scene/AnimationNameRules.h"
@@ -384,10 +385,11 @@ bool RobbyBot::isAnimationPlaying(const std::string& name, bool contains) const 
   return player.isPlaying(name, contains);
 }
 
-// The buttons take a touch where it lifts.
-void RobbyBot::pressButtons(float x, float y) {
+// The buttons take a touch where it lifts that went down there too.
+void RobbyBot::pressButtons(float x, float y, const ofVec2f& down) {
   const ofVec3f centre = rect.getCenter();
-  if (buttons_.hitsRotate(x, y, centre, scale) && !isAnimationPlaying("button_rotate", true)) {
+  if (buttons_.hitsRotate(x, y, centre, scale) && buttons_.hitsRotate(down.x, down.y, centre, scale) &&
+      !isAnimationPlaying("button_rotate", true)) {
     buttons_.pulse("button_rotate_scale", player);
     buttons_.touched();
     playSceneSound("button_click");
@@ -395,17 +397,24 @@ void RobbyBot::pressButtons(float x, float y) {
   // One deletion at a time: a second tap while it is under way is ignored.
   bool deleting = state == STATE_DELETING || isAnimationPlaying("button_delete_scale", false) ||
                   isAnimationPlaying("hide_button_delete_scale", false);
-  if (!deleting && buttons_.hitsDelete(x, y, centre, scale)) {
+  if (!deleting && buttons_.hitsDelete(x, y, centre, scale) && buttons_.hitsDelete(down.x, down.y, centre, scale)) {
     buttons_.pulse("button_delete_scale", player);
     buttons_.touched();
     playSceneSound("delete_robby_sound");
   }
 }
 
-bool RobbyBot::onTouch(int x, int y, int id, bool released) {
+void RobbyBot::endClicks() {
+  endClickPulses(
+      player.getAnimations(),
+      [](const Animation& record) { return record.name == "button_rotate_scale" || record.name == "button_delete_scale"; },
+      [this](const Animation& record, float value) { buttons_.step(record.name, value); });
+}
+
+bool RobbyBot::onTouch(int x, int y, int id, bool released, const ofVec2f& down) {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   if (released) {
-    if (buttons_.shown()) pressButtons(fx, fy);
+    if (buttons_.shown()) pressButtons(fx, fy, down);
     return drag_.release(id, ofVec2f(fx, fy), rect, position);
   }
   if (drag_.heldByAnother(id)) return false;

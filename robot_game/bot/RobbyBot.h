@@ -104,8 +104,15 @@ class RobbyBot {
   // went from where it took the robot to where it lifted, however the
   // events fall into frames: update() moves it by the stretch since the
   // last update (the first measured from the touch down) and the release
-  // adds the last stretch.
-  bool onTouch(int x, int y, int id, bool released);
+  // adds the last stretch. The buttons take a release only when the touch
+  // also went down where the button stands (`down`; a touch up without it
+  // is a tap made in place): a robot dragged away, or another robot dropped
+  // on them, presses nothing.
+  bool onTouch(int x, int y, int id, bool released) { return onTouch(x, y, id, released, ofVec2f(x, y)); }
+  bool onTouch(int x, int y, int id, bool released, const ofVec2f& down);
+  // Ends the buttons' click pulses under way at their size at rest, without
+  // their action (the board gave way to a menu).
+  void endClicks();
   bool hitTest(float x, float y);
   bool hasTouch(int id) const { return drag_.holds(id); }
   // Whether a touch holds the robot.
@@ -191,7 +198,7 @@ class RobbyBot {
   void playSceneSound(const std::string& name);
   void stopOwnSound();
   void centreRectOn(const ofVec2f& centre);
-  void pressButtons(float x, float y);
+  void pressButtons(float x, float y, const ofVec2f& down);
   void stepRecord(Animation& record);
   void endRecord(Animation& record) { onAnimationEnd(record); }
 

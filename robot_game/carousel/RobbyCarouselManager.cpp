@@ -118,8 +118,18 @@ bool RobbyCarouselManager::inView(int x, int y) const {
   return x >= viewRect.x && x <= viewRect.x + viewRect.width && y >= viewRect.y && y <= viewRect.y + viewRect.height;
 }
 
+int RobbyCarouselManager::tileAt(int x, int y) const {
+  int found = 0;
+  for (const auto& [id, tile] : tiles) {
+    if (tile->rect.inside(x, y)) found = id;
+  }
+  return found;
+}
+
 void RobbyCarouselManager::mousePressed(int x, int y, int) {
+  pressedTile = 0;
   if (state == 2 || !inView(x, y)) return;
+  pressedTile = tileAt(x, y);
   pressed = true;
   layoutDirty = false;
   lastPoint.set(x, y);
@@ -134,12 +144,15 @@ void RobbyCarouselManager::mouseDragged(int x, int y, int) {
 }
 
 void RobbyCarouselManager::letGo() {
+  pressedTile = 0;
   pressed = false;
   layoutDirty = true;
   dragDelta.set(0, 0);
 }
 
 void RobbyCarouselManager::mouseReleased(int x, int y, int) {
+  const int downOn = pressedTile;
+  pressedTile = 0;
   if (state == 2) return;
   if (!inView(x, y)) {
     pressed = false;
@@ -160,14 +173,14 @@ void RobbyCarouselManager::mouseReleased(int x, int y, int) {
   keepChoice = false;
   bool hit = false;
   RobbyTile* chosen = nullptr;
-  if (scene) {
+  // Only the tile pressed is chosen, where it is lifted on it too.
+  if (scene && downOn != 0 && tileAt(x, y) == downOn) {
     for (auto& [id, tile] : tiles) {
-      if (tile->rect.inside(x, y)) {
-        tile->selected = true;
-        chosenPath = tile->path;
-        chosen = tile.get();
-        hit = true;
-      }
+      if (id != downOn) continue;
+      tile->selected = true;
+      chosenPath = tile->path;
+      chosen = tile.get();
+      hit = true;
     }
   }
   if (hit) {

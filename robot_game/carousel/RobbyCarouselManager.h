@@ -16,6 +16,10 @@
 // map archive gives no tile and one log line. A map whose icon does not
 // decode still gets a tile, with no picture.
 //
+// A tile takes only a tap made on it: the press and the release on the same
+// tile (where it stands at each moment), so a stroke begun below the strip,
+// or a slow slide from one tile to the next, chooses nothing.
+//
 // States: 0 parked (tiles follow at once, nothing drawn), 3 shown (input
 // accepted, the strip clamped at both ends), 2 leaving (the strip slides out
 // and stays there; input ignored).
@@ -85,11 +89,15 @@ class RobbyCarouselManager : public carousel_core::CarouselCore<RobbyTile> {
  private:
   RobbyCarouselManager();
   bool inView(int x, int y) const;
+  // The id of the tile whose rectangle holds the point (the last such), or 0.
+  int tileAt(int x, int y) const;
   void step();
   bool tileMoving(const RobbyTile& tile) const;
   bool tileMotionInSight() const;
   std::unique_ptr<ofxFTGLFont> font;
   bool initialised = false;
+  // The tile the press held now went down on (0: none, or no press taken).
+  int pressedTile = 0;
 };
 
 }  // namespace robot_game

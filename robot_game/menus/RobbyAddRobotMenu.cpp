@@ -71,6 +71,7 @@ void RobbyAddRobotMenu::setup(ofxInteractive* gameScene) {
 
 void RobbyAddRobotMenu::open() {
   if (state != 1) return;
+  endClicks();
   start("show_background_add_robot", showBackgroundSeq, nullptr);
   state = 2;
   tapeX = targetX = startX = minTargetX - nativeWidth();
@@ -79,6 +80,7 @@ void RobbyAddRobotMenu::open() {
 
 void RobbyAddRobotMenu::close() {
   if (state != 0) return;
+  endClicks();
   start("hide_background_add_robot", hideBackgroundSeq, nullptr);
   player.stop("show_button_left_scale");
   player.stop("show_button_right_scale");
@@ -106,11 +108,12 @@ void RobbyAddRobotMenu::previousPage() {
   if (right && !shown(right)) start("show_button_right_scale", showButtonSeq, right);
 }
 
-void RobbyAddRobotMenu::pressButtons(int x, int y) {
+void RobbyAddRobotMenu::pressButtons(int x, int y, const ofVec2f& down) {
   if (!layer) return;
   std::vector<ofxInteractiveObject*> objects = layer->getObjects();
   for (ofxInteractiveObject* o : objects) {
     if (o->getType() != RESOURCE_OPACITY_BUTTON || !shown(o) || !o->hitTest(x, y)) continue;
+    if (!o->hitTest(down.x, down.y)) continue;
     engaged = true;
     const std::string pulse = o->getName() + "_scale";
     if (isRunning(pulse)) continue;
@@ -121,6 +124,7 @@ void RobbyAddRobotMenu::pressButtons(int x, int y) {
 
 void RobbyAddRobotMenu::touchDown(int x, int y, int id) {
   if (!holdTouch(x, y, id)) return;
+  pressTapeX = tapeX;
   if (state == 0) lastTouch.set(x, y);
 }
 
@@ -131,8 +135,9 @@ void RobbyAddRobotMenu::touchMoved(int x, int y, int id) {
 }
 
 void RobbyAddRobotMenu::touchUp(int x, int y, int id, bool gameMenuBusy) {
-  if (!releaseTouch(id) || gameMenuBusy || !active) return;
-  pressButtons(x, y);
+  ofVec2f down;
+  if (!releaseTouch(id, &down) || gameMenuBusy || !active) return;
+  pressButtons(x, y, down);
   if (state != 0) return;
   if (std::fabs(tapeX - targetX) > static_cast<int>(nativeWidth()) / 10) {
     if (tapeX - targetX < 0) {
@@ -144,20 +149,9 @@ void RobbyAddRobotMenu::touchUp(int x, int y, int id, bool gameMenuBusy) {
   }
   for (size_t i = 0; i < templates.size(); ++i) {
     ofxInteractiveObject* kind = templates[i];
-    const ofVec3f saved = kind->getPosition();
-    const ofVec3f savedTarget = kind->getTargetPosition();
-    const ofVec2f size = kind->getSize();
-    const ofVec3f centre = iconRects[i].getCenter();
-    // The object's position is its top-left corner: put its centre on the icon.
-    const ofRectangle savedHitRect = kind->getHitRect();
-    const ofVec3f placed(centre.x + tapeX + iconOffsets[i].x - size.x / 2, centre.y + iconOffsets[i].y - size.y / 2,
-                         saved.z);
-    kind->setPosition(placed);
-    kind->setHitRect(ofRectangle(placed.x, placed.y, size.x, size.y));
-    const bool hit = kind->hitTest(x, y);
-    kind->setPosition(saved);
-    kind->setHitRect(savedHitRect);
-    kind->setTargetPosition(savedTarget);
+    // Tapped: under the finger where it lifts, and where it went down (the
+    // tape has carried that point along since).
+    const bool hit = kindAt(i, tapeX, x, y) && kindAt(i, pressTapeX, static_cast<int>(down.x), static_cast<int>(down.y));
     // Every kind under the tap is added (icons overlap only through their
     // offsets); the first one closes the tape.
     if (hit) {
@@ -167,6 +161,25 @@ void RobbyAddRobotMenu::touchUp(int x, int y, int id, bool gameMenuBusy) {
       playSound("add_robby_sound");
     }
   }
+}
+
+bool RobbyAddRobotMenu::kindAt(size_t i, float shift, int x, int y) {
+  ofxInteractiveObject* kind = templates[i];
+  const ofVec3f saved = kind->getPosition();
+  const ofVec3f savedTarget = kind->getTargetPosition();
+  const ofVec2f size = kind->getSize();
+  const ofVec3f centre = iconRects[i].getCenter();
+  // The object's position is its top-left corner: put its centre on the icon.
+  const ofRectangle savedHitRect = kind->getHitRect();
+  const ofVec3f placed(centre.x + shift + iconOffsets[i].x - size.x / 2, centre.y + iconOffsets[i].y - size.y / 2,
+                       saved.z);
+  kind->setPosition(placed);
+  kind->setHitRect(ofRectangle(placed.x, placed.y, size.x, size.y));
+  const bool hit = kind->hitTest(x, y);
+  kind->setPosition(saved);
+  kind->setHitRect(savedHitRect);
+  kind->setTargetPosition(savedTarget);
+  return hit;
 }
 
 void RobbyAddRobotMenu::update() {

@@ -11,6 +11,10 @@
 // States: 1 closed, 2 moving, 0 open. One finger at a time. `engaged` is set
 // by any button tap until the menu has closed again; the screen keeps touch
 // downs from the in-game menu meanwhile.
+//
+// A button or a kind takes only a tap made on it: pressed and lifted on it
+// (a kind where it is drawn at each moment, as the tape follows the finger).
+// Opening and closing end the buttons' clicks under way without acting.
 
 #include <string>
 #include <vector>
@@ -37,7 +41,10 @@ class RobbyAddRobotMenu : public RobbyMenuBase {
   void close();
   void nextPage();
   void previousPage();
-  void pressButtons(int x, int y);
+  // The buttons tapped by a touch that went down at `down` (a tap made in
+  // place without it).
+  void pressButtons(int x, int y) { pressButtons(x, y, ofVec2f(x, y)); }
+  void pressButtons(int x, int y, const ofVec2f& down);
   bool isAtRest() const;
 
   int state = 1;
@@ -51,6 +58,8 @@ class RobbyAddRobotMenu : public RobbyMenuBase {
   bool engaged = false;
   bool active = false;
   ofVec2f lastTouch;
+  // The tape's shift when the touch held now went down.
+  float pressTapeX = 0;
   std::vector<ofRectangle> iconRects;
   std::vector<ofVec2f> iconOffsets;
   std::vector<std::wstring> captions;
@@ -62,6 +71,8 @@ class RobbyAddRobotMenu : public RobbyMenuBase {
 
  private:
   float nativeWidth() const;
+  // Whether kind i, drawn on the tape shifted by `shift`, lies under the point.
+  bool kindAt(size_t i, float shift, int x, int y);
   bool shown(ofxInteractiveObject* button) const;
 };
 

@@ -85,6 +85,7 @@ void RobbyGameMenu::show() {
 
 void RobbyGameMenu::hide() {
   if (!open) return;
+  endClicks();
   start("hide_background_add_robot", hideBackgroundSeq, nullptr);
   start("hide_return_text", hideGameMenuTextSeq, "return_text");
   start("hide_return_button", hideGameMenuButtonSeq, "return_button");
@@ -184,15 +185,16 @@ void RobbyGameMenu::touchDown(int x, int y, int id) { holdTouch(x, y, id); }
 void RobbyGameMenu::touchMoved(int, int, int) {}
 
 void RobbyGameMenu::touchUp(int x, int y, int id, bool addRobotTapeOpen) {
-  if (!releaseTouch(id) || addRobotTapeOpen || !gameActive) return;
-  clickButtonAt(x, y);
+  ofVec2f down;
+  if (!releaseTouch(id, &down) || addRobotTapeOpen || !gameActive) return;
+  clickButtonAt(x, y, down);
 }
 
-void RobbyGameMenu::clickButtonAt(int x, int y) {
-  // Every button under the point makes the menu busy, even one whose click
-  // pulse already runs.
-  auto started = RobbyMenuBase::clickButtonAt(x, y, [this, x, y](ofxInteractiveObject* o) {
-    if (o->hitTest(x, y)) busy = true;
+void RobbyGameMenu::clickButtonAt(int x, int y, const ofVec2f& down) {
+  // Every button tapped makes the menu busy, even one whose click pulse
+  // already runs.
+  auto started = RobbyMenuBase::clickButtonAt(x, y, down, [this, x, y, down](ofxInteractiveObject* o) {
+    if (o->hitTest(x, y) && o->hitTest(down.x, down.y)) busy = true;
     return true;
   });
   for (size_t i = 0; i < started.size(); ++i) playSound("button_click");

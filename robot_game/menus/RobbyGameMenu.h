@@ -34,7 +34,9 @@ class RobbyGameMenu : public RobbyMenuBase {
   void touchDown(int x, int y, int id);
   void touchMoved(int x, int y, int id);
   void touchUp(int x, int y, int id, bool addRobotTapeOpen);
-  void clickButtonAt(int x, int y);
+  // A tap made in place; a tap by a touch that went down at `down`.
+  void clickButtonAt(int x, int y) { clickButtonAt(x, y, ofVec2f(x, y)); }
+  void clickButtonAt(int x, int y, const ofVec2f& down);
   // Reorders slideSequences (swap element k with one below k + 1).
   void shuffleSlides();
   bool isAtRest() const { return player.getAnimations().empty(); }

@@ -83,6 +83,8 @@ void RobbyInfoMapMenu::show(bool withStart) {
 
 void RobbyInfoMapMenu::hide() {
   if (!visible) return;
+  // Start and return: the one that made it go acted; the other does not.
+  endClicks();
   start("hide_main_menu_background_opacity", hideBackgroundSeq, "background");
   start("hide_button_return_scale", hideButtonsSeq, "button_return");
   start("hide_label_return_scale", hideButtonsSeq, "label_return");
@@ -136,12 +138,14 @@ void RobbyInfoMapMenu::touchMoved(int x, int y, int id) {
 }
 
 void RobbyInfoMapMenu::touchUp(int x, int y, int id) {
-  if (!releaseTouch(id) || !active) return;
-  clickButtonAt(x, y);
+  ofVec2f down;
+  if (!releaseTouch(id, &down) || !active) return;
+  clickButtonAt(x, y, down);
 }
 
-void RobbyInfoMapMenu::clickButtonAt(int x, int y) {
-  auto started = RobbyMenuBase::clickButtonAt(x, y, [](ofxInteractiveObject* o) { return o->getScale().x > 0.5f; });
+void RobbyInfoMapMenu::clickButtonAt(int x, int y, const ofVec2f& down) {
+  auto started =
+      RobbyMenuBase::clickButtonAt(x, y, down, [](ofxInteractiveObject* o) { return o->getScale().x > 0.5f; });
   for (size_t i = 0; i < started.size(); ++i) playSound("button_click");
 }
 

@@ -39,7 +39,9 @@ class RobbyInfoMapMenu : public RobbyMenuBase {
   void touchDown(int x, int y, int id);
   void touchMoved(int x, int y, int id);
   void touchUp(int x, int y, int id);
-  void clickButtonAt(int x, int y);
+  // A tap made in place; a tap by a touch that went down at `down`.
+  void clickButtonAt(int x, int y) { clickButtonAt(x, y, ofVec2f(x, y)); }
+  void clickButtonAt(int x, int y, const ofVec2f& down);
   bool isAtRest() const;
 
   ofEvent<std::string> showCompleteEvent;

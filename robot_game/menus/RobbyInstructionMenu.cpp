@@ -54,6 +54,7 @@ void RobbyInstructionMenu::show() {
 
 void RobbyInstructionMenu::hide() {
   if (!open) return;
+  endClicks();
   start("hide_main_menu_background_opacity", hideBackgroundSeq, "background");
   start("hide_button_return_scale", hideButtonsSeq, "button_return");
   start("hide_label_return_scale", hideButtonsSeq, "label_return");
@@ -141,8 +142,9 @@ void RobbyInstructionMenu::touchMoved(int x, int y, int id) {
 }
 
 void RobbyInstructionMenu::touchUp(int x, int y, int id) {
-  if (!releaseTouch(id) || !active) return;
-  clickButtonAt(x, y);
+  ofVec2f down;
+  if (!releaseTouch(id, &down) || !active) return;
+  clickButtonAt(x, y, down);
   const int threshold = static_cast<int>(nativeWidth()) / 10;
   if (!overArrow(x, y) && std::fabs(pageOffset - pageTarget) > threshold) {
     if (pageOffset - pageTarget < 0) {
@@ -153,9 +155,10 @@ void RobbyInstructionMenu::touchUp(int x, int y, int id) {
   }
 }
 
-void RobbyInstructionMenu::clickButtonAt(int x, int y) {
+void RobbyInstructionMenu::clickButtonAt(int x, int y, const ofVec2f& down) {
   if (!player.getAnimations().empty() || closing || !open) return;
-  auto started = RobbyMenuBase::clickButtonAt(x, y, [](ofxInteractiveObject* o) { return o->getScale().x > 0.5f; });
+  auto started =
+      RobbyMenuBase::clickButtonAt(x, y, down, [](ofxInteractiveObject* o) { return o->getScale().x > 0.5f; });
   for (size_t i = 0; i < started.size(); ++i) playSound("button_click");
 }
 

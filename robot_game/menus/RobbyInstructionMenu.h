@@ -30,7 +30,9 @@ class RobbyInstructionMenu : public RobbyMenuBase {
   void touchUp(int x, int y, int id);
   void nextPage();
   void previousPage();
-  void clickButtonAt(int x, int y);
+  // A tap made in place; a tap by a touch that went down at `down`.
+  void clickButtonAt(int x, int y) { clickButtonAt(x, y, ofVec2f(x, y)); }
+  void clickButtonAt(int x, int y, const ofVec2f& down);
   bool isAtRest() const;
 
   AnimationSeq timerReturnSeq, timerStartSeq, hideLeftRightSeq, showBackgroundSeq, showEditorButtonSeq,

@@ -85,6 +85,7 @@ void RobbyMainMenu::hide() {
   start("hide_button_exit_scale", hideExitButtonSeq, "button_exit");
   start("hide_label_exit_scale", hideExitButtonSeq, "label_exit");
   shown = false;
+  endClicks();
   RobbyCarouselManager::getInstance().scrollAway();
 }
 
@@ -121,6 +122,7 @@ void RobbyMainMenu::onAnimationEnd(const Animation& record) {
       button->setTargetColor(ofColor(255, 255, 255, soundOn ? 255 : 100));
     }
   } else if (name == "button_exit_scale") {
+    endClicks();
     ofSendMessage("exit");
   } else if (name == "left_button_scale") {
     RobbyCarouselManager::getInstance().scrollPrevious();
@@ -129,6 +131,7 @@ void RobbyMainMenu::onAnimationEnd(const Animation& record) {
   } else if (name.find("timerSound") != std::string::npos) {
     playSound("button_click");
   } else if (name == "button_editor_scale") {
+    endClicks();
     editorFadeTarget = 1;
   }
 }
@@ -149,8 +152,10 @@ void RobbyMainMenu::touchMoved(int x, int y, int id) {
 }
 
 void RobbyMainMenu::touchUp(int x, int y, int id) {
-  if (!releaseTouch(id) || !active) return;
-  clickButtonAt(x, y);
+  ofVec2f down;
+  if (!releaseTouch(id, &down) || !active) return;
+  // A menu sliding out takes no tap (its screen's state follows later).
+  if (shown) clickButtonAt(x, y, down);
   RobbyCarouselManager::getInstance().mouseReleased(x, y, kCarouselButton);
 }
 
@@ -159,8 +164,8 @@ void RobbyMainMenu::letGo() {
   RobbyMenuBase::letGo();
 }
 
-void RobbyMainMenu::clickButtonAt(int x, int y) {
-  for (ofxInteractiveObject* o : RobbyMenuBase::clickButtonAt(x, y)) {
+void RobbyMainMenu::clickButtonAt(int x, int y, const ofVec2f& down) {
+  for (ofxInteractiveObject* o : RobbyMenuBase::clickButtonAt(x, y, down)) {
     if (o->getName() == "button_sound") {
       soundOn = !soundOn;
       if (scene) scene->setSoundEnabled(soundOn);

@@ -12,7 +12,9 @@
 //
 // show() slides the menu in; showCompleteEvent "mainMenuShowComplete" follows
 // when the last caption has popped in. hide() slides it out and sends the
-// carousel away.
+// carousel away; from then on its buttons take no tap, and the clicks under
+// way end without acting (so does the exit's click when the exit acts, and
+// the editor's picture, covering the menu, ends the others too).
 
 #include <string>
 
@@ -33,7 +35,9 @@ class RobbyMainMenu : public RobbyMenuBase {
   void touchUp(int x, int y, int id);
   // Also ends the carousel's drag by the held finger, choosing no tile.
   void letGo() override;
-  void clickButtonAt(int x, int y);
+  // A tap made in place; a tap by a touch that went down at `down`.
+  void clickButtonAt(int x, int y) { clickButtonAt(x, y, ofVec2f(x, y)); }
+  void clickButtonAt(int x, int y, const ofVec2f& down);
   // Nothing moves or fades: drawing again shows the same picture.
   bool isAtRest() const;
   // Whether draw() draws the layer: not once the menu has slid out

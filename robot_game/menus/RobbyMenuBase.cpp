@@ -1,5 +1,6 @@
 #include "robot_game/menus/RobbyMenuBase.h"
 
+#include "robot_game/common/ClickPulses.h"
 #include "scene/AnimationNameRules.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
@@ -43,17 +44,25 @@ bool RobbyMenuBase::holdTouch(int x, int y, int id) {
   return true;
 }
 
-bool RobbyMenuBase::releaseTouch(int id) { return touches.erase(id) != 0; }
+bool RobbyMenuBase::releaseTouch(int id, ofVec2f* down) {
+  auto held = touches.find(id);
+  if (held == touches.end()) return false;
+  if (down) *down = held->second;
+  touches.erase(held);
+  return true;
+}
+
+void RobbyMenuBase::endClicks() { endButtonPulses(player.getAnimations()); }
 
 std::vector<ofxInteractiveObject*> RobbyMenuBase::clickButtonAt(
-    int x, int y, const std::function<bool(ofxInteractiveObject*)>& accept) {
+    int x, int y, const ofVec2f& down, const std::function<bool(ofxInteractiveObject*)>& accept) {
   std::vector<ofxInteractiveObject*> started;
   if (!layer) return started;
   std::vector<ofxInteractiveObject*> objects = layer->getObjects();
   for (ofxInteractiveObject* o : objects) {
     if (o->getType() != RESOURCE_OPACITY_BUTTON || o->getColor().a <= 99) continue;
     if (accept && !accept(o)) continue;
-    if (!o->hitTest(x, y)) continue;
+    if (!o->hitTest(x, y) || !o->hitTest(down.x, down.y)) continue;
     const std::string pulse = o->getName() + "_scale";
     if (isRunning(pulse)) continue;
     start(pulse, clickButtonSeq, o);

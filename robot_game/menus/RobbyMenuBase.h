@@ -6,11 +6,16 @@
 //
 // A tap (a touch released that went down on the menu while the menu is
 // active) runs clickButtonAt: every opacity button of the menu's layer under
-// the point whose colour alpha is above 99 (and that passes the menu's own
-// condition) starts its click pulse "<name>_scale" and plays "button_click",
-// unless that pulse already runs. What a button does happens when its pulse
-// ends, in the menu's end handler. Missing objects, layers and sequences are
-// logged once by the scene and the sequence reader and are skipped.
+// the point, and under the point where that touch went down, whose colour
+// alpha is above 99 (and that passes the menu's own condition) starts its
+// click pulse "<name>_scale" and plays "button_click", unless that pulse
+// already runs: a stroke begun elsewhere presses nothing where it lifts.
+// What a button does happens when its pulse ends, in the menu's end handler.
+// A tap belongs to the screen that took it: when the menu gives way (it
+// hides, or its screen is left), endClicks ends the pulses still under way
+// at their size at rest without acting. Missing objects, layers and
+// sequences are logged once by the scene and the sequence reader and are
+// skipped.
 
 #include <functional>
 #include <map>
@@ -51,17 +56,21 @@ class RobbyMenuBase {
 
   // One finger: true when the touch was taken.
   bool holdTouch(int x, int y, int id);
-  // True when the id was the held one.
-  bool releaseTouch(int id);
+  // True when the id was the held one; `down` (when given) gets where it
+  // went down.
+  bool releaseTouch(int id, ofVec2f* down = nullptr);
   bool holds(int id) const { return touches.count(id) != 0; }
   // The held finger no longer counts (it belongs to another screen now):
   // nothing it does reaches the menu, and the next finger down is taken.
   virtual void letGo() { touches.clear(); }
 
-  // The shared tap rule; `accept` adds the menu's own condition. Returns the
-  // objects whose click pulse started.
-  std::vector<ofxInteractiveObject*> clickButtonAt(int x, int y,
+  // The shared tap rule for a touch that went down at `down`; `accept` adds
+  // the menu's own condition. Returns the objects whose click pulse started.
+  std::vector<ofxInteractiveObject*> clickButtonAt(int x, int y, const ofVec2f& down,
                                                    const std::function<bool(ofxInteractiveObject*)>& accept = {});
+  // Ends every click pulse under way ("<button>_scale" on its button) at
+  // once: the button takes the pulse's last size and nothing acts.
+  void endClicks();
 
   // Every update() of the player applies the name rules to each record, then
   // onAnimationStep; a stopped record leaves the list before onAnimationEnd.

@@ -132,6 +132,8 @@ bool Robby::finishLoading() {
 
 void Robby::updateGame() {
   const int stateBefore = state_;
+  // After each part that can change what takes touches, the change is
+  // looked at at once: the clicks it ends never act later in this update.
   if (state_ == STATE_GAME) {
     map_.update();
     fleet_.updateRobots();
@@ -139,13 +141,17 @@ void Robby::updateGame() {
     fleet_.releaseNumbers();
     queuePanel_.update();
     addRobotMenu_.update();
+    noteInputScreen();
     gameMenu_.update();
+    noteInputScreen();
     fleet_.deletePending();
     mapMarkers_.update();
   }
   pad_.update();
   mainMenu_.update();
+  noteInputScreen();
   infoMapMenu_.update();
+  noteInputScreen();
   instructionMenu_.update();
   // The update in which the last thing stops moving changes the picture too.
   const bool moving = !sceneAtRest() || controlsMoving() || (state_ == STATE_GAME && !gameAtRest());
@@ -294,7 +300,14 @@ void Robby::routeMenu(Menu& menu, bool owns, Touch phase, int x, int y, int id) 
 void Robby::route(Touch phase, int x, int y, int id) {
   if (!isReady()) return;
   requestDraw();
-  if (state_ == STATE_GAME || phase == Touch::Up) routeGame(phase, x, y, id);
+  ofVec2f down(static_cast<float>(x), static_cast<float>(y));
+  if (phase == Touch::Down) {
+    downAt_[id] = down;
+  } else if (auto held = downAt_.find(id); held != downAt_.end()) {
+    down = held->second;
+    if (phase == Touch::Up) downAt_.erase(held);
+  }
+  if (state_ == STATE_GAME || phase == Touch::Up) routeGame(phase, x, y, id, down);
   routeMenu(mainMenu_, state_ == STATE_MAIN_MENU, phase, x, y, id);
   routeMenu(infoMapMenu_, state_ == STATE_INFO, phase, x, y, id);
   routeMenu(instructionMenu_, state_ == STATE_INSTRUCTION, phase, x, y, id);
@@ -319,9 +332,29 @@ void Robby::noteInputScreen() {
   if (now == inputScreen_) return;
   inputScreen_ = now;
   letGoOfFingers();
+  endClicksAway();
+}
+
+void Robby::endClicksAway() {
+  const bool game = state_ == STATE_GAME;
+  if (state_ != STATE_MAIN_MENU) mainMenu_.endClicks();
+  if (state_ != STATE_INFO) infoMapMenu_.endClicks();
+  if (state_ != STATE_INSTRUCTION) instructionMenu_.endClicks();
+  // In the game: the board (its menu button and the tape's button on it),
+  // the open in-game menu or the open tape, as inputScreen() tells them.
+  const bool menuOpen = game && gameMenu_.open;
+  const bool tapeOut = game && !menuOpen && addRobotMenu_.state != 1;
+  const bool board = game && !menuOpen && !tapeOut;
+  if (!board) {
+    pad_.endClicks();
+    fleet_.endClicks();
+  }
+  if (!board && !menuOpen) gameMenu_.endClicks();
+  if (!board && !tapeOut) addRobotMenu_.endClicks();
 }
 
 void Robby::letGoOfFingers() {
+  downAt_.clear();
   forgetHeldPointers();
   fleet_.letGo();
   queuePanel_.letGo();
@@ -333,7 +366,7 @@ void Robby::letGoOfFingers() {
 
 // The board (robots, panel, pad) takes touches while the tape is closed and
 // the in-game menu shut; the menu and the tape keep out of each other's way.
-void Robby::routeGame(Touch phase, int x, int y, int id) {
+void Robby::routeGame(Touch phase, int x, int y, int id, const ofVec2f& down) {
   const bool inGame = state_ == STATE_GAME;
   const bool board = addRobotMenu_.state == 1 && !gameMenu_.open;
   switch (phase) {
@@ -355,8 +388,8 @@ void Robby::routeGame(Touch phase, int x, int y, int id) {
       break;
     case Touch::Up:
       if (inGame && board) {
-        pad_.press(x, y);
-        fleet_.release(x, y, id);
+        pad_.press(x, y, static_cast<int>(down.x), static_cast<int>(down.y));
+        fleet_.release(x, y, id, down);
         queuePanel_.touchUp(x, y, id);
       }
       gameMenu_.gameActive = inGame;

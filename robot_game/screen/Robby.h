@@ -19,7 +19,14 @@
 // menu) while fingers are down, they stop being the game's (the screen
 // forgets them, the robots, the panel and the menus let go of them), so
 // none of their moves and not their release act on what came; the next
-// touch acts as always.
+// touch acts as always. A tap belongs to the screen that took it too: at
+// that change every click still under way in the parts that no longer take
+// touches ends without acting (the menus', the pad's, the robots' buttons'),
+// so of two controls tapped together the one that acts first changes the
+// screen and the other never acts. And a control acts only for a tap made
+// on it: every button, tile and kind takes a release only when the touch
+// also went down on it (a robot dropped on the pad or the menu button, a
+// stroke lifted on a tile, press nothing).
 //
 // A frame is drawn only when something in it changes: a layer the state
 // shows, a menu sliding or pulsing, the carousel, and in the game the robots
@@ -27,6 +34,7 @@
 // stars, the pad's pulses; input and every change of state ask for a frame
 // too. A screen that waits for a touch draws nothing.
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -128,7 +136,9 @@ class Robby : public tesmira::SceneGameScreen {
   int inputScreen() const;
   void noteInputScreen();
   void letGoOfFingers();
-  void routeGame(Touch phase, int x, int y, int id);
+  // Ends the clicks under way in every part that does not take touches now.
+  void endClicksAway();
+  void routeGame(Touch phase, int x, int y, int id, const ofVec2f& down);
   template <class Menu>
   static void routeMenu(Menu& menu, bool owns, Touch phase, int x, int y, int id);
 
@@ -149,6 +159,8 @@ class Robby : public tesmira::SceneGameScreen {
   bool fromMainMenu_ = false;
   bool movedBefore_ = false;  // something moved in the update before
   int inputScreen_ = -1;      // inputScreen() at the last look
+  // Where each touch down now went down (native pixels).
+  std::map<int, ofVec2f> downAt_;
   RobbyMap map_;
   RobbyMapMarkers mapMarkers_;
   RobbyBotQueueCommandMenu queuePanel_;

@@ -245,8 +245,12 @@ void RobbyFleet::drag(int x, int y, int id) {
   }
 }
 
-void RobbyFleet::release(int x, int y, int id) {
-  for (size_t i = robots_.size(); i-- > 0;) robots_[i]->onTouch(x, y, id, true);
+void RobbyFleet::release(int x, int y, int id, const ofVec2f& down) {
+  for (size_t i = robots_.size(); i-- > 0;) robots_[i]->onTouch(x, y, id, true, down);
+}
+
+void RobbyFleet::endClicks() {
+  for (auto& robot : robots_) robot->endClicks();
 }
 
 void RobbyFleet::letGo() {

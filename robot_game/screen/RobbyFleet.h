@@ -67,7 +67,10 @@ class RobbyFleet {
   // is raised, followed by the panel and selected when it is numbered.
   void press(int x, int y, int id);
   void drag(int x, int y, int id);
-  void release(int x, int y, int id);
+  // The robots' buttons take the release only where it went down (`down`).
+  void release(int x, int y, int id, const ofVec2f& down);
+  // Ends the robots' button clicks under way (RobbyBot::endClicks).
+  void endClicks();
   // Every robot is let go by the touches that hold it (RobbyBot::letGo).
   void letGo();
 

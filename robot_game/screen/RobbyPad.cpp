@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "robot_game/common/ClickPulses.h"
 #include "robot_game/common/RobotSequences.h"
 #include "robot_game/panel/RobbyBotQueueCommandMenu.h"
 #include "robot_game/screen/RobbyFleet.h"
@@ -44,12 +45,12 @@ void RobbyPad::playSound(const std::string& name) {
   if (ofxInteractiveObject* sound = scene_ ? scene_->getObject("sounds", name) : nullptr) sound->play();
 }
 
-void RobbyPad::press(int x, int y) {
+void RobbyPad::press(int x, int y, int downX, int downY) {
   ofxInteractiveLayer* controller = scene_ ? scene_->getLayer("controller") : nullptr;
   if (!controller) return;
   std::vector<ofxInteractiveObject*> objects = controller->getObjects();
   for (ofxInteractiveObject* o : objects) {
-    if (o->getType() != RESOURCE_OPACITY_BUTTON || !o->hitTest(x, y)) continue;
+    if (o->getType() != RESOURCE_OPACITY_BUTTON || !o->hitTest(x, y) || !o->hitTest(downX, downY)) continue;
     const std::string name = o->getName();
     player_.add(name + "_scale", clickSeq_, o);
     if (name == "button_play") {
@@ -66,6 +67,8 @@ void RobbyPad::press(int x, int y) {
 }
 
 void RobbyPad::update() { player_.update(); }
+
+void RobbyPad::endClicks() { endButtonPulses(player_.getAnimations()); }
 
 void RobbyPad::stepRecord(Animation& record) { scene::applyNameRules(record, record.seq.getValue()); }
 

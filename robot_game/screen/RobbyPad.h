@@ -30,8 +30,15 @@ class RobbyPad {
   RobbyPad(RobbyFleet& fleet, RobbyBotQueueCommandMenu& panel);
 
   void setup(ofxInteractive* scene);
-  // A tap at a native point: every pad button under it pulses.
-  void press(int x, int y);
+  // A tap at a native point: every pad button under it pulses (a tap made in
+  // place); one by a touch that went down at (downX, downY): every button
+  // under both points, so a robot or a stroke dropped on the pad presses
+  // nothing.
+  void press(int x, int y) { press(x, y, x, y); }
+  void press(int x, int y, int downX, int downY);
+  // Ends the buttons' pulses under way at their size at rest, without their
+  // action (the board gave way to a menu or the tape).
+  void endClicks();
   // Advances the pulses and lamps; the buttons whose pulse ended act.
   void update();
   // Pulses and lamp flashes running (a button still to act among them).

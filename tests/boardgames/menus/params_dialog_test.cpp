@@ -266,7 +266,10 @@ TEST_F(Dialog, AnswersAreRaisedAfterClosingWithTheirKind) {
   }
 }
 
-TEST_F(Dialog, TheLaterAnswerWinsAndOpenIsIgnoredUnlessHidden) {
+// Both answers tapped before either pulse ends: the first to end answers and
+// closes the box; the other's pulse ends at once, at its size at rest, and
+// answers nothing.
+TEST_F(Dialog, TheFirstAnswerActsAndOpenIsIgnoredUnlessHidden) {
   menu_test::Words words(dialog.actionEvent);
   dialog.open(boardgames::DIALOG_EXIT, L"?", "");
   ASSERT_TRUE(until([&] { return dialog.getState() == MENU_SHOWN; }));
@@ -275,8 +278,12 @@ TEST_F(Dialog, TheLaterAnswerWinsAndOpenIsIgnoredUnlessHidden) {
   tap("yes");
   frame();
   tap("no");
+  ASSERT_TRUE(dialog.isAnimating("no_click"));
+  ASSERT_TRUE(until([&] { return dialog.getState() == boardgames::MENU_HIDING; }));
+  EXPECT_FALSE(dialog.isAnimating("no_click"));
+  EXPECT_FLOAT_EQ(object("dialog_window", "no")->getScale().x, 1.0f);
   ASSERT_TRUE(until([&] { return dialog.getState() == MENU_HIDDEN; }));
-  EXPECT_EQ(words.heard, std::vector<std::string>{"no_exit_dialog_window"});
+  EXPECT_EQ(words.heard, std::vector<std::string>{"yes_exit_dialog_window"});
 }
 
 TEST_F(Dialog, CaptionIsCentredInItsBox) {

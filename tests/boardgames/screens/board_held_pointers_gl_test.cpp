@@ -175,6 +175,26 @@ TEST_P(HeldPointers, APressHeldWhileTheScreenGivesWayActsOnlyWhenMadeAgain) {
   EXPECT_TRUE(place.acted(session())) << "the next tap did not act";
 }
 
+// A release carries where its pointer went down through the screen: a press
+// on the board (the board's pick takes it), slid onto the game menu's button
+// and lifted there, opens nothing; a tap on the button does.
+TEST_F(HeldPointers, AStrokeFromTheBoardLiftedOnTheMenuButtonOpensNothing) {
+  ASSERT_NO_FATAL_FAILURE(toGame());
+  const ofVec2f board(960, 600);
+  press(board);
+  frame();
+  for (int i = 1; i <= 10; ++i) {
+    const ofVec2f p = board + (kGameMenuButton - board) * (i / 10.0f);
+    screen->mouseDragged(static_cast<int>(p.x), static_cast<int>(p.y), 0);
+    frame();
+  }
+  release(kGameMenuButton);
+  frames(90);
+  EXPECT_EQ(session().gameMenuRight().getState(), MENU_HIDDEN);
+  tap(kGameMenuButton);
+  EXPECT_TRUE(until([&] { return session().gameMenuRight().getState() != MENU_HIDDEN; }));
+}
+
 lessons::LearnMenu& lessonsOf(BoardGameSession& s) { return *s.chessLearnMenu(); }
 
 const Place kPlaces[] = {
