@@ -13,10 +13,10 @@
 // counts as a point held on the piano, and so does each press in its own
 // moment: a tap that goes down and up between two frames sounds once too.
 // Releases do nothing by themselves, a key lets go in the first frame
-// without a point on it. A finger or the
-// mouse still down when the intro ends was pressed on the intro: it is let
-// go of and plays nothing until it is pressed again. The game has no exit
-// of its own: it sends "show_pause" and the application closes it.
+// without a point on it. A finger or the mouse still down when the intro
+// ends was pressed on the intro: it is let go of and plays nothing until it
+// is pressed again. The game has no exit of its own: it sends "show_pause"
+// and the application closes it.
 //
 // At-rest line: "LivePiano: play at rest" once the intro is over and
 // nothing sings or moves.
