@@ -172,13 +172,22 @@ void GuessSoundCore::onPanelAnimationEnd(Animation& animation) {
 
 // ---- input ---------------------------------------------------------------------
 
+bool GuessSoundCore::panelTakesInput() const {
+  return stage_ == GuessSoundStage::Panel && !options_.player.isPlaying("btn_close_clicked_scale");
+}
+
+bool GuessSoundCore::repeatTakesInput() const {
+  return stage_ == GuessSoundStage::Playing && !options_.isActive() && repeatVisible();
+}
+
 void GuessSoundCore::press(int x, int y, bool touch, int id) {
-  options_.mousePressed(x, y);
+  if (panelTakesInput()) options_.mousePressed(x, y);
   // A finger counts from the moment it went down: one already rubbing when
   // the picture's sound ends chases the particles as soon as the button shows.
   if (touch) fingers_[id] = ofVec2f(static_cast<float>(x), static_cast<float>(y));
   if (!repeatVisible()) return;
-  if (repeatButton_->hitTestInLayer(options_.getButtonsLayer(), static_cast<float>(x), static_cast<float>(y))) {
+  if (repeatTakesInput() &&
+      repeatButton_->hitTestInLayer(options_.getButtonsLayer(), static_cast<float>(x), static_cast<float>(y))) {
     ofxInteractiveObject* own = pictureSound();
     if (own != nullptr && own->isFinished()) {
       own->play();
@@ -211,13 +220,13 @@ void GuessSoundCore::forgetPointers() {
 }
 
 void GuessSoundCore::move(int x, int y) {
-  options_.mouseMoved(x, y);
-  if (repeatButton_ == nullptr) return;
+  if (panelTakesInput()) options_.mouseMoved(x, y);
+  if (!repeatTakesInput()) return;
   const float scale = repeatButton_->getTargetScale().x;
   if (scale != 1.0f && scale != 1.2f) return;
   const float s =
       repeatButton_->hitTestInLayer(options_.getButtonsLayer(), static_cast<float>(x), static_cast<float>(y)) ? 1.2f
-                                                                                                             : 1.0f;
+                                                                                                              : 1.0f;
   repeatButton_->setTargetScale(s, s, s);
 }
 

@@ -32,6 +32,12 @@
 // the screen lets go of every pointer down when a category's turns begin
 // and when the panel is back (forgetPointers).
 //
+// A tap acts on the screen that took it: once the panel's close button or
+// a category button was pressed, no other button of the panel takes a press
+// (the panel locks itself after a category; after the close the game
+// passes it nothing more), so of two tapped together the first acts and the
+// other neither clicks nor acts. The repeat button acts only in a turn.
+//
 // Output lines: "GuessSound: category <name>", "GuessSound: picture
 // <name>" (its sound plays), "GuessSound: revealed <name>", "GuessSound:
 // category done".
@@ -136,6 +142,13 @@ class GuessSoundCore {
 
  private:
   void apply(GuessSoundEvent event) { stage_ = nextGuessSoundStage(stage_, event); }
+  // The panel takes presses and hovering only while it stands on its own:
+  // not once its close button was clicked (the click's end closes the game),
+  // nor while a category runs or fades in or out.
+  bool panelTakesInput() const;
+  // The repeat button takes presses and hovering only in a turn, where it
+  // shows: on the panel it lies hidden, whatever its scale.
+  bool repeatTakesInput() const;
   ofxInteractiveObject* sound(const std::string& name) const;
   ofxInteractiveObject* pictureSound() const;
   ofxInteractiveObject* answerSound() const;

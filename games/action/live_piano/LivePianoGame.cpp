@@ -30,6 +30,11 @@ void LivePianoGame::whilePointersHeld(const std::vector<tesmira::ScreenPointer>&
   for (const tesmira::ScreenPointer& p : held) core_.pressAt(p.x(), p.y());
 }
 
+// A press counts at once: a finger or a mouse click lifted before the next
+// frame is not held in any frame. One held on counts again in the frames
+// that follow, as held, not as a new press.
+void LivePianoGame::onPress(const tesmira::ScreenPointer& pointer) { core_.pressAt(pointer.x(), pointer.y()); }
+
 bool LivePianoGame::gameMoving() const {
   return core_.state() == PianoState::Zoom || core_.state() == PianoState::Waiting;
 }

@@ -10,11 +10,13 @@
 // A thin screen on the shared game screen: "LivePianoGame\load.xml" shows
 // while "LivePianoGame\game.xml" loads. Each frame every finger and the
 // pressed mouse (mapped into the native frame on both axes, truncated)
-// counts as a point held on the piano; releases do nothing by themselves,
-// a key lets go in the first frame without a point on it. A finger or the
-// mouse still down when the intro ends was pressed on the intro: it is let
-// go of and plays nothing until it is pressed again. The game has no exit
-// of its own: it sends "show_pause" and the application closes it.
+// counts as a point held on the piano, and so does each press in its own
+// moment: a tap that goes down and up between two frames sounds once too.
+// Releases do nothing by themselves, a key lets go in the first frame
+// without a point on it. A finger or the mouse still down when the intro
+// ends was pressed on the intro: it is let go of and plays nothing until it
+// is pressed again. The game has no exit of its own: it sends "show_pause"
+// and the application closes it.
 //
 // At-rest line: "LivePiano: play at rest" once the intro is over and
 // nothing sings or moves.
@@ -43,6 +45,7 @@ class LivePianoGame : public tesmira::SceneGameScreen {
   bool controlsMoving() const override;
   std::string restingState() const override;
   void whilePointersHeld(const std::vector<tesmira::ScreenPointer>& held) override;
+  void onPress(const tesmira::ScreenPointer& pointer) override;
 
   LivePianoCore core_;
 };

@@ -197,8 +197,10 @@ void SeasonsGame::onRelease(const tesmira::ScreenPointer& pointer) {
   if (!pointer.isTouch() && core_->season == Season::Spring) {
     spring()->mouseReleased(pointer.x(), pointer.y(), pointer.id);
   }
+  // The exit acts for a tap made on it: pressed there and lifted there.
   SeasonsMenu& menu = core_->menu;
-  if (core_->state == SeasonsState::Menu && !exiting_ && menu.exitAt(pointer.position.x, pointer.position.y)) {
+  if (core_->state == SeasonsState::Menu && !exiting_ && menu.exitAt(pointer.position.x, pointer.position.y) &&
+      menu.exitAt(pointer.pressedAt.x, pointer.pressedAt.y)) {
     menu.playClick();
     exitTimer_.play();
     exiting_ = true;
@@ -210,7 +212,9 @@ void SeasonsGame::pressAt(float x, float y, float radius) {
   SeasonFlow* f = flow();
   if (core_->state == SeasonsState::Collect && f != nullptr) f->pick(x, y, radius);
   if (core_->state == SeasonsState::Menu) {
-    chooseSeason(core_->menu.seasonAt(x, y));
+    // Once the exit has acted the menu only waits for its timer: a season
+    // chosen now would be ended by the "exit" that follows.
+    if (!exiting_) chooseSeason(core_->menu.seasonAt(x, y));
     return;
   }
   if (f != nullptr) f->touch(x, y);

@@ -26,10 +26,13 @@
 // (pressAt, with the finger's reach); every finger and the pressed mouse act
 // every frame (pointerAt: menu hover, leaves, snow, the spring trail; the
 // autumn leaves flee from each finger's outline). The menu's exit button
-// acts on release, of a finger or the mouse. A pointer belongs to the screen
-// it pressed: the one that chose a season, and every one still down when
-// the menu comes back, is let go of (none of its moves or its release acts
-// on the season or the menu); the next press acts as always.
+// acts on release, of a finger or the mouse, for a tap made on it (pressed
+// and lifted there); from then on, while its timer runs, the season buttons
+// take no press. A season button acts on its press. Of two buttons tapped
+// together only the first to act does. A pointer belongs to the screen it
+// pressed: the one that chose a season, and every one still down when the
+// menu comes back, is let go of (none of its moves or its release acts on
+// the season or the menu); the next press acts as always.
 //
 // Messages: "show_pause" when a season starts, "hide_pause" when the menu
 // comes back, "exit" when the menu's exit button's timer ends. "exit"

@@ -95,10 +95,11 @@ TEST_F(PianoTest, ASongShowsTheFramesUpAndDownOneStepAfterEachSixtyMilliseconds)
   ASSERT_TRUE(toPlay());
   ofxInteractiveLayer* piano = game->gameScene()->getLayer("piano");
   EXPECT_EQ(shownFrame(this, piano), 1);
+  const uint64_t pressed = ofGetElapsedTimeMillis();  // the song starts with the press
   hold({{1, key("mi")}});
   ASSERT_TRUE(play().singer().singing());
   std::vector<int> frames{shownFrame(this, piano)};
-  std::vector<uint64_t> changed{ofGetElapsedTimeMillis()};  // the song's start
+  std::vector<uint64_t> changed{pressed};
   hold({});
   ASSERT_TRUE(until([&] {
     const int f = shownFrame(this, piano);
