@@ -48,10 +48,23 @@ class HeldPointers : public RobbyScreenFixture {
     for (int i = 1; i <= steps; ++i) move(id, from + (to - from) * (static_cast<float>(i) / steps));
   }
   ofVec2f centreOf(const std::string& layer, const std::string& name) { return centre(object(layer, name)); }
-  // Where the robot is taken: off its centre, clear of its own buttons.
-  static ofVec2f grip(RobbyBot& robot) {
-    const ofVec3f c = robot.getRect().getCenter();
-    return ofVec2f(c.x - robot.getRect().width * 0.3f, c.y - robot.getRect().height * 0.3f);
+  // Where the robot is taken: off its centre, clear of its own buttons, at
+  // a corner no other robot covers (a robot added from the tape lands at a
+  // random place, over this one as well).
+  ofVec2f grip(RobbyBot& robot) {
+    const ofRectangle r = robot.getRect();
+    const ofVec3f c = r.getCenter();
+    const ofVec2f corners[] = {{-0.3f, -0.3f}, {0.3f, -0.3f}, {-0.3f, 0.3f}, {0.3f, 0.3f}};
+    for (const ofVec2f& corner : corners) {
+      const ofVec2f at(c.x + r.width * corner.x, c.y + r.height * corner.y);
+      bool covered = false;
+      for (const auto& other : robby->robots()) {
+        covered = covered || (other.get() != &robot && other->getRect().inside(at.x, at.y));
+      }
+      if (!covered) return at;
+    }
+    ADD_FAILURE() << "every corner of the robot lies under another robot";
+    return ofVec2f(c.x + r.width * corners[0].x, c.y + r.height * corners[0].y);
   }
   // The map's robot, standing still where it appeared, the board at rest.
   RobbyBot& readyRobot() {
