@@ -16,6 +16,7 @@
 #include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
+#include "scene/ofxInteractiveObject.h"
 
 namespace action::seasons {
 
