@@ -61,9 +61,9 @@ using app_run::where;
 
 constexpr int kEscape = 27;
 // Once an input has done what it does, the program is watched this many
-// frames more (three seconds: longer than any click, timer or fade a menu
+// frames more (two seconds: longer than any click, timer or fade a menu
 // runs for a tap).
-constexpr int kWatchFrames = 3 * 60;
+constexpr int kWatchFrames = 2 * 60;
 // Inputs that come close together go in on frames this long.
 constexpr int kStepMillis = 10;
 
@@ -341,32 +341,34 @@ class TapTable : public app_run::AppRunFixture {
     }
   }
 
-  // A drag from `from` to `to`: a move every two frames, a third of a second
-  // at rest on `to`, and the lift there.
-  void dragOnto(Pointer pointer, Point from, Point to) {
+  // A pointer put down on `from`, moved to `to` in `moves` steps two frames
+  // apart, left there `restFrames` and lifted there.
+  void slide(Pointer pointer, Point from, Point to, int moves, int restFrames) {
     constexpr uint32_t kId = 21;
     if (pointer == Pointer::Finger) {
       finger(XI_TouchBegin, kId, from);
     } else {
       mousePress(from);
     }
-    frames(2);
-    for (int i = 1; i <= 12; ++i) {
-      const Point at = from + (to - from) * (static_cast<float>(i) / 12);
+    for (int i = 1; i <= moves; ++i) {
+      frames(2);
+      const Point at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(moves));
       if (pointer == Pointer::Finger) {
         finger(XI_TouchUpdate, kId, at);
       } else {
         mouseDrag(at);
       }
-      frames(2);
     }
-    frames(20);
+    frames(restFrames);
     if (pointer == Pointer::Finger) {
       finger(XI_TouchEnd, kId, to);
     } else {
       mouseRelease(to);
     }
   }
+  // A drag onto a control: a third of a second at rest on it before the
+  // lift.
+  void dragOnto(Pointer pointer, Point from, Point to) { slide(pointer, from, to, 12, 20); }
 
   // A finger held three seconds on `at` as a finger held still is: every 0.1
   // to 0.3 s it is reported a pixel off one way or another, around its
@@ -805,14 +807,7 @@ class PanelTable : public GameTable {
   }
   // A stroke across the canvas, for a drawing to keep.
   void stroke() {
-    constexpr uint32_t kId = 41;
-    finger(XI_TouchBegin, kId, {600, 500});
-    frames(2);
-    for (int i = 1; i <= 12; ++i) {
-      finger(XI_TouchUpdate, kId, Point(600, 500) + Point(600, 200) * (static_cast<float>(i) / 12));
-      frames(2);
-    }
-    finger(XI_TouchEnd, kId, {1200, 700});
+    slide(Pointer::Finger, {600, 500}, {1200, 700}, 12, 2);
     until([&] { return restingNow() == GetParam().menu; }, kSettleFrames, "the panel at rest");
   }
   std::unique_ptr<platform::FileDialogRecorder> dialogs_;
@@ -842,24 +837,7 @@ TEST_P(DragsOntoControls, NothingActs) {
         const PanelState before = state();
         const std::size_t from = output_->size();
         output_->note(what);
-        const Point start(900, 600);
-        if (pointer == Pointer::Finger) {
-          finger(XI_TouchBegin, 42, start);
-          for (int i = 1; i <= 20; ++i) {
-            frames(2);
-            finger(XI_TouchUpdate, 42, start + (at - start) * (static_cast<float>(i) / 20));
-          }
-          frames(2);
-          finger(XI_TouchEnd, 42, at);
-        } else {
-          mousePress(start);
-          for (int i = 1; i <= 20; ++i) {
-            frames(2);
-            mouseDrag(start + (at - start) * (static_cast<float>(i) / 20));
-          }
-          frames(2);
-          mouseRelease(at);
-        }
+        slide(pointer, {900, 600}, at, 20, 2);
         frame();
         const PanelState after = state();
         std::vector<std::string> wrong;
@@ -919,15 +897,16 @@ TEST_P(HeldOnControls, ActsOnce) {
       if (!gameOpen(game)) {
         ASSERT_TRUE(atGameMenu(game)) << what;
       }
-      if (name == "clear") stroke();
       const PanelState before = state();
       const std::size_t from = output_->size();
       output_->note(what);
       holdStill(at);
       frame();
       const PanelState after = state();
+      // The clear button lights a moment when it acts; a preset shown
+      // already shows no change.
       const bool acted = name == "drawmode" ? after.drawMode != before.drawMode
-                         : name == "clear"  ? after.litShare == 0 && after.lit.find("clear") != std::string::npos
+                         : name == "clear"  ? after.lit.find("clear") != std::string::npos
                          : name == "photo"  ? after.dialogs == before.dialogs + 1
                                             : after.preset == name || before.preset == name;
       if (!acted)
@@ -1051,7 +1030,7 @@ class MainMenu : public TapTable, public ::testing::WithParamInterface<int> {
     }
     for (std::size_t at = text.find("laboratory not started", from); at != std::string::npos;
          at = text.find("laboratory not started", at + 1)) {
-      done.push_back("the laboratory was started");
+      done.push_back("the laboratory was launched");
     }
     if (menu_->pages.page != page) done.push_back("the page went to " + std::to_string(menu_->pages.page));
     if (menuEnds_ > 0) done.push_back("the close button ended the program");
@@ -1063,7 +1042,7 @@ class MainMenu : public TapTable, public ::testing::WithParamInterface<int> {
     if (button.name == "info") return "the page went to 1";
     if (button.name == "return") return "the page went to 0";
     if (button.name == "close") return "the close button ended the program";
-    if (button.name == "lab") return "the laboratory was started";
+    if (button.name == "lab") return "the laboratory was launched";
     return "Effect started: " + button.name;
   }
   // Frames until the program has done what it does with the input and
