@@ -12,11 +12,14 @@
 #include <string>
 
 #include "tests/effects/PaintEffectFixture.h"
+#include "tests/support/ChildTaps.h"
 #include "tests/support/HeldPointer.h"
 
 using effects::PaintEffect;
+using test_support::ChildTaps;
 using test_support::HeldPointer;
 using test_support::PointerKind;
+using test_support::TwoTaps;
 
 namespace {
 
@@ -135,17 +138,8 @@ TEST_F(PaintTwoFingers, TwoButtonsTappedTogetherStepOnce) {
     ofxInteractiveObject* first = nextFirst ? effect->getNextButton() : effect->getPrevButton();
     ofxInteractiveObject* second = nextFirst ? effect->getPrevButton() : effect->getNextButton();
     const unsigned shown = effect->getCurrent();
-    const ofVec2f a = centre(first), b = centre(second);
-    tracker.touchDown(11, a.x, a.y);
-    frame(*effect);
-    frame(*effect);  // 33 ms
-    tracker.touchDown(12, b.x, b.y);
-    for (int i = 0; i < 3; ++i) frame(*effect);  // 83 ms
-    tracker.touchUp(11, a.x, a.y);
-    frame(*effect);
-    frame(*effect);
-    tracker.touchUp(12, b.x, b.y);
-    frame(*effect);
+    ChildTaps{tracker, [&]() -> InteractiveEffect& { return *effect; }, [&] { frame(*effect); }, 60}.together(
+        TwoTaps::FingersTogether, centre(first), centre(second));
     EXPECT_EQ(effect->getCurrent(), (shown + (nextFirst ? 1u : 2u)) % 3u);
     EXPECT_EQ(effect->getPressedButton(), first);
     for (int i = 0; i < 200; ++i) frame(*effect);

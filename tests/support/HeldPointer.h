@@ -8,6 +8,9 @@
 //   HeldPointer held{PointerKind::Finger, tracker, [&]() -> InteractiveEffect& { return *game; }};
 //   held.press(at); frame(); ... held.move(to); frame(); held.lift(to); frame();
 //
+// A second finger at once is a second HeldPointer with its own id (the
+// mouse has one pointer: the same calls go to it).
+//
 // Or, mixed into a fixture that gives `tracker`, `game` (a pointer to the
 // screen) and `frame()`, with a frame run after each event:
 //
@@ -42,25 +45,27 @@ struct HeldPointer {
   Kind kind;
   blobTracker& tracker;
   std::function<InteractiveEffect&()> screen;
+  // The finger's touch id (a test with several fingers gives each its own).
+  int fingerId = kFingerId;
 
   const char* name() const { return kind == Kind::Finger ? "a finger" : "the mouse"; }
   void press(ofVec2f at) {
     if (kind == Kind::Finger) {
-      tracker.touchDown(kFingerId, at.x, at.y);
+      tracker.touchDown(fingerId, at.x, at.y);
     } else {
       screen().mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 0);
     }
   }
   void move(ofVec2f to) {
     if (kind == Kind::Finger) {
-      tracker.touchMoved(kFingerId, to.x, to.y);
+      tracker.touchMoved(fingerId, to.x, to.y);
     } else {
       screen().mouseDragged(static_cast<int>(to.x), static_cast<int>(to.y), 0);
     }
   }
   void lift(ofVec2f at) {
     if (kind == Kind::Finger) {
-      tracker.touchUp(kFingerId, at.x, at.y);
+      tracker.touchUp(fingerId, at.x, at.y);
     } else {
       screen().mouseReleased(static_cast<int>(at.x), static_cast<int>(at.y), 0);
     }

@@ -111,24 +111,24 @@ INSTANTIATE_TEST_SUITE_P(Pointers, BalloonsPointerTest, ::testing::Values(Pointe
 // With the mouse alone (a touch would stop its releases from tapping): a
 // stroke from beside the pump onto it pumps nothing; a click on it pumps.
 TEST_F(BalloonsGameTest, AMouseStrokeOntoAPumpPumpsNothing) {
+  test_support::HeldPointer mouse{PointerKind::Mouse, tracker, [&]() -> InteractiveEffect& { return *game; }};
   const auto click = [&](ofVec2f at) {
-    game->mousePressed(static_cast<int>(at.x), static_cast<int>(at.y), 0);
+    mouse.press(at);
     frame();
-    game->mouseReleased(static_cast<int>(at.x), static_cast<int>(at.y), 0);
+    mouse.lift(at);
     frame();
   };
   click(centre(object("menu", "play")));
   ASSERT_TRUE(until([&] { return game->reportedRest() == "race"; }));
   const ofVec2f pumpAt = pumpPoint(0);
   const ofVec2f beside = pumpAt + ofVec2f(0, -400);
-  game->mousePressed(static_cast<int>(beside.x), static_cast<int>(beside.y), 0);
+  mouse.press(beside);
   frame();
   for (int i = 1; i <= 10; ++i) {
-    const ofVec2f p = beside + (pumpAt - beside) * (static_cast<float>(i) / 10);
-    game->mouseDragged(static_cast<int>(p.x), static_cast<int>(p.y), 0);
+    mouse.move(beside + (pumpAt - beside) * (static_cast<float>(i) / 10));
     frame();
   }
-  game->mouseReleased(static_cast<int>(pumpAt.x), static_cast<int>(pumpAt.y), 0);
+  mouse.lift(pumpAt);
   frame();
   EXPECT_EQ(game->race().pumps()[0].count(), 0) << "the stroke's lift pumped";
   click(pumpAt);

@@ -9,7 +9,7 @@
 
 #include "tests/games/action/frogs/FrogsFixture.h"
 #include "tests/support/GameScreenFixture.h"
-#include "tests/support/TapTogether.h"
+#include "tests/support/ChildTaps.h"
 
 using namespace action::frogs;
 using test_support::PointerKind;
@@ -29,9 +29,8 @@ class FrogsMenuTapsTest : public test_support::GameScreenFixture<FrogsGame>,
 
   // The second button pressed two frames (33 ms) after the first.
   void tapTogether(const char* first, const char* second) {
-    test_support::TapTogether{GetParam().input, tracker, [&]() -> InteractiveEffect& { return *game; },
-                              [&] { frame(); }}
-        .tap(centre(object("menu", first)), centre(object("menu", second)));
+    test_support::ChildTaps{tracker, [&]() -> InteractiveEffect& { return *game; }, [&] { frame(); }, rate}.together(
+        GetParam().input, centre(object("menu", first)), centre(object("menu", second)));
   }
   // A child drags the zone's frog leaf by leaf to the finish.
   void finish(FrogsZone& zone) {

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "tests/games/action/goodies/GoodiesFixture.h"
-#include "tests/support/TapTogether.h"
+#include "tests/support/ChildTaps.h"
 
 using namespace action::goodies;
 using goodies_test::GameFixture;
@@ -22,9 +22,8 @@ class GoodiesMenuTapsTest : public GameFixture, public ::testing::WithParamInter
  protected:
   // The second button pressed two frames (33 ms) after the first.
   void tapTogether(const char* first, const char* second) {
-    test_support::TapTogether{GetParam().input, tracker, [&]() -> InteractiveEffect& { return *game; },
-                              [&] { frame(); }}
-        .tap(centre(object("menu", first)), centre(object("menu", second)));
+    test_support::ChildTaps{tracker, [&]() -> InteractiveEffect& { return *game; }, [&] { frame(); }, rate}.together(
+        GetParam().input, centre(object("menu", first)), centre(object("menu", second)));
   }
 };
 

@@ -14,6 +14,7 @@
 
 using namespace action::guess_sound;
 using guess_sound_test::GuessSoundTest;
+using test_support::HeldPointer;
 using test_support::PointerKind;
 
 namespace {
@@ -24,19 +25,9 @@ constexpr int kApartFrames = 3;  // about 30 ms
 class GuessSoundPanelTapsTest : public GuessSoundTest, public ::testing::WithParamInterface<PointerKind> {
  protected:
   bool finger() const { return GetParam() == PointerKind::Finger; }
-  void down(int n, ofVec2f p) {
-    if (finger()) {
-      tracker.touchDown(kFirstFinger + n, p.x, p.y);
-    } else {
-      game->mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    }
-  }
-  void up(int n, ofVec2f p) {
-    if (finger()) {
-      tracker.touchUp(kFirstFinger + n, p.x, p.y);
-    } else {
-      game->mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    }
+  // Pointer `n`: a finger of its own, or the mouse.
+  HeldPointer pointer(int n) {
+    return HeldPointer{GetParam(), tracker, [this]() -> InteractiveEffect& { return *game; }, kFirstFinger + n};
   }
   // Frames while watching whether a category button was clicked.
   void watch(int n) {
@@ -46,21 +37,21 @@ class GuessSoundPanelTapsTest : public GuessSoundTest, public ::testing::WithPar
     }
   }
   void twoTaps(ofVec2f first, ofVec2f second, bool overlapping) {
-    down(0, first);
+    pointer(0).press(first);
     if (overlapping) {
       watch(kApartFrames);
-      down(1, second);
+      pointer(1).press(second);
       watch(kTapFrames - kApartFrames);
-      up(0, first);
+      pointer(0).lift(first);
       watch(kApartFrames);
-      up(1, second);
+      pointer(1).lift(second);
     } else {
       watch(kTapFrames);
-      up(0, first);
+      pointer(0).lift(first);
       watch(kApartFrames);
-      down(1, second);
+      pointer(1).press(second);
       watch(kTapFrames);
-      up(1, second);
+      pointer(1).lift(second);
     }
     watch(1);
   }
@@ -112,11 +103,11 @@ TEST_P(GuessSoundPanelTapsTest, TheRepeatButtonHiddenOnThePanelNeitherPlaysNorSw
   ASSERT_TRUE(untilRest("panel"));
   ASSERT_EQ(repeat->getColor().a, 0) << "the panel hides the repeat button";
   const ofVec2f at = centre(repeat);
-  down(0, at);
+  pointer(0).press(at);
   frame();
   EXPECT_FALSE(scene::soundPlaying(sound(picture))) << "a tap on the panel played the last picture's sound";
   EXPECT_FALSE(core().player().isPlaying("hideRepeatSoundButton"));
-  up(0, at);
+  pointer(0).lift(at);
   frame();
   game->mouseMoved(static_cast<int>(at.x), static_cast<int>(at.y));
   frame();

@@ -11,31 +11,19 @@
 
 using namespace action::live_piano;
 using piano_test::PianoTest;
+using test_support::HeldPointer;
 using test_support::PointerKind;
 
 namespace {
 
 class PianoQuickTapsTest : public PianoTest, public ::testing::WithParamInterface<PointerKind> {
  protected:
-  void down(ofVec2f p) {
-    if (GetParam() == PointerKind::Finger) {
-      tracker.touchDown(kFinger, p.x, p.y);
-    } else {
-      game->mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    }
-  }
-  void up(ofVec2f p) {
-    if (GetParam() == PointerKind::Finger) {
-      tracker.touchUp(kFinger, p.x, p.y);
-    } else {
-      game->mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    }
-  }
   // Down and up with `framesDown` frames between, then half a second.
   void tapFor(ofVec2f p, int framesDown) {
-    down(p);
+    HeldPointer pointer{GetParam(), tracker, [this]() -> InteractiveEffect& { return *game; }, kFinger};
+    pointer.press(p);
     for (int i = 0; i < framesDown; ++i) frame();
-    up(p);
+    pointer.lift(p);
     for (int i = 0; i < 45; ++i) frame();
   }
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "tests/games/action/microbes/MicrobesFixture.h"
-#include "tests/support/TapTogether.h"
+#include "tests/support/ChildTaps.h"
 
 using namespace action::microbes;
 using test_support::PointerKind;
@@ -21,11 +21,9 @@ class MicrobesMenuTapsTest : public microbes_test::MicrobesGameTest, public ::te
   // finger also reaches the game as the application's second press of a
   // touch (mouse button 7).
   void tapTogether(const char* first, const char* second) {
-    test_support::TapTogether taps{GetParam().input, tracker, [&]() -> InteractiveEffect& { return *game; },
-                                   [&] { frame(); }};
-    taps.gapFrames = 3;
+    test_support::ChildTaps taps{tracker, [&]() -> InteractiveEffect& { return *game; }, [&] { frame(); }, rate};
     taps.touchPressButton = 7;
-    taps.tap(centre(object("menu", first)), centre(object("menu", second)));
+    taps.together(GetParam().input, centre(object("menu", first)), centre(object("menu", second)), 3);
   }
 };
 

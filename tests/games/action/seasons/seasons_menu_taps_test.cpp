@@ -18,6 +18,7 @@
 
 using namespace action::seasons;
 using seasons_test::SeasonsGameTest;
+using test_support::HeldPointer;
 using test_support::PointerKind;
 
 namespace {
@@ -50,27 +51,9 @@ class SeasonsMenuTapsTest : public SeasonsGameTest, public ::testing::WithParamI
   bool finger() const { return GetParam() == PointerKind::Finger; }
   ofVec2f at(SeasonsMenu::Button b) { return centre(game->menu().button(b)); }
 
-  // Pointer `n` (a finger of its own, or the mouse) down, moved, up.
-  void down(int n, ofVec2f p) {
-    if (finger()) {
-      tracker.touchDown(kFirstFinger + n, p.x, p.y);
-    } else {
-      game->mousePressed(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    }
-  }
-  void moved(int n, ofVec2f p) {
-    if (finger()) {
-      tracker.touchMoved(kFirstFinger + n, p.x, p.y);
-    } else {
-      game->mouseDragged(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    }
-  }
-  void up(int n, ofVec2f p) {
-    if (finger()) {
-      tracker.touchUp(kFirstFinger + n, p.x, p.y);
-    } else {
-      game->mouseReleased(static_cast<int>(p.x), static_cast<int>(p.y), 0);
-    }
+  // Pointer `n`: a finger of its own, or the mouse.
+  HeldPointer pointer(int n) {
+    return HeldPointer{GetParam(), tracker, [this]() -> InteractiveEffect& { return *game; }, kFirstFinger + n};
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
@@ -80,21 +63,21 @@ class SeasonsMenuTapsTest : public SeasonsGameTest, public ::testing::WithParamI
   // (fingers only) the second goes down 30 ms after the first did, while
   // the first is still down.
   void twoTaps(ofVec2f first, ofVec2f second, bool overlapping) {
-    down(0, first);
+    pointer(0).press(first);
     if (overlapping) {
       frames(kApartFrames);
-      down(1, second);
+      pointer(1).press(second);
       frames(kTapFrames - kApartFrames);
-      up(0, first);
+      pointer(0).lift(first);
       frames(kApartFrames);
-      up(1, second);
+      pointer(1).lift(second);
     } else {
       frames(kTapFrames);
-      up(0, first);
+      pointer(0).lift(first);
       frames(kApartFrames);
-      down(1, second);
+      pointer(1).press(second);
       frames(kTapFrames);
-      up(1, second);
+      pointer(1).lift(second);
     }
     frame();
   }
@@ -158,18 +141,18 @@ TEST_P(SeasonsMenuTapsTest, AStrokeLiftedOnTheExitButtonLeavesOnlyWhenItBeganThe
     open(45);
     sent.clear();
     closes = 0;
-    down(0, c.from);
+    pointer(0).press(c.from);
     frame();
     const ofVec2f away(960, 300);
     for (int i = 1; i <= 10; ++i) {
-      moved(0, c.from + (away - c.from) * (static_cast<float>(i) / 10));
+      pointer(0).move(c.from + (away - c.from) * (static_cast<float>(i) / 10));
       frame();
     }
     for (int i = 1; i <= 10; ++i) {
-      moved(0, away + (exitButton - away) * (static_cast<float>(i) / 10));
+      pointer(0).move(away + (exitButton - away) * (static_cast<float>(i) / 10));
       frame();
     }
-    up(0, exitButton);
+    pointer(0).lift(exitButton);
     frames(kWatchFrames);
     EXPECT_EQ(game->exiting() || closes > 0, c.leaves)
         << (c.leaves ? "a tap on the exit did not leave" : "a stroke begun off the exit left");
@@ -180,19 +163,19 @@ TEST_P(SeasonsMenuTapsTest, AStrokeLiftedOnTheExitButtonLeavesOnlyWhenItBeganThe
 
 TEST_P(SeasonsMenuTapsTest, AFingerHeldStillOnTheExitButtonLeavesOnceOnItsLift) {
   const ofVec2f exitButton = at(SeasonsMenu::Exit);
-  down(0, exitButton);
+  pointer(0).press(exitButton);
   frame();
   // Three seconds, a pixel this way or that every 0.1 to 0.3 s.
   const std::vector<ofVec2f> jitter = {{1, 0}, {0, 0}, {0, -1}, {-1, 0}, {0, 1}, {1, 1}};
   int framesHeld = 0;
   for (int step = 0; framesHeld < 270; ++step) {
-    moved(0, exitButton + jitter[step % jitter.size()]);
+    pointer(0).move(exitButton + jitter[step % jitter.size()]);
     const int wait = 9 + (step * 7) % 19;  // 9 to 27 frames
     frames(wait);
     framesHeld += wait;
     EXPECT_FALSE(game->exiting()) << "the exit acted before its lift";
   }
-  up(0, exitButton + ofVec2f(1, 0));
+  pointer(0).lift(exitButton + ofVec2f(1, 0));
   frames(kWatchFrames);
   EXPECT_EQ(closes, 1);
   EXPECT_EQ(count("exit"), 1);

@@ -10,9 +10,9 @@
 
 #include "games/pictures/coloring/ColoringGame.h"
 #include "tests/games/pictures/coloring/ColoringFixture.h"
+#include "tests/support/ChildTaps.h"
 #include "tests/support/GameScreenFixture.h"
 #include "tests/support/HeldPointer.h"
-#include "tests/support/TremblingHold.h"
 
 namespace coloring_test {
 namespace {
@@ -89,7 +89,7 @@ TEST_F(ColoringHeldInput, AFingerHeldTremblingOnAPictureChoosesItOnItsLift) {
     ASSERT_NO_FATAL_FAILURE(toTheStrip());
     const ofVec2f picture = onFirstPicture();
     held.press(picture);
-    test_support::holdTrembling(picture, [&] { frame(); }, [&](ofVec2f p) { held.move(p); });
+    test_support::holdTrembling(picture, rate, [&] { frame(); }, [&](ofVec2f p) { held.move(p); });
     held.lift(picture + ofVec2f(1, 0));
     EXPECT_TRUE(until([&] { return game->play().state() == ColoringState::Painting; })) << "the held picture";
     ASSERT_TRUE(game->handlesExit());  // free painting: back to the strip

@@ -13,7 +13,7 @@
 #include "games/pictures/puzzles/RemoveButton.h"
 #include "games/pictures/puzzles/Tile.h"
 #include "ofEvents.h"
-#include "tests/support/TremblingHold.h"
+#include "tests/support/ChildTaps.h"
 
 namespace puzzles_test {
 namespace {
@@ -212,13 +212,13 @@ TEST_F(PuzzlesTapsTest, TheCropWindowSlidOntoTheExitButtonLeavesNothing) {
   EXPECT_FALSE(game->takeDialogRequest());
 }
 
-// Three seconds on play, a pixel's move every 6 to 18 frames, lifted a pixel
+// Three seconds on play, a pixel's move every 100 to 300 ms, lifted a pixel
 // off: the game starts, once.
 TEST_F(PuzzlesTapsTest, AFingerHeldTremblingOnPlayStartsTheGameOnItsLift) {
   ASSERT_TRUE(settle());
   const ofVec2f play = centreOf("main_menu", "play");
   game->pointerDown(static_cast<int>(play.x), static_cast<int>(play.y), 2005);
-  test_support::holdTrembling(play, [&] { frame(); }, [&](ofVec2f p) {
+  test_support::holdTrembling(play, 60, [&] { frame(); }, [&](ofVec2f p) {
     game->pointerMoved(static_cast<int>(p.x), static_cast<int>(p.y), 2005);
   });
   game->pointerUp(static_cast<int>(play.x) + 1, static_cast<int>(play.y), 2005);
