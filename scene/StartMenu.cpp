@@ -4,6 +4,7 @@
 
 #include "ofEvents.h"
 #include "scene/Animation.h"
+#include "scene/ClickPulses.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -94,16 +95,10 @@ void StartMenu::showSoundMark(bool soundOn) {
 }
 
 bool endClickRuns(std::vector<Animation>& running) {
-  bool sound = false;
-  for (Animation& click : running) {
-    if (!isMenuClick(click) || click.target == nullptr) continue;
-    sound = sound || click.target->getName() == "sound";
-    // A click whose sequence the content lacks has no size to end on.
-    if (click.seq.getKeyframes().size() < 2) continue;
-    click.seq.jumpToEnd();
-    click.target->jumpScale(click.seq.getValue());
-  }
-  running.erase(std::remove_if(running.begin(), running.end(), isMenuClick), running.end());
+  const bool sound = std::any_of(running.begin(), running.end(), [](const Animation& click) {
+    return isMenuClick(click) && click.target != nullptr && click.target->getName() == "sound";
+  });
+  endClickPulses(running, isMenuClick);
   return sound;
 }
 

@@ -33,9 +33,8 @@ class ofxInteractiveObject;
 namespace scene {
 
 // Ends every menu click under way in `running` (the runs named
-// "<button>_menu_button_scale") at once, without its end action: each button
-// takes the size its click ends on. Answers whether one of them was the
-// click of the button "sound".
+// "<button>_menu_button_scale") as scene/ClickPulses.h ends a click pulse.
+// Answers whether one of them was the click of the button "sound".
 bool endClickRuns(std::vector<Animation>& running);
 
 class StartMenu {

@@ -10,6 +10,7 @@
 #include "ofLoopClock.h"
 #include "ofMath.h"
 #include "ofStringUtils.h"
+#include "scene/ClickPulses.h"
 #include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
@@ -64,21 +65,12 @@ bool isSoundCue(const std::string& name) {
 
 void jumpToPlace(ofxInteractiveObject& object, float x, float y) { object.setTargetPosition(x, y, 0, true); }
 
-// Ends every click the player runs ("<object name>_click") at once, without
-// its end event: its button takes the click's last size and nothing acts.
-void dropClicks(AnimationPlayer& player) {
-  const std::string ending = "_click";
-  std::vector<std::string> clicks;
-  for (Animation& animation : player.getAnimations()) {
-    const std::string& name = animation.name;
-    if (name.size() < ending.size() || name.compare(name.size() - ending.size(), ending.size(), ending) != 0) continue;
-    clicks.push_back(name);
-    // A click whose template the content lacks has no size to end on.
-    if (animation.target == nullptr || animation.seq.getKeyframes().size() < 2) continue;
-    animation.seq.jumpToEnd();
-    animation.target->jumpScale(animation.seq.getValue());
-  }
-  for (const std::string& name : clicks) player.stop(name);
+// Ends every click the menu and its robot run ("<object name>_click") at
+// once, without its end event: its button takes the click's last size and
+// nothing acts.
+void endClicks(AnimationPlayer& menu, AnimationPlayer& mascot) {
+  scene::endClickPulses(menu, "_click");
+  scene::endClickPulses(mascot, "_click");
 }
 
 }  // namespace
@@ -219,8 +211,7 @@ void KorvaniMenuZR::show() {
 void KorvaniMenuZR::hide() {
   if (takesInput()) ofLogNotice("menu") << "hidden";
   state = kHidden;
-  dropClicks(player);
-  dropClicks(mascot.player);
+  endClicks(player, mascot.player);
   if (pressTaken) {
     pressTaken = false;
     slideToPage(pages.page);
@@ -234,8 +225,7 @@ void KorvaniMenuZR::onInfoClick(std::string& text) {
 }
 
 void KorvaniMenuZR::turnPageByClick(int p) {
-  dropClicks(player);
-  dropClicks(mascot.player);
+  endClicks(player, mascot.player);
   slideToPage(p);
 }
 

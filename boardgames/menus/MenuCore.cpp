@@ -1,11 +1,10 @@
 #include "boardgames/menus/MenuCore.h"
 
-#include "lessons/core/ClickPulses.h"
-
 #include <optional>
 
 #include "ofGraphics.h"
 #include "ofStringUtils.h"
+#include "scene/ClickPulses.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -112,7 +111,7 @@ const scene::StateTable<MenuState, MenuStep>& menuSteps() {
   return table;
 }
 
-void MenuCore::endClicks() { lessons::endClickPulses(player, "_click"); }
+void MenuCore::endClicks() { scene::endClickPulses(player, "_click"); }
 
 bool MenuCore::take(MenuStep step) {
   if (!menuSteps().take(state, step)) return false;

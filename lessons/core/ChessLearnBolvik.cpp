@@ -1,8 +1,8 @@
 #include "lessons/core/ChessLearnBolvik.h"
 
-#include "lessons/core/ClickPulses.h"
 #include "lessons/core/LessonScene.h"
 #include "ofMath.h"
+#include "scene/ClickPulses.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -146,7 +146,7 @@ void ChessLearnBolvik::mouseReleased(int x, int y, int button, int downX, int do
   }
 }
 
-void ChessLearnBolvik::endClicks() { endClickPulses(player, "_click"); }
+void ChessLearnBolvik::endClicks() { scene::endClickPulses(player, "_click"); }
 
 void ChessLearnBolvik::notify(const std::string& text) {
   std::string message = text;

@@ -1,11 +1,11 @@
 #include "lessons/core/LessonBase.h"
 
-#include "lessons/core/ClickPulses.h"
 #include "lessons/core/LessonScene.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "ofLoopClock.h"
 #include "ofMath.h"
+#include "scene/ClickPulses.h"
 #include "scene/SceneBounds.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
@@ -381,8 +381,9 @@ void LessonBase::stopScript(AnimationPlayer& player, const std::vector<std::stri
 }
 
 void LessonBase::endControlClicks(const std::string& keep) {
-  endClickPulses(basePlayer.getAnimations(),
-                 [&keep](const Animation& record) { return record.name != keep && isPulseOfTarget(record, "_click"); });
+  scene::endClickPulses(basePlayer.getAnimations(), [&keep](const Animation& record) {
+    return record.name != keep && scene::isPulseOfTarget(record, "_click");
+  });
   tutor.endClicks();
 }
 

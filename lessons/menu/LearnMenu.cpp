@@ -1,9 +1,9 @@
 #include "lessons/menu/LearnMenu.h"
 
-#include "lessons/core/ClickPulses.h"
 #include "lessons/core/LessonScene.h"
 #include "ofGraphics.h"
 #include "ofLog.h"
+#include "scene/ClickPulses.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -187,7 +187,7 @@ void LessonChooser<Lesson>::onTapeEvent(std::string& card) {
   }
   lessonRunning = 1;
   tapeReturnPending = false;
-  endClickPulses(player, "_click");
+  scene::endClickPulses(player, "_click");
   lesson = std::move(created);
   lesson->setup(scene, card, tape.selectedCaption);
   lesson->showBoard();

@@ -1,11 +1,11 @@
 #include "lessons/menu/LearnMenuTapes.h"
 
-#include "lessons/core/ClickPulses.h"
 #include "lessons/core/LessonScene.h"
 #include "lessons/menu/CardTable.h"
 #include "ofGraphics.h"
 #include "ofMath.h"
 #include "ofxFTGLFont.h"
+#include "scene/ClickPulses.h"
 #include "scene/DrawClip.h"
 #include "scene/SceneEasing.h"
 #include "scene/ofxInteractive.h"
@@ -327,7 +327,7 @@ void LearnMenuTapes::show() {
 void LearnMenuTapes::hide() {
   if (!hasLayer || state != 0) return;
   // A page turn tapped before the tape went turns nothing after.
-  endClickPulses(animations, [](const Animation& record) {
+  scene::endClickPulses(animations, [](const Animation& record) {
     return record.name == "left_button_scale" || record.name == "right_button_scale";
   });
   start("hide_background_add_robot", hideBackground, nullptr);

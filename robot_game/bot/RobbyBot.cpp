@@ -6,10 +6,10 @@
 #include "ofGraphics.h"
 #include "ofLog.h"
 #include "robot_game/bot/PlacedHitTest.h"
-#include "robot_game/common/ClickPulses.h"
 #include "robot_game/common/RobotSequences.h"
 #include "robot_game/map/RobbyMap.h"
 #include "scene/AnimationNameRules.h"
+#include "scene/ClickPulses.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveObject.h"
 
@@ -405,9 +405,11 @@ void RobbyBot::pressButtons(float x, float y, const ofVec2f& down) {
 }
 
 void RobbyBot::endClicks() {
-  endClickPulses(
+  scene::endClickPulses(
       player.getAnimations(),
-      [](const Animation& record) { return record.name == "button_rotate_scale" || record.name == "button_delete_scale"; },
+      [](const Animation& record) {
+        return record.name == "button_rotate_scale" || record.name == "button_delete_scale";
+      },
       [this](const Animation& record, float value) { buttons_.step(record.name, value); });
 }
 

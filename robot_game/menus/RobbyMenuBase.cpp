@@ -1,7 +1,7 @@
 #include "robot_game/menus/RobbyMenuBase.h"
 
-#include "robot_game/common/ClickPulses.h"
 #include "scene/AnimationNameRules.h"
+#include "scene/ClickPulses.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -52,7 +52,10 @@ bool RobbyMenuBase::releaseTouch(int id, ofVec2f* down) {
   return true;
 }
 
-void RobbyMenuBase::endClicks() { endButtonPulses(player.getAnimations()); }
+void RobbyMenuBase::endClicks() {
+  scene::endClickPulses(player.getAnimations(),
+                        [](const Animation& record) { return scene::isPulseOfTarget(record, "_scale"); });
+}
 
 std::vector<ofxInteractiveObject*> RobbyMenuBase::clickButtonAt(
     int x, int y, const ofVec2f& down, const std::function<bool(ofxInteractiveObject*)>& accept) {

@@ -2,11 +2,11 @@
 
 #include <map>
 
-#include "robot_game/common/ClickPulses.h"
 #include "robot_game/common/RobotSequences.h"
 #include "robot_game/panel/RobbyBotQueueCommandMenu.h"
 #include "robot_game/screen/RobbyFleet.h"
 #include "scene/AnimationNameRules.h"
+#include "scene/ClickPulses.h"
 #include "scene/ofxInteractive.h"
 #include "scene/ofxInteractiveLayer.h"
 #include "scene/ofxInteractiveObject.h"
@@ -68,7 +68,10 @@ void RobbyPad::press(int x, int y, int downX, int downY) {
 
 void RobbyPad::update() { player_.update(); }
 
-void RobbyPad::endClicks() { endButtonPulses(player_.getAnimations()); }
+void RobbyPad::endClicks() {
+  scene::endClickPulses(player_.getAnimations(),
+                        [](const Animation& record) { return scene::isPulseOfTarget(record, "_scale"); });
+}
 
 void RobbyPad::stepRecord(Animation& record) { scene::applyNameRules(record, record.seq.getValue()); }
 

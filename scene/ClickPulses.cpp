@@ -1,9 +1,9 @@
-#include "lessons/core/ClickPulses.h"
+#include "scene/ClickPulses.h"
 
 #include "scene/AnimationPlayer.h"
 #include "scene/ofxInteractiveObject.h"
 
-namespace lessons {
+namespace scene {
 
 namespace {
 
@@ -13,16 +13,20 @@ bool endsWith(const std::string& text, const std::string& suffix) {
 
 }  // namespace
 
-void endClickPulses(std::vector<Animation>& records, const std::function<bool(const Animation&)>& isPulse) {
+void endClickPulses(std::vector<Animation>& records, const std::function<bool(const Animation&)>& isPulse,
+                    const std::function<void(const Animation&, float)>& atRest) {
   for (auto it = records.begin(); it != records.end();) {
     if (!isPulse(*it)) {
       ++it;
       continue;
     }
-    // A pulse whose template the content lacks has no size to end on.
-    if (it->target != nullptr && it->seq.getKeyframes().size() >= 2) {
+    if (it->seq.getKeyframes().size() >= 2) {
       it->seq.jumpToEnd();
-      it->target->jumpScale(it->seq.getValue());
+      if (atRest) {
+        atRest(*it, it->seq.getValue());
+      } else if (it->target != nullptr) {
+        it->target->jumpScale(it->seq.getValue());
+      }
     }
     it = records.erase(it);
   }
@@ -36,4 +40,4 @@ bool isPulseOfTarget(const Animation& record, const std::string& suffix) {
   return record.target != nullptr && record.name == record.target->getName() + suffix;
 }
 
-}  // namespace lessons
+}  // namespace scene
